@@ -8,9 +8,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/kit/main/BottomBarFeeds.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/views/main/bottom/MiniChatView.h"
 #include "bench/support/MedianRatios.h"
 #include "platform/testkit/ScreenKit.h"

@@ -16,8 +16,8 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/scenes/MainLayer.h"
 #include "app/views/city/MainCityLayer.h"
-#include "app/views/main/MainLayer.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace {

@@ -45,12 +45,13 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/scenes/MainLayer.h"
 #include "app/views/city/MainCityLayer.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "bench/support/MedianRatios.h"
+#include "bench/support/ModelConnection.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
@@ -98,18 +99,8 @@ std::string writeTerrain(const std::string& name, int n) {
     return name;
 }
 
-struct World {
-    plat::LNetCenter center{plat::NetCenterOptions{1024 * 1024, std::chrono::milliseconds(5000)}};
-    std::shared_ptr<varo::Svrconn> conn;
-    varo::CommandSinkFn sink{[](const plat::CommandMessage&) {}};
-
+struct World : benchsupport::ModelConnection {
     World() {
-        varo::resetModuleMgrForTests();
-        auto& registry = varo::gModuleMgr();
-        registry.registerManager("gViewEvent", [](const Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-        conn = std::make_shared<varo::Svrconn>(Record{{"id", "svrconn"}}, center);
-        registry.setObject("svrconn", conn);
-        varo::CmdPB::setSvrConn(&sink);
         auto& player = varo::mgr<varo::PlayerMgr>();
         player.SetPayerid(kPlayer);
         player.SetKingdom(kKingdom);
@@ -117,7 +108,6 @@ struct World {
         varo::mgr<varo::WorldMapMgr>();
         plat::Settings::shared().setBool(varo::WorldIntroducedWindow::settingsKey(kPlayer), true);
     }
-    ~World() { varo::CmdPB::setSvrConn(nullptr); }
 
     // Blocks on the tiles of a square around (cx, cy); every `marchEvery`th
     // one sends a march to its neighbour. `firstId` keeps the players,

@@ -3,6 +3,7 @@
 varo_library(testserver_lib
   FILES ${CMAKE_SOURCE_DIR}/tools/testserver/Scenario.cpp ${CMAKE_SOURCE_DIR}/tools/testserver/TestServer.cpp
         ${CMAKE_SOURCE_DIR}/tools/testserver/WorldMap.cpp ${CMAKE_SOURCE_DIR}/tools/testserver/PurchaseServer.cpp
+        ${CMAKE_SOURCE_DIR}/tools/testserver/Mailbox.cpp
   LIBS testserver_http plat_net plat_pb plat_crypto plat_core)
 target_include_directories(testserver_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools)
 add_executable(testserver ${CMAKE_SOURCE_DIR}/tools/testserver/main.cpp)

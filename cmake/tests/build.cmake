@@ -1,6 +1,7 @@
 # Checks of the build and the tree: every source file belongs to exactly one
 # target (against the list the configure step writes), and the include rules
-# that keep the layers of the one game library apart.
+# that keep the layers of the one game library apart, and the design page's
+# index against the READMEs and documents of the tree.
 varo_test(test_build DIRS tests/build NO_DEFAULT_TEST NO_PCH)
 # Without VARO_BENCH the benchmark sources are left out on purpose.
 if(VARO_BENCH)
@@ -8,3 +9,4 @@ if(VARO_BENCH)
 endif()
 add_test(NAME sources_belong_to_one_target COMMAND test_build --gtest_brief=1 --gtest_filter=SourceOwners.*)
 add_test(NAME include_rules COMMAND test_build --gtest_brief=1 --gtest_filter=Layering.*)
+add_test(NAME design_page_index COMMAND test_build --gtest_brief=1 --gtest_filter=DesignIndex.*)

@@ -1,13 +1,15 @@
 // Writes the seed inputs of every fuzz target (tests/fuzz/<target>/seeds/)
-// from the project's own resources: the scenario replies and the server list
-// of res/scenarios, the layouts, slices of the data tables and of the
+// from the project's own resources: the scenario replies (all, and each
+// feature's), the demo's translation reply and the server list of
+// res/scenarios, the layouts, slices of the data tables and of the
 // interface texts, the armatures, particle definitions and tile map, the
 // updater's signed lists and packages as the release tool writes them,
 // small zips and downloads' answers, and files the client itself writes
 // (settings, game state, screenshots). Each seeds/ folder is emptied first;
 // regressions/ are left.
 //
-//   fuzz_seeds [folder]      (default: tests/fuzz of the source tree)
+//   fuzz_seeds [folder] [--only TARGET]   (default: tests/fuzz of the source
+//                                          tree; every target)
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +21,7 @@
 #include <zlib.h>
 
 #include "Descriptors.h"
+#include "FeatureReplies.h"
 #include "FuzzSupport.h"
 #include "app/config/TableLoader.h"
 #include "app/launcher/FileList.h"
@@ -111,8 +114,12 @@ std::vector<Frame> scenarioFrames() {
         for (Record m : messages) {
             if (!testserver::normalizeMessage(m, names, error)) die(error);
             Frame f;
-            if (!testserver::buildOutgoing(m, Record::object(), plat::pb::DescriptorRegistry::shared(), f.bytes, error))
+            if (!testserver::buildOutgoing(m, Record::object(), plat::pb::DescriptorRegistry::shared(), f.bytes,
+                                           error)) {
+                // An answer that echoes its request is made with one only.
+                if (m.dump().find("\"$request.") != std::string::npos) continue;
                 die(std::string(file) + ": " + error);
+            }
             std::vector<plat::CommandMessage> decoded;
             plat::FrameDecoder decoder;
             if (decoder.feed(f.bytes.data(), f.bytes.size(), decoded) != plat::FrameDecoder::Status::Ok ||
@@ -153,17 +160,59 @@ void protobufSeeds(const std::vector<Frame>& frames, const std::vector<std::stri
     }
 }
 
-void replySeeds(const std::vector<Frame>& frames) {
-    const fs::path dir = seedsOf("replies");
-    const std::vector<std::pair<int, int>> keys = fuzz::afterLogin()->callbackKeys();
-    fuzz::leaveGame();
+// The frames whose command has a handler among `keys`, as the reply feed
+// reads them (fuzz::feedReplies), each followed by `tail`.
+void replySeedsTo(const fs::path& dir, const std::vector<Frame>& frames, const std::vector<std::pair<int, int>>& keys,
+                  const std::string& tail = {}) {
     for (const Frame& f : frames) {
         const std::pair<int, int> key{static_cast<int>(f.message.Cmd()), static_cast<int>(f.message.Action())};
         auto at = std::find(keys.begin(), keys.end(), key);
         if (at == keys.end()) continue;
         const std::string& body = f.message.body();
-        put(dir, f.name, body + choice(body.size()) + choice(static_cast<size_t>(at - keys.begin())));
+        put(dir, f.name, body + choice(body.size()) + choice(static_cast<size_t>(at - keys.begin())) + tail);
     }
+}
+
+void replySeeds(const std::vector<Frame>& frames) {
+    const std::vector<std::pair<int, int>> keys = fuzz::afterLogin()->callbackKeys();
+    fuzz::leaveGame();
+    replySeedsTo(seedsOf("replies"), frames, keys);
+}
+
+// Each feature target's replies from the demo account; the chat target's
+// (whose first choice is the path) also the system lines the demo's frames
+// hold, as its single-line path reads them, and the translation target the
+// demo's translation reply.
+void featureSeeds(const std::vector<Frame>& frames) {
+    for (const fuzz::Feature& f : fuzz::features()) {
+        std::vector<std::pair<int, int>> keys;
+        auto conn = fuzz::featureGame(f, keys);
+        const fs::path dir = seedsOf(std::string(f.name));
+        const bool chat = f.name == "chat";
+        replySeedsTo(dir, frames, keys, chat ? choice(0) : std::string());
+        if (chat) {
+            for (const Frame& frame : frames) {
+                plat::CommandMessage m = frame.message;
+                conn->dispatch(m);
+            }
+            size_t n = 0;
+            for (const auto& line : varo::mgr<varo::ChatMgr>().GetWorldChat())
+                if (line->messageId != 0)
+                    // From the end: the path, the kind, the category, no
+                    // king, the own player.
+                    put(dir, "system-line-" + std::to_string(n++),
+                        line->original + choice(0) + choice(0) + choice(size_t(line->messageId)) +
+                            choice(line->chatType == varo::WholeDefine::ChatType::SYSTEM_MESSAGE_CHAT ? 0 : 3) +
+                            choice(1));
+        }
+        fuzz::leaveGame();
+    }
+    const Record scenario = readJson(fs::path(plat::resourceRoot()) / "scenarios" / "demo" / "chat.json");
+    const fs::path dir = seedsOf("translation");
+    size_t n = 0;
+    for (const Record& route : scenario.value("http", Record::object()).value("routes", Record::array()))
+        for (const Record& reply : route.value("replies", Record::array()))
+            if (reply.contains("json")) put(dir, "reply-" + std::to_string(n++), reply["json"].dump(1));
 }
 
 // ---- the server list ---------------------------------------------------------
@@ -615,6 +664,51 @@ std::string downloadChoices(size_t firstPart, uint64_t maxBytes, bool resume) {
     return choice(firstPart - 1) + choice(maxBytes - 1) + choice(resume);
 }
 
+// ---- mail bodies -------------------------------------------------------------
+
+std::string encoded(const std::string& type, const Record& record) {
+    std::string bytes, error;
+    if (!plat::pb::DescriptorRegistry::shared().encode(type, record, bytes, error)) die(type + ": " + error);
+    return bytes;
+}
+
+// The demo mailbox's mails one by one, a page and a push of them, and the
+// turret mails' server texts of every shape (choices: 0 a page, 1 a push,
+// 2 one mail).
+void mailSeeds() {
+    const fs::path dir = seedsOf("mail");
+    const Record demo = testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json");
+    const Record mails = demo["mailbox"]["mails"];
+    Record page = Record::array(), push = Record::array();
+    for (const Record& m : mails) {
+        const std::string id = std::to_string(m.value("mailID", 0));
+        const int64_t kind = m.value("messageType", 0);
+        // One mail of each kind, and every tenth.
+        static std::set<int64_t> kinds;
+        if (kinds.insert(kind).second || m.value("mailID", 0) % 10 == 0)
+            put(dir, "demo-mail-" + id, encoded("tutorial.Mail", m) + choice(2));
+        if (page.size() < 10) page.push_back(m);
+        if (push.size() < 3 && m.value("mailType", 0) == 1) push.push_back(m);
+    }
+    put(dir, "demo-page", encoded("tutorial.MailList", {{"start", 1}, {"size", 10}, {"mail", page}}) + choice(0));
+    put(dir, "demo-push", encoded("tutorial.MailList", {{"mail", push}}) + choice(1));
+    Record typeZero = mails[0];
+    typeZero["mailType"] = 0;
+    put(dir, "type-zero-push", encoded("tutorial.MailList", {{"mail", Record::array({typeZero})}}) + choice(1));
+    const std::vector<std::pair<const char*, Record>> turrets = {
+        {"turret-attack", {{"mailID", 1}, {"messageType", 47}, {"content", "80000,2,30,80001,1;;120;Iron Wolves"}}},
+        {"turret-attack-short", {{"mailID", 2}, {"messageType", 47}, {"content", "80000,2;x"}}},
+        {"turret-notice",
+         {{"mailID", 3},
+          {"messageType", 48},
+          {"allianceMessage", {{"opType", 11}}},
+          {"content", "2123045-Iron Wolves"}}},
+        {"turret-notice-short",
+         {{"mailID", 4}, {"messageType", 48}, {"allianceMessage", {{"opType", 10}}}, {"content", "1"}}},
+    };
+    for (const auto& [name, mail] : turrets) put(dir, name, encoded("tutorial.Mail", mail) + choice(2));
+}
+
 void downloadSeeds() {
     const fs::path dir = seedsOf("downloads");
     const std::string body = readText(fs::path(plat::resourceRoot()) / "flist");
@@ -687,27 +781,38 @@ void storeSeeds(const std::string& serverCache) {
 
 int main(int argc, char** argv) {
     gOut = argc > 1 ? fs::path(argv[1]) : fs::path(VARO_SOURCE_DIR) / "tests" / "fuzz";
+    const std::string only = argc > 3 && std::string(argv[2]) == "--only" ? argv[3] : "";
+    // A writer of several targets' seeds runs for any of them.
+    auto wanted = [&only](const char* target, const char* also = "") {
+        return only.empty() || only == target || only == also;
+    };
     plat::setConsoleLogging(false);
     const std::vector<std::string> types = fuzz::registerEveryDescriptorSet();
     if (types.empty()) die("the build's descriptor sets cannot be read");
     const std::vector<Frame> frames = scenarioFrames();
-    frameSeeds(frames);
-    protobufSeeds(frames, types);
-    replySeeds(frames);
-    const std::string cache = serverListSeeds();
-    layoutSeeds();
-    spriteSheetSeeds();
-    bitmapFontSeeds();
-    pngSeeds();
-    tableSeeds();
-    textSeeds();
-    storeSeeds(cache);
-    armatureSeeds();
-    particleSeeds();
-    tileMapSeeds();
-    updateSeeds();
-    uiloaderSeeds();
-    downloadSeeds();
+    if (wanted("frames")) frameSeeds(frames);
+    if (wanted("protobuf")) protobufSeeds(frames, types);
+    if (wanted("replies")) replySeeds(frames);
+    const std::string cache =
+        wanted("serverlist", "settings") || wanted("gamestate") ? serverListSeeds() : std::string();
+    if (wanted("layout")) layoutSeeds();
+    if (wanted("spritesheet")) spriteSheetSeeds();
+    if (wanted("bmfont")) bitmapFontSeeds();
+    if (wanted("png")) pngSeeds();
+    if (wanted("tables")) tableSeeds();
+    if (wanted("texts")) textSeeds();
+    if (wanted("settings", "gamestate")) storeSeeds(cache);
+    if (wanted("armature")) armatureSeeds();
+    if (wanted("particle")) particleSeeds();
+    if (wanted("tilemap", "xml")) tileMapSeeds();
+    if (wanted("filelist", "package")) updateSeeds();
+    if (wanted("uiloader")) uiloaderSeeds();
+    if (wanted("downloads")) downloadSeeds();
+    if (wanted("mail")) mailSeeds();
+    // The feature targets each take their own folder of reply seeds.
+    if (only.empty() || std::any_of(fuzz::features().begin(), fuzz::features().end(),
+                                    [&](const fuzz::Feature& f) { return f.name == only; }))
+        featureSeeds(frames);
     std::cout << "fuzz_seeds: " << gWritten << " seeds written under " << gOut.string() << "\n";
     return 0;
 }

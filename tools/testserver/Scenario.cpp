@@ -130,6 +130,7 @@ bool parseRule(Record r, const CommandNames& names, Rule& rule, std::string& err
         rule.toAll = true;
     }
     rule.worldMap = r.value("worldMap", Record());
+    rule.mailbox = r.value("mailbox", Record());
     if (!rule.request.is_object() || !rule.when.is_object() || !rule.set.is_object()) {
         error = where + ": \"request\", \"when\" and \"set\" must be objects";
         return false;
@@ -261,6 +262,7 @@ bool Scenario::parse(const Record& json, const CommandNames& names, Scenario& ou
     if (!checkMessages(s.onConnect_, names, error, "scenario.onConnect")) return false;
     s.state_ = json.value("state", Record::object());
     s.worldMap_ = json.value("worldMap", Record());
+    s.mailbox_ = json.value("mailbox", Record());
     if (!s.state_.is_object()) {
         error = "scenario.state: must be an object";
         return false;
@@ -338,8 +340,9 @@ bool mergeFragment(Record& into, const Record& part, const std::string& name, st
                 }
                 state[s.key()] = s.value();
             }
-        } else if (key == "worldMap" || key == "purchaseServer") {
-            // One file holds the kingdom map, one the purchase server.
+        } else if (key == "worldMap" || key == "purchaseServer" || key == "mailbox") {
+            // One file holds the kingdom map, one the purchase server, one
+            // the mailbox.
             if (into.contains(key)) {
                 error = name + "." + key + ": already set by another file";
                 return false;

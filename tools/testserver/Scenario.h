@@ -28,6 +28,7 @@ struct Rule {
     bool close = false;     // close the connection after sending
     bool toAll = false;     // "to": "all": `send` goes to every connection
     plat::Record worldMap;  // edits of the kingdom map (WorldMap::apply), or null
+    plat::Record mailbox;   // mails added to the mailbox (Mailbox::apply), or null
 };
 
 // Command and action names ("CMD_GAME_LOGIN", "STC_ACTION_LOGIN_BACK") by
@@ -68,6 +69,8 @@ public:
     const plat::Record& initialState() const { return state_; }
     // The kingdom map (WorldMap::parse), or null.
     const plat::Record& worldMap() const { return worldMap_; }
+    // The mailbox (Mailbox::parse), or null.
+    const plat::Record& mailbox() const { return mailbox_; }
     const std::vector<Timer>& timers() const { return timers_; }
     // The first rule for the pair whose `when` holds for the request view.
     const Rule* match(const plat::Record& view) const;
@@ -79,6 +82,7 @@ private:
     plat::Record onConnect_ = plat::Record::array();
     plat::Record state_ = plat::Record::object();
     plat::Record worldMap_;
+    plat::Record mailbox_;
     std::optional<uint64_t> dropAfterCommands_;
     std::map<uint64_t, Fault> faults_;
     std::vector<Rule> rules_;

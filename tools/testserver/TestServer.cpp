@@ -13,6 +13,7 @@
 #include "platform/core/Paths.h"
 #include "platform/net/detail/FramedConnection.h"
 #include "platform/pb/PbCodec.h"
+#include "testserver/Mailbox.h"
 #include "testserver/Scenario.h"
 #include "testserver/WorldMap.h"
 
@@ -62,6 +63,9 @@ struct TestServer::Impl {
         state = scenario.initialState();
         faults = scenario.faults();
         setUpWorldMap();
+        std::string mailError;
+        if (!Mailbox::parse(scenario.mailbox(), names, mailbox, mailError))
+            throw std::runtime_error("testserver: " + mailError);
         startTimers();
         thread = std::thread([this] { io.run(); });
     }
@@ -219,6 +223,12 @@ struct TestServer::Impl {
             return;
         }
         const Rule* first = scenario.firstFor(m.Cmd(), m.Action());
+        if (mailbox.handles(m.Cmd(), m.Action())) {
+            // The mailbox answers; a rule of the pair may add its own pushes.
+            plat::CommandMessage copy = m;
+            answerMail(conn, copy);
+            if (!first) return;
+        }
         if (!first) {
             plat::logInfof("testserver: no rule for cmd={:x}, action={:x}", m.Cmd(), m.Action());
             noteUnanswered(m);
@@ -245,7 +255,26 @@ struct TestServer::Impl {
             for (auto& [other, c] : conns) sendTo(*c, out, view);
         }
         if (!rule->worldMap.is_null()) editWorldMap(fillFromRequest(rule->worldMap, view));
+        if (!rule->mailbox.is_null()) editMailbox(fillFromRequest(rule->mailbox, view));
         if (rule->close) closeConnection(id);
+    }
+
+    // ---- the mailbox (Mailbox) ----
+
+    void answerMail(FramedConnection& conn, plat::CommandMessage& m) {
+        std::string error;
+        Record view = readRequest(m, Record{{"pbtype", mailbox.requestType(m.Action())}}, registry, error);
+        if (!error.empty()) plat::logErrorf("testserver: mail request: {}", error);
+        const Record request = view.contains("record") ? view["record"] : Record::object();
+        for (const Record& out : mailbox.answer(m.Action(), request)) sendTo(conn, out, Record::object());
+    }
+
+    void editMailbox(const Record& edits) {
+        std::string error;
+        const Record push = mailbox.apply(edits, error);
+        if (!error.empty()) plat::logErrorf("testserver: {}", error);
+        if (push.is_null()) return;
+        for (auto& [cid, c] : conns) sendTo(*c, push, Record::object());
     }
 
     // ---- the scenario's timers: pushes to every connection ----
@@ -341,6 +370,7 @@ struct TestServer::Impl {
     plat::Record state;
     uint16_t port = 0;
     WorldMap world;
+    Mailbox mailbox;
     std::optional<int64_t> worldClock;
     asio::steady_timer worldTimer{io};
     std::vector<std::unique_ptr<asio::steady_timer>> timers;

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace varo::CmdPB {
@@ -202,7 +203,50 @@ plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& 
     return out;
 }
 
+namespace {
+struct EntryBound {
+    std::string field;
+    size_t most = 0;
+    int number = 0;  // found at the first check
+};
+struct EntryBounds {
+    std::mutex mutex;
+    std::unordered_map<std::string, EntryBound> byType;
+};
+EntryBounds& entryBounds() {
+    static EntryBounds b;
+    return b;
+}
+
+// The block lists more entries than its type's bound (logged when `log`).
+bool overBound(const std::string& typeName, std::string_view bytes, bool log) {
+    EntryBound bound;
+    {
+        EntryBounds& b = entryBounds();
+        std::lock_guard lock(b.mutex);
+        auto it = b.byType.find(typeName);
+        if (it == b.byType.end()) return false;
+        if (it->second.number == 0) it->second.number = plat::pb::fieldNumber(typeName, it->second.field);
+        bound = it->second;
+    }
+    if (bound.number == 0) return false;
+    const auto entries = plat::pb::countEntries(bytes, bound.number);
+    if (!entries || *entries <= bound.most) return false;
+    if (log)
+        plat::logErrorf("CmdPB.decode: a {} lists {} {}, more than {}; not decoded", typeName, *entries, bound.field,
+                        bound.most);
+    return true;
+}
+}  // namespace
+
+void boundEntries(const std::string& typeName, const std::string& field, size_t most) {
+    EntryBounds& b = entryBounds();
+    std::lock_guard lock(b.mutex);
+    b.byType[typeName] = {field, most, 0};
+}
+
 bool decode(const std::string& typeName, std::string_view bytes, plat::Record& out) {
+    if (overBound(typeName, bytes, true)) return false;
     std::string error;
     if (registry().decode(typeName, bytes, out, error)) return true;
     if (!readingAhead()) plat::logErrorf("CmdPB.decode: {}", error);
@@ -304,13 +348,16 @@ void readAhead(plat::CommandMessage& message) {
     uint64_t length = 0;
     for (int i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(body[static_cast<size_t>(i)]);
     if (length < kDecodeAheadBytes || length > body.size() - 4) return;
+    const std::string_view block = std::string_view(body).substr(4, length);
+    // The game thread refuses it and says so.
+    if (overBound(ahead.type, block, false)) return;
     if (ahead.read) {
         ahead.read(message);
         return;
     }
     auto record = std::make_shared<plat::Record>();
     std::string error;
-    if (!registry().decode(ahead.type, std::string_view(body).substr(4, length), *record, error)) return;
+    if (!registry().decode(ahead.type, block, *record, error)) return;
     message.setDecodedBlock(std::move(ahead.type), std::move(record));
 }
 

@@ -97,6 +97,11 @@ std::optional<T> readbody(const std::string& pbtypename, plat::CommandMessage& c
     return out;
 }
 
+// A block of that type may list at most `most` entries of its repeated
+// field: a larger one is refused (logged) before it is decoded, on either
+// thread, since each entry decodes with every field of its type.
+void boundEntries(const std::string& typeName, const std::string& field, size_t most);
+
 // A connection callback for a module's reply: reads the body with the
 // reply's read function and hands the typed reply to `handler`. A body that
 // does not decode never reaches `handler` as a typed reply: it is logged and

@@ -1,6 +1,6 @@
 #pragma once
 // Names of the view events of the program-wide view bus: each event the
-// program sends is a struct of ViewEvents (app/util/gViewEvent.h) that
+// program sends is a struct of ViewEvents (app/models/gViewEvent.h) that
 // carries its name from here. Each value is its member's own name.
 #include <string_view>
 

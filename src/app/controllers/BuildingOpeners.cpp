@@ -14,6 +14,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 
@@ -89,7 +90,7 @@ std::optional<int64_t> numberOf(const TaskLT::Goal& goal, size_t i) {
     if (i >= goal.size()) return std::nullopt;
     auto n = toNumber(goal[i]);
     if (!n) return std::nullopt;
-    return static_cast<int64_t>(*n);
+    return plat::doubleAs<int64_t>(*n);
 }
 
 void pushChapter(const PVEChapters::ChapterInfo& chapter, const plat::Record& extra = plat::Record::object()) {

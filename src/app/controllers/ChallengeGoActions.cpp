@@ -11,6 +11,7 @@
 #include "app/logic/PVEChapterRules.h"
 #include "app/util/functionCommon/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo::TaskLT {
 namespace {
@@ -72,11 +73,12 @@ std::optional<GoAction> GetLimitedChallengeTask(int64_t taskID) {
     int64_t f[4];
     for (size_t i = 0; i < 4; ++i) {
         auto n = functionCommon::toNumber((*goal)[i]);
-        if (!n) {
+        const auto whole = n ? plat::doubleAs<int64_t>(*n) : std::nullopt;
+        if (!whole) {
             plat::logErrorf("TaskLT.GetLimitedChallengeTask: task {} has a goal that is not four numbers", taskID);
             return std::nullopt;
         }
-        f[i] = static_cast<int64_t>(*n);
+        f[i] = *whole;
     }
     using namespace WholeDefine::TaskClass;
     using functionCommon::TroopInfo;

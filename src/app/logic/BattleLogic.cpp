@@ -18,6 +18,7 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "platform/core/Saturating.h"
 
 namespace varo::BattleLogic {
 
@@ -66,7 +67,7 @@ CityCmd::AmountList GetCutCityIdleTroop(bool withLocked) {
 
 int64_t GetArmyPeopleyCount(const CityCmd::AmountList& troops) {
     int64_t total = 0;
-    for (const auto& t : troops) total += t.value;
+    for (const auto& t : troops) total = plat::addSaturating(total, t.value);
     return total;
 }
 
@@ -142,7 +143,7 @@ CityCmd::AmountList GetMaxArmy(int64_t maxCount, bool ignoreUnlock) {
     CityCmd::AmountList army;
     int64_t total = 0;
     for (auto entry : idle) {
-        total += entry.value;
+        total = plat::addSaturating(total, entry.value);
         if (total > maxCount) {
             entry.value -= total - maxCount;
             army.push_back(entry);

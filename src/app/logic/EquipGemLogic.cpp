@@ -17,6 +17,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueLogic.h"
+#include "platform/core/Saturating.h"
 
 namespace varo::EquipGemLogic {
 
@@ -43,7 +44,8 @@ const config::Row* familyOf(int64_t materialid) {
 Stock materialStock() {
     Stock stock;
     if (auto held = mgr<ItemMgr>().GetItemsByCateID(cate::MATERIAL))
-        for (const auto& h : *held) stock[h.objectid.ObjectID] += h.count;
+        for (const auto& h : *held)
+            stock[h.objectid.ObjectID] = plat::addSaturating(stock[h.objectid.ObjectID], h.count);
     return stock;
 }
 
@@ -81,8 +83,9 @@ Odds GetRate(const std::vector<KV>& itemlist) {
     Quality quality;
     int64_t n = 0;
     for (const KV& kv : itemlist) {
-        n += kv.value;
-        quality[GetColor(kv.key)] += kv.value;
+        n = plat::addSaturating(n, kv.value);
+        auto& ofColor = quality[GetColor(kv.key)];
+        ofColor = plat::addSaturating(ofColor, kv.value);
     }
     if (n <= 0) return {};
     return GetSuccess(quality, GetMinColor(quality), n);
@@ -141,7 +144,7 @@ std::vector<KV> ChangeMlist(const std::vector<KV>& mlist) {
         if (it == out.end())
             out.push_back(kv);
         else
-            it->value += kv.value;
+            it->value = plat::addSaturating(it->value, kv.value);
     }
     return out;
 }

@@ -3,7 +3,7 @@
 
 #include "app/constant/global.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
-#include "app/views/main/MainLayer.h"
+#include "app/scenes/MainLayer.h"
 
 namespace varo {
 

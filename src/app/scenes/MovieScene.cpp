@@ -3,7 +3,7 @@
 #include "app/constant/global.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
-#include "app/views/login/MovieLayer.h"
+#include "app/scenes/MovieLayer.h"
 
 namespace varo {
 

@@ -6,7 +6,7 @@
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/overlays/WaitingView.h"
-#include "app/views/main/MainLayer.h"
+#include "app/scenes/MainLayer.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"

@@ -18,6 +18,26 @@
 
 namespace plat {
 
+// A double as T, or nothing when it is not finite or lies outside T's range
+// (a conversion there would be undefined). A whole type drops the fraction.
+template <class T>
+std::optional<T> doubleAs(double d) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    using Limits = std::numeric_limits<T>;
+    if (!std::isfinite(d)) return std::nullopt;
+    if constexpr (std::is_integral_v<T>) {
+        // Both bounds are powers of two (or one less), so the doubles below
+        // are exact: lowest is -2^n (or 0), max + 1 is 2^n.
+        const double t = std::trunc(d);
+        if (t < static_cast<double>(Limits::lowest()) || t >= static_cast<double>(Limits::max()) + 1.0)
+            return std::nullopt;
+        return static_cast<T>(t);
+    } else {
+        if (d < static_cast<double>(Limits::lowest()) || d > static_cast<double>(Limits::max())) return std::nullopt;
+        return static_cast<T>(d);
+    }
+}
+
 // A number of the record as T, or nothing when it is no number or lies outside
 // T's range (a conversion there would be undefined). A whole type takes a real
 // number by dropping its fraction, as the JSON library does.
@@ -45,19 +65,7 @@ std::optional<T> numberAs(const Record& v) {
         return static_cast<T>(s);
     }
     if (!v.is_number_float()) return std::nullopt;
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) return std::nullopt;
-    if constexpr (std::is_integral_v<T>) {
-        // Both bounds are powers of two (or one less), so the doubles below
-        // are exact: lowest is -2^n (or 0), max + 1 is 2^n.
-        const double t = std::trunc(d);
-        if (t < static_cast<double>(Limits::lowest()) || t >= static_cast<double>(Limits::max()) + 1.0)
-            return std::nullopt;
-        return static_cast<T>(t);
-    } else {
-        if (d < static_cast<double>(Limits::lowest()) || d > static_cast<double>(Limits::max())) return std::nullopt;
-        return static_cast<T>(d);
-    }
+    return doubleAs<T>(v.get<double>());
 }
 
 // The value under `key` of an object, or null when the record is no object

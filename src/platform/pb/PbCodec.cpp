@@ -1218,6 +1218,49 @@ bool DescriptorRegistry::decode(const std::string& fullName, std::string_view by
     return true;
 }
 
+int fieldNumber(const std::string& fullName, const std::string& fieldName) {
+    const google::protobuf::Descriptor* type = DescriptorRegistry::shared().findMessage(fullName);
+    const google::protobuf::FieldDescriptor* field = type ? type->FindFieldByName(fieldName) : nullptr;
+    return field ? field->number() : 0;
+}
+
+std::optional<size_t> countEntries(std::string_view bytes, int number) {
+    size_t at = 0, entries = 0;
+    auto varint = [&](uint64_t& v) {
+        v = 0;
+        for (int shift = 0; shift < 64 && at < bytes.size(); shift += 7) {
+            const auto b = static_cast<uint8_t>(bytes[at++]);
+            v |= uint64_t(b & 0x7f) << shift;
+            if (!(b & 0x80)) return true;
+        }
+        return false;
+    };
+    while (at < bytes.size()) {
+        uint64_t key = 0, value = 0;
+        if (!varint(key)) return std::nullopt;
+        switch (key & 7) {
+            case 0:
+                if (!varint(value)) return std::nullopt;
+                break;
+            case 1:
+            case 5: {
+                const size_t width = (key & 7) == 1 ? 8 : 4;
+                if (bytes.size() - at < width) return std::nullopt;
+                at += width;
+                break;
+            }
+            case 2:
+                if (!varint(value) || value > bytes.size() - at) return std::nullopt;
+                at += size_t(value);
+                break;
+            default:
+                return std::nullopt;
+        }
+        if ((key >> 3) == uint64_t(number)) ++entries;
+    }
+    return entries;
+}
+
 bool encode(const std::string& fullName, const Record& record, std::string& out, std::string& error) {
     return DescriptorRegistry::shared().encode(fullName, record, out, error);
 }

@@ -13,7 +13,9 @@
 // fields decoded as their defaults) is described in docs/protocol-records.md.
 #include "platform/core/RecordFwd.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +62,13 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The number of the field of that name in the message type, or 0.
+int fieldNumber(const std::string& fullName, const std::string& fieldName);
+// The entries of field `number` among the top-level fields of a message's
+// wire bytes, read without decoding them; nothing when the bytes are not
+// fields.
+std::optional<size_t> countEntries(std::string_view bytes, int number);
 
 // Shorthands on DescriptorRegistry::shared().
 bool encode(const std::string& fullName, const Record& record, std::string& out, std::string& error);

@@ -8,7 +8,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "app/views/main/MainLayer.h"
+#include "app/scenes/MainLayer.h"
 #include "app/widgets/UIButton.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"

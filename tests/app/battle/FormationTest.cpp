@@ -238,6 +238,40 @@ TEST_F(FormationTest, HealthTotalsOfBothForms) {
     f.exitBattleScene(true, false);
 }
 
+// Server counts near 2^62: three rows of a side, or three losses of a step,
+// would overflow the totals and the merged values; the battle is refused.
+TEST_F(FormationTest, ABattleWhoseCountsAddUpBeyond64BitsIsNotShown) {
+    constexpr int64_t big = int64_t(1) << 62;
+    struct Case {
+        const char* what;
+        BattleRecordList record;
+        bool shown;
+    } cases[] = {
+        {"three attacker rows", record({{0, 80000, big}, {0, 81000, big}, {0, 82000, big}, {1, 80000, 1}}, {}), false},
+        {"three defender rows", record({{0, 80000, 1}, {1, 80000, big}, {1, 80000, big}, {1, 81000, big}}, {}), false},
+        {"three losses of one step",
+         record({{0, 80000, 10}, {1, 80000, 10}},
+                {{act(AC::A_Loss, true, 1, 80000, big), act(AC::A_Loss, true, 1, 80000, big),
+                  act(AC::A_Loss, false, 1, 80000, big)}}),
+         false},
+        {"the lowest value", record({{0, 80000, 10}, {1, 80000, 10}}, {{act(AC::A_Loss, false, 1, 80000, INT64_MIN)}}),
+         false},
+        {"both sides together", record({{0, 80000, big}, {0, 81000, big - 1}, {1, 80000, big}}, {}), false},
+        {"just within", record({{0, 80000, big}, {1, 80000, big - 1}}, {{act(AC::A_Loss, false, 1, 80000, big)}}),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fight().InitArmyData(c.record), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(fight().calcAtkHP(), big);
+            EXPECT_EQ(fight().calcDefHP(), big - 1);
+            fight().exitBattleScene(true, false);
+        }
+        EXPECT_EQ(fight().hasBattle(), false);
+    }
+}
+
 TEST_F(FormationTest, LossesAreSpreadOverTheBlocksOfTheirTroop) {
     const int64_t A = 0;
     struct Case {

@@ -8,6 +8,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
+#include "app/kit/troops/MarchTroopCell.h"
 #include "app/logic/BattleLogic.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/campaign/PVEMgr.h"
@@ -19,7 +20,6 @@
 #include "app/views/campaign/BattleResultPanels.h"
 #include "app/views/campaign/PVEMainController.h"
 #include "app/views/march/MarchController.h"
-#include "app/views/march/MarchTroopCell.h"
 #include "app/views/march/MarchTroopListView.h"
 #include "platform/ui/Text.h"
 

@@ -7,6 +7,7 @@
 #include "app/chat/ChatFixture.h"
 #include "app/command/Svrconn.h"
 #include "app/command/activity/ActivityCmd.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
@@ -177,6 +178,33 @@ TEST_F(ChatMgrTest, LinesKeepSendTimeOrderPerChannelWithinTheirBound) {
     EXPECT_EQ(chat().GetWorldChat().size(), 7u);
 }
 
+TEST_F(ChatMgrTest, ALineIsCutToItsBytesWithALogLineAndAChannelKeepsItsNewestWithinItsBytes) {
+    plat::LogCapture log;
+    // Two-byte characters: the cut falls on a character's start.
+    std::string huge;
+    for (size_t i = 0; i < 512 * 1024; ++i) huge += "\xc3\xa9";
+    chat().AddChat(line(Chat::COUNTRY_CHAT, 7, huge, "a" + huge), false);
+    auto stored = chat().GetWorldChat().back();
+    EXPECT_EQ(stored->content.size(), ChatMgr::kLineBytes - 1) << "the last whole character";
+    EXPECT_EQ(stored->content.substr(0, 3), "a\xc3\xa9");
+    EXPECT_EQ(stored->original, stored->content);
+    EXPECT_EQ(stored->name.size(), ChatMgr::kLineBytes);
+    EXPECT_TRUE(log.contains("ChatMgr: a line of player 7 was cut by"));
+    EXPECT_LE(chat().storedBytes(), 4 * ChatMgr::kLineBytes);
+
+    // Lines of a whole bound each: the channel keeps its newest within its
+    // bytes, not its 10,000 lines.
+    const std::string full(ChatMgr::kLineBytes, 'x');
+    for (int i = 0; i < 1000; ++i) chat().AddChat(line(Chat::COUNTRY_CHAT, 7, "A", full + std::to_string(i)), false);
+    EXPECT_LE(chat().storedBytes(), ChatMgr::kChannelBytes);
+    EXPECT_GT(chat().storedBytes(), ChatMgr::kChannelBytes - 3 * ChatMgr::kLineBytes);
+    EXPECT_LT(chat().storedLines(), 1000u);
+    EXPECT_EQ(chat().GetWorldChat().back()->content, full);
+    // A cleared channel counts nothing.
+    chat().clearData();
+    EXPECT_EQ(chat().storedBytes(), 0u);
+}
+
 TEST_F(ChatMgrTest, IdentifyNeverRepeatsInARunAcrossClears) {
     std::vector<int64_t> ids;
     auto sub = chat().addModuleEventListener([&](const ChatMgr::ChatChanged& e) { ids.push_back(e.msg->identify); });
@@ -218,6 +246,9 @@ TEST_F(ChatMgrTest, SystemLinesBecomeTextsAndSomeAreDropped) {
         {"a system red pack", sys(cate::Chat_system_RedPack, "9,55,3"), true,
          i18nText("chat_show_redPack", {{"lv", "3"}, {"pName", "9"}}) + ",55", true},
         {"a kind the conversion does not know", sys(0, "plain, with commas"), true, "plain, with commas", false},
+        {"an object id beyond the whole numbers names no object", sys(cate::MergeGemstone, "1,1e99"), true,
+         i18nText("chat_show_merge_gem", {{"pName", "Brannoc"}, {"itemName", varo::DescriptionLT::GetName("none")}}),
+         true},
     };
     for (const auto& c : cases) {
         chat().clearData();

@@ -9,8 +9,8 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/ViewsFixture.h"
 #include "app/kit/window/SimpleWindow.h"
+#include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/main/startup/StartupChain.h"
 
 using namespace varo;

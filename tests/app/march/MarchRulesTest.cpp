@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app/constant/WholeDefine.h"
-#include "app/views/march/MarchRules.h"
+#include "app/logic/MarchRules.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "app/constant/global.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/ViewsFixture.h"
+#include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/models/httpnet/DownloaderManager.h"
-#include "app/views/player/UpdateCustomAvatar.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/store/Settings.h"
 

@@ -4,8 +4,10 @@
 // diamonds pushed over the game connection, the list asked again and the
 // receipt gone; and the ways a receipt must neither be lost nor credited
 // twice: the purchase server down, a purchase before the login, a client
-// that ends between the charge and the post, a resent and a forged receipt,
-// a double tap. Nothing secret reaches the log.
+// that ends between the charge and the post or after a post without an
+// answer, a resent and a forged receipt, a double tap. The player is told of
+// each outcome once; only a new credit is reported. Nothing secret reaches
+// the log.
 #include <filesystem>
 
 #include "app/ModuleMgr.h"
@@ -47,10 +49,20 @@ protected:
         oldWritable_ = plat::writablePath();
         plat::setWritablePath(dir_.string());
         installStore();
+        installClient();
+    }
+    void installClient() {
         varo::sdkmodule::resetForTests();
         varo::sdkmodule::install();
         listening += varo::gViewEvent().addEventListener(
             [this](const varo::ViewEvents::GetPaySuccessRefresh& e) { credited.push_back(e.id); });
+    }
+    // The client is killed and started again on the same folder: the store
+    // and the receipts are what the disk holds.
+    void killAndRestart() {
+        restartClient();
+        installStore();
+        installClient();
     }
     ~PurchaseSession() override {
         varo::sdkmodule::resetForTests();
@@ -67,6 +79,7 @@ protected:
         config.account = {"demo", "desktop-demo-proof", "", "desktop"};
         config.storeKey = testsupport::demoStoreKey();
         config.purchasesFile = (dir_ / "store-purchases.json").string();
+        config.analyticsFile = (dir_ / "analytics.jsonl").string();
         desktop = std::make_unique<plat::bridge::DesktopPlatform>(config);
     }
     varo::ReceiptFile receiptFile() const { return varo::ReceiptFile(); }
@@ -94,6 +107,32 @@ protected:
     bool creditedAndGone(size_t credits) {
         return stepUntil(
             [&] { return credited.size() >= credits && receiptFile().load().empty() && heldByStore() == 0; });
+    }
+    // The analytics reports of that kind ("purchase", or an event's id).
+    size_t reported(const std::string& what) const {
+        std::string text;
+        if (!plat::readFile((dir_ / "analytics.jsonl").string(), text)) return 0;
+        size_t n = 0;
+        for (size_t at = 0; (at = text.find("\"" + what + "\"", at)) != std::string::npos; ++at) ++n;
+        return n;
+    }
+    // The tips shown with that text key.
+    size_t tipsOf(const std::string& key) const {
+        size_t n = 0;
+        for (const auto& t : tips.tips) n += t.param.textKey == key;
+        return n;
+    }
+    // A purchase whose first post finds the server down, the next `downs` - 1
+    // posts too: the receipt is kept after one attempt.
+    void buyWithTheServerDown(int downs) {
+        play();
+        purchases().failNext(downs);
+        ASSERT_TRUE(recharge().Buy(recharge().GetRechargeInfo(kPack)));
+        ASSERT_TRUE(
+            stepUntil([&] { return receiptFile().load().size() == 1 && receiptFile().load()[0].attempts == 1; }));
+    }
+    bool allAnswered() {
+        return stepUntil([&] { return plat::HttpClient::shared().pending() == 0; });
     }
     void expectNothingSecretLogged() {
         for (const char* secret : {"desktop-receipt", "sig=", "receiptId=", "sign=", "abcdefghi", "playid="})
@@ -176,6 +215,50 @@ TEST_F(PurchaseSession, ThePurchaseServerDownThreeTimesIsTriedAgainAt30_60And120
     EXPECT_EQ(purchases().counts().down, 3);
     EXPECT_EQ(purchases().counts().credited, 1);
     EXPECT_EQ(credited.size(), 1u);
+    // Told once that it waits, then of the credit.
+    EXPECT_EQ(tipsOf("recharge_receipt_waiting"), 1u);
+    EXPECT_EQ(tipsOf("recharge_success"), 1u);
+    EXPECT_EQ(reported("purchase"), 1u);
+}
+
+TEST_F(PurchaseSession, AReceiptKeptAcrossAKillIsPostedOnceAtTheRestartAndItsCreditShownAndReportedOnce) {
+    ASSERT_NO_FATAL_FAILURE(buyWithTheServerDown(1));
+    EXPECT_EQ(tipsOf("recharge_receipt_waiting"), 1u);
+    EXPECT_EQ(heldByStore(), 1u);
+    // Killed before its retry: both the kept receipt and the store's held
+    // purchase come back at the restart.
+    killAndRestart();
+    tips.tips.clear();
+    play();
+    ASSERT_TRUE(creditedAndGone(1));
+    clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
+    ASSERT_TRUE(allAnswered());
+    EXPECT_EQ(posts(), 2u) << "one post a run";
+    EXPECT_EQ(purchases().counts().credited, 1);
+    EXPECT_EQ(purchases().counts().repeated, 0);
+    EXPECT_EQ(credited, std::vector<int64_t>{kPack});
+    EXPECT_EQ(tipsOf("recharge_success"), 1u);
+    EXPECT_EQ(tipsOf("recharge_receipt_waiting"), 0u) << "told in the first run";
+    EXPECT_EQ(reported("purchase"), 1u);
+    EXPECT_EQ(reported("FirstPaySuccess"), 1u);
+}
+
+TEST_F(PurchaseSession, AReceiptKeptAcrossAKillWhileTheServerIsDownIsToldOnceAndCreditedWhenItIsBack) {
+    ASSERT_NO_FATAL_FAILURE(buyWithTheServerDown(3));
+    killAndRestart();
+    play();
+    // The restart's post finds the server down too; the retries bring it.
+    ASSERT_TRUE(stepUntil([&] { return receiptFile().load().size() == 1 && receiptFile().load()[0].attempts == 2; }));
+    EXPECT_EQ(tipsOf("recharge_receipt_waiting"), 1u);
+    clock.advance(PurchaseReceipts::retryDelay(2) + 1);
+    ASSERT_TRUE(stepUntil([&] { return purchases().counts().down == 3; }));
+    clock.advance(PurchaseReceipts::retryDelay(3) + 1);
+    ASSERT_TRUE(creditedAndGone(1));
+    ASSERT_TRUE(allAnswered());
+    EXPECT_EQ(purchases().counts().credited, 1);
+    EXPECT_EQ(tipsOf("recharge_receipt_waiting"), 1u);
+    EXPECT_EQ(tipsOf("recharge_success"), 1u);
+    EXPECT_EQ(reported("purchase"), 1u);
 }
 
 TEST_F(PurchaseSession, APurchaseBeforeTheLoginIsCreditedOnceAfterIt) { creditedAtTheNextStart(false); }
@@ -188,13 +271,23 @@ TEST_F(PurchaseSession, AResentReceiptAndAForgedOneCreditNothing) {
     ASSERT_TRUE(recharge().Buy(recharge().GetRechargeInfo(kPack)));
     ASSERT_TRUE(creditedAndGone(1));
     ASSERT_TRUE(stepUntil([&] { return gold() == before + 300; }));
-    const int64_t afterCredit = gold();
     const auto first = purchases().credits().at(0);
     const std::string good =
         plat::bridge::desktopReceipt(first.receiptId, "com.vandrel.gold.300", kPack, 499, testsupport::demoStoreKey());
-    // The same receipt again: "1" with no second credit.
+    // The same receipt again in the same run posts nothing more; in the next
+    // run it goes, and is answered "1" with no second credit, no report, no tip.
+    varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", good, kPack, 499, first.receiptId);
+    clock.stepFrames(5);
+    ASSERT_TRUE(allAnswered());
+    EXPECT_EQ(posts(), 1u);
+    killAndRestart();
+    play();
+    const int64_t afterCredit = gold();
+    tips.tips.clear();
     varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", good, kPack, 499, first.receiptId);
     ASSERT_TRUE(stepUntil([&] { return purchases().counts().repeated == 1 && receiptFile().load().empty(); }));
+    EXPECT_EQ(reported("purchase"), 1u);
+    EXPECT_TRUE(tips.tips.empty());
     // Forged: a price that the signature does not cover, a receipt signed
     // with another key, and one that names another pack than its form.
     const std::string otherKey = "0101010101010101010101010101010101010101010101010101010101010101";
@@ -209,6 +302,10 @@ TEST_F(PurchaseSession, AResentReceiptAndAForgedOneCreditNothing) {
         varo::sdkmodule::rechargeSuccess("com.vandrel.gold.300", receipt, kPack, 499, id);
     ASSERT_TRUE(stepUntil([&] { return purchases().counts().refused == 3 && receiptFile().load().empty(); }));
     clock.stepFrames(10);
+    // One tip each refusal, and no report.
+    EXPECT_EQ(tipsOf("tip_error_recharge_fail"), 3u);
+    EXPECT_EQ(tips.tips.size(), 3u);
+    EXPECT_EQ(reported("purchase"), 1u);
     EXPECT_EQ(purchases().counts().credited, 1);
     EXPECT_EQ(gold(), afterCredit);
     EXPECT_EQ(credited.size(), 1u);

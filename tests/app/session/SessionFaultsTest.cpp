@@ -18,6 +18,7 @@
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/kit/platform/sdkmodule.h"
 #include "app/models/DataLoadMgr.h"
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/session/SessionFixture.h"
@@ -190,6 +191,35 @@ TEST_F(SessionFaults, APeerThatBreaksEveryConnectionEndsInTheTipAfterTheBackOff)
     clock.advance(60);
     EXPECT_EQ(server->acceptedConnections(), 6u);
     EXPECT_EQ(tips.tips.size(), 1u);
+}
+
+// The demo's server clock stands two seconds before midnight, so the day's
+// month-card request is due three seconds after the server time's answer.
+// The server goes away before then: the closed connection carries nothing;
+// the next one's server time sets the next midnight, which asks there.
+TEST_F(SessionFaults, ADayThatTurnsWhileTheConnectionIsDownIsAskedOnTheNextConnection) {
+    const std::string cardRequest = sendLine(cmd::CMD_SHOP_MODULE, cmd::CTS_GET_MONTHCARD_DATA);
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+    auto& events = varo::mgr<varo::ActivityMgr>();
+    events.RequestServerTime();
+    ASSERT_TRUE(stepUntil([&] { return events.midnightTimerSeconds() > 0; }));
+    const double midnight = double(events.midnightTimerSeconds());
+    const uint16_t port = server->port();
+    const double downAt = clock.now();
+    server->stop();
+    ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }, 30));
+    clock.advance(midnight + 1);
+    EXPECT_FALSE(stamped->firstAt(cardRequest, downAt)) << "sent on the closed connection";
+
+    server = std::make_unique<testserver::TestServer>(demoScenario());
+    server->start(port);
+    startOnDefaultServer();
+    ASSERT_TRUE(waitForDataReady());
+    varo::mgr<varo::ActivityMgr>().RequestServerTime();
+    ASSERT_TRUE(stepUntil([&] { return varo::mgr<varo::ActivityMgr>().midnightTimerSeconds() > 0; }));
+    clock.advance(midnight + 1);
+    ASSERT_TRUE(stepUntil([&] { return !receivedFor(cmd::CMD_SHOP_MODULE, cmd::CTS_GET_MONTHCARD_DATA).empty(); }));
 }
 
 // --- refusals -------------------------------------------------------------

@@ -71,15 +71,25 @@ size_t StampedLog::count(const std::string& fragment) const {
 SessionFixture::SessionFixture() : stamped(std::make_shared<StampedLog>(clock)) {
     testutil::useDemoCipherKey();
     plat::addLogSink(stamped);
+    plat::Record scenario = demoScenario();
+    testsupport::startDemoServers(scenario, server, http);
+    startClient();
+}
+
+void SessionFixture::restartClient() {
+    varo::ErrHandle::setTipWindow(nullptr);
+    if (varo::gModuleMgr().hasObject("gametop")) varo::gametop().ShutDown();
+    listening.clear();
+    startClient();
+}
+
+void SessionFixture::startClient() {
     plat::FrameLoop::shared().reset();
     varo::resetModuleMgrForTests();
     varo::resetGlobal();
     varo::app::resetScenesForTests();
     varo::CmdPB::reset();
     varo::localize::registerStringTables();
-
-    plat::Record scenario = demoScenario();
-    testsupport::startDemoServers(scenario, server, http);
 
     auto& registry = varo::gModuleMgr();
     views.onEnterScene = [](const std::string& name) { varo::app::enterScene(name); };

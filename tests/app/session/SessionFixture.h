@@ -61,6 +61,10 @@ protected:
     SessionFixture();
     ~SessionFixture() override;
 
+    // The client ends and starts anew in the same process, as a new run on
+    // the same writable folder: a fresh registry, scenes and global state;
+    // the servers go on. `listening` is emptied.
+    void restartClient();
     // Steps frames until `done` holds (bounded by real time).
     bool stepUntil(const std::function<bool()>& done, double realSeconds = 10);
     // Fetches the server list and starts the game on the default server.
@@ -74,6 +78,8 @@ protected:
     void useScenario(const plat::Record& scenario);
     // The commands the server heard after the last gateway check.
     std::vector<std::pair<int, int>> sinceLastGatewayCheck() const;
+
+    void startClient();
 
     logintest::FreshSettings settings;
     plat::ManualClock clock;

@@ -10,9 +10,9 @@
 #include "app/models/MainSceneRequests.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/scenes/MainLayer.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "platform/engine/Director.h"
 

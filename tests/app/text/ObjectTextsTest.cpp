@@ -120,6 +120,18 @@ TEST_F(ObjectTexts, NamesById) {
     EXPECT_EQ(DescriptionLT::GetName(100.5), "unKnown");
 }
 
+// A number from outside beyond int64_t (a server text "1e99" in a chat line)
+// is no id, as a text that is no number: its conversion would be undefined.
+TEST_F(ObjectTexts, AnIdBeyondTheWholeNumbersIsNoId) {
+    for (const char* text : {"1e99", "-1e99", "9223372036854775808", "9.3e18", "-9.3e18", "1e999", "nan", "inf"}) {
+        EXPECT_EQ(ObjectKey(text).id(), std::nullopt) << text;
+        EXPECT_EQ(DescriptionLT::GetName(text), "unKnown") << text;
+    }
+    EXPECT_EQ(ObjectKey(1e99).id(), std::nullopt);
+    EXPECT_EQ(ObjectKey("-9223372036854775808").id(), INT64_MIN);
+    EXPECT_EQ(ObjectKey("4611686018427387904").id(), int64_t(1) << 62);
+}
+
 TEST_F(ObjectTexts, DescriptionsTipsAndHints) {
     EXPECT_EQ(DescriptionLT::GetDes(100), "en gold desc");
     EXPECT_EQ(DescriptionLT::GetTip(100), "en tip");

@@ -188,6 +188,49 @@ TEST_F(BlockCacheTest, BlocksOffTheMapOrOfUnknownKindsAreLoggedAndSkipped) {
     EXPECT_TRUE(log.contains("a block of unknown kind 999 skipped"));
 }
 
+TEST_F(BlockCacheTest, PastItsBoundTheCacheKeepsTheViewAndTheMarkedPlacesAndAsksForTheRestAgain) {
+    namespace gc = varo::globalcmd;
+    map().SetCenterPoint({0, 100, 10});
+    // The city, a throne far off and a grid of the map's first twenty rows
+    // in two messages: more than the bound.
+    std::vector<Record> first = {
+        block(mc::Block_City, 100, 100),
+        block(mc::Block_Throne, 175, 175,
+              {{"throneData", {{"throneID", 30150}, {"leftNWeaponCoolTime", 0}, {"totalNWeaponCoolTime", 600}}}})};
+    std::vector<Record> second;
+    for (int64_t y = 0; y < 20; ++y)
+        for (int64_t x = 0; x <= varo::kMapMaxTile; ++x)
+            (y < 10 ? first : second).push_back(block(mc::Block_Resources, x, y));
+    ASSERT_GT(first.size() + second.size(), WorldMapMgr::kBlockCap);
+    pushBlocks(first);
+    pushBlocks(second);
+    EXPECT_LE(map().blockCount(), WorldMapMgr::kBlockCap);
+    EXPECT_TRUE(log.contains("past the bound of 6000"));
+    // The drawing window around the view's centre stays, and the marked places.
+    for (auto [x, y] : std::vector<std::pair<int64_t, int64_t>>{{100, 10}, {78, 0}, {122, 19}, {100, 100}, {175, 175}})
+        EXPECT_TRUE(at(x, y)) << x << "," << y;
+    for (auto [x, y] : std::vector<std::pair<int64_t, int64_t>>{{77, 10}, {123, 10}, {0, 0}, {300, 5}})
+        EXPECT_FALSE(at(x, y)) << x << "," << y;
+    EXPECT_EQ(map().GetCenterPointMapData().size(), size_t(45 * 20)) << "the view draws what it drew";
+    // The view's next centre asks again, though it did not move far.
+    const size_t asked = receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA).size();
+    map().SetCenterPoint({0, 101, 10});
+    ASSERT_TRUE(
+        stepUntil([&] { return receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA).size() > asked; }));
+
+    // A message of more blocks than the bound is not decoded at all.
+    const size_t held = map().blockCount();
+    std::vector<Record> flood;
+    for (int64_t n = 0; n <= int64_t(WorldMapMgr::kBlockCap); ++n)
+        flood.push_back(block(mc::Block_Resources, n % 351, 200 + n / 351));
+    pushAndWait({{"cmd", "CMD_WORLD_MAP_MODULE"},
+                 {"action", "STC_UPDATE_MAPDATA"},
+                 {"pbtype", "tutorial.MapDataPB"},
+                 {"record", {{"blockData", Record(flood)}}}},
+                [&] { return log.contains("lists 6001 blockData, more than 6000; not decoded"); });
+    EXPECT_EQ(map().blockCount(), held);
+}
+
 TEST_F(BlockCacheTest, TheMarchQueueIsAnnouncedOnlyWhenItsTimersChangeAfterTheFirstLoad) {
     std::vector<std::string> queueEvents;
     subs += mgr<varo::TimeQueueMgr>().addModuleEventListener([&](const varo::TimeQueueMgr::QueueChanged& e) {

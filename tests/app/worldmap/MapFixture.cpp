@@ -107,7 +107,8 @@ void MapFixture::pushBlocks(const std::vector<Record>& blocks, const char* actio
                  {"action", action},
                  {"pbtype", "tutorial.MapDataPB"},
                  {"record", {{"blockData", Record(blocks)}}}},
-                [&] { return mapDataEvents > before; });
+                // A large body is stored over several frames: wait for its last row.
+                [&] { return mapDataEvents > before && varo::mgr<varo::WorldMapMgr>().pendingBlocks() == 0; });
 }
 
 void MapFixture::alignToMidSecond() {

@@ -4,6 +4,12 @@
 // a connection that is never connected, and requests dropped (no server
 // listens). The reply target and the seed maker share it.
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Descriptors.h"
+#include "FuzzSupport.h"
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
@@ -27,20 +33,44 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
 
 namespace fuzz {
 
-inline std::shared_ptr<varo::Svrconn> afterLogin() {
+// A fresh registry and frame loop with a connection that is never
+// connected; requests are dropped. The managers come on first use.
+inline std::shared_ptr<varo::Svrconn> emptyGame() {
     static varo::CommandSinkFn dropping([](const plat::CommandMessage&) {});
     static plat::LNetCenter idle;
     plat::FrameLoop::shared().reset();
     varo::resetGlobal();
     varo::resetModuleMgrForTests();
-    auto& registry = varo::gModuleMgr();
     auto conn = std::make_shared<varo::Svrconn>(plat::Record{{"id", "svrconn"}}, idle);
-    registry.setObject("svrconn", conn);
+    varo::gModuleMgr().setObject("svrconn", conn);
     varo::CmdPB::setSvrConn(&dropping);
+    return conn;
+}
+
+// Up to four messages of the input to the handlers of `keys`, each a key
+// chosen from the end of the input and a body from its front, each followed
+// by a second of frames so that what the handlers schedule runs too.
+inline void feedReplies(varo::Svrconn& conn, const std::vector<std::pair<int, int>>& keys, Input& in) {
+    plat::ManualClock clock;
+    for (int n = 0; n < 4 && in.remaining() > 0; ++n) {
+        const auto [cmd, action] = keys[in.choose(keys.size())];
+        plat::CommandMessage message;
+        message.PutCmd(static_cast<uint32_t>(cmd));
+        message.PutAction(static_cast<uint32_t>(action));
+        const size_t length = n == 3 ? in.remaining() : in.choose(in.remaining() + 1);
+        message.setBody(std::string(in.take(length)));
+        conn.dispatch(message);
+        clock.advance(1.0);
+    }
+}
+
+inline std::shared_ptr<varo::Svrconn> afterLogin() {
+    auto conn = emptyGame();
     // What the module controller makes at game start (its first batch).
     using varo::mgr;
     mgr<varo::OtherMgr>(), mgr<varo::DataLoadMgr>(), mgr<varo::AllianceExtMgr>(), mgr<varo::PlayerMgr>();
@@ -51,6 +81,14 @@ inline std::shared_ptr<varo::Svrconn> afterLogin() {
         mgr<varo::HeroMgr>(), mgr<varo::ChestsMgr>(), mgr<varo::CommentMgr>(), mgr<varo::RankingMgr>(),
         mgr<varo::ActivityMgr>();
     return conn;
+}
+
+// The set-up of a target that decodes replies (LLVMFuzzerInitialize).
+inline int setUpReplies() {
+    quietLog();
+    quietProtobuf();
+    FUZZ_CHECK(!registerEveryDescriptorSet().empty());
+    return 0;
 }
 
 // Back to an empty registry and frame loop.

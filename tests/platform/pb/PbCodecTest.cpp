@@ -414,4 +414,28 @@ TEST(MessageFieldsTest, ReadWhatASearchByNameReads) {
     }
 }
 
+// The entries of a repeated field are counted on the wire, without a
+// decode; bytes that are no fields give nothing.
+TEST_F(PbCodecTest, TheEntriesOfAFieldAreCountedOnTheWire) {
+    const int inners = registry.findMessage(kType)->FindFieldByName("inners")->number();
+    const int text = registry.findMessage(kType)->FindFieldByName("text")->number();
+    std::string bytes;
+    Record in = {{"i32", -5}, {"d", 2.5}, {"text", "x"}, {"inners", Record::array()}};
+    for (int i = 0; i < 300; ++i) in["inners"].push_back({{"a", i}, {"ids", {1, 2}}});
+    ASSERT_TRUE(registry.encode(kType, in, bytes, error)) << error;
+    EXPECT_EQ(plat::pb::countEntries(bytes, inners), 300u);
+    EXPECT_EQ(plat::pb::countEntries(bytes, text), 1u);
+    EXPECT_EQ(plat::pb::countEntries({}, inners), 0u);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut inside an entry", bytes.substr(0, bytes.size() - 1)},
+        {"a length past the end", std::string("\x7a\x05\x01", 3)},
+        {"a varint that never ends", std::string(11, '\xff')},
+        {"a group's wire type", std::string("\x7b", 1)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::pb::countEntries(c.bytes, inners), std::nullopt) << c.what;
+}
+
 }  // namespace

@@ -488,6 +488,13 @@ namespace {
 const bool decodedAhead =
     CmdPB::decodeAhead({CmdPB::aheadBody(ReqMapDataBack, kMapDataPB), CmdPB::aheadBody(UpdateMapData, kMapDataPB),
                         CmdPB::aheadBody(ReqPlayerPointBack, kPlayerPointPB)});
+// The server answers within 28 by 43 tiles of a point; a message of more
+// blocks than the cache keeps would decode (every field of each) into
+// hundreds of megabytes and be dropped after.
+const bool blocksBounded = [] {
+    CmdPB::boundEntries(kMapDataPB, "blockData", kMostBlocks);
+    return true;
+}();
 }  // namespace
 
 }  // namespace varo::WorldMapCmd

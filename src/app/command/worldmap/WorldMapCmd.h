@@ -2,6 +2,7 @@
 // The world map command module: map blocks, scouting, city moves, nearby
 // searches, the throne's requests, fortresses, turrets, super resources and
 // the boss. Paired send and read functions; no state.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ namespace varo::WorldMapCmd {
 
 // The boss of the boss event when none is named.
 inline constexpr int64_t kDefaultBossBlockID = 30900;
+// The most blocks a map message may list (the block cache's bound too); a
+// larger one is refused before it is decoded.
+inline constexpr size_t kMostBlocks = 6000;
 
 struct MapData {
     int64_t err = 0;

@@ -1,5 +1,6 @@
 #include "app/config/ltable/ChestsLT.h"
 
+#include "app/config/ltable/ObjectKey.h"
 #include "app/util/functionCommon/Format.h"
 #include "platform/core/Log.h"
 
@@ -39,11 +40,7 @@ double configData(int64_t row, int64_t n) {
     return ltable::numberCell(it->second, "Data" + std::to_string(n)).value_or(0);
 }
 
-std::optional<int64_t> qualityOf(std::string_view text) {
-    auto n = functionCommon::toNumber(text);
-    if (!n || *n != static_cast<double>(static_cast<int64_t>(*n))) return std::nullopt;
-    return static_cast<int64_t>(*n);
-}
+std::optional<int64_t> qualityOf(std::string_view text) { return ObjectKey(text).id(); }
 
 const plat::Record& listField(const RowMap& rows, int64_t id, std::string_view field) {
     const config::Row* row = rowOf(rows, id);

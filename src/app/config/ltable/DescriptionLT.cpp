@@ -92,8 +92,7 @@ std::optional<int64_t> GetIconID(ObjectKey id) {
     auto icon = iconName(*row);
     plat::logInfof("DescriptionLT.GetIconID {} {}", *id.id(), icon.value_or("nil"));
     if (icon) {
-        auto n = functionCommon::toNumber(*icon);
-        if (n && *n > 0 && std::floor(*n) == *n) return static_cast<int64_t>(*n);
+        if (auto n = ObjectKey(*icon).id(); n && *n > 0) return *n;
     }
     return id.id();
 }

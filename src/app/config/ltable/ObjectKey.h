@@ -1,7 +1,6 @@
 #pragma once
 // An object id as the text lookups take it: a number, or a text that holds a
 // whole number ("100" finds the row of 100). Anything else finds no row.
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,10 +20,8 @@ public:
     const std::optional<int64_t>& id() const { return id_; }
 
 private:
-    static std::optional<int64_t> fromNumber(double n) {
-        if (!std::isfinite(n) || std::floor(n) != n) return std::nullopt;
-        return static_cast<int64_t>(n);
-    }
+    // A whole number within int64_t only: a server text may say "1e99".
+    static std::optional<int64_t> fromNumber(double n);
     static std::optional<int64_t> fromText(std::string_view text);
 
     std::optional<int64_t> id_;

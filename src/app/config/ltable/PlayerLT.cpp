@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "app/config/ltable/ObjectKey.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
@@ -70,10 +71,7 @@ std::string GetIcon(int64_t id) {
 }
 
 std::string GetIcon(std::string_view id) {
-    auto n = functionCommon::toNumber(id);
-    std::optional<int64_t> whole;
-    if (n && *n == static_cast<double>(static_cast<int64_t>(*n))) whole = static_cast<int64_t>(*n);
-    const config::Row* row = avatarOf(whole, id);
+    const config::Row* row = avatarOf(ObjectKey(id).id(), id);
     return row ? row->text("avararID").value_or("") : std::string();
 }
 

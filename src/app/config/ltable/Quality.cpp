@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/config/TableLoader.h"
+#include "app/config/ltable/ObjectKey.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/util/functionCommon/Format.h"
@@ -94,9 +95,9 @@ std::optional<int64_t> GetPropertyColor(int64_t id) {
 }
 
 std::optional<int64_t> GetPropertyColor(std::string_view numericId) {
-    auto n = toNumber(numericId);
-    if (!n || *n != static_cast<double>(static_cast<int64_t>(*n))) return std::nullopt;
-    return GetPropertyColor(static_cast<int64_t>(*n));
+    const auto id = ObjectKey(numericId).id();
+    if (!id) return std::nullopt;
+    return GetPropertyColor(*id);
 }
 
 std::optional<int64_t> GetCategoryRangeColor(std::string_view cateName, int64_t id) {

@@ -55,7 +55,7 @@ std::string countText(double v) {
                                                              : fmt::format("{}", v);
 }
 
-std::optional<std::string> iconOf(int64_t id) { return DescriptionLT::GetIcon(id); }
+std::optional<std::string> bottomPopIconOf(int64_t id) { return DescriptionLT::GetIcon(id); }
 std::string frameOf(int64_t id) { return functionCommon::getEquipCellBg1(id); }
 
 void titled(BottomPopControl::Notice& n, const char* key) {
@@ -113,26 +113,26 @@ std::optional<BottomPopControl::Notice> BottomPopControl::makeNotice(int infoTyp
             n.rewards = itemID.is_array() ? itemID : plat::Record::array();
             return n;
         case UseItem:
-            n.fileIcon = iconOf(id);
+            n.fileIcon = bottomPopIconOf(id);
             n.fileBack = frameOf(id);
             titled(n, "bottom_pop_info_use_item");
             n.strDesc = DescriptionLT::GetName(id) + i18nText("bottom_pop_info_use_name");
             return n;
         case SkillUp:
-            n.fileIcon = iconOf(id);
+            n.fileIcon = bottomPopIconOf(id);
             n.fileBack = "frame_blue_small.png";
             titled(n, "bottom_pop_info_skill_up");
             n.strDesc =
                 i18nText("bottom_pop_info_skill_info", {{"name", DescriptionLT::GetName(id)}, {"level", textOf(num)}});
             return n;
         case ChangeName:
-            n.fileIcon = iconOf(id);
+            n.fileIcon = bottomPopIconOf(id);
             n.fileBack = frameOf(id);
             titled(n, "bottom_pop_info_change_name");
             n.strDesc = i18nText("bottom_pop_info_new_name", {{"name", textOf(num)}});
             return n;
         case CityMove:
-            n.fileIcon = iconOf(id);
+            n.fileIcon = bottomPopIconOf(id);
             n.fileBack = frameOf(id);
             titled(n, "bottom_pop_info_city_move");
             n.strDesc = i18nText("bottom_pop_info_city_info",
@@ -147,7 +147,7 @@ std::optional<BottomPopControl::Notice> BottomPopControl::makeNotice(int infoTyp
         case HeroExp: {
             const int64_t item = plat::field<int64_t>(num, "itemID", plat::field<int64_t>(num, "objectid", 0));
             const double count = plat::field<double>(num, "count", 0);
-            n.fileIcon = iconOf(item);
+            n.fileIcon = bottomPopIconOf(item);
             n.fileBack = frameOf(item);
             titled(n, "mail_getexp");
             const std::string hero = mgr<HeroMgr>()
@@ -177,7 +177,7 @@ std::optional<BottomPopControl::Notice> BottomPopControl::makeNotice(int infoTyp
             n.strDesc = i18nText("bottom_pop_info_finish_type", {{"name", DescriptionLT::GetName(id)}});
             return n;
         case MedalWearSuccessful:
-            n.fileIcon = iconOf(id);
+            n.fileIcon = bottomPopIconOf(id);
             titled(n, "wall_medal");
             n.strDesc = DescriptionLT::GetName(id) + i18nText("wall_medal_wear_successful");
             return n;
@@ -190,7 +190,7 @@ std::optional<BottomPopControl::Notice> BottomPopControl::makeNotice(int infoTyp
             if (itemID.is_null()) {
                 n.iconVisble = false;
             } else {
-                n.fileIcon = iconOf(id);
+                n.fileIcon = bottomPopIconOf(id);
                 n.fileBack = frameOf(id);
             }
             titled(n, "vip_title");

@@ -51,6 +51,15 @@ plat::Subscription& androidResend() {
     return timer;
 }
 
+// The purchase server refused a receipt: the store's charge is finished and
+// nothing is credited, so no credit push will end the purchase.
+void tellRefused() {
+    ErrHandle::PopupParam tip = ErrHandle::tipOfKey("tip_error_recharge_fail");
+    tip.title = i18nText("tip_error_title");
+    ErrHandle::PopupTip(tip);
+    mgr<RechargeMgr>().purchaseEnded();
+}
+
 void refuseAccount(const std::string& openid) {
     auto& settings = plat::Settings::shared();
     settings.setString(kGuestOpenIdKeyPrefix + openid, openid);
@@ -90,6 +99,9 @@ void install() {
     // the store reports again what it charged and nobody finished (a purchase
     // before the login, or a run that ended before its receipt was kept).
     gameStartHandle() = gametop().addEventListener<GameTop::GameStart>([] {
+        // The server's credit push answers a post on the game connection:
+        // the recharge manager that hears it is made before any post goes.
+        mgr<RechargeMgr>();
         AgainRechargeSuccess();
         plat::bridge::store().reportUnfinished();
     });
@@ -99,12 +111,14 @@ PurchaseReceipts& purchaseReceipts() {
     auto& r = receiptsStore();
     if (!r) {
         r = std::make_unique<PurchaseReceipts>();
-        r->setOutcome({[](const PendingReceipt& receipt) {
-                           // Reported only once the purchase server credited it.
-                           mgr<DataAnalysisMgr>().firstPaySuccess();
-                           plat::bridge::analyticsPurchase(receipt.packageId, receipt.price, receipt.currency);
-                       },
-                       {}});
+        r->setOutcome(
+            {[](const PendingReceipt& receipt) {
+                 // Reported only once the purchase server credited it.
+                 mgr<DataAnalysisMgr>().firstPaySuccess();
+                 plat::bridge::analyticsPurchase(receipt.packageId, receipt.price, receipt.currency);
+             },
+             [](const PendingReceipt&) { tellRefused(); },
+             [](const PendingReceipt&) { ErrHandle::PopupTip(ErrHandle::tipOfKey("recharge_receipt_waiting")); }});
     }
     return *r;
 }
@@ -141,8 +155,10 @@ void iosKakaoRechargeSuccess(const plat::bridge::KakaoReceipt& r) {
     // Token and receipt stay out of the log.
     plat::logInfof("sdkmodule: posting the Kakao purchase of package {}", r.packageId);
     plat::HttpClient::shared().send(std::move(request), [](const plat::HttpResponse& reply) {
-        if (reply.completed() && reply.status == 200 && reply.body.substr(0, reply.body.find(',')) == "1")
-            mgr<DataAnalysisMgr>().firstPaySuccess();
+        using Answer = PurchaseReceipts::Answer;
+        const Answer answer = PurchaseReceipts::answerOf(reply.completed(), reply.status, reply.body);
+        if (answer == Answer::credited) mgr<DataAnalysisMgr>().firstPaySuccess();
+        if (answer == Answer::refused) tellRefused();
         stopRechargeWait();
     });
 }

@@ -71,8 +71,10 @@ void TabBarThreeBtnLayer::setNotice(int index, long long count) {
         const plat::Size s = holder.getContentSize();
         badge.setAnchorPoint({1, 1});
         if (turned) {
+            // Turned with its tab, the badge stands at the tab's visual top
+            // right as on the other two: 5 in from the turned tab's left.
             badge.setRotation(180);
-            badge.setPosition(s.width - 230, s.height - 88);
+            badge.setPosition(5, s.height - 88);
         } else {
             badge.setPosition(s.width - 5, s.height + 20);
         }

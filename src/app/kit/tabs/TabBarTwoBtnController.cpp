@@ -9,8 +9,6 @@
 #include "app/kit/menus/MenuScrollView.h"
 #include "app/kit/tables/TableForm.h"
 #include "app/util/I18n.h"
-#include "app/views/equipment/ObjLists.h"
-#include "app/views/player/OpenByName.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
@@ -22,14 +20,18 @@ namespace varo {
 namespace {
 constexpr const char* kForgeSheet = "forgeview.plist";
 constexpr const char* kForgeTexture = "forgeview.pvr.ccz";
+}  // namespace
 
 // The forge's sheet comes with the smithy's art; without it the layers draw
 // their stand-ins.
-void loadForgeSheet() {
+void TabBarTwoBtnController::loadForgeSheet() {
     if (plat::FileUtils::shared().isFileExist(kForgeSheet))
         plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kForgeSheet, kForgeTexture);
 }
-}  // namespace
+
+void TabBarTwoBtnController::unloadForgeSheet() {
+    plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kForgeSheet);
+}
 
 std::shared_ptr<TabBarTwoBtnController> TabBarTwoBtnController::create(TabBarTwoBtnParam param) {
     std::shared_ptr<TabBarTwoBtnController> screen(new TabBarTwoBtnController());
@@ -98,57 +100,5 @@ void TabBarTwoBtnController::onCleanup() {
         clean();
     }
 }
-
-namespace {
-
-// The craft tab: one row per equipment part, in the height under the bar.
-plat::Node::Ptr craftTab(const plat::Record& param) {
-    const float height = param.value("remainHeight", 600.0f);
-    const float width = plat::Director::shared().getWinSize().width;
-    std::vector<MenuRecord> rows;
-    for (int part = 1; part <= 5; ++part) {
-        MenuRecord r;
-        r.title = i18nText("equip_part_" + std::to_string(part));
-        r.icon = "icon_equip_part_" + std::to_string(part) + ".png";
-        r.other = part;
-        rows.push_back(std::move(r));
-    }
-    MenuScrollParam p;
-    p.viewRect = plat::Rect((width - 600) / 2, 0, 600, height);
-    p.itemlist = std::move(rows);
-    auto list = MenuScrollView::create(p);
-    list->setContentSize({width, height});
-    return list;
-}
-
-// The equipment list tab: every piece the player holds; a tapped piece opens
-// its gem sockets.
-plat::Node::Ptr equipmentTab(const plat::Record& param) {
-    const float height = param.value("remainHeight", 600.0f);
-    return ObjListLayer::create({objectCateID::EQUIPMENT,
-                                 [](const ObjectIdPair& piece) {
-                                     playerscreens::openByName(
-                                         "SettingGemsViewController",
-                                         {{"ObjectID", piece.ObjectID}, {"PrivateID", piece.PrivateID}});
-                                 },
-                                 height});
-}
-
-// The smithy's forge entry. args: {tabIndex} ("2" opens the equipment list).
-const ScreenRegistration VARO_UNIQUE_NAME(registration){
-    "TabBarTwoBtnController", ScreenKind::Screen, [](const plat::Record& args) {
-        TabBarTwoBtnParam p;
-        p.title = i18nText("btn_equip_v");
-        p.tabData[0] = {i18nText("craft"), craftTab, plat::Record::object()};
-        p.tabData[1] = {i18nText("equip_list"), equipmentTab, plat::Record::object()};
-        // A number, or a text of one.
-        p.tabIndex = plat::field<int>(
-            args, "tabIndex", int(std::clamp(numberOfText(plat::textField(args, "tabIndex")).value_or(1), -1e9, 1e9)));
-        p.preCallback = loadForgeSheet;
-        p.cleanCallback = [] { plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kForgeSheet); };
-        return TabBarTwoBtnController::create(std::move(p));
-    }};
-
-}  // namespace
 
 }  // namespace varo

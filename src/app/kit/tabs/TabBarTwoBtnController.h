@@ -40,6 +40,10 @@ public:
     static constexpr int kLayerZ = 2;
 
     static std::shared_ptr<TabBarTwoBtnController> create(TabBarTwoBtnParam param);
+    // The sheet of the smithy's forge art, loaded when the screen is made
+    // (and by a forge's preCallback), dropped by its cleanCallback.
+    static void loadForgeSheet();
+    static void unloadForgeSheet();
 
     // Places the bar, shares out the height under it and chooses the first tab.
     void loadView() override;

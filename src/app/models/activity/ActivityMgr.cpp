@@ -4,6 +4,7 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/models/MainSceneRequests.h"
@@ -36,6 +37,13 @@ ActivityMgr::ActivityMgr(const plat::Record& properties) : Manager(properties), 
         replyRow(ActivityCmd::MarqueePush, [this](const ActivityCmd::GameNoticeList& r) { MarqueeRsp(r); }),
     }));
     ActivityCmd::registerallpbfiles();
+    // The midnight requests belong to the connection whose server time set
+    // their timer: a day that turns while it is down is the next
+    // connection's, whose start of play asks the month cards and the
+    // newcomer events again and whose server time sets the next midnight.
+    if (gModuleMgr().hasObject("svrconn"))
+        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
+            [this] { refreshTimer_.cancel(); }));
 }
 
 ActivityMgr::~ActivityMgr() {

@@ -19,6 +19,7 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 
 namespace varo {
 
@@ -180,7 +181,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      // goes down too.
                      auto [it, fresh] = fortressShopList_.try_emplace(r.shopID);
                      if (fresh) it->second.shopID = r.shopID;
-                     it->second.count += r.count;
+                     it->second.count = plat::addSaturating(it->second.count, r.count);
                      ViewEvents::PurchaseFortressShop e{r.shopID, it->second.count};
                      gViewEvent().dispatchEvent(e);
                  }),

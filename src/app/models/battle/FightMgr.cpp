@@ -1,6 +1,7 @@
 #include "app/models/battle/FightMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "app/ModuleCatalogue.h"
@@ -17,6 +18,7 @@
 #include "app/resmgr/ResLoadMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
@@ -44,6 +46,23 @@ bool knownTroop(int64_t troopID) {
 }
 
 double strength(const BattleArmyRow& r) { return TroopLT::GetPower(r.troopID).value_or(0) * double(r.count); }
+
+// Every sum the replay makes (the sides' totals, a category's hidden rows,
+// a step's merged actions, the losses a round spreads) adds counts or
+// values of the battle: when all of them together fit, each sum does.
+bool sumsFit(const Battle& battle) {
+    int64_t counts = 0, values = 0;
+    for (const auto& record : battle.records)
+        for (const auto& entry : record.BattleRecordList) {
+            for (const auto& row : entry.armyDataList)
+                if (row.count > 0 && !plat::addChecked(counts, row.count)) return false;
+            for (const auto& part : entry.roundData)
+                for (const auto& a : part.recordList)
+                    if (a.value == INT64_MIN || !plat::addChecked(values, a.value < 0 ? -a.value : a.value))
+                        return false;
+        }
+    return true;
+}
 }  // namespace
 
 static FightMgr::CampaignResultView& campaignResultView() {
@@ -76,6 +95,10 @@ bool FightMgr::InitArmyData(const Battle& battle) {
                     plat::logWarnf("FightMgr: the battle names the unknown troop {}; it is not shown", row.troopID);
                     return false;
                 }
+    if (!sumsFit(battle)) {
+        plat::logWarn("FightMgr: the battle's counts add up beyond 64 bits; it is not shown");
+        return false;
+    }
     battle_ = battle;
     // A newer-form battle without records is one empty record.
     if (battle_->records.empty()) battle_->records.emplace_back();

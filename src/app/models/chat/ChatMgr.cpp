@@ -40,6 +40,27 @@ namespace {
 namespace Chat = WholeDefine::ChatType;
 namespace cate = WholeDefine::ChatCate;
 
+// Cuts the text to `most` bytes at a character's start; the bytes cut.
+size_t cutText(std::string& text, size_t most) {
+    if (text.size() <= most) return 0;
+    size_t at = most;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    const size_t cut = text.size() - at;
+    text.resize(at);
+    return cut;
+}
+
+// A line's texts within their bound: a server line of a megabyte would be
+// kept, laid out and measured whole by every list and preview.
+void boundLine(ChatCmd::ChatData& line) {
+    size_t cut = 0;
+    for (std::string* text : {&line.content, &line.name, &line.allianceName, &line.receiverName, &line.sendTime})
+        cut += cutText(*text, ChatMgr::kLineBytes);
+    if (cut > 0)
+        plat::logWarnf("ChatMgr: a line of player {} was cut by {} bytes to {} bytes a text", line.playerID, cut,
+                       ChatMgr::kLineBytes);
+}
+
 bool knownChatType(int64_t type) {
     return type == Chat::COUNTRY_CHAT || type == Chat::UNION_CHAT || type == Chat::PERSONAL_CHAT ||
            type == Chat::SYSTEM_MESSAGE_CHAT || type == Chat::MARQUEE_CHAT;
@@ -228,6 +249,7 @@ void ChatMgr::AddChat(const ChatCmd::ChatData& data, bool isListData) {
     }
     auto line = std::make_shared<ChatRecord>();
     static_cast<ChatCmd::ChatData&>(*line) = data;
+    boundLine(*line);
     line->name = functionCommon::filterEmoji(line->name);
     line->identify = ++idCount;
     line->original = line->content;
@@ -389,6 +411,8 @@ void ChatMgr::setChannelCap(size_t cap) {
 
 size_t ChatMgr::storedLines() const { return kingdom_.size() + alliance_.size() + personal_.size(); }
 
+size_t ChatMgr::storedBytes() const { return kingdom_.bytes() + alliance_.bytes() + personal_.bytes(); }
+
 // ---- translation ----
 
 void ChatMgr::requestTranslate(const ChatLinePtr& msg) {
@@ -399,9 +423,11 @@ void ChatMgr::requestTranslate(const ChatLinePtr& msg) {
     translate::request(msg->content, [this, alive, weak, identify](const std::optional<std::string>& translated) {
         auto record = weak.lock();
         if (!translated || alive.expired()) return;  // the tip is shown; the original stays
+        std::string text = *translated;
+        cutText(text, kLineBytes);
         auto apply = [&](ChatRecord& r) {
             r.original = r.content;
-            r.content = *translated;
+            r.content = text;
             r.isTranslate = true;
         };
         if (record) apply(*record);

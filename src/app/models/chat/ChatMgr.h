@@ -33,6 +33,10 @@ public:
     };
 
     static constexpr size_t kChannelCap = 10000;
+    // A line's texts are cut to this many bytes each (with a log line); a
+    // channel holds at most kChannelBytes of them, its oldest lines going.
+    static constexpr size_t kLineBytes = 4096;
+    static constexpr size_t kChannelBytes = 4 * 1024 * 1024;
     static constexpr int64_t kSendPauseSeconds = 5;
     static constexpr const char* kReadSecondKey = "lastPersonChatTimestamp";
     static constexpr const char* kCoolingWindow = "SimpleTipWindow";
@@ -104,6 +108,8 @@ public:
     // The channels' bound (tests, the bench).
     void setChannelCap(size_t cap);
     size_t storedLines() const;
+    // The bytes the channels count against kChannelBytes, all three.
+    size_t storedBytes() const;
 
 private:
     ChatChannel* channelOf(int64_t chatType);
@@ -113,7 +119,8 @@ private:
     void recountUnread();
     static int64_t nowSeconds();
 
-    ChatChannel kingdom_{kChannelCap}, alliance_{kChannelCap}, personal_{kChannelCap};
+    ChatChannel kingdom_{kChannelCap, kChannelBytes}, alliance_{kChannelCap, kChannelBytes},
+        personal_{kChannelCap, kChannelBytes};
     std::vector<ChatCmd::Shielded> shieldList_;
     int64_t personalChatUnreadCount_ = 0;
     std::map<int64_t, int64_t> chatTimeLimit;

@@ -6,6 +6,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "platform/core/Saturating.h"
 
 namespace varo {
 
@@ -58,7 +59,7 @@ int64_t BuildingItem::GetResource(int64_t resourceID) const {
     if (!resource_) return 0;
     int64_t total = 0;
     for (const auto& a : *resource_)
-        if (a.key == resourceID) total += a.value;
+        if (a.key == resourceID) total = plat::addSaturating(total, a.value);
     return total;
 }
 

@@ -15,6 +15,7 @@
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
+#include "platform/core/Saturating.h"
 
 namespace varo {
 
@@ -167,7 +168,7 @@ std::map<std::string, std::map<int64_t, BagMgr::BagEntry>> BagMgr::GetShopBagInf
         for (const BagEntry& entry : list) {
             // Instances of one kind are one entry holding their sum.
             auto [it, added] = byKind.emplace(entry.GoodID.ObjectID, entry);
-            if (!added) it->second.Count += entry.Count;
+            if (!added) it->second.Count = plat::addSaturating(it->second.Count, entry.Count);
         }
     }
     return out;

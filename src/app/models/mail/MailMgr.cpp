@@ -1,11 +1,458 @@
 #include "app/models/mail/MailMgr.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/BatteryLT.h"
+#include "app/constant/WholeDefine.h"
+#include "app/launcher/LauncherCore.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/MainSceneRequests.h"
+#include "app/models/ManagerSupport.h"
+#include "app/models/ScreenFeedback.h"
+#include "app/models/battle/FightMgr.h"
+#include "app/models/chat/translate/Translation.h"
+#include "app/models/gViewEvent.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
+#include "platform/core/Log.h"
 
 namespace varo {
 
 namespace {
+
+namespace MT = WholeDefine::MessageType;
+namespace MType = WholeDefine::MailType;
+namespace Status = WholeDefine::MailStatus;
+namespace Attach = WholeDefine::AttachmentStatus;
+namespace OpT = WholeDefine::OperateType;
+
+const std::vector<int64_t>& noIds() {
+    static const std::vector<int64_t> none;
+    return none;
+}
+
+// A whole number of digits alone, within 1 .. 2^63 - 1.
+std::optional<int64_t> strictId(std::string_view text) {
+    if (text.empty() || text.size() > 19) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    int64_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n <= 0) return std::nullopt;
+    return n;
+}
+
+// Every battle record without the city turrets' rows and actions.
+void withoutTurrets(Battle& battle) {
+    for (auto& record : battle.records)
+        for (auto& entry : record.BattleRecordList) {
+            std::erase_if(entry.armyDataList, [](const BattleArmyRow& r) { return BatteryLT::isBattery(r.troopID); });
+            for (auto& part : entry.roundData)
+                std::erase_if(part.recordList, [](const BattleAction& a) {
+                    return BatteryLT::isBattery(a.troopID) || BatteryLT::isBattery(a.targetTroopID);
+                });
+        }
+}
+
+}  // namespace
+
+MailMgr::MailMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
+    namespace mc = MailCmd;
+    using mc::Mail;
+    using mc::MailList;
+    rows_ = addReplyRows({
+        replyRow(mc::MailListBack, [this](const MailList& r) { ReqMailListRsp(r); }),
+        replyRow(mc::NewMailPush, [this](const MailList& r) { NewMailRsp(r); }),
+        replyRow(mc::SendMailBack, [this](const Mail& r) { sendRsp(r, false); }),
+        replyRow(mc::ThroneMailBack, [this](const Mail& r) { sendRsp(r, true); }),
+        replyRow(mc::DelMailBack, [this](const MailList& r) { deleteRsp(r); }),
+        replyRow(mc::DelAllMailBack, [this](const MailList& r) { deleteRsp(r); }),
+        replyRow(mc::MakeReadBack,
+                 [this](const MailList& r) {
+                     if (r.err != 0 || r.playerID != ownID()) return;
+                     for (const auto& m : r.mail) {
+                         auto mail = storedMail(m.mailID);
+                         if (!mail) {
+                             plat::logInfof("MailMgr: mail {} marked read is not held", m.mailID);
+                             continue;
+                         }
+                         setStatus(*mail, Status::READ_MAIL, std::nullopt);
+                         dispatchModuleEvent(MailChanged{OpT::CHANGE, mail->mailType_, {mail->mailID_}, std::nullopt});
+                     }
+                 }),
+        replyRow(mc::NewMailSizeBack,
+                 [this](const MailList& r) {
+                     newsize_ = r.size;
+                     dispatchModuleEvent(MailChanged{OpT::CHANGE, std::nullopt, {}, newsize_});
+                     Feedback::playSound(WholeDefine::Sound::Mail);
+                 }),
+        replyRow(mc::GetItemMailBack,
+                 [this](const Mail& r) {
+                     Feedback::stopWaiting();
+                     if (r.err != 0) {
+                         ErrHandle::Handle(int(r.err));
+                         return;
+                     }
+                     auto mail = storedMail(r.mailID);
+                     if (!mail) return;
+                     setStatus(*mail, std::nullopt, Attach::PROCESSOR);
+                     dispatchModuleEvent(MailChanged{OpT::CHANGE, mail->mailType_, {mail->mailID_}, std::nullopt});
+                     afterCollect(*mail);
+                 }),
+        replyRow(mc::GetAllRewardBack,
+                 [this](const MailList& r) {
+                     if (r.err != 0) return;
+                     for (const auto& m : r.mail)
+                         if (auto mail = storedMail(m.mailID)) setStatus(*mail, Status::READ_MAIL, Attach::PROCESSOR);
+                     dispatchModuleEvent(MailChanged{OpT::CHANGE, std::nullopt, {}, std::nullopt});
+                     gViewEvent().dispatchEvent(RefreshMailGift{r.type});
+                 }),
+        replyRow(mc::BattleRecordBack, [this](const Mail& r) { battleRecordRsp(r); }),
+        replyRow(mc::ShareMailBack,
+                 [](const Mail& r) {
+                     if (r.err != 0) return;
+                     Feedback::openWindow("WindowWithALabel",
+                                          {{"title", i18nText("share")}, {"content", i18nText("tip_share_success")}},
+                                          99);
+                 }),
+        replyRow(mc::GetShareMailBack, [this](const Mail& r) { sharedMailRsp(r); }),
+    });
+    MailCmd::registerallpbfiles();
+}
+
+void MailMgr::Refresh() { clearData(); }
+
+void MailMgr::clearData() {
+    byId_.clear();
+    ids_.clear();
+    counts_.clear();
+    sharedMailList_.clear();
+    newsize_ = 0;
+    tmpstart_ = 1;
+    tmpsize_ = kDefaultPageSize;
+    // A new session: what the old connection still owed never comes.
+    pagesAsked_ = pagesOut_ = stalePages_ = sendsOut_ = 0;
+    runIds_.clear();
+}
+
+int64_t MailMgr::ownID() const { return mgr<PlayerMgr>().GetPlayerid(); }
+
+// ---- the store ----
+
+void MailMgr::count(const MailItem& m, int64_t sign) {
+    Counts& c = counts_[m.mailType_];
+    if (m.mailStatus_ == Status::UNREAD_MAIL) c.unread += sign;
+    if (m.attachmentStatus_ == Attach::UNPROCESSOR) c.uncollected += sign;
+}
+
+void MailMgr::setStatus(MailItem& m, std::optional<int64_t> mailStatus, std::optional<int64_t> attachmentStatus) {
+    count(m, -1);
+    if (mailStatus) m.mailStatus_ = *mailStatus;
+    if (attachmentStatus) m.attachmentStatus_ = *attachmentStatus;
+    count(m, +1);
+}
+
+void MailMgr::eraseId(int64_t mailType, int64_t mailid) {
+    auto& ids = ids_[mailType];
+    auto it = std::lower_bound(ids.begin(), ids.end(), mailid);
+    if (it != ids.end() && *it == mailid) ids.erase(it);
+}
+
+bool MailMgr::storeMail(const MailCmd::Mail& mail) {
+    if (mail.mailType == MType::ALL_MAIL) {
+        plat::logInfof("MailMgr: mail {} has no type; not kept", mail.mailID);
+        return false;
+    }
+    auto item = std::make_shared<MailItem>(mail.mailID);
+    item->initData(mail);
+    if (auto old = byId_.find(mail.mailID); old != byId_.end()) {
+        count(*old->second, -1);
+        eraseId(old->second->mailType_, mail.mailID);
+    }
+    auto& ids = ids_[item->mailType_];
+    // New mails carry the largest ids: they join at the back.
+    if (ids.empty() || ids.back() < mail.mailID)
+        ids.push_back(mail.mailID);
+    else
+        ids.insert(std::lower_bound(ids.begin(), ids.end(), mail.mailID), mail.mailID);
+    count(*item, +1);
+    byId_[mail.mailID] = std::move(item);
+    return true;
+}
+
+std::shared_ptr<MailItem> MailMgr::storedMail(int64_t mailid) const {
+    auto it = byId_.find(mailid);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<MailItem> MailMgr::GetMailItem(int64_t mailid) {
+    auto mail = storedMail(mailid);
+    if (mail) mail->setExtProperty();
+    return mail;
+}
+
+std::optional<int64_t> MailMgr::GetMailType(int64_t mailid) const {
+    if (auto mail = storedMail(mailid)) return mail->mailType_;
+    return std::nullopt;
+}
+
+void MailMgr::RemoveMailItem(int64_t mailid) {
+    auto it = byId_.find(mailid);
+    if (it == byId_.end()) {
+        plat::logInfof("MailMgr: mail {} to remove is not held", mailid);
+        return;
+    }
+    count(*it->second, -1);
+    eraseId(it->second->mailType_, mailid);
+    byId_.erase(it);
+}
+
+const std::vector<int64_t>& MailMgr::mailIds(int64_t mailType) const {
+    auto it = ids_.find(mailType);
+    return it == ids_.end() ? noIds() : it->second;
+}
+
+int64_t MailMgr::unreadCount(int64_t mailType) const {
+    int64_t n = 0;
+    for (const auto& [type, c] : counts_)
+        if (mailType == MType::ALL_MAIL || type == mailType) n += c.unread;
+    return n;
+}
+
+int64_t MailMgr::uncollectedCount(int64_t mailType) const {
+    int64_t n = 0;
+    for (const auto& [type, c] : counts_)
+        if (mailType == MType::ALL_MAIL || type == mailType) n += c.uncollected;
+    return n;
+}
+
+std::shared_ptr<MailItem> MailMgr::sharedMail(int64_t sharer, int64_t mailid) const {
+    auto s = sharedMailList_.find(sharer);
+    if (s == sharedMailList_.end()) return nullptr;
+    auto m = s->second.find(mailid);
+    return m == s->second.end() ? nullptr : m->second;
+}
+
+// ---- the list ----
+
+void MailMgr::ReqMailList(std::optional<int64_t> size, std::optional<int64_t> start) {
+    tmpstart_ = start.value_or(1);
+    if (size && *size > 0) tmpsize_ = *size;
+    // The run still going ends here: its answers still to come are dropped.
+    stalePages_ += pagesOut_;
+    pagesOut_ = 0;
+    pagesAsked_ = 0;
+    runIds_.clear();
+    ++pagesAsked_;
+    ++pagesOut_;
+    MailCmd::sendReqMailList(ownID(), tmpstart_, tmpsize_, MType::ALL_MAIL, launcher::getAppVersionCode());
+}
+
+void MailMgr::ReqMailListRsp(const MailCmd::MailList& reply) {
+    if (stalePages_ > 0) {
+        --stalePages_;
+        plat::logInfof("MailMgr: a page of an ended list run is dropped ({} mails)", reply.mail.size());
+        return;
+    }
+    if (pagesOut_ == 0) {
+        plat::logInfo("MailMgr: a list page nobody asked for is dropped");
+        return;
+    }
+    --pagesOut_;
+    if (reply.err != 0) return;
+    bool progress = false;
+    for (const auto& m : reply.mail) {
+        if (std::find(runIds_.begin(), runIds_.end(), m.mailID) == runIds_.end()) {
+            runIds_.push_back(m.mailID);
+            progress = true;
+        }
+        storeMail(m);
+    }
+    const bool full = reply.size == tmpsize_;
+    if (full && !progress)
+        plat::logErrorf("MailMgr: a full page at {} brought no new mail; the list run ends", tmpstart_);
+    if (full && progress && pagesAsked_ >= kMaxPages)
+        plat::logErrorf("MailMgr: the list run ends after {} pages", pagesAsked_);
+    if (full && progress && pagesAsked_ < kMaxPages) {
+        tmpstart_ += tmpsize_;
+        ++pagesAsked_;
+        ++pagesOut_;
+        MailCmd::sendReqMailList(ownID(), tmpstart_, tmpsize_, MType::ALL_MAIL, launcher::getAppVersionCode());
+        return;
+    }
+    runIds_.clear();
+    runIds_.shrink_to_fit();
+    dispatchModuleEvent(MailChanged{OpT::REFRESHLIST, std::nullopt, {}, std::nullopt});
+}
+
+void MailMgr::NewMailRsp(const MailCmd::MailList& push) {
+    for (const auto& m : push.mail) {
+        if (!storeMail(m)) continue;
+        auto mail = storedMail(m.mailID);
+        dispatchModuleEvent(MailChanged{OpT::ADD, mail->mailType_, {mail->mailID_}, std::nullopt});
+        showBattleBanner(*mail);
+    }
+}
+
+void MailMgr::showBattleBanner(MailItem& mail) {
+    if (mail.messageType_ != MT::MAIL_BATTLE_RESULT) return;
+    const int64_t type = mail.battleResult_.battleType;
+    namespace BT = WholeDefine::BattleType;
+    if (type == BT::Fortress || type == BT::FortressNPC || type == BT::TurretNPC) return;
+    if (mgr<FightMgr>().isFightViewRunning() || mgr<GuideMgr>().InGuide()) return;
+    mail.SetBattleResultExt();
+    Feedback::openWindow(kBattleBanner, {{"mailID", mail.mailID_}, {"showBattle", mail.canReplay()}}, 99);
+}
+
+// ---- sending ----
+
+void MailMgr::SendMail(const std::string& title, const std::string& content, const std::vector<int64_t>& receivers) {
+    ++sendsOut_;
+    MailCmd::sendSendMail(title, content, MType::PERSON_MAIL, MT::MAIL_CHAT, ownID(), receivers);
+}
+
+void MailMgr::SendBattleMail(const std::string& title, const std::string& content) {
+    ++sendsOut_;
+    MailCmd::sendBattleMail(title, content, MType::NOTICE_MAIL, MT::MAIL_CHAT, ownID());
+}
+
+void MailMgr::sendRsp(const MailCmd::Mail& reply, bool king) {
+    if (sendsOut_ > 0) --sendsOut_;
+    if (reply.err == 0) {
+        // The king has one mail fewer left at every throne building.
+        if (king) mgr<WorldMapMgr>().updateThroneDataMailCount();
+        ErrHandle::PopupTip(ErrHandle::tipOfKey("mail_send_success"));
+    } else {
+        // A refused mail says why: the compose screen keeps its texts.
+        ErrHandle::Handle(int(reply.err));
+    }
+    dispatchEvent(SendAnswered{reply.err});
+}
+
+// ---- delete, read, collect ----
+
+void MailMgr::DeleteMail(const std::vector<int64_t>& mailidlist) { MailCmd::sendDelMail(ownID(), mailidlist); }
+
+void MailMgr::DeleteAllMail(int64_t etype) { MailCmd::sendDelAllMail(ownID(), etype); }
+
+void MailMgr::deleteRsp(const MailCmd::MailList& reply) {
+    if (reply.err != 0) return;
+    std::vector<int64_t> removed;
+    std::optional<int64_t> type;
+    for (const auto& m : reply.mail) {
+        auto mail = storedMail(m.mailID);
+        if (!mail) continue;
+        type = mail->mailType_;
+        RemoveMailItem(m.mailID);
+        removed.push_back(m.mailID);
+    }
+    dispatchModuleEvent(MailChanged{OpT::REMOVE, type, std::move(removed), std::nullopt});
+}
+
+void MailMgr::MakeReadMail(const std::vector<int64_t>& mailidlist) { MailCmd::sendMakeReadMail(ownID(), mailidlist); }
+
+void MailMgr::GetNewMailSize() { MailCmd::sendNewMailSize(); }
+
+void MailMgr::GetItemMail(int64_t mailid) { MailCmd::sendGetItemMail(mailid); }
+
+void MailMgr::GetMailAllReward(int64_t etype) { MailCmd::sendGetAllMailReward(ownID(), etype); }
+
+void MailMgr::afterCollect(const MailItem& mail) {
+    // The rename gift: a player still under the default name is offered
+    // the rename window.
+    if (mail.title_ != "103") return;
+    const std::string defaultName = "Player." + std::to_string(ownID());
+    if (mgr<PlayerMgr>().GetName() != defaultName) return;
+    ErrHandle::SureParam p;
+    p.content = i18nText("changeNameTip");
+    p.textKey = "changeNameTip";
+    p.rBtnCallback = [] { Feedback::openWindow("ChangeNameWindow", {{"title", i18nText("title_change_name")}}, 99); };
+    ErrHandle::SureTip(p);
+}
+
+// ---- battle reports ----
+
+void MailMgr::GetMailBattleRecord(int64_t mailid) { MailCmd::sendGetMailBattleRecord(mailid); }
+
+void MailMgr::battleRecordRsp(const MailCmd::Mail& reply) {
+    Feedback::stopWaiting();
+    auto mail = storedMail(reply.mailID);
+    if (!mail) {
+        plat::logInfof("MailMgr: a battle record for mail {}, which is not held, is dropped", reply.mailID);
+        return;
+    }
+    Battle record = reply.battleResult.allBattleRecordList;
+    withoutTurrets(record);
+    mail->battleRecordDataBack_ = true;
+    mail->battleResult_.allBattleRecordList = std::move(record);
+    gViewEvent().dispatchEvent(BattleRecordDataBack{reply.mailID});
+}
+
+void MailMgr::ShareMail(int64_t mailid, int64_t isWin, int64_t enemyPlayerID, const std::string& enemyName) {
+    MailCmd::sendShareMail(mailid, isWin, enemyPlayerID, enemyName);
+}
+
+void MailMgr::getSharedMail(std::string_view mailID, std::string_view playerID) {
+    const auto mail = strictId(mailID);
+    const auto sharer = strictId(playerID);
+    if (!mail || !sharer) {
+        plat::logErrorf("MailMgr: a shared report of mail \"{}\" by \"{}\" is not two ids; ignored",
+                        mailID.substr(0, 24), playerID.substr(0, 24));
+        return;
+    }
+    if (sharedMail(*sharer, *mail)) {
+        Feedback::openWindow(kBattleReportScreen, {{"mailID", *mail}, {"sharer", *sharer}, {"isShared", true}}, 0);
+        return;
+    }
+    MailCmd::sendGetShareMail(*mail, *sharer);
+}
+
+void MailMgr::sharedMailRsp(const MailCmd::Mail& reply) {
+    if (reply.err != 0) {
+        ErrHandle::Handle(int(reply.err));
+        return;
+    }
+    if (reply.receiver.empty()) {
+        plat::logError("MailMgr: a shared report came without its sharer; dropped");
+        return;
+    }
+    const int64_t sharer = reply.receiver.front();
+    auto item = std::make_shared<MailItem>(reply.mailID);
+    item->initData(reply);
+    item->setExtProperty();
+    sharedMailList_[sharer][reply.mailID] = item;
+    Feedback::openWindow(kBattleReportScreen, {{"mailID", reply.mailID}, {"sharer", sharer}, {"isShared", true}}, 0);
+}
+
+// ---- translation ----
+
+void MailMgr::requestTranslate(int64_t mailid) {
+    auto mail = storedMail(mailid);
+    if (!mail) return;
+    std::weak_ptr<bool> alive = alive_;
+    translate::request(mail->content_, [this, alive, mailid](const std::optional<std::string>& translated) {
+        if (!translated || alive.expired()) return;
+        auto mail = storedMail(mailid);
+        if (!mail) return;
+        mail->origialContent = mail->content_;
+        mail->content_ = *translated;
+        mail->isTranslate = true;
+        gViewEvent().dispatchEvent(MailTranslateRefresh{mailid});
+    });
+}
+
+namespace {
 const ManagerRegistration<MailMgr> VARO_UNIQUE_NAME(registration){"MailMgr"};
+
+// The main scene's schedule asks for the first page of three.
+const bool VARO_UNIQUE_NAME(firstRequests) = [] {
+    functionCommon::setFirstRequestHook("MailMgr:ReqMailList(3)", [] { mgr<MailMgr>().ReqMailList(3); });
+    return true;
+}();
 }  // namespace
 
 }  // namespace varo

@@ -1,18 +1,174 @@
 #pragma once
-// The mailbox. Until its feature is built only the
-// manager, registered under its name, and its reset exist.
+// The mailbox: the player's mails loaded page by page at the start of play,
+// kept by type with an index sorted by id and the unread counts kept as
+// mails change; new mails pushed by the server; every mail operation
+// against the server (send, the king's mail, delete, delete all, mark read,
+// collect one or all, a report's battle record, share, a report shared by
+// another player) and the translation of a mail's text.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "app/Manager.h"
+#include "app/command/mail/MailCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
+#include "app/models/mail/MailItem.h"
+#include "platform/core/Subscription.h"
 
 namespace varo {
 
 class MailMgr : public Manager, public WithModuleEvent {
 public:
     // ---- module event (addModuleEventListener) ----
-    // The mailbox changed; sent once the mail comes with its feature.
-    struct MailChanged {};
+    // The mailbox changed. `op` is "ADD" (a pushed mail, one event a mail),
+    // "REMOVE" (a delete answered: the removed ids and their type), "CHANGE"
+    // (a mail read or collected, with its type and id; after a collect-all
+    // without either; after the new-mail count with `newsize`) or
+    // "REFRESHLIST" (the last page of a list run is in).
+    struct MailChanged {
+        std::string_view op;
+        std::optional<int64_t> mailType;
+        std::vector<int64_t> mailID;
+        std::optional<int64_t> newsize;
+    };
 
-    explicit MailMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {}
+    // ---- view events (gViewEvent) ----
+    // The attachments of several mails were collected at once.
+    struct RefreshMailGift {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_mail_gift;
+        int64_t mailType = 0;
+    };
+    // A battle report's record arrived.
+    struct BattleRecordDataBack {
+        static constexpr std::string_view name = ViewEventEnum::event_battle_record_data_back;
+        int64_t mailID = 0;
+    };
+    // A mail's translation arrived (the record holds it).
+    struct MailTranslateRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_mail_translate_refresh;
+        int64_t mailID = 0;
+    };
+    // The phrase screen opened by the compose screen chose a phrase (the
+    // group's `title` and the `phrase`).
+    struct QuickPhraseChosen {
+        static constexpr std::string_view name = "event_mail_quick_phrase_chosen";
+        std::string title;
+        std::string phrase;
+    };
+    // ---- named event (addEventListener) ----
+    // The server answered a player's mail or the king's mail (`err`, 0 when
+    // sent): the compose screen waits for it.
+    struct SendAnswered {
+        static constexpr std::string_view name = "MAILMGR_SEND_ANSWERED_EVENT";
+        int64_t err = 0;
+    };
+
+    static constexpr int64_t kDefaultPageSize = 10;
+    // A list run asks for this many pages at most: a server that never
+    // sends a short page ends there.
+    static constexpr int64_t kMaxPages = 400;
+    // The window of a battle report's new-mail banner, opened by name.
+    static constexpr const char* kBattleBanner = "BattleCoursePopView";
+    static constexpr const char* kBattleReportScreen = "MailBattleResultController";
+
+    explicit MailMgr(const plat::Record& properties);
+
+    // Both stores go; the listeners stay (the main scene's badge is not
+    // rebuilt at a re-login).
+    void Refresh() override;
+    void clearData() override;
+
+    // ---- requests ----
+    // A list run from `start` (1 when none) in pages of `size` (the last
+    // size given; 10 until one is). A run still going ends: its pages that
+    // come later are dropped.
+    void ReqMailList(std::optional<int64_t> size = std::nullopt, std::optional<int64_t> start = std::nullopt);
+    void SendMail(const std::string& title, const std::string& content, const std::vector<int64_t>& receivers);
+    void SendBattleMail(const std::string& title, const std::string& content);
+    void DeleteMail(const std::vector<int64_t>& mailidlist);
+    void DeleteAllMail(int64_t etype);
+    void MakeReadMail(const std::vector<int64_t>& mailidlist);
+    void GetNewMailSize();
+    void GetItemMail(int64_t mailid);
+    void GetMailAllReward(int64_t etype);
+    void GetMailBattleRecord(int64_t mailid);
+    void ShareMail(int64_t mailid, int64_t isWin, int64_t enemyPlayerID, const std::string& enemyName);
+    // A report shared in chat, by the texts the chat line carries; a pair
+    // that is not two ids is ignored (logged), never asked for as 0.
+    void getSharedMail(std::string_view mailID, std::string_view playerID);
+    // Asks for the mail's text in the interface language; the answer keeps
+    // the text as written in `origialContent`. A failure changes nothing.
+    void requestTranslate(int64_t mailid);
+
+    // ---- the store ----
+    // The record, composed afresh; null when no type holds it.
+    std::shared_ptr<MailItem> GetMailItem(int64_t mailid);
+    // The record as stored, not composed (the rows compose what they show).
+    std::shared_ptr<MailItem> storedMail(int64_t mailid) const;
+    std::optional<int64_t> GetMailType(int64_t mailid) const;
+    void RemoveMailItem(int64_t mailid);
+    // The ids of a type, oldest first (the newest is at the back).
+    const std::vector<int64_t>& mailIds(int64_t mailType) const;
+    // Unread mails of a type; of every type for ALL_MAIL.
+    int64_t unreadCount(int64_t mailType) const;
+    // Mails of a type whose attachments wait; of every type for ALL_MAIL.
+    int64_t uncollectedCount(int64_t mailType) const;
+    int64_t newsize() const { return newsize_; }
+    size_t storedMails() const { return byId_.size(); }
+    // A shared report already fetched for that sharer.
+    std::shared_ptr<MailItem> sharedMail(int64_t sharer, int64_t mailid) const;
+    // True while a player's mail or the king's mail awaits its answer.
+    bool sendOut() const { return sendsOut_ > 0; }
+    // The list run's position and size (tests).
+    int64_t tmpstart() const { return tmpstart_; }
+    int64_t tmpsize() const { return tmpsize_; }
+
+    // Stores a mail as a list page does (tests, the bench): false for a mail
+    // of type 0, which no tab shows.
+    bool storeMail(const MailCmd::Mail& mail);
+
+    // ---- reply handlers ----
+    void ReqMailListRsp(const MailCmd::MailList& reply);
+    void NewMailRsp(const MailCmd::MailList& push);
+
+private:
+    struct Counts {
+        int64_t unread = 0;
+        int64_t uncollected = 0;
+    };
+    void count(const MailItem& m, int64_t sign);
+    void setStatus(MailItem& m, std::optional<int64_t> mailStatus, std::optional<int64_t> attachmentStatus);
+    void eraseId(int64_t mailType, int64_t mailid);
+    void afterCollect(const MailItem& mail);
+    void showBattleBanner(MailItem& mail);
+    void sendRsp(const MailCmd::Mail& reply, bool king);
+    void deleteRsp(const MailCmd::MailList& reply);
+    void battleRecordRsp(const MailCmd::Mail& reply);
+    void sharedMailRsp(const MailCmd::Mail& reply);
+    int64_t ownID() const;
+
+    std::unordered_map<int64_t, std::shared_ptr<MailItem>> byId_;
+    std::map<int64_t, std::vector<int64_t>> ids_;                                     // by type, ascending
+    std::map<int64_t, Counts> counts_;                                                // by type
+    std::map<int64_t, std::map<int64_t, std::shared_ptr<MailItem>>> sharedMailList_;  // by sharer
+    int64_t newsize_ = 0;
+    int64_t tmpstart_ = 1;
+    int64_t tmpsize_ = kDefaultPageSize;
+    // The list run: its pages asked, its requests not answered yet, and
+    // the requests of ended runs whose answers are still to come.
+    int64_t pagesAsked_ = 0;
+    int64_t pagesOut_ = 0;
+    int64_t stalePages_ = 0;
+    int64_t sendsOut_ = 0;
+    std::vector<int64_t> runIds_;  // ids seen in this run, for its progress
+    plat::Subscription rows_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace varo

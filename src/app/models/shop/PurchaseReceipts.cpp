@@ -114,10 +114,14 @@ std::vector<std::pair<std::string, std::string>> PurchaseReceipts::formOf(const 
 }
 
 void PurchaseReceipts::add(PendingReceipt receipt) {
+    // Reported again (the store does at each start) after this game start
+    // posted it: it is on its way, waits for its retry, or was answered (and
+    // the store told) before the report came.
+    if (sentThisStart_.contains({receipt.playerId, receipt.receiptId})) return;
     auto all = file_.load();
     auto known = std::find_if(all.begin(), all.end(), [&](auto& r) { return sameReceipt(r, receipt); });
     if (known != all.end()) {
-        // Reported again (the store does at each start): the kept one goes.
+        // The kept one goes.
         post(*known);
         return;
     }
@@ -130,14 +134,28 @@ void PurchaseReceipts::add(PendingReceipt receipt) {
 }
 
 void PurchaseReceipts::resendFor(int64_t playerId) {
+    retries_.clear();
+    sentThisStart_.clear();
     for (const auto& r : file_.load())
         if (r.playerId == playerId) post(r);
+}
+
+PurchaseReceipts::Answer PurchaseReceipts::answerOf(bool completed, int status, const std::string& body) {
+    if (!completed || status != 200) return Answer::none;
+    const size_t comma = body.find(',');
+    const std::string first = body.substr(0, comma);
+    if (first == "0") return Answer::refused;
+    if (first != "1") return Answer::none;
+    const bool before =
+        comma != std::string::npos && body.compare(comma + 1, std::string::npos, "already credited") == 0;
+    return before ? Answer::creditedBefore : Answer::credited;
 }
 
 void PurchaseReceipts::post(const PendingReceipt& receipt) {
     const auto key = std::make_pair(receipt.playerId, receipt.receiptId);
     if (inFlight_[key]) return;
     inFlight_[key] = true;
+    sentThisStart_.insert(key);
     plat::HttpRequest request;
     request.url =
         payUrlFor(Launcher::fromSettings().payUrl, receipt.host.empty() ? payHost() : receipt.host, kReleaseBuild);
@@ -148,36 +166,34 @@ void PurchaseReceipts::post(const PendingReceipt& receipt) {
     plat::HttpClient::shared().send(std::move(request), [this, alive, receipt](const plat::HttpResponse& reply) {
         if (!alive.lock()) return;
         inFlight_.erase({receipt.playerId, receipt.receiptId});
-        if (reply.completed() && reply.status == 200) {
-            const std::string first = reply.body.substr(0, reply.body.find(','));
-            if (first == "1" || first == "0") {
-                answered(receipt, true, first == "1");
-                return;
-            }
-        }
-        plat::logWarnf("purchase receipts: no answer for package {} ({}); it is kept and sent again", receipt.packageId,
-                       reply.completed() ? "status " + std::to_string(reply.status) : reply.error);
-        answered(receipt, false, false);
+        const Answer answer = answerOf(reply.completed(), reply.status, reply.body);
+        if (answer == Answer::none)
+            plat::logWarnf("purchase receipts: no answer for package {} ({}); it is kept and sent again",
+                           receipt.packageId,
+                           reply.completed() ? "status " + std::to_string(reply.status) : reply.error);
+        answered(receipt, answer);
     });
 }
 
-void PurchaseReceipts::answered(const PendingReceipt& receipt, bool final, bool credited) {
+void PurchaseReceipts::answered(const PendingReceipt& receipt, Answer answer) {
     auto all = file_.load();
     auto it = std::find_if(all.begin(), all.end(), [&](auto& r) { return sameReceipt(r, receipt); });
-    if (final) {
+    if (answer != Answer::none) {
         if (it != all.end()) {
             all.erase(it);
             file_.save(all);
         }
-        plat::logInfof("purchase receipts: package {} {}", receipt.packageId, credited ? "credited" : "refused");
-        const auto& fn = credited ? outcome_.confirmed : outcome_.refused;
+        static constexpr const char* kSaid[] = {"credited", "credited before; nothing is reported again", "refused"};
+        plat::logInfof("purchase receipts: package {} {}", receipt.packageId, kSaid[static_cast<int>(answer)]);
         // The store may forget the purchase only now: until this answer it
         // is what reports the purchase again.
         plat::bridge::store().finish(receipt.receiptId);
-        if (fn) fn(receipt);
+        if (answer == Answer::credited && outcome_.confirmed) outcome_.confirmed(receipt);
+        if (answer == Answer::refused && outcome_.refused) outcome_.refused(receipt);
         return;
     }
     if (it == all.end()) return;
+    if (it->attempts == 0 && outcome_.waiting) outcome_.waiting(*it);
     ++it->attempts;
     file_.save(all);
     scheduleRetry(*it);

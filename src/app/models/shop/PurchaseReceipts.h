@@ -4,15 +4,17 @@
 // read and write only, with the game server and the purchase server's host
 // it belongs to) before its post starts, and stays there until the purchase
 // server gives a final answer: "1" (credited) or "0" (refused) as the first
-// field of a 200 reply. Only then is the store's purchase finished. Any
-// other outcome is retried with a growing delay, and at the next game start
-// of the same player; a receipt is only ever sent for the player it was
-// bought by. Each value is a form field of its own; receipts, forms and
-// addresses never reach the log.
+// field of a 200 reply ("1,already credited" for one credited before). Only
+// then is the store's purchase finished. Any other outcome is retried with a
+// growing delay, and at each game start of the same player (once a game
+// start: the store's own report of the purchase posts nothing more); a
+// receipt is only ever sent for the player it was bought by. Each value is a
+// form field of its own; receipts, forms and addresses never reach the log.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,9 +58,21 @@ public:
     static constexpr double kFirstRetrySeconds = 30;
     static constexpr double kLongestRetrySeconds = 3600;
 
+    // What the purchase server's reply says of a receipt.
+    enum class Answer {
+        credited,        // "1": credited now
+        creditedBefore,  // "1,already credited": a receipt it had credited
+        refused,         // "0"
+        none,            // anything else: down, silent, cut short
+    };
+    static Answer answerOf(bool completed, int status, const std::string& body);
+
+    // Each runs once a receipt: `confirmed` for a new credit only, `waiting`
+    // at the first post that had no final answer.
     struct Outcome {
         std::function<void(const PendingReceipt&)> confirmed;
         std::function<void(const PendingReceipt&)> refused;
+        std::function<void(const PendingReceipt&)> waiting;
     };
 
     explicit PurchaseReceipts(ReceiptFile file = ReceiptFile());
@@ -69,9 +83,11 @@ public:
     void setOutcome(Outcome outcome) { outcome_ = std::move(outcome); }
     // The form fields of a receipt's post, in the order sent.
     static std::vector<std::pair<std::string, std::string>> formOf(const PendingReceipt& receipt);
-    // Stores the receipt (once per player and receipt id) and posts it.
+    // Stores the receipt (once per player and receipt id) and posts it;
+    // nothing when it went out since the last game start.
     void add(PendingReceipt receipt);
-    // Posts every stored receipt of the player that is not on its way.
+    // A game start: posts every stored receipt of the player that is not on
+    // its way; their waiting retries give way to these posts.
     void resendFor(int64_t playerId);
     std::vector<PendingReceipt> pending() const { return file_.load(); }
     // The wait before the next post after `attempts` posts without an answer.
@@ -92,12 +108,14 @@ public:
 
 private:
     void post(const PendingReceipt& receipt);
-    void answered(const PendingReceipt& receipt, bool final, bool credited);
+    void answered(const PendingReceipt& receipt, Answer answer);
     void scheduleRetry(const PendingReceipt& receipt);
 
     ReceiptFile file_;
     Outcome outcome_;
     std::map<std::pair<int64_t, std::string>, bool> inFlight_;
+    // Posted since the last game start (a retry posts again).
+    std::set<std::pair<int64_t, std::string>> sentThisStart_;
     plat::Subscriptions retries_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -3,6 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/models/general/ItemMgr.h"
+#include "platform/core/Saturating.h"
 
 namespace varo {
 
@@ -19,7 +20,7 @@ VoucherChoice choiceOf(int64_t kind, double ratio, const std::vector<HeldVoucher
     auto expires = [](const HeldVoucher& h) { return h.timeInfo && !h.timeInfo->idle(); };
     for (const auto& h : held) {
         if (h.count <= 0 || voucherExpired(h)) continue;
-        choice.count += h.count;
+        choice.count = plat::addSaturating(choice.count, h.count);
         if (!best) {
             best = &h;
         } else if (expires(h) && (!expires(*best) || h.timeInfo->remaining < best->timeInfo->remaining)) {

@@ -209,6 +209,10 @@ void WorldMapMgr::storeSome() {
 }
 
 void WorldMapMgr::finishBody(PendingBody& body, bool ready) {
+    if (body.beyond > 0)
+        plat::logInfof("WorldMapMgr: the cache is at its bound of {}: {} blocks away from the view not kept", kBlockCap,
+                       body.beyond);
+    if (mapdata_.size() > kBlockCap) trimBlocks(body.changed);
     gViewEvent().dispatchEvent(ViewEvents::WorldmapData{std::move(body.changed)});
     if (ready) checkMarchQueue();
     if (body.firstLoadPart) InitCompleteNotice(MapReplyIn);
@@ -225,6 +229,11 @@ void WorldMapMgr::storeRow(BlockRow&& row, PendingBody& body, bool ready) {
         return;
     }
     const MapPoint point = withKingdom(row.point);
+    // A full cache takes no new block that its bound would drop at once.
+    if (beyondTheBound(point)) {
+        ++body.beyond;
+        return;
+    }
     std::string key = GetPosKey(point);
     if (pending_.size() > 1 || !storedBy_.empty()) {
         auto [at, added] = storedBy_.try_emplace(key, body.seq);
@@ -260,6 +269,52 @@ void WorldMapMgr::SaveBlockData(const MapPoint& point, const std::string& key, c
     }
     mapdata_[key] = block;
     if (old) CheckQueueRemove(*old, *block);
+}
+
+bool WorldMapMgr::markedPlace(const MapPoint& point) const {
+    auto same = [&](const MapPoint& p) { return withKingdom(p) == point; };
+    auto inMap = [&](const std::map<int64_t, MapPoint>& places) {
+        return std::any_of(places.begin(), places.end(), [&](const auto& entry) { return same(entry.second); });
+    };
+    if (auto city = GetCurrentCityPoint(); city && same(*city)) return true;
+    if (std::any_of(pointList_.begin(), pointList_.end(), same)) return true;
+    if (bossPoint_ && same(*bossPoint_)) return true;
+    return inMap(thornePointList_) || inMap(fortressPoint_) || inMap(mapFortressPoint_);
+}
+
+bool WorldMapMgr::keptPlace(const MapPoint& point) const {
+    // The drawing window (twice the view's extent) of the view's centre, of
+    // the centre last asked for, or of the city.
+    std::optional<MapPoint> centre = curCenterPoint_ ? curCenterPoint_ : reqCenterPoint_;
+    if (!centre) centre = GetCurrentCityPoint();
+    const MapPoint middle = withKingdom(centre.value_or(MapPoint{}));
+    const bool near = point.kingdom == middle.kingdom && std::llabs(point.x - middle.x) <= 2 * WholeDefine::ScreenX &&
+                      std::llabs(point.y - middle.y) <= 2 * WholeDefine::ScreenY;
+    return near || markedPlace(point);
+}
+
+void WorldMapMgr::trimBlocks(std::vector<MapPoint>& changed) {
+    const size_t before = mapdata_.size();
+    std::set<std::string> dropped;
+    for (auto it = mapdata_.begin(); it != mapdata_.end();) {
+        const MapPoint point = withKingdom(it->second->GetPoint());
+        if (keptPlace(point)) {
+            ++it;
+            continue;
+        }
+        it->second->StopAllTimer();
+        dropped.insert(it->first);
+        it = mapdata_.erase(it);
+    }
+    std::erase_if(changed, [&](const MapPoint& p) { return dropped.contains(GetPosKey(withKingdom(p))); });
+    // What the view shows next is asked for anew.
+    reqCenterPoint_.reset();
+    plat::logInfof("WorldMapMgr: {} blocks cached, past the bound of {}: {} away from the view dropped", before,
+                   kBlockCap, dropped.size());
+}
+
+bool WorldMapMgr::beyondTheBound(const MapPoint& point) const {
+    return mapdata_.size() >= kBlockCap && !mapdata_.contains(GetPosKey(point)) && !keptPlace(point);
 }
 
 namespace {

@@ -44,6 +44,13 @@ public:
 
     explicit WorldMapMgr(const plat::Record& properties);
 
+    // The cache holds at most this many blocks: past it, the blocks beyond
+    // the drawing window of the view (or of the city) go, except the
+    // player's and the kingdom's marked places; the centre rule asks for
+    // them again when the view comes near. A map message of more blocks is
+    // not decoded at all.
+    static constexpr size_t kBlockCap = WorldMapCmd::kMostBlocks;
+
     // ---- life cycle ----
     // The first requests: the blocks around the current city, then the
     // player's points.
@@ -184,6 +191,7 @@ private:
         size_t next = 0;
         bool firstLoadPart = false;  // the answer to the first request
         std::vector<MapPoint> changed;
+        size_t beyond = 0;  // blocks the full cache did not take
     };
     void ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply);
     // Takes a body in and stores this frame's share of it at once.
@@ -194,6 +202,13 @@ private:
     void SaveBlockData(const MapPoint& point, const std::string& key, const std::shared_ptr<BlockData>& block,
                        std::vector<MapPoint>& changed);
     void CheckQueueRemove(const BlockData& oldBlock, const BlockData& newBlock);
+    // Drops the blocks the bound lets go; the points of `changed` that went.
+    void trimBlocks(std::vector<MapPoint>& changed);
+    // Near the view, or a marked place: what the bound keeps.
+    bool keptPlace(const MapPoint& point) const;
+    bool markedPlace(const MapPoint& point) const;
+    // The cache is full and would drop this new block at once.
+    bool beyondTheBound(const MapPoint& point) const;
     void checkMarchQueue();
     void InitCompleteNotice(InitStep step);
     std::shared_ptr<BlockData> blockAt(const MapPoint& point) const;

@@ -1,13 +1,13 @@
 #pragma once
-// A player row with its action buttons (to invite, an applicant to agree to
-// or refuse, an invitation to withdraw, a blacklisted player to let back),
-// and the officers' recruitment screen with its three tabs: players to
-// invite (with a search by id), applicants, and invited players.
+// The officers' recruitment screen with its three tabs: players to invite
+// (with a search by id), applicants, and invited players, each a player row
+// (app/kit/players/AllianceApplicationCell.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/players/AllianceApplicationCell.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 
@@ -24,41 +24,6 @@ class UIPushButton;
 class UIListView;
 class AllianceSearchView;
 class TabBarThreeBtnLayer;
-
-class AllianceApplicationCell : public plat::Node {
-public:
-    // The kinds: 0 invite, 1 applicant, 2 invited, 4 the alliance's
-    // blacklist, 5 the player's own blacklist.
-    static constexpr float kWidth = 620, kHeight = 140;
-    // The kind the comment blacklist's rows are.
-    static constexpr int kOwnBlacklist = 5;
-    static std::shared_ptr<AllianceApplicationCell> create(int type, int64_t pid);
-    void btnCheck();
-    void btnRefuseCheck();
-    void btnAgreeCheck();
-    int type() const { return type_; }
-    int64_t pid() const { return pid_; }
-    UIPushButton* checkButton() const { return check_; }
-    UIPushButton* refuseButton() const { return refuse_; }
-    UIPushButton* agreeButton() const { return agree_; }
-    plat::Label* invitingLabel() const { return inviting_; }
-    plat::Label* nameLabel() const { return name_; }
-
-protected:
-    void onCleanup() override;
-
-private:
-    AllianceApplicationCell() = default;
-    void init(int type, int64_t pid);
-    void initData();
-    int type_ = 0;
-    int64_t pid_ = 0;
-    std::shared_ptr<plat::ui::ImageView> icon_;
-    plat::Node* head_ = nullptr;
-    plat::Label *name_ = nullptr, *points_ = nullptr, *kills_ = nullptr, *inviting_ = nullptr;
-    UIPushButton *check_ = nullptr, *refuse_ = nullptr, *agree_ = nullptr;
-    plat::Subscription handle_;
-};
 
 class AllianceApplicationController : public SimpleControllerBase {
 public:

@@ -3,9 +3,11 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/macros.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/activity/ActivityMgr.h"
@@ -17,8 +19,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/player/OpenByName.h"
-#include "app/views/recharge/RechargeCell.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -390,9 +390,9 @@ void AllianceMemGiftPopWin::init() {
 }
 
 void AllianceMemGiftPopWin::btnGotoGoldShopCheck() {
-    const auto& offers = mgr<RechargeMgr>().getTopRechargeData();
-    if (offers.empty()) return;
-    functionCommon::addWidgetToCurWindow(RechargeCell::create(offers.front()), kPopupZ);
+    if (mgr<RechargeMgr>().getTopRechargeData().empty()) return;
+    // The gift pack's window shows the first timed pack without arguments.
+    ScreenRegistry::global().open("RechargeCell");
     closeWindow();
 }
 

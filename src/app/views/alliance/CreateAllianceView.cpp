@@ -7,6 +7,7 @@
 #include "app/constant/macros.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/TipWindow.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -17,7 +18,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/alliance/AllianceScreenRules.h"
-#include "app/views/comment/SizedImage.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -29,7 +29,7 @@
 namespace varo {
 
 namespace {
-const plat::Color kRed{255, 60, 60};
+const plat::Color kCreateRed{255, 60, 60};
 
 template <class Owner, class Handler>
 UIPushButton* addButton(Owner* owner, plat::Node& parent, const std::string& name, const std::string& title,
@@ -174,7 +174,7 @@ void CreateAllianceView::init(plat::Size size) {
     };
     const int64_t level = AllianceLT::getAllianceCreateLevel();
     if (getHeadquartersLevel() < level)
-        condition_ = text(i18nText("create_alliance_condition", {{"level", std::to_string(level)}}), 40, kRed);
+        condition_ = text(i18nText("create_alliance_condition", {{"level", std::to_string(level)}}), 40, kCreateRed);
     auto field = [&](const char* title, const char* desc, const char* tip, const char* placeholder, size_t chars,
                      plat::ui::EditBox*& box, plat::Label*& notice, plat::ui::ImageView*& mark, const char* name) {
         text(i18nText(title), 40, look::kPaleGold);
@@ -255,7 +255,7 @@ void CreateAllianceView::onShown(bool shown) {
 
 void CreateAllianceView::notice(plat::Label* label, plat::ui::ImageView* mark, const std::string& text, Mark shown) {
     label->setString(text);
-    label->setTextColor(shown == Mark::No ? kRed : plat::colors::White);
+    label->setTextColor(shown == Mark::No ? kCreateRed : plat::colors::White);
     mark->setVisible(shown != Mark::Hidden);
     if (shown != Mark::Hidden) showSizedImage(*mark, shown == Mark::Yes ? "yes.png" : "no.png", {36, 36});
 }

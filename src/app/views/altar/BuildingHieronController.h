@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/views/building/home/BuildingBaseController.h"
+#include "app/kit/building/BuildingBaseController.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

@@ -1,5 +1,7 @@
 #include "app/views/buff/BuffShopController.h"
 
+#include "app/kit/screen/ViewParts.h"
+
 #include <algorithm>
 
 #include "app/ModuleMgr.h"
@@ -11,13 +13,13 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/bars/TimeLoadingBarBase.h"
+#include "app/kit/items/ItemsCell.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
 #include "app/views/buff/BuffItemController.h"
 #include "app/views/buff/BuffResourcesController.h"
-#include "app/views/items/ItemsCell.h"
-#include "app/views/queue/TimeLoadingBarBase.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -271,6 +273,10 @@ namespace {
 
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "BuffShopControllerNew", ScreenKind::Screen, [](const plat::Record&) { return BuffShopControllerNew::create(); }};
+
+// The castle's third tab holds the buff list.
+const PartRegistration VARO_UNIQUE_NAME(part){
+    "BuffShopController", [](const PartArgs& args) { return BuffShopController::create(args.size); }};
 
 }  // namespace
 

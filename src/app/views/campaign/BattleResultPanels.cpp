@@ -40,7 +40,7 @@ namespace {
 using plat::ui::Text;
 
 constexpr const char* kSheet = "recharge.plist";
-constexpr float kRowGap = 6;
+constexpr float kResultRowGap = 6;
 
 bool guideFinished(int64_t guideID) {
     const auto& steps = mgr<GuideMgr>().steps();
@@ -132,7 +132,7 @@ void BattleResultBase::addRow(const plat::Node::Ptr& row) {
     rowsHeight_ += row->getContentSize().height;
     row->setAnchorPoint({0, 0});
     row->setPosition(0, top - rowsHeight_);
-    rowsHeight_ += kRowGap;
+    rowsHeight_ += kResultRowGap;
     list_->addChild(row);
     rows_.push_back(row.get());
 }

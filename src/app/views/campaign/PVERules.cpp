@@ -8,12 +8,12 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/march/MarchOpener.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/march/MarchController.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetLookup.h"
@@ -74,12 +74,12 @@ void enterZone(int64_t chapterID, int64_t zoneID) {
             return;
         }
     }
-    MarchController::Param p;
+    MarchParam p;
     p.mType = WholeDefine::BattleQueue_Cate::BattleQueue_PVE;
     p.isEnenmy = true;
     p.chapterID = chapterID;
     p.zoneID = zoneID;
-    MarchController::March(p);
+    marchopener::march(p);
 }
 
 void VitalityPurchase::open(plat::Node& opener) {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/models/chat/MarqueeQueue.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/main/startup/StartupChain.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -83,7 +83,7 @@ void MarqueeMiniView::install() {
     MarqueeQueue::setStripMaker([](const std::string& text, int times) {
         // A screen shown on demand is seen alone, as the start-up pop-ups
         // are held for it.
-        if (StartupChain::popUpsHeld()) {
+        if (startuppopups::held()) {
             plat::logInfof("marquee held: \"{}\"", text);
             MarqueeQueue::runNextMarquee();
             return;

@@ -2,8 +2,8 @@
 
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/models/chat/TopPopQueue.h"
-#include "app/views/main/startup/StartupChain.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "platform/core/Log.h"
@@ -58,7 +58,7 @@ void TopPopMesView::install() {
     TopPopQueue::setBannerMaker([](const std::string& text) {
         // A screen shown on demand is seen alone, as the start-up pop-ups
         // are held for it.
-        if (StartupChain::popUpsHeld()) {
+        if (startuppopups::held()) {
             plat::logInfof("top notice held: \"{}\"", text);
             TopPopQueue::bannerFinished();
             return;

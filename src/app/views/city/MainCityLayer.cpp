@@ -17,6 +17,9 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/UIViewController.h"
+#include "app/kit/building/BuildingInfoController.h"
+#include "app/kit/main/MainScreen.h"
+#include "app/kit/people/PeopleKinds.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/city/BuildingLogic.h"
@@ -24,7 +27,6 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/building/details/BuildingInfoController.h"
 #include "app/views/city/CityBuildingView.h"
 #include "app/views/city/CityCameraMath.h"
 #include "app/views/city/CityRing.h"
@@ -32,10 +34,8 @@
 #include "app/views/city/building/BuildingsLayer.h"
 #include "app/views/city/menus/CityMenus.h"
 #include "app/views/city/people/PeopleConfig.h"
-#include "app/views/city/people/PeopleKinds.h"
 #include "app/views/city/people/PeopleList.h"
 #include "app/views/city/squads/ArmyOrderManager.h"
-#include "app/views/main/MainLayer.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/uiloader.h"
@@ -140,13 +140,13 @@ bool topScreenIs(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<MainCityLayer> MainCityLayer::create(MainLayer* mainLayer) {
+std::shared_ptr<MainCityLayer> MainCityLayer::create(MainScreen* mainLayer) {
     std::shared_ptr<MainCityLayer> layer(new MainCityLayer(mainLayer));
     layer->init();
     return layer;
 }
 
-MainCityLayer::MainCityLayer(MainLayer* mainLayer) : mainLayer_(mainLayer) {
+MainCityLayer::MainCityLayer(MainScreen* mainLayer) : mainLayer_(mainLayer) {
     setName("MainCityLayer");
     setContentSize(plat::Director::shared().getWinSize());
 }
@@ -739,7 +739,7 @@ double MainCityLayer::moveToPos(float posX, float posY, std::optional<double> mo
     shield->setTouchEnabled(true);
     shield->setSwallowTouches(true);
     if (mainLayer_)
-        mainLayer_->addChild(shield, kShieldZOrder);
+        mainLayer_->mainNode().addChild(shield, kShieldZOrder);
     else
         addChild(shield, kShieldZOrder + 1);
     shield_ = shield;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/command/ObjectIdPair.h"
+#include "app/kit/city/CityCamera.h"
 #include "app/models/gViewEvent.h"
-#include "app/views/city/CityCamera.h"
 #include "app/views/city/CitySlotTable.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
@@ -39,7 +39,7 @@ class CityMenus;
 class PeopleList;
 class CityRing;
 class MainAnimations;
-class MainLayer;
+class MainScreen;
 
 class MainCityLayer : public plat::Node, public CityCamera {
 public:
@@ -55,7 +55,7 @@ public:
 
     // `mainLayer` may be null (the city alone, in a test or a bench): the
     // touch shield then goes on the city itself.
-    static std::shared_ptr<MainCityLayer> create(MainLayer* mainLayer);
+    static std::shared_ptr<MainCityLayer> create(MainScreen* mainLayer);
     ~MainCityLayer() override;
 
     // ---- the camera the building screens use ----
@@ -141,7 +141,7 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit MainCityLayer(MainLayer* mainLayer);
+    explicit MainCityLayer(MainScreen* mainLayer);
     void init();
     void loadGround();
     static void bindBuildingAnimations();
@@ -173,7 +173,7 @@ private:
     plat::Size viewSize() const;
     plat::Vec2 slotPosition(const CitySlot& slot) const;
 
-    MainLayer* mainLayer_;
+    MainScreen* mainLayer_;
     std::shared_ptr<plat::ui::ScrollNode> scroll_;
     plat::Node::Ptr inner_;  // the scroll view's container
     plat::Node::Ptr root_;   // the layout's root, "scroll_content"

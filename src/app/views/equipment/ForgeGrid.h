@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/command/ObjectIdPair.h"
+#include "app/kit/items/EquipCell.h"
 #include "app/models/general/BagMgr.h"
-#include "app/views/equipment/EquipCell.h"
 #include "app/widgets/WidgetStore.h"
 #include "app/widgets/list/UIListViewEx.h"
 #include "platform/engine/Geometry.h"

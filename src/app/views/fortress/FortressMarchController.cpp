@@ -11,8 +11,13 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/march/MarchOpener.h"
+#include "app/kit/troops/MarchHeroCell.h"
+#include "app/kit/troops/MarchTroopCell.h"
+#include "app/kit/troops/TroopRowParts.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/logic/BattleLogic.h"
+#include "app/logic/MarchRules.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/buff/BuffMgr.h"
@@ -26,10 +31,6 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/march/MarchHeroCell.h"
-#include "app/views/march/MarchRules.h"
-#include "app/views/march/MarchTroopCell.h"
-#include "app/views/march/TroopRowParts.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -53,31 +54,10 @@ void setShown(const WidgetStore& w, const char* name, bool shown) {
     if (auto* n = w.get(name)) n->setVisible(shown);
 }
 BattleLogic::HeroID heroIDOf(const HeroItem* hero) { return hero ? BattleLogic::HeroID(hero->id()) : std::nullopt; }
-// The new-player shield: a running buff whose first property is 470.
-bool holdsNewProtection() {
-    const HeldBuff* buff = mgr<BuffMgr>().GetBuff(StateDefine::ProtectState::NewProtect);
-    return buff && !buff->addProperty.empty() &&
-           buff->addProperty.front().addPropertyID == StateDefine::ProtectState::NewProtect;
-}
 }  // namespace
 
 void FortressMarchController::March(const Param& param) {
-    const BattleLogic::Verdict verdict = BattleLogic::CheckCanBattle(param.point.value_or(MapPoint{}), param.mType);
-    if (!verdict.ok) {
-        if (verdict.key == "tip_my_protection" && holdsNewProtection()) {
-            SimpleWindow::Param window;
-            window.title = i18nText("tip_default_title");
-            window.content = i18nText("tip_my_deleteprotection");
-            window.lBtnCallback = [] { mgr<BuffMgr>().DeleteProtect(); };
-            functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(window)),
-                                                 functionCommon::PopupZ::kWindow);
-        } else {
-            ErrHandle::PopupParam tip;
-            tip.content = verdict.text;
-            ErrHandle::PopupTip(tip);
-        }
-        return;
-    }
+    if (!marchopener::mayMarchTo(param.point, param.mType)) return;
     plat::Record args = {{"mType", param.mType}};
     if (param.point) args["point"] = {{"kingdom", param.point->kingdom}, {"x", param.point->x}, {"y", param.point->y}};
     ScreenRegistry::global().open(kName, args);

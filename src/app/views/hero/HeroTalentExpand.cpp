@@ -1,5 +1,7 @@
 #include "app/views/hero/HeroTalentExpand.h"
 
+#include "app/kit/screen/ViewParts.h"
+
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/SpriteHelpers.h"
@@ -29,7 +31,7 @@ namespace varo {
 
 namespace {
 
-constexpr float kListWidth = 552, kListHeight = 120;
+constexpr float kTalentListWidth = 552, kTalentListHeight = 120;
 constexpr double kEffectFrame = 0.125;
 
 std::shared_ptr<plat::ui::ImageView> picture(const char* image, plat::Size size, bool scale9 = false) {
@@ -133,7 +135,8 @@ void HeroTalentExpandView::build() {
         addChild(arrow);
     }
     UIListView::Options options;
-    options.viewRect = {(kWidth - kListWidth) / 2, arrowsY - kListHeight / 2, kListWidth, kListHeight};
+    options.viewRect = {(kWidth - kTalentListWidth) / 2, arrowsY - kTalentListHeight / 2, kTalentListWidth,
+                        kTalentListHeight};
     options.direction = UIListView::DIRECTION_HORIZONTAL;
     auto list = UIListView::create(options);
     list->setName("talent_bar_list");
@@ -328,5 +331,15 @@ void HeroTalentExpandButton::onCleanup() {
     toggleEvents_.cancel();
     plat::Node::onCleanup();
 }
+
+namespace {
+// The main screen's side column holds the talent bar's button, glowing
+// while a talent's effect runs.
+const PartRegistration VARO_UNIQUE_NAME(part){"HeroTalentExpandButton", [](const PartArgs& args) {
+                                                  auto button = HeroTalentExpandButton::create(args.host);
+                                                  button->addAnimation();
+                                                  return button;
+                                              }};
+}  // namespace
 
 }  // namespace varo

@@ -18,6 +18,7 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarCommon.h"
 #include "app/kit/buttons/BadgeLayer.h"
+#include "app/kit/moreinfo/BuildingMoreInfo.h"
 #include "app/kit/window/NewStyleForm.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/SimpleWindow.h"
@@ -32,7 +33,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
-#include "app/views/building/home/BuildingMoreInfo.h"
 #include "app/views/hero/HeroPageActions.h"
 #include "app/views/hero/HeroViewRules.h"
 #include "app/widgets/PopupPlacement.h"
@@ -47,12 +47,12 @@ namespace varo {
 
 namespace {
 
-constexpr float kTallScreen = 1136;
+constexpr float kUnlockTallScreen = 1136;
 constexpr float kRenameRoomMargin = 15;
 constexpr int kBadgeZ = 5;
 constexpr float kBadgeHalf = 18;
 
-const HeroItem* record(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
+const HeroItem* unlockHero(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 
 using heropage::tip;
 
@@ -92,7 +92,7 @@ void HeroUnlockView::init(ObjectIdPair hero) {
     if (auto* plate = widgets_.get("img_name"))
         functionCommon::registerWidgetTouchEventListener(
             plate, plat::weakly(this, [](HeroUnlockView& self, plat::ui::Widget&) {
-                const HeroItem* h = record(self.hero_);
+                const HeroItem* h = unlockHero(self.hero_);
                 if (!h) return;
                 auto entry = heroview::armyEntryOf(*h);
                 if (!entry) return;
@@ -145,7 +145,7 @@ void HeroUnlockView::init(ObjectIdPair hero) {
 
 void HeroUnlockView::layoutForScreen() {
     const plat::Size win = plat::Director::shared().getWinSize();
-    if (win.height >= kTallScreen) return;
+    if (win.height >= kUnlockTallScreen) return;
     const float scale = (win.height - 426) / 710;
     if (scale >= 1) return;
     if (auto* hero = widgets_.get("panel_hero")) hero->setScale(scale);
@@ -189,7 +189,7 @@ void HeroUnlockView::updateView(ObjectIdPair hero) {
 
 void HeroUnlockView::updateStars() {
     auto* panel = widgets_.get("panel_star");
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!panel || !h) return;
     for (auto& child : std::vector<plat::Node::Ptr>(panel->getChildren()))
         if (child->getName() == "star") panel->removeChild(child.get());
@@ -212,7 +212,7 @@ size_t HeroUnlockView::starCount() const {
 }
 
 void HeroUnlockView::updateNameAndState() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     auto* name = widgets_.get<plat::ui::Text>("lab_name");
     auto* state = widgets_.get<plat::ui::Text>("lab_state");
     if (!h || !name || !state) return;
@@ -243,7 +243,7 @@ void HeroUnlockView::updateNameAndState() {
 }
 
 void HeroUnlockView::setHeroArmyListState() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     auto* state = widgets_.get<plat::ui::Text>("lab_state");
     if (!h || !state) return;
     if (auto entry = heroview::armyEntryOf(*h)) {
@@ -285,7 +285,7 @@ void HeroUnlockView::fitStateLabel() {
 }
 
 void HeroUnlockView::setHeroBeArrestInfo(const std::vector<int64_t>& players) {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     const bool captured = h->state_ == StateDefine::HeroState::BeCaptured;
     const bool dead = h->state_ == StateDefine::HeroState::Dead;
@@ -350,7 +350,7 @@ void HeroUnlockView::jumpToCaptor() {
 }
 
 void HeroUnlockView::updatePieces() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     const heroview::Pieces p = heroview::piecesOf(*h);
     if (auto* head = widgets_.get<plat::ui::ImageView>("img_head")) head->loadTexture(unlockAvatarOf(hero_.ObjectID));
@@ -366,7 +366,7 @@ void HeroUnlockView::updatePieces() {
 }
 
 void HeroUnlockView::btnUpgradeCallback() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     if (h->state_ == StateDefine::HeroState::BeCaptured) {
         if (!h->isBlackmail_.value_or(false)) {
@@ -399,7 +399,7 @@ std::string HeroUnlockView::expText() const { return expBar_ ? expBar_->text() :
 float HeroUnlockView::expPercent() const { return expBar_ ? static_cast<float>(expBar_->percent()) : 0; }
 
 void HeroUnlockView::updateLevel() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     if (auto* lv = widgets_.get<plat::ui::Text>("lab_lv")) lv->setString(std::to_string(h->lv_));
     if (!expBar_) return;
@@ -414,7 +414,7 @@ void HeroUnlockView::updateLevel() {
 }
 
 void HeroUnlockView::updatePosition() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     if (auto* b = widgets_.get<UIButton>("btn_position"))
         for (const char* state : {"normal", "pressed", "disabled"})
@@ -422,7 +422,7 @@ void HeroUnlockView::updatePosition() {
 }
 
 void HeroUnlockView::updateEquip() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     for (int slot = 1; slot <= 6; ++slot)
         if (auto* s = widgets_.get<plat::ui::ImageView>("img_equip_" + std::to_string(slot)))
@@ -430,7 +430,7 @@ void HeroUnlockView::updateEquip() {
 }
 
 void HeroUnlockView::updateSkillPoint() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     auto* skill = widgets_.get("btn_skill");
     if (!h || !skill) return;
     if (h->skillPoint_ > 0) {
@@ -457,7 +457,7 @@ void HeroUnlockView::updateSkillPoint() {
 }
 
 void HeroUnlockView::btnExpCallback() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     if (h->state_ == StateDefine::HeroState::BeCaptured || h->state_ == StateDefine::HeroState::Dead) {
         tip("tip_error_title", "hero_add_exp_err");
@@ -473,7 +473,7 @@ void HeroUnlockView::btnExpCallback() {
 }
 
 void HeroUnlockView::btnSkillCallback() {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     navigator().pushViewController("HeroSkillController",
                                    {{"oid", hero_.ObjectID}, {"pid", hero_.PrivateID}, {"pos", h->GetPosition() - 1}},
@@ -504,7 +504,7 @@ void HeroUnlockView::openRename() {
 }
 
 void HeroUnlockView::slotCallback(int slot) {
-    const HeroItem* h = record(hero_);
+    const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     if (HeroLogic::GetEquipList(hero_.ObjectID, slot).empty()) {
         tip("tip_error_title", "tip_error_title_equip_null");

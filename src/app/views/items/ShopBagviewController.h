@@ -11,10 +11,10 @@
 
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/kit/award/SingleCell.h"
+#include "app/kit/items/ItemsCell.h"
 #include "app/kit/tables/TableViewDataSourceBase.h"
+#include "app/logic/ItemShop.h"
 #include "app/models/general/BagMgr.h"
-#include "app/views/items/ItemShop.h"
-#include "app/views/items/ItemsCell.h"
 #include "platform/core/Subscription.h"
 
 namespace varo {

@@ -9,7 +9,7 @@
 
 #include "app/command/MapBlockRow.h"
 #include "app/kit/window/NewStyleForm.h"
-#include "app/views/march/MarchRules.h"
+#include "app/logic/MarchRules.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/ui/Layout.h"
 

@@ -4,11 +4,11 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
+#include "app/kit/items/PropWindow.h"
+#include "app/logic/MarchRules.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/queue/QueueLogic.h"
-#include "app/views/items/bag/PropWindow.h"
-#include "app/views/march/MarchRules.h"
 #include "app/widgets/PopupPlacement.h"
 
 namespace varo::marchactions {

@@ -12,8 +12,11 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/march/MarchOpener.h"
+#include "app/kit/troops/TroopRowParts.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/logic/BattleLogic.h"
+#include "app/logic/MarchRules.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/buff/BuffMgr.h"
@@ -28,9 +31,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/march/MarchHeroListView.h"
-#include "app/views/march/MarchRules.h"
 #include "app/views/march/MarchTroopListView.h"
-#include "app/views/march/TroopRowParts.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
@@ -54,69 +55,15 @@ KeyValueList asPairs(const CityCmd::AmountList& list) {
     return pairs;
 }
 
-// The player's new-player protection, when held.
-bool holdsNewProtection() {
-    const HeldBuff* buff = mgr<BuffMgr>().GetBuff(StateDefine::ProtectState::NewProtect);
-    return buff && !buff->addProperty.empty() &&
-           buff->addProperty.front().addPropertyID == StateDefine::ProtectState::NewProtect;
-}
-
 }  // namespace
 
-MarchController::Param MarchController::fromRecord(const plat::Record& args) {
-    Param p;
-    if (!args.is_object()) return p;
-    p.mType = plat::field<int64_t>(args, "mType", 0);
-    auto point = args.find("point");
-    if (point != args.end() && point->is_object())
-        p.point = MapPoint{plat::field<int64_t>(*point, "kingdom", 0), plat::field<int64_t>(*point, "x", 0),
-                           plat::field<int64_t>(*point, "y", 0)};
-    p.isEnenmy = plat::field<bool>(args, "isEnenmy", false);
-    p.isFromSearch = plat::field<bool>(args, "isFromSearch", false);
-    if (args.contains("maxCount")) p.maxCount = plat::field<int64_t>(args, "maxCount", 0);
-    p.declareID = plat::field<int64_t>(args, "declareID", 0);
-    p.time = plat::field<int64_t>(args, "time", 0);
-    p.moveTime = plat::field<int64_t>(args, "moveTime", 0);
-    p.chapterID = plat::field<int64_t>(args, "chapterID", 0);
-    p.zoneID = plat::field<int64_t>(args, "zoneID", 0);
-    return p;
-}
+MarchController::Param MarchController::fromRecord(const plat::Record& args) { return marchopener::paramOf(args); }
 
-plat::Record MarchController::toRecord(const Param& p) {
-    plat::Record r = {{"mType", p.mType},         {"isEnenmy", p.isEnenmy}, {"isFromSearch", p.isFromSearch},
-                      {"declareID", p.declareID}, {"time", p.time},         {"moveTime", p.moveTime}};
-    if (p.point) r["point"] = {{"kingdom", p.point->kingdom}, {"x", p.point->x}, {"y", p.point->y}};
-    if (p.maxCount) r["maxCount"] = *p.maxCount;
-    if (p.zoneID) {
-        r["chapterID"] = p.chapterID;
-        r["zoneID"] = p.zoneID;
-    }
-    return r;
-}
+plat::Record MarchController::toRecord(const Param& param) { return marchopener::recordOf(param); }
 
-void MarchController::March(const Param& param) {
-    if (param.mType != bq::BattleQueue_PVE) {
-        const BattleLogic::Verdict verdict = BattleLogic::CheckCanBattle(param.point.value_or(MapPoint{}), param.mType);
-        if (!verdict.ok) {
-            // Dropping the protection helps only when it is what refuses.
-            if (verdict.key == "tip_my_protection" && holdsNewProtection()) {
-                SimpleWindow::Param window;
-                window.title = i18nText("tip_default_title");
-                window.content = i18nText("tip_my_deleteprotection");
-                window.lBtnCallback = [] { callback(); };
-                functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(window)), 99);
-            } else {
-                ErrHandle::PopupParam tip;
-                tip.content = verdict.text;
-                ErrHandle::PopupTip(tip);
-            }
-            return;
-        }
-    }
-    navigator().pushViewController(kName, toRecord(param), false);
-}
+void MarchController::March(const Param& param) { marchopener::march(param); }
 
-void MarchController::callback() { mgr<BuffMgr>().DeleteProtect(); }
+void MarchController::callback() { marchopener::dropProtection(); }
 
 std::shared_ptr<MarchController> MarchController::create(const Param& param) {
     std::shared_ptr<MarchController> screen(new MarchController());

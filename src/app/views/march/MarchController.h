@@ -14,6 +14,7 @@
 #include "app/command/ObjectIdPair.h"
 #include "app/command/city/CityCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/march/MarchOpener.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
@@ -35,20 +36,8 @@ public:
     static constexpr float kListWidth = 640;
     static constexpr float kCaptionGap = 8;
 
-    struct Param {
-        int64_t mType = 0;
-        std::optional<MapPoint> point;
-        bool isEnenmy = false;
-        bool isFromSearch = false;
-        std::optional<int64_t> maxCount;
-        int64_t declareID = 0;
-        int64_t time = 0;
-        int64_t moveTime = 0;
-        int64_t chapterID = 0;  // the campaign zone fought (campaign mode)
-        int64_t zoneID = 0;
-    };
-    // {mType, point {kingdom, x, y}, isEnenmy, isFromSearch, maxCount,
-    // declareID, time, moveTime, chapterID, zoneID}
+    using Param = MarchParam;
+    // The record of the screen's arguments (marchopener::paramOf).
     static Param fromRecord(const plat::Record& args);
     static plat::Record toRecord(const Param& param);
 

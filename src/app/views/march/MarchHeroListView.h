@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/views/march/MarchHeroCell.h"
+#include "app/kit/troops/MarchHeroCell.h"
 #include "platform/ui/Layout.h"
 
 namespace plat::ui {

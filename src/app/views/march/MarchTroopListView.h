@@ -14,7 +14,7 @@
 
 #include "app/command/ObjectIdPair.h"
 #include "app/command/city/CityCmd.h"
-#include "app/views/march/MarchHeroCell.h"
+#include "app/kit/troops/MarchHeroCell.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 

@@ -1,6 +1,6 @@
 #include "app/views/marchskin/AdditionCell.h"
 
-#include "app/views/march/TroopRowParts.h"
+#include "app/kit/troops/TroopRowParts.h"
 #include "platform/ui/Text.h"
 
 namespace varo {

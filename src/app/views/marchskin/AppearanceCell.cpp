@@ -3,8 +3,8 @@
 #include "app/views/marchskin/AppearanceRules.h"
 
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/kit/troops/TroopRowParts.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
-#include "app/views/march/TroopRowParts.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"

@@ -2,10 +2,10 @@
 
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/troops/TroopRowParts.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/march/TroopRowParts.h"
 #include "app/views/marchskin/AppearanceRules.h"
 #include "app/views/marchskin/AppearanceWin.h"
 #include "app/widgets/PopupPlacement.h"

@@ -8,6 +8,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/building/BuildingInfoController.h"
 #include "app/kit/window/NewStyleForm.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/logic/MoreInfoLogic.h"
@@ -19,7 +20,6 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/building/details/BuildingInfoController.h"
 #include "app/views/prison/PrisonTexts.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
@@ -292,7 +292,7 @@ void PrisonerInfoController::onCleanup() {
 
 namespace {
 
-Prisoner prisonerOf(const plat::Record& args) {
+Prisoner infoPrisonerOf(const plat::Record& args) {
     const plat::Record& source = args.is_object() && args.contains("data") ? args["data"] : args;
     const int64_t index = plat::field<int64_t>(source, "index", 1);
     if (auto found = prison::prisonerAt(index)) return *found;
@@ -305,7 +305,7 @@ Prisoner prisonerOf(const plat::Record& args) {
 // args: {index} of a prisoner of the current city's prison.
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     PrisonerInfoController::kScreenName, ScreenKind::Screen,
-    [](const plat::Record& args) { return PrisonerInfoController::create(prisonerOf(args)); },
+    [](const plat::Record& args) { return PrisonerInfoController::create(infoPrisonerOf(args)); },
     ScreenOptions().demo(R"({"index": 1})")};
 
 }  // namespace

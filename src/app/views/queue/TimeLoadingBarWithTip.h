@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/bars/TimeLoadingBarBase.h"
 #include "app/kit/bars/TipRotation.h"
-#include "app/views/queue/TimeLoadingBarBase.h"
 
 namespace plat::ui {
 class Text;

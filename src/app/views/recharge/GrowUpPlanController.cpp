@@ -8,6 +8,7 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/gViewEvent.h"
@@ -15,7 +16,6 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/main/header/MainHeaderLayer.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/engine/Director.h"
@@ -133,7 +133,7 @@ void GrowUpPlanItem::butCallBack() {
                 p.title = i18nText("tip_default_title");
                 p.content = i18nText("tip_errdefine_101");
                 p.btnTitle = i18nText("tip_error_recharge_title");
-                p.callback = [] { MainHeaderLayer::gotoRecharge(); };
+                p.callback = [] { playerscreens::openRecharge(); };
                 functionCommon::addWidgetToCurWindow(SimpleTipWindow::create(std::move(p)), 99);
                 return;
             }

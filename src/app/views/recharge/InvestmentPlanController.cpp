@@ -9,6 +9,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
@@ -18,7 +19,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/main/header/MainHeaderLayer.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -278,7 +278,7 @@ void InvestmentPlanController::btnRechargeCallBack() {
                                                    InvestmentCondNum(), GetReturnNumber());
     switch (header.action) {
         case recharge::InvestmentHeader::Action::Recharge:
-            MainHeaderLayer::gotoRecharge();
+            playerscreens::openRecharge();
             return;
         case recharge::InvestmentHeader::Action::Buy:
             // The check shows the recharge tip itself when the diamonds fall short.

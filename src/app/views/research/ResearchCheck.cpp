@@ -1,7 +1,7 @@
 // The upgrade screen's research mode asks the research rules, in the form
 // of the building check.
+#include "app/kit/building/UpgradeRules.h"
 #include "app/logic/TechnologyLogic.h"
-#include "app/views/building/upgrade/UpgradeRules.h"
 #include "platform/core/UniqueName.h"
 
 namespace varo {

@@ -9,7 +9,7 @@
 // args: {ObjectID, PrivateID} of the technology.
 #include <memory>
 
-#include "app/views/building/upgrade/BuildingUpgradeBaseController.h"
+#include "app/kit/building/BuildingUpgradeBaseController.h"
 #include "platform/core/Subscription.h"
 
 namespace varo {

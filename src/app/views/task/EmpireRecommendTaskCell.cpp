@@ -13,13 +13,13 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/logic/TaskLogic.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/GameRules.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -82,7 +82,7 @@ void EmpireRecommendTaskCell::build() {
     const plat::Size size = layout_->getContentSize();
     // The strip stands at the screen's left edge; its line starts right of the
     // left side column, which stands over it.
-    const float clear = MainLayerBtnManager::kLeftX + MainLayerBtnManager::kPanelWidth;
+    const float clear = mainscreen::kSideColumnX + mainscreen::kSideColumnWidth;
     layout_->setPosition(clear, 0);
     setContentSize({clear + size.width, size.height});
     // Taps on the strip never reach the city below.

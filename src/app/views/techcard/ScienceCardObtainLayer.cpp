@@ -6,6 +6,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/models/TipWindow.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/TimerItem.h"
@@ -15,7 +16,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/comment/SizedImage.h"
 #include "app/views/techcard/ScienceCardScreens.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
@@ -30,7 +30,7 @@ namespace varo {
 namespace {
 constexpr plat::Color kTitleColor{98, 255, 231};
 constexpr plat::Color kPurple{190, 85, 248};
-constexpr float kW = 640, kH = ScienceCardLotteryItem::CELL_HEIGHT;
+constexpr float kObtainW = 640, kObtainH = ScienceCardLotteryItem::CELL_HEIGHT;
 
 plat::Label* labelAt(plat::Node& parent, const std::string& name, const std::string& text, float size,
                      plat::Color color, plat::Vec2 at, plat::Vec2 anchor = {0, 0.5f}) {
@@ -53,20 +53,20 @@ void ScienceCardLotteryItem::init(int index) {
     const auto& options = sciencecard::drawOptions();
     option_ = options[size_t(std::clamp(index, 1, 4) - 1)];
     setName("ScienceCardLotteryItem_" + std::to_string(option_.index));
-    setContentSize({kW, kH});
+    setContentSize({kObtainW, kObtainH});
     const bool arabic = functionCommon::isArabLanguageVersion();
     auto bg = plat::ui::ImageView::create();
-    showSizedImage(*bg, option_.background, {620, kH - 10});
+    showSizedImage(*bg, option_.background, {620, kObtainH - 10});
     bg->setName("img_bg");
-    bg->setPosition(kW / 2, kH / 2);
+    bg->setPosition(kObtainW / 2, kObtainH / 2);
     if (arabic) bg->setScaleX(-1);
     addChild(bg);
     auto flag = plat::ui::ImageView::create();
     showSizedImage(*flag, option_.flag, {170, 200});
     flag->setName("img_flag");
-    flag->setPosition(arabic ? kW - 120 : 120, kH / 2);
+    flag->setPosition(arabic ? kObtainW - 120 : 120, kObtainH / 2);
     addChild(flag, 1);
-    const float textX = arabic ? kW - 240 : 240;
+    const float textX = arabic ? kObtainW - 240 : 240;
     const plat::Vec2 anchor = arabic ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f};
     labelAt(*this, "lab_title", i18nText(option_.title), 26, kTitleColor, {textX, 220}, anchor);
     // The second info text follows the first on the line below: the two do
@@ -75,11 +75,11 @@ void ScienceCardLotteryItem::init(int index) {
     head->setDimensions(360, 0);
     head->setAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
     labelAt(*this, "lab_info_tail", i18nText("purple_science_card"), 18, kPurple, {textX, 146}, anchor);
-    time_ = labelAt(*this, "lab_time", "", 20, plat::colors::White, {arabic ? kW - 280 : 280, 120}, anchor);
+    time_ = labelAt(*this, "lab_time", "", 20, plat::colors::White, {arabic ? kObtainW - 280 : 280, 120}, anchor);
     auto clock = plat::ui::ImageView::create();
     showSizedImage(*clock, "icon_time.png", {28, 28});
     clock->setName("img_clock");
-    clock->setPosition(arabic ? kW - 256 : 256, 120);
+    clock->setPosition(arabic ? kObtainW - 256 : 256, 120);
     addChild(clock, 2);
     clock_ = clock.get();
     auto button = plat::ui::Button::create("button_confirm_normal_1.png", "button_confirm_normal_1.png",
@@ -87,7 +87,7 @@ void ScienceCardLotteryItem::init(int index) {
     button->setName("btn_lottery");
     button->ignoreContentAdaptWithSize(false);
     button->setContentSize({200, 70});
-    button->setPosition(arabic ? 140 : kW - 140, 70);
+    button->setPosition(arabic ? 140 : kObtainW - 140, 70);
     addChild(button, 2);
     button_ = button.get();
     functionCommon::registerWidgetTouchEventListener(

@@ -2,11 +2,11 @@
 
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/kit/tabs/TabBarBase.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/TipWindow.h"
 #include "app/util/I18n.h"
-#include "app/views/comment/SizedImage.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Button.h"

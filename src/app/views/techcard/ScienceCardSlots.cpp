@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/views/comment/SizedImage.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/views/techcard/ScienceCard.h"
 #include "app/widgets/NodeEx.h"
 #include "app/widgets/TapHandling.h"

@@ -12,7 +12,7 @@ namespace varo {
 
 namespace {
 // Whole numbers without a fraction.
-std::string numberText(double v) {
+std::string batteryNumberText(double v) {
     if (v == static_cast<double>(static_cast<int64_t>(v))) return std::to_string(static_cast<int64_t>(v));
     return fmt::format("{}", v);
 }
@@ -31,9 +31,9 @@ std::shared_ptr<BatteryCellLayer> BatteryCellLayer::create(Param param) {
 bool BatteryCellLayer::disposeHp(double current, double maximum) { return current >= maximum; }
 
 std::string BatteryCellLayer::valueText(const Param& p) {
-    if (p.maximum) return numberText(p.value) + "/" + numberText(*p.maximum);
-    if (p.key == "AutoRepair") return numberText(p.value) + "/min";
-    return numberText(p.value);
+    if (p.maximum) return batteryNumberText(p.value) + "/" + batteryNumberText(*p.maximum);
+    if (p.key == "AutoRepair") return batteryNumberText(p.value) + "/min";
+    return batteryNumberText(p.value);
 }
 
 void BatteryCellLayer::initWidget() {

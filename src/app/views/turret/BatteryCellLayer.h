@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/views/building/upgrade/ResourceCellLayer.h"
+#include "app/kit/building/ResourceCellLayer.h"
 
 namespace plat::ui {
 class Text;

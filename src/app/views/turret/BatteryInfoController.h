@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/building/details/BuildingInfoController.h"
+#include "app/kit/building/BuildingInfoController.h"
 
 namespace varo {
 

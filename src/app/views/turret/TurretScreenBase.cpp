@@ -4,8 +4,8 @@
 
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/city/CityCamera.h"
 #include "app/util/I18n.h"
-#include "app/views/city/CityCamera.h"
 #include "app/views/turret/TurretRepair.h"
 #include "app/widgets/UIButton.h"
 #include "platform/engine/Director.h"

@@ -1,7 +1,7 @@
 // The building list shows the level of the alliance's strongest fortress,
 // which the world map knows (0 while the alliance holds none).
+#include "app/kit/building/BuildingCellLayer.h"
 #include "app/models/worldmap/WorldMapMgr.h"
-#include "app/views/building/build/BuildingCellLayer.h"
 #include "platform/core/UniqueName.h"
 
 namespace varo {

@@ -1,5 +1,7 @@
 #include "app/views/worldmap/MapCitiesLayer.h"
 
+#include "app/kit/main/MapJumps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MapJumps.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
@@ -28,10 +31,6 @@ namespace varo {
 namespace mc = MapBlockCate;
 
 namespace {
-std::function<bool(int64_t)>& gotoArmyHook() {
-    static std::function<bool(int64_t)> hook;
-    return hook;
-}
 constexpr int64_t kPresident = 2512, kVicePresident = 2511;
 
 // The cells of the line grid a box touches, corners included; a box
@@ -57,8 +56,8 @@ void eraseOne(std::vector<int64_t>& ids, int64_t id) {
 }
 }  // namespace
 
-void MapCitiesLayer::setGotoArmyHook(std::function<bool(int64_t)> hook) { gotoArmyHook() = std::move(hook); }
-bool MapCitiesLayer::gotoArmyHookSet() { return bool(gotoArmyHook()); }
+void MapCitiesLayer::setGotoArmyHook(std::function<bool(int64_t)> hook) { varo::setGotoArmyHook(std::move(hook)); }
+bool MapCitiesLayer::gotoArmyHookSet() { return varo::gotoArmyHookSet(); }
 
 std::shared_ptr<MapCitiesLayer> MapCitiesLayer::create(MapLayer* mapLayer) {
     std::shared_ptr<MapCitiesLayer> layer(new MapCitiesLayer(mapLayer));
@@ -234,7 +233,7 @@ void MapCitiesLayer::takeInArmies(const std::vector<MarchEntry>& list, std::opti
             fileLine(march.queueID, entry.box, true);
             cullLine(entry, view);
             // A far march has no line yet: the hook hears of it all the same.
-            if (auto& hook = gotoArmyHook(); !entry.layer && hook && hook(march.queueID)) hook = nullptr;
+            if (!entry.layer) runGotoArmyHook(march.queueID);
             continue;
         }
         if (owner) it->second.tagetPlayerID = owner;
@@ -263,7 +262,7 @@ void MapCitiesLayer::drawArmy(ArmyEntry& entry) {
     entry.attack = false;
     addChild(line, kLineZ);
     shownLines_.push_back(queueID);
-    if (auto& hook = gotoArmyHook(); hook && hook(queueID)) hook = nullptr;
+    runGotoArmyHook(queueID);
 }
 
 void MapCitiesLayer::removeLine(int64_t queueID, bool dropEntry) {

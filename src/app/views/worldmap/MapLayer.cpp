@@ -5,10 +5,10 @@
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "platform/core/Log.h"
@@ -448,54 +448,6 @@ void MapLayer::onCleanup() {
     Node::onCleanup();
 }
 
-// --- the jumps' way to the map ---
-
-void MapJumps::expectMap() {
-    expecting_ = true;
-    map_.reset();
-}
-
-void MapJumps::attach(const std::shared_ptr<MapLayer>& map) {
-    map_ = map;
-    expecting_ = false;
-    auto waiting = std::move(waiting_);
-    waiting_.reset();
-    if (waiting && map) deliver(*map, *waiting);
-}
-
-void MapJumps::detach() {
-    map_.reset();
-    expecting_ = false;
-    if (waiting_) plat::logInfo("MapJumps: a jump waiting for the world map is dropped: the city is back");
-    waiting_.reset();
-}
-
-MapJumps::Outcome MapJumps::jumpToTilePos(std::optional<MapPoint> tile) { return ask({MapJump::Kind::Tile, tile, 0}); }
-
-MapJumps::Outcome MapJumps::gotoArmyPos(int64_t queueID) { return ask({MapJump::Kind::Army, std::nullopt, queueID}); }
-
-MapJumps::Outcome MapJumps::ask(const MapJump& jump) {
-    if (auto map = map_.lock()) {
-        deliver(*map, jump);
-        return Outcome::Sent;
-    }
-    if (expecting_) {
-        waiting_ = jump;
-        return Outcome::Queued;
-    }
-    plat::logInfo("MapJumps: no world map to jump on; the jump is dropped");
-    return Outcome::Dropped;
-}
-
-void MapJumps::deliver(MapLayer& map, const MapJump& jump) {
-    if (jump.kind == MapJump::Kind::Army) {
-        map.gotoArmyPos(jump.queueID);
-        return;
-    }
-    map.jumpToTilePos(jump.tile);
-    map.buttonDirectSet();
-}
-
 }  // namespace varo
 
 namespace varo {
@@ -508,7 +460,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         if (args.contains("x") && args.contains("y"))
             tile = MapPoint{mgr<PlayerMgr>().GetKingdom(), plat::field<int64_t>(args, "x", 0),
                             plat::field<int64_t>(args, "y", 0)};
-        if (auto* main = gMainLayer()) {
+        if (auto* main = mainScreen()) {
             main->gotoWorldMapPos(tile, true);
             return plat::Node::create();
         }

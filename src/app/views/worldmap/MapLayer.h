@@ -7,9 +7,7 @@
 // MapCitiesLayer), the jumps to a tile, the own city or a march, the home
 // pointer's turn, and taps turned into tiles.
 //
-// MapJumps stands between the callers and the map: a jump asked while the
-// map is being loaded waits for it, one asked while there is no map is
-// dropped, and nothing is ever sent to a map that is not there.
+// The callers' jumps reach it through MapJumps (app/kit/main/MapJumps.h).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "app/command/MapPoint.h"
+#include "app/kit/main/MapJumps.h"
 #include "app/views/worldmap/MapGeometry.h"
 #include "app/views/worldmap/TerrainData.h"
 #include "platform/core/Subscription.h"
@@ -56,16 +55,7 @@ struct MapLayerParams {
     std::string cityWall = "CityWall.tmx";
 };
 
-// One jump asked of the map.
-struct MapJump {
-    enum class Kind { Tile, Army };
-    Kind kind = Kind::Tile;
-    std::optional<MapPoint> tile;  // Tile: none is the own city
-    int64_t queueID = 0;           // Army: the march's queue
-    bool operator==(const MapJump&) const = default;
-};
-
-class MapLayer : public plat::Node {
+class MapLayer : public plat::Node, public MapJumpTarget {
 public:
     static constexpr const char* kName = "MapLayer";
     static constexpr float MAP_SCALE_FACTOR = 1;
@@ -91,12 +81,12 @@ public:
 
     // ---- jumps ----
     // Centres the map on the tile (none: the own city).
-    virtual void jumpToTilePos(std::optional<MapPoint> tile);
-    void jumpToHome();
+    void jumpToTilePos(std::optional<MapPoint> tile) override;
+    void jumpToHome() override;
     // Turns the home pointer toward the own city.
-    virtual void buttonDirectSet();
+    void buttonDirectSet() override;
     // Centres the map on the march of that queue, when its line is drawn.
-    virtual void gotoArmyPos(int64_t queueID);
+    void gotoArmyPos(int64_t queueID) override;
     // Moves the view so that the (zoomed) map point shows at the focus
     // point, draws the whole window and hands the tile on as the centre.
     void setCenterFocusPoint(plat::Vec2 zoomedMapPos, std::optional<MapPoint> tile);
@@ -220,40 +210,6 @@ private:
     std::vector<int> fingers_;
     bool pinched_ = false;
     plat::Subscription startTimer_, frameUpdate_;
-};
-
-// The one way callers reach the world map. The bottom bar tells it when a
-// switch to the world begins (expectMap), when the map is in (attach) and
-// when the city is back (detach).
-class MapJumps {
-public:
-    enum class Outcome { Sent, Queued, Dropped };
-
-    // A switch to the world is under way: a jump waits for the map.
-    void expectMap();
-    // The map is in: the waiting jump, if any, goes to it.
-    void attach(const std::shared_ptr<MapLayer>& map);
-    // Back in the city: the map and any waiting jump are forgotten.
-    void detach();
-
-    // Centres the map on the tile (none: the own city) and re-aims its
-    // home arrow. Only the latest of the jumps asked while the map loads
-    // waits: the map would end on it anyway.
-    Outcome jumpToTilePos(std::optional<MapPoint> tile);
-    Outcome gotoArmyPos(int64_t queueID);
-
-    // The map, when one is in and still alive.
-    MapLayer* map() const { return map_.lock().get(); }
-    bool expecting() const { return expecting_; }
-    const std::optional<MapJump>& waiting() const { return waiting_; }
-
-private:
-    Outcome ask(const MapJump& jump);
-    static void deliver(MapLayer& map, const MapJump& jump);
-
-    std::weak_ptr<MapLayer> map_;
-    bool expecting_ = false;
-    std::optional<MapJump> waiting_;
 };
 
 }  // namespace varo

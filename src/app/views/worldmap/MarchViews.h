@@ -12,7 +12,7 @@
 
 #include "app/command/MapBlockRow.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/views/city/people/PeopleView.h"
+#include "app/kit/people/PeopleView.h"
 #include "app/views/worldmap/MapGeometry.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Label.h"

@@ -11,12 +11,12 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/ViewsFixture.h"
+#include "app/kit/building/BuildScreens.h"
+#include "app/kit/city/CityCamera.h"
 #include "app/models/city/BuildingItem.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
-#include "app/views/building/build/BuildScreens.h"
-#include "app/views/city/CityCamera.h"
 
 namespace buildpick_test {
 

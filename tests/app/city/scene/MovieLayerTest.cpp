@@ -7,7 +7,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/controllers/AppScenes.h"
 #include "app/models/city/CityMgr.h"
-#include "app/views/login/MovieLayer.h"
+#include "app/scenes/MovieLayer.h"
 #include "app/widgets/UIButton.h"
 
 namespace cityscene {

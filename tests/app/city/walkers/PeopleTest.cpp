@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/kit/ViewsFixture.h"
-#include "app/views/city/people/CarBase.h"
-#include "app/views/city/people/PeopleBase.h"
+#include "app/kit/people/CarBase.h"
+#include "app/kit/people/PeopleBase.h"
+#include "app/kit/people/PeopleFactory.h"
+#include "app/kit/people/PeopleKinds.h"
 #include "app/views/city/people/PeopleConfig.h"
-#include "app/views/city/people/PeopleFactory.h"
-#include "app/views/city/people/PeopleKinds.h"
 #include "app/views/city/people/PeopleList.h"
 #include "app/views/city/people/PeopleTripManager.h"
 #include "app/views/city/people/TankActivity.h"

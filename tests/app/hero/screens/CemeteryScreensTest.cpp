@@ -5,12 +5,12 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/hero/screens/HeroScreensFixture.h"
+#include "app/kit/items/PropWindow.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/views/hero/CemeteryViews.h"
-#include "app/views/items/bag/PropWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/Text.h"
 

@@ -10,7 +10,7 @@
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/worldmap/MapEvents.h"
-#include "app/views/hero/HeroLocationWindow.h"
+#include "app/views/march/HeroLocationWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/Text.h"
 

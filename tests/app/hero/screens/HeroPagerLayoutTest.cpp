@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "app/hero/screens/HeroScreensFixture.h"
-#include "app/views/equipment/EquipCell.h"
+#include "app/kit/items/EquipCell.h"
 #include "app/views/hero/HeroUnlockView.h"
 #include "app/views/hero/HeroViewController.h"
 #include "platform/engine/Director.h"

@@ -11,12 +11,12 @@
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/WholeDefine.h"
+#include "app/logic/ItemsRules.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/buff/BuffRows.h"
-#include "app/views/items/ItemsRules.h"
 #include "app/views/items/obtain/ObtainSources.h"
 #include "platform/core/Log.h"
 

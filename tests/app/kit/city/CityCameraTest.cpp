@@ -1,6 +1,6 @@
 // The building screens' way to the city view: the stand-in without a city,
 // and the binding of the scene that stands.
-#include "app/views/city/CityCamera.h"
+#include "app/kit/city/CityCamera.h"
 
 #include <gtest/gtest.h>
 

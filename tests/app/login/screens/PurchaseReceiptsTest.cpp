@@ -113,7 +113,7 @@ TEST_F(PurchaseReceiptsTest, AReceiptWhosePostFailsSurvivesARestartAndGoesOnceTh
     // The next run: the same player logs in and the server answers now.
     answering = true;
     PurchaseReceipts next(file());
-    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}});
+    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}, {}});
     next.resendFor(5001);
     ASSERT_TRUE(postsReach(3));
     ASSERT_EQ(credited.size(), 1u);
@@ -176,6 +176,52 @@ TEST_F(PurchaseReceiptsTest, AResendGoesOnlyForReceiptsStillPendingAndNotOnTheir
     clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
     clock.stepFrames(20);
     EXPECT_EQ(posts().size(), 3u);
+}
+
+TEST_F(PurchaseReceiptsTest, AGameStartPostsAReceiptOnceAndTheWaitIsToldOnce) {
+    PurchaseReceipts receipts(file());
+    int waiting = 0, confirmed = 0;
+    receipts.setOutcome({[&](const PendingReceipt&) { ++confirmed; }, {}, [&](const PendingReceipt&) { ++waiting; }});
+    receipts.add(receipt(5001, "r-1"));
+    ASSERT_TRUE(postsReach(1));
+    // A game start posts it; the store's own report of it then posts nothing.
+    receipts.resendFor(5001);
+    ASSERT_TRUE(postsReach(2));
+    receipts.add(receipt(5001, "r-1"));
+    clock.stepFrames(20);
+    EXPECT_EQ(posts().size(), 2u);
+    EXPECT_EQ(waiting, 1) << "told at the first post without an answer only";
+    // The game start's post took the place of the retry it had waiting.
+    clock.advance(PurchaseReceipts::retryDelay(2) - 1);
+    ASSERT_TRUE(postsReach(2));
+    EXPECT_EQ(posts().size(), 2u);
+    answering = true;
+    clock.advance(2);
+    ASSERT_TRUE(postsReach(3));
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(waiting, 1);
+    EXPECT_TRUE(receipts.pending().empty());
+}
+
+TEST(PurchaseReceiptAnswer, OnlyAWholeReplyOfOneOrZeroIsFinalAndACreditBeforeIsNoNewOne) {
+    using A = PurchaseReceipts::Answer;
+    struct Case {
+        bool completed;
+        int status;
+        const char* body;
+        A answer;
+    };
+    for (const Case& c : std::vector<Case>{{true, 200, "1,credited", A::credited},
+                                           {true, 200, "1", A::credited},
+                                           {true, 200, "1,already credited", A::creditedBefore},
+                                           {true, 200, "1,already credited twice", A::credited},
+                                           {true, 200, "0,bad signature", A::refused},
+                                           {true, 200, "0", A::refused},
+                                           {true, 200, "10,credited", A::none},
+                                           {true, 200, "", A::none},
+                                           {true, 503, "1,credited", A::none},
+                                           {false, 0, "1,credited", A::none}})
+        EXPECT_EQ(PurchaseReceipts::answerOf(c.completed, c.status, c.body), c.answer) << c.body << " " << c.status;
 }
 
 TEST_F(PurchaseReceiptsTest, EachValueIsAFieldOfItsOwnAndTheKeptHostOutlivesTheSetting) {

@@ -13,10 +13,10 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UIViewController.h"
 #include "app/kit/ViewsFixture.h"
+#include "app/kit/main/BottomBarFeeds.h"
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/views/worldmap/MapLayer.h"
@@ -80,7 +80,7 @@ public:
     }
     // The names of the screens the bar put on the stack itself.
     std::vector<std::string> pushed;
-    std::shared_ptr<varo::MapLayer> worldMap() const override { return map; }
+    std::shared_ptr<varo::MapJumpTarget> worldMap() const override { return map; }
 };
 
 class MainBarTest : public views_test::ViewsTest {

@@ -13,7 +13,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/views/main/MainLayer.h"
+#include "app/scenes/MainLayer.h"
 
 namespace mainlayer_test {
 

@@ -2,7 +2,7 @@
 // picture through its unlock, the elite frame, the owner's callback before
 // the selection shows, a skill grey below its level, and a resource cell
 // that never shows less than nothing.
-#include "app/views/troops/ArmyCells.h"
+#include "app/kit/troops/ArmyCells.h"
 
 #include "app/ModuleMgr.h"
 #include "app/constant/objectCate.h"

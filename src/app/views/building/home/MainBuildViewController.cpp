@@ -15,6 +15,9 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/building/ProductionPanels.h"
+#include "app/kit/moreinfo/BuildingMoreInfo.h"
+#include "app/kit/screen/ViewParts.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/logic/BattleLogic.h"
 #include "app/models/buff/BuffMgr.h"
@@ -29,9 +32,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/buff/BuffShopController.h"
-#include "app/views/building/home/BuildingMoreInfo.h"
-#include "app/views/building/home/ProductionPanels.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -277,34 +277,6 @@ void MainDetailLayer::onCleanup() {
 
 // ---- the overview tab ----
 
-std::shared_ptr<MainOverviewTitleLayer> MainOverviewTitleLayer::create() {
-    auto title = std::make_shared<MainOverviewTitleLayer>();
-    if (auto loaded = ccs::loadLayer(kLayout, &title->widgets_)) {
-        title->setContentSize(loaded->root->getContentSize());
-        title->addChild(loaded->root);
-    }
-    return title;
-}
-
-void MainOverviewTitleLayer::setTitle(const std::string& text) { homes::setLabel(widgets_, "lab_title", text); }
-
-void MainOverviewTitleLayer::setCellTitle(const std::string& c1, const std::string& c2) {
-    homes::setLabel(widgets_, "lab_c1", c1);
-    homes::setLabel(widgets_, "lab_c2", c2);
-}
-
-void MainOverviewTitleLayer::fitWidth(float width) {
-    const float from = getContentSize().width;
-    if (from <= 0 || width <= 0) return;
-    const float ratio = width / from;
-    for (const char* name : {"img_title_bk", "lab_title", "lab_c1", "lab_c2"})
-        if (auto* node = widgets_.get(name)) node->setPosition(node->getPositionX() * ratio, node->getPositionY());
-    if (auto* bar = widgets_.get("img_title_bk"))
-        bar->setContentSize({bar->getContentSize().width - (from - width), bar->getContentSize().height});
-    for (auto& child : getChildren()) child->setContentSize({width, child->getContentSize().height});
-    setContentSize({width, getContentSize().height});
-}
-
 std::shared_ptr<MainOverviewCellLayer> MainOverviewCellLayer::create(const OverviewRecord& record,
                                                                      const std::string& templ) {
     auto row = std::make_shared<MainOverviewCellLayer>();
@@ -447,7 +419,8 @@ void MainBuildViewController::showTab(int tag) {
     else if (tag == 1)
         layer = MainOverviewLayer::create(size);
     else
-        layer = BuffShopController::create(size);
+        layer = makePart("BuffShopController", {size});
+    if (!layer) return;
     layer->setTag(castle::kContentTag);
     layer->setPosition(0, castle::kBottomMargin);
     addChild(layer, 1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/building/MainOverviewTitleLayer.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/ScrollView.h"
@@ -116,22 +117,6 @@ private:
     std::vector<MainDetailCellLayer*> cells_;
     UIPushButton* moreInfo_ = nullptr;
     plat::Subscription timer_;
-};
-
-class MainOverviewTitleLayer : public plat::Node {
-public:
-    static constexpr const char* kLayout = "zhu_cheng_zonglan_huadong.json";
-    static std::shared_ptr<MainOverviewTitleLayer> create();
-    void setTitle(const std::string& text);
-    void setCellTitle(const std::string& c1, const std::string& c2);
-    // The layout is a full screen wide; a narrower panel spreads its bar and
-    // columns over its own width.
-    void fitWidth(float width);
-    void setImageVisalbe(bool) {}
-    const WidgetStore& widgets() const { return widgets_; }
-
-private:
-    WidgetStore widgets_{"MainOverviewTitleLayer"};
 };
 
 struct OverviewRecord {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/constant/WholeDefine.h"
-#include "app/views/building/home/BuildingBaseController.h"
-#include "app/views/building/home/ProductionPanels.h"
+#include "app/kit/building/BuildingBaseController.h"
+#include "app/kit/building/ProductionPanels.h"
 
 namespace plat::ui {
 class ScrollView;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/views/building/upgrade/BuildingUpgradeBaseController.h"
+#include "app/kit/building/BuildingUpgradeBaseController.h"
 
 namespace varo {
 

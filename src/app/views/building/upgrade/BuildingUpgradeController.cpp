@@ -6,14 +6,14 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/building/ResourceCellLayer.h"
+#include "app/kit/city/CityCamera.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/logic/TableChecks.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/building/upgrade/ResourceCellLayer.h"
-#include "app/views/city/CityCamera.h"
-#include "app/views/main/MainLayer.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
@@ -30,11 +30,6 @@ constexpr float kListShorter = 60;
 constexpr float kCityShownHeight = 700;
 constexpr float kTallerPanel = 300;
 constexpr float kTitleGap = 8;
-
-MainLayer* mainLayerNow() {
-    auto stack = gNavigationController();
-    return stack ? stack->mainLayer() : nullptr;
-}
 
 }  // namespace
 
@@ -58,7 +53,7 @@ BuildingUpgradeController::BuildingUpgradeController(int64_t objectID, int64_t p
 plat::ui::Text* BuildingUpgradeController::label(const char* name) const { return widgets_.get<plat::ui::Text>(name); }
 
 void BuildingUpgradeController::scaleMap() {
-    if (auto* main = mainLayerNow()) main->hideMainLayerBtn(false);
+    if (auto* main = mainScreen()) main->hideMainLayerBtn(false);
     cityCamera().moveToUpgradePos(objectID_, privateID_);
 }
 
@@ -199,7 +194,7 @@ void BuildingUpgradeController::btnUpgradeClick() {
 }
 
 void BuildingUpgradeController::showSideButtons() {
-    if (auto* main = mainLayerNow()) main->hideMainLayerBtn(true);
+    if (auto* main = mainScreen()) main->hideMainLayerBtn(true);
 }
 
 void BuildingUpgradeController::onCleanup() {

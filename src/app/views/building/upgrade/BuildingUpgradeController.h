@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/building/UpgradeRules.h"
 #include "app/models/city/BuildingLogic.h"
-#include "app/views/building/upgrade/UpgradeRules.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 

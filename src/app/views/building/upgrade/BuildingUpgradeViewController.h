@@ -9,7 +9,7 @@
 // args: {ObjectID, PrivateID}.
 #include <memory>
 
-#include "app/views/building/upgrade/BuildingUpgradeBaseController.h"
+#include "app/kit/building/BuildingUpgradeBaseController.h"
 
 namespace varo {
 

@@ -1,6 +1,6 @@
 #include "app/views/city/people/PeopleList.h"
 
-#include "app/views/city/people/PeopleFactory.h"
+#include "app/kit/people/PeopleFactory.h"
 
 namespace varo {
 

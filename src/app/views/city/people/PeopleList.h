@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/kit/people/PeopleView.h"
 #include "app/views/city/people/PeopleConfig.h"
 #include "app/views/city/people/PeopleTripManager.h"
-#include "app/views/city/people/PeopleView.h"
 
 namespace varo {
 

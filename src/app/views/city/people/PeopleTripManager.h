@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/views/city/people/PeopleBase.h"
+#include "app/kit/people/PeopleBase.h"
 #include "app/views/city/people/PeopleConfig.h"
 
 namespace varo {

@@ -5,12 +5,14 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/people/PeopleFactory.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/city/menus/OnlineButton.h"
 #include "app/widgets/TapHandling.h"
+#include "platform/core/UniqueName.h"
 
 namespace varo {
 
@@ -209,5 +211,14 @@ void TankActivity::onCleanup() {
     iftarRefresh_.cancel();
     CarBase::onCleanup();
 }
+
+namespace {
+// The figure factory of the kit makes the event tank through the city.
+const bool VARO_UNIQUE_NAME(installed) = [] {
+    PeopleFactory::setActivityMaker(
+        [](std::shared_ptr<PeopleBase> people) -> PeopleView::Ptr { return TankActivity::create(std::move(people)); });
+    return true;
+}();
+}  // namespace
 
 }  // namespace varo

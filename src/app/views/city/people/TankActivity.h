@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/views/city/people/CarBase.h"
+#include "app/kit/people/CarBase.h"
 #include "app/views/city/widgets/ChatPopLayer.h"
 #include "platform/core/Event.h"
 #include "platform/core/Subscription.h"

@@ -4,8 +4,8 @@
 
 #include "app/config/ltable/PVELT.h"
 #include "app/config/ltable/WorldMapLT.h"
-#include "app/views/items/ItemShop.h"
-#include "app/views/items/ItemsRules.h"
+#include "app/logic/ItemShop.h"
+#include "app/logic/ItemsRules.h"
 
 namespace varo::obtain {
 

@@ -9,14 +9,14 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/items/ItemsCell.h"
 #include "app/kit/overlays/WaitingView.h"
+#include "app/logic/ItemsRules.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/views/items/ItemsCell.h"
-#include "app/views/items/ItemsRules.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -35,7 +35,7 @@ constexpr int64_t kFirstTitanID = 24000;
 
 int64_t firstGood(const items::ShopGoods& g) { return g.result.empty() ? 0 : g.result.front().key; }
 
-int64_t oneHeldInstance(int64_t objID) {
+int64_t propHeldInstance(int64_t objID) {
     const auto answer = mgr<ItemMgr>().GetItem(objID);
     return answer && !answer->items.empty() ? answer->items.begin()->first : 0;
 }
@@ -182,7 +182,7 @@ void ResourceGoodsItem::onTap() {
     if (param_.owned) {
         const int64_t good = param_.owned->GoodID.ObjectID;
         if (resCount_ == 1) {
-            sendOnce([good] { mgr<BagMgr>().UseGood({good, oneHeldInstance(good)}); });
+            sendOnce([good] { mgr<BagMgr>().UseGood({good, propHeldInstance(good)}); });
         } else {
             openWindow(4, plat::Record::object());
         }
@@ -232,7 +232,7 @@ void ResourceGoodsItem::onTap() {
     }
     if (!items::checkUseCond(ObjectLT::GetCond(good)).met) return;
     if (one) {
-        sendOnce([good] { mgr<BagMgr>().UseGood({good, oneHeldInstance(good)}); });
+        sendOnce([good] { mgr<BagMgr>().UseGood({good, propHeldInstance(good)}); });
     } else {
         openWindow(8, plat::Record{{"propId", {{"ObjectID", good}, {"PrivateID", 0}}}, {"newObjectId", good}});
     }

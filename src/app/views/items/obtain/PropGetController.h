@@ -13,8 +13,8 @@
 
 #include "app/command/ObjectIdPair.h"
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/logic/ItemShop.h"
 #include "app/models/general/BagMgr.h"
-#include "app/views/items/ItemShop.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"

@@ -33,7 +33,7 @@ namespace {
 
 constexpr float kLockScale = 0.6f;
 
-std::string iconOf(int64_t id) { return "#" + DescriptionLT::GetIcon(id).value_or("icon_unknown.png"); }
+std::string useItemIconOf(int64_t id) { return "#" + DescriptionLT::GetIcon(id).value_or("icon_unknown.png"); }
 
 int64_t heldOf(int64_t objectID) { return static_cast<int64_t>(std::floor(mgr<BagMgr>().GetCountByOID(objectID))); }
 
@@ -83,7 +83,7 @@ void UseItemCell::build() {
             const int64_t shopID = param_.index;
             setText(widget("lab_desc"), DescriptionLT::GetName(shopID));
             setText(widget("lab_detail"), DescriptionLT::GetDes(shopID).value_or(""));
-            if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(iconOf(shopID));
+            if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(useItemIconOf(shopID));
             const auto own = UseItemGoods::GetOwnStateInfo(shopID);
             if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg"))
                 frame->loadTexture("#" + functionCommon::getQualityFrame1(own ? own->ObjectID : shopID));
@@ -131,7 +131,7 @@ void UseItemCell::buildGem() {
     } else {
         setText(widget("lab_desc"), DescriptionLT::GetName(gem.shopID));
         setText(widget("lab_detail"), DescriptionLT::GetDes(gem.shopID).value_or(""));
-        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(iconOf(gem.shopID));
+        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(useItemIconOf(gem.shopID));
         if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg"))
             frame->loadTexture("#" + functionCommon::getQualityFrame1(gem.gemoid));
         refreshNum();
@@ -173,7 +173,7 @@ void UseItemCell::setFreeSpeedState() {
 void UseItemCell::refreshView(int64_t objectID, int64_t count, std::optional<int64_t> price) {
     setText(widget("lab_desc"), DescriptionLT::GetName(objectID));
     setText(widget("lab_detail"), DescriptionLT::GetDes(objectID).value_or(""));
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(iconOf(objectID));
+    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(useItemIconOf(objectID));
     const bool priced = price && count == 0;
     setShown(widget("img_gold"), priced);
     setShown(widget("lab_gold"), priced);

@@ -18,8 +18,8 @@
 
 #include "app/command/MapPoint.h"
 #include "app/kit/buttons/BadgeLayer.h"
-#include "app/views/main/bottom/BottomBarFeeds.h"
-#include "app/views/worldmap/MapLayer.h"
+#include "app/kit/main/BottomBarFeeds.h"
+#include "app/kit/main/MapJumps.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
@@ -41,7 +41,7 @@ public:
     // empties the stack and pushes the screen.
     virtual bool initNavigationController(const std::shared_ptr<UIViewController>& screen) = 0;
     // The world map enterWorldMap made, or null.
-    virtual std::shared_ptr<MapLayer> worldMap() const = 0;
+    virtual std::shared_ptr<MapJumpTarget> worldMap() const = 0;
 };
 
 class MainBottomLayer : public plat::Node {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/views/main/bottom/BottomBarFeeds.h"
+#include "app/kit/main/BottomBarFeeds.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/models/worldmap/WorldMapMgr.h"
-#include "app/views/main/MainLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Sprite.h"
@@ -48,7 +48,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){"MiniMapBtn", ScreenKind
                                                         [](const plat::Record&) {
                                                             auto button = MiniMapBtn::create();
                                                             button->setAnchorPoint({0, 0});
-                                                            button->setPosition(0, MainLayer::kTaskStripY);
+                                                            button->setPosition(0, mainscreen::kTaskStripY);
                                                             return button;
                                                         },
                                                         ScreenOptions().z(1)};

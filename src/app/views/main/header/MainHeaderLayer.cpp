@@ -8,6 +8,8 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/kit/images/UpdateCustomAvatar.h"
+#include "app/kit/screen/OpenByName.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/buff/VipLogic.h"
 #include "app/models/gViewEvent.h"
@@ -15,8 +17,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/views/main/MainLayer.h"
-#include "app/views/player/UpdateCustomAvatar.h"
+#include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
@@ -52,7 +53,7 @@ std::shared_ptr<UIViewController> makeScreen(const char* name, const plat::Recor
 }
 
 // The main layer's opener: refused as a repeat of the top screen.
-void openThroughMainLayer(MainLayer* main, const char* name) {
+void openThroughMainLayer(BottomBarHost* main, const char* name) {
     auto screen = makeScreen(name);
     if (!screen) return;
     if (main)
@@ -74,7 +75,7 @@ void pushOnStack(const char* name, const plat::Record& args = plat::Record::obje
 
 }  // namespace
 
-std::shared_ptr<MainHeaderLayer> MainHeaderLayer::create(MainLayer* mainLayer) {
+std::shared_ptr<MainHeaderLayer> MainHeaderLayer::create(BottomBarHost* mainLayer) {
     std::shared_ptr<MainHeaderLayer> header(new MainHeaderLayer(mainLayer));
     header->init();
     return header;
@@ -104,7 +105,7 @@ void MainHeaderLayer::init() {
     vipButton_ = plat::ui::find(root, "btn_vip");
 
     // 1. Buttons, name, the diamond animation, the avatar.
-    MainLayer* main = mainLayer_;
+    BottomBarHost* main = mainLayer_;
     functionCommon::registerWidgetTouchEventListener(
         avatarButton_, [main](plat::ui::Widget&) { openThroughMainLayer(main, "PlayerMainMessageController"); });
     functionCommon::registerWidgetTouchEventListener(plat::ui::find(root, "btn_recharge"),
@@ -234,10 +235,7 @@ void MainHeaderLayer::setRightBtnVisible(bool visible) {
     btnArmyList_->setVisible(visible);
 }
 
-void MainHeaderLayer::gotoRecharge() {
-    if (functionCommon::getLayerIsOpend(kRechargeKey)) return;
-    pushOnStack("FirstPayLayer", plat::Record::object(), std::string(kRechargeKey));
-}
+void MainHeaderLayer::gotoRecharge() { playerscreens::openRecharge(); }
 
 void MainHeaderLayer::onCleanup() {
     listeners_.clear();

@@ -17,7 +17,7 @@ class Text;
 
 namespace varo {
 
-class MainLayer;
+class BottomBarHost;
 
 class MainHeaderLayer : public plat::ui::Layout {
 public:
@@ -27,7 +27,7 @@ public:
     static constexpr double kRiseDelay = 0.5;
     static constexpr double kRiseStep = 0.5;
 
-    static std::shared_ptr<MainHeaderLayer> create(MainLayer* mainLayer);
+    static std::shared_ptr<MainHeaderLayer> create(BottomBarHost* mainLayer);
 
     // The army-list button, made at the first call.
     void setRightBtnVisible(bool visible);
@@ -50,7 +50,7 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit MainHeaderLayer(MainLayer* mainLayer) : mainLayer_(mainLayer) {}
+    explicit MainHeaderLayer(BottomBarHost* mainLayer) : mainLayer_(mainLayer) {}
     void init();
     void showGold();
     void showPower();
@@ -58,7 +58,7 @@ private:
     void checkVipLight();
     void showAvatar();
 
-    MainLayer* mainLayer_;
+    BottomBarHost* mainLayer_;
     plat::Node* root_ = nullptr;
     plat::ui::Text* name_ = nullptr;
     plat::ui::Text* power_ = nullptr;

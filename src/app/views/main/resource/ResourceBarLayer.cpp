@@ -7,7 +7,7 @@
 #include "app/controllers/UIViewController.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Format.h"
-#include "app/views/main/MainLayer.h"
+#include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
@@ -28,7 +28,7 @@ const std::array<ResourceBarLayer::Resource, 5>& ResourceBarLayer::resources() {
     return table;
 }
 
-std::shared_ptr<ResourceBarLayer> ResourceBarLayer::create(bool worldVariant, MainLayer* mainLayer) {
+std::shared_ptr<ResourceBarLayer> ResourceBarLayer::create(bool worldVariant, BottomBarHost* mainLayer) {
     (void)worldVariant;  // the world map's variant comes with the world map
     std::shared_ptr<ResourceBarLayer> bar(new ResourceBarLayer(mainLayer));
     bar->init();
@@ -82,7 +82,7 @@ void ResourceBarLayer::tabButtonCallBack(plat::Node& widget) {
     if (auto* icon = plat::ui::find(*layout_, tapped->icon))
         functionCommon::addHighLightSprite(*icon, tapped->highlight);
     const int64_t goods = tapped->goodsID;
-    MainLayer* main = mainLayer_;
+    BottomBarHost* main = mainLayer_;
     // A second tap within the delay opens the same screen class and is
     // refused by the main layer as a repeat.
     openDelays_ += scheduleOnce(

@@ -15,7 +15,7 @@ class Text;
 
 namespace varo {
 
-class MainLayer;
+class BottomBarHost;
 
 class ResourceBarLayer : public plat::ui::Layout {
 public:
@@ -32,7 +32,7 @@ public:
     static const std::array<Resource, 5>& resources();
 
     // worldVariant is the world map's own bar; the main screen passes false.
-    static std::shared_ptr<ResourceBarLayer> create(bool worldVariant, MainLayer* mainLayer);
+    static std::shared_ptr<ResourceBarLayer> create(bool worldVariant, BottomBarHost* mainLayer);
 
     // Rewrites the five counts.
     void refreshResource();
@@ -46,10 +46,10 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit ResourceBarLayer(MainLayer* mainLayer) : mainLayer_(mainLayer) {}
+    explicit ResourceBarLayer(BottomBarHost* mainLayer) : mainLayer_(mainLayer) {}
     void init();
 
-    MainLayer* mainLayer_;
+    BottomBarHost* mainLayer_;
     std::shared_ptr<plat::Node> layout_;
     std::array<plat::ui::Text*, 5> counts_{};
     int refreshes_ = 0;

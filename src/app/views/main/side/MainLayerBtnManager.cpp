@@ -4,12 +4,12 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/BottomBarFeeds.h"
+#include "app/kit/screen/ViewParts.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/views/hero/HeroTalentExpand.h"
-#include "app/views/main/bottom/BottomBarFeeds.h"
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/views/main/side/SideButtons.h"
 #include "platform/engine/Director.h"
@@ -104,7 +104,8 @@ void MainLayerBtnManager::buildRight() {
     auto bottom = makePanel("side_right_bottom", blank_);
     bottom->setAnchorPoint({1, 0});
     bottom->setPosition(win.width, params_.bottomHeight + kRightRaise);
-    auto talent = HeroTalentExpandButton::create(params_.mainLayer);
+    // The hero feature's button, which slides in the talent bar.
+    auto talent = makePart("HeroTalentExpandButton", {{}, params_.mainLayer});
     placeOn(*talent, 0, 0, 1);
     talent_ = talent;
     bottom->addChild(talent, 1);
@@ -127,7 +128,6 @@ void MainLayerBtnManager::buildRight() {
     }
     upSecretaryBtn();
     refreshHelpButton();
-    talent->addAnimation();
 }
 
 void MainLayerBtnManager::setVisibleType(const std::string& type) {
@@ -174,7 +174,7 @@ RechargeButton* MainLayerBtnManager::rechargeButton() const { return alive<Recha
 ActivitySetButton* MainLayerBtnManager::activitySetButton() const { return alive<ActivitySetButton>(activitySet_); }
 SecretaryButton* MainLayerBtnManager::secretaryButton() const { return alive<SecretaryButton>(secretary_); }
 BaseTypeButton* MainLayerBtnManager::allianceHelpButton() const { return alive<BaseTypeButton>(help_); }
-plat::Node* MainLayerBtnManager::heroTalentButton() const { return alive<HeroTalentExpandButton>(talent_); }
+plat::Node* MainLayerBtnManager::heroTalentButton() const { return alive<plat::Node>(talent_); }
 
 }  // namespace varo
 

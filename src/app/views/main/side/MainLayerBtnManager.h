@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/kit/buttons/BadgeLayer.h"
+#include "app/kit/main/MainScreen.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 
@@ -22,9 +23,9 @@ class MainLayerBtnManager {
 public:
     static constexpr const char* CITY = "city";
     static constexpr const char* WORLD = "world";
-    static constexpr float kPanelWidth = 111;
+    static constexpr float kPanelWidth = mainscreen::kSideColumnWidth;
     static constexpr int kZOrder = 2;
-    static constexpr float kLeftX = 4, kLeftRaise = 95, kRightRaise = 85;
+    static constexpr float kLeftX = mainscreen::kSideColumnX, kLeftRaise = 95, kRightRaise = 85;
     static constexpr float kActivitySetDrop = 100, kSecretaryDrop = 115, kHelpOverTalent = 50;
     static constexpr float kIpadScale = 0.8f;
 

@@ -7,6 +7,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/kit/platform/sdkmodule.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/TipWindow.h"
@@ -79,16 +80,12 @@ StartupChain StartupChain::standard() {
     return c;
 }
 
-namespace {
-bool gPopUpsHeld = false;
-}
-
-void StartupChain::holdPopUps(bool held) { gPopUpsHeld = held; }
-bool StartupChain::popUpsHeld() { return gPopUpsHeld; }
+void StartupChain::holdPopUps(bool held) { startuppopups::hold(held); }
+bool StartupChain::popUpsHeld() { return startuppopups::held(); }
 
 std::string StartupChain::run() const {
     if (resendReceipts) resendReceipts();
-    if (gPopUpsHeld) return "";
+    if (startuppopups::held()) return "";
     const bool guide = inGuide && inGuide();
     if (!guide && noticeWanted && noticeWanted()) {
         if (showNotice) showNotice();

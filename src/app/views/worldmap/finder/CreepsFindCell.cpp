@@ -6,12 +6,13 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MainScreen.h"
+#include "app/kit/main/MapJumps.h"
+#include "app/kit/march/MarchOpener.h"
 #include "app/logic/BattleLogic.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/main/MainLayer.h"
-#include "app/views/march/MarchController.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/finder/FinderRules.h"
 #include "app/views/worldmap/popups/TilePopup.h"
@@ -127,17 +128,17 @@ bool CreepsFindCell::scoutShown() const {
 
 void CreepsFindCell::btnAttack() {
     if (attackDisabled_) return;
-    MarchController::Param param;
+    MarchParam param;
     param.mType = BattleQueue_Cate::BattleQueue_Battle;
     param.point = entry_.point;
     param.isFromSearch = true;
     param.isEnenmy = kind_ == finder::kMonsterType;
-    MarchController::March(param);
+    marchopener::march(param);
 }
 
 void CreepsFindCell::btnScout() {
-    if (auto* main = gMainLayer())
-        if (auto* map = main->layerWorldMap()) map->jumpToTilePos(entry_.point);
+    if (auto* main = mainScreen())
+        if (auto* map = main->shownWorldMap()) map->jumpToTilePos(entry_.point);
     ScreenRegistry::global().open("DetectCostWindow", {{"point", TilePopup::pointRecord(entry_.point)}});
     if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated();
 }

@@ -5,6 +5,7 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
@@ -14,7 +15,6 @@
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/main/MainLayer.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -175,7 +175,7 @@ void WorldMiniMapController::closeView(std::optional<mm::Tile> pos) {
     if (pos) {
         if (auto& forTests = jumpForTests())
             forTests(*pos);
-        else if (auto* main = gMainLayer())
+        else if (auto* main = mainScreen())
             main->gotoWorldMapPos(MapPoint{mgr<PlayerMgr>().GetKingdom(), pos->x, pos->y}, false);
     }
     fortressTimer_.cancel();

@@ -2,13 +2,14 @@
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MainScreen.h"
+#include "app/kit/main/MapJumps.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/popups/TilePopupRules.h"
 #include "app/widgets/UIButton.h"
@@ -77,8 +78,8 @@ void ClearingInfoLayer::btnCollect() {
 
 void ClearingInfoLayer::btnBuild() {
     const auto [x, y] = tilepopup::buildScrollTile(point_.x, point_.y, Launcher::current().model);
-    if (auto* main = gMainLayer())
-        if (auto* map = main->layerWorldMap()) map->jumpToTilePos(MapPoint{point_.kingdom, x, y});
+    if (auto* main = mainScreen())
+        if (auto* map = main->shownWorldMap()) map->jumpToTilePos(MapPoint{point_.kingdom, x, y});
     mgr<WorldMapMgr>().ReqTurretList();
     ScreenRegistry::global().open("MapBulidingListController", {{"point", pointRecord(point_)}});
     closeWindow();

@@ -1,10 +1,9 @@
 #include "app/views/worldmap/popups/OwnCityInfoLayer.h"
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/util/I18n.h"
-#include "app/views/main/MainLayer.h"
-#include "app/views/main/bottom/MainBottomLayer.h"
 
 #include "platform/core/WeakCallback.h"
 
@@ -25,8 +24,7 @@ std::shared_ptr<OwnCityInfoLayer> OwnCityInfoLayer::create(const BlockRow& row) 
 }
 
 void OwnCityInfoLayer::enterCity() {
-    if (auto* main = gMainLayer())
-        if (auto* bottom = main->layerBottom()) bottom->btnHomeCallback();
+    if (auto* main = mainScreen()) main->tapHomeButton();
     closeWindow();
 }
 

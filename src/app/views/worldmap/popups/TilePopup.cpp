@@ -3,13 +3,13 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/march/MarchOpener.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/march/MarchController.h"
 #include "app/views/worldmap/popups/TilePopupRules.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Record.h"
@@ -129,11 +129,11 @@ void TilePopup::openScouting(const MapPoint& point) {
 }
 
 void TilePopup::marchOn(const MapPoint& point, bool enemy) {
-    MarchController::Param param;
+    MarchParam param;
     param.mType = BattleQueue_Cate::BattleQueue_Battle;
     param.point = point;
     param.isEnenmy = enemy;
-    MarchController::March(param);
+    marchopener::march(param);
 }
 
 }  // namespace varo

@@ -8,12 +8,12 @@
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/march/MarchOpener.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
-#include "app/views/march/MarchController.h"
 #include "app/views/worldmap/popups/TilePopup.h"
 #include "app/views/worldmap/popups/TilePopupRules.h"
 #include "app/widgets/UIButton.h"
@@ -69,10 +69,10 @@ void TimedMonsterLayer::init(const BlockRow& row) {
     }
     if (auto* b = widgets_.get<UIButton>("btn_attack"))
         b->onButtonClicked(plat::weakly(this, [](TimedMonsterLayer& self, ButtonEvent&) {
-            MarchController::Param param;
+            MarchParam param;
             param.mType = BattleQueue_Cate::BattleQueue_Battle;
             param.point = self.row_.point;
-            MarchController::March(param);
+            marchopener::march(param);
             self.closeWindow();
         }));
     if (auto* b = widgets_.get<UIButton>("btn_more_info"))

@@ -3,10 +3,10 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "app/views/main/MainLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -54,7 +54,7 @@ void CollectCoordinateCell::init(const PlayerCmd::Site& site) {
 }
 
 void CollectCoordinateCell::btnGo() {
-    if (auto* main = gMainLayer()) main->gotoWorldMapPos(MapPoint{mgr<PlayerMgr>().GetKingdom(), site_.x, site_.y});
+    if (auto* main = mainScreen()) main->gotoWorldMapPos(MapPoint{mgr<PlayerMgr>().GetKingdom(), site_.x, site_.y});
     if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated();
 }
 

@@ -3,10 +3,11 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MainScreen.h"
+#include "app/kit/main/MapJumps.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/position/GotoInput.h"
 #include "app/widgets/PopupPlacement.h"
@@ -19,13 +20,13 @@
 namespace varo {
 
 namespace {
-GotoPositionLayer::Jump& jumpForTests() {
+GotoPositionLayer::Jump& gotoJumpForTests() {
     static GotoPositionLayer::Jump jump;
     return jump;
 }
 }  // namespace
 
-void GotoPositionLayer::setJumpForTests(Jump jump) { jumpForTests() = std::move(jump); }
+void GotoPositionLayer::setJumpForTests(Jump jump) { gotoJumpForTests() = std::move(jump); }
 
 std::shared_ptr<GotoPositionLayer> GotoPositionLayer::create() {
     std::shared_ptr<GotoPositionLayer> layer(new GotoPositionLayer());
@@ -106,10 +107,10 @@ void GotoPositionLayer::btnSure() {
 }
 
 void GotoPositionLayer::jump(int64_t x, int64_t y) {
-    if (auto& forTests = jumpForTests()) return forTests(x, y);
-    auto* main = gMainLayer();
+    if (auto& forTests = gotoJumpForTests()) return forTests(x, y);
+    auto* main = mainScreen();
     if (!main) return;
-    if (auto* map = main->layerWorldMap()) {
+    if (auto* map = main->shownWorldMap()) {
         map->jumpToTilePos(MapPoint{mgr<PlayerMgr>().GetKingdom(), x, y});
         map->buttonDirectSet();
     }

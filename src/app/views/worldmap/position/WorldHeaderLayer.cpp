@@ -3,8 +3,8 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/util/I18n.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/position/WorldPositionLayer.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
@@ -53,7 +53,7 @@ void WorldHeaderLayer::addButton(plat::Node& root, const char* name, const char*
 
 void WorldHeaderLayer::goHome() {
     const auto home = WorldPositionLayer::jumpHome();
-    if (auto* main = gMainLayer(); main && home) main->setPosLabel(home->x, home->y);
+    if (auto* main = mainScreen(); main && home) main->setPosLabel(home->x, home->y);
 }
 
 void WorldHeaderLayer::search() { ScreenRegistry::global().open("GotoPositionLayer"); }
@@ -68,14 +68,14 @@ void WorldHeaderLayer::fullView() {
         return;
     }
     if (background_) background_->setVisible(false);
-    if (auto* main = gMainLayer()) main->hideToolbar();
+    if (auto* main = mainScreen()) main->hideToolbar();
     viewType_ = kWorldViewFull;
 }
 
 void WorldHeaderLayer::checkWorldHide() {
     if (viewType_ != kWorldViewFull) return;
     if (background_) background_->setVisible(true);
-    if (auto* main = gMainLayer()) main->showToolbar();
+    if (auto* main = mainScreen()) main->showToolbar();
     viewType_ = kWorldViewShowToolbar;
 }
 

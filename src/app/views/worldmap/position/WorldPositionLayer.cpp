@@ -3,9 +3,10 @@
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MainScreen.h"
+#include "app/kit/main/MapJumps.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/views/main/MainLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
@@ -62,8 +63,8 @@ void WorldPositionLayer::setPos(int64_t k, int64_t x, int64_t y) {
 void WorldPositionLayer::openGoTo() { ScreenRegistry::global().open("GotoPositionLayer"); }
 
 std::optional<MapPoint> WorldPositionLayer::jumpHome() {
-    auto* main = gMainLayer();
-    if (auto* map = main ? main->layerWorldMap() : nullptr) {
+    auto* main = mainScreen();
+    if (auto* map = main ? main->shownWorldMap() : nullptr) {
         map->jumpToHome();
         map->buttonDirectSet();
     }

@@ -1,0 +1,165 @@
+// The client's memory after the floods a hostile server can send, as the
+// process's own figures: the peak resident size (VmHWM, reset before each
+// flood) and what the model holds after it. The goal is a peak under 150 MB.
+//
+// - Chat: eight live lines of 1 MiB each, dispatched by the connection, each
+//   shown in the bottom bar's preview. The manager cuts a line to its bound
+//   and holds a channel's bytes within its own.
+// - The world map: five updates of 60,000 blocks each, dispatched by the
+//   connection as the server's map pushes, with the view's centre set: as
+//   five messages (each more than a message may list, refused before it is
+//   decoded) and as fifty of 6,000 (the cache keeps its bound: the view's
+//   drawing window and the marked places).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/command/CmdPB.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
+#include "app/kit/main/BottomBarFeeds.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/views/main/bottom/MiniChatView.h"
+#include "bench/support/ModelConnection.h"
+#include "platform/core/Allocator.h"
+#include "platform/core/Log.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/testkit/ScreenKit.h"
+
+namespace {
+
+using plat::Record;
+namespace Chat = varo::WholeDefine::ChatType;
+namespace gc = varo::globalcmd;
+
+// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
+double statusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+    return 0;
+}
+
+// The peak resident size starts again from the current one.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+struct Client : benchsupport::ModelConnection {
+    Client() {
+        auto& player = varo::mgr<varo::PlayerMgr>();
+        player.SetPayerid(5001);
+        player.SetKingdom(2);
+    }
+    ~Client() { varo::resetModuleMgrForTests(); }
+};
+
+// Eight live kingdom lines of 1 MiB each, as the server sends them.
+std::vector<std::string> chatFlood() {
+    std::vector<std::string> bodies;
+    for (int i = 0; i < 8; ++i) {
+        plat::CommandMessage block;
+        varo::CmdPB::encode("tutorial.ChatDataPB",
+                            Record{{"chatType", Chat::COUNTRY_CHAT},
+                                   {"playerID", 6000 + i},
+                                   {"name", "Flooder"},
+                                   {"content", std::string(1024 * 1024, char('a' + i))},
+                                   {"sendTime", "2027-01-01 10:00:00"}},
+                            block);
+        plat::CommandMessage m;
+        m.WriteByte(1);
+        m.WriteByte(uint8_t(Chat::COUNTRY_CHAT));
+        bodies.push_back(m.body() + block.body());
+    }
+    return bodies;
+}
+
+void BM_ChatFlood(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Client client;
+        auto& chat = varo::mgr<varo::ChatMgr>();
+        auto view = kit.show(varo::MiniChatView::create({470, 45}));
+        const std::vector<std::string> bodies = chatFlood();
+        resetPeak();
+        state.ResumeTiming();
+        for (const auto& body : bodies) {
+            client.dispatch(gc::CMD_GAME_CHAT, gc::STC_USER_CHAT_PB_BACK, body);
+            auto newest = varo::bottomBarFeeds().newestChat(true);
+            if (newest.line) view->pushChatContent(*newest.line, Chat::COUNTRY_CHAT, newest.previous, true);
+            kit.stepFrames(1);
+        }
+        state.PauseTiming();
+        state.counters["peak_MB"] = statusMegabytes("VmHWM");
+        state.counters["lines_held"] = double(chat.storedLines());
+        state.counters["chat_bytes_held"] = double(chat.storedBytes());
+        view->removeFromParent();
+        state.ResumeTiming();
+    }
+}
+
+// Five updates of 60,000 blocks each, in map pushes of `perMessage` blocks,
+// encoded as the server sends them (made before the measure: the bench's
+// own records are not the client's).
+std::vector<std::string> mapFlood(int64_t perMessage) {
+    std::vector<std::string> bodies;
+    for (int update = 0; update < 5; ++update)
+        for (int64_t first = 0; first < 60000; first += perMessage) {
+            // Tiles of the 351 x 351 map, each update from another corner,
+            // as a city, a resource or a monster.
+            Record blocks = Record::array();
+            for (int64_t n = first; n < first + perMessage && n < 60000; ++n) {
+                const int64_t at = (n * 2 + update * 24571) % (351 * 351);
+                const int64_t cate = n % 3 == 0 ? 103 : n % 3 == 1 ? 102 : 101;
+                blocks.push_back({{"cate", cate},
+                                  {"blockID", cate == 103   ? 30001
+                                              : cate == 102 ? 30508
+                                                            : 30300},
+                                  {"playerID", cate == 103 ? 6000 + n : 0},
+                                  {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+                                  {"point", {{"kingdom", 2}, {"x", at % 351}, {"y", at / 351}}}});
+            }
+            plat::CommandMessage encoded;
+            varo::CmdPB::encode("tutorial.MapDataPB", Record{{"blockData", std::move(blocks)}}, encoded);
+            bodies.push_back(encoded.body());
+        }
+    return bodies;
+}
+
+// The argument: blocks a message. 60,000 is more than a message may list
+// (refused before decoding); 6,000 is the most, ten messages an update.
+void BM_MapFlood(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Client client;
+        auto& map = varo::mgr<varo::WorldMapMgr>();
+        map.SetCenterPoint({0, 175, 175});
+        const std::vector<std::string> bodies = mapFlood(state.range(0));
+        resetPeak();
+        state.ResumeTiming();
+        for (const auto& body : bodies) client.dispatch(gc::CMD_WORLD_MAP_MODULE, gc::STC_UPDATE_MAPDATA, body);
+        state.PauseTiming();
+        state.counters["peak_MB"] = statusMegabytes("VmHWM");
+        state.counters["blocks_held"] = double(map.blockCount());
+        state.counters["messages"] = double(bodies.size());
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_ChatFlood)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFlood)->Arg(60000)->Arg(6000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    plat::tuneAllocator();  // as the client's heap is set up
+    plat::setConsoleLogging(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#include "app/kit/bars/TimeLBSpeedUpAndCancelView.h"
+
+#include "app/ModuleMgr.h"
+#include "app/kit/window/SimpleWindow.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/I18n.h"
+#include "app/widgets/PopupPlacement.h"
+#include "platform/ui/Button.h"
+
+namespace varo {
+
+std::shared_ptr<TimeLBSpeedUpAndCancelView> TimeLBSpeedUpAndCancelView::create(const TimeBarParam& param) {
+    std::shared_ptr<TimeLBSpeedUpAndCancelView> bar(new TimeLBSpeedUpAndCancelView());
+    bar->constructTimeBar(param);
+    return bar;
+}
+
+plat::ui::Button* TimeLBSpeedUpAndCancelView::cancelButton() const {
+    return widgets_.get<plat::ui::Button>("btn_cancel");
+}
+
+void TimeLBSpeedUpAndCancelView::bindWidget() {
+    TimeLoadingBarWithSpeed::bindWidget();
+    if (auto* b = cancelButton(); b && b->getTitleText().empty()) {
+        b->setTitleFontSize(20);  // as the speed-up button's
+        b->setTitleText(i18nText("btn_title_cancel"));
+    }
+    onButtonTap(cancelButton(), [](TimeLoadingBarBase& bar, plat::ui::Button& b) {
+        static_cast<TimeLBSpeedUpAndCancelView&>(bar).btnCancelCallback(b);
+    });
+}
+
+void TimeLBSpeedUpAndCancelView::btnCancelCallback(plat::ui::Button& button) {
+    if (cancelListener_) {
+        auto listener = cancelListener_;
+        listener(button, timeInfo_);
+        return;
+    }
+    const int64_t timeID = timeInfo_ ? timeInfo_->timeID : 0;
+    SimpleWindow::Param param;
+    param.title = i18nText("tip_cancle_title");
+    param.content = i18nText(cancelTip_);
+    param.lBtnCallback = [timeID] { mgr<TimeQueueMgr>().CancelTimeQueue(timeID); };
+    auto window = SimpleWindow::create(std::move(param));
+    functionCommon::addWidgetToCurWindow(window, functionCommon::PopupZ::kWindow);
+}
+
+}  // namespace varo

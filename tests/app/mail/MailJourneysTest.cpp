@@ -1,0 +1,368 @@
+// The player's journeys through the mail over loopback, as the player takes
+// them: the demo account plays as a guest up to the main scene, its mailbox
+// comes in pages at the start of play, and the test taps its way through
+// the screens on the real screen stack and back to the main scene.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/constant/StateDefine.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
+#include "app/controllers/AppScenes.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/kit/buttons/BadgeLayer.h"
+#include "app/kit/platform/sdkmodule.h"
+#include "app/kit/tabs/TabBarThreeBtnLayer.h"
+#include "app/login/model/LoginTestSupport.h"
+#include "app/models/ErrHandle.h"
+#include "app/models/ScreenFeedback.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/battle/FightMgr.h"
+#include "app/models/campaign/PVEMgr.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/mail/MailLogic.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/scenes/GameTopScenes.h"
+#include "app/scenes/MainLayer.h"
+#include "app/scenes/ScreenHost.h"
+#include "app/support/DemoServers.h"
+#include "app/support/NetworkFrames.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/util/Localize.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/views/campaign/BarrierController.h"
+#include "app/views/campaign/BattleResultPanels.h"
+#include "app/views/login/ScreenLoginViews.h"
+#include "app/views/mail/MailController.h"
+#include "app/views/mail/MailMessageController.h"
+#include "app/views/mail/MailSendController.h"
+#include "app/views/main/bottom/MainBottomLayer.h"
+#include "app/views/main/startup/StartupChain.h"
+#include "platform/bridge/DesktopPlatform.h"
+#include "platform/bridge/PlatformBridge.h"
+#include "platform/core/Paths.h"
+#include "platform/testkit/ScreenKit.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/Text.h"
+#include "testserver/Scenario.h"
+#include "testserver/TestServer.h"
+#include "testserver/http/HttpTestServer.h"
+
+namespace {
+
+using namespace varo;
+using plat::Record;
+namespace gc = globalcmd;
+namespace MType = WholeDefine::MailType;
+constexpr int kMailButton = 3, kAllianceButton = 2;
+
+class MailJourney : public ::testing::Test {
+protected:
+    static constexpr std::chrono::milliseconds kFrameWait{10};
+
+    MailJourney() {
+        scenario = testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json");
+        resetModuleMgrForTests();
+        resetGlobal();
+        app::resetScenesForTests();
+        CmdPB::reset();
+        sdkmodule::resetForTests();
+        testutil::useShippedTexts();
+        localize::registerStringTables();
+        // In English, the object names too: later tests find them so.
+        functionCommon::setGameLanguage(LanguageType::ENGLISH);
+        functionCommon::setMultiLanguagePostfix();
+        plat::bridge::DesktopConfig config;
+        config.account = {"demo", "desktop-demo-proof", "", "desktop"};
+        config.guest = true;
+        desktop = std::make_unique<plat::bridge::DesktopPlatform>(config);
+        Feedback::setHost(&feedback);
+        // The start-up pop-ups (the game notice, the login bonus) wait, as
+        // for a screen opened on demand: the journeys start from the bar.
+        StartupChain::holdPopUps(true);
+    }
+    ~MailJourney() override {
+        StartupChain::holdPopUps(false);
+        Feedback::setHost(nullptr);
+        ErrHandle::setTipWindow(nullptr);
+        ScreenRegistry::global().setHost({});
+        ScreenRegistry::global().clearOpened();
+        if (gModuleMgr().hasObject("gametop")) gametop().ShutDown();
+        setGameTopLink({});
+        app::resetScenesForTests();
+        if (server) server->stop();
+        if (http) http->stop();
+        plat::bridge::setAccountListener({});
+    }
+
+    // Up to the main scene with the whole mailbox in.
+    void playToTheMainScene() {
+        testsupport::startDemoServers(scenario, server, http);
+        auto& registry = gModuleMgr();
+        registry.provide<GameTopViews>(&screenLoginViews());
+        registry.init();
+        installSceneBuilders();
+        installScreenHost();
+        ErrHandle::setTipWindow(&tips);
+        sdkmodule::install();
+        app::enterScene("LoginScene");
+        kit.stepFrames(1);
+        ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
+        ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 60 && bottom() && bottom()->mailBadge(); }));
+    }
+    bool stepUntil(const std::function<bool()>& done, double realSeconds = 20) {
+        return testsupport::stepWithNetworkUntil(done, realSeconds, kFrameWait, [this] { kit.stepFrames(1); });
+    }
+    static std::string runningScene() {
+        auto* scene = plat::Director::shared().getRunningScene();
+        return scene ? scene->getName() : std::string();
+    }
+    static MainBottomLayer* bottom() { return gMainLayer() ? gMainLayer()->layerBottom() : nullptr; }
+    static std::string mailBadge() {
+        auto* b = bottom() ? bottom()->mailBadge() : nullptr;
+        return b && b->countLabel() ? b->countLabel()->getString() : "";
+    }
+    static UIViewController* top() {
+        auto stack = gNavigationController();
+        return stack ? stack->topViewController() : nullptr;
+    }
+    static size_t stacked() {
+        auto stack = gNavigationController();
+        return stack ? stack->viewControllers().size() : 0;
+    }
+    template <class T>
+    T* topAs() {
+        return dynamic_cast<T*>(top());
+    }
+    // A tap at a node's centre; a button's click lands a moment after.
+    void tapNode(const plat::Node* node) {
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*node)));
+        kit.advance(0.3);
+    }
+    void tapFeature(int index) {
+        plat::Node* holder = bottom()->featureButton(index);
+        ASSERT_NE(holder, nullptr);
+        tapNode(holder->getChildByName("btn_bg"));
+    }
+    void typeInto(plat::ui::EditBox* box, const std::string& text) {
+        tapNode(box);
+        ASSERT_TRUE(kit.keyboard().type(text));
+        ASSERT_TRUE(kit.keyboard().pressReturn());
+    }
+    void write(MailSendController& compose, const std::string& title, const std::string& content) {
+        typeInto(compose.titleField(), title);
+        tapNode(&compose.widgets().require("panel_touch"));
+        ASSERT_TRUE(kit.keyboard().type(content));
+        ASSERT_TRUE(kit.keyboard().pressReturn());
+    }
+    bool tipShown(const std::string& content) const {
+        for (const auto& t : tips.tips)
+            if (t.content == content) return true;
+        return false;
+    }
+    std::vector<Record> sentMails() const {
+        std::vector<Record> out;
+        for (const auto& c : server->received()) {
+            if (int(c.cmd) != gc::CMD_GAME_MAIL || int(c.action) != gc::CTS_MAIL_SEND_MAIL) continue;
+            plat::CommandMessage m;
+            m.setBody(c.body);
+            Record body;
+            if (CmdPB::decode("tutorial.Mail", m.ReadBinary(), body)) out.push_back(body);
+        }
+        return out;
+    }
+    void backToTheMainScene() {
+        while (stacked() > 0) {
+            const size_t before = stacked();
+            kit.backKey();
+            ASSERT_TRUE(stepUntil([&] { return stacked() < before; }));
+        }
+        EXPECT_EQ(runningScene(), "MainScene");
+    }
+
+    plat::testkit::ScreenKit kit;
+    plat::LogCapture log;
+    logintest::RecordingTips tips;
+    testutil::RecordingFeedback feedback;
+    Record scenario;
+    std::unique_ptr<plat::bridge::DesktopPlatform> desktop;
+    std::unique_ptr<testserver::TestServer> server;
+    std::unique_ptr<testserver::HttpTestServer> http;
+};
+
+// The badge counts the unread; Brannoc's message is read (the badge
+// lowers) and answered; his reply comes as a new mail on top.
+TEST_F(MailJourney, FromTheBadgeToBrannocsMessageAReplyAndBack) {
+    playToTheMainScene();
+    EXPECT_EQ(mailBadge(), "15");
+    tapFeature(kMailButton);
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
+    auto* box = topAs<MailController>();
+    EXPECT_EQ(box->mailType(), MType::BATTLE_MAIL);
+    tapNode(box->tabBar()->tab(0));
+    ASSERT_EQ(box->mailType(), MType::PERSON_MAIL);
+    kit.stepFrames(2);
+    const int64_t brannoc = MailLogic::GetMailList(MType::PERSON_MAIL).idAt(0);
+    ASSERT_EQ(mgr<MailMgr>().storedMail(brannoc)->sender_, 5002);
+    MailCellLayer* row = box->rowOf(brannoc);
+    ASSERT_NE(row, nullptr);
+    tapNode(&row->widgets().require("btn_click"));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailMessageController>() != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return mailBadge() == "14"; }));
+
+    tapNode(kit.find("btn_reply"));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailSendController>() != nullptr; }));
+    auto* compose = topAs<MailSendController>();
+    EXPECT_EQ(kit.text("lab_receive"), "Brannoc");
+    write(*compose, "Wolfden", "I will be there at dawn.");
+    tapNode(kit.find("btn_send"));
+    ASSERT_TRUE(stepUntil([&] { return tipShown("Mail sent"); }));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailMessageController>() != nullptr; }));
+    const auto sent = sentMails();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["receiver"], Record({5002}));
+    EXPECT_EQ(sent[0]["title"], "Wolfden");
+    // His reply tops the list and raises the badge.
+    ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::PERSON_MAIL).idAt(0) == 20061; }));
+    ASSERT_TRUE(stepUntil([&] { return mailBadge() == "15"; }));
+    backToTheMainScene();
+}
+
+// The hub's mail to all goes to its twelve members; a mail to an unknown id
+// is refused: compose stays with its texts, and says why.
+TEST_F(MailJourney, TheHubsMailToAllAndARefusedReceiver) {
+    playToTheMainScene();
+    ASSERT_TRUE(stepUntil([] { return mgr<AllianceBaseMgr>().GetAllianceID() != 0; }));
+    tapFeature(kAllianceButton);
+    ASSERT_TRUE(stepUntil([&] { return kit.find("btn_mail_all") != nullptr; }));
+    // The first tap may only ask for the member list.
+    for (int i = 0; i < 3 && !topAs<MailSendController>(); ++i) {
+        tapNode(kit.find("btn_mail_all"));
+        stepUntil([&] { return topAs<MailSendController>() != nullptr; }, 3);
+    }
+    auto* compose = topAs<MailSendController>();
+    ASSERT_NE(compose, nullptr);
+    write(*compose, "Rally", "Everyone to the fortress tonight.");
+    tapNode(kit.find("btn_send"));
+    ASSERT_TRUE(stepUntil([&] { return tipShown("Mail sent"); }));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailSendController>() == nullptr; }));
+    ASSERT_EQ(sentMails().size(), 1u);
+    EXPECT_EQ(sentMails()[0]["receiver"].size(), 12u);
+
+    tips.tips.clear();
+    ASSERT_TRUE(ScreenRegistry::global().open("MailSendController", {{"receiveList", Record::array({77777})}}));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailSendController>() != nullptr; }));
+    compose = topAs<MailSendController>();
+    write(*compose, "Hello", "Who are you?");
+    tapNode(kit.find("btn_send"));
+    ASSERT_TRUE(stepUntil([&] { return tipShown("Target not found"); }));
+    kit.stepFrames(2);
+    ASSERT_EQ(topAs<MailSendController>(), compose);
+    EXPECT_EQ(compose->enteredTitle(), "Hello");
+    EXPECT_EQ(compose->contentText(), "Who are you?");
+    backToTheMainScene();
+}
+
+// Notices: collect all fills the bag; a ticked mail is deleted; delete-all
+// asks first; after a reconnect a new mail still lands.
+TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
+    playToTheMainScene();
+    auto& bag = mgr<BagMgr>();
+    const int64_t cards = bag.GetCountByOID(102005);
+    ASSERT_TRUE(ScreenRegistry::global().open("MailController", {{"mailType", MType::NOTICE_MAIL}}));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
+    auto* box = topAs<MailController>();
+    kit.stepFrames(2);
+    ASSERT_TRUE(box->rewardBarShown());
+    tapNode(kit.find("btn_receive"));
+    ASSERT_TRUE(stepUntil([&] { return bag.GetCountByOID(102005) == cards + 1; }));
+    ASSERT_TRUE(stepUntil([&] { return !box->rewardBarShown(); }));
+
+    const int64_t first = MailLogic::GetMailList(MType::NOTICE_MAIL).idAt(0);
+    MailCellLayer* row = box->rowOf(first);
+    ASSERT_NE(row, nullptr);
+    tapNode(&row->widgets().require("btn_check"));
+    tapNode(kit.find("btn_delete"));
+    ASSERT_TRUE(stepUntil([&] { return !mgr<MailMgr>().storedMail(first); }));
+    kit.stepFrames(2);
+    EXPECT_EQ(box->rowOf(first), nullptr);
+    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 19u);
+
+    tapNode(&box->rowOf(MailLogic::GetMailList(MType::NOTICE_MAIL).idAt(0))->widgets().require("btn_check"));
+    tips.sureTips.clear();
+    tapNode(kit.find("btn_deleteall"));
+    ASSERT_EQ(tips.sureTips.size(), 1u);
+    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 19u);
+    tips.sureTips[0].rBtnCallback();
+    ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::NOTICE_MAIL).empty(); }));
+
+    // The connection drops; the client comes back by itself and plays again.
+    const size_t accepted = server->acceptedConnections();
+    server->dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return server->acceptedConnections() > accepted; }));
+    ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 40; }));
+    server->pushToAll({{"cmd", "CMD_GAME_MAIL"},
+                       {"action", "STC_NOTICE_NEW_MAIL"},
+                       {"pbtype", "tutorial.MailList"},
+                       {"record",
+                        {{"mail", Record::array({{{"mailID", 20100},
+                                                  {"mailType", 3},
+                                                  {"messageType", 2},
+                                                  {"mailStatus", 2},
+                                                  {"title", "After the storm"}}})}}}});
+    ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMail(20100) != nullptr; }));
+    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).idAt(0), 20100);
+    backToTheMainScene();
+}
+
+// A lost campaign battle: the lose panel's mail row opens the notices; back
+// is the zones screen, the panel gone.
+TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
+    playToTheMainScene();
+    ASSERT_TRUE(ScreenRegistry::global().open("BarrierController", {{"chapterID", 310001}}));
+    ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
+    auto* zones = topAs<BarrierController>();
+    const ChapterItem* chapter = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (chapter = mgr<PVEMgr>().getChapterInfoByChapterID(310001)) != nullptr; }));
+    // One idle commander leads the fight.
+    auto& heroes = mgr<HeroMgr>().getAllHeroDataList();
+    ASSERT_FALSE(heroes.empty());
+    for (const auto& [id, hero] : heroes)
+        if (hero->GetPosition() == WholeDefine::City_Position::Commander)
+            hero->SetPosition(WholeDefine::City_Position::Civilian);
+    heroes.begin()->second->state_ = StateDefine::HeroState::Idle;
+    heroes.begin()->second->SetPosition(WholeDefine::City_Position::Commander);
+    chapter->zone(300019)->fight(false, heroes.begin()->second->id(), {{80000, 10}}, std::nullopt);
+    BattleResultLose* lose = nullptr;
+    auto panel = [&]() -> BattleResultLose* {
+        for (const auto& child : plat::Director::shared().getRunningScene()->getChildren())
+            if (auto* p = dynamic_cast<BattleResultLose*>(child.get())) return p;
+        return nullptr;
+    };
+    ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));
+    // The replay runs on the frames; then the panel stands.
+    for (int i = 0; i < 60 * 60 && !(lose = panel()); ++i) kit.stepFrames(1);
+    ASSERT_NE(lose, nullptr);
+    ASSERT_NE(lose->row(0), nullptr);
+    // The panel lands before its rows take taps.
+    kit.advance(2);
+    tapNode(lose->row(0));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
+    EXPECT_EQ(topAs<MailController>()->mailType(), MType::NOTICE_MAIL);
+    kit.stepFrames(2);
+    EXPECT_EQ(panel(), nullptr);
+    kit.backKey();
+    ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() == zones; }));
+    EXPECT_EQ(panel(), nullptr);
+    backToTheMainScene();
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#pragma once
+// One feature's replies and pushes: the feature's managers in a fresh game
+// (emptyGame, AfterLogin.h), and of the handlers then registered those of
+// the feature's commands, fed as the reply target feeds every handler. The
+// feature targets and the seed maker share the table below.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "app/ModuleMgr.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/battle/ArmyMgr.h"
+#include "app/models/battle/FightMgr.h"
+#include "app/models/campaign/PVEMgr.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/techcard/ScienceCardMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "replies/AfterLogin.h"
+
+namespace fuzz {
+
+struct Feature {
+    std::string_view name;  // the target's
+    std::set<int> commands;
+    void (*make)();  // the feature's managers
+};
+
+inline const std::vector<Feature>& features() {
+    namespace gc = varo::globalcmd;
+    using varo::mgr;
+    static const std::vector<Feature> all = {
+        {"worldmap", {gc::CMD_WORLD_MAP_MODULE, gc::CMD_THRONE_WAR_PLAYER_MODULE}, [] { mgr<varo::WorldMapMgr>(); }},
+        {"battle", {gc::CMD_ARMY_MODULE}, [] { mgr<varo::ArmyMgr>(), mgr<varo::FightMgr>(); }},
+        {"chat", {gc::CMD_GAME_CHAT, gc::CMD_CHAT_MODULE}, [] { mgr<varo::ChatMgr>(); }},
+        {"alliance",
+         {gc::CMD_GAME_ALLIANCE, gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CMD_ALLIANCE_MODULE},
+         [] { mgr<varo::AllianceBaseMgr>(), mgr<varo::AllianceExtMgr>(); }},
+        {"techcards", {gc::CMD_TITANTECHCARD_MODULE}, [] { mgr<varo::ScienceCardMgr>(); }},
+        {"equipment", {gc::CMD_EQUIP_CARD}, [] { mgr<varo::EquipCardMgr>(); }},
+        {"campaign", {gc::CMD_GAME_ZONEBATTLE}, [] { mgr<varo::PVEMgr>(); }},
+    };
+    return all;
+}
+
+inline const Feature& feature(std::string_view name) {
+    const auto& all = features();
+    auto it = std::find_if(all.begin(), all.end(), [&](const Feature& f) { return f.name == name; });
+    FUZZ_CHECK(it != all.end());
+    return *it;
+}
+
+// A game with the feature's managers; `keys` gets the handlers of its commands.
+inline std::shared_ptr<varo::Svrconn> featureGame(const Feature& f, std::vector<std::pair<int, int>>& keys) {
+    auto conn = emptyGame();
+    f.make();
+    keys.clear();
+    for (const auto& key : conn->callbackKeys())
+        if (f.commands.contains(key.first)) keys.push_back(key);
+    FUZZ_CHECK(!keys.empty());
+    return conn;
+}
+
+// One input to the feature's handlers: `ready` once its managers are made,
+// `check` after the feed, then back to an empty game.
+inline void feedFeature(std::string_view name, const uint8_t* data, size_t size,
+                        const std::function<void()>& ready = {}, const std::function<void()>& check = {}) {
+    std::vector<std::pair<int, int>> keys;
+    auto conn = featureGame(feature(name), keys);
+    if (ready) ready();
+    Input in(data, size);
+    feedReplies(*conn, keys, in);
+    if (check) check();
+    leaveGame();
+}
+
+}  // namespace fuzz

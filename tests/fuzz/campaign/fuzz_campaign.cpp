@@ -1,0 +1,10 @@
+// The campaign: the campaign replies and pushes (chapters, zones, stars,
+// claims, a battle's result), a few an input.
+#include "FeatureReplies.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::setUpReplies(); }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::feedFeature("campaign", data, size);
+    return 0;
+}
