@@ -326,8 +326,9 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
     // Texts over a button or a picture that is not their own. A text under
     // a button or a picture that covers it is not read (an effect's glow or
     // rays over it are). A button's own text is inside it, or lies wholly on
-    // it, drawn after it (a caption laid on it), or stands on a picture laid
-    // on it (a badge). A text crossing the edge of a picture is the picture's
+    // it, drawn after it (a caption laid on it). A text standing on a picture
+    // laid over a button or a picture (a badge's circle) is on its own ground.
+    // A text crossing the edge of a picture is the picture's
     // when both are of one small group (a cell's icon and its level), or when
     // the picture holds the text's middle (a title on its bar).
     std::unordered_map<const plat::Node*, size_t> order;
@@ -347,13 +348,14 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
             const plat::Node* button = buttonOf(p);
             const bool under = order[p.sprite] > order[l.label];
             if (under && effect(*p.sprite)) continue;
-            if (!under && button) {
-                if (inside(l.seen, p.seen, 2, 2)) continue;
+            if (!under) {
                 if (std::any_of(pictures.begin(), pictures.end(),
                                 [&](const ShownPicture& g) { return standsOn(g, *p.sprite); }))
                     continue;
+                if (button ? inside(l.seen, p.seen, 2, 2)
+                           : p.seen.containsPoint(middle) || oneGroup(*l.label, *p.sprite))
+                    continue;
             }
-            if (!under && !button && (p.seen.containsPoint(middle) || oneGroup(*l.label, *p.sprite))) continue;
             const std::string what = button ? "the button " + pathOf(*button, root)
                                             : "the picture " + pathOf(*p.sprite, root) + " (" +
                                                   plat::render::placeholderTitle(p.sprite->getImageName()) + ")";

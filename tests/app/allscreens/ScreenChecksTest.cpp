@@ -303,6 +303,27 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
          },
          {screenchecks::kOverWidget},
          "planted/second/?/name \"Gold chest\" crosses the edge of the picture planted/first"},
+        {"a badge's figure on its circle across a line; without its circle the figure crosses the line",
+         [](auto& t) {
+             auto line = plat::Sprite::create("div_line.png", {600, 4});
+             line->setPosition(300, 295);
+             t.root->addChild(line);
+             auto circle = plat::Sprite::create("badge.png", {36, 36});
+             circle->setPosition(100, 300);
+             t.root->addChild(circle);
+             // The figures stand in tabs of their own, away from the line.
+             auto tabs = plat::Node::create();
+             t.root->addChild(tabs);
+             for (const char* name : {"first", "second"}) {
+                 auto tab = plat::Node::create();
+                 tab->setName(name);
+                 tabs->addChild(tab);
+             }
+             t.label("count", "6", {95, 290}, tabs->getChildByName("first"));
+             t.label("loose", "5", {395, 290}, tabs->getChildByName("second"));
+         },
+         {screenchecks::kOverWidget},
+         "planted/?/second/loose \"5\" crosses the edge of the picture"},
         {"texts under an effect's rays",
          [](auto& t) {
              t.label("title", "Rewards", {100, 400});
