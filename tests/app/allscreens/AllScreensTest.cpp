@@ -97,9 +97,6 @@ const KnownFault kKnownFaults[] = {
      "the smithy's bubble countdown stands on the city's light ground art, not on a panel"},
     {"*", "contrast", "main_header/btn_recharge",
      "the recharge button's gold figure on the button's green art, over the city"},
-    {"*", "small-text", "btn_panel_3/lab_caption",
-     "the alliance button's caption is the ranking tab's text (rank_title_alliance), long in English and Russian; it "
-     "shrinks to the bar's button"},
     {"NewStyleTableWithHead", "contrast", "",
      "a part of other screens shown alone over the city: its screens put it on their panel"},
     {"LabelsView", "contrast", "",
