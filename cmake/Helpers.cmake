@@ -32,10 +32,24 @@ function(varo_library name)
 endfunction()
 
 # The source and build trees, for test and benchmark code only: the programs
-# find their resources relative to themselves (platform/core/Paths.h).
+# find their resources relative to themselves (platform/core/Paths.h). One
+# generated source holds the paths (tests/TreePaths.h declares them) instead
+# of a definition on every compile, which would make each clone's test
+# objects differ in ccache's eyes.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tree/TreePaths.cpp CONTENT
+  "// Written by the configure step (cmake/Helpers.cmake).
+#include \"TreePaths.h\"
+
+namespace varo::tree {
+const char* sourceDir() { return \"@CMAKE_SOURCE_DIR@\"; }
+const char* binaryDir() { return \"@CMAKE_BINARY_DIR@\"; }
+}  // namespace varo::tree
+" @ONLY)
+add_library(varo_tree_paths STATIC ${CMAKE_BINARY_DIR}/tree/TreePaths.cpp)
+target_include_directories(varo_tree_paths PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+
 function(varo_test_definitions name)
-  target_compile_definitions(${name} PRIVATE
-    VARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VARO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE varo_tree_paths)
 endfunction()
 
 # varo_game_library(NAME ROOT folder INCLUDE_ROOT folder LIBS lib...)
@@ -231,4 +245,13 @@ function(varo_tests_target)
   get_property(programs GLOBAL PROPERTY VARO_TEST_PROGRAMS)
   add_custom_target(varo_tests)
   add_dependencies(varo_tests ${programs} client testserver pkgtool varo_pb_descriptors)
+endfunction()
+
+# varo_run_target()
+# `varo_run`: the client, the test server, the string tables and the
+# descriptor sets (the resources are linked in at configure time): what
+# `./dev run` builds, so that a first run compiles no test.
+function(varo_run_target)
+  add_custom_target(varo_run)
+  add_dependencies(varo_run client testserver varo_pb_descriptors varo_i18n)
 endfunction()

@@ -13,6 +13,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/views/main/bottom/MiniChatView.h"
 #include "bench/support/MedianRatios.h"
+#include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/city/CityMgr.h"
 
 namespace benchcity {

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "TreePaths.h"
+
 namespace gp = google::protobuf;
 using plat::Record;
 

@@ -27,6 +27,7 @@
 #include "bench/support/ModelConnection.h"
 #include "platform/core/Allocator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/testkit/ScreenKit.h"
 

@@ -10,6 +10,7 @@
 #include "app/command/CmdPB.h"
 #include "app/command/Svrconn.h"
 #include "app/models/gViewEvent.h"
+#include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
 

@@ -6,7 +6,7 @@ namespace varo {
 
 class Manager : public plat::Model {
 public:
-    explicit Manager(const plat::Record& properties) : plat::Model(properties) {}
+    explicit Manager(const plat::Record& properties);
     // Back to the state before any login.
     virtual void Refresh() {}
     // Drops what belongs to the game server left behind (server switch).

@@ -3,8 +3,10 @@
 #include "app/component/CMPEventsTrigger.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "platform/core/Assert.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/store/GameStateStore.h"
 #include "platform/store/Settings.h"
 
@@ -135,6 +137,19 @@ void ModuleMgr::registerCoreObject(const std::string& id, ObjectFactory factory)
 
 void ModuleMgr::registerManager(const std::string& name, ManagerFactory factory) {
     managerFactories_[name] = std::move(factory);
+}
+
+void* ModuleMgr::managerOfType(std::type_index type, void* (*cast)(Manager&)) {
+    if (auto it = byType_.find(type); it != byType_.end()) return it->second;
+    const std::string& name = managerName(type);
+    void* made = cast(managerNamed(name));
+    plat::check(made != nullptr, "gModuleMgr.mgr() - \"{}\" is not of the requested type", name);
+    byType_[type] = made;
+    return made;
+}
+
+void* detail::managerOfType(std::type_index type, void* (*cast)(Manager&)) {
+    return gModuleMgr().managerOfType(type, cast);
 }
 
 Manager& ModuleMgr::managerNamed(const std::string& name) {
@@ -280,7 +295,7 @@ plat::Record& ModuleMgr::getGameState() {
         },
         kGameStateFile, gameStatePhrase());
     store.load();
-    gameData_ = std::move(loaded);
+    gameData_ = std::make_unique<plat::Record>(std::move(loaded));
     return *gameData_;
 }
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/Manager.h"
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "platform/core/Assert.h"
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo {
 
@@ -67,13 +67,10 @@ public:
     // than a T, is a programming error.
     template <class T>
     T& mgr() {
-        if (auto it = byType_.find(typeid(T)); it != byType_.end()) return *static_cast<T*>(it->second);
-        const std::string& name = managerName(typeid(T));
-        T* made = dynamic_cast<T*>(&managerNamed(name));
-        plat::check(made != nullptr, "gModuleMgr.mgr() - \"{}\" is not of the requested type", name);
-        byType_[typeid(T)] = made;
-        return *made;
+        return *static_cast<T*>(managerOfType(typeid(T), [](Manager& m) -> void* { return dynamic_cast<T*>(&m); }));
     }
+    // mgr<T>() without the type: the manager as `cast` gives it (a T*).
+    void* managerOfType(std::type_index type, void* (*cast)(Manager&));
     // Tests: the maker of a manager name, used before the catalogue's. A fake
     // must be of the type that mgr<T>() asks for (or derive from it).
     void registerManager(const std::string& name, ManagerFactory factory);
@@ -142,16 +139,13 @@ private:
     std::unordered_map<std::type_index, void*> byType_;
     std::function<void(int)> languageHook_;
     std::map<std::type_index, void*> provided_;
-    std::optional<plat::Record> gameData_;
+    // Read on first use (a pointer, so that this header needs the record's
+    // name only).
+    std::unique_ptr<plat::Record> gameData_;
 };
 
 // The program's one registry.
 ModuleMgr& gModuleMgr();
-// The manager of type T in the program's registry.
-template <class T>
-T& mgr() {
-    return gModuleMgr().mgr<T>();
-}
 // A fresh registry for tests.
 void resetModuleMgrForTests();
 

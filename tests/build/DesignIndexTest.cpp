@@ -14,8 +14,13 @@
 #include <vector>
 
 #include <unistd.h>
+#include "TreePaths.h"
+#include "build/TreeFixture.h"
 
 namespace fs = std::filesystem;
+
+using buildtest::joined;
+using buildtest::write;
 
 namespace {
 
@@ -76,17 +81,6 @@ std::vector<std::string> checkIndex(const fs::path& root) {
     }
     std::sort(problems.begin(), problems.end());
     return problems;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\n";
-    return s;
-}
-
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << text;
 }
 
 }  // namespace

@@ -27,7 +27,12 @@
 
 #include <unistd.h>
 
+#include "TreePaths.h"
+
 namespace fs = std::filesystem;
+
+using buildtest::joined;
+using buildtest::write;
 
 namespace {
 
@@ -273,12 +278,6 @@ std::vector<std::string> checkTree(const fs::path& src, const std::vector<Rule>&
     return {problems.begin(), problems.end()};
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
-
 }  // namespace
 
 TEST(Layering, TheTreeKeepsTheIncludeTable) {
@@ -309,11 +308,6 @@ TEST(Layering, TheIncludeTableHasNoCycles) {
 }
 
 namespace {
-
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-}
 
 // A small tree that keeps the table: text helpers, a manager, a window of
 // the kit, two features' screens (one with a part in a subfolder), the scene
@@ -373,6 +367,7 @@ TEST(Layering, RelativeIncludesUnplacedFoldersAndIncludesAgainstTheTableFail) {
          {{"app/util/Text.h", "#pragma once\n#include <app/views/city/CityScreen.h>\n"}},
          {},
          {"src/app/util/Text.h: #include <app/views/city/CityScreen.h>: app/util may not include app/views " +
+#include "build/TreeFixture.h"
           utilRule}},
         {"a new folder of the game and one of the platform",
          {{"app/mail/MailMgr.h", "#pragma once\n#include \"app/util/Text.h\"\n"},

@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include "TreePaths.h"
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/core/Assert.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
 

@@ -1,6 +1,7 @@
 #include "app/config/GeneralLogic.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 // Decoders of the shared cell forms of the data tables. A cell is the raw
 // JSON value of a row (null or a missing pointer means absent). Malformed
 // data is logged and decoded as far as it goes; nothing throws.
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 #include <cstdint>
 #include <map>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"

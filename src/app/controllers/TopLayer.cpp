@@ -14,11 +14,7 @@
 
 namespace varo {
 
-std::shared_ptr<TopLayer> TopLayer::create() {
-    std::shared_ptr<TopLayer> bar(new TopLayer());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<TopLayer> TopLayer::create() { return plat::makeNode<TopLayer>(); }
 
 void TopLayer::init() {
     setName("TopLayer");

@@ -37,6 +37,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     TopLayer() = default;
     void init();
 

@@ -20,9 +20,7 @@ std::shared_ptr<UINavigationController> gNavigationController() { return theStac
 void setGNavigationController(const std::shared_ptr<UINavigationController>& stack) { theStack() = stack; }
 
 std::shared_ptr<UINavigationController> UINavigationController::create() {
-    std::shared_ptr<UINavigationController> stack(new UINavigationController());
-    stack->init();
-    return stack;
+    return plat::makeNode<UINavigationController>();
 }
 
 UINavigationController::UINavigationController() {

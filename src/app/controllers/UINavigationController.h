@@ -89,6 +89,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     UINavigationController();
     void init();
     void showTitleOf(const UIViewController* screen);

@@ -1,6 +1,6 @@
 #include "app/logic/ItemShop.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/logic/ShopLogic.h"
 #include "app/models/shop/ShopMgr.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BatteryLT.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"

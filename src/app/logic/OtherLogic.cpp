@@ -1,6 +1,6 @@
 #include "app/logic/OtherLogic.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/player/other/OtherMgr.h"
 
 namespace varo::OtherLogic {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/PVELT.h"
 
 namespace varo::PVEChapters {

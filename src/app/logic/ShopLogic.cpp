@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/TableLoader.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ObjectLT.h"

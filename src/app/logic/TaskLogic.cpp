@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"

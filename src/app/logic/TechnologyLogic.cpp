@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/TechnologyLT.h"
 #include "app/constant/PropertyAdditionID.h"

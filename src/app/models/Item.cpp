@@ -1,6 +1,9 @@
 #include "app/models/Item.h"
+#include "platform/core/Record.h"
 
 namespace varo {
+
+Item::Item() : Item(plat::Record::object()) {}
 
 Item::Item(const plat::Record& properties)
     : Manager(properties),

@@ -3,12 +3,15 @@
 #include <cstdint>
 
 #include "app/Manager.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo {
 
 class Item : public Manager {
 public:
-    explicit Item(const plat::Record& properties = plat::Record::object());
+    // Without properties: no id, no object id.
+    Item();
+    explicit Item(const plat::Record& properties);
 
     int64_t GetObjectID() const { return ObjectID_; }
     void SetObjectID(int64_t objectId) { ObjectID_ = objectId; }

@@ -3,7 +3,7 @@
 #include <exception>
 #include <map>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/NewhandActMgr.h"

@@ -1,6 +1,7 @@
 #include "app/models/ScreenFeedback.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo::Feedback {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/command/ObjectIdPair.h"
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo {
 

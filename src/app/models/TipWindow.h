@@ -7,15 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Log.h"
-
 namespace varo {
 
 // The info line that says what the player saw: a tip, an alert or a toast
 // and the text key of its message ("tip shown: tip_disconnect").
-inline void logShownText(std::string_view kind, std::string_view textKey) {
-    plat::logInfof("{} shown: {}", kind, textKey.empty() ? std::string_view("(a text without a key)") : textKey);
-}
+void logShownText(std::string_view kind, std::string_view textKey);
 
 // A one-button tip. Texts are shown as given (already looked up).
 struct SimpleTipParam {

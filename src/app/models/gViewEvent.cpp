@@ -1,7 +1,8 @@
 #include "app/models/gViewEvent.h"
 #include "app/ModuleCatalogue.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -1,7 +1,7 @@
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/ModuleCatalogue.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "platform/core/Assert.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/SpriteFrameCache.h"

@@ -1,6 +1,6 @@
 #include "app/scenes/EnterForegroundLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/GameTopLink.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
@@ -13,11 +13,7 @@
 
 namespace varo {
 
-std::shared_ptr<EnterForegroundLayer> EnterForegroundLayer::create() {
-    std::shared_ptr<EnterForegroundLayer> layer(new EnterForegroundLayer());
-    layer->init();
-    return layer;
-}
+std::shared_ptr<EnterForegroundLayer> EnterForegroundLayer::create() { return plat::makeNode<EnterForegroundLayer>(); }
 
 EnterForegroundLayer::EnterForegroundLayer() : gate_([this] { enterMainScene(); }) {
     setName("EnterForegroundLayer");

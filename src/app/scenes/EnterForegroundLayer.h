@@ -25,6 +25,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     EnterForegroundLayer();
     void init();
     void loadTextures();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/global.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/overlays/CloudLayer.h"
@@ -55,11 +55,7 @@ void hideMainLayerBtn(bool show) {
     if (auto* main = gMainLayer()) main->hideMainLayerBtn(show);
 }
 
-std::shared_ptr<MainLayer> MainLayer::create() {
-    std::shared_ptr<MainLayer> layer(new MainLayer());
-    layer->init();
-    return layer;
-}
+std::shared_ptr<MainLayer> MainLayer::create() { return plat::makeNode<MainLayer>(); }
 
 MainLayer::MainLayer() : startup_(std::make_unique<StartupChain>(StartupChain::standard())) {
     setName("MainLayer");

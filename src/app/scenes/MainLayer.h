@@ -196,6 +196,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MainLayer();
     void init();
     void addRain();

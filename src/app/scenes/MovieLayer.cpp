@@ -1,6 +1,6 @@
 #include "app/scenes/MovieLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/TableLoader.h"
 #include "app/constant/StateDefine.h"
 #include "app/controllers/AppScenes.h"
@@ -38,11 +38,7 @@ std::vector<CityCmd::BuildingData> MovieLayer::demoBuildings() {
     return out;
 }
 
-std::shared_ptr<MovieLayer> MovieLayer::create() {
-    std::shared_ptr<MovieLayer> layer(new MovieLayer());
-    layer->init();
-    return layer;
-}
+std::shared_ptr<MovieLayer> MovieLayer::create() { return plat::makeNode<MovieLayer>(); }
 
 void MovieLayer::init() {
     setName("MovieLayer");

@@ -36,6 +36,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MovieLayer() = default;
     void init();
     // Gives the real city back its block state and the current place; once.

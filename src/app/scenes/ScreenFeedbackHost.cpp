@@ -5,7 +5,6 @@
 #include "app/kit/overlays/WaitingView.h"
 #include "app/views/hero/HeroTip.h"
 #include "app/widgets/Sounds.h"
-#include "platform/core/Log.h"
 
 namespace varo {
 namespace {

@@ -3,6 +3,7 @@
 // queue, the waiting indicator and sounds to their views, windows open by
 // their registered names. The game binds it when it starts.
 #include "app/models/ScreenFeedback.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -1,4 +1,5 @@
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 
 #include <cctype>
 

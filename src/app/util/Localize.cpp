@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 

@@ -7,14 +7,18 @@
 // through plat::ui::expectWidget as `<owner>: no widget "<name>"`, so that a
 // misspelt name or a widget the layout lacks fails the screen tests instead
 // of leaving a dead button. Three forms:
-// - get<T>: null on a miss, logged. For widgets a screen copes without.
-// - require<T>: never null. For widgets a screen cannot work without; a miss
-//   is logged the same way and gets a stand-in (below).
-// - optional<T>: null on a miss, silent. Only for widgets that some layouts
-//   legitimately lack; the call says why.
+// - require<T>: never null, the default. For the widgets of the screen's own
+//   layout; a miss is logged and gets a stand-in (below).
+// - get<T>: null on a miss, logged the same way. Where the screen does
+//   something else without the widget.
+// - optional<T>(name, why): null on a miss, silent. Only for widgets that
+//   some layouts legitimately lack; `why` says which (a debug build's log
+//   shows it on a miss).
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -24,12 +28,15 @@
 
 namespace varo {
 
-// What require<T> hands out on a miss: a T made with T::create() or T().
+// What require<T> hands out on a miss: a T made with T::create() or T()
+// (a create() inherited from a base makes the base, so it does not count).
 // A kind made otherwise has its own (the game's buttons, below).
 template <class T>
 struct WidgetStandIn {
     static std::shared_ptr<T> make() {
-        if constexpr (requires { T::create(); }) {
+        if constexpr (requires {
+                          { T::create() } -> std::convertible_to<std::shared_ptr<T>>;
+                      }) {
             return T::create();
         } else {
             static_assert(std::is_default_constructible_v<T>, "require<T> needs a WidgetStandIn<T> for this kind");
@@ -77,8 +84,10 @@ public:
     }
 
     template <class T = plat::Node>
-    T* optional(const std::string& name) const {
-        return dynamic_cast<T*>(stored(name));
+    T* optional(const std::string& name, std::string_view why) const {
+        T* found = dynamic_cast<T*>(stored(name));
+        if (!found) logAbsent(name, why);
+        return found;
     }
 
     size_t size() const { return widgets_.size(); }
@@ -86,6 +95,7 @@ public:
     void clear() { widgets_.clear(); }
 
 private:
+    void logAbsent(std::string_view name, std::string_view why) const;
     plat::Node* stored(const std::string& name) const {
         auto it = widgets_.find(name);
         return it == widgets_.end() ? nullptr : it->second.lock().get();

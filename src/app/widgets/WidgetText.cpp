@@ -5,11 +5,11 @@
 namespace varo {
 
 void setText(const WidgetStore& widgets, const std::string& name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
+    widgets.require<plat::ui::Text>(name).setString(text);
 }
 
 void setShown(const WidgetStore& widgets, const std::string& name, bool shown) {
-    if (auto* n = widgets.get(name)) n->setVisible(shown);
+    widgets.require(name).setVisible(shown);
 }
 
 }  // namespace varo

@@ -1,7 +1,5 @@
 #include "platform/bridge/KakaoBridge.h"
 
-#include "platform/core/Log.h"
-
 namespace plat::bridge {
 
 namespace {

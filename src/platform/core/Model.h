@@ -6,13 +6,15 @@
 #include <utility>
 
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace plat {
 
 class Model {
 public:
-    explicit Model(const Record& properties = Record::object());
+    // Without properties: no id.
+    Model();
+    explicit Model(const Record& properties);
     virtual ~Model() = default;
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;

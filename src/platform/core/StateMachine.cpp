@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace plat {
 
@@ -37,6 +38,8 @@ void StateMachine::start(const std::string& startEvent) {
 }
 
 bool StateMachine::canDoEvent(const std::string& event) const { return findEvent(event) != nullptr; }
+
+bool StateMachine::doEvent(const std::string& event) { return doEvent(event, Record()); }
 
 bool StateMachine::doEvent(const std::string& event, const Record& args) {
     const EventDef* def = findEvent(event);

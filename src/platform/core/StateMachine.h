@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace plat {
 
@@ -38,7 +38,8 @@ public:
     // Fires the start event: "start" from "none" to "idle", or the named one.
     void start(const std::string& startEvent = "start");
     // False when the event is unknown or not allowed in the current state.
-    bool doEvent(const std::string& event, const Record& args = Record());
+    bool doEvent(const std::string& event);
+    bool doEvent(const std::string& event, const Record& args);
     bool canDoEvent(const std::string& event) const;
 
     const std::string& current() const { return current_; }

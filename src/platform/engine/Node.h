@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ListenerList.h"
@@ -301,5 +303,26 @@ public:
     virtual void beginStencil(const ClippingNode&, const AffineTransform&) {}
     virtual void endStencil(const ClippingNode&, const AffineTransform&) {}
 };
+
+// The one way a node class with a two-step construction is made: the node,
+// then its init with the factory's arguments. A class that keeps its
+// constructor or init private names the maker its friend
+// (`friend plat::NodeMaker;`). Every init it calls returns nothing: one that
+// could fail would need its factory to say what the caller gets instead.
+struct NodeMaker {
+    template <class T, class... Args>
+    static std::shared_ptr<T> make(Args&&... args) {
+        std::shared_ptr<T> node(new T());
+        static_assert(std::is_void_v<decltype(node->init(std::forward<Args>(args)...))>,
+                      "makeNode calls an init that returns nothing");
+        node->init(std::forward<Args>(args)...);
+        return node;
+    }
+};
+
+template <class T, class... Args>
+std::shared_ptr<T> makeNode(Args&&... args) {
+    return NodeMaker::make<T>(std::forward<Args>(args)...);
+}
 
 }  // namespace plat

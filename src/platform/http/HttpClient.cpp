@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
 
 namespace plat {
 

@@ -41,6 +41,7 @@
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "platform/engine/Director.h"

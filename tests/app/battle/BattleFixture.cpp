@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/battle/BattleBlockItf.h"
 #include "app/models/battle/FightMgr.h"
 #include "platform/core/FrameLoop.h"

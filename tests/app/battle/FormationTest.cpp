@@ -4,7 +4,7 @@
 // health totals of both forms and the group orders.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/battle/BattleFixture.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/battle/BlockStanceRule.h"

@@ -3,7 +3,7 @@
 // over the running scene; the scene is as it was afterwards.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/battle/BattleFixture.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/battle/ArmyMgr.h"

@@ -6,7 +6,7 @@
 // into the next battle, the replay never stalls, one battle at a time.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/battle/BattleFixture.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/FightMgr.h"

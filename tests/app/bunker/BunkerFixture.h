@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/support/NamedScreens.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"

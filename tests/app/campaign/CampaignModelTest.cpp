@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/campaign/CampaignFixture.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"

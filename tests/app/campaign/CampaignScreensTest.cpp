@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/campaign/CampaignFixture.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/chat/ChatCmd.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/support/ShownToPlayer.h"

@@ -5,7 +5,7 @@
 // that follows, and back to the main scene.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"

@@ -10,7 +10,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/chests/ChestRules.h"
-#include "platform/core/Log.h"
 
 namespace {
 

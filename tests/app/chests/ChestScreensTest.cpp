@@ -6,7 +6,7 @@
 // claim gives its row back.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/chests/ChestsMgr.h"

@@ -6,7 +6,7 @@
 // before the first reply, and the data asked again after a bought pack.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"

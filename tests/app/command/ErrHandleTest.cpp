@@ -4,6 +4,7 @@
 #include "app/constant/global.h"
 #include "app/kit/overlays/BottomPopControl.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Log.h"
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "RecordLiteral.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
 #include "app/command/hero/HeroCmd.h"
@@ -131,12 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                      14,
                      "tutorial.HeroDetailPB",
                      {{"playerID", 5002}, {"heroID", pair(10004, 3)}}},
-        HeroSendCase{"other_heroes",
-                     [] { hc::sendReqOtherHeroListData(5002); },
-                     kHeroModule,
-                     12,
-                     "tutorial.HeroDetailListPB",
-                     {{"playerID", 5002}}},
+        HeroSendCase{"other_heroes", [] { hc::sendReqOtherHeroListData(5002); }, kHeroModule, 12,
+                     "tutorial.HeroDetailListPB", R"({"playerID": 5002})"_record},
         // The post goes with the city's command, action 28.
         HeroSendCase{"post",
                      [] {
@@ -201,12 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                      3,
                      "tutorial.TechnologyPB",
                      {{"technologyID", pair(50001, 0)}, {"researchWay", 2}}},
-        HeroSendCase{"donation",
-                     [] { rc::sendAllianceDonate(59001, 4, 2, 1); },
-                     kTechnology,
-                     1,
+        HeroSendCase{"donation", [] { rc::sendAllianceDonate(59001, 4, 2, 1); }, kTechnology, 1,
                      "tutorial.AllianceTechnologyPB",
-                     {{"technologyID", 59001}, {"lv", 4}, {"curDonateType", 2}, {"researchWay", 1}}}),
+                     R"({"technologyID": 59001, "lv": 4, "curDonateType": 2, "researchWay": 1})"_record}),
     [](const auto& info) { return std::string(info.param.name); });
 
 CommandMessage heroBodyOf(const std::string& type, const Record& record) {

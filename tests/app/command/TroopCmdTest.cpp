@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "RecordLiteral.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
 #include "app/command/troops/TroopCmd.h"
@@ -91,11 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
             "tutorial.TroopProductPB",
             {{"troop", amounts({{82000, 7}})}, {"city", kCity}, {"productionMode", 2}, {"err", 0}, {"timeID", 0}}},
         // The list requests carry an encoded message with no field set.
-        TroopSendCase{"training_list",
-                      [] { tc::sendReqProductInfo(); },
-                      14,
-                      "tutorial.TroopProductDataPB",
-                      {{"troopProductList", Record::array()}}},
+        TroopSendCase{"training_list", [] { tc::sendReqProductInfo(); }, 14, "tutorial.TroopProductDataPB",
+                      R"({"troopProductList": []})"_record},
         TroopSendCase{"healing_keeps_the_order_and_zero_counts",
                       [] {
                           tc::sendCureTroop({{80001, 20}, {80000, 0}, {81000, 5}}, {30001, 1}, 0);
@@ -123,28 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {"titanLv", 7},
                        {"err", 0},
                        {"timeInfo", kNoTime}}},
-        TroopSendCase{"healing_list",
-                      [] { tc::sendReqCureList(); },
-                      8,
-                      "tutorial.CureTroopListPB",
-                      {{"cureTroopList", Record::array()}}},
+        TroopSendCase{"healing_list", [] { tc::sendReqCureList(); }, 8, "tutorial.CureTroopListPB",
+                      R"({"cureTroopList": []})"_record},
         // Only ObjectID of the pair is set.
-        TroopSendCase{"unlock_or_upgrade",
-                      [] { tc::sendUnlockTroop(81001); },
-                      18,
-                      "tutorial.TroopPB",
-                      {{"troopID", {{"EntityID", 0}, {"ObjectID", 81001}, {"PrivateID", 0}}}, {"err", 0}}},
+        TroopSendCase{"unlock_or_upgrade", [] { tc::sendUnlockTroop(81001); }, 18, "tutorial.TroopPB",
+                      R"({"troopID": {"EntityID": 0, "ObjectID": 81001, "PrivateID": 0}, "err": 0})"_record},
         // The troop id as a plain number.
-        TroopSendCase{"intensify",
-                      [] { tc::intensiveTroop(80000, false, 3); },
-                      6,
-                      "tutorial.UseIntensiveItemPB",
-                      {{"troopID", 80000}, {"isAuto", false}, {"count", 3}, {"err", 0}}},
-        TroopSendCase{"intensify_reset",
-                      [] { tc::resetIntensiveTroop(80000); },
-                      12,
-                      "tutorial.UseIntensiveItemPB",
-                      {{"troopID", 80000}, {"isAuto", false}, {"count", 0}, {"err", 0}}},
+        TroopSendCase{"intensify", [] { tc::intensiveTroop(80000, false, 3); }, 6, "tutorial.UseIntensiveItemPB",
+                      R"({"troopID": 80000, "isAuto": false, "count": 3, "err": 0})"_record},
+        TroopSendCase{"intensify_reset", [] { tc::resetIntensiveTroop(80000); }, 12, "tutorial.UseIntensiveItemPB",
+                      R"({"troopID": 80000, "isAuto": false, "count": 0, "err": 0})"_record},
         // No production mode.
         TroopSendCase{
             "dismissal",

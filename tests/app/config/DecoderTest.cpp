@@ -4,6 +4,7 @@
 #include "app/config/GeneralLogic.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 #include <gtest/gtest.h>
 

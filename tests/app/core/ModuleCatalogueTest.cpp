@@ -11,6 +11,7 @@
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "platform/core/Assert.h"
+#include "platform/core/Record.h"
 
 namespace {
 

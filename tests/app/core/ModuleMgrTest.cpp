@@ -15,6 +15,8 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemHolder.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
+#include "platform/core/Assert.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/equipment/EquipFixture.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/gViewEvent.h"

@@ -1,6 +1,6 @@
 #include "app/equipment/EquipFixture.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/items/itemcentercmd.h"
 #include "app/constant/objectCate.h"
 #include "app/kit/items/EquipCell.h"

@@ -4,7 +4,7 @@
 // that asks the map once and waits for the answer.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"

@@ -4,7 +4,7 @@
 // redraws that the world map and alliance managers' answers bring.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"

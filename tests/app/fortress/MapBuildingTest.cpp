@@ -5,7 +5,7 @@
 // body, the list that grows and the map's new turret block.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"

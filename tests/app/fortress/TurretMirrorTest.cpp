@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/macros.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"

@@ -3,7 +3,7 @@
 // countdown that ends in the inactive state, and the way to the prison.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/ViewEventEnum.h"

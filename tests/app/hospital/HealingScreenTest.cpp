@@ -5,7 +5,7 @@
 // running healing, and the one-kind healing window.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "app/models/httpnet/FileUploadMgr.h"
-#include "platform/core/Log.h"
 
 namespace {
 

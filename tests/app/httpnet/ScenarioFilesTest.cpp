@@ -1,5 +1,6 @@
 #include "app/httpnet/HttpNetFixture.h"
 
+#include "TreePaths.h"
 #include "platform/core/Log.h"
 
 namespace {

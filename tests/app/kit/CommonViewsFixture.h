@@ -14,11 +14,13 @@
 #include "app/constant/global.h"
 #include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/testkit/ScreenKit.h"
 

@@ -14,6 +14,7 @@
 #include "app/kit/window/WindowWithTwoButton.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/engine/Label.h"
 #include "platform/net/LNetCenter.h"

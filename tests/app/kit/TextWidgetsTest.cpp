@@ -8,6 +8,7 @@
 #include "app/kit/text/StarTextWidgetCell.h"
 #include "app/kit/text/SubTitleWidget.h"
 #include "app/widgets/list/UIListView.h"
+#include "platform/core/Record.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 // The toast queue and the reward fly-up on the manual clock: one notice
 // every 0.5 s while at home, what each notice type shows, a toast's 1.21 s
 // life, and the fly-up's arch, flights and end.
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/items/itemcentercmd.h"
 #include "app/constant/WholeDefine.h"
 #include "app/kit/ViewsFixture.h"
@@ -12,6 +12,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/scenes/ScreenFeedbackHost.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"

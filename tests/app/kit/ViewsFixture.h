@@ -17,10 +17,12 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace views_test {

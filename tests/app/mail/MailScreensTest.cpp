@@ -216,14 +216,14 @@ TEST_F(MailScreens, ARowOpensItsKindByNameAndMarksAnUnreadMailRead) {
     const int64_t newest = MailLogic::GetMailList(MType::PERSON_MAIL).idAt(0);
     MailCellLayer* row = box->rowOf(newest);
     ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(row->widgets().optional("img_read")->isVisible());
+    EXPECT_TRUE(row->widgets().require("img_read").isVisible());
     row->btnClickCheck();
     EXPECT_EQ(opened(), (std::vector<std::string>{"MailMessageController"}));
     EXPECT_EQ(ScreenRegistry::global().opened()[0].args["mailID"], newest);
     // The mark goes when the server confirms.
     ASSERT_TRUE(stepUntil([&] { return mgr<MailMgr>().storedMail(newest)->mailStatus_ == 1; }));
     kit.stepFrames(1);
-    EXPECT_FALSE(box->rowOf(newest)->widgets().optional("img_read")->isVisible());
+    EXPECT_FALSE(box->rowOf(newest)->widgets().require("img_read").isVisible());
     EXPECT_EQ(box->tabBar()->badge(0)->countLabel()->getString(), "5");
     // A read mail sends nothing more.
     const size_t marks = sentOf(gc::CTS_MAIL_MAKE_MAIL_AS_READ);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/support/NamedScreens.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"

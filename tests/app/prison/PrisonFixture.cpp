@@ -1,6 +1,6 @@
 #include "app/prison/PrisonFixture.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/Svrconn.h"
 #include "app/constant/objectCate.h"

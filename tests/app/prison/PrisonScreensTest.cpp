@@ -5,7 +5,7 @@
 // server receives them, and the bonus window.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/ViewEventEnum.h"

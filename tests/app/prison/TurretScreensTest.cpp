@@ -4,7 +4,7 @@
 // repair at a time until its answer.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BatteryLT.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/ViewEventEnum.h"

@@ -4,7 +4,7 @@
 // total of its ten sources, the queries, and the protection removal.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/ViewEventEnum.h"

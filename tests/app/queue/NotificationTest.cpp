@@ -8,7 +8,7 @@
 
 #include <ctime>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"

@@ -3,7 +3,7 @@
 // filter and type mark, the all-queues order, and the kinds without getter.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"

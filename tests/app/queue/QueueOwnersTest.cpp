@@ -5,7 +5,7 @@
 // a technology pushed again without time ends its research.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/models/general/ItemCenter.h"

@@ -4,7 +4,7 @@
 // an ended record that never counts.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/cmdbase.h"
 #include "app/constant/Build_Cate.h"

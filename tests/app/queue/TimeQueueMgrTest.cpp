@@ -5,7 +5,7 @@
 // requests carry what the callers gave.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"

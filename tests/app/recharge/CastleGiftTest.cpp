@@ -2,7 +2,7 @@
 // it shows the due gift with every entry of its contents, takes it through
 // the shop's buy request, follows the shop's answer to the next due gift,
 // closes when none is left, and ignores the changes of other shops.
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"

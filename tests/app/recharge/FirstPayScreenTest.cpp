@@ -3,7 +3,7 @@
 // countdowns, a buy from a row or a page going out once, a bought-up row
 // doing nothing, and a credit that renders rows and pages again by
 // position.
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"

@@ -3,7 +3,7 @@
 // diamonds do not reach stopped with the recharge tip, one they reach sent.
 #include <set>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/player/PlayerMgr.h"

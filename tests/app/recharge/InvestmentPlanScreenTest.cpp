@@ -5,7 +5,7 @@
 // refusal that gives the button back.
 #include <tuple>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/UINavigationController.h"

@@ -2,7 +2,7 @@
 // still to claim): the screen's rows, titles and buttons, the claim pop-up
 // picking the unclaimed card and closing on the new record; and the rules
 // the views share.
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/gViewEvent.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"

@@ -6,7 +6,7 @@
 // screen lower than 960 draws the window at 0.8.
 #include <utility>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/VoucherChoice.h"
 #include "app/support/ScreenFixture.h"

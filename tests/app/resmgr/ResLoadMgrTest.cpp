@@ -5,6 +5,7 @@
 
 #include "app/resmgr/ResLoadMgr.h"
 #include "platform/core/Assert.h"
+#include "platform/core/Record.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/testkit/ScreenKit.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/global.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"

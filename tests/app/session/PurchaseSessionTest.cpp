@@ -10,7 +10,7 @@
 // the log.
 #include <filesystem>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/kit/platform/sdkmodule.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"

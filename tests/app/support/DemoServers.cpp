@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/shop/PurchaseReceipts.h"

@@ -3,6 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/Svrconn.h"
+#include "platform/core/Assert.h"
 #include "platform/net/CommandMessage.h"
 
 namespace testutil {

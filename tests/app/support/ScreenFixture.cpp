@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"

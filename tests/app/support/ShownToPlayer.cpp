@@ -5,6 +5,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 
 namespace testutil {

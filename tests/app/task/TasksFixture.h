@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"

@@ -15,6 +15,7 @@
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/task/TaskScreens.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/views/player/PlayerMainMessageController.h"
 #include "app/views/task/WallCells.h"
 #include "app/views/task/WallController.h"

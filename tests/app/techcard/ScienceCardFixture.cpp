@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/techcard/ScienceCardMgr.h"

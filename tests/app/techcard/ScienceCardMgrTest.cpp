@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/TimeInfo.h"
 #include "app/command/techcard/ScienceCardCmd.h"

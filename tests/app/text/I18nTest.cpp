@@ -2,6 +2,7 @@
 
 #include "TextFixture.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 
 namespace varo {
 namespace {

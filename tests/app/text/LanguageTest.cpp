@@ -2,6 +2,7 @@
 
 #include "TextFixture.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/store/Settings.h"

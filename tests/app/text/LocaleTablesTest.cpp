@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include "TextFixture.h"
+#include "TreePaths.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/core/Log.h"
 
 namespace varo {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/store/Settings.h"
 

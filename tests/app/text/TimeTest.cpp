@@ -6,6 +6,7 @@
 
 #include "TextFixture.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Time.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"

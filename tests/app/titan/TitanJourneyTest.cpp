@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"

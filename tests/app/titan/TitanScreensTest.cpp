@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/kit/bars/TimeLBSpeedUpAndCancelView.h"

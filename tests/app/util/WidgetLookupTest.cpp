@@ -49,7 +49,7 @@ TEST_F(WidgetLookupTest, AFoundWidgetGoesIntoTheStoreUnderItsName) {
 
     plat::LogCapture log;
     fc::getWidget(target, "Layout", std::vector<std::string>{"list", "nothing", "btn_pos_3"});
-    EXPECT_TRUE(store.optional("list") && store.optional("btn_pos_3"));
+    EXPECT_TRUE(store.optional("list", "asked of the store") && store.optional("btn_pos_3", "asked of the store"));
     fc::getChildWidget(target, "Layout", std::vector<std::string>{"nowhere"});
     // Every miss of the family is told against the store's owner.
     EXPECT_EQ(kit.takeMissingWidgets(),
@@ -69,7 +69,7 @@ TEST_F(WidgetLookupTest, EngineNamesServeTreesOfEveryKind) {
     fc::Target target{engineTree.get(), &store};
     EXPECT_EQ(fc::getWidget(target, "Label", "lab_title"), nullptr) << "no recorded names on the engine's tree";
     fc::getCCSWidget(target, "Label", {"lab_title", "absent"});
-    EXPECT_TRUE(store.optional("lab_title"));
+    EXPECT_TRUE(store.optional("lab_title", "asked of the store"));
     EXPECT_EQ(kit.takeMissingWidgets(), (std::vector<std::string>{"LookupScreen: no widget \"lab_title\"",
                                                                   "LookupScreen: no widget \"absent\""}));
     auto arr = fc::getWidgetArrayFromTarget(engineTree.get(), "lab_desc_");

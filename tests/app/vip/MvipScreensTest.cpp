@@ -5,7 +5,7 @@
 // last five days and its refresh on new data.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/player/PlayerMgr.h"

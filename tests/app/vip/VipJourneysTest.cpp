@@ -6,7 +6,7 @@
 // back to the set; the event hub's M-VIP row opening the event at once.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"

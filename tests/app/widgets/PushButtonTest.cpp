@@ -4,6 +4,8 @@
 // button's images, labels, size, grey states and enabling.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ToolkitFixture.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Assert.h"

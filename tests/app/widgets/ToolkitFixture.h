@@ -11,6 +11,7 @@
 
 #include "app/constant/global.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"

@@ -1,6 +1,6 @@
 // The widget store's lookups on a loaded layout: get and require log a miss
 // against the store's owner, require never hands out null, optional is
-// silent; and the probe: a screen that binds a misspelt widget name fails its
+// silent (its reason shows at debug level); and the probe: a screen that binds a misspelt widget name fails its
 // test though the test checks nothing of that widget.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetStore.h"
 #include "app/widgets/uiloader.h"
+#include "platform/core/Log.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -43,7 +44,7 @@ TEST_F(WidgetStoreTest, AFoundWidgetComesBackSilentlyFromEveryForm) {
     auto* button = store.get<UIPushButton>("btn_upgrade");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(&store.require<UIButton>("btn_upgrade"), button);
-    EXPECT_EQ(store.optional<UIPushButton>("btn_upgrade"), button);
+    EXPECT_EQ(store.optional<UIPushButton>("btn_upgrade", "only some layouts have it"), button);
     EXPECT_EQ(store.get("panel_total"), root.get());
     EXPECT_TRUE(kit.takeMissingWidgets().empty());
 }
@@ -63,8 +64,8 @@ TEST_F(WidgetStoreTest, AMissIsLoggedAgainstTheOwnerByGetAndRequireButNotByOptio
         {"get, another kind", [&] { return store.get<plat::ui::Text>("img_building"); }, false, {wrongKind}},
         {"require, missing", [&] { return &store.require<plat::ui::Text>("lab_gold"); }, true, {missing}},
         {"require, another kind", [&] { return &store.require<plat::ui::Text>("img_building"); }, true, {wrongKind}},
-        {"optional, missing", [&] { return store.optional<plat::ui::Text>("lab_gold"); }, false, {}},
-        {"optional, another kind", [&] { return store.optional<plat::ui::Text>("img_building"); }, false, {}},
+        {"optional, missing", [&] { return store.optional<plat::ui::Text>("lab_gold", "why"); }, false, {}},
+        {"optional, another kind", [&] { return store.optional<plat::ui::Text>("img_building", "why"); }, false, {}},
     };
     for (const Case& c : cases) {
         plat::Node* got = c.lookUp();
@@ -78,6 +79,30 @@ TEST_F(WidgetStoreTest, AMissIsLoggedAgainstTheOwnerByGetAndRequireButNotByOptio
     }
 }
 
+// The reason an optional lookup gives reaches a debug log only, and only on a
+// miss: at the default level nothing of it shows.
+TEST_F(WidgetStoreTest, AnOptionalMissShowsItsReasonAtDebugLevelOnly) {
+    const plat::LogLevel was = plat::logLevel();
+    struct Case {
+        plat::LogLevel level;
+        const char* name;
+        bool shown;
+    } cases[] = {{plat::LogLevel::Info, "img_ar_only", false},
+                 {plat::LogLevel::Debug, "img_ar_only", true},
+                 {plat::LogLevel::Debug, "btn_upgrade", false}};
+    for (const auto& c : cases) {
+        plat::LogCapture log;
+        plat::setLogLevel(c.level);
+        store.optional(c.name, "only the Arabic layout has it");
+        plat::setLogLevel(was);
+        EXPECT_EQ(
+            log.contains("UpgradeProbe: widget \"img_ar_only\" absent, as it may be: only the Arabic layout has it"),
+            c.shown)
+            << c.name << " at " << static_cast<int>(c.level);
+    }
+    EXPECT_TRUE(kit.takeMissingWidgets().empty());
+}
+
 TEST_F(WidgetStoreTest, RequireHandsADetachedStandInOfTheKindAskedThatOutlivesClear) {
     plat::ui::Text& gold = store.require<plat::ui::Text>("lab_gold");
     gold.setString("99");  // what a screen does with it: nothing breaks
@@ -88,7 +113,7 @@ TEST_F(WidgetStoreTest, RequireHandsADetachedStandInOfTheKindAskedThatOutlivesCl
     UIButton& button = store.require<UIButton>("btn_upgarde");
     button.setButtonEnabled(false);
     EXPECT_EQ(button.getParent(), nullptr);
-    EXPECT_NE(&button, store.optional<UIButton>("btn_upgrade"));
+    EXPECT_NE(&button, store.optional<UIButton>("btn_upgrade", "the probe has it"));
     EXPECT_EQ(kit.takeMissingWidgets().size(), 4u) << "each miss is logged";
 
     store.clear();

@@ -3,7 +3,7 @@
 // recall replies, and which battle records are handed to the replay.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/battle/ArmyMgr.h"

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/Build_Cate.h"

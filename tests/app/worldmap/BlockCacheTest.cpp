@@ -4,6 +4,7 @@
 // the first-load notice and the player's army list.
 #include <gtest/gtest.h>
 
+#include "app/Mgr.h"
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"

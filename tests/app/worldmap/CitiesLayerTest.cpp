@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/gViewEvent.h"
@@ -92,7 +92,7 @@ protected:
         return n;
     }
     plat::Node* widget(const CitiesLayer& layer, const std::string& name) const {
-        return layer.widgets().optional<plat::Node>(name);
+        return layer.widgets().optional<plat::Node>(name, "the test asks for parts some layouts lack");
     }
     std::string assets_;
 };

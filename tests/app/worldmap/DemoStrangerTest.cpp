@@ -3,7 +3,7 @@
 // catch-all's error for an unknown player.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/worldmap/MapFixture.h"
 

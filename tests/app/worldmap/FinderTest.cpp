@@ -4,7 +4,7 @@
 // heads for lose their attack.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/worldmap/WorldMapMgr.h"

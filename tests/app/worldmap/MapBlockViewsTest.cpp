@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/LookupSupport.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/macros.h"

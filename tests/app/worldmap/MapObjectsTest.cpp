@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/macros.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/gViewEvent.h"

@@ -5,7 +5,7 @@
 // march skins.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/items/itemcentercmd.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"

@@ -1,6 +1,6 @@
 #include "app/worldmap/MapViewFixture.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "app/worldmap/MapViewFixture.h"

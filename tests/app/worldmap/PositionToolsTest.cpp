@@ -2,7 +2,7 @@
 // bookmark window's proposed remarks and the remark it sends.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"

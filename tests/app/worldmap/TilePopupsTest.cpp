@@ -4,7 +4,7 @@
 // countdown, and the resource tile's gathering states with the live bar.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -213,7 +213,7 @@ TEST_F(TilePopupsTest, TheMoveButtonOfAnIdleTileOpensTheMoveWindowOnlyWhileTheCa
         tips.tips.clear();
         auto popup = kit.show(varo::ClearingInfoLayer::create({kKingdom, c.x, 99}, false));
         EXPECT_FALSE(popup->buildVariant());
-        EXPECT_EQ(popup->widgets().optional<varo::UIButton>("btn_build"), nullptr);
+        EXPECT_EQ(popup->widgets().optional<varo::UIButton>("btn_build", "the test asks whether it is there"), nullptr);
         EXPECT_EQ(text(*popup, "lab_position"), "K:2 X:" + std::to_string(c.x) + " Y:99");
         tap(*popup, "btn_deliver");
         EXPECT_TRUE(popup->isClosed());

@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 
 namespace {
 

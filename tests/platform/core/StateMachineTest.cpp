@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/core/StateMachine.h"
 
 namespace {

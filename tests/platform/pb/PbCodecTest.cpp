@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "TreePaths.h"
+
 using plat::Record;
 using plat::pb::DescriptorRegistry;
 

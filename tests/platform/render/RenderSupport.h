@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "TreePaths.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Geometry.h"
 #include "platform/render/Offscreen.h"

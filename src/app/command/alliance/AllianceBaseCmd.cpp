@@ -96,48 +96,62 @@ void copyField(const Request& arg, std::string_view f, plat::Record& out) {
 
 const std::vector<Operation>& AllianceBasePBCmd() {
     static const std::vector<Operation> table = {
-        {"GetAllianceInfo", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_PID, {"cid"}},
-        {"GetAllianceInfoByAID", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID, {"cid", "aid"}},
-        {"GetAllianceInfoByAName", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME, {"cid", "name"}},
-        {"GetAllianceInfoByASign", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN, {"cid", "sign"}},
-        {"GetPlayerInfo", gc::CTS_ALLIANCE_GET_PLAYERINFO, {"cid", "pid"}},
-        {"GetMemberList", gc::CTS_ALLIANCE_GET_MEMBERLIST, {"cid"}},
-        {"GetApplyList", gc::CTS_ALLIANCE_GET_APPLYLIST, {"cid"}},
-        {"GetInviteList", gc::CTS_ALLIANCE_GET_INVITELIST, {"cid"}},
-        {"GetBlackList", gc::CTS_ALLIANCE_GET_BLACKLIST, {"cid"}},
-        {"CreateAlliance", gc::CTS_ALLIANCE_CREATE, {"cid", "name", "sign", "topUrl", "bottomUrl", "language"}},
-        {"Dismiss", gc::CTS_ALLIANCE_DISMISS, {"cid"}},
-        {"EditNameAndSign", gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN, {"cid", "name", "sign"}},
-        {"EditIntroduction", gc::CTS_ALLIANCE_EDIT_INTRODUCTION, {"cid", "introduction"}},
-        {"SetAutoJoin", gc::CTS_ALLIANCE_SET_AUTO_JOIN, {"cid", "isAutoJoin"}},
-        {"Demise", gc::CTS_ALLIANCE_DEMISE, {"cid", "pid"}},
-        {"AppointVice", gc::CTS_ALLIANCE_APPOINT_VICEPRESIDENT, {"cid", "pid"}},
-        {"AppointElite", gc::CTS_ALLIANCE_APPOINT_ELITE, {"cid", "pid"}},
-        {"AppointMember", gc::CTS_ALLIANCE_APPOINT_MEMBER, {"cid", "pid"}},
-        {"RemoveMember", gc::CTS_ALLIANCE_REMOVE_MEMBER, {"cid", "pid"}},
-        {"Quit", gc::CTS_ALLIANCE_QUIT, {"cid"}},
-        {"InvitePlayer", gc::CTS_ALLIANCE_INVITE_PLAYER, {"cid", "pid"}},
-        {"CancelInvitePlayer", gc::CTS_ALLIANCE_CANCEL_INVITE, {"cid", "pid"}},
-        {"AgreeInvite", gc::CTS_ALLIANCE_AGREE_INVITATION, {"cid", "aid"}},
-        {"RejectInvite", gc::CTS_ALLIANCE_REJECT_INVITATION, {"cid", "aid"}},
-        {"ApplyAlliance", gc::CTS_ALLIANCE_APPLY, {"cid", "aid"}},
-        {"CancelApplyAlliance", gc::CTS_ALLIANCE_CANCEL_APPLY, {"cid", "aid"}},
-        {"AgreeApply", gc::CTS_ALLIANCE_AGREE_APPLICATION, {"cid", "pid"}},
-        {"RejectApply", gc::CTS_ALLIANCE_REJECT_APPLICATION, {"cid", "pid"}},
-        {"AddToBlackList", gc::CTS_ALLIANCE_ADD_TO_BLACKLIST, {"cid", "pid"}},
-        {"RemoveFromBlackList", gc::CTS_ALLIANCE_REMOVE_FROM_BLACKLIST, {"cid", "pid"}},
-        {"GetPlayerInviteList", gc::CTS_ALLIANCE_GET_PLAYER_INVITELIST, {"pid"}},
-        {"GetPlayerApplyList", gc::CTS_ALLIANCE_GET_PLAYER_APPLYLIST, {"pid"}},
-        {"GetAllianceBlockList", gc::CTS_ALLIANCE_GET_BLACKLIST, {"cid", "aid"}},
-        {"SetAllianceLanguage", gc::CTS_SET_ALLIANCE_LANGUAGE, {"language", "cid"}},
+        {Op::GetAllianceInfo, "GetAllianceInfo", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_PID, {"cid"}},
+        {Op::GetAllianceInfoByAID, "GetAllianceInfoByAID", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID, {"cid", "aid"}},
+        {Op::GetAllianceInfoByAName,
+         "GetAllianceInfoByAName",
+         gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME,
+         {"cid", "name"}},
+        {Op::GetAllianceInfoByASign,
+         "GetAllianceInfoByASign",
+         gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN,
+         {"cid", "sign"}},
+        {Op::GetPlayerInfo, "GetPlayerInfo", gc::CTS_ALLIANCE_GET_PLAYERINFO, {"cid", "pid"}},
+        {Op::GetMemberList, "GetMemberList", gc::CTS_ALLIANCE_GET_MEMBERLIST, {"cid"}},
+        {Op::GetApplyList, "GetApplyList", gc::CTS_ALLIANCE_GET_APPLYLIST, {"cid"}},
+        {Op::GetInviteList, "GetInviteList", gc::CTS_ALLIANCE_GET_INVITELIST, {"cid"}},
+        {Op::GetBlackList, "GetBlackList", gc::CTS_ALLIANCE_GET_BLACKLIST, {"cid"}},
+        {Op::CreateAlliance,
+         "CreateAlliance",
+         gc::CTS_ALLIANCE_CREATE,
+         {"cid", "name", "sign", "topUrl", "bottomUrl", "language"}},
+        {Op::Dismiss, "Dismiss", gc::CTS_ALLIANCE_DISMISS, {"cid"}},
+        {Op::EditNameAndSign, "EditNameAndSign", gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN, {"cid", "name", "sign"}},
+        {Op::EditIntroduction, "EditIntroduction", gc::CTS_ALLIANCE_EDIT_INTRODUCTION, {"cid", "introduction"}},
+        {Op::SetAutoJoin, "SetAutoJoin", gc::CTS_ALLIANCE_SET_AUTO_JOIN, {"cid", "isAutoJoin"}},
+        {Op::Demise, "Demise", gc::CTS_ALLIANCE_DEMISE, {"cid", "pid"}},
+        {Op::AppointVice, "AppointVice", gc::CTS_ALLIANCE_APPOINT_VICEPRESIDENT, {"cid", "pid"}},
+        {Op::AppointElite, "AppointElite", gc::CTS_ALLIANCE_APPOINT_ELITE, {"cid", "pid"}},
+        {Op::AppointMember, "AppointMember", gc::CTS_ALLIANCE_APPOINT_MEMBER, {"cid", "pid"}},
+        {Op::RemoveMember, "RemoveMember", gc::CTS_ALLIANCE_REMOVE_MEMBER, {"cid", "pid"}},
+        {Op::Quit, "Quit", gc::CTS_ALLIANCE_QUIT, {"cid"}},
+        {Op::InvitePlayer, "InvitePlayer", gc::CTS_ALLIANCE_INVITE_PLAYER, {"cid", "pid"}},
+        {Op::CancelInvitePlayer, "CancelInvitePlayer", gc::CTS_ALLIANCE_CANCEL_INVITE, {"cid", "pid"}},
+        {Op::AgreeInvite, "AgreeInvite", gc::CTS_ALLIANCE_AGREE_INVITATION, {"cid", "aid"}},
+        {Op::RejectInvite, "RejectInvite", gc::CTS_ALLIANCE_REJECT_INVITATION, {"cid", "aid"}},
+        {Op::ApplyAlliance, "ApplyAlliance", gc::CTS_ALLIANCE_APPLY, {"cid", "aid"}},
+        {Op::CancelApplyAlliance, "CancelApplyAlliance", gc::CTS_ALLIANCE_CANCEL_APPLY, {"cid", "aid"}},
+        {Op::AgreeApply, "AgreeApply", gc::CTS_ALLIANCE_AGREE_APPLICATION, {"cid", "pid"}},
+        {Op::RejectApply, "RejectApply", gc::CTS_ALLIANCE_REJECT_APPLICATION, {"cid", "pid"}},
+        {Op::AddToBlackList, "AddToBlackList", gc::CTS_ALLIANCE_ADD_TO_BLACKLIST, {"cid", "pid"}},
+        {Op::RemoveFromBlackList, "RemoveFromBlackList", gc::CTS_ALLIANCE_REMOVE_FROM_BLACKLIST, {"cid", "pid"}},
+        {Op::GetPlayerInviteList, "GetPlayerInviteList", gc::CTS_ALLIANCE_GET_PLAYER_INVITELIST, {"pid"}},
+        {Op::GetPlayerApplyList, "GetPlayerApplyList", gc::CTS_ALLIANCE_GET_PLAYER_APPLYLIST, {"pid"}},
+        {Op::GetAllianceBlockList, "GetAllianceBlockList", gc::CTS_ALLIANCE_GET_BLACKLIST, {"cid", "aid"}},
+        {Op::SetAllianceLanguage, "SetAllianceLanguage", gc::CTS_SET_ALLIANCE_LANGUAGE, {"language", "cid"}},
     };
     return table;
 }
 
-const Operation* operation(std::string_view name) {
-    for (const auto& op : AllianceBasePBCmd())
-        if (op.name == name) return &op;
+const Operation* operation(Op op) {
+    for (const auto& row : AllianceBasePBCmd())
+        if (row.op == op) return &row;
     return nullptr;
+}
+
+std::string_view nameOf(Op op) {
+    const Operation* row = operation(op);
+    return row ? row->name : std::string_view("(no operation)");
 }
 
 std::optional<plat::Record> messageOf(const Request& arg) {
@@ -152,11 +166,12 @@ Request& sendAllianceBasePB(Request& arg) {
     const Operation* op = operation(arg.operation);
     auto message = messageOf(arg);
     if (!op || !message) {
-        plat::logErrorf("AllianceBaseCmd: the operation \"{}\" is not in the table; nothing is sent", arg.operation);
+        plat::logErrorf("AllianceBaseCmd: the operation {} is not in the table; nothing is sent",
+                        static_cast<int>(arg.operation));
         return arg;
     }
     // The record holds names, tags and texts of players: only a debug build's log shows it.
-    plat::logDebugf("AllianceBaseCmd:sendAllianceBasePB {} {}", arg.operation, message->dump());
+    plat::logDebugf("AllianceBaseCmd:sendAllianceBasePB {} {}", nameOf(arg.operation), message->dump());
     CmdPB::sendpbtable(gc::CMD_GAME_ALLIANCE, op->action, *message, kBasePB);
     arg.cmd = gc::CMD_GAME_ALLIANCE;
     arg.action = op->action;
@@ -174,7 +189,7 @@ std::optional<Reply> readAllianceBasePB(plat::CommandMessage& message) {
         r.requestAction = r.action - 1;
         for (const auto& op : AllianceBasePBCmd())
             if (op.action == r.requestAction) {
-                r.operation = op.name;
+                r.operation = op.op;
                 break;
             }
         r.result = wholeField(b, "result");

@@ -47,11 +47,51 @@ struct PlayerRow {
     int64_t fortressCoin = 0;
 };
 
-// A request: the operation's name and the fields the caller filled; only
-// those of the operation's row are sent. `cmd` and `action` are stamped by
-// the send.
+// The membership operations, one per row of the table below; a name that
+// is not one does not compile. The log lines name them by their table text.
+enum class Op {
+    GetAllianceInfo,
+    GetAllianceInfoByAID,
+    GetAllianceInfoByAName,
+    GetAllianceInfoByASign,
+    GetPlayerInfo,
+    GetMemberList,
+    GetApplyList,
+    GetInviteList,
+    GetBlackList,
+    CreateAlliance,
+    Dismiss,
+    EditNameAndSign,
+    EditIntroduction,
+    SetAutoJoin,
+    Demise,
+    AppointVice,
+    AppointElite,
+    AppointMember,
+    RemoveMember,
+    Quit,
+    InvitePlayer,
+    CancelInvitePlayer,
+    AgreeInvite,
+    RejectInvite,
+    ApplyAlliance,
+    CancelApplyAlliance,
+    AgreeApply,
+    RejectApply,
+    AddToBlackList,
+    RemoveFromBlackList,
+    GetPlayerInviteList,
+    GetPlayerApplyList,
+    GetAllianceBlockList,
+    SetAllianceLanguage,
+};
+// The operation's name as the log shows it.
+std::string_view nameOf(Op op);
+
+// A request: the operation and the fields the caller filled; only those of
+// the operation's row are sent. `cmd` and `action` are stamped by the send.
 struct Request {
-    std::string operation;
+    Op operation = Op::GetAllianceInfo;
     std::optional<int64_t> cid, pid, aid, topUrl, bottomUrl, language, isAutoJoin;
     std::optional<std::string> name, sign, introduction;
     int cmd = 0;
@@ -63,8 +103,9 @@ struct Reply {
     int action = 0;  // the reply's own action
     int cmd = 0;
     int requestAction = 0;  // the action of the request it answers
-    // The operation it answers (the shared blacklist action: "GetBlackList").
-    std::string_view operation;
+    // The operation it answers (the shared blacklist action: GetBlackList);
+    // nothing for an action of no row.
+    std::optional<Op> operation;
     int64_t result = 0;
     int64_t aid = 0;
     int64_t topUrl = 0, bottomUrl = 0;
@@ -83,19 +124,21 @@ struct Notify {
 
 // One row of the operation table.
 struct Operation {
+    Op op;
     std::string_view name;
     int action = 0;
     std::vector<std::string_view> data;  // the fields sent, in order
 };
 const std::vector<Operation>& AllianceBasePBCmd();
-const Operation* operation(std::string_view name);
+// Null only for a value outside the enumeration.
+const Operation* operation(Op op);
 
 // The message an operation's request sends: exactly the row's fields that
-// `arg` holds. Nothing for an operation the table lacks.
+// `arg` holds. Nothing for a value outside the enumeration.
 std::optional<plat::Record> messageOf(const Request& arg);
 
-// Sends the request, stamps `cmd` and `action` on it and returns it. An
-// unknown operation is the caller's error: logged, nothing sent.
+// Sends the request, stamps `cmd` and `action` on it and returns it. A value
+// outside the enumeration is the caller's error: logged, nothing sent.
 Request& sendAllianceBasePB(Request& arg);
 
 void registerallpbfiles();

@@ -11,7 +11,7 @@
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
 #include "app/command/cmdbase.h"
-#include "platform/core/Record.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo::CityCmd {
 

@@ -6,6 +6,7 @@
 #include "app/ModuleCatalogue.h"
 #include "app/constant/objectCate.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/core/Log.h"
 
 namespace varo::TechnologyLT {

@@ -25,9 +25,7 @@ bool ObjectIconView::usesLargeIcon(int64_t oid) {
 }
 
 std::shared_ptr<ObjectIconView> ObjectIconView::create(const ObjectIconParam& param) {
-    std::shared_ptr<ObjectIconView> view(new ObjectIconView());
-    view->init(param);
-    return view;
+    return plat::makeNode<ObjectIconView>(param);
 }
 
 plat::ui::ImageView* ObjectIconView::frame() const { return widgets_.get<plat::ui::ImageView>("img_frame"); }

@@ -43,6 +43,7 @@ public:
     static bool usesLargeIcon(int64_t oid);
 
 private:
+    friend plat::NodeMaker;
     ObjectIconView() = default;
     void init(const ObjectIconParam& param);
 

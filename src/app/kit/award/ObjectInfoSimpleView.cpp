@@ -7,9 +7,7 @@
 namespace varo {
 
 std::shared_ptr<ObjectInfoSimpleView> ObjectInfoSimpleView::create(const ObjectInfoParam& param) {
-    std::shared_ptr<ObjectInfoSimpleView> view(new ObjectInfoSimpleView());
-    view->init(param);
-    return view;
+    return plat::makeNode<ObjectInfoSimpleView>(param);
 }
 
 plat::ui::Text* ObjectInfoSimpleView::nameLabel() const { return widgets_.get<plat::ui::Text>("lab_object_name"); }
@@ -18,12 +16,12 @@ plat::ui::Text* ObjectInfoSimpleView::descLabel() const { return widgets_.get<pl
 void ObjectInfoSimpleView::init(const ObjectInfoParam& param) {
     oid_ = param.oid;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addChild(loaded->root);
-    if (auto* info = widgets_.get("panel_object_info")) setContentSize(info->getContentSize());
+    setContentSize(widgets_.require("panel_object_info").getContentSize());
     ObjectIconParam iconParam = param.icon_param;
     iconParam.oid = param.oid;
     icon_ = ObjectIconView::create(iconParam);
     icon_->setAnchorPoint({0.5f, 0.5f});
-    if (auto* holder = widgets_.get("panel_object_icon")) holder->addChild(icon_);
+    widgets_.require("panel_object_icon").addChild(icon_);
     refreshView();
 }
 

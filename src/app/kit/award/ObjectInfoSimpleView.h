@@ -34,6 +34,7 @@ public:
     plat::ui::Text* descLabel() const;
 
 private:
+    friend plat::NodeMaker;
     ObjectInfoSimpleView() = default;
     void init(const ObjectInfoParam& param);
 

@@ -15,9 +15,7 @@
 namespace varo {
 
 std::shared_ptr<RechargeCellCenterLayer> RechargeCellCenterLayer::create(const RewardEntry& entry) {
-    std::shared_ptr<RechargeCellCenterLayer> row(new RechargeCellCenterLayer());
-    row->init(entry);
-    return row;
+    return plat::makeNode<RechargeCellCenterLayer>(entry);
 }
 
 plat::ui::Text* RechargeCellCenterLayer::nameLabel() const { return widgets_.get<plat::ui::Text>("lab_name"); }

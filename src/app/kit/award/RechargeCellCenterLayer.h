@@ -35,6 +35,7 @@ public:
     plat::Node* itemIcon() const { return icon_; }
 
 private:
+    friend plat::NodeMaker;
     RechargeCellCenterLayer() = default;
     void init(const RewardEntry& entry);
 

@@ -27,9 +27,7 @@ std::function<plat::Node::Ptr()> SingleCell::templateFromLayout(const std::strin
 }
 
 std::shared_ptr<SingleCell> SingleCell::create(const SingleCellParam& param) {
-    std::shared_ptr<SingleCell> cell(new SingleCell());
-    cell->init(param);
-    return cell;
+    return plat::makeNode<SingleCell>(param);
 }
 
 plat::ui::ImageView* SingleCell::icon() const { return widgets_.get<plat::ui::ImageView>("img_icon"); }
@@ -58,8 +56,7 @@ void SingleCell::resetData(const SingleCellParam& param) {
 }
 
 void SingleCell::applyData() {
-    if (auto* frame = widgets_.get<plat::ui::ImageView>("img_back"))
-        frame->loadTexture("#" + functionCommon::getQualityFrame1(param_.objID));
+    widgets_.require<plat::ui::ImageView>("img_back").loadTexture("#" + functionCommon::getQualityFrame1(param_.objID));
     if (auto* img = icon()) {
         img->loadTexture("#" + DescriptionLT::GetIcon(param_.objID).value_or("icon_unknown.png"));
         const auto* boxNode = widgets_.get("img_box");
@@ -68,9 +65,9 @@ void SingleCell::applyData() {
         if (w > 0) img->setScale(((box - 10) / w) / 2);
         img->setPosition(iconHome_.x - 3, iconHome_.y);
     }
-    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) name->setString(param_.desc);
-    if (auto* num = widgets_.get<plat::ui::Text>("lab_num")) num->setString(param_.num);
-    if (auto* stripe = widgets_.get("img_bk")) stripe->setVisible(param_.isBK);
+    widgets_.require<plat::ui::Text>("lab_name").setString(param_.desc);
+    widgets_.require<plat::ui::Text>("lab_num").setString(param_.num);
+    widgets_.require("img_bk").setVisible(param_.isBK);
 }
 
 }  // namespace varo

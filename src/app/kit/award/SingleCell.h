@@ -44,6 +44,7 @@ public:
     plat::Vec2 templateIconPosition() const { return iconHome_; }
 
 private:
+    friend plat::NodeMaker;
     SingleCell() = default;
     void init(const SingleCellParam& param);
     void applyData();

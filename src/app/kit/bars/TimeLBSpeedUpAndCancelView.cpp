@@ -1,6 +1,6 @@
 #include "app/kit/bars/TimeLBSpeedUpAndCancelView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"

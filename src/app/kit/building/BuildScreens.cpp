@@ -7,7 +7,6 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/building/ResourceCellLayer.h"
 #include "app/launcher/Launcher.h"
-#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
 #include "platform/engine/Director.h"

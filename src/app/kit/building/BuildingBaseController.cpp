@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
@@ -168,14 +168,13 @@ void BuildingBaseController::refreshView(const CityMgr::BuildingChanged* event) 
         }
     }
     checkTimeQueue();
-    if (auto* line = head_.get("img_bottom_line"))
-        line->setVisible(!(screenHeight() < kShortScreen && dropsLineOnShortScreen(oid())));
+    head_.require("img_bottom_line").setVisible(!(screenHeight() < kShortScreen && dropsLineOnShortScreen(oid())));
 }
 
 void BuildingBaseController::setUpgradeStatus(bool isNormal) {
-    if (auto* p = head_.get("panel_upgrade")) p->setVisible(isNormal);
-    if (auto* p = head_.get("panel_upgrading")) p->setVisible(!isNormal);
-    if (auto* p = head_.get("panel_more_info")) p->setVisible(true);
+    head_.require("panel_upgrade").setVisible(isNormal);
+    head_.require("panel_upgrading").setVisible(!isNormal);
+    head_.require("panel_more_info").setVisible(true);
     if (isNormal) state_ = SpeedMode::None;
     // Demolishing is offered only while the building stands idle.
     if (auto* b = button("btn_deconstruct"); b && isNormal && !deconstructLocked_)

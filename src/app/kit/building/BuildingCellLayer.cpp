@@ -1,6 +1,6 @@
 #include "app/kit/building/BuildingCellLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
@@ -25,11 +25,7 @@ std::function<int64_t()>& fortressLevel() {
 
 void BuildingCellLayer::setFortressLevelSource(std::function<int64_t()> level) { fortressLevel() = std::move(level); }
 
-std::shared_ptr<BuildingCellLayer> BuildingCellLayer::create() {
-    std::shared_ptr<BuildingCellLayer> cell(new BuildingCellLayer());
-    cell->init();
-    return cell;
-}
+std::shared_ptr<BuildingCellLayer> BuildingCellLayer::create() { return plat::makeNode<BuildingCellLayer>(); }
 
 void BuildingCellLayer::init() {
     setName("BuildingCellLayer");

@@ -59,6 +59,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BuildingCellLayer() = default;
     void init();
     void onBagEvent(int64_t objectID);

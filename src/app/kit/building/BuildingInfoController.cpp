@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
@@ -134,9 +134,7 @@ InfoSections infoSectionsOf(const MoreInfoPage& page) {
 // ---- the base ----
 
 std::shared_ptr<BuildingInfoBaseController> BuildingInfoBaseController::create(Record record) {
-    std::shared_ptr<BuildingInfoBaseController> screen(new BuildingInfoBaseController());
-    screen->init(record, "BuildingInfoBaseController");
-    return screen;
+    return plat::makeNode<BuildingInfoBaseController>(record, "BuildingInfoBaseController");
 }
 
 void BuildingInfoBaseController::init(Record record, std::string className) {
@@ -200,7 +198,7 @@ void BuildingInfoBaseController::translateWidget() {
     setTitle(DescriptionLT::GetName(record_.ObjectID));
     if (auto* b = infoButton()) b->setButtonLabelString(i18nText("btn_title_moreinfo"));
     if (auto* b = demolishButton()) b->setButtonLabelString(i18nText("building_btn_deconstruct"));
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_info")) t->setString(i18nText("details"));
+    widgets_.require<plat::ui::Text>("lab_info").setString(i18nText("details"));
 }
 
 void BuildingInfoBaseController::btnInfoClick() {

@@ -57,6 +57,7 @@ public:
     const std::string& className() const { return className_; }
 
 protected:
+    friend plat::NodeMaker;
     BuildingInfoBaseController() = default;
     void init(Record record, std::string className);
     // Fills the details panel; empty in the base.

@@ -1,6 +1,6 @@
 #include "app/kit/building/BuildingUpgradeBaseController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/macros.h"
@@ -95,9 +95,9 @@ void BuildingUpgradeBaseController::initWidget() {
     connect("btn_info", &BuildingUpgradeBaseController::btnMoreInfoCallBack);
     for (const char* gold : {"btn_instant_build", "btn_upgrade_now"})
         if (auto* b = button(gold)) b->setButtonLabelOffset(0, kGoldCaptionLift);
-    if (auto* info = widgets_.get("btn_info")) info->setVisible(false);
-    if (auto* panel = widgets_.get("panel_upgrade")) panel->setVisible(true);
-    if (auto* panel = widgets_.get("panel_upgrade_now")) panel->setVisible(false);
+    widgets_.require("btn_info").setVisible(false);
+    widgets_.require("panel_upgrade").setVisible(true);
+    widgets_.require("panel_upgrade_now").setVisible(false);
     guard_ = std::make_unique<upgrade::GoldSpendGuard>([this] { applyStates(); });
 }
 
@@ -159,7 +159,7 @@ void BuildingUpgradeBaseController::fillPicture() {
         auto building = city ? BuildingLogic::city::building(*city, oid_, *pid_) : std::nullopt;
         if (building && building->level > 0) level = building->level;
     }
-    if (auto* item = widgets_.get("img_item_bg")) item->setVisible(false);
+    widgets_.require("img_item_bg").setVisible(false);
     auto* picture = widgets_.get<plat::ui::ImageView>("img_building");
     if (!picture) return;
     if (oid_ == Build_Cate::Build_Bunker) {
@@ -194,8 +194,8 @@ void BuildingUpgradeBaseController::refreshUpgradeBtn() {
 void BuildingUpgradeBaseController::applyStates() {
     const auto states = upgrade::buttonStates(check_.state, upgrade::goldPrice(check_.record), upgrade::heldGold());
     if (auto* b = button("btn_upgrade")) b->setButtonEnabled(states.normal);
-    if (auto* panel = widgets_.get("panel_upgrade")) panel->setVisible(!states.nowPanel);
-    if (auto* panel = widgets_.get("panel_upgrade_now")) panel->setVisible(states.nowPanel);
+    widgets_.require("panel_upgrade").setVisible(!states.nowPanel);
+    widgets_.require("panel_upgrade_now").setVisible(states.nowPanel);
     const bool goldChecked = states.gold || states.goldRed;
     if (goldChecked) {
         checkGoldCount(upgrade::heldGold());

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowWithALabel.h"
@@ -32,7 +32,7 @@ std::string textOf(const WidgetStore& widgets, const std::string& name) {
 }
 
 void setLabel(const WidgetStore& widgets, const std::string& name, const std::string& text) {
-    if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(text);
+    widgets.require<plat::ui::Text>(name).setString(text);
 }
 
 std::string plainNumber(double value) {
@@ -124,7 +124,7 @@ void FarmLayer::setTitles() {
     homes::setLabel(widgets_, "lab_hourlyincome_title", i18nText("lab_hourlyincome_title"));
     homes::setLabel(widgets_, "lab_totalhourlyupkeep_title", i18nText("lab_totalhourlyupkeep_title"));
     homes::setLabel(widgets_, "lab_overallhourlyincome_title", i18nText("lab_overallhourlyincome_title"));
-    if (auto* b = widgets_.get<UIPushButton>("btn_detail")) b->setButtonLabelString(i18nText("btn_title_moreinfo"));
+    widgets_.require<UIPushButton>("btn_detail").setButtonLabelString(i18nText("btn_title_moreinfo"));
 }
 
 std::vector<std::pair<plat::Node*, std::string>> FarmLayer::iconLabels() {
@@ -140,8 +140,8 @@ std::shared_ptr<GoldInfoLayer> GoldInfoLayer::create() {
     std::shared_ptr<GoldInfoLayer> panel(new GoldInfoLayer());
     panel->init();
     // The note and the recharge button belong to the mine's own screen.
-    if (auto* n = panel->widgets_.get("lab_limit")) n->setVisible(false);
-    if (auto* n = panel->widgets_.get("btn_getgold")) n->setVisible(false);
+    panel->widgets_.require("lab_limit").setVisible(false);
+    panel->widgets_.require("btn_getgold").setVisible(false);
     return panel;
 }
 
@@ -163,7 +163,7 @@ std::shared_ptr<ResourceInfoLayer> ResourceInfoLayer::create() {
     std::shared_ptr<ResourceInfoLayer> panel(new ResourceInfoLayer());
     panel->init();
     for (const char* name : {"img_row_2_bk", "lab_capacity_title", "lab_capacity", "btn_moreinfo", "btn_getresources"})
-        if (auto* n = panel->widgets_.get(name)) n->setVisible(false);
+        panel->widgets_.require(name).setVisible(false);
     // The overall row moves up into the capacity row's place.
     auto* capacityRow = panel->widgets_.get("img_row_2_bk");
     auto* overallRow = panel->widgets_.get("img_row_3_bk");

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/NamedItems.h"
@@ -56,11 +56,7 @@ const std::vector<int64_t>& ResourceCellLayer::reS() {
     return basic;
 }
 
-std::shared_ptr<ResourceCellLayer> ResourceCellLayer::create() {
-    std::shared_ptr<ResourceCellLayer> row(new ResourceCellLayer());
-    row->init();
-    return row;
-}
+std::shared_ptr<ResourceCellLayer> ResourceCellLayer::create() { return plat::makeNode<ResourceCellLayer>(); }
 
 void ResourceCellLayer::init() {
     setName("ResourceCellLayer");
@@ -70,8 +66,7 @@ void ResourceCellLayer::init() {
         addChild(loaded->root);
     }
     if (auto* image = icon()) image->setScale(1);
-    for (const char* hidden : {"lab_queue_full", "lab_queue_time"})
-        if (auto* node = widgets_.get(hidden)) node->setVisible(false);
+    for (const char* hidden : {"lab_queue_full", "lab_queue_time"}) widgets_.require(hidden).setVisible(false);
     if (auto* b = button()) {
         b->setVisible(false);
         b->onButtonClicked(

@@ -112,6 +112,7 @@ public:
     const std::optional<QueuedBuild>& queuedBuild() const { return queued_; }
 
 protected:
+    friend plat::NodeMaker;
     ResourceCellLayer() = default;
     void init();
     void onCleanup() override;

@@ -1,6 +1,6 @@
 #include "app/kit/building/ResourceGetTab.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -24,9 +24,7 @@ const std::array<ResourceGetTab::Tab, 5>& ResourceGetTab::tabs() {
 }
 
 std::shared_ptr<ResourceGetTab> ResourceGetTab::create(std::optional<int64_t> itemType) {
-    std::shared_ptr<ResourceGetTab> bar(new ResourceGetTab());
-    bar->init(itemType);
-    return bar;
+    return plat::makeNode<ResourceGetTab>(itemType);
 }
 
 void ResourceGetTab::init(std::optional<int64_t> itemType) {
@@ -60,8 +58,7 @@ void ResourceGetTab::highlight(int64_t resource, bool on) {
     for (size_t i = 0; i < tabs().size(); ++i) {
         if (tabs()[i].resource != resource) continue;
         lit_[i] = on;
-        if (auto* b = widgets_.get<UIPushButton>(tabs()[i].button))
-            b->loadTextureNormal(on ? kSelectedImage : kNormalImage);
+        widgets_.require<UIPushButton>(tabs()[i].button).loadTextureNormal(on ? kSelectedImage : kNormalImage);
     }
 }
 

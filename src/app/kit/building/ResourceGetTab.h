@@ -51,6 +51,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ResourceGetTab() = default;
     void init(std::optional<int64_t> itemType);
     void highlight(int64_t resource, bool on);

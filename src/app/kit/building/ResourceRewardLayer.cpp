@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ccs.h"
@@ -38,11 +38,7 @@ std::vector<ResourceCellLayer::BuildQueueParams> runningBuildRows() {
 
 }  // namespace
 
-std::shared_ptr<ResourceRewardLayer> ResourceRewardLayer::create() {
-    std::shared_ptr<ResourceRewardLayer> panel(new ResourceRewardLayer());
-    panel->init();
-    return panel;
-}
+std::shared_ptr<ResourceRewardLayer> ResourceRewardLayer::create() { return plat::makeNode<ResourceRewardLayer>(); }
 
 void ResourceRewardLayer::init() {
     setName("ResourceRewardLayer");

@@ -48,6 +48,7 @@ public:
     plat::ui::ScrollView* scrollView() const;
 
 protected:
+    friend plat::NodeMaker;
     ResourceRewardLayer() = default;
     void init();
     void onEnter() override;

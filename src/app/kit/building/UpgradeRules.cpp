@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/objectCate.h"

@@ -8,11 +8,7 @@
 
 namespace varo {
 
-std::shared_ptr<BottomButtonOne> BottomButtonOne::create() {
-    std::shared_ptr<BottomButtonOne> bar(new BottomButtonOne());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<BottomButtonOne> BottomButtonOne::create() { return plat::makeNode<BottomButtonOne>(); }
 
 void BottomButtonOne::init() {
     auto root = plat::ui::LayoutReader::shared().load(kLayout).root;
@@ -20,8 +16,8 @@ void BottomButtonOne::init() {
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     setContentSize(root->getContentSize());
     addChild(root);
-    if (auto* label = widgets_.get<plat::ui::Text>("lab_receive")) label->setString("");
-    if (auto* bin = widgets_.get("img_trash")) bin->setVisible(false);
+    widgets_.require<plat::ui::Text>("lab_receive").setString("");
+    widgets_.require("img_trash").setVisible(false);
     functionCommon::registerWidgetTouchEventListener(
         button(), plat::weakly(this, [](BottomButtonOne& self, plat::ui::Widget&) { self.btnOneClick(); }));
 }

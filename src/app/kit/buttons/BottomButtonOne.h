@@ -30,6 +30,7 @@ public:
     plat::Node* widget(const std::string& name) const { return widgets_.get(name); }
 
 private:
+    friend plat::NodeMaker;
     BottomButtonOne() = default;
     void init();
     WidgetStore widgets_{"BottomButtonOne"};

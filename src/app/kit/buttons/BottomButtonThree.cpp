@@ -11,11 +11,7 @@ namespace {
 const char* const kButtons[3] = {"btn_one", "btn_two", "btn_three"};
 }
 
-std::shared_ptr<BottomButtonThree> BottomButtonThree::create() {
-    std::shared_ptr<BottomButtonThree> bar(new BottomButtonThree());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<BottomButtonThree> BottomButtonThree::create() { return plat::makeNode<BottomButtonThree>(); }
 
 void BottomButtonThree::init() {
     auto root = functionCommon::createNodeUseCSB(kLayout);

@@ -35,6 +35,7 @@ public:
     plat::ui::Button* button(int index) const;
 
 private:
+    friend plat::NodeMaker;
     BottomButtonThree() = default;
     void init();
     void call(size_t index);

@@ -7,11 +7,7 @@
 
 namespace varo {
 
-std::shared_ptr<BottomButtonTwo> BottomButtonTwo::create() {
-    std::shared_ptr<BottomButtonTwo> bar(new BottomButtonTwo());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<BottomButtonTwo> BottomButtonTwo::create() { return plat::makeNode<BottomButtonTwo>(); }
 
 void BottomButtonTwo::init() {
     auto loaded = ccs::loadLayer(kLayout, &widgets_);

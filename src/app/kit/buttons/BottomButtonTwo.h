@@ -36,6 +36,7 @@ public:
     UIPushButton* rightButton() const { return widgets_.get<UIPushButton>("btn_right"); }
 
 private:
+    friend plat::NodeMaker;
     BottomButtonTwo() = default;
     void init();
     WidgetStore widgets_{"BottomButtonTwo"};

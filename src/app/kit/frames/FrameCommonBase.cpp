@@ -48,17 +48,15 @@ void FrameCommonBase::initWidget() {
     addChild(layout->root, 100);
     functionCommon::getAllChildFromWidget(panel_, widgets_);
 
-    if (auto* button = widgets_.get<UIButton>("btn_general"))
-        functionCommon::registerButtonEvent(
-            button, plat::weakly(this, [](FrameCommonBase& frame, UIButton& b) { frame.generalBtnClick(b); }));
+    functionCommon::registerButtonEvent(
+        &widgets_.require<UIButton>("btn_general"),
+        plat::weakly(this, [](FrameCommonBase& frame, UIButton& b) { frame.generalBtnClick(b); }));
     functionCommon::bindButton(widgets_.get<UIButton>("btn_close"), this, &FrameCommonBase::closeBtnClick);
 }
 
 void FrameCommonBase::initView() {
-    if (param_.btnTitle)
-        if (auto* button = widgets_.get<UIButton>("btn_general")) button->setButtonLabelString(*param_.btnTitle);
-    if (param_.title)
-        if (auto* title = widgets_.get<plat::ui::Text>("lab_frame_title")) title->setString(*param_.title);
+    if (param_.btnTitle) widgets_.require<UIButton>("btn_general").setButtonLabelString(*param_.btnTitle);
+    if (param_.title) widgets_.require<plat::ui::Text>("lab_frame_title").setString(*param_.title);
 }
 
 void FrameCommonBase::generalBtnClick(plat::Node& button) {

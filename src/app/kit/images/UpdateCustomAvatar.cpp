@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"

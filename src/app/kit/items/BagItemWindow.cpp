@@ -239,9 +239,7 @@ void BagItemWindow::perform(const Action& action) {
 }
 
 std::shared_ptr<BagItemWindow> BagItemWindow::create(const Param& param) {
-    std::shared_ptr<BagItemWindow> window(new BagItemWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<BagItemWindow>(param);
 }
 
 plat::ui::Slider* BagItemWindow::slider() const { return widgets_.get<plat::ui::Slider>("slider_value"); }
@@ -259,10 +257,8 @@ void BagItemWindow::init(const Param& param) {
     setName("BagItemWindow");
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
 
-    if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg"))
-        frame->loadTexture(functionCommon::getQualityFrame(param.objID));
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
-        icon->loadTexture(DescriptionLT::GetIcon(param.objID).value_or(""));
+    widgets_.require<plat::ui::ImageView>("img_bg").loadTexture(functionCommon::getQualityFrame(param.objID));
+    widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(DescriptionLT::GetIcon(param.objID).value_or(""));
     if (auto* name = widgets_.get<plat::ui::Text>("lab_desc")) {
         name->setTextAreaSize({kNameWidth, 0});
         name->setString(DescriptionLT::GetName(param.objID));
@@ -276,10 +272,8 @@ void BagItemWindow::init(const Param& param) {
         }
         name->setFontSize(size);
     }
-    if (auto* detail = widgets_.get<plat::ui::Text>("lab_detail"))
-        detail->setString(DescriptionLT::GetDes(param.objID).value_or(""));
-    if (auto* own = widgets_.get<plat::ui::Text>("lab_own"))
-        own->setString(i18nText("items_lab_own", {{"num", param.bagCount}}));
+    widgets_.require<plat::ui::Text>("lab_detail").setString(DescriptionLT::GetDes(param.objID).value_or(""));
+    widgets_.require<plat::ui::Text>("lab_own").setString(i18nText("items_lab_own", {{"num", param.bagCount}}));
 
     std::optional<int64_t> needed;
     if (param.type == 9 || param.type == 10)
@@ -299,7 +293,7 @@ void BagItemWindow::init(const Param& param) {
         s->addEventListener(
             [this](plat::ui::Slider& sl, plat::ui::Slider::EventType) { setFromSlider(sl.getPercent()); });
     }
-    if (auto* panel = widgets_.get("panel_total_price")) panel->setVisible(range_.pricePanel);
+    widgets_.require("panel_total_price").setVisible(range_.pricePanel);
     if (auto* use = widgets_.get<UIButton>("btn_use")) {
         use->setButtonLabelString(i18nText(range_.button));
         use->onButtonClicked(plat::weakly(this, [](BagItemWindow& self, ButtonEvent&) { self.act(); }));
@@ -311,8 +305,8 @@ void BagItemWindow::init(const Param& param) {
                              plat::weakly(this, [](BagItemWindow& self, plat::Node&) { self.act(); }));
         guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_UserItem});
     }
-    if (auto* add = widgets_.get<UIButton>("btn_add")) add->onButtonClicked([this](ButtonEvent&) { plus(); });
-    if (auto* desc = widgets_.get<UIButton>("btn_desc")) desc->onButtonClicked([this](ButtonEvent&) { minus(); });
+    widgets_.require<UIButton>("btn_add").onButtonClicked([this](ButtonEvent&) { plus(); });
+    widgets_.require<UIButton>("btn_desc").onButtonClicked([this](ButtonEvent&) { minus(); });
     showCount();
     if (range_.watchQueue) watchQueue();
 }
@@ -349,10 +343,10 @@ void BagItemWindow::showCount() {
     // The ball drawn over the slider follows the count (the slider's own
     // ball has no size without its art).
     if (auto* s = slider())
-        if (auto* ball = widgets_.get("img_slider_ball"))
-            ball->setPosition(s->getContentSize().width * static_cast<float>(s->getPercent()) / 100.0f,
-                              s->getContentSize().height / 2);
-    if (auto* num = widgets_.get<plat::ui::Text>("lab_num")) num->setString(std::to_string(count_));
+        widgets_.require("img_slider_ball")
+            .setPosition(s->getContentSize().width * static_cast<float>(s->getPercent()) / 100.0f,
+                         s->getContentSize().height / 2);
+    widgets_.require<plat::ui::Text>("lab_num").setString(std::to_string(count_));
     if (!range_.pricePanel) return;
     if (auto* total = widgets_.get<plat::ui::Text>("lab_total_price")) {
         const double price = param_.priceGet.value_or(0) * static_cast<double>(count_);

@@ -115,6 +115,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BagItemWindow() = default;
     void init(const Param& param);
     void showCount();

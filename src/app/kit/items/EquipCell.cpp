@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/Quality.h"
 #include "app/controllers/ccs.h"
@@ -35,11 +35,7 @@ bool loadCellLayout(plat::ui::Layout& cell, WidgetStore& widgets, const char* fi
     return true;
 }
 
-std::shared_ptr<EquipCell> EquipCell::create() {
-    std::shared_ptr<EquipCell> cell(new EquipCell());
-    cell->init();
-    return cell;
-}
+std::shared_ptr<EquipCell> EquipCell::create() { return plat::makeNode<EquipCell>(); }
 
 void EquipCell::realseJsonNode() { mgr<ResLoadMgr>().removeJsonNode(kLayout); }
 
@@ -54,7 +50,7 @@ void EquipCell::init() {
 plat::Node* EquipCell::button() const { return widgets_.get("btn_equip"); }
 
 plat::Node* EquipCell::selectionFrame() const {
-    plat::Node* button = widgets_.optional("btn_equip");
+    plat::Node* button = widgets_.optional("btn_equip", "a cell whose layout did not load has none");
     if (!button || !button->getParent()) return nullptr;
     return button->getParent()->getChildByTag(kSelectedTag);
 }
@@ -76,7 +72,8 @@ void EquipCell::resetData(const ObjectIdPair& objectID, Callback callback, std::
     if (const EquipCardItem* item = mgr<EquipCardMgr>().GetEquipInfo(objectID)) {
         widgets_.require<plat::ui::Text>("lab_equip_level").setString("LV." + std::to_string(item->lv_));
         for (int64_t socket = EquipCardItem::kFirstSocket;; ++socket) {
-            auto* gem = widgets_.optional<plat::ui::ImageView>(gemSlotName(socket));  // as many as the layout has
+            auto* gem =
+                widgets_.optional<plat::ui::ImageView>(gemSlotName(socket), "as many sockets as the layout has");
             if (!gem) break;
             auto it = item->slot_.find(socket);
             const bool filled = it != item->slot_.end() && it->second > 0;
@@ -96,7 +93,7 @@ void EquipCell::refreshLayer() {
 void EquipCell::showGems() {
     const EquipCardItem* item = mgr<EquipCardMgr>().GetEquipInfo(*objectID_);
     for (int64_t socket = EquipCardItem::kFirstSocket;; ++socket) {
-        auto* gem = widgets_.optional<plat::ui::ImageView>(gemSlotName(socket));
+        auto* gem = widgets_.optional<plat::ui::ImageView>(gemSlotName(socket), "as many sockets as the layout has");
         if (!gem) break;
         gem->setVisible(false);
         if (!item) continue;

@@ -51,6 +51,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     EquipCell() = default;
     void init();
     void btnEquipCallback();

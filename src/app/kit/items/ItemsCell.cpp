@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ObjectLT.h"
@@ -61,11 +61,9 @@ bool items::loadRowLayout(plat::ui::Layout& cell, WidgetStore& widgets, const st
 }
 
 void items::drawItemRow(const WidgetStore& widgets, const RowLook& look) {
-    if (auto* name = widgets.get<plat::ui::Text>("lab_desc")) name->setString(DescriptionLT::GetName(look.textID));
-    if (auto* detail = widgets.get<plat::ui::Text>("lab_detail"))
-        detail->setString(DescriptionLT::GetDes(look.textID).value_or(""));
-    if (auto* frame = widgets.get<plat::ui::ImageView>("img_bg"))
-        frame->loadTexture("#" + functionCommon::getQualityFrame1(look.frameID));
+    widgets.require<plat::ui::Text>("lab_desc").setString(DescriptionLT::GetName(look.textID));
+    widgets.require<plat::ui::Text>("lab_detail").setString(DescriptionLT::GetDes(look.textID).value_or(""));
+    widgets.require<plat::ui::ImageView>("img_bg").loadTexture("#" + functionCommon::getQualityFrame1(look.frameID));
     if (auto* icon = widgets.get<plat::ui::ImageView>("img_icon")) {
         icon->loadTexture("#" + DescriptionLT::GetIcon(look.textID).value_or("icon_unknown.png"));
         icon->setScale(1);
@@ -77,11 +75,10 @@ void items::drawItemRow(const WidgetStore& widgets, const RowLook& look) {
         gold->setVisible(priced);
         if (priced) gold->setString(functionCommon::plainNumberText(*look.price));
     }
-    if (auto* goldIcon = widgets.get("img_gold")) goldIcon->setVisible(priced);
-    if (auto* own = widgets.get<plat::ui::Text>("lab_own"))
-        own->setString(i18nText("items_lab_own", {{"num", int64_t(look.count)}}));
-    if (auto* b = widgets.get<UIPushButton>("btn_buy"))
-        b->setButtonLabelString(look.count > 0 && !priced ? i18nText("items_lab_use") : "");
+    widgets.require("img_gold").setVisible(priced);
+    widgets.require<plat::ui::Text>("lab_own").setString(i18nText("items_lab_own", {{"num", int64_t(look.count)}}));
+    widgets.require<UIPushButton>("btn_buy").setButtonLabelString(look.count > 0 && !priced ? i18nText("items_lab_use")
+                                                                                            : "");
 }
 
 plat::Subscription items::holdWhileWaiting(UIPushButton* button, std::function<void()> restore) {
@@ -99,9 +96,7 @@ plat::Subscription items::holdWhileWaiting(UIPushButton* button, std::function<v
 }
 
 std::shared_ptr<ItemsCell> ItemsCell::create(ItemsCellParam param) {
-    std::shared_ptr<ItemsCell> cell(new ItemsCell());
-    cell->init(std::move(param));
-    return cell;
+    return plat::makeNode<ItemsCell>(std::move(param));
 }
 
 void ItemsCell::init(ItemsCellParam param) {

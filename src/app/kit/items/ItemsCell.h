@@ -85,6 +85,7 @@ public:
     void onButton();
 
 private:
+    friend plat::NodeMaker;
     ItemsCell() = default;
     void init(ItemsCellParam param);
     void show();

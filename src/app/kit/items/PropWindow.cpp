@@ -1,6 +1,6 @@
 #include "app/kit/items/PropWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/ShopLT.h"
@@ -16,7 +16,6 @@
 #include "app/util/I18n.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetText.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -60,11 +59,7 @@ PropWindow::Look PropWindow::lookOf(double owned, bool hasFunUse) {
     return hasFunUse ? Look::BuyAndUse : Look::Buy;
 }
 
-std::shared_ptr<PropWindow> PropWindow::create(const Param& param) {
-    std::shared_ptr<PropWindow> window(new PropWindow());
-    window->init(param);
-    return window;
-}
+std::shared_ptr<PropWindow> PropWindow::create(const Param& param) { return plat::makeNode<PropWindow>(param); }
 
 double PropWindow::owned() const { return mgr<BagMgr>().GetCountByOID(param_.objID); }
 
@@ -90,8 +85,8 @@ void PropWindow::init(Param param) {
     }
     setShown(widgets_, "img_kk", false);
     for (const char* name : {"btn_use", "btn_buy_new"})
-        if (auto* button = widgets_.get<UIButton>(name))
-            button->onButtonClicked(plat::weakly(this, [](PropWindow& self, ButtonEvent& e) { self.act(e.target); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [](PropWindow& self, ButtonEvent& e) { self.act(e.target); }));
     show();
 }
 
@@ -128,8 +123,7 @@ void PropWindow::show() {
 }
 
 void PropWindow::setButtonsEnabled(bool on) {
-    for (const char* name : {"btn_use", "btn_buy_new"})
-        if (auto* button = widgets_.get<UIButton>(name)) button->setButtonEnabled(on);
+    for (const char* name : {"btn_use", "btn_buy_new"}) widgets_.require<UIButton>(name).setButtonEnabled(on);
 }
 
 void PropWindow::act(UIButton* tapped) {

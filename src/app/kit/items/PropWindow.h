@@ -58,6 +58,7 @@ public:
     void act(UIButton* tapped);
 
 private:
+    friend plat::NodeMaker;
     PropWindow() = default;
     void init(Param param);
     void show();

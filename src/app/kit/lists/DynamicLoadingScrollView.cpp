@@ -8,9 +8,7 @@
 namespace varo {
 
 DynamicLoadingScrollView::Ptr DynamicLoadingScrollView::create(const DynamicLoadingParam& param) {
-    Ptr view(new DynamicLoadingScrollView());
-    view->init(param);
-    return view;
+    return plat::makeNode<DynamicLoadingScrollView>(param);
 }
 
 void DynamicLoadingScrollView::init(const DynamicLoadingParam& param) {

@@ -81,6 +81,7 @@ public:
     size_t saveCount() const { return saveCount_; }
 
 private:
+    friend plat::NodeMaker;
     DynamicLoadingScrollView() = default;
     void init(const DynamicLoadingParam& param);
     void add(const plat::Node::Ptr& node, bool atTop);

@@ -15,9 +15,7 @@ const plat::Size kButtonSize{300, 80};
 }  // namespace
 
 std::shared_ptr<BtnMoreInfoWidget> BtnMoreInfoWidget::create(const BtnMoreInfoParam& param) {
-    std::shared_ptr<BtnMoreInfoWidget> widget(new BtnMoreInfoWidget());
-    widget->init(param);
-    return widget;
+    return plat::makeNode<BtnMoreInfoWidget>(param);
 }
 
 void BtnMoreInfoWidget::init(const BtnMoreInfoParam& param) {

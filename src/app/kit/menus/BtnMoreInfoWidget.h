@@ -28,6 +28,7 @@ public:
     UIPushButton* button() const { return button_; }
 
 private:
+    friend plat::NodeMaker;
     BtnMoreInfoWidget() = default;
     void init(const BtnMoreInfoParam& param);
     std::function<void()> callback_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/tables/TableForm.h"
@@ -17,9 +17,7 @@
 namespace varo {
 
 std::shared_ptr<MenuCell> MenuCell::create(const std::optional<MenuRecord>& record) {
-    std::shared_ptr<MenuCell> cell(new MenuCell());
-    cell->init(record);
-    return cell;
+    return plat::makeNode<MenuCell>(record);
 }
 
 plat::Node* MenuCell::background() const { return widgets_.get("img_bk"); }

@@ -69,6 +69,7 @@ public:
     void rightClicked();
 
 private:
+    friend plat::NodeMaker;
     MenuCell() = default;
     void init(const std::optional<MenuRecord>& record);
 

@@ -14,9 +14,7 @@ namespace varo {
 MenuScrollView::Ptr MenuScrollView::create() { return Ptr(new MenuScrollView()); }
 
 MenuScrollView::Ptr MenuScrollView::create(const MenuScrollParam& param) {
-    Ptr view(new MenuScrollView());
-    view->init(param);
-    return view;
+    return plat::makeNode<MenuScrollView>(param);
 }
 
 void MenuScrollView::init(const MenuScrollParam& param) {

@@ -77,6 +77,7 @@ public:
     static MenuCell* cellOf(const plat::Node* item);
 
 private:
+    friend plat::NodeMaker;
     MenuScrollView() = default;
     void init(const MenuScrollParam& param);
     // Adds a row in a list item of its size and reloads at once.

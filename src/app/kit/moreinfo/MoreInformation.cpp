@@ -21,9 +21,7 @@ plat::Sprite::Ptr band() { return plat::Sprite::create(InfoSectionBlocks::kTitle
 }  // namespace
 
 std::shared_ptr<MoreInformation> MoreInformation::create(MoreInformationParam param) {
-    std::shared_ptr<MoreInformation> window(new MoreInformation());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<MoreInformation>(std::move(param));
 }
 
 void MoreInformation::init(MoreInformationParam param) {

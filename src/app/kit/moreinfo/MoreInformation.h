@@ -61,6 +61,7 @@ public:
     const std::vector<SectionNodes>& sections() const { return sections_; }
 
 private:
+    friend plat::NodeMaker;
     MoreInformation() = default;
     void init(MoreInformationParam param);
     void initMoreInformationWidget();

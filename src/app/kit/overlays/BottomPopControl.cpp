@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/PlayerLT.h"

@@ -18,9 +18,7 @@ std::string frameName(const std::string& image) { return image.front() == '#' ? 
 }  // namespace
 
 std::shared_ptr<BottomPopLayer> BottomPopLayer::create(const BottomPopControl::Notice& notice) {
-    std::shared_ptr<BottomPopLayer> toast(new BottomPopLayer());
-    toast->init(notice);
-    return toast;
+    return plat::makeNode<BottomPopLayer>(notice);
 }
 
 std::shared_ptr<BottomPopLayer> BottomPopLayer::show(const BottomPopControl::Notice& notice) {

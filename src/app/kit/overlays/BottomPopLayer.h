@@ -25,6 +25,7 @@ public:
     static std::shared_ptr<BottomPopLayer> create(const BottomPopControl::Notice& notice);
 
 private:
+    friend plat::NodeMaker;
     BottomPopLayer() = default;
     void init(const BottomPopControl::Notice& notice);
     void animate();

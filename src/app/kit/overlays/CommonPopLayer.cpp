@@ -18,9 +18,7 @@
 namespace varo {
 
 std::shared_ptr<CommonPopLayer> CommonPopLayer::create(Param param) {
-    std::shared_ptr<CommonPopLayer> layer(new CommonPopLayer());
-    layer->init(std::move(param));
-    return layer;
+    return plat::makeNode<CommonPopLayer>(std::move(param));
 }
 
 void CommonPopLayer::init(Param param) {

@@ -38,6 +38,7 @@ public:
     plat::Node* portrait() const { return portrait_; }
 
 private:
+    friend plat::NodeMaker;
     CommonPopLayer() = default;
     void init(Param param);
     void close();

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/L_Tip.h"

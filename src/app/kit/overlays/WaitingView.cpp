@@ -4,7 +4,6 @@
 
 #include "app/controllers/ScreenRegistry.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"

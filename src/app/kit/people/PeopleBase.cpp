@@ -1,6 +1,7 @@
 #include "app/kit/people/PeopleBase.h"
 
 #include "platform/core/Event.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

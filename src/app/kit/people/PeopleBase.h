@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/core/Model.h"
+#include "platform/core/Record.h"
 #include "platform/core/StateMachine.h"
 
 namespace varo {

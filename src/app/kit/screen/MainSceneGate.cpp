@@ -1,10 +1,11 @@
 #include "app/kit/screen/MainSceneGate.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
+#include "platform/core/Assert.h"
 
 namespace varo {
 

@@ -11,11 +11,7 @@ namespace {
 const char* const kButtons[3] = {"btn_1", "btn_2", "btn_3"};
 }
 
-std::shared_ptr<TabBarThreeBtnLayer> TabBarThreeBtnLayer::create() {
-    std::shared_ptr<TabBarThreeBtnLayer> bar(new TabBarThreeBtnLayer());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<TabBarThreeBtnLayer> TabBarThreeBtnLayer::create() { return plat::makeNode<TabBarThreeBtnLayer>(); }
 
 void TabBarThreeBtnLayer::init() {
     loadBar(kLayout);

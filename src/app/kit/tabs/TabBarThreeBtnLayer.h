@@ -43,6 +43,7 @@ public:
     plat::Node* objLayer() const { return overlay_.lock().get(); }
 
 private:
+    friend plat::NodeMaker;
     TabBarThreeBtnLayer() = default;
     void init();
     void setNotice(int index, long long count);

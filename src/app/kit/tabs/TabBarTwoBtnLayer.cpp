@@ -7,11 +7,7 @@
 
 namespace varo {
 
-std::shared_ptr<TabBarTwoBtnLayer> TabBarTwoBtnLayer::create() {
-    std::shared_ptr<TabBarTwoBtnLayer> bar(new TabBarTwoBtnLayer());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<TabBarTwoBtnLayer> TabBarTwoBtnLayer::create() { return plat::makeNode<TabBarTwoBtnLayer>(); }
 
 void TabBarTwoBtnLayer::init() {
     loadBar(kLayout);

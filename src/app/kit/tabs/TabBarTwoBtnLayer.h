@@ -43,6 +43,7 @@ public:
     BadgeLayer* rightBadge() const { return badges_[1].badge(); }
 
 private:
+    friend plat::NodeMaker;
     TabBarTwoBtnLayer() = default;
     void init();
     void choose(bool left);

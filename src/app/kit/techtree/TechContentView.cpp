@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/TechnologyLT.h"
@@ -49,8 +49,9 @@ constexpr float kIconLift = 5;
 std::vector<plat::ui::ImageView*> edgeParts(const WidgetStore& tree, const char* kind, size_t a, size_t b) {
     std::vector<plat::ui::ImageView*> out;
     for (int n = 1;; ++n) {
-        auto* part = tree.optional<plat::ui::ImageView>(std::string(kind) + std::to_string(a) + "_" +
-                                                        std::to_string(b) + "_" + std::to_string(n));
+        auto* part = tree.optional<plat::ui::ImageView>(
+            std::string(kind) + std::to_string(a) + "_" + std::to_string(b) + "_" + std::to_string(n),
+            "an edge's run of parts ends at the first number missing");
         if (!part) break;
         out.push_back(part);
     }
@@ -61,11 +62,7 @@ std::vector<plat::ui::ImageView*> edgeParts(const WidgetStore& tree, const char*
 
 // ---- a cell ----
 
-std::shared_ptr<TechCell> TechCell::create(const TechCellRecord& record) {
-    std::shared_ptr<TechCell> cell(new TechCell());
-    cell->init(record);
-    return cell;
-}
+std::shared_ptr<TechCell> TechCell::create(const TechCellRecord& record) { return plat::makeNode<TechCell>(record); }
 
 void TechCell::init(const TechCellRecord& record) {
     setName("TechCell");
@@ -93,7 +90,7 @@ void TechCell::resetData(const TechCellRecord& record) {
     animation_ = nullptr;
     setText(widgets_, "lab_describe", DescriptionLT::GetName(record.ObjectID_));
     setText(widgets_, "lab_lv", "(" + std::to_string(record.lv_) + "/" + std::to_string(record.MaxLv_) + ")");
-    if (auto* lock = widgets_.get("img_tech_lock")) lock->setVisible(!record.UnLock_);
+    widgets_.require("img_tech_lock").setVisible(!record.UnLock_);
     auto icon = ccs::newImageView(ccs::ImageParams{
         DescriptionLT::GetIcon(record.ObjectID_).value_or("tech_icon.png"), false, {}, plat::Size{90, 90}});
     icon->setName("img_icon");
@@ -277,7 +274,8 @@ void TechContentView::initData(std::optional<int64_t> changed) {
     const auto& ids = param_.techIDs;
     for (size_t k = 1; k <= ids.size(); ++k) {
         const int64_t v = ids[k - 1];
-        auto* slot = tree_.optional("panel_tech_" + std::to_string(k));
+        auto* slot = tree_.optional("panel_tech_" + std::to_string(k),
+                                    "a tree layout may have fewer slots than its list of technologies");
         if (!slot) continue;
         auto found = all.find(v);
         TechCellRecord record = found != all.end() ? found->second : TechCellRecord{v, 0, 0, 0, false, 0, false, {}};
@@ -361,7 +359,7 @@ std::shared_ptr<TechInfoLayer> TechInfoLayer::create(ObjectIdPair tech, int64_t 
         if (auto file = DescriptionLT::GetIcon(sid)) icon->loadTexture(*file);
     const int64_t top = TechnologyLT::GetTechnologyMaxLevel(tech.ObjectID);
     setText(w, "lab_level", std::to_string(top) + "/" + std::to_string(top));
-    if (auto* bar = w.get<plat::ui::LoadingBar>("pro_lv")) bar->setPercent(100);
+    w.require<plat::ui::LoadingBar>("pro_lv").setPercent(100);
     setText(w, "lab_max_level", i18nText("tech_max_level"));
     if (auto* more = w.get<UIButton>("btn_more")) {
         more->setButtonLabelString(i18nText("more_info"));

@@ -71,6 +71,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     TechCell() = default;
     void init(const TechCellRecord& record);
 

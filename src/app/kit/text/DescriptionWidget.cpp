@@ -6,9 +6,7 @@
 namespace varo {
 
 std::shared_ptr<DescriptionWidget> DescriptionWidget::create(const std::optional<DescriptionWidgetParam>& param) {
-    std::shared_ptr<DescriptionWidget> widget(new DescriptionWidget());
-    widget->init(param);
-    return widget;
+    return plat::makeNode<DescriptionWidget>(param);
 }
 
 void DescriptionWidget::init(const std::optional<DescriptionWidgetParam>& param) {

@@ -55,6 +55,7 @@ public:
     float hMargin() const { return hMargin_; }
 
 private:
+    friend plat::NodeMaker;
     DescriptionWidget() = default;
     void init(const std::optional<DescriptionWidgetParam>& param);
     void layoutText();

@@ -9,9 +9,7 @@
 namespace varo {
 
 std::shared_ptr<StarTextWidget> StarTextWidget::create(const StarTextWidgetParam& param) {
-    std::shared_ptr<StarTextWidget> widget(new StarTextWidget());
-    widget->init(param);
-    return widget;
+    return plat::makeNode<StarTextWidget>(param);
 }
 
 void StarTextWidget::init(const StarTextWidgetParam& param) {

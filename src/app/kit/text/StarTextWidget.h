@@ -36,6 +36,7 @@ public:
     std::vector<StarTextWidgetCell*> rows() const;
 
 private:
+    friend plat::NodeMaker;
     StarTextWidget() = default;
     void init(const StarTextWidgetParam& param);
 

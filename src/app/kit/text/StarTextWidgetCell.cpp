@@ -36,9 +36,7 @@ StarTextParts splitStarText(const std::string& text) {
 }
 
 std::shared_ptr<StarTextWidgetCell> StarTextWidgetCell::create(const StarTextCellParam& param) {
-    std::shared_ptr<StarTextWidgetCell> cell(new StarTextWidgetCell());
-    cell->init(param);
-    return cell;
+    return plat::makeNode<StarTextWidgetCell>(param);
 }
 
 void StarTextWidgetCell::init(const StarTextCellParam& param) {

@@ -64,6 +64,7 @@ public:
     int sort() const { return sort_; }
 
 private:
+    friend plat::NodeMaker;
     StarTextWidgetCell() = default;
     void init(const StarTextCellParam& param);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/objectCate.h"
@@ -45,11 +45,7 @@ std::string armyCellIconOf(int64_t id) { return DescriptionLT::GetIcon(id).value
 
 // ---- troop cell ----
 
-std::shared_ptr<ArmyCellNew> ArmyCellNew::create(Param param) {
-    std::shared_ptr<ArmyCellNew> cell(new ArmyCellNew());
-    cell->init(std::move(param));
-    return cell;
-}
+std::shared_ptr<ArmyCellNew> ArmyCellNew::create(Param param) { return plat::makeNode<ArmyCellNew>(std::move(param)); }
 
 void ArmyCellNew::init(Param param) {
     param_ = std::move(param);
@@ -62,8 +58,8 @@ void ArmyCellNew::init(Param param) {
     addChild(root);
     functionCommon::registerWidgetTouchEventListener(
         this, plat::weakly(this, [](ArmyCellNew& self, plat::ui::Widget&) { self.cellClick(); }));
-    if (auto* bg = widgets_.get<plat::ui::ImageView>("img_army_bg"))
-        bg->loadTexture(param_.troopID >= kFirstEliteID ? "#img_army_frame_elite.png" : "#img_army_frame.png");
+    widgets_.require<plat::ui::ImageView>("img_army_bg")
+        .loadTexture(param_.troopID >= kFirstEliteID ? "#img_army_frame_elite.png" : "#img_army_frame.png");
     auto redrawLater = [this] {
         redraw();
         return true;
@@ -159,9 +155,7 @@ void ArmyCellNew::onCleanup() {
 // ---- skill cell ----
 
 std::shared_ptr<ArmySkillCell> ArmySkillCell::create(int64_t key, int64_t level, int64_t troopID) {
-    std::shared_ptr<ArmySkillCell> cell(new ArmySkillCell());
-    cell->init(key, level, troopID);
-    return cell;
+    return plat::makeNode<ArmySkillCell>(key, level, troopID);
 }
 
 void ArmySkillCell::init(int64_t key, int64_t level, int64_t troopID) {
@@ -190,15 +184,13 @@ void ArmySkillCell::init(int64_t key, int64_t level, int64_t troopID) {
             img->loadTexture("#" + icon);
         }
     }
-    if (auto* name = widgets_.get<plat::ui::Text>("lab_skill_name")) name->setString(DescriptionLT::GetName(key));
+    widgets_.require<plat::ui::Text>("lab_skill_name").setString(DescriptionLT::GetName(key));
 }
 
 // ---- resource cell ----
 
 std::shared_ptr<ResourceCell> ResourceCell::create(int64_t resourceID) {
-    std::shared_ptr<ResourceCell> cell(new ResourceCell());
-    cell->init(resourceID);
-    return cell;
+    return plat::makeNode<ResourceCell>(resourceID);
 }
 
 void ResourceCell::init(int64_t resourceID) {
@@ -231,8 +223,7 @@ void ResourceCell::init(int64_t resourceID) {
         default:
             break;
     }
-    if (image)
-        if (auto* img = widgets_.get<plat::ui::ImageView>("img_res")) img->loadTexture(std::string("#") + image);
+    if (image) widgets_.require<plat::ui::ImageView>("img_res").loadTexture(std::string("#") + image);
     stock_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(resourceID, 0, [this] {
         totalCount_ = static_cast<double>(mgr<PlayerMgr>().GetGoodsCount(resourceID_));
         refresh();

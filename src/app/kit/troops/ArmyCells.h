@@ -48,6 +48,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ArmyCellNew() = default;
     void init(Param param);
     void redraw();
@@ -72,6 +73,7 @@ public:
     bool isGrey() const { return grey_; }
 
 private:
+    friend plat::NodeMaker;
     ArmySkillCell() = default;
     void init(int64_t key, int64_t level, int64_t troopID);
     WidgetStore widgets_{"ArmySkillCell"};
@@ -96,6 +98,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ResourceCell() = default;
     void init(int64_t resourceID);
     void refresh();

@@ -1,6 +1,6 @@
 #include "app/kit/troops/MarchHeroCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/kit/troops/TroopRowParts.h"
@@ -31,9 +31,7 @@ const char* postKey(int64_t post) {
 }  // namespace
 
 std::shared_ptr<MarchHeroCell> MarchHeroCell::create(const HeroItem* hero, Callback callback, bool selected) {
-    std::shared_ptr<MarchHeroCell> row(new MarchHeroCell());
-    row->init(hero, std::move(callback), selected);
-    return row;
+    return plat::makeNode<MarchHeroCell>(hero, std::move(callback), selected);
 }
 
 void MarchHeroCell::init(const HeroItem* hero, Callback callback, bool selected) {
@@ -43,18 +41,16 @@ void MarchHeroCell::init(const HeroItem* hero, Callback callback, bool selected)
     callback_ = std::move(callback);
     selected_ = selected;
     if (!troopRow::loadRow(*this, "MarchHeroCell", kLayout, widgets_)) return;
-    if (auto* name = widgets_.get<plat::ui::Text>("lab_hero_name"))
-        name->setString(mgr<HeroMgr>().GetHeroName(hero->id()).value_or(""));
-    if (auto* level = widgets_.get<plat::ui::Text>("lab_hero_level"))
-        level->setString("LV." + std::to_string(hero->lv_));
+    widgets_.require<plat::ui::Text>("lab_hero_name").setString(mgr<HeroMgr>().GetHeroName(hero->id()).value_or(""));
+    widgets_.require<plat::ui::Text>("lab_hero_level").setString("LV." + std::to_string(hero->lv_));
     if (auto* avatar = widgets_.get<plat::ui::ImageView>("img_hero")) {
         DescriptionLT::IconParams params;
         params.prefix = "avatar_";
         if (auto icon = DescriptionLT::GetIcon(hero->ObjectID_, params)) avatar->loadTexture(*icon);
     }
-    if (auto* post = widgets_.get<plat::ui::Text>("lab_hero_pos"))
-        post->setString(i18nText("prison_position", {{"name", i18nText(postKey(hero->GetPosition()))}}));
-    if (auto* mark = widgets_.get("img_select")) mark->setVisible(selected_);
+    widgets_.require<plat::ui::Text>("lab_hero_pos")
+        .setString(i18nText("prison_position", {{"name", i18nText(postKey(hero->GetPosition()))}}));
+    widgets_.require("img_select").setVisible(selected_);
     functionCommon::bindButton(selectButton(), this, &MarchHeroCell::tapped);
 }
 
@@ -63,7 +59,7 @@ UIPushButton* MarchHeroCell::selectButton() const { return hero_ ? widgets_.get<
 void MarchHeroCell::tapped() {
     if (!hero_ || !callback_) return;
     selected_ = !selected_;
-    if (auto* mark = widgets_.get("img_select")) mark->setVisible(selected_);
+    widgets_.require("img_select").setVisible(selected_);
     // The owner may replace the list that holds this row.
     auto keep = shared_from_this();
     callback_(*this);

@@ -29,6 +29,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     MarchHeroCell() = default;
     void init(const HeroItem* hero, Callback callback, bool selected);
 

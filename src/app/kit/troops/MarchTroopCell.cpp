@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/controllers/ccs.h"
@@ -24,9 +24,7 @@
 namespace varo {
 
 std::shared_ptr<MarchTroopCell> MarchTroopCell::create(Param param) {
-    std::shared_ptr<MarchTroopCell> cell(new MarchTroopCell());
-    cell->init(std::move(param));
-    return cell;
+    return plat::makeNode<MarchTroopCell>(std::move(param));
 }
 
 float MarchTroopCell::layoutHeight() {
@@ -40,15 +38,13 @@ void MarchTroopCell::init(Param param) {
     param_.totalCount = std::max<int64_t>(0, param_.totalCount);
     population_ = TroopLT::GetPopulation(param_.troopID);
     if (!troopRow::loadRow(*this, "MarchTroopCell", kLayout, widgets_)) return;
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_troop"))
-        icon->loadTexture(troopRow::iconOf(param_.troopID));
+    widgets_.require<plat::ui::ImageView>("img_troop").loadTexture(troopRow::iconOf(param_.troopID));
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
         name->setString(DescriptionLT::GetName(param_.troopID));
         troopRow::addLevelLabel(*name, param_.troopID, name->getFontSize());
     }
-    if (auto* pop = widgets_.get<plat::ui::Text>("lab_population"))
-        pop->setString(
-            i18nText("str_occupy_population", {{"value", functionCommon::convertkDecimalStyle(population_)}}));
+    widgets_.require<plat::ui::Text>("lab_population")
+        .setString(i18nText("str_occupy_population", {{"value", functionCommon::convertkDecimalStyle(population_)}}));
     slider_ = widgets_.get<plat::ui::Slider>("slider_count");
     if (slider_) troopRow::showSliderStandIns(*slider_);
     if (slider_)

@@ -56,6 +56,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     MarchTroopCell() = default;
     void init(Param param);
     // The largest count the ledger's room allows this row.

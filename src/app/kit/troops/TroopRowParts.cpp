@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/BuildingOpeners.h"

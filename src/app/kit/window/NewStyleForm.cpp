@@ -14,9 +14,7 @@
 namespace varo {
 
 std::shared_ptr<NewStyleForm> NewStyleForm::create(NewStyleFormParam param) {
-    std::shared_ptr<NewStyleForm> window(new NewStyleForm());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<NewStyleForm>(std::move(param));
 }
 
 void NewStyleForm::init(NewStyleFormParam param) {

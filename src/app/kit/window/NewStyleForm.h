@@ -48,6 +48,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     NewStyleForm() = default;
     void init(NewStyleFormParam param);
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ccs.h"
@@ -43,9 +43,7 @@ std::string countText(double value) {
 }  // namespace
 
 std::shared_ptr<SimpleTipWindow> SimpleTipWindow::create(Param param) {
-    std::shared_ptr<SimpleTipWindow> window(new SimpleTipWindow());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<SimpleTipWindow>(std::move(param));
 }
 
 void SimpleTipWindow::init(Param param) {

@@ -48,6 +48,7 @@ public:
     std::optional<int64_t> techID() const { return techID_; }
 
 private:
+    friend plat::NodeMaker;
     SimpleTipWindow() = default;
     void init(Param param);
     void addAllianceActivityNeedLabel(int64_t taskID, int64_t completed);

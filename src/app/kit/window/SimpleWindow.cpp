@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/guide/GuideMgr.h"
 
 namespace varo {
@@ -13,9 +13,7 @@ bool guideRunning() { return mgr<GuideMgr>().InGuide(); }
 }  // namespace
 
 std::shared_ptr<SimpleWindow> SimpleWindow::create(Param param) {
-    std::shared_ptr<SimpleWindow> window(new SimpleWindow());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<SimpleWindow>(std::move(param));
 }
 
 void SimpleWindow::init(Param param) {

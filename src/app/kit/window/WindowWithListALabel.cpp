@@ -10,9 +10,7 @@
 namespace varo {
 
 std::shared_ptr<WindowWithListALabel> WindowWithListALabel::create(const ListParam& param) {
-    std::shared_ptr<WindowWithListALabel> window(new WindowWithListALabel());
-    window->init(param);
-    return window;
+    return plat::makeNode<WindowWithListALabel>(param);
 }
 
 void WindowWithListALabel::init(const ListParam& param) {

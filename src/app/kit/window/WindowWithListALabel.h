@@ -30,6 +30,7 @@ public:
     plat::ui::ListView* list() const { return list_; }
 
 private:
+    friend plat::NodeMaker;
     WindowWithListALabel() = default;
     void init(const ListParam& param);
     void relayout();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
 #include "app/command/Svrconn.h"

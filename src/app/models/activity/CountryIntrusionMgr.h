@@ -3,6 +3,7 @@
 // start of play only the manager exists.
 #include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -2,6 +2,7 @@
 
 #include "app/ModuleCatalogue.h"
 #include "app/command/activity/ActivityCmd.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -65,9 +65,9 @@ const AllianceBaseMgr::AllianceInfo* AllianceBaseMgr::cachedAlliance(int64_t aid
 
 // ---- sending ----
 
-AllianceBaseMgr::Request AllianceBaseMgr::request(std::string operation) {
+AllianceBaseMgr::Request AllianceBaseMgr::request(Op operation) {
     Request r;
-    r.operation = std::move(operation);
+    r.operation = operation;
     r.cid = ownID();
     return r;
 }
@@ -77,7 +77,7 @@ void AllianceBaseMgr::send(Request r, bool pending) {
     if (pending && r.action != 0) requests_.push_back(std::move(r));
 }
 
-void AllianceBaseMgr::sendOwn(const char* operation) { send(request(operation)); }
+void AllianceBaseMgr::sendOwn(Op operation) { send(request(operation)); }
 
 std::optional<AllianceBaseMgr::Request> AllianceBaseMgr::takeRequest(const Reply& reply) {
     auto it = std::find_if(requests_.begin(), requests_.end(),
@@ -321,8 +321,8 @@ void AllianceBaseMgr::leaveOwn() {
 // ---- follow-up groups ----
 
 void AllianceBaseMgr::allianceAndMembers() {
-    sendOwn("GetAllianceInfo");
-    sendOwn("GetMemberList");
+    sendOwn(Op::GetAllianceInfo);
+    sendOwn(Op::GetMemberList);
 }
 
 void AllianceBaseMgr::memberRefresh() {
@@ -339,17 +339,16 @@ void AllianceBaseMgr::fullRefresh() {
 
 bool AllianceBaseMgr::inAlliance() { return ownID() != 0 && aid_ != 0; }
 
-std::string_view AllianceBaseMgr::refuseUnlessMember(const char* op, int64_t pid, std::string_view right,
-                                                     bool needMember) {
+std::string_view AllianceBaseMgr::refuseUnlessMember(Op op, int64_t pid, std::string_view right, bool needMember) {
     if (!inAlliance()) {
         // The screens offer these only to a member whose data is loaded.
-        plat::logErrorf("AllianceBaseMgr: {}, player alliance state error", op);
+        plat::logErrorf("AllianceBaseMgr: {}, player alliance state error", AllianceBaseCmd::nameOf(op));
         return R::PlayerAllianceStatusUndefined;
     }
     if (needMember) {
         auto target = pidtopinfo_.find(pid);
         if (target == pidtopinfo_.end() || target->second->aid != aid_) {
-            plat::logErrorf("AllianceBaseMgr: {}, player alliance state error", op);
+            plat::logErrorf("AllianceBaseMgr: {}, player alliance state error", AllianceBaseCmd::nameOf(op));
             return R::PlayerAllianceStatusUndefined;
         }
     }
@@ -362,7 +361,7 @@ std::string_view AllianceBaseMgr::CreateAlliance(const std::string& name, const 
                                                  int64_t bottomUrl, std::optional<int64_t> language) {
     if (aid_ == 0 && !GetAllianceID(ownID())) return R::PlayerAllianceStatusUndefined;
     if (aid_ != 0) return R::PlayerAlreadyInAlliance;
-    Request r = request("CreateAlliance");
+    Request r = request(Op::CreateAlliance);
     r.name = name;
     r.sign = sign;
     r.topUrl = topUrl;
@@ -373,17 +372,17 @@ std::string_view AllianceBaseMgr::CreateAlliance(const std::string& name, const 
 }
 
 std::string_view AllianceBaseMgr::Dismiss() {
-    if (auto refused = refuseUnlessMember("Dismiss", 0, AllianceLogic::Operation::Dismiss, false); !refused.empty())
+    if (auto refused = refuseUnlessMember(Op::Dismiss, 0, AllianceLogic::Operation::Dismiss, false); !refused.empty())
         return refused;
-    sendOwn("Dismiss");
+    sendOwn(Op::Dismiss);
     return need();
 }
 
 std::string_view AllianceBaseMgr::EditNameAndSign(const std::string& name, const std::string& sign) {
-    if (auto refused = refuseUnlessMember("EditNameAndSign", 0, AllianceLogic::Operation::ModifyLabel, false);
+    if (auto refused = refuseUnlessMember(Op::EditNameAndSign, 0, AllianceLogic::Operation::ModifyLabel, false);
         !refused.empty())
         return refused;
-    Request r = request("EditNameAndSign");
+    Request r = request(Op::EditNameAndSign);
     r.name = name;
     r.sign = sign;
     send(std::move(r));
@@ -391,33 +390,33 @@ std::string_view AllianceBaseMgr::EditNameAndSign(const std::string& name, const
 }
 
 std::string_view AllianceBaseMgr::EditIntroduction(const std::string& introduction) {
-    if (auto refused = refuseUnlessMember("EditIntroduction", 0, AllianceLogic::Operation::ModifyDescription, false);
+    if (auto refused = refuseUnlessMember(Op::EditIntroduction, 0, AllianceLogic::Operation::ModifyDescription, false);
         !refused.empty())
         return refused;
-    Request r = request("EditIntroduction");
+    Request r = request(Op::EditIntroduction);
     r.introduction = introduction;
     send(std::move(r));
     return need();
 }
 
 std::string_view AllianceBaseMgr::SetAutoJoin(int64_t isAutoJoin) {
-    if (auto refused = refuseUnlessMember("SetAutoJoin", 0, AllianceLogic::Operation::OpenAutoRecruit, false);
+    if (auto refused = refuseUnlessMember(Op::SetAutoJoin, 0, AllianceLogic::Operation::OpenAutoRecruit, false);
         !refused.empty())
         return refused;
-    Request r = request("SetAutoJoin");
+    Request r = request(Op::SetAutoJoin);
     r.isAutoJoin = isAutoJoin;
     send(std::move(r));
     return need();
 }
 
-#define VARO_MEMBER_OPERATION(NAME, RIGHT)                                                                    \
-    std::string_view AllianceBaseMgr::NAME(int64_t pid) {                                                     \
-        if (auto refused = refuseUnlessMember(#NAME, pid, AllianceLogic::Operation::RIGHT); !refused.empty()) \
-            return refused;                                                                                   \
-        Request r = request(#NAME);                                                                           \
-        r.pid = pid;                                                                                          \
-        send(std::move(r));                                                                                   \
-        return need();                                                                                        \
+#define VARO_MEMBER_OPERATION(NAME, RIGHT)                                                                       \
+    std::string_view AllianceBaseMgr::NAME(int64_t pid) {                                                        \
+        if (auto refused = refuseUnlessMember(Op::NAME, pid, AllianceLogic::Operation::RIGHT); !refused.empty()) \
+            return refused;                                                                                      \
+        Request r = request(Op::NAME);                                                                           \
+        r.pid = pid;                                                                                             \
+        send(std::move(r));                                                                                      \
+        return need();                                                                                           \
     }
 VARO_MEMBER_OPERATION(Demise, AppointPresident)
 VARO_MEMBER_OPERATION(AppointVice, AppointManager)
@@ -432,7 +431,7 @@ std::string_view AllianceBaseMgr::Quit() {
         return R::PlayerAllianceStatusUndefined;
     }
     if (apos_ == AllianceLogic::PositionNum::AORG_APOS_PRESIDENT) return R::PresidentCannotQuit;
-    sendOwn("Quit");
+    sendOwn(Op::Quit);
     return need();
 }
 
@@ -442,17 +441,17 @@ std::string_view AllianceBaseMgr::InvitePlayer(int64_t pid) {
 }
 
 std::string_view AllianceBaseMgr::InviteSomeOne(int64_t pid) {
-    Request r = request("InvitePlayer");
+    Request r = request(Op::InvitePlayer);
     r.pid = pid;
     send(std::move(r));
     return need();
 }
 
 std::string_view AllianceBaseMgr::CancelInvitePlayer(int64_t pid) {
-    if (auto refused = refuseUnlessMember("CancelInvitePlayer", pid, AllianceLogic::Operation::CancelInvite, false);
+    if (auto refused = refuseUnlessMember(Op::CancelInvitePlayer, pid, AllianceLogic::Operation::CancelInvite, false);
         !refused.empty())
         return refused;
-    Request r = request("CancelInvitePlayer");
+    Request r = request(Op::CancelInvitePlayer);
     r.pid = pid;
     send(std::move(r));
     return need();
@@ -460,14 +459,14 @@ std::string_view AllianceBaseMgr::CancelInvitePlayer(int64_t pid) {
 
 std::string_view AllianceBaseMgr::AgreeInvite(int64_t aid) {
     if (aid_ != 0) return R::PlayerAlreadyInAlliance;
-    Request r = request("AgreeInvite");
+    Request r = request(Op::AgreeInvite);
     r.aid = aid;
     send(std::move(r));
     return need();
 }
 
 std::string_view AllianceBaseMgr::RejectInvite(int64_t aid) {
-    Request r = request("RejectInvite");
+    Request r = request(Op::RejectInvite);
     r.aid = aid;
     send(std::move(r));
     return need();
@@ -476,34 +475,34 @@ std::string_view AllianceBaseMgr::RejectInvite(int64_t aid) {
 std::string_view AllianceBaseMgr::ApplyAlliance(int64_t aid) {
     requestmemberposinfo_ = false;
     if (aid_ != 0) return R::PlayerAlreadyInAlliance;
-    Request r = request("ApplyAlliance");
+    Request r = request(Op::ApplyAlliance);
     r.aid = aid;
     send(std::move(r));
     return need();
 }
 
 std::string_view AllianceBaseMgr::CancelApplyAlliance(int64_t aid) {
-    Request r = request("CancelApplyAlliance");
+    Request r = request(Op::CancelApplyAlliance);
     r.aid = aid;
     send(std::move(r));
     return need();
 }
 
 std::string_view AllianceBaseMgr::AgreeApply(int64_t pid) {
-    if (auto refused = refuseUnlessMember("AgreeApply", pid, AllianceLogic::Operation::ApproveApply, false);
+    if (auto refused = refuseUnlessMember(Op::AgreeApply, pid, AllianceLogic::Operation::ApproveApply, false);
         !refused.empty())
         return refused;
-    Request r = request("AgreeApply");
+    Request r = request(Op::AgreeApply);
     r.pid = pid;
     send(std::move(r));
     return need();
 }
 
 std::string_view AllianceBaseMgr::RejectApply(int64_t pid) {
-    if (auto refused = refuseUnlessMember("RejectApply", pid, AllianceLogic::Operation::RejectApply, false);
+    if (auto refused = refuseUnlessMember(Op::RejectApply, pid, AllianceLogic::Operation::RejectApply, false);
         !refused.empty())
         return refused;
-    Request r = request("RejectApply");
+    Request r = request(Op::RejectApply);
     r.pid = pid;
     send(std::move(r));
     return need();
@@ -511,7 +510,7 @@ std::string_view AllianceBaseMgr::RejectApply(int64_t pid) {
 
 std::string_view AllianceBaseMgr::AddToBlackList(int64_t pid) {
     if (!CheckPositionAuthority(AllianceLogic::Operation::AddToBlackList, pid)) return R::PlayerOperationLimited;
-    Request r = request("AddToBlackList");
+    Request r = request(Op::AddToBlackList);
     r.pid = pid;
     send(std::move(r));
     return need();
@@ -519,7 +518,7 @@ std::string_view AllianceBaseMgr::AddToBlackList(int64_t pid) {
 
 std::string_view AllianceBaseMgr::RemoveFromBlackList(int64_t pid) {
     if (!CheckPositionAuthority(AllianceLogic::Operation::RemoveFromBlackList, pid)) return R::PlayerOperationLimited;
-    Request r = request("RemoveFromBlackList");
+    Request r = request(Op::RemoveFromBlackList);
     r.pid = pid;
     send(std::move(r));
     return need();
@@ -528,7 +527,7 @@ std::string_view AllianceBaseMgr::RemoveFromBlackList(int64_t pid) {
 // Kept as a pending request like every other, so that its reply is matched
 // and its result checked.
 void AllianceBaseMgr::SetAllianceLanguage(int64_t language) {
-    Request r = request("SetAllianceLanguage");
+    Request r = request(Op::SetAllianceLanguage);
     r.language = language;
     send(std::move(r));
 }
@@ -536,57 +535,57 @@ void AllianceBaseMgr::SetAllianceLanguage(int64_t language) {
 // ---- loading requests ----
 
 void AllianceBaseMgr::ReqAllianceInfo(std::optional<int64_t> pid) {
-    Request r = request("GetAllianceInfo");
+    Request r = request(Op::GetAllianceInfo);
     r.cid = pid.value_or(ownID());
     send(std::move(r));
 }
-void AllianceBaseMgr::ReqAllianceAllInfo() { sendOwn("GetAllianceInfo"); }
+void AllianceBaseMgr::ReqAllianceAllInfo() { sendOwn(Op::GetAllianceInfo); }
 void AllianceBaseMgr::ReqAllianceMemberList(std::optional<int64_t> pid) {
-    Request r = request("GetMemberList");
+    Request r = request(Op::GetMemberList);
     r.cid = pid.value_or(ownID());
     send(std::move(r));
 }
 void AllianceBaseMgr::ReqAllianceInfoByAID(std::optional<int64_t> aid) {
-    Request r = request("GetAllianceInfoByAID");
+    Request r = request(Op::GetAllianceInfoByAID);
     r.aid = aid.value_or(GetAllianceID());
     send(std::move(r));
 }
 void AllianceBaseMgr::ReqAllianceInfoByAName(const std::string& name) {
-    Request r = request("GetAllianceInfoByAName");
+    Request r = request(Op::GetAllianceInfoByAName);
     r.name = name;
     send(std::move(r));
 }
 void AllianceBaseMgr::ReqAllianceInfoByASign(const std::string& sign) {
-    Request r = request("GetAllianceInfoByASign");
+    Request r = request(Op::GetAllianceInfoByASign);
     r.sign = sign;
     send(std::move(r));
 }
 void AllianceBaseMgr::ReqPlayerInfo(std::optional<int64_t> pid) {
-    Request r = request("GetPlayerInfo");
+    Request r = request(Op::GetPlayerInfo);
     r.pid = pid.value_or(ownID());
     send(std::move(r));
 }
 void AllianceBaseMgr::ReqPlayerApplyList() {
     Request r;
-    r.operation = "GetPlayerApplyList";
+    r.operation = Op::GetPlayerApplyList;
     r.pid = ownID();
     send(std::move(r));
 }
 void AllianceBaseMgr::ReqPlayerInviteList() {
     Request r;
-    r.operation = "GetPlayerInviteList";
+    r.operation = Op::GetPlayerInviteList;
     r.pid = ownID();
     send(std::move(r));
 }
 void AllianceBaseMgr::requestalliancextinfo(std::optional<int64_t> pid) {
-    for (const char* op : {"GetApplyList", "GetInviteList", "GetBlackList"}) {
+    for (Op op : {Op::GetApplyList, Op::GetInviteList, Op::GetBlackList}) {
         Request r = request(op);
         r.cid = pid.value_or(ownID());
         send(std::move(r));
     }
 }
 void AllianceBaseMgr::RsqAllianceBlockList(std::optional<int64_t> aid) {
-    Request r = request("GetAllianceBlockList");
+    Request r = request(Op::GetAllianceBlockList);
     r.aid = aid.value_or(GetAllianceID());
     send(std::move(r));
 }
@@ -623,11 +622,9 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
     const int64_t code = reply.result;
     auto& ext = mgr<AllianceExtMgr>();
     auto stopWaiting = [] { Feedback::stopWaiting(); };
-    const std::string_view op = reply.operation;
-    auto is = [&](std::initializer_list<std::string_view> names) {
-        return std::find(names.begin(), names.end(), op) != names.end();
-    };
-    if (is({"GetAllianceInfo"})) {
+    const std::optional<Op> op = reply.operation;
+    auto is = [&](std::initializer_list<Op> ops) { return op && std::find(ops.begin(), ops.end(), *op) != ops.end(); };
+    if (is({Op::GetAllianceInfo})) {
         if (!ok) {
             gViewEvent().dispatchEvent(ViewEvents::AllianceInfoRefresh{"REMOVE"});
             return;
@@ -640,7 +637,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         }
         gViewEvent().dispatchEvent(ViewEvents::AllianceInfoRefresh{"CHANGE"});
         return;
-    } else if (is({"GetAllianceInfoByAID"})) {
+    } else if (is({Op::GetAllianceInfoByAID})) {
         if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) return;
         {
             AllianceInfo& a = cacheAlliance(*reply.allianceInfo);
@@ -650,7 +647,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
             changed(a.row.aid);
         }
         return;
-    } else if (is({"GetAllianceInfoByAName"})) {
+    } else if (is({Op::GetAllianceInfoByAName})) {
         if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) {
             gViewEvent().dispatchEvent(ViewEvents::AllianceByName{false, 0});
             return;
@@ -658,12 +655,12 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         cacheAlliance(*reply.allianceInfo);
         gViewEvent().dispatchEvent(ViewEvents::AllianceByName{true, reply.allianceInfo->aid});
         return;
-    } else if (is({"GetAllianceInfoByASign"})) {
+    } else if (is({Op::GetAllianceInfoByASign})) {
         gViewEvent().dispatchEvent(ViewEvents::AllianceBySign{ok});
         // Cached under the reply's own alliance id; without one, nothing is cached.
         if (ok && reply.allianceInfo && reply.aid != 0) cacheAlliance(*reply.allianceInfo, reply.aid);
         return;
-    } else if (is({"GetPlayerInfo"})) {
+    } else if (is({Op::GetPlayerInfo})) {
         sendInitNotice("AllianceBaseMgr");
         if (!ok || !reply.playerInfo) return;
         PlayerRow row = *reply.playerInfo;
@@ -675,14 +672,14 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
             ext.AllianceDeclareBattleData();
         }
         return;
-    } else if (is({"GetMemberList"})) {
+    } else if (is({Op::GetMemberList})) {
         if (!ok) return;
         storeMemberList(record->cid.value_or(ownID()), reply.memberlist);
         gViewEvent().dispatchEvent(ViewEvents::AllianceMemberListRefresh{});
         return;
-    } else if (is({"GetApplyList", "GetInviteList"})) {
+    } else if (is({Op::GetApplyList, Op::GetInviteList})) {
         if (!ok) return;
-        const bool apply = op == "GetApplyList";
+        const bool apply = op == Op::GetApplyList;
         if (auto aid = GetAllianceID(record->cid.value_or(ownID())))
             if (auto it = aidtoalliance_.find(*aid); it != aidtoalliance_.end()) {
                 (apply ? it->second->applylist : it->second->invitelist) = apply ? reply.applylist : reply.invitelist;
@@ -693,7 +690,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         else
             changed(aid_);
         return;
-    } else if (is({"GetBlackList"})) {
+    } else if (is({Op::GetBlackList})) {
         if (!ok) return;
         {
             const int64_t aid = reply.aid != 0 ? reply.aid : GetAllianceID(record->cid.value_or(ownID())).value_or(0);
@@ -701,7 +698,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
             gViewEvent().dispatchEvent(ViewEvents::AddBlacklistSuccess{aid});
         }
         return;
-    } else if (is({"CreateAlliance"})) {
+    } else if (is({Op::CreateAlliance})) {
         if (!ok) {
             if (code == ErrDefine::Err_Cannot_Create) {
                 ErrHandle::PopupParam p = ErrHandle::tipOfKey("tip_errdefine_2764");
@@ -720,41 +717,41 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
             cacheAlliance(*reply.allianceInfo);
             invitelist_ = std::vector<AllianceRow>{};
             aid_ = aid;
-            sendOwn("GetMemberList");
+            sendOwn(Op::GetMemberList);
             ReqPlayerInfo(ownID());
             requestalliancextinfo();
             gViewEvent().dispatchEvent(ViewEvents::EnterAlliance{});
             tip("alliance_tip_create_success");
         }
         return;
-    } else if (is({"Dismiss"})) {
+    } else if (is({Op::Dismiss})) {
         if (!ok) return errorTip(code);
         {
-            Request r = request("GetPlayerInfo");  // no pid: the own row
+            Request r = request(Op::GetPlayerInfo);  // no pid: the own row
             send(std::move(r));
         }
         gViewEvent().dispatchEvent(ViewEvents::DismissAlliance{});
         mgr<WorldMapMgr>().removeFortressList();
         return;
-    } else if (is({"EditNameAndSign"})) {
+    } else if (is({Op::EditNameAndSign})) {
         if (!ok) return errorTip(code);
         if (reply.allianceInfo && reply.allianceInfo->aid != 0) changed(cacheAlliance(*reply.allianceInfo).row.aid);
         return;
-    } else if (is({"EditIntroduction"})) {
+    } else if (is({Op::EditIntroduction})) {
         if (!ok) return errorTip(code);
         tip("tip_update_success");
         if (reply.allianceInfo && reply.allianceInfo->aid != 0) cacheAlliance(*reply.allianceInfo);
         return;
-    } else if (is({"SetAutoJoin"})) {
+    } else if (is({Op::SetAutoJoin})) {
         if (!ok) return errorTip(code);
         if (auto it = aidtoalliance_.find(aid_); it != aidtoalliance_.end())
             it->second->row.isAutoJoin = record->isAutoJoin.value_or(it->second->row.isAutoJoin);
         return;
-    } else if (is({"Demise", "AppointVice", "AppointElite", "AppointMember", "RemoveMember"})) {
+    } else if (is({Op::Demise, Op::AppointVice, Op::AppointElite, Op::AppointMember, Op::RemoveMember})) {
         if (!ok) return errorTip(code);
         memberRefresh();
         return;
-    } else if (is({"Quit"})) {
+    } else if (is({Op::Quit})) {
         if (!ok) return errorTip(code);
         leaveOwn();
         ext.ReqAllianceGiftList();
@@ -767,21 +764,21 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         mgr<OtherMgr>().dispatchModuleEvent(OtherMgr::PlayerChanged{ownID()});
         mgr<WorldMapMgr>().removeFortressList();
         return;
-    } else if (is({"InvitePlayer"})) {
+    } else if (is({Op::InvitePlayer})) {
         if (!ok) {
             errorTip(code);
             return stopWaiting();
         }
         tip("tip_invitation_success");
-        sendOwn("GetInviteList");
+        sendOwn(Op::GetInviteList);
         ext.ReqNeighborList();
         return stopWaiting();
-    } else if (is({"CancelInvitePlayer"})) {
+    } else if (is({Op::CancelInvitePlayer})) {
         if (!ok) errorTip(code);
-        sendOwn("GetInviteList");
+        sendOwn(Op::GetInviteList);
         ext.ReqNeighborList();
         return stopWaiting();
-    } else if (is({"AgreeInvite"})) {
+    } else if (is({Op::AgreeInvite})) {
         if (!ok) return errorTip(code);
         fullRefresh();
         mgr<TaskMgr>().ReqTaskList(kAllianceTask);
@@ -789,15 +786,15 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         ext.AllianceDeclareBattleData();
         ext.GetAllianceHelpList();
         return;
-    } else if (is({"RejectInvite", "GetPlayerInviteList"})) {
+    } else if (is({Op::RejectInvite, Op::GetPlayerInviteList})) {
         if (!ok) {
-            if (op == "RejectInvite") errorTip(code);
+            if (op == Op::RejectInvite) errorTip(code);
             return;
         }
         invitelist_ = reply.playerinvitelist;
         gViewEvent().dispatchEvent(ViewEvents::InviteListRefresh{});
         return;
-    } else if (is({"ApplyAlliance"})) {
+    } else if (is({Op::ApplyAlliance})) {
         stopWaiting();
         if (!ok) return errorTip(code);
         storeOwnApplyList(reply.playerapplylist);
@@ -813,37 +810,37 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         mgr<WorldMapMgr>().ReqAllianceRequestFortressData();
         gViewEvent().dispatchEvent(ViewEvents::JoinLegionHorn{reply.allianceInfo ? reply.allianceInfo->aid : 0});
         return;
-    } else if (is({"CancelApplyAlliance"})) {
+    } else if (is({Op::CancelApplyAlliance})) {
         if (!ok) return errorTip(code);
         storeOwnApplyList(reply.playerapplylist);
         return;
-    } else if (is({"AgreeApply", "RejectApply"})) {
+    } else if (is({Op::AgreeApply, Op::RejectApply})) {
         if (!ok) {
             errorTip(code);
             return stopWaiting();
         }
-        sendOwn("GetApplyList");
-        if (op == "AgreeApply") sendOwn("GetMemberList");
+        sendOwn(Op::GetApplyList);
+        if (op == Op::AgreeApply) sendOwn(Op::GetMemberList);
         return stopWaiting();
-    } else if (is({"AddToBlackList"})) {
+    } else if (is({Op::AddToBlackList})) {
         if (!ok) {
             ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_errdefine_" + std::to_string(code)));
             return;
         }
         tip("tip_shield_success");
-        sendOwn("GetBlackList");
+        sendOwn(Op::GetBlackList);
         return;
-    } else if (is({"RemoveFromBlackList"})) {
+    } else if (is({Op::RemoveFromBlackList})) {
         if (!ok) {
             errorTip(code);
             return stopWaiting();
         }
-        sendOwn("GetBlackList");
+        sendOwn(Op::GetBlackList);
         return stopWaiting();
-    } else if (is({"GetPlayerApplyList"})) {
+    } else if (is({Op::GetPlayerApplyList})) {
         if (ok) storeOwnApplyList(reply.playerapplylist);
         return;
-    } else if (is({"SetAllianceLanguage"})) {
+    } else if (is({Op::SetAllianceLanguage})) {
         // A refusal keeps the cached language and says why.
         if (!ok) return errorTip(code);
         if (reply.allianceInfo)
@@ -891,7 +888,7 @@ void AllianceBaseMgr::onNotify(const AllianceBaseCmd::Notify& n) {
             dismissOwn();
             mgr<OtherMgr>().SetPlayerAllianceZero();
             mgr<OtherMgr>().dispatchModuleEvent(OtherMgr::PlayerChanged{self});
-            Request r = request("GetPlayerInfo");
+            Request r = request(Op::GetPlayerInfo);
             r.pid = self;
             send(std::move(r));
             ext.setAllianceHelpListNull();

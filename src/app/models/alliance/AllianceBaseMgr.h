@@ -29,6 +29,7 @@ public:
     using PlayerRow = AllianceBaseCmd::PlayerRow;
     using Request = AllianceBaseCmd::Request;
     using Reply = AllianceBaseCmd::Reply;
+    using Op = AllianceBaseCmd::Op;
 
     // One cached alliance: its row and the lists that their replies added.
     struct AllianceInfo {
@@ -156,16 +157,16 @@ public:
 
 private:
     int64_t ownID();
-    Request request(std::string operation);
+    Request request(Op operation);
     void send(Request r, bool pending = true);
-    void sendOwn(const char* operation);  // {cid = own id}
+    void sendOwn(Op operation);  // {cid = own id}
     // The request record of a reply, taken from the pending list.
     std::optional<Request> takeRequest(const Reply& reply);
     void onReply(const Reply& reply);
     void onNotify(const AllianceBaseCmd::Notify& notify);
     // An operation needing the own rank (and a target's, for member ones).
     bool inAlliance();
-    std::string_view refuseUnlessMember(const char* op, int64_t pid, std::string_view right, bool needMember = true);
+    std::string_view refuseUnlessMember(Op op, int64_t pid, std::string_view right, bool needMember = true);
 
     AllianceInfo& cacheAlliance(const AllianceRow& row, std::optional<int64_t> underAid = std::nullopt);
     void storePlayer(const PlayerRow& row);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/WholeDefine.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/constant/macros.h"
 #include "app/models/alliance/AllianceBaseMgr.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -20,7 +20,6 @@
 #include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
-#include "platform/core/Log.h"
 
 namespace varo {
 

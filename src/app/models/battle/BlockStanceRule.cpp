@@ -1,7 +1,7 @@
 #include "app/models/battle/BlockStanceRule.h"
 #include "app/ModuleCatalogue.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/troops/BarracksLogic.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <map>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/BattleRecordKinds.h"
 #include "app/constant/WholeDefine.h"

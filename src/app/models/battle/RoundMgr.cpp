@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/constant/BattleRecordKinds.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/battle/BlockStanceRule.h"

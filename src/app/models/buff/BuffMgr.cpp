@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/ltable/VIPLT.h"

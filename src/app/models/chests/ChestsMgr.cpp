@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/ChestsLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/global.h"
 #include "app/launcher/LauncherCore.h"
 #include "app/models/httpnet/ServerMgr.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "app/ModuleCatalogue.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ObjectLT.h"

@@ -1,6 +1,6 @@
 #include "app/models/general/GameLoginCntr.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/Svrconn.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/Login.h"
@@ -8,6 +8,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

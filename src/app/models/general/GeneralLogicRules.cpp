@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/GeneralLogic.h"
 #include "app/config/TableLoader.h"
 #include "app/config/ltable/ObjectLT.h"

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/objectCate.h"
 #include "app/models/city/CityMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -1,9 +1,10 @@
 #include "app/models/general/Login.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/LoginViews.h"
 #include "app/models/general/SelectAccountWindow.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/I18n.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 

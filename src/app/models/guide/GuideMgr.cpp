@@ -3,6 +3,7 @@
 
 #include "app/models/ManagerSupport.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/engine/Node.h"
 
 namespace varo {

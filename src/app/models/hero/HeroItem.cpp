@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/city/CityMgr.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/ItemLibClassify.h"

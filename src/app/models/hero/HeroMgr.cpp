@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/StateDefine.h"

@@ -1,6 +1,6 @@
 #include "app/models/httpnet/CheckVersion.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/launcher/FileList.h"
 #include "app/launcher/Launcher.h"
 #include "app/launcher/ReleaseKey.h"

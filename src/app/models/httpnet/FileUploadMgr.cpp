@@ -3,6 +3,7 @@
 
 #include "app/constant/global.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/http/HttpClient.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Manager.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

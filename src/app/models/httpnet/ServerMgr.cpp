@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/launcher/Launcher.h"

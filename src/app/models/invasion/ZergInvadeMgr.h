@@ -3,6 +3,7 @@
 // manager, registered under its name, and its reset exist.
 #include "app/Manager.h"
 #include "app/component/ModuleEvent.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

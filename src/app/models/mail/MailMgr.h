@@ -19,6 +19,7 @@
 #include "app/component/ModuleEvent.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/mail/MailItem.h"
+#include "platform/core/Record.h"
 #include "platform/core/Subscription.h"
 
 namespace varo {

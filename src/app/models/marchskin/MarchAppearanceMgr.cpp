@@ -1,7 +1,7 @@
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ErrHandle.h"
@@ -10,6 +10,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/worldmap/MapEvents.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -11,6 +11,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

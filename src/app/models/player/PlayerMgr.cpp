@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/PlayerLT.h"

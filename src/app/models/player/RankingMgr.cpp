@@ -4,6 +4,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/ManagerSupport.h"
 #include "app/util/functionCommon/Text.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

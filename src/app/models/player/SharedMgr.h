@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Manager.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

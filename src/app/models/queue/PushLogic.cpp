@@ -4,7 +4,7 @@
 #include <ctime>
 #include <optional>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"

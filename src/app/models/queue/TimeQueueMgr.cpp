@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ErrHandle.h"
@@ -22,6 +22,7 @@
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

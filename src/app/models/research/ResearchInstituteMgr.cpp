@@ -1,7 +1,7 @@
 #include "app/models/research/ResearchInstituteMgr.h"
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/TechnologyLT.h"
 #include "app/constant/ErrDefine.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/ltable/VIPLT.h"

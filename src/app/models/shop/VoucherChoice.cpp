@@ -1,6 +1,6 @@
 #include "app/models/shop/VoucherChoice.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/models/general/ItemMgr.h"
 #include "platform/core/Saturating.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -19,6 +19,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

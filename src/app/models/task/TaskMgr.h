@@ -22,6 +22,7 @@
 #include "app/models/general/TimerItem.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/task/TaskItem.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo {
 

@@ -5,7 +5,6 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/task/TaskMgr.h"
-#include "platform/core/Log.h"
 
 namespace varo {
 

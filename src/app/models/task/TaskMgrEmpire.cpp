@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <tuple>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/models/ErrHandle.h"

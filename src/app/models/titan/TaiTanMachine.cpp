@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TaiTanLT.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/objectCate.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/TaiTanLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -12,7 +12,6 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/gViewEvent.h"
-#include "platform/core/Log.h"
 
 namespace varo {
 

@@ -2,6 +2,7 @@
 // The to-do (secretary) list. At start of play only the manager and its
 // reset exist.
 #include "app/Manager.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

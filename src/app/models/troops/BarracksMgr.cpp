@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/TroopLT.h"

@@ -1,7 +1,7 @@
 #include "app/models/troops/BuildingBattryMgr.h"
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/ViewEventEnum.h"
@@ -13,6 +13,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/troops/BuildingBatteryItem.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

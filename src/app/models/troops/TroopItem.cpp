@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/troops/TroopCmd.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/PropertyAdditionID.h"

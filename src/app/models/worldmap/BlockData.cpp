@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"

@@ -1,7 +1,7 @@
 // The world map manager's fortress, turret, super-resource and boss data.
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ErrHandle.h"

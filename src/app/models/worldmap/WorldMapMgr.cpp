@@ -19,6 +19,7 @@
 #include "app/models/worldmap/MapEvents.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

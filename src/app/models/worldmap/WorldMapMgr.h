@@ -26,6 +26,7 @@
 #include "app/models/queue/CountdownGroup.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/worldmap/BlockData.h"
+#include "platform/core/RecordFwd.h"
 
 namespace varo {
 

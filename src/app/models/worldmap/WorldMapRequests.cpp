@@ -3,7 +3,7 @@
 // armies, titles, tax, declaration and bombardment.
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"

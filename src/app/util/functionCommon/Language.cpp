@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 

@@ -32,9 +32,7 @@ std::string ActivityDisplayItem::getActivityName() const {
 }
 
 std::shared_ptr<ActivityDisplay> ActivityDisplay::create(const std::vector<activity::Entry>& entries) {
-    std::shared_ptr<ActivityDisplay> display(new ActivityDisplay());
-    display->init(entries);
-    return display;
+    return plat::makeNode<ActivityDisplay>(entries);
 }
 
 void ActivityDisplay::init(const std::vector<activity::Entry>& entries) {

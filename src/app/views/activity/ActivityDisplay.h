@@ -48,6 +48,7 @@ public:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ActivityDisplay() = default;
     void init(const std::vector<activity::Entry>& entries);
     void fillNext();

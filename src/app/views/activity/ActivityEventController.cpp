@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityEventController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/overlays/WaitingView.h"

@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityMvipController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/chests/ChestsMgr.h"

@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityTypeCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -17,7 +17,6 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/bridge/RaterBridge.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageView.h"
@@ -90,9 +89,7 @@ bool untimed(int64_t kind) {
 }  // namespace
 
 std::shared_ptr<ActivityTypeCell> ActivityTypeCell::create(const activity::Entry& entry) {
-    std::shared_ptr<ActivityTypeCell> cell(new ActivityTypeCell());
-    cell->init(entry);
-    return cell;
+    return plat::makeNode<ActivityTypeCell>(entry);
 }
 
 void ActivityTypeCell::init(const activity::Entry& entry) {

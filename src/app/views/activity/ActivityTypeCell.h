@@ -33,6 +33,7 @@ public:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ActivityTypeCell() = default;
     void init(const activity::Entry& entry);
     void decideState();

@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityViewController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
@@ -14,9 +14,7 @@
 namespace varo {
 
 std::shared_ptr<ActivityViewController> ActivityViewController::create() {
-    std::shared_ptr<ActivityViewController> screen(new ActivityViewController());
-    screen->init();
-    return screen;
+    return plat::makeNode<ActivityViewController>();
 }
 
 void ActivityViewController::init() {

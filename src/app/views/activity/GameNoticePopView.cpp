@@ -1,6 +1,6 @@
 #include "app/views/activity/GameNoticePopView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -26,11 +26,7 @@ namespace {
 constexpr float kPanelWidth = 470, kPanelHeight = 640;
 }  // namespace
 
-std::shared_ptr<GameNoticePopView> GameNoticePopView::create() {
-    std::shared_ptr<GameNoticePopView> view(new GameNoticePopView());
-    view->init();
-    return view;
-}
+std::shared_ptr<GameNoticePopView> GameNoticePopView::create() { return plat::makeNode<GameNoticePopView>(); }
 
 void GameNoticePopView::init() {
     setName("GameNoticePopView");

@@ -42,6 +42,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     GameNoticePopView() = default;
     void init();
     void fillNext();

@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceApplication.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -42,9 +42,7 @@ std::optional<int64_t> applicationNumberOf(const std::string& text) {
 // ---- the recruitment screen ----
 
 std::shared_ptr<AllianceApplicationController> AllianceApplicationController::create(int tag) {
-    std::shared_ptr<AllianceApplicationController> screen(new AllianceApplicationController());
-    screen->init(tag);
-    return screen;
+    return plat::makeNode<AllianceApplicationController>(tag);
 }
 
 void AllianceApplicationController::translateWidget() { setTitle(i18nText("alliance_application_manage")); }

@@ -43,6 +43,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     AllianceApplicationController() = default;
     void init(int tag);
     void addSearchRow(bool cancelShown);

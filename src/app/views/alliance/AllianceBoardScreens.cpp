@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceBoardScreens.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
@@ -51,9 +51,7 @@ UIPushButton* addButton(Screen& screen, const std::string& name, const std::stri
 // ---- the blacklist ----
 
 std::shared_ptr<AllianceShieldController> AllianceShieldController::create() {
-    std::shared_ptr<AllianceShieldController> screen(new AllianceShieldController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceShieldController>();
 }
 
 void AllianceShieldController::translateWidget() { setTitle(i18nText("alliance_right_2")); }
@@ -95,9 +93,7 @@ void AllianceShieldController::refreshAllianceInfo() {
 // ---- the badge editor ----
 
 std::shared_ptr<AllianceSignController> AllianceSignController::create() {
-    std::shared_ptr<AllianceSignController> screen(new AllianceSignController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceSignController>();
 }
 
 void AllianceSignController::translateWidget() { setTitle(i18nText("alliance_right_8")); }
@@ -144,9 +140,7 @@ void AllianceSignController::refreshLayer() { initData(); }
 // ---- the message-board input ----
 
 std::shared_ptr<InputAllianceDiscussController> InputAllianceDiscussController::create(int64_t aid) {
-    std::shared_ptr<InputAllianceDiscussController> screen(new InputAllianceDiscussController());
-    screen->init(aid);
-    return screen;
+    return plat::makeNode<InputAllianceDiscussController>(aid);
 }
 
 void InputAllianceDiscussController::translateWidget() { setTitle(i18nText("input_discuss")); }

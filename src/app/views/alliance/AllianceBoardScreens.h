@@ -29,6 +29,7 @@ public:
     size_t rowCount() const { return rows_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceShieldController() = default;
     void init();
     void initData();
@@ -51,6 +52,7 @@ public:
     UIPushButton* confirmButton() const { return confirm_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceSignController() = default;
     void init();
     void initData();
@@ -72,6 +74,7 @@ public:
     UIPushButton* postButton() const { return post_; }
 
 private:
+    friend plat::NodeMaker;
     InputAllianceDiscussController() = default;
     void init(int64_t aid);
     void onEdit(int event);

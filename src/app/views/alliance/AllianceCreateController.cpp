@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceCreateController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/overlays/WaitingView.h"
@@ -20,9 +20,7 @@
 namespace varo {
 
 std::shared_ptr<AllianceCreateController> AllianceCreateController::create(int tab) {
-    std::shared_ptr<AllianceCreateController> screen(new AllianceCreateController());
-    screen->init(tab);
-    return screen;
+    return plat::makeNode<AllianceCreateController>(tab);
 }
 
 void AllianceCreateController::translateWidget() { setTitle(i18nText("alliance_title")); }

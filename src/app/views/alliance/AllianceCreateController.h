@@ -37,6 +37,7 @@ public:
     int tab() const { return tab_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceCreateController() = default;
     void init(int tab);
 

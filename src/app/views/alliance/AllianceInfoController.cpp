@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceInfoController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/screen/OpenByName.h"
@@ -33,9 +33,7 @@ constexpr float kCaptionGap = 5;
 }  // namespace
 
 std::shared_ptr<AllianceInfoController> AllianceInfoController::create(std::optional<int64_t> aid) {
-    std::shared_ptr<AllianceInfoController> screen(new AllianceInfoController());
-    screen->init(aid);
-    return screen;
+    return plat::makeNode<AllianceInfoController>(aid);
 }
 
 void AllianceInfoController::init(std::optional<int64_t> aid) {

@@ -46,6 +46,7 @@ public:
     plat::Node* badgePanel() const { return badge_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceInfoController() = default;
     void init(std::optional<int64_t> aid);
     void setLeaderName();

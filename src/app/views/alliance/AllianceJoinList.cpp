@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
@@ -50,11 +50,7 @@ std::string upper(std::string s) {
 
 // ---- the search bar ----
 
-std::shared_ptr<AllianceSearchView> AllianceSearchView::create() {
-    std::shared_ptr<AllianceSearchView> bar(new AllianceSearchView());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<AllianceSearchView> AllianceSearchView::create() { return plat::makeNode<AllianceSearchView>(); }
 
 void AllianceSearchView::init() {
     setName("AllianceSearchView");
@@ -111,9 +107,7 @@ void AllianceSearchView::setEnabled(bool on) { box_->setEnabled(on); }
 // ---- a row ----
 
 std::shared_ptr<AllianceListCell> AllianceListCell::create(const AllianceListRow& info, Kind kind) {
-    std::shared_ptr<AllianceListCell> cell(new AllianceListCell());
-    cell->init(info, kind);
-    return cell;
+    return plat::makeNode<AllianceListCell>(info, kind);
 }
 
 void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
@@ -278,9 +272,7 @@ void AllianceDataSource::refresh(std::vector<AllianceListRow> rows, std::optiona
 // ---- the list ----
 
 std::shared_ptr<AllianceListView> AllianceListView::create(plat::Size size) {
-    std::shared_ptr<AllianceListView> view(new AllianceListView());
-    view->init(size);
-    return view;
+    return plat::makeNode<AllianceListView>(size);
 }
 
 void AllianceListView::init(plat::Size size) {

@@ -45,6 +45,7 @@ public:
     UIPushButton* searchButton() const { return view_btn_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceSearchView() = default;
     void init();
     plat::ui::EditBox* box_ = nullptr;
@@ -75,6 +76,7 @@ public:
     plat::Label* memberLabel() const { return members_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceListCell() = default;
     void init(const AllianceListRow& info, Kind kind);
     void refreshData();
@@ -130,6 +132,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     AllianceListView() = default;
     void init(plat::Size size);
     void onSearchReply(bool isOK, int64_t aid);

@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceManageController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
@@ -64,9 +64,7 @@ void confirm(const char* text, std::function<void()> sure) {
 }  // namespace
 
 std::shared_ptr<AllianceManageController> AllianceManageController::create() {
-    std::shared_ptr<AllianceManageController> screen(new AllianceManageController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceManageController>();
 }
 
 void AllianceManageController::init() {

@@ -26,6 +26,7 @@ public:
     MenuScrollView* menu() const { return menu_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceManageController() = default;
     void init();
     int64_t post_ = 2508;

@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceMemberCells.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -77,9 +77,7 @@ std::shared_ptr<plat::Node> body(WindowBase& window, float height) {
 // ---- the rank heading ----
 
 std::shared_ptr<AlliacneMemberTitleCell> AlliacneMemberTitleCell::create(int64_t post) {
-    std::shared_ptr<AlliacneMemberTitleCell> cell(new AlliacneMemberTitleCell());
-    cell->init(post);
-    return cell;
+    return plat::makeNode<AlliacneMemberTitleCell>(post);
 }
 
 void AlliacneMemberTitleCell::init(int64_t post) {
@@ -125,9 +123,7 @@ void AlliacneMemberTitleCell::btnHelpCheck() {
 // ---- the member row ----
 
 std::shared_ptr<AllianceMemInfoCell> AllianceMemInfoCell::create(int layerType, MemberRecord info) {
-    std::shared_ptr<AllianceMemInfoCell> cell(new AllianceMemInfoCell());
-    cell->init(layerType, std::move(info));
-    return cell;
+    return plat::makeNode<AllianceMemInfoCell>(layerType, std::move(info));
 }
 
 void AllianceMemInfoCell::init(int layerType, MemberRecord info) {
@@ -399,9 +395,7 @@ void AllianceMemGiftPopWin::btnGotoGoldShopCheck() {
 // ---- the transfer row ----
 
 std::shared_ptr<DemiseCell> DemiseCell::create(MemberRecord data) {
-    std::shared_ptr<DemiseCell> cell(new DemiseCell());
-    cell->init(std::move(data));
-    return cell;
+    return plat::makeNode<DemiseCell>(std::move(data));
 }
 
 void DemiseCell::init(MemberRecord data) {

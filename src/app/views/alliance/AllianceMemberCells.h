@@ -35,6 +35,7 @@ public:
     plat::Label* rankLabel() const { return rank_; }
 
 private:
+    friend plat::NodeMaker;
     AlliacneMemberTitleCell() = default;
     void init(int64_t post);
     void translateWidget();
@@ -62,6 +63,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     AllianceMemInfoCell() = default;
     void init(int layerType, MemberRecord info);
     void translateWidget();
@@ -151,6 +153,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     DemiseCell() = default;
     void init(MemberRecord data);
     void refreshData();

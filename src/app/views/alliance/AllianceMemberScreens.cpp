@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceMemberScreens.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -49,9 +49,7 @@ std::shared_ptr<plat::Node> rankIcon(int64_t post, float scale) {
 // ---- the member list ----
 
 std::shared_ptr<AllianceMemberController> AllianceMemberController::create(std::optional<int64_t> aid, int layerType) {
-    std::shared_ptr<AllianceMemberController> screen(new AllianceMemberController());
-    screen->init(aid, layerType);
-    return screen;
+    return plat::makeNode<AllianceMemberController>(aid, layerType);
 }
 
 void AllianceMemberController::init(std::optional<int64_t> aid, int layerType) {
@@ -86,9 +84,7 @@ void AllianceMemberController::refresh() {
 // ---- the ranks ----
 
 std::shared_ptr<AlianceRightController> AlianceRightController::create() {
-    std::shared_ptr<AlianceRightController> screen(new AlianceRightController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AlianceRightController>();
 }
 
 void AlianceRightController::translateWidget() { setTitle(i18nText("alliance_right_3")); }
@@ -131,9 +127,7 @@ void AlianceRightController::init() {
 // ---- the rights of one rank ----
 
 std::shared_ptr<AllianceRightInfoController> AllianceRightInfoController::create(std::optional<int64_t> post) {
-    std::shared_ptr<AllianceRightInfoController> screen(new AllianceRightInfoController());
-    screen->init(post);
-    return screen;
+    return plat::makeNode<AllianceRightInfoController>(post);
 }
 
 void AllianceRightInfoController::translateWidget() { setTitle(i18nText("alliance_right_3")); }
@@ -187,9 +181,7 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
 // ---- the leadership transfer ----
 
 std::shared_ptr<AllianceDemiseController> AllianceDemiseController::create() {
-    std::shared_ptr<AllianceDemiseController> screen(new AllianceDemiseController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceDemiseController>();
 }
 
 void AllianceDemiseController::translateWidget() { setTitle(i18nText("alliance_right_9")); }

@@ -34,6 +34,7 @@ public:
     plat::ui::TableView* table() const { return table_.get(); }
 
 private:
+    friend plat::NodeMaker;
     AllianceMemberController() = default;
     void init(std::optional<int64_t> aid, int layerType);
     std::optional<int64_t> aid_;
@@ -50,6 +51,7 @@ public:
     void translateWidget() override;
 
 private:
+    friend plat::NodeMaker;
     AlianceRightController() = default;
     void init();
 };
@@ -63,6 +65,7 @@ public:
     const std::vector<std::pair<std::string, bool>>& rows() const { return rows_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceRightInfoController() = default;
     void init(std::optional<int64_t> post);
     std::vector<std::pair<std::string, bool>> rows_;
@@ -76,6 +79,7 @@ public:
     const std::vector<DemiseCell*>& cells() const { return cells_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceDemiseController() = default;
     void init();
     std::vector<DemiseCell*> cells_;

@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceRenameController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/config/ltable/ShopLT.h"
@@ -43,9 +43,7 @@ int64_t goldPrice() {
 }  // namespace
 
 std::shared_ptr<AllianceRenameController> AllianceRenameController::create() {
-    std::shared_ptr<AllianceRenameController> screen(new AllianceRenameController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceRenameController>();
 }
 
 void AllianceRenameController::translateWidget() { setTitle(i18nText("alliance_right_5")); }

@@ -41,6 +41,7 @@ public:
     bool signState() const { return signState_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceRenameController() = default;
     void init();
     void onNameReply(bool taken);

@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceReviewCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceLogic.h"
@@ -16,9 +16,7 @@
 namespace varo {
 
 std::shared_ptr<AllianceReviewCell> AllianceReviewCell::create(const Message& message) {
-    std::shared_ptr<AllianceReviewCell> cell(new AllianceReviewCell());
-    cell->init(message);
-    return cell;
+    return plat::makeNode<AllianceReviewCell>(message);
 }
 
 void AllianceReviewCell::init(const Message& message) {

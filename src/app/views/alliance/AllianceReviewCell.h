@@ -44,6 +44,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     AllianceReviewCell() = default;
     void init(const Message& message);
     void refreshView();

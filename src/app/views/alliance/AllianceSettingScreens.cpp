@@ -1,6 +1,6 @@
 #include "app/views/alliance/AllianceSettingScreens.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/overlays/WaitingView.h"
@@ -41,9 +41,7 @@ const AllianceBaseMgr::AllianceInfo* settingOwnAlliance() {
 
 std::shared_ptr<AllianceDescribeController> AllianceDescribeController::create(bool battleNotice,
                                                                                const std::string& contentStr) {
-    std::shared_ptr<AllianceDescribeController> screen(new AllianceDescribeController());
-    screen->init(battleNotice, contentStr);
-    return screen;
+    return plat::makeNode<AllianceDescribeController>(battleNotice, contentStr);
 }
 
 void AllianceDescribeController::translateWidget() {
@@ -142,9 +140,7 @@ void AllianceDescribeController::btnCheckCallback() {
 // ---- the language ----
 
 std::shared_ptr<AllianceLanguageChangeController> AllianceLanguageChangeController::create() {
-    std::shared_ptr<AllianceLanguageChangeController> screen(new AllianceLanguageChangeController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceLanguageChangeController>();
 }
 
 void AllianceLanguageChangeController::translateWidget() { setTitle(i18nText("alliance_right_change_language")); }
@@ -182,9 +178,7 @@ void AllianceLanguageChangeController::btnSureCallback() {
 // ---- the recruitment switch ----
 
 std::shared_ptr<AllianceSetRecruitController> AllianceSetRecruitController::create() {
-    std::shared_ptr<AllianceSetRecruitController> screen(new AllianceSetRecruitController());
-    screen->init();
-    return screen;
+    return plat::makeNode<AllianceSetRecruitController>();
 }
 
 void AllianceSetRecruitController::translateWidget() { setTitle(i18nText("alliance_right_7")); }

@@ -34,6 +34,7 @@ public:
     plat::ui::EditBox* editBox() const { return box_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceDescribeController() = default;
     void init(bool battleNotice, const std::string& contentStr);
     void refreshCounter();
@@ -52,6 +53,7 @@ public:
     AllianceLanguageSetItem* picker() const { return picker_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceLanguageChangeController() = default;
     void init();
     AllianceLanguageSetItem* picker_ = nullptr;
@@ -66,6 +68,7 @@ public:
     plat::Node* knob() const { return knob_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceSetRecruitController() = default;
     void init();
     void draw();

@@ -3,7 +3,7 @@
 #include <climits>
 #include <random>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -81,9 +81,7 @@ plat::Label* setText(plat::Label* label, const std::string& text) {
 }  // namespace
 
 std::shared_ptr<AllianceViewController> AllianceViewController::create(std::optional<int> index) {
-    std::shared_ptr<AllianceViewController> screen(new AllianceViewController());
-    screen->init(index);
-    return screen;
+    return plat::makeNode<AllianceViewController>(index);
 }
 
 float AllianceViewController::buttonsY() const { return getContentSize().height - kHeaderHeight + kButtonsUp; }

@@ -79,6 +79,7 @@ protected:
 
 private:
     void registerGuideRows(bool scrolled);
+    friend plat::NodeMaker;
     AllianceViewController() = default;
     void init(std::optional<int> index);
     void setRowBadge(int position, long long count);

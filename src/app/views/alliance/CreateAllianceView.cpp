@@ -1,6 +1,6 @@
 #include "app/views/alliance/CreateAllianceView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/Build_Cate.h"
@@ -47,9 +47,7 @@ UIPushButton* addButton(Owner* owner, plat::Node& parent, const std::string& nam
 
 std::shared_ptr<AllianceChangeBadgeWidget> AllianceChangeBadgeWidget::create(std::optional<int64_t> flag,
                                                                              std::optional<int64_t> badge) {
-    std::shared_ptr<AllianceChangeBadgeWidget> w(new AllianceChangeBadgeWidget());
-    w->init(flag, badge);
-    return w;
+    return plat::makeNode<AllianceChangeBadgeWidget>(flag, badge);
 }
 
 void AllianceChangeBadgeWidget::init(std::optional<int64_t> flag, std::optional<int64_t> badge) {
@@ -113,9 +111,7 @@ void AllianceChangeBadgeWidget::stepFlag(int step) {
 // ---- the language picker ----
 
 std::shared_ptr<AllianceLanguageSetItem> AllianceLanguageSetItem::create() {
-    std::shared_ptr<AllianceLanguageSetItem> item(new AllianceLanguageSetItem());
-    item->init();
-    return item;
+    return plat::makeNode<AllianceLanguageSetItem>();
 }
 
 void AllianceLanguageSetItem::init() {
@@ -152,9 +148,7 @@ void AllianceLanguageSetItem::show() { label_->setString(AllianceLogic::getAllia
 // ---- the form ----
 
 std::shared_ptr<CreateAllianceView> CreateAllianceView::create(plat::Size size) {
-    std::shared_ptr<CreateAllianceView> view(new CreateAllianceView());
-    view->init(size);
-    return view;
+    return plat::makeNode<CreateAllianceView>(size);
 }
 
 int64_t CreateAllianceView::getHeadquartersLevel() const { return mgr<CityMgr>().GetCastleLevel(); }

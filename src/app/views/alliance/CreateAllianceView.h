@@ -41,6 +41,7 @@ public:
     plat::ui::ImageView* badgeImage() const { return badge_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceChangeBadgeWidget() = default;
     void init(std::optional<int64_t> flag, std::optional<int64_t> badge);
     void show();
@@ -59,6 +60,7 @@ public:
     plat::Label* label() const { return label_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceLanguageSetItem() = default;
     void init();
     void show();
@@ -97,6 +99,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     CreateAllianceView() = default;
     void init(plat::Size size);
     enum class Mark { Hidden, Yes, No };

@@ -1,6 +1,6 @@
 #include "app/views/alliance/NotJoinAllianceView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
@@ -25,11 +25,7 @@ namespace {
 constexpr float kBodyWidth = 520, kBodyHeight = 600;
 }
 
-std::shared_ptr<NotJoinAllianceView> NotJoinAllianceView::create() {
-    std::shared_ptr<NotJoinAllianceView> view(new NotJoinAllianceView());
-    view->init();
-    return view;
-}
+std::shared_ptr<NotJoinAllianceView> NotJoinAllianceView::create() { return plat::makeNode<NotJoinAllianceView>(); }
 
 std::shared_ptr<NotJoinAllianceView> NotJoinAllianceView::addToCurWindow() {
     mgr<ResLoadMgr>().loadUITexturePacker(kSheets);

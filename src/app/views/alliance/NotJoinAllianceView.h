@@ -19,6 +19,7 @@ public:
     plat::Node* content() const { return content_; }
 
 private:
+    friend plat::NodeMaker;
     NotJoinAllianceView() = default;
     void init();
     plat::Node* content_ = nullptr;

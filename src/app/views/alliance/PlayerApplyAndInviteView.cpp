@@ -1,6 +1,6 @@
 #include "app/views/alliance/PlayerApplyAndInviteView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/gViewEvent.h"
@@ -36,9 +36,7 @@ AllianceListRow allianceListRowOf(const AllianceBaseCmd::AllianceRow& row) {
 // ---- one list ----
 
 std::shared_ptr<PlayerAllianceListView> PlayerAllianceListView::create(plat::Size size, AllianceListCell::Kind kind) {
-    std::shared_ptr<PlayerAllianceListView> view(new PlayerAllianceListView());
-    view->init(size, kind);
-    return view;
+    return plat::makeNode<PlayerAllianceListView>(size, kind);
 }
 
 void PlayerAllianceListView::init(plat::Size size, AllianceListCell::Kind kind) {
@@ -87,9 +85,7 @@ std::vector<AllianceListCell*> PlayerAllianceListView::shownRows() const {
 // ---- the tab with its own bar ----
 
 std::shared_ptr<PlayerApplyAndInviteView> PlayerApplyAndInviteView::create(plat::Size size) {
-    std::shared_ptr<PlayerApplyAndInviteView> view(new PlayerApplyAndInviteView());
-    view->init(size);
-    return view;
+    return plat::makeNode<PlayerApplyAndInviteView>(size);
 }
 
 void PlayerApplyAndInviteView::init(plat::Size size) {

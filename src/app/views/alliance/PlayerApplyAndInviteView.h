@@ -34,6 +34,7 @@ public:
     AllianceListCell::Kind kind() const { return kind_; }
 
 private:
+    friend plat::NodeMaker;
     PlayerAllianceListView() = default;
     void init(plat::Size size, AllianceListCell::Kind kind);
     AllianceListCell::Kind kind_ = AllianceListCell::Kind::Applied;
@@ -53,6 +54,7 @@ public:
     PlayerAllianceListView* inviteList() const { return invite_; }
 
 private:
+    friend plat::NodeMaker;
     PlayerApplyAndInviteView() = default;
     void init(plat::Size size);
     void select(bool invites);

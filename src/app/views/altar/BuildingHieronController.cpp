@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/GeneralLogic.h"
 #include "app/config/TableLoader.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -36,7 +36,7 @@ constexpr int kContentZ = 100;
 constexpr const char* kNoTime = "00:00:00";
 
 void setLabel(const WidgetStore& store, const std::string& name, const std::string& text) {
-    if (auto* t = store.get<plat::ui::Text>(name)) t->setString(text);
+    store.require<plat::ui::Text>(name).setString(text);
 }
 
 // The altar's level row. The building lookups index only the buildings of

@@ -1,6 +1,6 @@
 #include "app/views/battle/BattleArmySides.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ccs.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/FightMgr.h"

@@ -1,6 +1,6 @@
 #include "app/views/battle/BattleEffectFactory.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/battle/BattleBlockItf.h"
 #include "app/models/battle/RoundMgr.h"
 #include "app/views/battle/BattleDefine.h"

@@ -1,6 +1,6 @@
 #include "app/views/battle/BattleLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/models/battle/BattleBlockItf.h"

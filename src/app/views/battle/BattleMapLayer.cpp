@@ -1,6 +1,6 @@
 #include "app/views/battle/BattleMapLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/BlockStanceRule.h"

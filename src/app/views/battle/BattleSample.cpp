@@ -1,7 +1,7 @@
 // The battle view on demand: a sample battle of both sides, infantry,
 // tanks and aircraft, city defences and a titan on the defence, played
 // through the replay model as a pushed record would be.
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/BattleRecordKinds.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/battle/FightMgr.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/battle/BlockStanceRule.h"
 #include "app/models/battle/RoundMgr.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/Quality.h"
 #include "app/config/ltable/ShopLT.h"
@@ -57,9 +57,7 @@ std::vector<BuffShopGoods> buffShopGoods(int64_t propertyID) {
 // ---- a row ----
 
 std::shared_ptr<BuffItemCell> BuffItemCell::create(const BuffShopGoods& goods, int64_t propertyID, int64_t buffType) {
-    std::shared_ptr<BuffItemCell> cell(new BuffItemCell());
-    cell->init(goods, propertyID, buffType);
-    return cell;
+    return plat::makeNode<BuffItemCell>(goods, propertyID, buffType);
 }
 
 void BuffItemCell::init(const BuffShopGoods& goods, int64_t propertyID, int64_t buffType) {
@@ -89,7 +87,7 @@ void BuffItemCell::refreshView() {
         b->setButtonEnabled(state.enabled);
         b->setButtonLabelString(state.useTitle ? i18nText("items_lab_use") : "");
     }
-    if (auto* t = widgets_.get("lab_time")) t->setVisible(false);
+    widgets_.require("lab_time").setVisible(false);
 }
 
 bool BuffItemCell::isBuffCover() const {
@@ -151,9 +149,7 @@ void BuffItemCell::onCleanup() {
 // ---- the screen ----
 
 std::shared_ptr<BuffItemController> BuffItemController::create(int64_t propertyID, int64_t buffType) {
-    std::shared_ptr<BuffItemController> screen(new BuffItemController());
-    screen->init(propertyID, buffType);
-    return screen;
+    return plat::makeNode<BuffItemController>(propertyID, buffType);
 }
 
 void BuffItemController::translateWidget() { setTitle(i18nText("buff_name_" + std::to_string(propertyID_))); }

@@ -43,6 +43,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BuffItemCell() = default;
     void init(const BuffShopGoods& goods, int64_t propertyID, int64_t buffType);
     bool isBuffCover() const;
@@ -66,6 +67,7 @@ public:
     const std::vector<BuffItemCell*>& cells() const { return cells_; }
 
 private:
+    friend plat::NodeMaker;
     BuffItemController() = default;
     void init(int64_t propertyID, int64_t buffType);
     int64_t propertyID_ = 0;

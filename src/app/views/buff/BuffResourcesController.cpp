@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -24,9 +24,7 @@ constexpr float kRowGap = 6;
 }  // namespace
 
 std::shared_ptr<BuffResourcesController> BuffResourcesController::create(int64_t propertyID) {
-    std::shared_ptr<BuffResourcesController> screen(new BuffResourcesController());
-    screen->init(propertyID);
-    return screen;
+    return plat::makeNode<BuffResourcesController>(propertyID);
 }
 
 void BuffResourcesController::translateWidget() { setTitle(i18nText("buff_name_" + std::to_string(propertyID_))); }

@@ -34,6 +34,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BuffResourcesController() = default;
     void init(int64_t propertyID);
     void refill();

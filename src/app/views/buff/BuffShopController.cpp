@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/PlayerLT.h"
@@ -60,9 +60,7 @@ void push(const std::shared_ptr<UIViewController>& screen) {
 // ---- a row ----
 
 std::shared_ptr<BuffShopCell> BuffShopCell::create(const buffs::BuffRow& row) {
-    std::shared_ptr<BuffShopCell> cell(new BuffShopCell());
-    cell->init(row);
-    return cell;
+    return plat::makeNode<BuffShopCell>(row);
 }
 
 void BuffShopCell::init(const buffs::BuffRow& row) {
@@ -86,18 +84,18 @@ void BuffShopCell::drawTexts() {
             name = DescriptionLT::GetName(value);
             desc = ObjectLT::GetBuffStr(PlayerLT::getBuffIdByTitleID(value).value_or(0));
             icon = "icon_post_" + std::to_string(value) + ".png";
-            if (auto* box = widgets_.get("img_item_box")) box->setVisible(false);
+            widgets_.require("img_item_box").setVisible(false);
         } else {
             name = DescriptionLT::GetName(value);
             desc = DescriptionLT::GetDes(value).value_or("");
             icon = DescriptionLT::GetIcon(value).value_or(icon);
         }
-        if (auto* go = widgets_.get("btn_to")) go->setVisible(false);
+        widgets_.require("btn_to").setVisible(false);
     } else {
         name = i18nText("buff_name_" + id);
         desc = i18nText("buff_desc_" + id);
     }
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_name")) l->setString(name);
+    widgets_.require<plat::ui::Text>("lab_name").setString(name);
     if (auto* l = widgets_.get<plat::ui::Text>("lab_desc")) {
         l->setTextAreaSize({kDescWidth, 0});
         l->setString(desc);
@@ -156,11 +154,7 @@ void BuffShopCell::btnToCheck() {
 
 // ---- the list ----
 
-std::shared_ptr<BuffShopList> BuffShopList::create(plat::Size size) {
-    std::shared_ptr<BuffShopList> list(new BuffShopList());
-    list->init(size);
-    return list;
-}
+std::shared_ptr<BuffShopList> BuffShopList::create(plat::Size size) { return plat::makeNode<BuffShopList>(size); }
 
 void BuffShopList::init(plat::Size size) {
     setContentSize(size);
@@ -242,9 +236,7 @@ std::shared_ptr<BuffShopController> BuffShopController::create(plat::Size size) 
 }
 
 std::shared_ptr<BuffShopControllerNew> BuffShopControllerNew::create() {
-    std::shared_ptr<BuffShopControllerNew> screen(new BuffShopControllerNew());
-    screen->init();
-    return screen;
+    return plat::makeNode<BuffShopControllerNew>();
 }
 
 void BuffShopControllerNew::translateWidget() { setTitle(i18nText("buff_shop_title")); }

@@ -38,6 +38,7 @@ public:
     TimeLoadingBarBase* bar() const { return bar_.get(); }
 
 private:
+    friend plat::NodeMaker;
     BuffShopCell() = default;
     void init(const buffs::BuffRow& row);
     void drawTexts();
@@ -66,6 +67,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BuffShopList() = default;
     void init(plat::Size size);
     void addNextRow();
@@ -99,6 +101,7 @@ public:
     BuffShopList* list() const { return list_; }
 
 private:
+    friend plat::NodeMaker;
     BuffShopControllerNew() = default;
     void init();
     BuffShopList* list_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
@@ -56,9 +56,7 @@ void mirror(plat::Node* node, bool alignRight) {
 // ---- one protected troop kind ----
 
 std::shared_ptr<BunkerCell> BunkerCell::create(int64_t key, int64_t value) {
-    std::shared_ptr<BunkerCell> cell(new BunkerCell());
-    cell->init(key, value);
-    return cell;
+    return plat::makeNode<BunkerCell>(key, value);
 }
 
 void BunkerCell::init(int64_t key, int64_t value) {
@@ -86,11 +84,7 @@ void BunkerCell::init(int64_t key, int64_t value) {
 
 // ---- the screen ----
 
-std::shared_ptr<BunkerProtect> BunkerProtect::create() {
-    std::shared_ptr<BunkerProtect> screen(new BunkerProtect());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<BunkerProtect> BunkerProtect::create() { return plat::makeNode<BunkerProtect>(); }
 
 void BunkerProtect::init() {
     setName("BunkerProtect");

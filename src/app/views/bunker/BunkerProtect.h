@@ -40,6 +40,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     BunkerCell() = default;
     void init(int64_t key, int64_t value);
     int64_t key_ = 0;
@@ -101,6 +102,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BunkerProtect() = default;
     void init();
     void buildView();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
@@ -48,9 +48,7 @@ double bunkerPrice() {
 // ---- the payment cell ----
 
 std::shared_ptr<BunkerResCell> BunkerResCell::create(int64_t timeID, int64_t needTime, bool type) {
-    std::shared_ptr<BunkerResCell> cell(new BunkerResCell());
-    cell->init(timeID, needTime, type);
-    return cell;
+    return plat::makeNode<BunkerResCell>(timeID, needTime, type);
 }
 
 void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
@@ -165,9 +163,7 @@ void BunkerResCell::onCleanup() {
 // ---- the payment screen ----
 
 std::shared_ptr<BunkerResLayer> BunkerResLayer::create(const bunkerorder::OrderValues& order) {
-    std::shared_ptr<BunkerResLayer> screen(new BunkerResLayer());
-    screen->init(order);
-    return screen;
+    return plat::makeNode<BunkerResLayer>(order);
 }
 
 void BunkerResLayer::translateWidget() { setTitle(i18nText("str_bunkerResTitle")); }

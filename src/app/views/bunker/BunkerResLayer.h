@@ -55,6 +55,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BunkerResCell() = default;
     void init(int64_t timeID, int64_t needTime, bool type);
     void showTotal();
@@ -80,6 +81,7 @@ public:
     ResourceGetTab* tabBar() const { return tabBar_; }
 
 private:
+    friend plat::NodeMaker;
     BunkerResLayer() = default;
     void init(const bunkerorder::OrderValues& order);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/Build_Cate.h"
@@ -53,9 +53,7 @@ void BunkerTroopLayer::Show(const bunkerorder::OrderValues& order, bool popToRoo
 }
 
 std::shared_ptr<BunkerTroopLayer> BunkerTroopLayer::create(const bunkerorder::OrderValues& order) {
-    std::shared_ptr<BunkerTroopLayer> screen(new BunkerTroopLayer());
-    screen->init(order);
-    return screen;
+    return plat::makeNode<BunkerTroopLayer>(order);
 }
 
 void BunkerTroopLayer::translateWidget() { setTitle(i18nText("str_bunkertroop")); }
@@ -91,7 +89,7 @@ void BunkerTroopLayer::init(const bunkerorder::OrderValues& order) {
     functionCommon::bindButton(fillButton(), this, &BunkerTroopLayer::btnAllQueueCallback);
     troopRow::setUpEmptyTips(widgets_);
     for (const char* name : {"lab_not_hero_tip", "lab_not_troop_tip"})
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setTextColor(macros::COLOR_GREEN);
+        widgets_.require<plat::ui::Text>(name).setTextColor(macros::COLOR_GREEN);
     setText(widgets_, "lab_pop", i18nText("str_bunkerPeople"));
     // A protection takes no hero.
     setShown(widgets_, "lab_not_hero_tip", false);

@@ -64,6 +64,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BunkerTroopLayer() = default;
     void init(const bunkerorder::OrderValues& order);
     void readIdleTroops();

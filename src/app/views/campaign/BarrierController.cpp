@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PVELT.h"
 #include "app/constant/WholeDefine.h"
@@ -61,9 +61,7 @@ const BarrierItem* zoneOf(int64_t chapterID, int64_t zoneID) {
 // ---- a zone pin ----
 
 std::shared_ptr<BarrierCell> BarrierCell::create(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bool isGray) {
-    std::shared_ptr<BarrierCell> cell(new BarrierCell());
-    cell->init(chapterID, zoneID, dropItemID, isGray);
-    return cell;
+    return plat::makeNode<BarrierCell>(chapterID, zoneID, dropItemID, isGray);
 }
 
 void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bool isGray) {
@@ -78,7 +76,9 @@ void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bo
     const BarrierItem* zone = zoneOf(chapterID, zoneID);
     const bool open = zone && zone->open_;
     const int64_t starNum = zone ? zone->starNum_ : 0;
-    for (int i = 1; auto* star = widgets_.optional("img_star_" + std::to_string(i)); ++i) {
+    for (int i = 1; auto* star = widgets_.optional("img_star_" + std::to_string(i),
+                                                   "the run of stars ends at the first number missing");
+         ++i) {
         // The numbered run ends at its first missing number.
         stars_.push_back(star);
         if (i > starNum) {
@@ -189,9 +189,7 @@ void BarrierCell::popStar(size_t index, int64_t n) {
 // ---- the bottom bar ----
 
 std::shared_ptr<PVEBottomLayer> PVEBottomLayer::create(int64_t chapterID) {
-    std::shared_ptr<PVEBottomLayer> bar(new PVEBottomLayer());
-    bar->init(chapterID);
-    return bar;
+    return plat::makeNode<PVEBottomLayer>(chapterID);
 }
 
 void PVEBottomLayer::init(int64_t chapterID) {
@@ -267,9 +265,7 @@ void PVEBottomLayer::onCleanup() {
 // ---- the screen ----
 
 std::shared_ptr<BarrierController> BarrierController::create(int64_t chapterID, std::optional<DropFinding> drop) {
-    std::shared_ptr<BarrierController> screen(new BarrierController());
-    screen->init(chapterID, std::move(drop));
-    return screen;
+    return plat::makeNode<BarrierController>(chapterID, std::move(drop));
 }
 
 void BarrierController::init(int64_t chapterID, std::optional<DropFinding> drop) {

@@ -52,6 +52,7 @@ public:
     std::vector<plat::Node*> stars() const { return stars_; }
 
 private:
+    friend plat::NodeMaker;
     BarrierCell() = default;
     void init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bool isGray);
     void popStar(size_t index, int64_t n);
@@ -81,6 +82,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     PVEBottomLayer() = default;
     void init(int64_t chapterID);
 
@@ -126,6 +128,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BarrierController() = default;
     void init(int64_t chapterID, std::optional<DropFinding> drop);
     const ChapterItem* chapter() const;

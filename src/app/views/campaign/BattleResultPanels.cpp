@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -24,7 +24,6 @@
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetLookup.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
@@ -192,7 +191,7 @@ void BattleResultWin::initScroll() {
 }
 
 void BattleResultWin::initView() {
-    if (auto* title = widgets_.get<plat::ui::ImageView>("img_result_title")) title->loadTexture("img_win_title.png");
+    widgets_.require<plat::ui::ImageView>("img_result_title").loadTexture("img_win_title.png");
     widgets_.require<Text>("lab_result").setString(i18nText("pve_booty"));
     for (int i = 1; i <= 3; ++i) {
         auto& star = widgets_.require("img_star_" + std::to_string(i));
@@ -275,7 +274,7 @@ void BattleResultLose::initScroll() {
 }
 
 void BattleResultLose::initView() {
-    if (auto* title = widgets_.get<plat::ui::ImageView>("img_result_title")) title->loadTexture("img_lose_title.png");
+    widgets_.require<plat::ui::ImageView>("img_result_title").loadTexture("img_lose_title.png");
     widgets_.require<Text>("lab_result").setString(i18nText("pve_result_lose"));
     widgets_.require("panel_star").setVisible(false);
 }
@@ -284,9 +283,7 @@ void BattleResultLose::initView() {
 
 std::shared_ptr<FailedCell> FailedCell::create(const std::string& describe, const std::string& imgName,
                                                std::function<void()> callback) {
-    std::shared_ptr<FailedCell> cell(new FailedCell());
-    cell->init(describe, imgName, std::move(callback));
-    return cell;
+    return plat::makeNode<FailedCell>(describe, imgName, std::move(callback));
 }
 
 void FailedCell::init(const std::string& describe, const std::string& imgName, std::function<void()> callback) {

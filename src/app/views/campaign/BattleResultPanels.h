@@ -100,6 +100,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     FailedCell() = default;
     void init(const std::string& describe, const std::string& imgName, std::function<void()> callback);
     WidgetStore widgets_{"FailedCell"};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PVELT.h"
 #include "app/constant/WholeDefine.h"
@@ -22,7 +22,6 @@
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetLookup.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/AnimationCache.h"
@@ -77,11 +76,7 @@ int64_t pveBuildingLevel(int64_t buildingID) {
 
 // ---- the bottom bar ----
 
-std::shared_ptr<ChapterBottom> ChapterBottom::create() {
-    std::shared_ptr<ChapterBottom> bar(new ChapterBottom());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<ChapterBottom> ChapterBottom::create() { return plat::makeNode<ChapterBottom>(); }
 
 void ChapterBottom::init() {
     setName("ChapterBottom");
@@ -232,7 +227,7 @@ void PVEChapterCell::initView() {
     widgets_.require("panel_star_lab").setVisible(open);
     if (open) {
         if (auto icon = DescriptionLT::GetIcon(chapterID_))
-            if (auto* image = widgets_.get<plat::ui::ImageView>("img_chapter")) image->loadTexture(*icon);
+            widgets_.require<plat::ui::ImageView>("img_chapter").loadTexture(*icon);
     }
     showGrey(!open);
     const int64_t cond = PVELT::getCondChapterID(chapterID_);
@@ -257,8 +252,7 @@ void PVEChapterCell::refreshStar() {
     // Stars are only ever lit.
     const int lit = pve::litStars(stars, total);
     for (int i = lit_; i < lit; ++i)
-        if (auto* star = widgets_.get<plat::ui::ImageView>("img_star_" + std::to_string(i + 1)))
-            star->loadTexture("#img_pve_star.png");
+        widgets_.require<plat::ui::ImageView>("img_star_" + std::to_string(i + 1)).loadTexture("#img_pve_star.png");
     lit_ = std::max(lit_, lit);
 }
 
@@ -329,7 +323,7 @@ void PVEChapterCell_explore::initView() {
     widgets_.require("panel_star_lab").setVisible(available_);
     if (available_)
         if (auto icon = DescriptionLT::GetIcon(chapterID_))
-            if (auto* image = widgets_.get<plat::ui::ImageView>("img_chapter")) image->loadTexture(*icon);
+            widgets_.require<plat::ui::ImageView>("img_chapter").loadTexture(*icon);
     showGrey(!available_);
     widgets_.require("panel_cond").setVisible(true);
     setCondText(available_ ? DescriptionLT::GetDes(chapterID_).value_or("")
@@ -360,9 +354,7 @@ void PVEChapterCell_explore::onClick() {
 // ---- the chapter list ----
 
 std::shared_ptr<PVENormalLayer> PVENormalLayer::create(float bottomHeight) {
-    std::shared_ptr<PVENormalLayer> layer(new PVENormalLayer());
-    layer->init(bottomHeight);
-    return layer;
+    return plat::makeNode<PVENormalLayer>(bottomHeight);
 }
 
 void PVENormalLayer::init(float bottomHeight) {
@@ -435,9 +427,7 @@ void PVENormalLayer::onCleanup() {
 // ---- the explore list ----
 
 std::shared_ptr<PVEExporeLayer> PVEExporeLayer::create(float bottomHeight) {
-    std::shared_ptr<PVEExporeLayer> layer(new PVEExporeLayer());
-    layer->init(bottomHeight);
-    return layer;
+    return plat::makeNode<PVEExporeLayer>(bottomHeight);
 }
 
 void PVEExporeLayer::init(float bottomHeight) {
@@ -478,9 +468,7 @@ void PVEExporeLayer::onCleanup() {
 // ---- the entry ----
 
 std::shared_ptr<PVEMainController> PVEMainController::create(int tabIndex) {
-    std::shared_ptr<PVEMainController> screen(new PVEMainController());
-    screen->init(tabIndex);
-    return screen;
+    return plat::makeNode<PVEMainController>(tabIndex);
 }
 
 void PVEMainController::translateWidget() { setTitle(i18nText("pve_title")); }

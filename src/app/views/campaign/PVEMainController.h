@@ -45,6 +45,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ChapterBottom() = default;
     void init();
 
@@ -117,6 +118,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     PVENormalLayer() = default;
     void init(float bottomHeight);
     void addNext();
@@ -146,6 +148,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     PVEExporeLayer() = default;
     void init(float bottomHeight);
     void addNext();
@@ -171,6 +174,7 @@ public:
     PVEExporeLayer* exploreLayer() const { return explore_.get(); }
 
 private:
+    friend plat::NodeMaker;
     PVEMainController() = default;
     void init(int tabIndex);
 

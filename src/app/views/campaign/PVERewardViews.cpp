@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/PVELT.h"
@@ -46,9 +46,7 @@ bool loadInto(plat::ui::Layout& self, const char* file, WidgetStore& widgets) {
 // ---- one reward ----
 
 std::shared_ptr<SingleReward> SingleReward::create(int64_t key, int64_t value) {
-    std::shared_ptr<SingleReward> cell(new SingleReward());
-    cell->init(key, value);
-    return cell;
+    return plat::makeNode<SingleReward>(key, value);
 }
 
 void SingleReward::init(int64_t key, int64_t value) {
@@ -79,9 +77,7 @@ void SingleReward::init(int64_t key, int64_t value) {
 // ---- the claim window ----
 
 std::shared_ptr<GetRewardWin> GetRewardWin::create(Param param) {
-    std::shared_ptr<GetRewardWin> win(new GetRewardWin());
-    win->init(std::move(param));
-    return win;
+    return plat::makeNode<GetRewardWin>(std::move(param));
 }
 
 void GetRewardWin::build(const std::string& owner) {
@@ -214,11 +210,7 @@ void GetChapterRewardTabWin::initTab(TabParam param) {
 
 // ---- a star reward box ----
 
-std::shared_ptr<RewardCell> RewardCell::create(Param param) {
-    std::shared_ptr<RewardCell> cell(new RewardCell());
-    cell->init(std::move(param));
-    return cell;
-}
+std::shared_ptr<RewardCell> RewardCell::create(Param param) { return plat::makeNode<RewardCell>(std::move(param)); }
 
 void RewardCell::init(Param param) {
     param_ = std::move(param);
@@ -268,9 +260,7 @@ const char* const kTierNames[FullStarRewardTabView::kButtons] = {"stone", "wood"
 }
 
 std::shared_ptr<FullStarRewardTabView> FullStarRewardTabView::create() {
-    std::shared_ptr<FullStarRewardTabView> view(new FullStarRewardTabView());
-    view->init();
-    return view;
+    return plat::makeNode<FullStarRewardTabView>();
 }
 
 UIPushButton* FullStarRewardTabView::tierButton(int index) const {

@@ -27,6 +27,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     SingleReward() = default;
     void init(int64_t key, int64_t value);
     WidgetStore widgets_{"SingleReward"};
@@ -48,6 +49,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 protected:
+    friend plat::NodeMaker;
     GetRewardWin() = default;
     void build(const std::string& owner);
     // Sends through `send`, holds the button and waits for the answer.
@@ -101,6 +103,7 @@ public:
     void onTap();
 
 private:
+    friend plat::NodeMaker;
     RewardCell() = default;
     void init(Param param);
     Param param_;
@@ -124,6 +127,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     FullStarRewardTabView() = default;
     void init();
     WidgetStore widgets_{"FullStarRewardTabView"};

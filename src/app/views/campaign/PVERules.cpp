@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/PVELT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"

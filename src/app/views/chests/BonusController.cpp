@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/VIPLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -143,11 +143,7 @@ void BonusCell::tapRow() {
 
 // ---- BonusController ----
 
-std::shared_ptr<BonusController> BonusController::create() {
-    std::shared_ptr<BonusController> screen(new BonusController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<BonusController> BonusController::create() { return plat::makeNode<BonusController>(); }
 
 void BonusController::readData() {
     data_ = mgr<PlayerMgr>().GetDailyLoginData(kBonusCate);

@@ -54,6 +54,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BonusController() = default;
     void init();
     void readData();

@@ -6,7 +6,6 @@
 #include "app/config/ltable/ChestsLT.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Label.h"
 
 namespace varo::chests {

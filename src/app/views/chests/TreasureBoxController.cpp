@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ChestsLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -23,6 +23,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
@@ -190,7 +191,7 @@ void TreasureBoxCell::redraw() {
     bg->loadTexture(chest ? chests::slotBackground(record_.chestID) : chests::slotBackground(0));
     box->setVisible(chest);
     if (chest) box->loadTexture(*chests::boxPicture(record_.chestID));
-    widgets_.get("img_lock")->setVisible(locked);
+    widgets_.require("img_lock").setVisible(locked);
     auto* state = widgets_.get<plat::Label>("lab_state");
     auto* rank = widgets_.get<plat::Label>("lab_rank");
     auto* lock = widgets_.get<plat::Label>("lab_lock");
@@ -199,8 +200,8 @@ void TreasureBoxCell::redraw() {
     rank->setString(grade);
     rank->setVisible(state_ == SlotState::Waiting || state_ == SlotState::Ready);
     lock->setVisible(locked);
-    widgets_.get("panel_time")->setVisible(state_ == SlotState::Unlocking);
-    widgets_.get("panel_price")->setVisible(state_ == SlotState::Unlocking);
+    widgets_.require("panel_time").setVisible(state_ == SlotState::Unlocking);
+    widgets_.require("panel_price").setVisible(state_ == SlotState::Unlocking);
     setTouchEnabled(state_ != SlotState::Locked);
     switch (state_) {
         case SlotState::VipLocked:
@@ -241,7 +242,7 @@ void TreasureBoxCell::startCountdown() {
     remaining_ = chestsMgr().getDropRefreshTime(slot_);
     timer_ = schedule([this](double) { tick(); }, 1.0);
     computePrice();
-    widgets_.get<plat::Label>("lab_time")->setString(boxTimeText(remaining_));
+    widgets_.require<plat::Label>("lab_time").setString(boxTimeText(remaining_));
     if (remaining_ <= 0) {
         timer_.cancel();
         chestsMgr().ReqChestsData();
@@ -250,7 +251,7 @@ void TreasureBoxCell::startCountdown() {
 
 void TreasureBoxCell::tick() {
     remaining_ = chestsMgr().getDropRefreshTime(slot_);
-    widgets_.get<plat::Label>("lab_time")->setString(boxTimeText(remaining_));
+    widgets_.require<plat::Label>("lab_time").setString(boxTimeText(remaining_));
     if (remaining_ % 60 == 59) computePrice();
     if (remaining_ <= 0) {
         timer_.cancel();
@@ -260,10 +261,10 @@ void TreasureBoxCell::tick() {
 
 void TreasureBoxCell::computePrice() {
     price_ = chests::unlockPrice(remaining_, record_.chestID);
-    widgets_.get<plat::Label>("lab_price")->setString(i18nText("TreasureBox_lab_price", {{"price", price_}}));
+    widgets_.require<plat::Label>("lab_price").setString(i18nText("TreasureBox_lab_price", {{"price", price_}}));
     if (remaining_ <= 0) {
-        widgets_.get("panel_price")->setVisible(false);
-        widgets_.get("lab_rank")->setVisible(true);
+        widgets_.require("panel_price").setVisible(false);
+        widgets_.require("lab_rank").setVisible(true);
     }
 }
 
@@ -301,9 +302,7 @@ void TreasureBoxCell::tapSlot() {
 // ---- TreasureBoxController ----
 
 std::shared_ptr<TreasureBoxController> TreasureBoxController::create() {
-    std::shared_ptr<TreasureBoxController> screen(new TreasureBoxController());
-    screen->init();
-    return screen;
+    return plat::makeNode<TreasureBoxController>();
 }
 
 void TreasureBoxController::copyLists() {
@@ -457,7 +456,7 @@ void TreasureBoxController::drawFree() {
 
 void TreasureBoxController::tickFree() {
     const int64_t left = chestsMgr().getFreeRefreshTime();
-    widgets_.get<plat::Label>("lab_free_time")->setString(boxTimeText(left));
+    widgets_.require<plat::Label>("lab_free_time").setString(boxTimeText(left));
     if (left <= 0) {
         freeTimer_.cancel();
         chestsMgr().ReqChestsData();
@@ -490,7 +489,7 @@ void TreasureBoxController::drawIntegral() {
 
 void TreasureBoxController::tickIntegral() {
     const int64_t left = chestsMgr().getIntegralRefreshTime();
-    widgets_.get<plat::Label>("lab_integral_time")->setString(boxTimeText(left));
+    widgets_.require<plat::Label>("lab_integral_time").setString(boxTimeText(left));
     if (left <= 0) {
         integralTimer_.cancel();
         chestsMgr().ReqChestsData();
@@ -548,11 +547,7 @@ void TreasureBoxController::onCleanup() {
 
 // ---- TreasureBoxSetCell ----
 
-std::shared_ptr<TreasureBoxSetCell> TreasureBoxSetCell::create() {
-    std::shared_ptr<TreasureBoxSetCell> cell(new TreasureBoxSetCell());
-    cell->init();
-    return cell;
-}
+std::shared_ptr<TreasureBoxSetCell> TreasureBoxSetCell::create() { return plat::makeNode<TreasureBoxSetCell>(); }
 
 void TreasureBoxSetCell::init() {
     setName("TreasureBoxSetCell");

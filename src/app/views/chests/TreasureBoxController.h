@@ -80,6 +80,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     TreasureBoxController() = default;
     void init();
     void copyLists();
@@ -114,6 +115,7 @@ public:
     BadgeLayer* badge() const { return badge_.get(); }
 
 private:
+    friend plat::NodeMaker;
     TreasureBoxSetCell() = default;
     void init();
     void refreshBadge();

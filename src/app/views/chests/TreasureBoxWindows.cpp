@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ChestsLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
@@ -18,7 +18,6 @@
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -182,7 +181,7 @@ void TreasureBoxDropView::redraw() {
     if (!record_.isActivate && !otherUnlocking_) {
         // Waiting: the whole unlock time, standing still.
         time->setVisible(record_.countdown > 0);
-        widgets_.get<plat::Label>("lab_time")->setString(countdownText(record_.countdown));
+        widgets_.require<plat::Label>("lab_time").setString(countdownText(record_.countdown));
         action->setVisible(true);
         action->setString(i18nText("TreasureBox_lab_isActivate"));
     } else if (!record_.isActivate) {
@@ -196,7 +195,7 @@ void TreasureBoxDropView::redraw() {
         time->setVisible(true);
         remaining_ = chestBook().getDropRefreshTime(slot_);
         timer_ = schedule([this](double) { tick(); }, 1.0);
-        widgets_.get<plat::Label>("lab_time")->setString(countdownText(remaining_));
+        widgets_.require<plat::Label>("lab_time").setString(countdownText(remaining_));
         computePrice(remaining_);
         if (remaining_ <= 0) {
             timer_.cancel();
@@ -210,7 +209,7 @@ void TreasureBoxDropView::redraw() {
 
 void TreasureBoxDropView::tick() {
     remaining_ = chestBook().getDropRefreshTime(slot_);
-    widgets_.get<plat::Label>("lab_time")->setString(countdownText(remaining_));
+    widgets_.require<plat::Label>("lab_time").setString(countdownText(remaining_));
     if (remaining_ % 60 == 59) computePrice(remaining_);
     if (remaining_ <= 0) {
         timer_.cancel();
@@ -229,7 +228,7 @@ void TreasureBoxDropView::computePrice(int64_t seconds) {
     }
     price_ = chests::unlockPrice(seconds, record_.chestID);
     price->setVisible(true);
-    widgets_.get<plat::Label>("lab_price")->setString(i18nText("TreasureBox_lab_price", {{"price", price_}}));
+    widgets_.require<plat::Label>("lab_price").setString(i18nText("TreasureBox_lab_price", {{"price", price_}}));
 }
 
 void TreasureBoxDropView::tapOpen() {
@@ -315,7 +314,7 @@ void TreasureBoxInterimView::drawPlace(int place) {
     timer.cancel();
     const auto& chest = places_[size_t(place) - 1];
     const bool held = chest.chestID > 0 && chests::knownChest(chest.chestID);
-    widgets_.get<plat::ui::ImageView>("img_bg_" + n)->loadTexture(chests::slotBackground(held ? chest.chestID : 0));
+    widgets_.require<plat::ui::ImageView>("img_bg_" + n).loadTexture(chests::slotBackground(held ? chest.chestID : 0));
     auto* box = widgets_.get<plat::ui::ImageView>("img_box_" + n);
     box->setVisible(held);
     if (held) box->loadTexture(*chests::boxPicture(chest.chestID));
@@ -328,12 +327,12 @@ void TreasureBoxInterimView::drawPlace(int place) {
         tick(place);
         if (chestBook().getTempRefreshTime(place) > 0) timer = schedule([this, place](double) { tick(place); }, 1.0);
     }
-    widgets_.get<UIPushButton>("btn_discard_" + n)->setButtonEnabled(held);
+    widgets_.require<UIPushButton>("btn_discard_" + n).setButtonEnabled(held);
 }
 
 void TreasureBoxInterimView::tick(int place) {
     const int64_t left = chestBook().getTempRefreshTime(place);
-    widgets_.get<plat::Label>("lab_time_" + std::to_string(place))->setString(countdownText(left));
+    widgets_.require<plat::Label>("lab_time_" + std::to_string(place)).setString(countdownText(left));
     if (left <= 0) {
         timers_[size_t(place) - 1].cancel();
         chestBook().ReqChestsData();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
@@ -257,7 +257,8 @@ void MainCityLayer::initSlots() {
         std::vector<std::pair<int, plat::Node*>> found;
         for (int i = 1;; ++i) {
             // The run of slots ends at the first number the ground lacks.
-            plat::Node* b = widgets_.optional("btn_ground_" + std::to_string(i));
+            plat::Node* b = widgets_.optional("btn_ground_" + std::to_string(i),
+                                              "the run of slots ends at the first number missing");
             if (!b) break;
             found.emplace_back(i, b);
         }

@@ -1,6 +1,6 @@
 #include "app/views/comment/BlackListController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/lists/AsyncLoadListView.h"
@@ -16,11 +16,7 @@ namespace varo {
 
 namespace {}  // namespace
 
-std::shared_ptr<BlackListController> BlackListController::create() {
-    std::shared_ptr<BlackListController> screen(new BlackListController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<BlackListController> BlackListController::create() { return plat::makeNode<BlackListController>(); }
 
 void BlackListController::translateWidget() { setTitle(i18nText("alliance_right_2")); }
 

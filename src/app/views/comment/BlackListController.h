@@ -37,6 +37,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BlackListController() = default;
     void init();
     void readList();

@@ -1,6 +1,6 @@
 #include "app/views/comment/PlayerReviewController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -43,9 +43,7 @@ int64_t ownID() { return mgr<PlayerMgr>().GetPlayerid(); }
 // ---- one comment ----
 
 std::shared_ptr<PlayerReviewCell> PlayerReviewCell::create(const CommentCmd::Message& messageInfo, bool isMyself) {
-    std::shared_ptr<PlayerReviewCell> cell(new PlayerReviewCell());
-    cell->init(messageInfo, isMyself);
-    return cell;
+    return plat::makeNode<PlayerReviewCell>(messageInfo, isMyself);
 }
 
 void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMyself) {
@@ -124,9 +122,7 @@ void PlayerReviewCell::deleteComment() { mgr<CommentMgr>().DelComment(message_.m
 // ---- the wall ----
 
 std::shared_ptr<PlayerReviewController> PlayerReviewController::create(int64_t playerID) {
-    std::shared_ptr<PlayerReviewController> screen(new PlayerReviewController());
-    screen->init(playerID);
-    return screen;
+    return plat::makeNode<PlayerReviewController>(playerID);
 }
 
 void PlayerReviewController::translateWidget() {

@@ -38,6 +38,7 @@ public:
     void deleteComment();
 
 private:
+    friend plat::NodeMaker;
     PlayerReviewCell() = default;
     void init(const CommentCmd::Message& messageInfo, bool isMyself);
     void drawAuthor();
@@ -74,6 +75,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     PlayerReviewController() = default;
     void init(int64_t playerID);
     void addComments(size_t count);

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/config/ltable/Quality.h"
@@ -52,11 +52,7 @@ int positionTag(int index, size_t i) { return (index - 1) * ForgeListviewLayer::
 
 // ---- the object cell ----
 
-std::shared_ptr<ObjectCell> ObjectCell::create() {
-    std::shared_ptr<ObjectCell> cell(new ObjectCell());
-    cell->init();
-    return cell;
-}
+std::shared_ptr<ObjectCell> ObjectCell::create() { return plat::makeNode<ObjectCell>(); }
 
 void ObjectCell::realseJsonNode() { mgr<ResLoadMgr>().removeJsonNode(kLayout); }
 
@@ -239,9 +235,7 @@ void EquipCellLayer::setData(const std::any& param, bool) {
 // ---- the grid list ----
 
 std::shared_ptr<ForgeListviewLayer> ForgeListviewLayer::create(Params params) {
-    std::shared_ptr<ForgeListviewLayer> layer(new ForgeListviewLayer());
-    layer->init(std::move(params));
-    return layer;
+    return plat::makeNode<ForgeListviewLayer>(std::move(params));
 }
 
 ForgeListviewLayer::~ForgeListviewLayer() {
@@ -387,9 +381,7 @@ void ForgeListviewLayer::onCleanup() {
 // ---- the hero equipment list ----
 
 std::shared_ptr<HeroEquipScrollLayer> HeroEquipScrollLayer::create(Params params) {
-    std::shared_ptr<HeroEquipScrollLayer> layer(new HeroEquipScrollLayer());
-    layer->init(std::move(params));
-    return layer;
+    return plat::makeNode<HeroEquipScrollLayer>(std::move(params));
 }
 
 void HeroEquipScrollLayer::init(Params params) {

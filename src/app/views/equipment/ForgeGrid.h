@@ -62,6 +62,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     ObjectCell() = default;
     void init();
     void draw();
@@ -160,6 +161,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ForgeListviewLayer() = default;
     void init(Params params);
     void cellHandler(plat::Node& button, const ObjectIdPair& id, bool markOnly);
@@ -195,6 +197,7 @@ public:
     ForgeListviewLayer* grid() const { return grid_.get(); }
 
 private:
+    friend plat::NodeMaker;
     HeroEquipScrollLayer() = default;
     void init(Params params);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/WholeDefine.h"
@@ -58,9 +58,7 @@ std::string equiplists::titleKeyOf(int64_t cateid) {
 // ---- the bag list ----
 
 std::shared_ptr<ObjListLayer> ObjListLayer::create(Params params) {
-    std::shared_ptr<ObjListLayer> layer(new ObjListLayer());
-    layer->init(std::move(params));
-    return layer;
+    return plat::makeNode<ObjListLayer>(std::move(params));
 }
 
 void ObjListLayer::init(Params params) {
@@ -91,9 +89,7 @@ void ObjListLayer::onCleanup() {
 
 std::shared_ptr<ObjTabListLayer> ObjTabListLayer::create(
     int64_t cateid, float height, std::function<void(plat::Node& button, const ObjectIdPair& id)> callback) {
-    std::shared_ptr<ObjTabListLayer> layer(new ObjTabListLayer());
-    layer->init(cateid, height, std::move(callback));
-    return layer;
+    return plat::makeNode<ObjTabListLayer>(cateid, height, std::move(callback));
 }
 
 void ObjTabListLayer::init(int64_t cateid, float height,

@@ -46,6 +46,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ObjListLayer() = default;
     void init(Params params);
 
@@ -68,6 +69,7 @@ public:
     TabBarFiveBtnLayer* tabBar() const { return tabBar_; }
 
 private:
+    friend plat::NodeMaker;
     ObjTabListLayer() = default;
     void init(int64_t cateid, float height, std::function<void(plat::Node&, const ObjectIdPair&)> callback);
     void showEntries(bool isClickTab);

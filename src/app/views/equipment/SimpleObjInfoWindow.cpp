@@ -8,9 +8,7 @@
 namespace varo {
 
 std::shared_ptr<SimpleObjInfoWindow> SimpleObjInfoWindow::create(const std::string& title, int64_t oid) {
-    std::shared_ptr<SimpleObjInfoWindow> window(new SimpleObjInfoWindow());
-    window->init(title, oid);
-    return window;
+    return plat::makeNode<SimpleObjInfoWindow>(title, oid);
 }
 
 void SimpleObjInfoWindow::open(const std::string& title, int64_t oid) {

@@ -20,6 +20,7 @@ public:
     ObjectInfoSimpleView* infoView() const { return view_.get(); }
 
 private:
+    friend plat::NodeMaker;
     SimpleObjInfoWindow() = default;
     void init(const std::string& title, int64_t oid);
 

@@ -1,6 +1,6 @@
 #include "app/views/fortress/AllianceBuildingScreens.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
@@ -41,7 +41,7 @@ constexpr int64_t kTopLevelShown = 10;  // the title's "/10"
 constexpr float kDescHeight = 150;
 
 void putText(const WidgetStore& w, const std::string& name, const std::string& s) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(s);
+    w.require<plat::ui::Text>(name).setString(s);
 }
 void putIcon(const WidgetStore& w, const std::string& name, const std::optional<std::string>& file) {
     auto* image = w.get<plat::ui::ImageView>(name);
@@ -103,9 +103,7 @@ void AllianceBulidDeteilCell::btnLook() {
 // ---- the row of a building kind ----
 
 std::shared_ptr<AllianceBulidCell> AllianceBulidCell::create(int64_t techID, std::function<void()> callBack) {
-    std::shared_ptr<AllianceBulidCell> row(new AllianceBulidCell());
-    row->init(techID, std::move(callBack));
-    return row;
+    return plat::makeNode<AllianceBulidCell>(techID, std::move(callBack));
 }
 
 void AllianceBulidCell::init(int64_t techID, std::function<void()> callBack) {
@@ -154,8 +152,8 @@ void AllianceBulidCell::btnArrow() {
     }
     expanded_ = !expanded_;
     layOut();
-    if (auto* b = widgets_.get<UIButton>("btn_arrow"))
-        b->setRotation(expanded_ ? 90 : (functionCommon::isArabLanguageVersion() ? 180 : 0));
+    widgets_.require<UIButton>("btn_arrow")
+        .setRotation(expanded_ ? 90 : (functionCommon::isArabLanguageVersion() ? 180 : 0));
     if (callBack_) callBack_();
 }
 
@@ -192,8 +190,7 @@ void AllianceBulidController::loadView() {
     for (const Icon& i : {Icon{"img_icon_1", "icon_alliance_loyalty.png"}, Icon{"img_icon_2", "icon_alliance_gold.png"},
                           Icon{"img_icon_3", "icon_fortress_contribution.png"}})
         putIcon(widgets_, i.widget, std::string(i.file));
-    for (const char* hidden : {"img_contribution", "lab_contribution"})
-        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
+    for (const char* hidden : {"img_contribution", "lab_contribution"}) widgets_.require(hidden).setVisible(false);
     drawInfoBar();
 
     ccs::ListParams p;
@@ -256,7 +253,7 @@ void AllianceTurretDonate::init(int64_t techID) {
             b->setButtonLabelString("???");
         }
         for (const std::string& hidden : {"lab_" + p + "_price", "img_" + p + "_price"})
-            if (auto* n = widgets_.get(hidden)) n->setVisible(false);
+            widgets_.require(hidden).setVisible(false);
     }
     if (auto* panel = widgets_.get("panel_exp")) {
         loading_ = LoadingBarCommon::create("loadingbar_hero_exp.json");
@@ -319,8 +316,7 @@ void AllianceTurretDonate::drawRewards() {
             second->setPosition(third->getPosition());
             third->setPosition(at);
         }
-        if (auto* desc = widgets_.get<plat::ui::Text>("lab_desc"))
-            desc->setTextHorizontalAlignment(plat::TextHAlignment::Right);
+        widgets_.require<plat::ui::Text>("lab_desc").setTextHorizontalAlignment(plat::TextHAlignment::Right);
     }
 }
 
@@ -407,15 +403,13 @@ void AllianceTurretDonate::drawLevels(int64_t lv) {
                 last ? "" : functionCommon::plainNumberText(line.value(lv + 1))};
         if (last) {
             // Without a next level the current value takes the next one's place.
-            if (auto* cur = row.get("lab_cur"))
-                if (auto* next = row.get("lab_next")) cur->setPosition(next->getPosition());
-            for (const char* hidden : {"img_arrow", "lab_next"})
-                if (auto* n = row.get(hidden)) n->setVisible(false);
+            if (auto* cur = row.get("lab_cur")) cur->setPosition(row.require("lab_next").getPosition());
+            for (const char* hidden : {"img_arrow", "lab_next"}) row.require(hidden).setVisible(false);
         }
         putText(row, "lab_name", i18nText(line.key));
         putText(row, "lab_cur", v.current);
         putText(row, "lab_next", v.next);
-        if (auto* bg = row.get("img_bg")) bg->setVisible(index == 2);
+        row.require("img_bg").setVisible(index == 2);
         panel->addChild(loaded->root);
         levels_.push_back(v);
     }

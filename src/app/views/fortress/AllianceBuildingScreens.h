@@ -52,6 +52,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceBulidCell() = default;
     void init(int64_t techID, std::function<void()> callBack);
     void layOut();

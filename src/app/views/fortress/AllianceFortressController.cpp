@@ -1,6 +1,6 @@
 #include "app/views/fortress/AllianceFortressController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/WholeDefine.h"
@@ -42,7 +42,7 @@ std::string fortressAmount(double n) {
 }
 
 void putText(const WidgetStore& w, const char* name, const std::string& s) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(s);
+    w.require<plat::ui::Text>(name).setString(s);
 }
 void setGoodsIcon(const WidgetStore& w, const char* name, int64_t goods) {
     auto* image = w.get<plat::ui::ImageView>(name);
@@ -121,9 +121,7 @@ void AllianceFortressLookCell::tapPosition() {
 // ---- one row of the page ----
 
 std::shared_ptr<AllianceFortressLook> AllianceFortressLook::create(int idx, std::function<void()> callBack) {
-    std::shared_ptr<AllianceFortressLook> row(new AllianceFortressLook());
-    row->init(idx, std::move(callBack));
-    return row;
+    return plat::makeNode<AllianceFortressLook>(idx, std::move(callBack));
 }
 
 void AllianceFortressLook::init(int idx, std::function<void()> callBack) {
@@ -141,17 +139,17 @@ void AllianceFortressLook::init(int idx, std::function<void()> callBack) {
     fortressparts::mirrorRowForArabic(*loaded->root);
     const char* bgName = "img_bk";
     const char* arrow = idx == Held ? "btn_arrow" : "btn_to";
-    if (auto* b = widgets_.get<UIButton>(arrow)) b->setRotation(closedArrow());
+    widgets_.require<UIButton>(arrow).setRotation(closedArrow());
     if (idx == Held) {
         putText(widgets_, "lab_name", i18nText("alliance_fortress_look"));
     } else {
-        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_obj"))
-            icon->loadTexture(idx == Shop ? "icon_fortress_shop.png" : "icon_fortress_ranking.png");
+        widgets_.require<plat::ui::ImageView>("img_obj").loadTexture(idx == Shop ? "icon_fortress_shop.png"
+                                                                                 : "icon_fortress_ranking.png");
         putText(widgets_, "lab_obj_name", i18nText(idx == Shop ? "alliance_fortress_shop" : "alliance_fortress_rank"));
     }
-    if (auto* b = widgets_.get<UIButton>(arrow))
-        b->onButtonClicked(plat::weakly(this, [](AllianceFortressLook& self, ButtonEvent&) { self.tap(); }));
-    if (auto* bg = widgets_.optional<plat::Node>(bgName)) {  // the link layout's background is a sprite
+    widgets_.require<UIButton>(arrow).onButtonClicked(
+        plat::weakly(this, [](AllianceFortressLook& self, ButtonEvent&) { self.tap(); }));
+    if (auto* bg = widgets_.optional<plat::Node>(bgName, "the link layout's background is a sprite")) {
         bg->setTouchEnabled(true);
         functionCommon::registerWidgetTouchEventListener(
             bg, plat::weakly(this, [](AllianceFortressLook& self, plat::ui::Widget&) { self.tap(); }));
@@ -195,7 +193,7 @@ void AllianceFortressLook::tap() {
     }
     expanded_ = !expanded_;
     layOut();
-    if (auto* b = widgets_.get<UIButton>("btn_arrow")) b->setRotation(expanded_ ? 90 : closedArrow());
+    widgets_.require<UIButton>("btn_arrow").setRotation(expanded_ ? 90 : closedArrow());
     if (callBack_) callBack_();
     if (expanded_) refreshLookCellBtn();
 }
@@ -250,7 +248,7 @@ void AllianceFortressDetailedView::init() {
         putText(row, "lab_yield", fortressAmount(d.yield));
         putText(row, "lab_welfare", fortressAmount(d.welfare));
         putText(row, "lab_count", fortressAmount(WorldMapLT::GetFortressCountLimit(lv)));
-        if (auto* bg = row.get("img_bg")) bg->setVisible(rows_ % 2 == 0);
+        row.require("img_bg").setVisible(rows_ % 2 == 0);
         if (view)
             view->pushBackCustomItem(loaded->root);
         else
@@ -313,10 +311,10 @@ void AllianceFortressController::loadView() {
         fortressparts::mirrorRowForArabic(*head->root);
     }
     for (const char* hidden : {"img_level_bg", "lab_cur_level", "btn_upgrade"})
-        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
-    if (auto* pic = widgets_.get<plat::ui::ImageView>("img_fortress")) pic->loadTexture("fortress.png");
-    if (auto* b = widgets_.get<UIButton>("btn_info"))
-        b->onButtonClicked(plat::weakly(this, [](AllianceFortressController&, ButtonEvent&) {
+        widgets_.require(hidden).setVisible(false);
+    widgets_.require<plat::ui::ImageView>("img_fortress").loadTexture("fortress.png");
+    widgets_.require<UIButton>("btn_info")
+        .onButtonClicked(plat::weakly(this, [](AllianceFortressController&, ButtonEvent&) {
             ScreenRegistry::global().open(AllianceFortressDetailedView::kName, {});
         }));
     if (auto bar = fortressparts::infoBar(widgets_)) {
@@ -326,9 +324,8 @@ void AllianceFortressController::loadView() {
         addChild(bar, 1);
     }
     for (const char* hidden : {"img_icon_1", "img_icon_2", "img_contribution", "lab_contribution"})
-        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_3"))
-        icon->loadTexture("icon_fortress_contribution.png");
+        widgets_.require(hidden).setVisible(false);
+    widgets_.require<plat::ui::ImageView>("img_icon_3").loadTexture("icon_fortress_contribution.png");
     drawInfoBar();
 
     ccs::ListParams p;

@@ -47,6 +47,7 @@ public:
     const std::vector<std::shared_ptr<AllianceFortressLookCell>>& lookCells() const { return cells_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceFortressLook() = default;
     void init(int idx, std::function<void()> callBack);
     void layOut();

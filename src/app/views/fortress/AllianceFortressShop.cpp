@@ -1,6 +1,6 @@
 #include "app/views/fortress/AllianceFortressShop.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/macros.h"
@@ -47,9 +47,7 @@ void tell(const char* key) {
 // ---- one item ----
 
 std::shared_ptr<AllianceFortressShopCell> AllianceFortressShopCell::create(int64_t shopID) {
-    std::shared_ptr<AllianceFortressShopCell> cell(new AllianceFortressShopCell());
-    cell->init(shopID);
-    return cell;
+    return plat::makeNode<AllianceFortressShopCell>(shopID);
 }
 
 void AllianceFortressShopCell::init(int64_t shopID) {
@@ -116,7 +114,7 @@ void AllianceFortressShopCell::initWidgetData() {
     const bool out = item_.remaining == 0 || item_.limit == 0;
     text("lab_count", i18nText("alliance_fortress_num", {{"member", out ? 0 : item_.remaining}, {"mun", item_.limit}}),
          out ? macros::COLOR_RED : plat::colors::White);
-    if (auto* b = widgets_.get<UIButton>("btn_buy")) b->setButtonEnabled(item_.canBuy());
+    widgets_.require<UIButton>("btn_buy").setButtonEnabled(item_.canBuy());
 }
 
 void AllianceFortressShopCell::btnBuy() {
@@ -162,13 +160,11 @@ void AllianceFortressShop::loadView() {
         fortressparts::mirrorRowForArabic(*bar);
         addChild(bar, 1);
     }
-    if (auto* first = widgets_.get("img_icon_1")) first->setVisible(false);
-    if (auto* first = widgets_.get("lab_info_1")) first->setVisible(false);
-    for (const char* hidden : {"img_contribution", "lab_contribution"})
-        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_2")) icon->loadTexture("icon_alliance_loyalty.png");
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_3"))
-        icon->loadTexture("icon_fortress_contribution.png");
+    widgets_.require("img_icon_1").setVisible(false);
+    widgets_.require("lab_info_1").setVisible(false);
+    for (const char* hidden : {"img_contribution", "lab_contribution"}) widgets_.require(hidden).setVisible(false);
+    widgets_.require<plat::ui::ImageView>("img_icon_2").loadTexture("icon_alliance_loyalty.png");
+    widgets_.require<plat::ui::ImageView>("img_icon_3").loadTexture("icon_fortress_contribution.png");
     drawCurrencies();
 
     auto box = fortressparts::explainBox(i18nText("alliance_fortress_shop_detailed"), "panel_explain");
@@ -212,9 +208,7 @@ void AllianceFortressShop::addNext() {
 }
 
 void AllianceFortressShop::drawCurrencies() {
-    auto text = [this](const char* name, double n) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(amount(n));
-    };
+    auto text = [this](const char* name, double n) { widgets_.require<plat::ui::Text>(name).setString(amount(n)); };
     text("lab_info_2", static_cast<double>(AllianceExtLogic::GetAllianceLoyalty().loyalty));
     text("lab_info_3", static_cast<double>(AllianceExtLogic::GetFortressCoin()));
 }

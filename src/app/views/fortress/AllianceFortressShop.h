@@ -32,6 +32,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     AllianceFortressShopCell() = default;
     void init(int64_t shopID);
 

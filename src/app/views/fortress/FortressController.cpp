@@ -1,6 +1,6 @@
 #include "app/views/fortress/FortressController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -91,10 +91,9 @@ void FortressControllerCell::init(const ThroneArmyRow& army, std::shared_ptr<Oth
     // An owner the cache does not hold yet shows without a name until the
     // next garrison list.
     const std::string name = own_ ? mgr<PlayerMgr>().GetName() : owner_ ? owner_->playerName : std::string();
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_name"))
-        t->setString(i18nText("fortress_lab_troops_name", {{"name", name}}));
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_soldiers"))
-        t->setString(i18nText("fortress_intervene_mun", {{"mun", fv::soldiers(army_)}}));
+    widgets_.require<plat::ui::Text>("lab_name").setString(i18nText("fortress_lab_troops_name", {{"name", name}}));
+    widgets_.require<plat::ui::Text>("lab_soldiers")
+        .setString(i18nText("fortress_intervene_mun", {{"mun", fv::soldiers(army_)}}));
     if (auto* b = widgets_.get<UIButton>("btn_look")) {
         b->setButtonLabelString(i18nText("btn_tittle_look"));
         b->onButtonClicked(plat::weakly(this, [](FortressControllerCell& self, ButtonEvent&) { self.btnLook(); }));
@@ -215,8 +214,8 @@ void FortressController::loadView() {
         pic->setScale(0.4f);
     }
     auto hook = [this](const char* name, void (FortressController::*fn)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(plat::weakly(this, [fn](FortressController& self, ButtonEvent&) { (self.*fn)(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [fn](FortressController& self, ButtonEvent&) { (self.*fn)(); }));
     };
     hook("btn_upgrade", &FortressController::btnUpgrade);
     hook("btn_info", &FortressController::btnInfo);
@@ -227,7 +226,7 @@ void FortressController::loadView() {
         addChild(bar, 1);
     }
     for (const char* hidden : {"img_contribution", "lab_contribution", "img_icon_1"})
-        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
+        widgets_.require(hidden).setVisible(false);
     auto box = fortressparts::explainBox(i18nText("fortress_explain"), "panel_explain");
     top -= box->getContentSize().height;
     box->setPosition(0, top);
@@ -241,8 +240,8 @@ void FortressController::loadView() {
         hook("btn_taxes", &FortressController::btnTaxes);
         hook("btn_permissions", &FortressController::btnPermissions);
     }
-    if (auto* b = widgets_.get<UIButton>("btn_taxes")) b->setButtonLabelString(i18nText("details"));
-    if (auto* b = widgets_.get<UIButton>("btn_permissions")) b->setButtonLabelString(i18nText("fortress_intervene"));
+    widgets_.require<UIButton>("btn_taxes").setButtonLabelString(i18nText("details"));
+    widgets_.require<UIButton>("btn_permissions").setButtonLabelString(i18nText("fortress_intervene"));
 
     ccs::ListParams p;
     p.viewRect = plat::Rect(0, bottom, win.width, top - bottom);
@@ -253,13 +252,11 @@ void FortressController::loadView() {
 }
 
 void FortressController::drawInfoBar() {
-    auto text = [this](const char* name, const std::string& s) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(s);
-    };
+    auto text = [this](const char* name, const std::string& s) { widgets_.require<plat::ui::Text>(name).setString(s); };
     text("lab_info_1", i18nText("fortress_member_num", {{"member", lv_}, {"mun", WorldMapLT::GetFortressMaxLV(lv_)}}));
     text("lab_cur_level", i18nText("fortress_level", {{"level", lv_}}));
-    if (auto* b = widgets_.get<UIButton>("btn_upgrade")) b->setButtonLabelString(i18nText("building_btn_upgrade"));
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon_2")) icon->loadTexture("chat_person.png");
+    widgets_.require<UIButton>("btn_upgrade").setButtonLabelString(i18nText("building_btn_upgrade"));
+    widgets_.require<plat::ui::ImageView>("img_icon_2").loadTexture("chat_person.png");
     text("lab_info_2", i18nText("fortress_member_num",
                                 {{"member", functionCommon::plainNumberText(population_)},
                                  {"mun", functionCommon::plainNumberText(WorldMapLT::GetFortressMaxHelpCount(lv_))}}));

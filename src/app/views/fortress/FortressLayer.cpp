@@ -1,6 +1,6 @@
 #include "app/views/fortress/FortressLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarCommon.h"
@@ -15,7 +15,6 @@
 #include "app/views/fortress/FortressValues.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
@@ -75,12 +74,12 @@ void FortressLayer::loadView() {
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);
-    if (auto* panel = widgets_.get<plat::ui::Widget>("img_bg")) panel->setTouchEnabled(true);
+    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
     const plat::Size win = plat::Director::shared().getWinSize();
     if (win.height < 960) loaded->root->setScale(0.8f);
     auto hook = [this](const char* name, void (FortressLayer::*fn)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(plat::weakly(this, [fn](FortressLayer& self, ButtonEvent&) { (self.*fn)(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [fn](FortressLayer& self, ButtonEvent&) { (self.*fn)(); }));
     };
     hook("btn_message", &FortressLayer::btnMessage);
     hook("btn_scouts", &FortressLayer::btnScouts);
@@ -192,19 +191,17 @@ void FortressLayer::drawButtons() {
     const bool holder = holderView();
     for (size_t i = 0; i < std::size(looks); ++i) {
         const Look& l = looks[i];
-        if (auto* b = widgets_.get<UIButton>(l.button))
-            b->setButtonLabelString(i18nText(holder ? l.holderText : l.outsiderText));
-        if (auto* icon = widgets_.get<plat::ui::ImageView>(l.iconWidget))
-            icon->loadTexture(holder ? std::string("#") + l.holderIcon : std::string(layoutIcons[i]));
+        widgets_.require<UIButton>(l.button).setButtonLabelString(i18nText(holder ? l.holderText : l.outsiderText));
+        widgets_.require<plat::ui::ImageView>(l.iconWidget)
+            .loadTexture(holder ? std::string("#") + l.holderIcon : std::string(layoutIcons[i]));
     }
 }
 
 void FortressLayer::tick() {
     const int64_t left = mgr<WorldMapMgr>().getFortressRefreshTime();
     if (left > 0) {
-        if (auto* line = widgets_.get<plat::ui::Text>("lab_isInProtected"))
-            line->setString(
-                i18nText("lab_notoccupand", {{"time", functionCommon::getTimeStringBySeconds(double(left))}}));
+        widgets_.require<plat::ui::Text>("lab_isInProtected")
+            .setString(i18nText("lab_notoccupand", {{"time", functionCommon::getTimeStringBySeconds(double(left))}}));
         return;
     }
     countdown_.cancel();

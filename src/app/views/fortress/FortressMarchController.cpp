@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -48,11 +48,9 @@ namespace {
 constexpr float kCaptionGap = 8;
 
 void setText(const WidgetStore& w, const char* name, const std::string& s) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setString(s);
+    w.require<plat::ui::Text>(name).setString(s);
 }
-void setShown(const WidgetStore& w, const char* name, bool shown) {
-    if (auto* n = w.get(name)) n->setVisible(shown);
-}
+void setShown(const WidgetStore& w, const char* name, bool shown) { w.require(name).setVisible(shown); }
 BattleLogic::HeroID heroIDOf(const HeroItem* hero) { return hero ? BattleLogic::HeroID(hero->id()) : std::nullopt; }
 }  // namespace
 
@@ -145,7 +143,7 @@ void FortressMarchController::redraw(const HeroItem* hero) {
     setShown(widgets_, "panel_top", withTroops);
     // Without idle troops there is nothing to fill, whatever a former
     // redraw allowed.
-    if (auto* b = widgets_.get<UIPushButton>("btn_all_queue")) b->setButtonEnabled(withTroops);
+    widgets_.require<UIPushButton>("btn_all_queue").setButtonEnabled(withTroops);
     if (!withTroops) {
         list_->reload();
         updateInfo();
@@ -224,7 +222,7 @@ void FortressMarchController::updateInfo() {
     const double time = param_.point ? BattleLogic::GetMoveTime(heroIDOf(hero_), *param_.point, param_.mType) : 0;
     setText(widgets_, "lab_march_time", functionCommon::getTimeStringBySeconds(time));
     troopRow::placeCounts(widgets_, kCaptionGap);
-    if (auto* b = widgets_.get<UIPushButton>("btn_march")) b->setButtonEnabled(!sent_ && pop <= limit_ && load > 0);
+    widgets_.require<UIPushButton>("btn_march").setButtonEnabled(!sent_ && pop <= limit_ && load > 0);
 }
 
 void FortressMarchController::troopReported(int64_t troopID, int64_t count) {

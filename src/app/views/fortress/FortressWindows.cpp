@@ -1,6 +1,6 @@
 #include "app/views/fortress/FortressWindows.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -38,10 +38,10 @@ bool FortressWindowBase::loadPanel(const char* layout) {
     if (!loaded) return false;
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);
-    if (auto* panel = widgets_.get<plat::ui::Widget>("img_bg")) panel->setTouchEnabled(true);
+    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
     if (plat::Director::shared().getWinSize().height < kShortDisplay) loaded->root->setScale(kSmallScale);
-    if (auto* b = widgets_.get<UIButton>("btn_close"))
-        b->onButtonClicked(plat::weakly(this, [](FortressWindowBase& self, ButtonEvent&) { self.closeWindow(); }));
+    widgets_.require<UIButton>("btn_close")
+        .onButtonClicked(plat::weakly(this, [](FortressWindowBase& self, ButtonEvent&) { self.closeWindow(); }));
     return true;
 }
 
@@ -54,7 +54,7 @@ void FortressWindowBase::onEnter() {
 }
 
 void FortressWindowBase::setText(const char* widget, const std::string& text) {
-    if (auto* t = widgets_.get<plat::ui::Text>(widget)) t->setString(text);
+    widgets_.require<plat::ui::Text>(widget).setString(text);
 }
 
 void FortressWindowBase::setIcon(const char* widget, int64_t goodsID) {
@@ -92,7 +92,7 @@ void FortressUpgradeWindow::init(const FortressRecord& fortress) {
          "btn_normal", "img_middle_cost", "img_middle_fund", "img_middle_coin", "btn_middle"},
         {"panel_exp"});
     setTitle(i18nText("fortress_title"));
-    if (auto* head = widgets_.get<plat::ui::ImageView>("img_fortress")) head->loadTexture("fortress.png");
+    widgets_.require<plat::ui::ImageView>("img_fortress").loadTexture("fortress.png");
     setText("lab_name", i18nText("fortress"));
     setText("lab_unlock", i18nText("fortress_lab_unlock"));
     setText("lab_activity", i18nText("fortress_lab_activity"));
@@ -139,13 +139,13 @@ void FortressUpgradeWindow::buildBonusRows() {
         fortressparts::mirrorRowForArabic(*loaded->root);
         loaded->root->setName("bonus_" + std::to_string(index));
         loaded->root->setPosition(0, top - kRowStep * static_cast<float>(index));
-        if (auto* t = row.get<plat::ui::Text>("lab_name"))
-            t->setString(i18nText("fortress_lab_troops_name", {{"name", i18nText(b.key)}}));
-        if (auto* t = row.get<plat::ui::Text>("lab_num")) t->setString(windowAmount(b.value));
-        if (auto* t = row.get<plat::ui::Text>("lab_plus"))
-            t->setString(i18nText("fortress_lab_plus_num", {{"mun", functionCommon::plainNumberText(b.plus)}}));
+        row.require<plat::ui::Text>("lab_name")
+            .setString(i18nText("fortress_lab_troops_name", {{"name", i18nText(b.key)}}));
+        row.require<plat::ui::Text>("lab_num").setString(windowAmount(b.value));
+        row.require<plat::ui::Text>("lab_plus")
+            .setString(i18nText("fortress_lab_plus_num", {{"mun", functionCommon::plainNumberText(b.plus)}}));
         // Every second row banded.
-        if (auto* bg = row.get("img_bg")) bg->setVisible(index % 2 == 0);
+        row.require("img_bg").setVisible(index % 2 == 0);
         panel->addChild(loaded->root);
     }
 }
@@ -161,7 +161,7 @@ void FortressUpgradeWindow::drawOffer(const char* prefix, fv::DonateType type) {
     setIcon(("img_" + p + "_coin").c_str(), d.coinID);
     setText(("lab_" + p + "_coin").c_str(), windowAmount(d.coin));
     const int64_t held = mgr<PlayerMgr>().GetGoodsCount(type == fv::DonateType::Gold ? fv::kGold : d.costID);
-    if (auto* b = widgets_.get<UIButton>("btn_" + p)) b->setButtonEnabled(static_cast<double>(held) >= d.cost);
+    widgets_.require<UIButton>("btn_" + p).setButtonEnabled(static_cast<double>(held) >= d.cost);
 }
 
 void FortressUpgradeWindow::redraw() {
@@ -237,7 +237,7 @@ void FortressMessageWindow::init(const Info& info, int64_t btnID) {
 
 void FortressMessageWindow::drawTable(const Info& info) {
     auto put = [this](const char* widget, const std::string& text) {
-        if (auto* t = table_.get<plat::ui::Text>(widget)) t->setString(text);
+        table_.require<plat::ui::Text>(widget).setString(text);
     };
     auto icon = [this](const char* widget, int64_t goodsID) {
         auto* image = table_.get<plat::ui::ImageView>(widget);
@@ -281,7 +281,7 @@ void FortressMessageWindow::drawTable(const Info& info) {
 }
 
 std::string FortressMessageWindow::text(const char* widget) const {
-    auto* t = table_.optional<plat::ui::Text>(widget);  // the explanation has no table
+    auto* t = table_.optional<plat::ui::Text>(widget, "the explanation has no table");
     return t ? t->getString() : std::string();
 }
 

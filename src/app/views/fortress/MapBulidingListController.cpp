@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/WholeDefine.h"
@@ -43,9 +43,7 @@ constexpr float kMapTopReserve = 110;  // the title bar and the top strip
 // ---- one condition row ----
 
 std::shared_ptr<MapBulidResLayer> MapBulidResLayer::create(const Row& row) {
-    std::shared_ptr<MapBulidResLayer> layer(new MapBulidResLayer());
-    layer->init(row);
-    return layer;
+    return plat::makeNode<MapBulidResLayer>(row);
 }
 
 void MapBulidResLayer::init(const Row& row) {
@@ -57,7 +55,7 @@ void MapBulidResLayer::init(const Row& row) {
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
     for (const char* hidden : {"lab_queue_full", "lab_queue_time", "btn_getresource"})
-        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
+        widgets_.require(hidden).setVisible(false);
     auto* icon = widgets_.get<plat::ui::ImageView>("img_icon");
     if (icon) {
         icon->loadTexture(row.name);
@@ -94,9 +92,7 @@ const std::vector<int64_t>& MapBulidingListController::kinds() {
 }
 
 std::shared_ptr<MapBulidingListController> MapBulidingListController::create(const MapPoint& point) {
-    std::shared_ptr<MapBulidingListController> screen(new MapBulidingListController());
-    screen->init(point);
-    return screen;
+    return plat::makeNode<MapBulidingListController>(point);
 }
 
 UIPushButton* MapBulidingListController::fundButton() const { return widgets_.get<UIPushButton>("btn_fund"); }
@@ -146,7 +142,7 @@ void MapBulidingListController::init(const MapPoint& point) {
 void MapBulidingListController::translateWidget() {
     setTitle(i18nText("building_list"));
     auto put = [this](const char* name, const std::string& text) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(text);
+        widgets_.require<plat::ui::Text>(name).setString(text);
     };
     put("lab_info", i18nText("build_condition"));
     put("lab_fund", i18nText("instant_build"));
@@ -195,8 +191,7 @@ void MapBulidingListController::refreshSelection() {
     v.fundCost = WorldMapLT::GetTurretCost(buildLv).value_or(0);
     v.goldCost = WorldMapLT::GetTurretGoldCost(buildLv).value_or(0);
     values_ = v;
-    if (auto* cost = widgets_.get<plat::ui::Text>("lab_gold_cost"))
-        cost->setString(functionCommon::plainNumberText(v.goldCost));
+    widgets_.require<plat::ui::Text>("lab_gold_cost").setString(functionCommon::plainNumberText(v.goldCost));
 
     const turretbuild::Gate gate = turretbuild::evaluate(v);
     if (auto* b = fundButton()) b->setButtonEnabled(gate.fundButton && !sent_);
@@ -229,7 +224,7 @@ void MapBulidingListController::refreshSelection() {
     }
     if (list) list->doLayout();
 
-    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) name->setString(DescriptionLT::GetName(kind_));
+    widgets_.require<plat::ui::Text>("lab_name").setString(DescriptionLT::GetName(kind_));
     if (auto* picture = widgets_.get<plat::ui::ImageView>("img_building"))
         if (auto icon = DescriptionLT::GetIcon(kind_)) picture->loadTexture(*icon);
 }

@@ -44,6 +44,7 @@ public:
     std::string markImage() const;
 
 private:
+    friend plat::NodeMaker;
     MapBulidResLayer() = default;
     void init(const Row& row);
     WidgetStore widgets_{"MapBulidResLayer"};
@@ -84,6 +85,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MapBulidingListController() = default;
     void init(const MapPoint& point);
     void buildWheel();

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
@@ -198,7 +198,7 @@ void TurretDeteilWindow::init(int64_t lv) {
             if (!loaded) return;
             loaded->root->setPosition(0, page->getContentSize().height - kRowStep * static_cast<float>(index));
             auto put = [&row](const char* name, const std::string& s) {
-                if (auto* t = row.get<plat::ui::Text>(name)) t->setString(s);
+                row.require<plat::ui::Text>(name).setString(s);
             };
             put("lab_name", i18nText(line.key));
             RowValues v{line.now, last ? "" : line.next, !last};
@@ -211,14 +211,12 @@ void TurretDeteilWindow::init(int64_t lv) {
                     if (auto* picture = arrow->imageSprite()) picture->setFlippedX(true);
             if (last) {
                 // The top level has no next: its value stands in the next column.
-                if (auto* cur = row.get("lab_cur"))
-                    if (auto* next = row.get("lab_next")) cur->setPosition(next->getPosition());
-                for (const char* hidden : {"img_arrow", "lab_next"})
-                    if (auto* n = row.get(hidden)) n->setVisible(false);
+                if (auto* cur = row.get("lab_cur")) cur->setPosition(row.require("lab_next").getPosition());
+                for (const char* hidden : {"img_arrow", "lab_next"}) row.require(hidden).setVisible(false);
             }
             put("lab_cur", v.current);
             put("lab_next", v.next);
-            if (auto* bg = row.get("img_bg")) bg->setVisible(index % 2 == 0);
+            row.require("img_bg").setVisible(index % 2 == 0);
             page->addChild(loaded->root);
             values.push_back(v);
         }
@@ -252,7 +250,7 @@ TurretDeteilWindow::RowValues TurretDeteilWindow::rowValues(int pageIdx, int row
 
 void TurretDeteilWindow::drawDots() {
     for (int i = 1; i <= kDots; ++i)
-        if (auto* dot = widgets_.optional<plat::ui::ImageView>("img_dot_" + std::to_string(i)))  // a numbered run
+        if (auto* dot = widgets_.optional<plat::ui::ImageView>("img_dot_" + std::to_string(i), "a numbered run"))
             dot->setOpacity(i == page() ? 255 : 100);
 }
 

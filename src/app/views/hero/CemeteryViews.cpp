@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
@@ -114,9 +114,7 @@ void MiniClockView::onCleanup() {
 // ---- a row ----
 
 std::shared_ptr<CemeteryCellLayer> CemeteryCellLayer::create(ObjectIdPair hero) {
-    std::shared_ptr<CemeteryCellLayer> row(new CemeteryCellLayer());
-    row->init(hero);
-    return row;
+    return plat::makeNode<CemeteryCellLayer>(hero);
 }
 
 void CemeteryCellLayer::init(ObjectIdPair hero) {
@@ -288,7 +286,7 @@ void DeadHeroInfoController::loadView() {
 }
 
 void DeadHeroInfoController::updateReviveButton() {
-    if (auto* b = widgets_.get<UIPushButton>("btn_relive")) b->setButtonEnabled(mgr<HeroMgr>().revivesOut() == 0);
+    widgets_.require<UIPushButton>("btn_relive").setButtonEnabled(mgr<HeroMgr>().revivesOut() == 0);
 }
 
 void DeadHeroInfoController::revive() {

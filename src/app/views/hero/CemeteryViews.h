@@ -71,6 +71,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     CemeteryCellLayer() = default;
     void init(ObjectIdPair hero);
     void tick();

@@ -1,6 +1,6 @@
 #include "app/views/hero/HeroAltarInfoLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"
@@ -24,11 +24,7 @@ namespace varo {
 
 namespace {}  // namespace
 
-std::shared_ptr<HeroAltarInfoLayer> HeroAltarInfoLayer::create() {
-    std::shared_ptr<HeroAltarInfoLayer> panel(new HeroAltarInfoLayer());
-    panel->init();
-    return panel;
-}
+std::shared_ptr<HeroAltarInfoLayer> HeroAltarInfoLayer::create() { return plat::makeNode<HeroAltarInfoLayer>(); }
 
 void HeroAltarInfoLayer::init() {
     setName("HeroAltarInfoLayer");

@@ -31,6 +31,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     HeroAltarInfoLayer() = default;
     void init();
 

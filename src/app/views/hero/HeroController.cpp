@@ -1,6 +1,6 @@
 #include "app/views/hero/HeroController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -39,9 +39,7 @@ std::string avatarOf(int64_t heroID) {
 // ---- one avatar ----
 
 std::shared_ptr<HeroHeadCell> HeroHeadCell::create(ObjectIdPair hero, Callback callback) {
-    std::shared_ptr<HeroHeadCell> cell(new HeroHeadCell());
-    cell->init(hero, std::move(callback));
-    return cell;
+    return plat::makeNode<HeroHeadCell>(hero, std::move(callback));
 }
 
 void HeroHeadCell::init(ObjectIdPair hero, Callback callback) {
@@ -67,7 +65,7 @@ bool HeroHeadCell::locked() const {
 
 void HeroHeadCell::updateLock() {
     const bool lock = locked();
-    if (auto* l = widgets_.get("img_lock")) l->setVisible(lock);
+    widgets_.require("img_lock").setVisible(lock);
     auto* bg = widgets_.get("img_bg");
     if (!bg) return;
     if (avatar_) bg->removeChild(avatar_);
@@ -142,7 +140,7 @@ void HeroController::loadView() {
     loaded->root->setContentSize(win);
     loaded->root->setTouchEnabled(false);
     addChild(loaded->root, 1);
-    if (auto* bottom = widgets_.get("panel_bottom")) bottom->setLocalZOrder(10);
+    widgets_.require("panel_bottom").setLocalZOrder(10);
     strip_ = widgets_.get<plat::ui::ListView>("listview_hero");
     initHeroList();
 }

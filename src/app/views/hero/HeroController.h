@@ -47,6 +47,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     HeroHeadCell() = default;
     void init(ObjectIdPair hero, Callback callback);
 

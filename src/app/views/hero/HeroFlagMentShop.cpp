@@ -1,6 +1,6 @@
 #include "app/views/hero/HeroFlagMentShop.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/objectCate.h"
@@ -32,9 +32,7 @@ constexpr float kNumberDrop = 6;
 // ---- a pack ----
 
 std::shared_ptr<HeroFlagMentShopCell> HeroFlagMentShopCell::create(const ShopCmd::ShopGoods& goods) {
-    std::shared_ptr<HeroFlagMentShopCell> cell(new HeroFlagMentShopCell());
-    cell->init(goods);
-    return cell;
+    return plat::makeNode<HeroFlagMentShopCell>(goods);
 }
 
 void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
@@ -50,8 +48,8 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
     setText(widgets_, "lab_desc", DescriptionLT::GetName(goods.shopID));
     setText(widgets_, "lab_detail", DescriptionLT::GetDes(goods.shopID).value_or(""));
     setText(widgets_, "lab_gold", functionCommon::plainNumberText(price_));
-    // The layout's time line belongs to the timed shops.
-    if (auto* t = widgets_.optional("lab_time")) t->setVisible(false);
+    if (auto* t = widgets_.optional("lab_time", "the time line belongs to the timed shops' layouts"))
+        t->setVisible(false);
     if (auto* bg = widgets_.get("img_num_bg")) bg->setPosition(bg->getPositionX(), bg->getPositionY() - kNumberDrop);
     if (auto* b = widgets_.get<UIButton>("btn_buy")) {
         b->setButtonLabelString(i18nText("items_lab_buy"));
@@ -63,7 +61,7 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
 void HeroFlagMentShopCell::refreshNum() {
     own_ = goods_.result.empty() ? 0 : mgr<BagMgr>().GetCountByOID(goods_.result.front().key);
     setText(widgets_, "lab_own", i18nText("items_lab_own", {{"num", functionCommon::plainNumberText(own_)}}));
-    if (auto* b = widgets_.get<UIButton>("btn_buy")) b->setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
+    widgets_.require<UIButton>("btn_buy").setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
 }
 
 void HeroFlagMentShopCell::btnBuyCallback() {

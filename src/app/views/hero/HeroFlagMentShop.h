@@ -32,6 +32,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     HeroFlagMentShopCell() = default;
     void init(const ShopCmd::ShopGoods& goods);
 

@@ -1,6 +1,6 @@
 #include "app/views/hero/HeroLockView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/WholeDefine.h"
@@ -35,9 +35,7 @@ constexpr float kStripAndTitle = 282;
 constexpr float kTallScreen = 1136;
 constexpr float kFigureMargin = 10;
 
-void showLockWidget(const WidgetStore& w, const char* name, bool on) {
-    if (auto* n = w.get(name)) n->setVisible(on);
-}
+void showLockWidget(const WidgetStore& w, const char* name, bool on) { w.require(name).setVisible(on); }
 
 }  // namespace
 
@@ -70,11 +68,7 @@ void HeroTalentItem::showTip() {
 
 // ---- the page ----
 
-std::shared_ptr<HeroLockView> HeroLockView::create(ObjectIdPair hero) {
-    std::shared_ptr<HeroLockView> page(new HeroLockView());
-    page->init(hero);
-    return page;
-}
+std::shared_ptr<HeroLockView> HeroLockView::create(ObjectIdPair hero) { return plat::makeNode<HeroLockView>(hero); }
 
 void HeroLockView::init(ObjectIdPair hero) {
     setName("HeroLockView");
@@ -89,7 +83,7 @@ void HeroLockView::init(ObjectIdPair hero) {
         b->setButtonLabelString(i18nText("unlock_hero"));
         functionCommon::bindButton(b, this, &HeroLockView::btnUnlockCallback);
     }
-    if (auto* panel = widgets_.get("panel_hero")) panel->setContentSize({640, win.height - kStripAndTitle});
+    widgets_.require("panel_hero").setContentSize({640, win.height - kStripAndTitle});
     mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_HeroExpAltar, 8, widgets_.get("panel_skill"));
     if (functionCommon::isArabLanguageVersion())
         if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
@@ -117,8 +111,8 @@ void HeroLockView::updateView(ObjectIdPair hero) {
         setText(widgets_, "lab_pieces", i18nText("hero_piece_count"));
     for (const char* name : {"btn_add", "lab_pieces_count", "bar_pieces", "img_pieces_bg"})
         showLockWidget(widgets_, name, !byLevel);
-    if (auto* head = widgets_.get<plat::ui::ImageView>("img_head"))
-        head->loadTexture("avatar_" + DescriptionLT::GetIcon(id).value_or(std::to_string(id) + ".png"));
+    widgets_.require<plat::ui::ImageView>("img_head")
+        .loadTexture("avatar_" + DescriptionLT::GetIcon(id).value_or(std::to_string(id) + ".png"));
     updatePiecesCount();
     showFigure();
     showTalents();
@@ -173,8 +167,7 @@ void HeroLockView::updatePiecesCount() {
     if (!hero) return;
     const heroview::Pieces p = heroview::piecesOf(*hero);
     setText(widgets_, "lab_pieces_count", heroview::countText(p));
-    if (auto* bar = widgets_.get<plat::ui::LoadingBar>("bar_pieces"))
-        bar->setPercent(static_cast<float>(heroview::percentOf(p)));
+    widgets_.require<plat::ui::LoadingBar>("bar_pieces").setPercent(static_cast<float>(heroview::percentOf(p)));
     const bool unlock = p.enough() && !heroview::unlockLevel(hero_.ObjectID);
     showLockWidget(widgets_, "lab_pieces", !unlock);
     showLockWidget(widgets_, "btn_upgrade", unlock);
@@ -182,7 +175,7 @@ void HeroLockView::updatePiecesCount() {
 }
 
 void HeroLockView::refreshUnlockButton() {
-    if (auto* b = widgets_.get<UIButton>("btn_upgrade")) b->setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
+    widgets_.require<UIButton>("btn_upgrade").setButtonEnabled(mgr<ShopMgr>().purchasesOut() == 0);
 }
 
 void HeroLockView::btnAddCallback() {

@@ -51,6 +51,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     HeroLockView() = default;
     void init(ObjectIdPair hero);
     void showFigure();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/Quality.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -41,7 +41,7 @@ void translateDetailTexts(const WidgetStore& widgets) {
                              {"lab_skillpoint", "hero_skill_title"},
                              {"lab_list", "more_help_rank"},
                              {"lab_medal", "wall_medal"}})
-        if (auto* t = widgets.get<plat::ui::Text>(name)) t->setString(i18nText(key));
+        widgets.require<plat::ui::Text>(name).setString(i18nText(key));
 }
 
 void tip(const char* titleKey, const char* textKey) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/NamedItems.h"
@@ -37,9 +37,7 @@ namespace varo {
 namespace {
 HeroItem* heroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
 
-void show(const WidgetStore& w, const std::string& name, bool visible) {
-    if (auto* node = w.get(name)) node->setVisible(visible);
-}
+void show(const WidgetStore& w, const std::string& name, bool visible) { w.require(name).setVisible(visible); }
 }  // namespace
 
 // ---- the screen ----
@@ -184,7 +182,7 @@ std::shared_ptr<HeroTechPopLayer> HeroTechPopLayer::create(ObjectIdPair hero, in
     setText(window->widgets_, "lab_cond_title", i18nText("str_jiesuo"));
     if (functionCommon::isRussiaLanguageVersion())
         for (const char* name : {"lab_cond_title", "lab_unlock_cond", "lab_desc"})
-            if (auto* label = window->widgets_.get<plat::ui::Text>(name)) label->setFontSize(20);
+            window->widgets_.require<plat::ui::Text>(name).setFontSize(20);
     for (const auto& [name, full] : {std::pair{"btn_study", false}, std::pair{"btn_study_full", true}}) {
         if (auto* button = window->widgets_.get<UIButton>(name)) {
             button->setButtonLabelString(i18nText(full ? "upgrade_hero_skill_full" : "btn_title_study_skill"));
@@ -210,8 +208,7 @@ void HeroTechPopLayer::draw() {
     if (auto* icon = w.get<plat::ui::ImageView>("img_icon"))
         if (auto file = DescriptionLT::GetIcon(sid_)) icon->loadTexture(*file);
     setText(w, "lab_level", std::to_string(level) + "/" + std::to_string(top));
-    if (auto* bar = w.get<plat::ui::LoadingBar>("pro_lv"))
-        bar->setPercent(top > 0 ? float(level) * 100 / float(top) : 0);
+    w.require<plat::ui::LoadingBar>("pro_lv").setPercent(top > 0 ? float(level) * 100 / float(top) : 0);
 
     const bool atTop = top > 0 && level >= top;
     show(w, "lab_max_level", atTop);
@@ -225,8 +222,7 @@ void HeroTechPopLayer::draw() {
                 i18nText("tech_hero_next",
                          {{"value", functionCommon::plainNumberText(heroskill::bonusPercent(sid_, level + 1))}}));
     const bool enabled = !atTop && heroskill::studyEnabled(*hero, sid_);
-    for (const char* name : {"btn_study", "btn_study_full"})
-        if (auto* button = w.get<UIButton>(name)) button->setButtonEnabled(enabled);
+    for (const char* name : {"btn_study", "btn_study_full"}) w.require<UIButton>(name).setButtonEnabled(enabled);
     const auto line = atTop ? std::nullopt : heroskill::conditionLine(*hero, sid_);
     show(w, "lab_cond", line.has_value());
     if (line) setText(w, "lab_cond", *line);

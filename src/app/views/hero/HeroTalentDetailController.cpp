@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/ShopLT.h"
@@ -52,7 +52,7 @@ constexpr float kBonusRow = 50;
 HeroItem* talentHeroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
 
 void showTalentWidget(const WidgetStore& w, const std::string& name, bool visible) {
-    if (auto* node = w.get(name)) node->setVisible(visible);
+    w.require(name).setVisible(visible);
 }
 DescriptionLT::IconParams avatarPrefix() {
     DescriptionLT::IconParams p;
@@ -178,8 +178,8 @@ void HeroTalentDetailController::loadView() {
     list_->layout_();
 
     listening_ += gViewEvent().addEventListener([this](const ViewEvents::HeroNameSuccess& e) {
-        if (auto* name = base_.get<plat::ui::Text>("lab_name"))
-            name->setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
+        base_.require<plat::ui::Text>("lab_name")
+            .setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
     });
     listening_ += mgr<HeroMgr>().addModuleEventListener([this](const HeroMgr::HeroChanged& e) {
         if (e.ObjectID == hero_.ObjectID) {
@@ -235,8 +235,7 @@ void HeroTalentDetailController::redrawBase() {
         return;
     }
     const std::string avatar = talentAvatarOf(hero->ObjectID_);
-    for (const char* name : {"img_portrait", "img_piece"})
-        if (auto* image = base_.get<plat::ui::ImageView>(name)) image->loadTexture(avatar);
+    for (const char* name : {"img_portrait", "img_piece"}) base_.require<plat::ui::ImageView>(name).loadTexture(avatar);
     if (auto* name = base_.get<plat::ui::Text>("lab_name")) {
         const std::string heroName = mgr<HeroMgr>().GetHeroName(hero_).value_or("");
         name->setString(herotalent::nameWithLevel(heroName, hero->lv_));

@@ -1,6 +1,6 @@
 #include "app/views/hero/HeroTalentDetailView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/StateDefine.h"

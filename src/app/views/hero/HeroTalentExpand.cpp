@@ -1,11 +1,11 @@
 #include "app/views/hero/HeroTalentExpand.h"
 
-#include "app/kit/screen/ViewParts.h"
-
+#include "app/Mgr.h"
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/screen/ViewParts.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroMgr.h"
@@ -82,7 +82,7 @@ std::shared_ptr<HeroTalentButton> HeroTalentButton::create(const TalentItem& tal
         if (auto file = DescriptionLT::GetIcon(talent.talentID_)) icon->loadTexture(*file);
         if (auto* sprite = icon->imageSprite()) sprite->setGray(!talent.activation_);
     }
-    if (auto* select = button->widgets_.get("img_select")) select->setVisible(false);
+    button->widgets_.require("img_select").setVisible(false);
     return button;
 }
 
@@ -94,7 +94,7 @@ void HeroTalentButton::tap() {
 }
 
 void HeroTalentButton::setSelected(bool on) {
-    if (auto* select = widgets_.get("img_select")) select->setVisible(on);
+    widgets_.require("img_select").setVisible(on);
     if (inner_) inner_->setScale(on ? kSelectedScale : 1);
 }
 

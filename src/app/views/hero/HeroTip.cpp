@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -101,9 +101,8 @@ void HeroTip::init() {
                 {plat::DelayTime::create(kMoveTime), plat::MoveBy::create(kMoveTime, {-win.width, 0})}));
         }
     }
-    if (auto* box = w.get("img_dialog"))
-        functionCommon::registerWidgetTouchEventListener(
-            box, plat::weakly(this, [](HeroTip& self, plat::ui::Widget&) { self.tapBox(); }));
+    functionCommon::registerWidgetTouchEventListener(
+        &w.require("img_dialog"), plat::weakly(this, [](HeroTip& self, plat::ui::Widget&) { self.tapBox(); }));
 }
 
 void HeroTip::tapBox() { finish(param_.callback); }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/Quality.h"
@@ -63,9 +63,7 @@ std::string unlockAvatarOf(int64_t heroID) {
 }  // namespace
 
 std::shared_ptr<HeroUnlockView> HeroUnlockView::create(ObjectIdPair hero) {
-    std::shared_ptr<HeroUnlockView> page(new HeroUnlockView());
-    page->init(hero);
-    return page;
+    return plat::makeNode<HeroUnlockView>(hero);
 }
 
 void HeroUnlockView::init(ObjectIdPair hero) {
@@ -79,9 +77,9 @@ void HeroUnlockView::init(ObjectIdPair hero) {
     if (auto* top = widgets_.get("panel_top"))
         top->setPosition(top->getPositionX(), getContentSize().height - top->getContentSize().height);
     auto button = [this](const char* name, void (HeroUnlockView::*action)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](HeroUnlockView& self, UIButton&) { (self.*action)(); }));
+        functionCommon::registerButtonEvent(
+            &widgets_.require<UIButton>(name),
+            plat::weakly(this, [action](HeroUnlockView& self, UIButton&) { (self.*action)(); }));
     };
     button("btn_upgrade", &HeroUnlockView::btnUpgradeCallback);
     button("btn_exp_add", &HeroUnlockView::btnExpCallback);
@@ -89,20 +87,19 @@ void HeroUnlockView::init(ObjectIdPair hero) {
     button("btn_pro", &HeroUnlockView::btnTalentCallback);
     button("btn_position", &HeroUnlockView::btnPositionCallback);
     button("btn_change_name", &HeroUnlockView::btnRenameCallback);
-    if (auto* plate = widgets_.get("img_name"))
-        functionCommon::registerWidgetTouchEventListener(
-            plate, plat::weakly(this, [](HeroUnlockView& self, plat::ui::Widget&) {
-                const HeroItem* h = unlockHero(self.hero_);
-                if (!h) return;
-                auto entry = heroview::armyEntryOf(*h);
-                if (!entry) return;
-                ScreenRegistry::global().open(
-                    "HeroLocationWindow",
-                    {{"armyID", entry->armyInfo.armyID},
-                     {"queueID", entry->queueID},
-                     {"heroID", {{"ObjectID", self.hero_.ObjectID}, {"PrivateID", self.hero_.PrivateID}}},
-                     {"heroName", mgr<HeroMgr>().GetHeroName(self.hero_).value_or("")}});
-            }));
+    functionCommon::registerWidgetTouchEventListener(
+        &widgets_.require("img_name"), plat::weakly(this, [](HeroUnlockView& self, plat::ui::Widget&) {
+            const HeroItem* h = unlockHero(self.hero_);
+            if (!h) return;
+            auto entry = heroview::armyEntryOf(*h);
+            if (!entry) return;
+            ScreenRegistry::global().open(
+                "HeroLocationWindow",
+                {{"armyID", entry->armyInfo.armyID},
+                 {"queueID", entry->queueID},
+                 {"heroID", {{"ObjectID", self.hero_.ObjectID}, {"PrivateID", self.hero_.PrivateID}}},
+                 {"heroName", mgr<HeroMgr>().GetHeroName(self.hero_).value_or("")}});
+        }));
     for (int slot = 1; slot <= 6; ++slot)
         if (auto* s = widgets_.get("img_equip_" + std::to_string(slot))) {
             s->setTag(slot);
@@ -148,7 +145,7 @@ void HeroUnlockView::layoutForScreen() {
     if (win.height >= kUnlockTallScreen) return;
     const float scale = (win.height - 426) / 710;
     if (scale >= 1) return;
-    if (auto* hero = widgets_.get("panel_hero")) hero->setScale(scale);
+    widgets_.require("panel_hero").setScale(scale);
     const float column = win.height - 461;
     for (const char* name : {"panel_equip_left", "panel_equip_right"})
         if (auto* c = widgets_.get(name)) {
@@ -353,8 +350,8 @@ void HeroUnlockView::updatePieces() {
     const HeroItem* h = unlockHero(hero_);
     if (!h) return;
     const heroview::Pieces p = heroview::piecesOf(*h);
-    if (auto* head = widgets_.get<plat::ui::ImageView>("img_head")) head->loadTexture(unlockAvatarOf(hero_.ObjectID));
-    if (auto* count = widgets_.get<plat::ui::Text>("lab_pieces_count")) count->setString(heroview::countText(p));
+    widgets_.require<plat::ui::ImageView>("img_head").loadTexture(unlockAvatarOf(hero_.ObjectID));
+    widgets_.require<plat::ui::Text>("lab_pieces_count").setString(heroview::countText(p));
     auto* b = widgets_.get<UIButton>("btn_upgrade");
     if (!b) return;
     const heroview::StarButton state = heroview::unlockedPageButton(*h, p);
@@ -401,7 +398,7 @@ float HeroUnlockView::expPercent() const { return expBar_ ? static_cast<float>(e
 void HeroUnlockView::updateLevel() {
     const HeroItem* h = unlockHero(hero_);
     if (!h) return;
-    if (auto* lv = widgets_.get<plat::ui::Text>("lab_lv")) lv->setString(std::to_string(h->lv_));
+    widgets_.require<plat::ui::Text>("lab_lv").setString(std::to_string(h->lv_));
     if (!expBar_) return;
     if (h->lv_ > HeroLT::getHeroMaxLevel()) {
         expBar_->refreshView(100, i18nText("hero_lv_max"));

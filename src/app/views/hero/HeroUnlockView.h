@@ -76,6 +76,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     HeroUnlockView() = default;
     void init(ObjectIdPair hero);
     void layoutForScreen();

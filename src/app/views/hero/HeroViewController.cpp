@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/Quality.h"
@@ -127,8 +127,8 @@ void HeroViewController::loadView() {
     listening_ +=
         bus.addEventListener([this](const ViewEvents::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
     listening_ += bus.addEventListener([this](const ViewEvents::HeroNameSuccess& e) {
-        if (auto* name = widgets_.get<plat::ui::Text>("lab_name"))
-            name->setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
+        widgets_.require<plat::ui::Text>("lab_name")
+            .setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
     });
     listening_ += bus.addEventListener([this](const ViewEvents::NameRefresh& e) {
         if (e.objID == SpecialItem::HERO_CHANGE_NAME) btnRename();
@@ -158,23 +158,19 @@ void HeroViewController::bindControls() {
     button("btn_upgrade", &HeroViewController::btnUnlock);
     button("btn_up_level", &HeroViewController::btnStarUp);
     button("btn_fragment", &HeroViewController::btnPieceShop);
-    if (auto* b = widgets_.get<UIButton>("btn_more"))
-        functionCommon::registerButtonEvent(
-            b, plat::weakly(this, [](HeroViewController& s, UIButton&) {
-                const ObjectIdPair h = s.currentHero();
-                navigator().pushViewController("HeroTalentDetailController",
-                                               {{"heroID", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}},
-                                               false);
-            }));
-    if (auto* b = widgets_.get<UIButton>("btn_list"))
-        functionCommon::registerButtonEvent(
-            b, [](UIButton&) { navigator().pushViewController("RankController", plat::Record::object(), false); });
-    if (auto* b = widgets_.get<UIButton>("btn_medal"))
-        functionCommon::registerButtonEvent(b, [](UIButton&) {
-            navigator().pushViewController(
-                "WallController", {{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_personage_achievement}},
-                false);
-        });
+    functionCommon::registerButtonEvent(
+        &widgets_.require<UIButton>("btn_more"), plat::weakly(this, [](HeroViewController& s, UIButton&) {
+            const ObjectIdPair h = s.currentHero();
+            navigator().pushViewController("HeroTalentDetailController",
+                                           {{"heroID", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}}, false);
+        }));
+    functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_list"), [](UIButton&) {
+        navigator().pushViewController("RankController", plat::Record::object(), false);
+    });
+    functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_medal"), [](UIButton&) {
+        navigator().pushViewController(
+            "WallController", {{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_personage_achievement}}, false);
+    });
     auto location = plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) {
         const HeroItem* h = pageHeroRecord(s.currentHero());
         if (!h) return;
@@ -188,16 +184,15 @@ void HeroViewController::bindControls() {
                                        {"heroName", mgr<HeroMgr>().GetHeroName(id).value_or("")}});
     });
     for (const char* name : {"btn_lab", "lab_state"})
-        if (auto* w = widgets_.get(name)) functionCommon::registerWidgetTouchEventListener(w, location);
+        functionCommon::registerWidgetTouchEventListener(&widgets_.require(name), location);
     for (const char* name : {"lab_captured", "lab_coordinate"})
-        if (auto* w = widgets_.get(name))
-            functionCommon::registerWidgetTouchEventListener(
-                w, plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) { s.jumpToCaptor(); }));
+        functionCommon::registerWidgetTouchEventListener(
+            &widgets_.require(name),
+            plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) { s.jumpToCaptor(); }));
     for (int slot = 1; slot <= 6; ++slot)
-        if (auto* s = widgets_.get(pageSlotName(slot)))
-            functionCommon::registerWidgetTouchEventListener(
-                s,
-                plat::weakly(this, [slot](HeroViewController& self, plat::ui::Widget&) { self.slotCallback(slot); }));
+        functionCommon::registerWidgetTouchEventListener(
+            &widgets_.require(pageSlotName(slot)),
+            plat::weakly(this, [slot](HeroViewController& self, plat::ui::Widget&) { self.slotCallback(slot); }));
 }
 
 void HeroViewController::adaptLayout() {
@@ -396,7 +391,7 @@ void HeroViewController::updateState() {
     if (!shown) shown = heroview::stateText(hero->state_);
     state->setString(i18nText(shown->key));
     state->setTextColor(shown->colour);
-    if (auto* name = widgets_.get("lab_name")) state->setPosition(name->getPositionX() + 15, state->getPositionY());
+    state->setPosition(widgets_.require("lab_name").getPositionX() + 15, state->getPositionY());
     state->setFontSize(24);
     const float win = plat::Director::shared().getWinSize().width;
     // The rename button follows the state, so the state gives it room.
@@ -434,14 +429,14 @@ void HeroViewController::loadFragment() {
     const std::string avatar = pageAvatarOf(hero->ObjectID_);
     if (panel.starPanel) {
         for (int i = 1; i <= 5; ++i) setShown(widgets_, ("img_level_" + std::to_string(i)).c_str(), i <= hero->star_);
-        if (auto* img = widgets_.get<plat::ui::ImageView>("img_fragment")) img->loadTexture(avatar);
+        widgets_.require<plat::ui::ImageView>("img_fragment").loadTexture(avatar);
         auto* count = widgets_.get<plat::ui::Text>("lab_num");
         if (count) {
             count->setString(panel.atTop
                                  ? functionCommon::plainNumberText(p.own) + "/" + i18nText("hero_talent_max_level")
                                  : heroview::countText(p));
-            if (auto* bg = widgets_.get("img_num_bg"))
-                bg->setContentSize({panel.atTop ? count->getContentSize().width + 10 : 120.f, 45});
+            widgets_.require("img_num_bg")
+                .setContentSize({panel.atTop ? count->getContentSize().width + 10 : 120.f, 45});
         }
         setShown(widgets_, "btn_up_level", panel.starUp);
         setShown(widgets_, "panel_img", panel.picture);
@@ -453,7 +448,7 @@ void HeroViewController::loadFragment() {
         // A hero unlocked while its page is open comes alive at once.
         if (grey_ && figureNode_) createFigure();
     } else {
-        if (auto* img = widgets_.get<plat::ui::ImageView>("img_fragment_up")) img->loadTexture(avatar);
+        widgets_.require<plat::ui::ImageView>("img_fragment_up").loadTexture(avatar);
         setText(widgets_, "lab_fragment_num", heroview::countText(p));
     }
 }
@@ -478,8 +473,8 @@ void HeroViewController::setHeroBeArrestInfo(const std::vector<int64_t>& players
     at->setString(i18nText("captured_coordinate", {{"K", std::to_string(city->point.kingdom)},
                                                    {"X", std::to_string(city->point.x)},
                                                    {"Y", std::to_string(city->point.y)}}));
-    if (auto* bg = widgets_.get("img_bg_arrest"))
-        bg->setContentSize({250, by->getContentSize().height + at->getContentSize().height + 30});
+    widgets_.require("img_bg_arrest")
+        .setContentSize({250, by->getContentSize().height + at->getContentSize().height + 30});
     setShown(widgets_, "panel_state", true);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"

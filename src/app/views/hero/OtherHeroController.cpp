@@ -1,6 +1,6 @@
 #include "app/views/hero/OtherHeroController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"

@@ -1,6 +1,6 @@
 #include "app/views/hero/PosSelectLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"

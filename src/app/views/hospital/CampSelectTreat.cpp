@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/StateDefine.h"

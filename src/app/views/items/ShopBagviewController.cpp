@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/WholeDefine.h"
@@ -190,9 +190,7 @@ void ShopBagDataSource::cleanup() { timer_.cancel(); }
 
 std::shared_ptr<ShopBagviewController> ShopBagviewController::create(std::optional<int> shopType,
                                                                      std::optional<int64_t> itemType) {
-    std::shared_ptr<ShopBagviewController> screen(new ShopBagviewController());
-    screen->init(shopType, itemType);
-    return screen;
+    return plat::makeNode<ShopBagviewController>(shopType, itemType);
 }
 
 void ShopBagviewController::init(std::optional<int> shopType, std::optional<int64_t> itemType) {

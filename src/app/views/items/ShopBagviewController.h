@@ -116,6 +116,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ShopBagviewController() = default;
     void init(std::optional<int> shopType, std::optional<int64_t> itemType);
     void rebuild();

@@ -1,6 +1,6 @@
 #include "app/views/login/BundingEmailController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -25,9 +25,7 @@ SharedMgr& sharedMgr() { return mgr<SharedMgr>(); }
 }  // namespace
 
 std::shared_ptr<BundingEmailController> BundingEmailController::create() {
-    std::shared_ptr<BundingEmailController> screen(new BundingEmailController());
-    screen->init();
-    return screen;
+    return plat::makeNode<BundingEmailController>();
 }
 
 BundingEmailController::BundingEmailController() {

@@ -32,6 +32,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BundingEmailController();
     void init();
     void initLayer();

@@ -1,6 +1,6 @@
 #include "app/views/login/EnterGameView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
@@ -37,11 +37,7 @@ bool onAndroid() { return platformKind() == "android"; }
 bool onIOS() { return platformKind() == "ios"; }
 }  // namespace
 
-std::shared_ptr<EnterGameView> EnterGameView::create() {
-    std::shared_ptr<EnterGameView> view(new EnterGameView());
-    view->init();
-    return view;
-}
+std::shared_ptr<EnterGameView> EnterGameView::create() { return plat::makeNode<EnterGameView>(); }
 
 EnterGameView::EnterGameView() {
     setName("EnterGameView");

@@ -32,6 +32,7 @@ public:
     int starts() const { return starts_; }
 
 private:
+    friend plat::NodeMaker;
     EnterGameView();
     void init();
     void refresh();

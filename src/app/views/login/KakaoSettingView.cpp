@@ -1,6 +1,6 @@
 #include "app/views/login/KakaoSettingView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -54,10 +54,10 @@ void KakaoSettingView::initWidget() {
     if (!layout) return;
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     addToWindowCenter(layout->root);
-    if (auto* b = widgets_.get<UIButton>("btn_copy"))
-        functionCommon::registerButtonEvent(b, [f = bound(&KakaoSettingView::btnCopyClick)](UIButton&) { f(); });
-    if (auto* b = widgets_.get<UIButton>("btn_delete"))
-        functionCommon::registerButtonEvent(b, [f = bound(&KakaoSettingView::btnDeleteClick)](UIButton&) { f(); });
+    functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_copy"),
+                                        [f = bound(&KakaoSettingView::btnCopyClick)](UIButton&) { f(); });
+    functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_delete"),
+                                        [f = bound(&KakaoSettingView::btnDeleteClick)](UIButton&) { f(); });
     auto callback = bound(&KakaoSettingView::LoginAccountCallback);
     setBindAccountListener(gViewEvent().addEventListener<ViewEvents::LoginAccountSuccess>([callback] { callback(); }));
 }
@@ -65,9 +65,9 @@ void KakaoSettingView::initWidget() {
 void KakaoSettingView::initView() {
     auto* logout = widgets_.get<UIPushButton>("btn_logout");
     if (logout) logout->setScale(kLogoutScale);
-    if (auto* b = widgets_.get<UIPushButton>("btn_copy")) b->setButtonLabelString(i18nText("help_title_copy"));
-    if (auto* b = widgets_.get<UIPushButton>("btn_delete")) b->setButtonLabelString(i18nText("help_title_delete"));
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_kakao")) l->setString(i18nText("kakao_account"));
+    widgets_.require<UIPushButton>("btn_copy").setButtonLabelString(i18nText("help_title_copy"));
+    widgets_.require<UIPushButton>("btn_delete").setButtonLabelString(i18nText("help_title_delete"));
+    widgets_.require<plat::ui::Text>("lab_kakao").setString(i18nText("kakao_account"));
     if (koreanFunction::isLoginGuestAccount()) {
         if (logout) {
             for (const char* state : {UIPushButton::NORMAL, UIPushButton::PRESSED, UIPushButton::DISABLED})
@@ -76,7 +76,7 @@ void KakaoSettingView::initView() {
                 logout, [f = bound(&KakaoSettingView::bindGuestWithKakaoAccount)](UIButton&) { f(); });
         }
         for (const char* name : {"btn_copy", "lab_kakao", "lab_account", "img_account_bg"})
-            if (auto* n = widgets_.get(name)) n->setVisible(false);
+            widgets_.require(name).setVisible(false);
     } else {
         if (logout) {
             logout->setButtonLabelString(i18nText("kakao_logout"));
@@ -84,11 +84,11 @@ void KakaoSettingView::initView() {
                                                 [f = bound(&KakaoSettingView::btnLogoutClick)](UIButton&) { f(); });
         }
     }
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_account")) l->setString(plat::bridge::kakaoAccountId());
+    widgets_.require<plat::ui::Text>("lab_account").setString(plat::bridge::kakaoAccountId());
 }
 
 void KakaoSettingView::btnCopyClick() {
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_account")) plat::bridge::copyToClipboard(l->getString());
+    plat::bridge::copyToClipboard(widgets_.require<plat::ui::Text>("lab_account").getString());
 }
 
 void KakaoSettingView::btnLogoutClick() {

@@ -1,6 +1,6 @@
 #include "app/views/login/LoginLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/controllers/AppScenes.h"
@@ -18,6 +18,7 @@
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/Sounds.h"
 #include "platform/bridge/AccountBridge.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
@@ -52,11 +53,7 @@ double LoginLayer::retryDelay(int failedRuns) {
     return std::min(delay, kRetryMaxDelay);
 }
 
-std::shared_ptr<LoginLayer> LoginLayer::create() {
-    std::shared_ptr<LoginLayer> layer(new LoginLayer());
-    layer->init();
-    return layer;
-}
+std::shared_ptr<LoginLayer> LoginLayer::create() { return plat::makeNode<LoginLayer>(); }
 
 LoginLayer::LoginLayer() : gate_([this] { enterMainScene(); }) {
     setName("LoginLayer");

@@ -62,6 +62,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     LoginLayer();
     void init();
     void placeLabels();

@@ -1,6 +1,6 @@
 #include "app/views/login/SelectServerWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -9,7 +9,6 @@
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
@@ -56,11 +55,7 @@ void ServerCellView::tap() const {
     gViewEvent().dispatchEvent(ViewEvents::SelectServer{server});
 }
 
-std::shared_ptr<SelectServerWindow> SelectServerWindow::create() {
-    std::shared_ptr<SelectServerWindow> window(new SelectServerWindow());
-    window->init();
-    return window;
-}
+std::shared_ptr<SelectServerWindow> SelectServerWindow::create() { return plat::makeNode<SelectServerWindow>(); }
 
 SelectServerWindow::SelectServerWindow() {
     setName("SelectServerWindow");

@@ -38,6 +38,7 @@ public:
     plat::ui::ListView* list() const { return list_.get(); }
 
 private:
+    friend plat::NodeMaker;
     SelectServerWindow();
     void init();
     void buildLegend();

@@ -1,6 +1,6 @@
 #include "app/views/login/TermsProtocolView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/macros.h"
 #include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -115,9 +115,7 @@ std::shared_ptr<TermsProtocolView> TermsProtocolView::create(std::function<void(
 
 std::shared_ptr<TermsProtocolView> TermsProtocolView::create(TermsProtocolDefine texts,
                                                              std::function<void()> callback) {
-    std::shared_ptr<TermsProtocolView> view(new TermsProtocolView());
-    view->init(std::move(texts), std::move(callback));
-    return view;
+    return plat::makeNode<TermsProtocolView>(std::move(texts), std::move(callback));
 }
 
 void TermsProtocolView::init(TermsProtocolDefine texts, std::function<void()> callback) {
@@ -167,8 +165,7 @@ void TermsProtocolView::initView() {
                 box->addEventListener(plat::weakly(this, [](TermsProtocolView& self, plat::ui::CheckBox& b,
                                                             plat::ui::CheckBox::EventType) { self.btnCheckClick(b); }));
             }
-            if (auto* label = widgets.get<plat::ui::Text>("label" + std::to_string(i)))
-                label->setString(textOf(i).BigTitle);
+            widgets.require<plat::ui::Text>("label" + std::to_string(i)).setString(textOf(i).BigTitle);
             ticks_[size_t(i - 1)] = widgets.get("img_tick" + std::to_string(i));
         }
         login_ = widgets.get<UIPushButton>("btn_login");

@@ -83,6 +83,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     TermsProtocolView() = default;
     void init(TermsProtocolDefine texts, std::function<void()> callback);
     void initView();

@@ -19,11 +19,7 @@
 
 namespace varo {
 
-std::shared_ptr<TotalController> TotalController::create() {
-    std::shared_ptr<TotalController> node(new TotalController());
-    node->init();
-    return node;
-}
+std::shared_ptr<TotalController> TotalController::create() { return plat::makeNode<TotalController>(); }
 
 TotalController::TotalController() { setName("TotalController"); }
 

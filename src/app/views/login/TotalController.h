@@ -35,6 +35,7 @@ public:
     static constexpr int64_t kTestGoods = 120000;
 
 private:
+    friend plat::NodeMaker;
     TotalController();
     void init();
 

@@ -4,7 +4,6 @@
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/ErrHandle.h"
-#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/login/TermsProtocolView.h"
 #include "app/widgets/TapHandling.h"

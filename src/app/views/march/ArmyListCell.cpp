@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
@@ -53,9 +53,7 @@ InfoSection headed(std::vector<const char*> heads) {
 }  // namespace
 
 std::shared_ptr<ArmyListCell> ArmyListCell::create(Param param) {
-    std::shared_ptr<ArmyListCell> row(new ArmyListCell());
-    row->init(std::move(param));
-    return row;
+    return plat::makeNode<ArmyListCell>(std::move(param));
 }
 
 void ArmyListCell::init(Param param) {
@@ -72,12 +70,11 @@ void ArmyListCell::init(Param param) {
                                 {"btn_army", "title_tropp_name"},
                                 {"btn_goto", "btn_title_goto"},
                                 {"btn_speed", "btn_title_speedup"}};
-    for (const auto& [name, key] : buttons)
-        if (auto* b = widgets_.get<UIPushButton>(name)) b->setButtonLabelString(i18nText(key));
+    for (const auto& [name, key] : buttons) widgets_.require<UIPushButton>(name).setButtonLabelString(i18nText(key));
     auto wire = [this](const char* name, void (ArmyListCell::*action)()) {
-        if (auto* b = widgets_.get<UIPushButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](ArmyListCell& row, UIButton&) { (row.*action)(); }));
+        functionCommon::registerButtonEvent(
+            &widgets_.require<UIPushButton>(name),
+            plat::weakly(this, [action](ArmyListCell& row, UIButton&) { (row.*action)(); }));
     };
     wire("btn_back", &ArmyListCell::recall);
     wire("btn_army", &ArmyListCell::details);
@@ -85,7 +82,7 @@ void ArmyListCell::init(Param param) {
     wire("btn_speed", &ArmyListCell::speedUp);
     if (!look_.known) return;
 
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(i18nText(look_.title));
+    widgets_.require<plat::ui::Text>("lab_title").setString(i18nText(look_.title));
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) {
         icon->loadTexture(look_.icon);
         icon->setScale(look_.iconScale);
@@ -94,14 +91,13 @@ void ArmyListCell::init(Param param) {
         count->setVisible(look_.countShown);
         count->setString(i18nText("lab_army_count", {{"count", m.peopleCount}}));
     }
-    if (auto* pos = widgets_.get<plat::ui::Text>("lab_pos"))
-        pos->setString(i18nText(look_.posKey, {{"k", m.target.kingdom}, {"x", m.target.x}, {"y", m.target.y}}));
+    widgets_.require<plat::ui::Text>("lab_pos").setString(
+        i18nText(look_.posKey, {{"k", m.target.kingdom}, {"x", m.target.x}, {"y", m.target.y}}));
     const std::pair<const char*, bool> shown[] = {{"btn_back", look_.recallShown},
                                                   {"btn_army", look_.details != marchrules::Details::None},
                                                   {"btn_goto", look_.goTo != marchrules::GoTo::None},
                                                   {"btn_speed", look_.speedShown}};
-    for (const auto& [name, on] : shown)
-        if (auto* b = widgets_.get(name)) b->setVisible(on);
+    for (const auto& [name, on] : shown) widgets_.require(name).setVisible(on);
     if (look_.bar == marchrules::Bar::None) {
         if (auto* p = widgets_.get("panl_data")) p->setPosition(p->getPositionX(), p->getPositionY() - kNoBarDataDrop);
         if (auto* p = widgets_.get("panl_btn")) p->setPosition(p->getPositionX(), p->getPositionY() + kNoBarButtonRise);

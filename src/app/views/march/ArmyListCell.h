@@ -54,6 +54,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     ArmyListCell() = default;
     void init(Param param);
     void makeBar();

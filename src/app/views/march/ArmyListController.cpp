@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -19,11 +19,7 @@
 
 namespace varo {
 
-std::shared_ptr<ArmyListController> ArmyListController::create() {
-    std::shared_ptr<ArmyListController> screen(new ArmyListController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<ArmyListController> ArmyListController::create() { return plat::makeNode<ArmyListController>(); }
 
 void ArmyListController::translateWidget() { setTitle(i18nText("title_army_list")); }
 

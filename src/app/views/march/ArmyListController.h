@@ -36,6 +36,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ArmyListController() = default;
     void init();
 

@@ -1,6 +1,6 @@
 #include "app/views/march/DispatchLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
@@ -73,9 +73,9 @@ void DispatchLayer::init(const MarchEntry& armydata) {
         addToWindowCenter(loaded->root);
     }
     auto wire = [this](const char* name, void (DispatchLayer::*action)()) {
-        if (auto* b = widgets_.get<UIPushButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](DispatchLayer& w, UIButton&) { (w.*action)(); }));
+        functionCommon::registerButtonEvent(
+            &widgets_.require<UIPushButton>(name),
+            plat::weakly(this, [action](DispatchLayer& w, UIButton&) { (w.*action)(); }));
     };
     wire("btn_right", &DispatchLayer::speedUp);
     wire("btn_left", &DispatchLayer::recall);
@@ -93,8 +93,8 @@ void DispatchLayer::init(const MarchEntry& armydata) {
         location->setString("K: " + std::to_string(armydata_.target.kingdom) +
                             " X: " + std::to_string(armydata_.target.x) + " Y: " + std::to_string(armydata_.target.y));
     if (dispatch && location)
-        if (auto* content = widgets_.get("panel_content"))
-            functionCommon::sortWidgetInRowByPanelWidth({dispatch, location}, content->getContentSize().width);
+        functionCommon::sortWidgetInRowByPanelWidth({dispatch, location},
+                                                    widgets_.require("panel_content").getContentSize().width);
     // The owner's name once the cache has it.
     auto owner = mgr<OtherMgr>().GetPlayerData(armydata_.armyInfo.playerID);
     setTitle(owner ? owner->playerName : "");
@@ -140,9 +140,9 @@ void DispatchLayer::tick() {
         return;
     }
     const bool home = armydata_.cate == bq::BattleQueue_BackCity;
-    if (auto* time = widgets_.get<plat::ui::Text>("lab_time"))
-        time->setString(i18nText(home ? "last_time_back" : "last_time_go",
-                                 {{"value", functionCommon::getTimeStringBySeconds(static_cast<double>(remaining))}}));
+    widgets_.require<plat::ui::Text>("lab_time")
+        .setString(i18nText(home ? "last_time_back" : "last_time_go",
+                            {{"value", functionCommon::getTimeStringBySeconds(static_cast<double>(remaining))}}));
 }
 
 void DispatchLayer::recall() {

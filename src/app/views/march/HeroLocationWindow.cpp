@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
@@ -124,7 +124,7 @@ void HeroLocationWindow::init(const MarchEntry& armyData, ObjectIdPair heroID, c
     entry_ = armyData;
     heroID_ = heroID;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(heroName);
+    widgets_.require<plat::ui::Text>("lab_title").setString(heroName);
     auto wire = [this](const char* name, const char* key, void (HeroLocationWindow::*action)()) {
         auto* b = widgets_.get<UIPushButton>(name);
         if (!b) return;
@@ -148,7 +148,7 @@ void HeroLocationWindow::build() {
     ++builds_;
     const Look look = herolocation::lookOf(entry_);
     if (look.known) {
-        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(look.icon);
+        widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(look.icon);
         if (auto* pos = widgets_.get<plat::ui::Text>("lab_position")) {
             const std::string place =
                 i18nText("lab_queue_battle_desc",
@@ -158,8 +158,7 @@ void HeroLocationWindow::build() {
     }
     if (look.recall == herolocation::Recall::Disabled) recallDisabled_ = true;
     updateRecallButton();
-    if (auto* count = widgets_.get<plat::ui::Text>("lab_soldier"))
-        count->setString(i18nText("army_num", {{"num", entry_.peopleCount}}));
+    widgets_.require<plat::ui::Text>("lab_soldier").setString(i18nText("army_num", {{"num", entry_.peopleCount}}));
     cateShown_ = entry_.cate;
 
     auto* list = widgets_.get<plat::ui::ListView>("listview");

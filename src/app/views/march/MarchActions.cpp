@@ -1,6 +1,6 @@
 #include "app/views/march/MarchActions.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"

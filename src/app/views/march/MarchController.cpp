@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -66,9 +66,7 @@ void MarchController::March(const Param& param) { marchopener::march(param); }
 void MarchController::callback() { marchopener::dropProtection(); }
 
 std::shared_ptr<MarchController> MarchController::create(const Param& param) {
-    std::shared_ptr<MarchController> screen(new MarchController());
-    screen->init(param);
-    return screen;
+    return plat::makeNode<MarchController>(param);
 }
 
 void MarchController::translateWidget() { setTitle(i18nText("march")); }

@@ -74,6 +74,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MarchController() = default;
     void init(const Param& param);
     void layOut();

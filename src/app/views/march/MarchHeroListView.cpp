@@ -5,9 +5,7 @@
 namespace varo {
 
 std::shared_ptr<MarchHeroListView> MarchHeroListView::create(Param param) {
-    std::shared_ptr<MarchHeroListView> view(new MarchHeroListView());
-    view->init(std::move(param));
-    return view;
+    return plat::makeNode<MarchHeroListView>(std::move(param));
 }
 
 void MarchHeroListView::init(Param param) {

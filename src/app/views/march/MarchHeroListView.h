@@ -27,6 +27,7 @@ public:
     const std::vector<MarchHeroCell*>& rows() const { return rows_; }
 
 private:
+    friend plat::NodeMaker;
     MarchHeroListView() = default;
     void init(Param param);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/troops/MarchTroopCell.h"
@@ -28,9 +28,7 @@ CityCmd::AmountList inArmsOrder(const CityCmd::AmountList& troops) {
 }  // namespace
 
 std::shared_ptr<MarchTroopListView> MarchTroopListView::create(Param param) {
-    std::shared_ptr<MarchTroopListView> view(new MarchTroopListView());
-    view->init(std::move(param));
-    return view;
+    return plat::makeNode<MarchTroopListView>(std::move(param));
 }
 
 void MarchTroopListView::init(Param param) {

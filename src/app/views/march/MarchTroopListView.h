@@ -64,6 +64,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MarchTroopListView() = default;
     void init(Param param);
     // Makes the next row; false when every kind has one.

@@ -10,7 +10,7 @@ std::shared_ptr<AdditionCell> AdditionCell::create(const std::string& text) {
     if (troopRow::loadRow(*cell, "AdditionCell", kLayout, cell->widgets_)) {
         const plat::Size size = cell->getContentSize();
         cell->setContentSize({size.width, size.height + kExtraHeight});
-        if (auto* label = cell->widgets_.get<plat::ui::Text>("lab_addition")) label->setString(text);
+        cell->widgets_.require<plat::ui::Text>("lab_addition").setString(text);
     }
     return cell;
 }

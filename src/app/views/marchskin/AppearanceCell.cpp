@@ -21,8 +21,7 @@ std::shared_ptr<AppearanceCell> AppearanceCell::create(const MarchAppearanceItem
     if (troopRow::loadRow(*cell, "AppearanceCell", kLayout, cell->widgets_)) {
         const plat::Size size = cell->getContentSize();
         cell->setContentSize({size.width + kExtraWidth, size.height});
-        if (auto* name = cell->widgets_.get<plat::ui::Text>("lab_name"))
-            name->setString(appearancerules::appearanceName(id));
+        cell->widgets_.require<plat::ui::Text>("lab_name").setString(appearancerules::appearanceName(id));
         if (auto* bg = cell->widgets_.get<plat::ui::ImageView>("img_bg"))
             if (auto icon = DescriptionLT::GetIcon(id)) {
                 auto image = plat::ui::ImageView::create(*icon);

@@ -1,6 +1,6 @@
 #include "app/views/marchskin/AppearanceWin.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/marchskin/AppearanceCell.h"

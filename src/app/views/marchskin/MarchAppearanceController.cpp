@@ -1,6 +1,6 @@
 #include "app/views/marchskin/MarchAppearanceController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/objectCate.h"
@@ -26,9 +26,7 @@ namespace varo {
 namespace st = MarchAppearanceDefine::status;
 
 std::shared_ptr<MarchAppearanceController> MarchAppearanceController::create() {
-    std::shared_ptr<MarchAppearanceController> screen(new MarchAppearanceController());
-    screen->init();
-    return screen;
+    return plat::makeNode<MarchAppearanceController>();
 }
 
 void MarchAppearanceController::translateWidget() { setTitle(i18nText("more_help_march")); }
@@ -48,8 +46,8 @@ void MarchAppearanceController::init() {
         loaded->root->setContentSize(getContentSize());
         addChild(loaded->root, 99);
         // The list runs from the bottom panel up to the top panel.
-        if (auto* p = widgets_.get("panel_top")) top = getContentSize().height - p->getPositionY();
-        if (auto* p = widgets_.get("panel_bottom")) bottom = p->getContentSize().height;
+        top = getContentSize().height - widgets_.require("panel_top").getPositionY();
+        bottom = widgets_.require("panel_bottom").getContentSize().height;
     }
     const plat::Size size = getContentSize();
     auto list = plat::ui::ListView::create({size.width, std::max(0.0f, size.height - bottom - top)});
@@ -65,9 +63,9 @@ void MarchAppearanceController::init() {
     list->pushBackCustomItem(info);
     list->pushBackCustomItem(AdditionCell::create());
     auto wire = [this](const char* name, void (MarchAppearanceController::*action)()) {
-        if (auto* b = widgets_.get<UIPushButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](MarchAppearanceController& s, UIButton&) { (s.*action)(); }));
+        functionCommon::registerButtonEvent(
+            &widgets_.require<UIPushButton>(name),
+            plat::weakly(this, [action](MarchAppearanceController& s, UIButton&) { (s.*action)(); }));
     };
     wire("btn_use", &MarchAppearanceController::use);
     wire("btn_activation", &MarchAppearanceController::activation);
@@ -100,8 +98,8 @@ void MarchAppearanceController::setIndex(int index) {
 void MarchAppearanceController::refresh() {
     const MarchAppearanceItem* item = current();
     drawButtons();
-    if (auto* name = widgets_.get<plat::ui::Text>("lab_name"))
-        name->setString(item ? appearancerules::appearanceName(item->getAppearanceID()) : "");
+    widgets_.require<plat::ui::Text>("lab_name")
+        .setString(item ? appearancerules::appearanceName(item->getAppearanceID()) : "");
     if (info_) info_->refreshView(item, index_);
     if (list_ && list_->getItems().size() >= 2) {
         list_->removeItem(list_->getItems().size() - 1);

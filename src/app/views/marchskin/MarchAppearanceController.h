@@ -46,6 +46,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MarchAppearanceController() = default;
     void init();
     void setIndex(int index);

@@ -20,9 +20,7 @@ namespace varo {
 namespace st = MarchAppearanceDefine::status;
 
 std::shared_ptr<MarchInfoLayer> MarchInfoLayer::create(Param param) {
-    std::shared_ptr<MarchInfoLayer> layer(new MarchInfoLayer());
-    layer->init(std::move(param));
-    return layer;
+    return plat::makeNode<MarchInfoLayer>(std::move(param));
 }
 
 void MarchInfoLayer::init(Param param) {
@@ -30,9 +28,9 @@ void MarchInfoLayer::init(Param param) {
     if (!troopRow::loadRow(*this, "MarchInfoLayer", kLayout, widgets_)) return;
     setTouchEnabled(false);
     auto wire = [this](const char* name, std::function<void(MarchInfoLayer&)> action) {
-        if (auto* b = widgets_.get<UIPushButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](MarchInfoLayer& layer, UIButton&) { action(layer); }));
+        functionCommon::registerButtonEvent(
+            &widgets_.require<UIPushButton>(name),
+            plat::weakly(this, [action](MarchInfoLayer& layer, UIButton&) { action(layer); }));
     };
     wire("btn_left", [](MarchInfoLayer& l) {
         if (l.param_.left) l.param_.left();

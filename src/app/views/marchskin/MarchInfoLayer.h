@@ -42,6 +42,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MarchInfoLayer() = default;
     void init(Param param);
     void setDots(int index);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -23,7 +23,6 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/DrawNode.h"
@@ -94,9 +93,7 @@ std::string vipText(const OtherCmd::PlayerData& d) {
 // ---- the profile ----
 
 std::shared_ptr<PlayerInfoController> PlayerInfoController::create(int64_t playerID) {
-    std::shared_ptr<PlayerInfoController> screen(new PlayerInfoController());
-    screen->init(playerID);
-    return screen;
+    return plat::makeNode<PlayerInfoController>(playerID);
 }
 
 bool PlayerInfoController::own() const { return playerID_ == mgr<PlayerMgr>().GetPlayerid(); }
@@ -335,9 +332,7 @@ void PlayerInfoController::onCleanup() {
 // ---- the card ----
 
 std::shared_ptr<PlayerInfoWindow> PlayerInfoWindow::create(Param param) {
-    std::shared_ptr<PlayerInfoWindow> window(new PlayerInfoWindow());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<PlayerInfoWindow>(std::move(param));
 }
 
 UIPushButton* PlayerInfoWindow::button(const std::string& name) const {

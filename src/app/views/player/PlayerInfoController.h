@@ -53,6 +53,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     PlayerInfoController() = default;
     void init(int64_t playerID);
     void buildFrame();
@@ -88,6 +89,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     PlayerInfoWindow() = default;
     void init(Param param);
     void openProfileWhenHere();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PVELT.h"
 #include "app/constant/NamedItems.h"
@@ -30,7 +30,6 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -72,9 +71,7 @@ std::optional<float> headPanelScale(float remainHeight) {
 }  // namespace playerpage
 
 std::shared_ptr<PlayerMainMessageController> PlayerMainMessageController::create() {
-    std::shared_ptr<PlayerMainMessageController> screen(new PlayerMainMessageController());
-    screen->init();
-    return screen;
+    return plat::makeNode<PlayerMainMessageController>();
 }
 
 void PlayerMainMessageController::translateWidget() { setTitle(i18nText("more_help_perinfo")); }

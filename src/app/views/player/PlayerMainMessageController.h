@@ -61,6 +61,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     PlayerMainMessageController() = default;
     void init();
     float buildBottomBar();

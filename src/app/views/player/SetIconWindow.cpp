@@ -1,6 +1,6 @@
 #include "app/views/player/SetIconWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
@@ -91,11 +91,7 @@ void IconCellLayer::tap() {
 
 // ---- the window ----
 
-std::shared_ptr<SetIconWindow> SetIconWindow::create() {
-    std::shared_ptr<SetIconWindow> window(new SetIconWindow());
-    window->init();
-    return window;
-}
+std::shared_ptr<SetIconWindow> SetIconWindow::create() { return plat::makeNode<SetIconWindow>(); }
 
 void SetIconWindow::init() {
     initWindow({i18nText("more_help_seticon"), std::string("Medium"), std::nullopt, false});
@@ -165,9 +161,7 @@ void SetIconWindow::onCleanup() {
 // ---- why a cell is locked ----
 
 std::shared_ptr<IconCellWindow> IconCellWindow::create(int64_t iconID, IconLock lock) {
-    std::shared_ptr<IconCellWindow> window(new IconCellWindow());
-    window->init(iconID, lock);
-    return window;
+    return plat::makeNode<IconCellWindow>(iconID, lock);
 }
 
 void IconCellWindow::init(int64_t iconID, IconLock lock) {

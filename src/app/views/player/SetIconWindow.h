@@ -76,6 +76,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     SetIconWindow() = default;
     void init();
     void markCurrent();
@@ -89,6 +90,7 @@ public:
     const std::string& text() const { return text_; }
 
 private:
+    friend plat::NodeMaker;
     IconCellWindow() = default;
     void init(int64_t iconID, IconLock lock);
     std::string text_;

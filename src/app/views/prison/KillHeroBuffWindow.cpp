@@ -1,6 +1,6 @@
 #include "app/views/prison/KillHeroBuffWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/macros.h"
@@ -52,9 +52,9 @@ void KillHeroBuffWindow::loadView() {
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);
     // The body takes its own touches: only a tap outside it closes.
-    if (auto* bg = widgets_.get<plat::ui::Widget>("img_bg")) bg->setTouchEnabled(true);
-    if (auto* close = widgets_.get<UIButton>("btn_close"))
-        close->onButtonClicked(plat::weakly(this, [](KillHeroBuffWindow& self, ButtonEvent&) { self.closeWindow(); }));
+    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
+    widgets_.require<UIButton>("btn_close")
+        .onButtonClicked(plat::weakly(this, [](KillHeroBuffWindow& self, ButtonEvent&) { self.closeWindow(); }));
     if (auto* mail = widgets_.get<UIButton>("btn_mail")) {
         mail->setButtonLabelString(i18nText("prison_btn_mail"));
         mail->onButtonClicked(plat::weakly(this, [](KillHeroBuffWindow& self, ButtonEvent&) { self.btnMailCheck(); }));
@@ -62,7 +62,7 @@ void KillHeroBuffWindow::loadView() {
     setTitle(i18nText("killHerosInfo"));
     const plat::Color titleColour = macros::COLOR_YELLOW;
     for (const char* name : {"lab_buff_list_title", "lab_hero_name"})
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setTextColor(titleColour);
+        widgets_.require<plat::ui::Text>(name).setTextColor(titleColour);
     initBuffView();
     initHeroMesView();
 }
@@ -93,7 +93,7 @@ void KillHeroBuffWindow::initHeroMesView() {
     auto* portrait = widgets_.get<plat::ui::ImageView>("img_hero");
     if (!data_) {
         for (const char* name : {"lab_hero_name", "lab_hero_level", "lab_hero_position"}) setText(widgets_, name, "");
-        if (auto* mail = widgets_.get("btn_mail")) mail->setVisible(false);
+        widgets_.require("btn_mail").setVisible(false);
         if (portrait) portrait->loadTexture(prison::portraitOf(prison::kPlainHero));
         return;
     }
@@ -141,8 +141,7 @@ void KillPrisonerInfoView::initData() {
     setText(widgets_, "lab_hero_name", prison::heroName(data_));
     setText(widgets_, "lab_hero_lv", i18nText("prison_lv", {{"lv", data_.heroLv}, {"name", ""}}));
     setText(widgets_, "lab_hero_job", prison::postName(prison::heroPost(data_)));
-    if (auto* portrait = widgets_.get<plat::ui::ImageView>("img_hero"))
-        portrait->loadTexture(prison::portraitOf(data_.heroID.ObjectID));
+    widgets_.require<plat::ui::ImageView>("img_hero").loadTexture(prison::portraitOf(data_.heroID.ObjectID));
     rows_ = prison::buffRows(mgr<BuffMgr>().GetExecuteBuffList());
     auto* panel = widgets_.get("panel_pro_item");
     if (!panel) return;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -59,8 +59,8 @@ void PrisonCellLayer::initWidget() {
     loadRow(*this, kLayout, widgets_);
     setText(widgets_, "lab_tip", i18nText("prison_release"));
     for (const char* name : {"btn_detail", "btn_to"})
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(plat::weakly(this, [](PrisonCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [](PrisonCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
     listeners_ += gViewEvent().addEventListener([this](const ViewEvents::PrisonRefreshTime& e) { refreshData(e); });
     listeners_ +=
         gViewEvent().addEventListener([this](const ViewEvents::OtherNameSuccess& e) { changeOtherNameCallBack(e); });
@@ -161,8 +161,8 @@ void PrisonBuffCellLayer::initWidget() {
     setText(widgets_, "lab_kill_buff", i18nText("prison_kill_get_buff_title"));
     setText(widgets_, "lab_remain_time", "");
     for (const char* name : {"btn_detail", "btn_to"})
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(plat::weakly(this, [](PrisonBuffCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [](PrisonBuffCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
     listener_ = gViewEvent().addEventListener<ViewEvents::PrisonRefreshTime>([this] { refreshView(); });
 }
 

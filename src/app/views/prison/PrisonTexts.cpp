@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/models/city/CityMgr.h"

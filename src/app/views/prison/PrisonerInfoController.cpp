@@ -1,6 +1,6 @@
 #include "app/views/prison/PrisonerInfoController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/NamedItems.h"
@@ -64,7 +64,7 @@ std::shared_ptr<PrisonerInfoController> PrisonerInfoController::create(const Pri
     screen->setName(kScreenName);
     screen->data_ = data;
     screen->listeners_ += gViewEvent().addEventListener([s = screen.get()](const ViewEvents::OtherHeroNameSuccess& e) {
-        if (auto* name = s->widgets_.get<plat::ui::Text>("lab_name")) name->setString(e.heroName);
+        s->widgets_.require<plat::ui::Text>("lab_name").setString(e.heroName);
     });
     screen->listeners_ += gViewEvent().addEventListener([s = screen.get()](const ViewEvents::NameRefresh& e) {
         if (e.objID == kRenameItem) s->setChangeName();
@@ -96,9 +96,8 @@ void PrisonerInfoController::loadView() {
         bg->setPosition(bg->getPositionX(), (win.height - kTitleBarHeight) / 2);
     }
     auto connect = [&](const char* name, void (PrisonerInfoController::*action)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(
-                plat::weakly(this, [action](PrisonerInfoController& self, ButtonEvent&) { (self.*action)(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [action](PrisonerInfoController& self, ButtonEvent&) { (self.*action)(); }));
     };
     connect("btn_release", &PrisonerInfoController::btnReleaseCheck);
     connect("btn_kill", &PrisonerInfoController::btnKillCheck);
@@ -112,12 +111,12 @@ void PrisonerInfoController::loadView() {
 void PrisonerInfoController::translateWidget() {
     setTitle(i18nText("prison_title"));
     auto text = [this](const char* name, const char* key) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(i18nText(key));
+        widgets_.require<plat::ui::Text>(name).setString(i18nText(key));
     };
     text("lab_release_title", "release_time_str");
     text("lab_kill_title", "kill_time_str");
     auto caption = [this](const char* name, const char* key) {
-        if (auto* b = widgets_.get<UIButton>(name)) b->setButtonLabelString(i18nText(key));
+        widgets_.require<UIButton>(name).setButtonLabelString(i18nText(key));
     };
     caption("btn_release", "prison_btn_release");
     caption("btn_kill", "prison_btn_kill");
@@ -150,7 +149,7 @@ void PrisonerInfoController::initData() {
         if (plat::Director::shared().getWinSize().height < kSmallScreen) figure->setScale(kSmallScale);
         panel->addChild(figure);
     }
-    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) name->setString(prison::heroName(data_));
+    widgets_.require<plat::ui::Text>("lab_name").setString(prison::heroName(data_));
     refreshTimeView();
 }
 
@@ -164,14 +163,14 @@ void PrisonerInfoController::refreshTimeView() {
     const CityItem* city = prison::currentCity();
     const auto [execute, release] =
         city ? city->getExecutedTimeAndReleaseTimeByIndex(data_.index) : std::pair<int64_t, int64_t>{0, 0};
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_release_time"))
-        t->setString(functionCommon::getTimeStringBySeconds(double(release)));
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_kill_time"))
-        t->setString(functionCommon::getTimeStringBySeconds(double(execute)));
+    widgets_.require<plat::ui::Text>("lab_release_time")
+        .setString(functionCommon::getTimeStringBySeconds(double(release)));
+    widgets_.require<plat::ui::Text>("lab_kill_time")
+        .setString(functionCommon::getTimeStringBySeconds(double(execute)));
 }
 
 void PrisonerInfoController::refreshBlackMailButton() {
-    if (auto* b = widgets_.get<UIButton>("btn_blackmail")) b->setButtonLabelString(i18nText("black_mail_str"));
+    widgets_.require<UIButton>("btn_blackmail").setButtonLabelString(i18nText("black_mail_str"));
 }
 
 void PrisonerInfoController::btnReleaseCheck() {

@@ -1,6 +1,6 @@
 #include "app/views/queue/TimeLBMainWidget.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"

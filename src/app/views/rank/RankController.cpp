@@ -1,6 +1,6 @@
 #include "app/views/rank/RankController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
@@ -14,11 +14,7 @@
 
 namespace varo {
 
-std::shared_ptr<RankController> RankController::create() {
-    std::shared_ptr<RankController> screen(new RankController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<RankController> RankController::create() { return plat::makeNode<RankController>(); }
 
 void RankController::translateWidget() { setTitle(i18nText("rank_title")); }
 

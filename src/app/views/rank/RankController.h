@@ -36,6 +36,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     RankController() = default;
     void init();
     void fillMenu();

@@ -1,6 +1,6 @@
 #include "app/views/rank/RankDetailCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/controllers/ScreenRegistry.h"

@@ -70,9 +70,7 @@ RankDetailCell* RankDataSource::cellOf(size_t index) const {
 // ---- the screen ----
 
 std::shared_ptr<RankDetailLayer> RankDetailLayer::create(Param param) {
-    std::shared_ptr<RankDetailLayer> screen(new RankDetailLayer());
-    screen->init(std::move(param));
-    return screen;
+    return plat::makeNode<RankDetailLayer>(std::move(param));
 }
 
 void RankDetailLayer::init(Param param) {

@@ -84,6 +84,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     RankDetailLayer() = default;
     void init(Param param);
     void listen();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/GameRuleHelpers.h"
@@ -21,7 +21,6 @@
 #include "app/views/recharge/RechargeRules.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -40,11 +39,9 @@ T* named(const WidgetStore& w, const char* name) {
     return w.get<T>(name);
 }
 void setFirstPayText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::Label>(name)) label->setString(text);
+    w.require<plat::Label>(name).setString(text);
 }
-void setFirstPayShown(const WidgetStore& w, const char* name, bool shown) {
-    if (auto* node = w.get(name)) node->setVisible(shown);
-}
+void setFirstPayShown(const WidgetStore& w, const char* name, bool shown) { w.require(name).setVisible(shown); }
 
 std::string amountText(double value) {
     const auto whole = static_cast<int64_t>(value);
@@ -332,11 +329,7 @@ void FirstPayCell::tapButton() {
 
 // ---- FirstPayLayer ----
 
-std::shared_ptr<FirstPayLayer> FirstPayLayer::create() {
-    std::shared_ptr<FirstPayLayer> screen(new FirstPayLayer());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<FirstPayLayer> FirstPayLayer::create() { return plat::makeNode<FirstPayLayer>(); }
 
 std::vector<FirstPayCell::Row> FirstPayLayer::listRows(const std::vector<RechargeMgr::RowPtr>& fixedRows) {
     std::vector<FirstPayCell::Row> rows;

@@ -99,6 +99,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     FirstPayLayer() = default;
     void init();
     void refreshBottomRecharge(const std::vector<RechargeMgr::RowPtr>& fixedRows);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -150,11 +150,7 @@ void GrowUpPlanItem::butCallBack() {
 
 // ---- GrowUpPlanController ----
 
-std::shared_ptr<GrowUpPlanController> GrowUpPlanController::create() {
-    std::shared_ptr<GrowUpPlanController> screen(new GrowUpPlanController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<GrowUpPlanController> GrowUpPlanController::create() { return plat::makeNode<GrowUpPlanController>(); }
 
 void GrowUpPlanController::init() {
     setName("GrowUpPlanController");

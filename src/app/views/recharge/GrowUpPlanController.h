@@ -50,6 +50,7 @@ public:
     size_t sectionTitles() const { return titles_; }
 
 private:
+    friend plat::NodeMaker;
     GrowUpPlanController() = default;
     void init();
     plat::ui::ListView* list_ = nullptr;

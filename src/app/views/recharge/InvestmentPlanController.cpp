@@ -3,7 +3,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/GameRuleHelpers.h"
@@ -40,7 +40,7 @@ plat::TextHAlignment textAlign() {
 }
 
 void setPlanText(const WidgetStore& w, const char* name, const std::string& text) {
-    if (auto* label = w.get<plat::Label>(name)) label->setString(text);
+    w.require<plat::Label>(name).setString(text);
 }
 
 UIPushButton::Ptr planButton(const char* name) {
@@ -111,8 +111,8 @@ UIButton* InvestmentPlanCell::button() const { return widgets_.get<UIButton>("bt
 
 void InvestmentPlanCell::initWidgetData() {
     castleLv_ = mgr<CityMgr>().GetCastleLevel();
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
-        icon->loadTexture(DescriptionLT::GetIcon(row_.priceID).value_or("icon_price.png"));
+    widgets_.require<plat::ui::ImageView>("img_icon")
+        .loadTexture(DescriptionLT::GetIcon(row_.priceID).value_or("icon_price.png"));
     setPlanText(widgets_, "lab_diamond_num", i18nText("Investment_num", {{"num", planAmountText(row_.reward)}}));
     const auto look = recharge::investmentRowLook(row_, isBuy_, castleLv_);
     if (auto* level = widgets_.get<plat::Label>("lab_limit")) {
@@ -141,9 +141,7 @@ void InvestmentPlanCell::answered() {
 // ---- InvestmentPlanController ----
 
 std::shared_ptr<InvestmentPlanController> InvestmentPlanController::create() {
-    std::shared_ptr<InvestmentPlanController> screen(new InvestmentPlanController());
-    screen->init();
-    return screen;
+    return plat::makeNode<InvestmentPlanController>();
 }
 
 void InvestmentPlanController::init() {

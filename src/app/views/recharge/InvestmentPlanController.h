@@ -64,6 +64,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     InvestmentPlanController() = default;
     void init();
     void buildHeader();

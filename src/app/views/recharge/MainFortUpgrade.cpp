@@ -1,7 +1,7 @@
 #include "app/views/recharge/MainFortUpgrade.h"
 
 #include <fmt/format.h>
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/WholeDefine.h"

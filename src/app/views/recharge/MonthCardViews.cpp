@@ -1,7 +1,7 @@
 #include "app/views/recharge/MonthCardViews.h"
 
 #include <fmt/format.h>
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -150,7 +150,7 @@ void MonthCardItem::build(const std::vector<GeneralLogic::KeyValue>& rewards) {
 }
 
 void MonthCardItem::setItemBg(const std::string& image) {
-    if (auto* bg = widgets_.get<plat::ui::ImageView>("img_bg")) bg->loadTexture(image);
+    widgets_.require<plat::ui::ImageView>("img_bg").loadTexture(image);
 }
 
 void MonthCardItem::tapButton() {
@@ -166,9 +166,7 @@ void MonthCardItem::tapButton() {
 // ---- MonthCardViewController ----
 
 std::shared_ptr<MonthCardViewController> MonthCardViewController::create() {
-    std::shared_ptr<MonthCardViewController> screen(new MonthCardViewController());
-    screen->init();
-    return screen;
+    return plat::makeNode<MonthCardViewController>();
 }
 
 void MonthCardViewController::init() {

@@ -51,6 +51,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MonthCardViewController() = default;
     void init();
     plat::ui::ListView* list_ = nullptr;

@@ -1,7 +1,7 @@
 #include "app/views/recharge/RechargeCell.h"
 
 #include <fmt/format.h>
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -41,9 +41,7 @@ RechargeMgr::RowPtr RechargeCell::rowOf(const plat::Record& args) {
 }
 
 std::shared_ptr<RechargeCell> RechargeCell::create(RechargeMgr::RowPtr row) {
-    std::shared_ptr<RechargeCell> cell(new RechargeCell());
-    cell->init(std::move(row));
-    return cell;
+    return plat::makeNode<RechargeCell>(std::move(row));
 }
 
 void RechargeCell::init(RechargeMgr::RowPtr row) {
@@ -67,10 +65,11 @@ void RechargeCell::init(RechargeMgr::RowPtr row) {
                            (win.height - size.height * scale) / 2 - (win.height == 960 ? 50 : 0));
         addChild(panel);
     }
-    if (auto* closeButton = widgets_.get<UIButton>("btn_close"))
-        closeButton->onButtonClicked(plat::weakly(this, [](RechargeCell& self, ButtonEvent&) { self.close(); }));
-    if (auto* buyButton = widgets_.get<UIButton>("btn_buy"))
-        buyButton->onButtonClicked(plat::weakly(this, [](RechargeCell& self, ButtonEvent&) { self.buy(); }));
+    widgets_.require<UIButton>("btn_close").onButtonClicked(plat::weakly(this, [](RechargeCell& self, ButtonEvent&) {
+        self.close();
+    }));
+    widgets_.require<UIButton>("btn_buy").onButtonClicked(
+        plat::weakly(this, [](RechargeCell& self, ButtonEvent&) { self.buy(); }));
     own(mgr<RechargeMgr>().addModuleEventListener(
         [this](const RechargeMgr::PurchaseStateChanged&) { refreshBuyButton(); }));
     setText(widgets_, "lab_time", "");
@@ -104,8 +103,8 @@ void RechargeCell::fill() {
         } else {
             plat::logInfof("RechargeCell: purchase event {} has no name", row_->timeInfo->activityID);
         }
-        if (auto* art = widgets_.get<plat::ui::ImageView>("img_recharge_type"))
-            art->loadTexture(RechargeMgr::getRechargeImageByActivityID(row_->timeInfo->activityID).title);
+        widgets_.require<plat::ui::ImageView>("img_recharge_type")
+            .loadTexture(RechargeMgr::getRechargeImageByActivityID(row_->timeInfo->activityID).title);
     }
     if (!row_->fixed) {
         setShown(widgets_, "panel_time", true);

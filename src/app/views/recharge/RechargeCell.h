@@ -34,6 +34,7 @@ public:
     void refreshBuyButton();
 
 private:
+    friend plat::NodeMaker;
     RechargeCell() = default;
     void init(RechargeMgr::RowPtr row);
     void fill();

@@ -1,6 +1,6 @@
 #include "app/views/recharge/RechargeVoucherWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -25,9 +25,7 @@ RechargeVoucherWindow::Param RechargeVoucherWindow::paramOf(const plat::Record& 
 }
 
 std::shared_ptr<RechargeVoucherWindow> RechargeVoucherWindow::create(const Param& param) {
-    std::shared_ptr<RechargeVoucherWindow> window(new RechargeVoucherWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<RechargeVoucherWindow>(param);
 }
 
 void RechargeVoucherWindow::init(const Param& param) {
@@ -45,8 +43,7 @@ void RechargeVoucherWindow::init(const Param& param) {
     for (const char* name :
          {"img_slider_track", "slider_value", "img_slider_ball", "btn_add", "lab_num", "img_gold", "btn_desc"})
         setShown(widgets_, name, false);
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
-        icon->loadTexture(DescriptionLT::GetIcon(kind).value_or(""));
+    widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(DescriptionLT::GetIcon(kind).value_or(""));
     setShown(widgets_, "lab_own", param_.count > 0);
     if (param_.count > 0) setText(widgets_, "lab_own", i18nText("Investment_num", {{"num", param_.count}}));
     setText(widgets_, "lab_desc", DescriptionLT::GetName(kind));

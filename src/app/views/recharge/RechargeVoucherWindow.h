@@ -32,6 +32,7 @@ public:
     void goRecharge();
 
 private:
+    friend plat::NodeMaker;
     RechargeVoucherWindow() = default;
     void init(const Param& param);
     void showTimeLeft();

@@ -1,6 +1,6 @@
 #include "app/views/research/TechController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TechnologyLT.h"
 #include "app/constant/WholeDefine.h"
@@ -58,7 +58,7 @@ std::shared_ptr<TechTypeCell> TechTypeCell::create(Info info) {
             }));
     }
     setText(cell->widgets_, "lab_name", cell->info_.name);
-    if (auto* image = cell->widgets_.get<plat::ui::ImageView>("img_type")) image->loadTexture(cell->info_.image);
+    cell->widgets_.require<plat::ui::ImageView>("img_type").loadTexture(cell->info_.image);
     return cell;
 }
 
@@ -116,9 +116,7 @@ const TechView::Tile TechView::kTiles[5] = {
 };
 
 std::shared_ptr<TechView> TechView::create(std::function<void()> finish) {
-    std::shared_ptr<TechView> view(new TechView());
-    view->init(std::move(finish));
-    return view;
+    return plat::makeNode<TechView>(std::move(finish));
 }
 
 void TechView::init(std::function<void()> finish) {
@@ -159,8 +157,7 @@ void TechView::createTiles() {
         tiles_.push_back(cell.get());
         holder->addChild(cell);
     }
-    if (auto* third = widgets_.get("panel_tech_3"))
-        mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_ResearchTechnology, 4, third);
+    mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_ResearchTechnology, 4, widgets_.get("panel_tech_3"));
     if (finish_) finish_();
 }
 
@@ -208,8 +205,8 @@ std::shared_ptr<TechController> TechController::create() {
 
 void TechController::translateWidget() {
     setTitle(DescriptionLT::GetName(kInstitute));
-    if (auto* b = widgets_.get<UIButton>("btn_accelerate")) b->setButtonLabelString(i18nText("btn_title_speedup"));
-    if (auto* b = widgets_.get<UIButton>("btn_research_cancel")) b->setButtonLabelString(i18nText("btn_title_cancel"));
+    widgets_.require<UIButton>("btn_accelerate").setButtonLabelString(i18nText("btn_title_speedup"));
+    widgets_.require<UIButton>("btn_research_cancel").setButtonLabelString(i18nText("btn_title_cancel"));
 }
 
 void TechController::loadView() {
@@ -266,13 +263,13 @@ void TechController::refresh() {
     const TimeInfo& t = *queue->timeInfo;
     const int64_t left = std::max<int64_t>(t.remaining, 0);
     setText(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(double(left)));
-    if (auto* bar = widgets_.get<plat::ui::LoadingBar>("loading_time"))
-        bar->setPercent(t.interval > 0 ? float(double(t.interval - left) / double(t.interval) * 100) : 100.f);
+    widgets_.require<plat::ui::LoadingBar>("loading_time")
+        .setPercent(t.interval > 0 ? float(double(t.interval - left) / double(t.interval) * 100) : 100.f);
 }
 
 void TechController::endResearchTech() {
     if (view_) view_->stopResearchAction();
-    if (auto* bar = widgets_.get("panel_bottom")) bar->setVisible(false);
+    widgets_.require("panel_bottom").setVisible(false);
     tick_.cancel();
     timeID_.reset();
     techID_.reset();

@@ -73,6 +73,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     TechView() = default;
     void init(std::function<void()> finish);
     void createTiles();

@@ -1,6 +1,6 @@
 #include "app/views/share/FBSharedController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
@@ -8,16 +8,13 @@
 #include "app/models/player/SharedMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/share/FBSharedViews.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 
 namespace varo {
 
 std::shared_ptr<FBSharedController> FBSharedController::create(Enum_Tab tab) {
-    std::shared_ptr<FBSharedController> screen(new FBSharedController());
-    screen->init(tab);
-    return screen;
+    return plat::makeNode<FBSharedController>(tab);
 }
 
 void FBSharedController::init(Enum_Tab tab) {

@@ -31,6 +31,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     FBSharedController() = default;
     void init(Enum_Tab tab);
     void onData();

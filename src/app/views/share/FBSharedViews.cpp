@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/overlays/WaitingView.h"
@@ -94,11 +94,7 @@ std::shared_ptr<UIListView> listOver(const plat::Rect& viewRect) {
 
 // ---- code entry ----
 
-std::shared_ptr<InputInviteCodeView> InputInviteCodeView::create() {
-    std::shared_ptr<InputInviteCodeView> view(new InputInviteCodeView());
-    view->init();
-    return view;
-}
+std::shared_ptr<InputInviteCodeView> InputInviteCodeView::create() { return plat::makeNode<InputInviteCodeView>(); }
 
 void InputInviteCodeView::init() {
     setName("InputInviteCodeView");
@@ -110,7 +106,7 @@ void InputInviteCodeView::init() {
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     setContentSize(layout->root->getContentSize());
     addChild(layout->root);
-    if (auto* l = widgets_.get<plat::ui::Text>("lab_invite")) l->setString(i18nText("invite_code", {{"code", ""}}));
+    widgets_.require<plat::ui::Text>("lab_invite").setString(i18nText("invite_code", {{"code", ""}}));
     if (auto* panel = widgets_.get("panel_input")) {
         auto box = plat::ui::EditBox::create(panel->getContentSize());
         box->setName("edit_invite_code");
@@ -144,9 +140,7 @@ void InputInviteCodeView::btnGetClick() {
 // ---- share tab ----
 
 std::shared_ptr<FBSharedView> FBSharedView::create(const plat::Rect& viewRect) {
-    std::shared_ptr<FBSharedView> view(new FBSharedView());
-    view->init(viewRect);
-    return view;
+    return plat::makeNode<FBSharedView>(viewRect);
 }
 
 std::string FBSharedView::shareText(bool spaced) {
@@ -211,9 +205,7 @@ void FBSharedView::sharedOnFacebook() {
 // ---- reward tab ----
 
 std::shared_ptr<FBRewardView> FBRewardView::create(const plat::Rect& viewRect) {
-    std::shared_ptr<FBRewardView> view(new FBRewardView());
-    view->init(viewRect);
-    return view;
+    return plat::makeNode<FBRewardView>(viewRect);
 }
 
 void FBRewardView::init(const plat::Rect& viewRect) {

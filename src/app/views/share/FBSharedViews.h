@@ -28,6 +28,7 @@ public:
     void btnGetClick();
 
 private:
+    friend plat::NodeMaker;
     InputInviteCodeView() = default;
     void init();
 
@@ -45,6 +46,7 @@ public:
     UIListView* list() const { return list_; }
 
 private:
+    friend plat::NodeMaker;
     FBSharedView() = default;
     void init(const plat::Rect& viewRect);
 
@@ -57,6 +59,7 @@ public:
     UIListView* list() const { return list_; }
 
 private:
+    friend plat::NodeMaker;
     FBRewardView() = default;
     void init(const plat::Rect& viewRect);
 

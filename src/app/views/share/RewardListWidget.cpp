@@ -12,9 +12,7 @@
 namespace varo {
 
 std::shared_ptr<RewardListWidget> RewardListWidget::create(Param param) {
-    std::shared_ptr<RewardListWidget> widget(new RewardListWidget());
-    widget->init(std::move(param));
-    return widget;
+    return plat::makeNode<RewardListWidget>(std::move(param));
 }
 
 void RewardListWidget::init(Param param) {
@@ -38,8 +36,7 @@ void RewardListWidget::init(Param param) {
                                                 listener(static_cast<UIPushButton&>(button), self);
                                             }));
     }
-    if (param_.title)
-        if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(*param_.title);
+    if (param_.title) widgets_.require<plat::ui::Text>("lab_title").setString(*param_.title);
     refreshRewardList(param_.list);
 }
 
@@ -53,7 +50,7 @@ void RewardListWidget::setTitle(const std::optional<std::string>& text) {
         return;
     }
     param_.title = text;
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(*text);
+    widgets_.require<plat::ui::Text>("lab_title").setString(*text);
     resetWidget();
 }
 

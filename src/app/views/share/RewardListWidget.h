@@ -46,6 +46,7 @@ public:
     plat::Node* textLabel(size_t index) const;
 
 private:
+    friend plat::NodeMaker;
     RewardListWidget() = default;
     void init(Param param);
     void refreshButton();

@@ -1,6 +1,6 @@
 #include "app/views/task/AchievementInfo.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/task/TaskCmd.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaskLT.h"

@@ -1,6 +1,6 @@
 #include "app/views/task/DailyTaskCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/TaskLT.h"
@@ -50,18 +50,17 @@ std::shared_ptr<DailyTaskCell> DailyTaskCell::create(const TaskItem& info, Heigh
         loaded->root->setTouchEnabled(false);
         row->addChild(loaded->root);
     }
-    if (auto* panel = row->widgets_.get("panel_task")) row->taskHeight_ = panel->getContentSize().height;
-    if (auto* panel = row->widgets_.get("panel_detail")) row->detailHeight_ = panel->getContentSize().height;
+    row->taskHeight_ = row->widgets_.require("panel_task").getContentSize().height;
+    row->detailHeight_ = row->widgets_.require("panel_detail").getContentSize().height;
     setText(row->widgets_, "lab_name", i18nText("task_color_" + std::to_string(info.color_)));
     setText(row->widgets_, "lab_reward", i18nText("task_reward"));
     if (const char* badge = stateBadge(info.color_))
-        if (auto* img = row->widgets_.get<plat::ui::ImageView>("img_state")) img->loadTexture(badge);
-    if (auto* b = row->widgets_.get<UIButton>("btn_check"))
-        b->onButtonClicked(plat::weakly(row.get(), [](DailyTaskCell& self, ButtonEvent&) { self.btnCheck(); }));
+        row->widgets_.require<plat::ui::ImageView>("img_state").loadTexture(badge);
+    row->widgets_.require<UIButton>("btn_check")
+        .onButtonClicked(plat::weakly(row.get(), [](DailyTaskCell& self, ButtonEvent&) { self.btnCheck(); }));
     for (const char* name : {"btn_detail", "btn_show"})
-        if (auto* b = row->widgets_.get<UIButton>(name))
-            b->onButtonClicked(
-                plat::weakly(row.get(), [](DailyTaskCell& self, ButtonEvent&) { self.btnDetailCheck(); }));
+        row->widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(row.get(), [](DailyTaskCell& self, ButtonEvent&) { self.btnDetailCheck(); }));
     row->addRewards();
     row->drawState();
     row->layoutRows();
@@ -133,7 +132,7 @@ void DailyTaskCell::layoutRows() {
         }
     }
     const bool rtl = functionCommon::getGameLanguage() == "alb";
-    if (auto* arrow = widgets_.get("btn_detail")) arrow->setRotation(expanded_ ? (rtl ? -90.f : 90.f) : 0.f);
+    widgets_.require("btn_detail").setRotation(expanded_ ? (rtl ? -90.f : 90.f) : 0.f);
 }
 
 void DailyTaskCell::refreshBtn(const TaskItem& task) {

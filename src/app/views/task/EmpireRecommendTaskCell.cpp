@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/WholeDefine.h"
@@ -100,9 +100,8 @@ void EmpireRecommendTaskCell::build() {
         mgr<TaskMgr>().addModuleEventListener([this](const TaskMgr::TaskChanged& e) { taskUpdate(e.type, e.CateID); });
 
     for (const char* name : {"btn_quest", "btn_bk"})
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(
-                plat::weakly(this, [](EmpireRecommendTaskCell& self, ButtonEvent&) { self.btnTaskCallBack(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [](EmpireRecommendTaskCell& self, ButtonEvent&) { self.btnTaskCallBack(); }));
     if (auto* icon = widgets_.get("img_icon")) {
         auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}});
         button->setName("btn_icon");
@@ -169,7 +168,7 @@ void EmpireRecommendTaskCell::setTaskFinishedCount() {
 }
 
 void EmpireRecommendTaskCell::btnTaskCallBack() {
-    if (auto* tip = widgets_.optional("tip_node")) tip->setVisible(false);
+    widgets_.require("tip_node").setVisible(false);
     if (!task_) return;
     if (task_->state_ == Empire::FinishQuest)
         mgr<TaskMgr>().GetTaskReward(*task_);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/WholeDefine.h"
@@ -64,8 +64,8 @@ std::shared_ptr<MainTaskBodyCell> MainTaskBodyCell::create(const TaskItem& task)
         b->setButtonLabelString(i18nText("task_finish"));
         b->onButtonClicked(plat::weakly(row.get(), [](MainTaskBodyCell& self, ButtonEvent&) { self.claim(); }));
     }
-    if (auto* b = row->widgets_.get<UIButton>("btn_show"))
-        b->onButtonClicked(plat::weakly(row.get(), [](MainTaskBodyCell& self, ButtonEvent&) { self.openDetail(); }));
+    row->widgets_.require<UIButton>("btn_show")
+        .onButtonClicked(plat::weakly(row.get(), [](MainTaskBodyCell& self, ButtonEvent&) { self.openDetail(); }));
     // A drag of the list is no tap.
     functionCommon::registerWidgetTouchEventListener(
         row->widgets_.get("img_bk_Copy0"),
@@ -87,7 +87,7 @@ void MainTaskBodyCell::draw() {
     }
     setShown(widgets_, "btn_check", finished(task_));
     setShown(widgets_, "btn_to", !finished(task_));
-    if (auto* b = widgets_.get<UIButton>("btn_check")) b->setButtonEnabled(true);
+    widgets_.require<UIButton>("btn_check").setButtonEnabled(true);
 }
 
 void MainTaskBodyCell::claim() {
@@ -143,11 +143,11 @@ void MainTaskController::loadView() {
     list_->setItemsMargin(4);
     list_->setPosition((win.width - kListWidth) / 2, 0);
     host->addChild(list_);
-    if (auto* b = widgets_.get<UIButton>("btn_obj_finish"))
-        b->onButtonClicked(plat::weakly(this, [](MainTaskController& self, ButtonEvent&) { self.claimAdvice(); }));
+    widgets_.require<UIButton>("btn_obj_finish")
+        .onButtonClicked(plat::weakly(this, [](MainTaskController& self, ButtonEvent&) { self.claimAdvice(); }));
     for (const char* name : {"btn_obj_info", "btn_arrow"})
-        if (auto* b = widgets_.get<UIButton>(name))
-            b->onButtonClicked(plat::weakly(this, [](MainTaskController& self, ButtonEvent&) { self.openAdvice(); }));
+        widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(this, [](MainTaskController& self, ButtonEvent&) { self.openAdvice(); }));
 }
 
 void MainTaskController::translateWidget() { setTitle(i18nText("task_cate_" + std::to_string(cateid_))); }
@@ -155,7 +155,7 @@ void MainTaskController::translateWidget() { setTitle(i18nText("task_cate_" + st
 void MainTaskController::viewDidLoad() {
     if (!list_) loadView();
     setText(widgets_, "lab_tip_name", i18nText("task_advice"));
-    if (auto* b = widgets_.get<UIButton>("btn_obj_finish")) b->setButtonLabelString(i18nText("task_finish"));
+    widgets_.require<UIButton>("btn_obj_finish").setButtonLabelString(i18nText("task_finish"));
     readLists();
     drawAdvice();
     listeners_ += mgr<TaskMgr>().addModuleEventListener([this](const TaskMgr::TaskChanged& e) {

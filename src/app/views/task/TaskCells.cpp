@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/WholeDefine.h"
@@ -73,8 +73,8 @@ std::shared_ptr<RecommendTask> RecommendTask::create(const TaskItem& task) {
         b->onButtonClicked(plat::weakly(row.get(), [](RecommendTask& self, ButtonEvent&) { self.claim(); }));
     }
     for (const char* name : {"button_goto", "button_show"})
-        if (auto* b = row->widgets_.get<UIButton>(name))
-            b->onButtonClicked(plat::weakly(row.get(), [](RecommendTask& self, ButtonEvent&) { self.openDetail(); }));
+        row->widgets_.require<UIButton>(name).onButtonClicked(
+            plat::weakly(row.get(), [](RecommendTask& self, ButtonEvent&) { self.openDetail(); }));
     row->draw();
     return row;
 }
@@ -88,7 +88,7 @@ void RecommendTask::draw() {
     const bool done = task_.state_ == WholeDefine::EmpireTaskStates::FinishQuest;
     setShown(widgets_, "button_complete", done);
     setShown(widgets_, "button_show", !done);
-    if (auto* b = widgets_.get<UIButton>("button_complete")) b->setButtonEnabled(true);
+    widgets_.require<UIButton>("button_complete").setButtonEnabled(true);
     setText(widgets_, "label_complete", done ? i18nText("task_finish") : std::string());
     if (auto* title = widgets_.get<plat::ui::Text>("label_title")) {
         title->setString(DescriptionLT::GetDes(task_.ObjectID_).value_or(""));
@@ -180,16 +180,16 @@ std::shared_ptr<TaskCell> TaskCell::create(int64_t cateid) {
     row->setName("TaskCell_" + std::to_string(cateid));
     row->cateid_ = cateid;
     loadTaskCell(*row, kLayout, row->widgets_);
-    if (auto* count = row->widgets_.get("lab_unfinish_num")) row->countY_ = count->getPositionY();
+    row->countY_ = row->widgets_.require("lab_unfinish_num").getPositionY();
     setShown(row->widgets_, "lab_sum_num", false);
-    if (auto* b = row->widgets_.get<UIButton>("btn_task"))
-        b->onButtonClicked(plat::weakly(row.get(), [](TaskCell& self, ButtonEvent&) { self.open(); }));
+    row->widgets_.require<UIButton>("btn_task")
+        .onButtonClicked(plat::weakly(row.get(), [](TaskCell& self, ButtonEvent&) { self.open(); }));
     TimeBarParam bar;
     bar.size = plat::Size{kBarWidth, kBarHeight};
     row->bar_ = TimeLoadingBarBase::create(bar);
     row->bar_->setName("bar_task");
     row->bar_->setVisible(false);
-    if (auto* panel = row->widgets_.get("panel_loadingbar")) panel->addChild(row->bar_);
+    row->widgets_.require("panel_loadingbar").addChild(row->bar_);
     row->draw();
     if (!row->emptyEmpire_) row->startTimer();
     return row;
@@ -205,10 +205,10 @@ void TaskCell::draw() {
     const TaskCateRecord* held = tasks.GetTaskList(cateid_);
     const TaskCateRecord record = held ? *held : TaskCateRecord{};
     setText(widgets_, "lab_name", i18nText("task_cate_" + std::to_string(cateid_)));
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
-        icon->loadTexture(cateid_ == objectCateID::EMPIRE_TASK || cateid_ == objectCateID::DAILY_TASK
-                              ? "icon_empire_quest.png"
-                              : "icon_alliance_quest.png");
+    widgets_.require<plat::ui::ImageView>("img_icon")
+        .loadTexture(cateid_ == objectCateID::EMPIRE_TASK || cateid_ == objectCateID::DAILY_TASK
+                         ? "icon_empire_quest.png"
+                         : "icon_alliance_quest.png");
     std::string count;
     emptyEmpire_ = false;
     if (cateid_ == objectCateID::EMPIRE_TASK) {

@@ -1,6 +1,6 @@
 #include "app/views/task/TaskInfoController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/WholeDefine.h"
@@ -47,13 +47,13 @@ void TaskInfoController::loadView() {
 
 void TaskInfoController::translateWidget() {
     setTitle(i18nText("task_title"));
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(DescriptionLT::GetName(task_.ObjectID_));
+    widgets_.require<plat::ui::Text>("lab_title").setString(DescriptionLT::GetName(task_.ObjectID_));
     if (auto* t = widgets_.get<plat::ui::Text>("lab_describe")) {
         t->setString(DescriptionLT::GetDes(task_.ObjectID_).value_or(""));
         if (functionCommon::isArabLanguageVersion())
             t->setPosition(t->getPositionX() + kArabicShift, t->getPositionY());
     }
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_reward")) t->setString(i18nText("task_reward"));
+    widgets_.require<plat::ui::Text>("lab_reward").setString(i18nText("task_reward"));
 }
 
 void TaskInfoController::viewDidLoad() {

@@ -1,6 +1,6 @@
 #include "app/views/task/TaskListLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/objectCate.h"
@@ -140,7 +140,7 @@ void TaskListLayer::updateView() {
             counting
                 ? i18nText("task_resets_time", {{"time", functionCommon::getTimeStringBySeconds(reset->remaining)}})
                 : std::string());
-    if (auto* icon = widgets_.get("img_resets")) icon->setVisible(counting);
+    widgets_.require("img_resets").setVisible(counting);
 }
 
 void TaskListLayer::addLoaddingBar(const std::shared_ptr<TimeInfo>& timeInfo) {

@@ -1,6 +1,6 @@
 #include "app/views/task/TaskViewController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/logic/TaskLogic.h"
 #include "app/models/task/TaskMgr.h"

@@ -1,6 +1,6 @@
 #include "app/views/task/WallCells.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/objectCate.h"

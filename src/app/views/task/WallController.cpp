@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -13,7 +13,6 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/task/WallCells.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/LayerColor.h"

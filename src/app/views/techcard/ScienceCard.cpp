@@ -1,6 +1,6 @@
 #include "app/views/techcard/ScienceCard.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ScienceCardLT.h"
@@ -61,9 +61,7 @@ plat::ui::ImageView* sized(plat::Node& parent, const std::string& image, plat::S
 }  // namespace
 
 std::shared_ptr<ScienceCard> ScienceCard::create(const ScienceCardMgr::Card& card, bool skillTouch) {
-    std::shared_ptr<ScienceCard> view(new ScienceCard());
-    view->init(card, skillTouch);
-    return view;
+    return plat::makeNode<ScienceCard>(card, skillTouch);
 }
 
 void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {

@@ -75,6 +75,7 @@ public:
     plat::Node* newMark() const { return new_; }
 
 protected:
+    friend plat::NodeMaker;
     ScienceCard() = default;
     void init(const ScienceCardMgr::Card& card, bool skillTouch);
     // The frame, card image, category icon and benefit icons in colour or grey.

@@ -1,6 +1,6 @@
 #include "app/views/techcard/ScienceCardObtainLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/GameRuleHelpers.h"
@@ -44,9 +44,7 @@ plat::Label* labelAt(plat::Node& parent, const std::string& name, const std::str
 }  // namespace
 
 std::shared_ptr<ScienceCardLotteryItem> ScienceCardLotteryItem::create(int lottertIndex) {
-    std::shared_ptr<ScienceCardLotteryItem> item(new ScienceCardLotteryItem());
-    item->init(lottertIndex);
-    return item;
+    return plat::makeNode<ScienceCardLotteryItem>(lottertIndex);
 }
 
 void ScienceCardLotteryItem::init(int index) {
@@ -178,9 +176,7 @@ void ScienceCardLotteryItem::onCleanup() {
 // ---- the tab ----
 
 std::shared_ptr<ScienceCardObtainLayer> ScienceCardObtainLayer::create(float width, float height) {
-    std::shared_ptr<ScienceCardObtainLayer> layer(new ScienceCardObtainLayer());
-    layer->init(width, height);
-    return layer;
+    return plat::makeNode<ScienceCardObtainLayer>(width, height);
 }
 
 void ScienceCardObtainLayer::init(float width, float height) {

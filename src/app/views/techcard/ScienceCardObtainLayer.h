@@ -40,6 +40,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ScienceCardLotteryItem() = default;
     void init(int index);
     void refreshFree();
@@ -68,6 +69,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ScienceCardObtainLayer() = default;
     void init(float width, float height);
     std::vector<ScienceCardLotteryItem*> options_;

@@ -1,7 +1,7 @@
 #include "app/views/techcard/ScienceCardSelectController.h"
 #include "app/views/techcard/ScienceCardScreens.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"

@@ -21,9 +21,7 @@ constexpr float kSlotW = ScienceCardBlank::kWidth, kSlotH = ScienceCardBlank::kH
 // ---- a slot ----
 
 std::shared_ptr<ScienceCardBlank> ScienceCardBlank::create(const SlotRecord& record) {
-    std::shared_ptr<ScienceCardBlank> slot(new ScienceCardBlank());
-    slot->init(record);
-    return slot;
+    return plat::makeNode<ScienceCardBlank>(record);
 }
 
 void ScienceCardBlank::init(const SlotRecord& record) {

@@ -52,6 +52,7 @@ public:
     bool acceptsTaps() const { return accepts_; }
 
 protected:
+    friend plat::NodeMaker;
     ScienceCardBlank() = default;
     void init(const SlotRecord& record);
     virtual void tapped();

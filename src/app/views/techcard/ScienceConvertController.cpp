@@ -1,6 +1,6 @@
 #include "app/views/techcard/ScienceConvertController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"

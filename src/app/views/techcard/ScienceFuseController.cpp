@@ -1,6 +1,6 @@
 #include "app/views/techcard/ScienceFuseController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"

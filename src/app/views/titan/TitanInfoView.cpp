@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaiTanLT.h"
 #include "app/constant/objectCate.h"
@@ -49,9 +49,7 @@ std::optional<std::string> figureFile(int64_t kind) {
 }  // namespace
 
 std::shared_ptr<TitanInfoView> TitanInfoView::create(SelectCallback selectCallback, int index) {
-    std::shared_ptr<TitanInfoView> view(new TitanInfoView());
-    view->init(std::move(selectCallback), index);
-    return view;
+    return plat::makeNode<TitanInfoView>(std::move(selectCallback), index);
 }
 
 void TitanInfoView::init(SelectCallback selectCallback, int index) {
@@ -69,7 +67,7 @@ void TitanInfoView::init(SelectCallback selectCallback, int index) {
     pager->onTouch(plat::weakly(this, [](TitanInfoView& self, plat::ui::PageView&, const plat::ui::PageView::Event& e) {
         if (e.type == plat::ui::PageView::EventType::PageChange) self.selectPage(e.pageIdx);
     }));
-    if (auto* holder = widgets_.get("page_titan")) holder->addChild(pager);
+    widgets_.require("page_titan").addChild(pager);
     pager_ = pager.get();
 
     auto bar = LoadingBarCommon::create(std::string("loadingbar_hero_exp.json"));
@@ -93,8 +91,7 @@ void TitanInfoView::init(SelectCallback selectCallback, int index) {
     const float winHeight = plat::Director::shared().getWinSize().height;
     if (winHeight < 1136) {
         const float scale = std::max(0.7f, winHeight / 1136 + 0.1f);
-        for (const char* name : {"panel_equip_left", "panel_equip_right"})
-            if (auto* panel = widgets_.get(name)) panel->setScale(scale);
+        for (const char* name : {"panel_equip_left", "panel_equip_right"}) widgets_.require(name).setScale(scale);
     }
 
     for (const auto& titan : mgr<TaiTanMgr>().getTaiTanList()) addPage(titan->getTaitanID());

@@ -56,6 +56,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     TitanInfoView() = default;
     void init(SelectCallback selectCallback, int index);
     void addPage(ObjectIdPair titan);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/WholeDefine.h"
@@ -45,18 +45,14 @@ constexpr plat::Color kGreen{80, 220, 90};
 constexpr plat::Color kRed{255, 0, 0};
 constexpr int kDetailZ = functionCommon::PopupZ::kOverMapPopup;
 
-void enable(const WidgetStore& w, const char* name, bool on) {
-    if (auto* b = w.get<UIPushButton>(name)) b->setButtonEnabled(on);
-}
+void enable(const WidgetStore& w, const char* name, bool on) { w.require<UIPushButton>(name).setButtonEnabled(on); }
 void title(const WidgetStore& w, const char* name, const std::string& key) {
-    if (auto* b = w.get<UIPushButton>(name)) b->setButtonLabelString(i18nText(key));
+    w.require<UIPushButton>(name).setButtonLabelString(i18nText(key));
 }
 void image(const WidgetStore& w, const std::string& name, const std::string& file) {
     if (auto* i = w.get<plat::ui::ImageView>(name); i && !file.empty()) i->loadTexture(file);
 }
-void colour(const WidgetStore& w, const char* name, plat::Color c) {
-    if (auto* t = w.get<plat::ui::Text>(name)) t->setTextColor(c);
-}
+void colour(const WidgetStore& w, const char* name, plat::Color c) { w.require<plat::ui::Text>(name).setTextColor(c); }
 std::string iconOf(int64_t id) { return DescriptionLT::GetIcon(id).value_or("icon_unknown.png"); }
 int64_t silverHeld() { return mgr<PlayerMgr>().GetGoodsCount(objectCateID::SILVER); }
 double pagesHeld(int64_t item) { return mgr<BagMgr>().GetCountByOID(item); }
@@ -93,9 +89,7 @@ void TitanPanel::onCleanup() {
 // ---- reform ----
 
 std::shared_ptr<TitanReformBottom> TitanReformBottom::create(std::optional<ObjectIdPair> titan) {
-    std::shared_ptr<TitanReformBottom> panel(new TitanReformBottom());
-    panel->init(titan);
-    return panel;
+    return plat::makeNode<TitanReformBottom>(titan);
 }
 
 void TitanReformBottom::init(std::optional<ObjectIdPair> titan) {
@@ -162,11 +156,7 @@ void TitanReformBottom::btnInfoCallback() {
 
 // ---- the attribute table ----
 
-std::shared_ptr<TaiTanDetailLayer> TaiTanDetailLayer::create() {
-    std::shared_ptr<TaiTanDetailLayer> layer(new TaiTanDetailLayer());
-    layer->init();
-    return layer;
-}
+std::shared_ptr<TaiTanDetailLayer> TaiTanDetailLayer::create() { return plat::makeNode<TaiTanDetailLayer>(); }
 
 void TaiTanDetailLayer::init() {
     setName("TaiTanDetailLayer");
@@ -256,7 +246,7 @@ void TaiTanReformDetailWindow::init(ObjectIdPair titan) {
     setName("TaiTanReformDetailWindow");
     titanID_ = titan;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
-    if (auto* bg = widgets_.get("img_bg")) bg->setTouchEnabled(true);
+    widgets_.require("img_bg").setTouchEnabled(true);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_close"), this, &TaiTanReformDetailWindow::closeWindow);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_reform"), this,
                                &TaiTanReformDetailWindow::btnReformCallback);
@@ -266,7 +256,7 @@ void TaiTanReformDetailWindow::init(ObjectIdPair titan) {
     title(widgets_, "btn_obtain", "btn_title_getresource");
     setText(widgets_, "lab_title", i18nText("str_reform"));
     auto table = TaiTanDetailLayer::create();
-    if (auto* holder = widgets_.get("panel_table")) holder->addChild(table);
+    widgets_.require("panel_table").addChild(table);
     table_ = table.get();
     buildStars();
     auto again = [](TaiTanReformDetailWindow& w) { w.refreshView(); };
@@ -327,7 +317,7 @@ void TaiTanReformDetailWindow::refreshView() {
         setText(widgets_, "lab_taitan_design", DescriptionLT::GetName(cost->item));
         image(widgets_, "img_design_icon", iconOf(cost->item));
         setText(widgets_, "lab_design_num", cost->countText());
-        if (auto* bar = widgets_.get<plat::ui::LoadingBar>("bar_design")) bar->setPercent(float(cost->percent()));
+        widgets_.require<plat::ui::LoadingBar>("bar_design").setPercent(float(cost->percent()));
     }
     enable(widgets_, "btn_reform",
            cost && cost->percent() >= 100 && !mgr<TaiTanMgr>().requestOut(TaiTanMgr::Request::Reform));
@@ -345,7 +335,7 @@ void TaiTanReformDetailWindow::refreshView() {
     litNow_ = std::max(litNow_, done);
     litNext_ = std::max(litNext_, std::min(done + 1, n));
     if (done >= n && nowRow_) {
-        nowRow_->setPosition({widgets_.get("panel_stars")->getContentSize().width / 2, nowRow_->getPositionY()});
+        nowRow_->setPosition({widgets_.require("panel_stars").getContentSize().width / 2, nowRow_->getPositionY()});
         if (nextRow_) nextRow_->setVisible(false);
         if (arrow_) arrow_->setVisible(false);
     }
@@ -373,9 +363,7 @@ void TaiTanReformDetailWindow::onCleanup() {
 // ---- repair ----
 
 std::shared_ptr<TitanRepairBottom> TitanRepairBottom::create(std::optional<ObjectIdPair> titan) {
-    std::shared_ptr<TitanRepairBottom> panel(new TitanRepairBottom());
-    panel->init(titan);
-    return panel;
+    return plat::makeNode<TitanRepairBottom>(titan);
 }
 
 void TitanRepairBottom::init(std::optional<ObjectIdPair> titan) {
@@ -408,7 +396,7 @@ void TitanRepairBottom::refreshState() {
     const double reduction = mgr<BuffMgr>().GetAdditionPercentageByAllHeroList(PropertyAdditionID::ReduceTitanCure);
     const auto view = titanrules::repairView(*titan, silverHeld(), reduction);
     setText(widgets_, "lab_titan_life", view.hp);
-    if (auto* bar = widgets_.get<plat::ui::LoadingBar>("bar_life")) bar->setPercent(float(view.hpPercent));
+    widgets_.require<plat::ui::LoadingBar>("bar_life").setPercent(float(view.hpPercent));
     setText(widgets_, "lab_repair_cost", view.cost);
     setText(widgets_, "lab_repair_time", view.time);
     title(widgets_, "btn_repair", view.buttonKey);
@@ -426,7 +414,7 @@ void TitanRepairBottom::addTimeLoadingBar() {
         param.timeInfo = queues.front().timeInfo;
         auto bar = TimeLBSpeedUpAndCancelView::create(param);
         bar->setName("repair_bar");
-        if (auto* holder = widgets_.get("panel_bar")) holder->addChild(bar);
+        widgets_.require("panel_bar").addChild(bar);
         bar_ = bar.get();
     } else {
         bar_->refreshView(queues.front().timeInfo);
@@ -464,9 +452,7 @@ void TitanRepairBottom::btnRepairCallback() {
 // ---- skills ----
 
 std::shared_ptr<TitanSkillBottom> TitanSkillBottom::create(std::optional<ObjectIdPair> titan) {
-    std::shared_ptr<TitanSkillBottom> panel(new TitanSkillBottom());
-    panel->init(titan);
-    return panel;
+    return plat::makeNode<TitanSkillBottom>(titan);
 }
 
 void TitanSkillBottom::init(std::optional<ObjectIdPair> titan) {
@@ -543,7 +529,7 @@ void TaiTanSkillUpgradeWindow::init(ObjectIdPair titan, int64_t skill) {
     titanID_ = titan;
     skill_ = skill;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
-    if (auto* bg = widgets_.get("img_bg")) bg->setTouchEnabled(true);
+    widgets_.require("img_bg").setTouchEnabled(true);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_close"), this, &TaiTanSkillUpgradeWindow::closeWindow);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_ugrade"), this,
                                &TaiTanSkillUpgradeWindow::btnUpgradeCallback);

@@ -55,6 +55,7 @@ public:
     void btnInfoCallback();
 
 private:
+    friend plat::NodeMaker;
     TitanReformBottom() : TitanPanel("TitanReformBottom") {}
     void init(std::optional<ObjectIdPair> titan);
     void initView() override;
@@ -70,6 +71,7 @@ public:
     bool fullyReformed() const { return centred_; }
 
 private:
+    friend plat::NodeMaker;
     TaiTanDetailLayer() = default;
     void init();
     void centre(bool on);
@@ -128,6 +130,7 @@ public:
     int64_t barTimeID() const { return timeID_; }
 
 private:
+    friend plat::NodeMaker;
     TitanRepairBottom() : TitanPanel("TitanRepairBottom") {}
     void init(std::optional<ObjectIdPair> titan);
     void initView() override;
@@ -148,6 +151,7 @@ public:
     int64_t skill() const { return skill_; }
 
 private:
+    friend plat::NodeMaker;
     TitanSkillBottom() : TitanPanel("TitanSkillBottom") {}
     void init(std::optional<ObjectIdPair> titan);
     void initView() override;

@@ -1,6 +1,6 @@
 #include "app/views/titan/TitanScreens.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/resmgr/ResLoadMgr.h"

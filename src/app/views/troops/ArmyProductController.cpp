@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/Build_Cate.h"
@@ -35,7 +35,6 @@
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
@@ -197,10 +196,10 @@ void ArmyProductController::loadView() {
     on("btn_pro_instant", &ArmyProductController::instantAction);
     on("btn_army_info", &ArmyProductController::infoAction);
     on("btn_goto_unlock", &ArmyProductController::btnGotoUnlock);
-    if (auto* pieces = widgets_.get("panel_pieces"))
-        functionCommon::registerWidgetTouchEventListener(
-            pieces, plat::weakly(this, [](ArmyProductController& s, plat::ui::Widget&) { s.piecesAction(); }));
-    if (auto* p = widgets_.get<plat::ui::Widget>("panel_pro")) p->setTouchEnabled(true);
+    functionCommon::registerWidgetTouchEventListener(
+        &widgets_.require("panel_pieces"),
+        plat::weakly(this, [](ArmyProductController& s, plat::ui::Widget&) { s.piecesAction(); }));
+    widgets_.require<plat::ui::Widget>("panel_pro").setTouchEnabled(true);
     setText(widgets_, "lab_pro_instant", i18nText("troop_btn_instant_train"));
     setText(widgets_, "lab_product", i18nText("troop_btn_train"));
     if (auto* cond = widgets_.get<plat::ui::Text>("label_cond")) {
@@ -621,12 +620,11 @@ void ArmyProductController::updateTroopData(bool freshCount) {
 void ArmyProductController::addGuide() {
     GuideMgr& guide = mgr<GuideMgr>();
     namespace G = WholeDefine::guideID;
-    if (auto* instant = widgets_.get("btn_pro_instant"))
-        guide.SetGuideWidget(G::op_ProductTank, 7, instant,
-                             plat::weakly(this, [](ArmyProductController& s, plat::Node&) { s.instantAction(); }));
-    if (auto* pieces = widgets_.get("panel_pieces")) guide.SetGuideWidget(G::op_soldierLevelUp, 5, pieces);
+    guide.SetGuideWidget(G::op_ProductTank, 7, widgets_.get("btn_pro_instant"),
+                         plat::weakly(this, [](ArmyProductController& s, plat::Node&) { s.instantAction(); }));
+    guide.SetGuideWidget(G::op_soldierLevelUp, 5, widgets_.get("panel_pieces"));
     const char* wallStep = mgr<BarracksMgr>().CheckTroopLock(curTroopID_) ? "btn_product_army" : "btn_goto_unlock";
-    if (auto* target = widgets_.get(wallStep)) guide.SetGuideWidget(G::op_CityWall, 10, target);
+    guide.SetGuideWidget(G::op_CityWall, 10, widgets_.get(wallStep));
     for (int64_t id : {G::op_ProductTank, G::op_CityWall}) guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
 }
 

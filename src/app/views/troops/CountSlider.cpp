@@ -5,11 +5,7 @@
 
 namespace varo {
 
-CountSlider::Ptr CountSlider::create(plat::Size size) {
-    Ptr slider(new CountSlider());
-    slider->init(size);
-    return slider;
-}
+CountSlider::Ptr CountSlider::create(plat::Size size) { return plat::makeNode<CountSlider>(size); }
 
 void CountSlider::init(plat::Size size) {
     setName("slider_count");

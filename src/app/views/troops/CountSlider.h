@@ -38,6 +38,7 @@ protected:
     void onSizeChanged() override { place(); }
 
 private:
+    friend plat::NodeMaker;
     CountSlider() = default;
     void init(plat::Size size);
     void place();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -156,7 +156,7 @@ void EliteTroopInfoLayer::initWidget() {
     }
     if (auto* t = widgets_.get<plat::ui::Text>("lab_buff_list_title")) {
         t->setString(i18nText("special_ability"));
-        if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) t->setTextColor(name->getTextColor());
+        t->setTextColor(widgets_.require<plat::ui::Text>("lab_name").getTextColor());
     }
     list->pushBackCustomItem(refreshExpProperty(troopID_, 1, size.width));
     list->doLayout();

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/WholeDefine.h"
@@ -29,7 +29,6 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/WidgetText.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -111,9 +110,7 @@ void TroopInfoWin::fillCounterLines(const WidgetStore& widgets, int64_t troopID)
 // ---- skill row ----
 
 std::shared_ptr<TroopInfoSkillCell> TroopInfoSkillCell::create(int64_t key, int64_t) {
-    std::shared_ptr<TroopInfoSkillCell> cell(new TroopInfoSkillCell());
-    cell->init(key);
-    return cell;
+    return plat::makeNode<TroopInfoSkillCell>(key);
 }
 
 void TroopInfoSkillCell::init(int64_t key) {
@@ -350,7 +347,7 @@ void TroopInfoWin::initGains() {
         troopID_);
     *shownCell = gains.get();
     gains->setScale(0.8f);
-    if (auto* bg = gains->widgets().optional("img_Bg")) bg->setScale(0.9f);
+    gains->widgets().require("img_Bg").setScale(0.9f);
     const plat::Size cell = gains->getContentSize();
     holder->setContentSize({cell.width * 0.8f, cell.height * 0.8f});
     gains->setPosition(0, 0);

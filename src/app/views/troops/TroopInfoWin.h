@@ -33,6 +33,7 @@ public:
     static std::shared_ptr<TroopInfoSkillCell> create(int64_t key, int64_t troopID);
 
 private:
+    friend plat::NodeMaker;
     TroopInfoSkillCell() = default;
     void init(int64_t key);
     WidgetStore widgets_{"TroopInfoSkillCell"};

@@ -36,7 +36,7 @@ void BatteryCurrPropertyController::initWidget() {
     setTitle(DescriptionLT::GetName(type()));
     if (auto* t = label("lab_info")) t->setString(i18nText("build_battery_current_propert"));
     for (const char* hidden : {"lab_dm_count", "img_gold", "lab_immediately", "img_time", "lab_time", "lab_upgrade"})
-        if (auto* n = widgets_.get(hidden)) n->setVisible(false);
+        widgets_.require(hidden).setVisible(false);
     if (auto* b = button("btn_upgrade")) b->setButtonLabelString(i18nText("building_btn_upgrade"));
     if (auto* b = button("btn_immediately")) b->setButtonLabelString(i18nText("build_battery_repair_but"));
     const BuildingBatteryItem* record = turret::recordOf(id_);

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BatteryLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"

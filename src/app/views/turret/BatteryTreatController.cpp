@@ -1,6 +1,6 @@
 #include "app/views/turret/BatteryTreatController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"

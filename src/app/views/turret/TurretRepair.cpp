@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BatteryLT.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BatteryLT.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
@@ -93,22 +93,21 @@ void UnlockBatteryView::initWidget() {
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     addToWindowCenter(layout->root);
     auto close = plat::weakly(this, [](UnlockBatteryView& self, UIButton&) { self.closeWindow(); });
-    if (auto* b = widgets_.get<UIButton>("btn_close")) functionCommon::registerButtonEvent(b, close);
-    if (auto* b = widgets_.get<UIButton>("btn_cancel")) functionCommon::registerButtonEvent(b, close);
+    functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_close"), close);
+    functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_cancel"), close);
     functionCommon::bindButton(widgets_.get<UIButton>("btn_unlock"), this, &UnlockBatteryView::actionCallBack);
 }
 
 void UnlockBatteryView::initView() {
     const bool air = type_ == Build_Cate::Build_Battery_1;
     auto setText = [this](const char* name, const std::string& text) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(text);
+        widgets_.require<plat::ui::Text>(name).setString(text);
     };
     setText("lab_title", i18nText(air ? "build_battery_type_title_2" : "build_battery_type_title_1"));
-    if (auto* img = widgets_.get<plat::ui::ImageView>("img_battery"))
-        img->loadTexture(std::to_string(air ? Build_Cate::Build_Battery_1 : Build_Cate::Build_Battery_2) + "_4.png");
+    widgets_.require<plat::ui::ImageView>("img_battery")
+        .loadTexture(std::to_string(air ? Build_Cate::Build_Battery_1 : Build_Cate::Build_Battery_2) + "_4.png");
     setText("lab_details_title", i18nText("build_battery_type_details"));
-    if (auto* b = widgets_.get<UIPushButton>("btn_cancel"))
-        b->setButtonLabelString(i18nText("build_battery_cancle_btn_titlt"));
+    widgets_.require<UIPushButton>("btn_cancel").setButtonLabelString(i18nText("build_battery_cancle_btn_titlt"));
     setText("lab_unlock", i18nText("build_battery_lock_btn_titlt"));
     refreshStateView();
     // Held for the call: the window closes itself.
@@ -116,15 +115,14 @@ void UnlockBatteryView::initView() {
         plat::weakly(this, [](UnlockBatteryView& self) { self.closeWindow(); }));
     // A refused unlock (its tip comes from the manager) may be tried again.
     answered_ = mgr<BuildingBattryMgr>().addModuleEventListener([this](const BuildingBattryMgr::UnlockAnswered& e) {
-        if (e.err != 0)
-            if (auto* b = widgets_.get<UIPushButton>("btn_unlock")) b->setButtonEnabled(true);
+        if (e.err != 0) widgets_.require<UIPushButton>("btn_unlock").setButtonEnabled(true);
         return true;
     });
 }
 
 void UnlockBatteryView::refreshStateView() {
     auto setText = [this](const char* name, const std::string& text) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(text);
+        widgets_.require<plat::ui::Text>(name).setString(text);
     };
     setText("lab_hp", valueText("build_battery_property_Hp", numberText(BatteryLT::getHp(type_, kLevel))));
     setText("lab_rang_attack",
@@ -156,7 +154,7 @@ void UnlockBatteryView::actionCallBack() {
         return;
     }
     // One unlock at a time: the button waits for the answer.
-    if (auto* b = widgets_.get<UIPushButton>("btn_unlock")) b->setButtonEnabled(false);
+    widgets_.require<UIPushButton>("btn_unlock").setButtonEnabled(false);
     mgr<BuildingBattryMgr>().ReqUnlockBattery(type_, instance_);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/GameRuleHelpers.h"
@@ -51,7 +51,7 @@ std::shared_ptr<plat::Node> titleBar(WidgetStore& store, const char* name, const
 }
 
 void setBarText(WidgetStore& store, const char* name, const std::string& text) {
-    if (auto* label = store.get<plat::Label>(std::string(name) + "_label")) label->setString(text);
+    store.require<plat::Label>(std::string(name) + "_label").setString(text);
 }
 
 }  // namespace
@@ -138,8 +138,8 @@ void MVipCell::initWidgetData() {
     if (lv < level_ || !price_) return;
     price->setVisible(true);
     if (auto icon = DescriptionLT::GetIcon(price_->key))
-        widgets_.get<plat::ui::ImageView>("img_price")->loadTexture(*icon);
-    widgets_.get<plat::Label>("lab_price")->setString(i18nText("MVIP_lab_buy", {{"price", price_->value}}));
+        widgets_.require<plat::ui::ImageView>("img_price").loadTexture(*icon);
+    widgets_.require<plat::Label>("lab_price").setString(i18nText("MVIP_lab_buy", {{"price", price_->value}}));
     buy->setVisible(true);
     buy->setButtonEnabled(true);
 }
@@ -169,9 +169,9 @@ void MVipCell::upItemCell() {
         grid_->addChild(icon);
     }
     const float actionY = 45;
-    widgets_.get("panel_price")->setPosition(arabic ? kWidth - 190 : 190, actionY);
-    widgets_.get("lab_get")->setPosition(arabic ? kWidth - 190 : 190, actionY);
-    widgets_.get("btn_buy")->setPosition(arabic ? 150 : kWidth - 150, actionY);
+    widgets_.require("panel_price").setPosition(arabic ? kWidth - 190 : 190, actionY);
+    widgets_.require("lab_get").setPosition(arabic ? kWidth - 190 : 190, actionY);
+    widgets_.require("btn_buy").setPosition(arabic ? 150 : kWidth - 150, actionY);
 }
 
 void MVipCell::tapBuy() {
@@ -225,11 +225,7 @@ void MVipPrivilegeCell::initWidgetData() {
 
 // ---- MVipController ----
 
-std::shared_ptr<MVipController> MVipController::create() {
-    std::shared_ptr<MVipController> screen(new MVipController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<MVipController> MVipController::create() { return plat::makeNode<MVipController>(); }
 
 void MVipController::readData() {
     const auto& data = mvipData().getMVipDataList();
@@ -371,8 +367,8 @@ void MVipController::drawHeader() {
         widgets_, "title_dates",
         i18nText("MVIP_activity", {{"time", missing ? "2000-01-01" : from}, {"timeStr", missing ? "2000-01-01" : to}}));
     setBarText(widgets_, "title_level", i18nText("MVIP_lab_VIP", {{"vip", lv_}}));
-    widgets_.get<plat::Label>("lab_lv_cur")->setString(i18nText("MVIP_lab_lv", {{"num", lv_}}));
-    widgets_.get<plat::Label>("lab_lv_next")->setString(i18nText("MVIP_lab_lv", {{"num", next_.first}}));
+    widgets_.require<plat::Label>("lab_lv_cur").setString(i18nText("MVIP_lab_lv", {{"num", lv_}}));
+    widgets_.require<plat::Label>("lab_lv_next").setString(i18nText("MVIP_lab_lv", {{"num", next_.first}}));
     auto* describe = widgets_.get<plat::Label>("lab_describe");
     if (mvipData().GetMVipLevelMax() <= lv_)
         describe->setString("");
@@ -382,8 +378,8 @@ void MVipController::drawHeader() {
     drawStrip();
     drawBar();
     const bool open = vip::mvipRewardOpen(mvipData().getMVipRefreshTime());
-    widgets_.get<UIPushButton>("btn_reward")->setButtonEnabled(open);
-    widgets_.get("img_reward_marker")->setVisible(open);
+    widgets_.require<UIPushButton>("btn_reward").setButtonEnabled(open);
+    widgets_.require("img_reward_marker").setVisible(open);
 }
 
 void MVipController::drawStrip() {
@@ -392,8 +388,8 @@ void MVipController::drawStrip() {
         auto* badge = widgets_.get<UIPushButton>("btn_badge_" + std::to_string(k));
         badge->loadTextureNormal(current ? "img_mvip.png" : "img_mvip_bg.png");
         badge->setButtonSize(46, 46);
-        widgets_.get<plat::Label>("lab_badge_" + std::to_string(k))->setColor(current ? kCyan : kPaleYellow);
-        if (k > 1) widgets_.get("img_link_" + std::to_string(k))->setVisible(k <= lv_);
+        widgets_.require<plat::Label>("lab_badge_" + std::to_string(k)).setColor(current ? kCyan : kPaleYellow);
+        if (k > 1) widgets_.require("img_link_" + std::to_string(k)).setVisible(k <= lv_);
     }
 }
 

@@ -83,6 +83,7 @@ public:
     WidgetStore& widgets() { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     MVipController() = default;
     void init();
     void readData();

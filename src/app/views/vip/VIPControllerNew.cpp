@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -136,11 +136,7 @@ std::shared_ptr<VIPBuffLayer> VIPBuffLayer::create(int64_t level) {
 
 // ---- VIPControllerNew ----
 
-std::shared_ptr<VIPControllerNew> VIPControllerNew::create() {
-    std::shared_ptr<VIPControllerNew> screen(new VIPControllerNew());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<VIPControllerNew> VIPControllerNew::create() { return plat::makeNode<VIPControllerNew>(); }
 
 void VIPControllerNew::init() {
     setName("VIPControllerNew");
@@ -246,16 +242,16 @@ void VIPControllerNew::buildPanel(float top) {
 void VIPControllerNew::refreshVIPLV() {
     const int64_t level = heldVipLevel();
     const int64_t top = vip::topLevel();
-    widgets_.get<plat::ui::ImageView>("img_display_vip")->loadTexture(badgeOf(level));
-    widgets_.get<plat::Label>("lab_VIP_grade1")->setString(std::to_string(level));
-    widgets_.get<plat::Label>("lab_VIP_grade2")->setString(std::to_string(level >= top ? level : level + 1));
+    widgets_.require<plat::ui::ImageView>("img_display_vip").loadTexture(badgeOf(level));
+    widgets_.require<plat::Label>("lab_VIP_grade1").setString(std::to_string(level));
+    widgets_.require<plat::Label>("lab_VIP_grade2").setString(std::to_string(level >= top ? level : level + 1));
     refreshVIPEXP();
 }
 
 void VIPControllerNew::refreshVIPEXP() {
     const auto progress = vip::progressOf(heldVipLevel(), heldVipPoints());
-    widgets_.get<plat::ui::LoadingBar>("LoadingBar_VIP_experience")->setPercent(float(progress.percent));
-    widgets_.get<plat::Label>("lab_VIP_experience")->setString(progress.text);
+    widgets_.require<plat::ui::LoadingBar>("LoadingBar_VIP_experience").setPercent(float(progress.percent));
+    widgets_.require<plat::Label>("lab_VIP_experience").setString(progress.text);
 }
 
 void VIPControllerNew::setImageVip(int64_t pageLevel) {

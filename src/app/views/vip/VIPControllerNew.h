@@ -63,6 +63,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     VIPControllerNew() = default;
     void init();
     void buildPanel(float top);

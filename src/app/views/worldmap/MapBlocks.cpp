@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/LookupSupport.h"
@@ -87,7 +87,8 @@ int addPlaneAnimations(const WidgetStore& widgets) {
     int planes = 0;
     for (int i = 1;; ++i) {
         // The run of planes ends at the first number the layout lacks.
-        plat::Node* plane = widgets.optional<plat::Node>("img_plane_animation_" + std::to_string(i));
+        plat::Node* plane = widgets.optional<plat::Node>("img_plane_animation_" + std::to_string(i),
+                                                         "the run of planes ends at the first number missing");
         if (!plane) break;
         ++planes;
         auto fire = plat::Sprite::create("#plane_fire_0000.png", {60, 60});
@@ -98,7 +99,8 @@ int addPlaneAnimations(const WidgetStore& widgets) {
         plane->addChild(fire);
     }
     if (planes == 0) return 0;
-    if (auto* panel = widgets.optional<plat::Node>("panel_building"))  // layouts with planes bob it
+    if (auto* panel =
+            widgets.optional<plat::Node>("panel_building", "only some layouts with planes bob their building"))
         panel->runAction(plat::RepeatForever::create(
             plat::Sequence::create({plat::MoveBy::create(0.5, {0, 5}), plat::MoveBy::create(0.5, {0, -5})})));
     return planes;
@@ -240,12 +242,13 @@ void CityBlock::initView() {
     const std::string model = BuildLT::GetModelID(30000, level).value_or("30000_1");
     std::optional<std::string> look;
     if (cityInfo_->surFace != 0) look = DescriptionLT::GetIcon(cityInfo_->surFace);
-    if (!blockLayer_ || !widgets_.optional<plat::Node>("building")) {
+    if (!blockLayer_ || !widgets_.optional<plat::Node>("building", "a layout that did not read has none")) {
         if (blockLayer_) blockLayer_->removeFromParent();
         loadBlockLayout(model + ".json");
     }
     // Every city layout has its picture; a layout that does not read has none.
-    if (auto* picture = dynamic_cast<plat::Sprite*>(widgets_.optional<plat::Node>("building"))) {
+    if (auto* picture = dynamic_cast<plat::Sprite*>(
+            widgets_.optional<plat::Node>("building", "a layout that did not read has none"))) {
         if (look)
             picture->setImage(*look);
         else
@@ -306,7 +309,7 @@ bool CityBlock::burning() const { return fire_ && fire_->isVisible(); }
 
 void CityBlock::refreshCityStatus() {
     if (!cityInfo_ || !blockLayer_) return;
-    auto* cuihui = widgets_.optional<plat::Node>("cuihui");  // older city layouts have no ruins
+    auto* cuihui = widgets_.optional<plat::Node>("cuihui", "older city layouts have no ruins");
     if (cityInfo_->cityState == StateDefine::BlockState::Fired) {
         if (!fire_) {
             auto fire = plat::Node::create();
@@ -324,7 +327,7 @@ void CityBlock::refreshCityStatus() {
         if (fire_) fire_->removeFromParent();
         fire_ = nullptr;
     }
-    auto* panel = widgets_.optional<plat::Node>("zhuangtai");  // a layout that did not read has none
+    auto* panel = widgets_.optional<plat::Node>("zhuangtai", "a layout that did not read has none");
     if (cityInfo_->warFree != 0) {
         if (!armature_) {
             plat::ArmatureDataManager::shared().addArmatureFileInfo("Baohuzhao.json");
@@ -343,8 +346,8 @@ void CityBlock::refreshCityStatus() {
 }
 
 void CityBlock::refreshAidFlag() {
-    auto* flag = dynamic_cast<plat::Sprite*>(widgets_.optional<plat::Node>("img_flag"));    // not in every
-    auto* badge = dynamic_cast<plat::Sprite*>(widgets_.optional<plat::Node>("img_badge"));  // city layout
+    auto* flag = dynamic_cast<plat::Sprite*>(widgets_.optional<plat::Node>("img_flag", "not in every city layout"));
+    auto* badge = dynamic_cast<plat::Sprite*>(widgets_.optional<plat::Node>("img_badge", "not in every city layout"));
     if (!playerData_ || !flag || !badge) return;
     const auto bottom = mapart::flagFrame(playerData_->AllHeraldryBottom);
     const auto top = mapart::emblemFrame(playerData_->AllHeraldryTop);
@@ -414,7 +417,7 @@ void StatusBlock::refreshLayer(const std::shared_ptr<BlockData>& blockData) {
 
 void StatusBlock::showStatus(BlockStatus status) {
     status_ = status;
-    auto* panel = widgets_.optional<plat::Node>("zhuangtai");  // a layout that did not read has none
+    auto* panel = widgets_.optional<plat::Node>("zhuangtai", "a layout that did not read has none");
     if (status == BlockStatus::None) {
         if (panel) panel->setVisible(false);
         return;
@@ -428,9 +431,11 @@ void StatusBlock::showStatus(BlockStatus status) {
         fx->setName("effect_lizi");
         panel->addChild(fx);
     }
-    if (auto* mark = dynamic_cast<plat::Sprite*>(widgets_.optional<plat::Node>("img_zhuangtai")))
+    if (auto* mark = dynamic_cast<plat::Sprite*>(
+            widgets_.optional<plat::Node>("img_zhuangtai", "a layout that did not read has none")))
         mark->setSpriteFrame(std::string("status_") + word + ".png");
-    if (auto* back = dynamic_cast<plat::Sprite*>(widgets_.optional<plat::Node>("img_zhuangtai_back")))
+    if (auto* back = dynamic_cast<plat::Sprite*>(
+            widgets_.optional<plat::Node>("img_zhuangtai_back", "a layout that did not read has none")))
         back->setSpriteFrame(std::string("status_") + word + "_back.png");
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"

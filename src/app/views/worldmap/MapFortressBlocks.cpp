@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -103,7 +103,8 @@ TurretRules::Beam TurretRules::beamTo(plat::Vec2 P, float h, plat::Vec2 A) {
 void FortressBlock::initWidget() {
     loadBlockLayout("fortress.csb");
     for (const char* name : {"panel_fortress", "panel_flag"})
-        if (auto* n = widgets_.optional<plat::Node>(name)) n->setTouchEnabled(false);
+        if (auto* n = widgets_.optional<plat::Node>(name, "a layout that did not read has neither"))
+            n->setTouchEnabled(false);
     badge_ = nullptr;
     armature_ = nullptr;
 }
@@ -145,7 +146,7 @@ void FortressBlock::initNameAndLevel() {
 void FortressBlock::initWidgetData() {
     if (badge_) badge_->removeFromParent();
     badge_ = nullptr;
-    auto* panel = widgets_.optional<plat::Node>("panel_flag");  // a layout that did not read has none
+    auto* panel = widgets_.optional<plat::Node>("panel_flag", "a layout that did not read has none");
     if (!panel) return;
     if (occupantAllianceID_ == 0 || !AllianceInfo_ || AllianceInfo_->bottomUrl == 0 || AllianceInfo_->topUrl == 0) {
         panel->setVisible(false);
@@ -164,7 +165,7 @@ void FortressBlock::initWidgetData() {
 
 void FortressBlock::addAnimation() {
     dropArmature(armature_, kFortressArmature);
-    auto* panel = widgets_.optional<plat::Node>("panel_donghui");  // a layout that did not read has none
+    auto* panel = widgets_.optional<plat::Node>("panel_donghui", "a layout that did not read has none");
     if (!panel) return;
     auto ani = mapart::armature(kFortressArmature);
     ani->setScale(1.6f);
@@ -264,7 +265,8 @@ void FortBlock::initWidget() {
     if (blockLayer_) blockLayer_->removeFromParent();
     loadBlockLayout("fort.csb");
     setTouchEnabled(false);
-    if (auto* panel = widgets_.optional<plat::Node>("panel_fortress")) panel->setTouchEnabled(false);
+    if (auto* panel = widgets_.optional<plat::Node>("panel_fortress", "a layout that did not read has none"))
+        panel->setTouchEnabled(false);
     setContentSize(blockLayer_->getContentSize().width > 0 ? blockLayer_->getContentSize() : plat::Size{kSize, kSize});
     idle_ = beam_ = nullptr;
     addFortAnimation();
@@ -272,8 +274,8 @@ void FortBlock::initWidget() {
 
 void FortBlock::addFortAnimation() {
     dropArmature(idle_, kTurretArmature);
-    auto* panel = widgets_.optional<plat::Node>("panel_fortress");  // a layout that did not read has none
-    auto* aim = widgets_.optional<plat::Node>("img_drect");
+    auto* panel = widgets_.optional<plat::Node>("panel_fortress", "a layout that did not read has none");
+    auto* aim = widgets_.optional<plat::Node>("img_drect", "a layout that did not read has none");
     if (!panel || !aim) return;
     auto ani = mapart::armature(kTurretArmature);
     ani->setPosition(aim->getPosition());
@@ -283,8 +285,8 @@ void FortBlock::addFortAnimation() {
 
 void FortBlock::addAnimation() {
     dropArmature(beam_, kBeamArmature);
-    auto* panel = widgets_.optional<plat::Node>("panel_fortress");
-    auto* aim = widgets_.optional<plat::Node>("img_drect");
+    auto* panel = widgets_.optional<plat::Node>("panel_fortress", "a layout that did not read has none");
+    auto* aim = widgets_.optional<plat::Node>("img_drect", "a layout that did not read has none");
     if (!panel || !aim) return;
     auto ani = mapart::armature(kBeamArmature);
     ani->setPosition(aim->getPosition());
@@ -336,7 +338,7 @@ void FortBlock::turnTurretTo(const ViewEvents::RemoveArmylineRefresh& e) {
     if (TurretRules::sparedCate(it->second.data.cate)) return;
     if (isOwerRegion(e.out)) return;
     const plat::Vec2 P = mapLayer_->mapPosFromTilePos(turret);
-    auto* aim = widgets_.optional<plat::Node>("img_drect");
+    auto* aim = widgets_.optional<plat::Node>("img_drect", "a layout that did not read has none");
     const float h = aim ? aim->getPositionY() : 0;
     const TurretRules::Beam beam = TurretRules::beamTo(P, h, {e.pointX, e.pointY});
     addAnimation();

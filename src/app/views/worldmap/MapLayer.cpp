@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/models/city/CityMgr.h"

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/MapThroneBlocks.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
@@ -74,8 +74,8 @@ void KingFlagBlock::refreshLayer(const std::shared_ptr<BlockData>& blockData) {
 }
 
 bool KingFlagBlock::addallianceFlag() {
-    auto* down = widgets_.optional<plat::Sprite>("img_down");  // a layout that did not read has neither
-    auto* up = widgets_.optional<plat::Sprite>("img_up");
+    auto* down = widgets_.optional<plat::Sprite>("img_down", "a layout that did not read has neither");
+    auto* up = widgets_.optional<plat::Sprite>("img_up", "a layout that did not read has neither");
     if (!playerData_) {
         if (down) down->setVisible(false);
         if (up) up->setVisible(false);
@@ -104,7 +104,7 @@ void ThroneBlock::initWidget() {
         if (playerData_) addallianceFlag();
     }
     for (const char* name : {"img_down", "img_up"})
-        if (auto* n = widgets_.optional<plat::Node>(name))
+        if (auto* n = widgets_.optional<plat::Node>(name, "a layout that did not read has neither"))
             n->setPosition(n->getPositionX(), n->getPositionY() - kFlagDrop);
     setScale(kViewScale);
 }
@@ -117,7 +117,7 @@ bool ThroneBlock::addallianceFlag() {
     }
     if (!drawn) return false;
     if (!strName_) {
-        auto* panel = widgets_.optional<plat::Node>("Panel_1");
+        auto* panel = widgets_.optional<plat::Node>("Panel_1", "a layout that did not read has none");
         plat::Node* host = panel ? panel : blockLayer_.get();
         if (!host) return drawn;
         auto label = plat::Label::createWithSystemFont("", "", 26, {}, plat::TextHAlignment::Center);
@@ -183,7 +183,7 @@ void BarrackBlock::initWidget() {
         if (playerData_) addallianceFlag();
     }
     for (const char* name : {"img_down", "img_up"})
-        if (auto* n = widgets_.optional<plat::Node>(name)) {
+        if (auto* n = widgets_.optional<plat::Node>(name, "a layout that did not read has neither")) {
             n->setPosition(n->getPositionX() - 30, n->getPositionY() - 30);
             n->setScale(0.6f);
         }
@@ -192,8 +192,8 @@ void BarrackBlock::initWidget() {
 }
 
 void BarrackBlock::addAnimationsBlock() {
-    auto* building = widgets_.optional<plat::Node>("building");  // not in every barracks layout
-    auto* panel = widgets_.optional<plat::Node>("Panel_1");
+    auto* building = widgets_.optional<plat::Node>("building", "not in every barracks layout");
+    auto* panel = widgets_.optional<plat::Node>("Panel_1", "a layout that did not read has none");
     if (!building || !panel) return;
     auto ani = mapart::armature(kOccupyArmature);
     ani->setAnchorPoint({0.5f, 0.3f});
@@ -233,14 +233,15 @@ void NpcBlock::initWidget() {
     lab_time1_ = nullptr;
     setBulidColor(blockData_);
     for (const char* name : {"img_guardian", "lab_time"})
-        if (auto* n = widgets_.optional<plat::Node>(name)) n->setVisible(false);
+        if (auto* n = widgets_.optional<plat::Node>(name, "a layout that did not read has neither"))
+            n->setVisible(false);
     setScale(kViewScale);
 }
 
 void NpcBlock::setBulidColor(const std::shared_ptr<BlockData>& record) {
     if (!record) return;
     blockData_ = record;
-    auto* panel = widgets_.optional<plat::Node>("Panel_12");  // a layout that did not read has none
+    auto* panel = widgets_.optional<plat::Node>("Panel_12", "a layout that did not read has none");
     plat::Node* host = panel ? panel : blockLayer_.get();
     if (!host) return;
     if (!img_barrack_) {
@@ -251,7 +252,8 @@ void NpcBlock::setBulidColor(const std::shared_ptr<BlockData>& record) {
             picture->setSpriteFrame("NPC.png");
         picture->setName("img_barrack");
         picture->setAnchorPoint({0.5f, 0.3f});
-        if (auto* place = widgets_.optional<plat::Node>("img_guardian")) picture->setPosition(place->getPosition());
+        if (auto* place = widgets_.optional<plat::Node>("img_guardian", "a layout that did not read has none"))
+            picture->setPosition(place->getPosition());
         img_barrack_ = picture.get();
         host->addChild(picture);
     }

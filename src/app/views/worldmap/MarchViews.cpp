@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/people/PeopleFactory.h"

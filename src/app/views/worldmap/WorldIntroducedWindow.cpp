@@ -27,9 +27,7 @@ void WorldIntroducedWindow::openOnce(const std::string& key) {
 }
 
 std::shared_ptr<WorldIntroducedWindow> WorldIntroducedWindow::create(const std::string& title) {
-    std::shared_ptr<WorldIntroducedWindow> win(new WorldIntroducedWindow());
-    win->init(title);
-    return win;
+    return plat::makeNode<WorldIntroducedWindow>(title);
 }
 
 void WorldIntroducedWindow::init(const std::string& title) {

@@ -36,6 +36,7 @@ public:
     plat::ui::ListView* list() const { return list_; }
 
 private:
+    friend plat::NodeMaker;
     WorldIntroducedWindow() = default;
     void init(const std::string& title);
     plat::ui::ListView* list_ = nullptr;

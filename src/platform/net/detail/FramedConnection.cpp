@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/core/Log.h"
-
 namespace plat::detail {
 
 FramedConnection::FramedConnection(asio::ip::tcp::socket socket, size_t maxFrameBytes, Handlers handlers)

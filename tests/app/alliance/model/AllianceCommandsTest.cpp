@@ -20,10 +20,11 @@ using plat::Record;
 using varo::AllianceBaseCmd::Request;
 namespace gc = varo::globalcmd;
 namespace Base = varo::AllianceBaseCmd;
+using Op = Base::Op;
 namespace Logic = varo::AllianceLogicCmd;
 
 // Every field filled, so that a body shows which the row takes.
-Request everything(const char* operation) {
+Request everything(Base::Op operation) {
     Request r;
     r.operation = operation;
     r.cid = 1, r.pid = 2, r.aid = 3, r.topUrl = 2001, r.bottomUrl = 1001, r.language = 7, r.isAutoJoin = 1;
@@ -33,46 +34,61 @@ Request everything(const char* operation) {
 
 TEST(AllianceBaseCmd, EachOperationSendsExactlyItsRowsFields) {
     struct Case {
-        const char* operation;
+        Op operation;
         int action;
         std::vector<std::string> fields;
     } cases[] = {
-        {"GetAllianceInfo", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_PID, {"cid"}},
-        {"GetAllianceInfoByAID", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID, {"aid", "cid"}},
-        {"GetAllianceInfoByAName", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME, {"cid", "name"}},
-        {"GetAllianceInfoByASign", gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN, {"cid", "sign"}},
-        {"GetPlayerInfo", gc::CTS_ALLIANCE_GET_PLAYERINFO, {"cid", "pid"}},
-        {"GetMemberList", gc::CTS_ALLIANCE_GET_MEMBERLIST, {"cid"}},
-        {"CreateAlliance", gc::CTS_ALLIANCE_CREATE, {"bottomUrl", "cid", "language", "name", "sign", "topUrl"}},
-        {"EditNameAndSign", gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN, {"cid", "name", "sign"}},
-        {"EditIntroduction", gc::CTS_ALLIANCE_EDIT_INTRODUCTION, {"cid", "introduction"}},
-        {"SetAutoJoin", gc::CTS_ALLIANCE_SET_AUTO_JOIN, {"cid", "isAutoJoin"}},
-        {"Demise", gc::CTS_ALLIANCE_DEMISE, {"cid", "pid"}},
-        {"Quit", gc::CTS_ALLIANCE_QUIT, {"cid"}},
-        {"ApplyAlliance", gc::CTS_ALLIANCE_APPLY, {"aid", "cid"}},
-        {"GetPlayerInviteList", gc::CTS_ALLIANCE_GET_PLAYER_INVITELIST, {"pid"}},
-        {"GetPlayerApplyList", gc::CTS_ALLIANCE_GET_PLAYER_APPLYLIST, {"pid"}},
-        {"GetBlackList", gc::CTS_ALLIANCE_GET_BLACKLIST, {"cid"}},
-        {"GetAllianceBlockList", gc::CTS_ALLIANCE_GET_BLACKLIST, {"aid", "cid"}},
-        {"SetAllianceLanguage", gc::CTS_SET_ALLIANCE_LANGUAGE, {"cid", "language"}},
+        {Op::GetAllianceInfo, gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_PID, {"cid"}},
+        {Op::GetAllianceInfoByAID, gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID, {"aid", "cid"}},
+        {Op::GetAllianceInfoByAName, gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ANAME, {"cid", "name"}},
+        {Op::GetAllianceInfoByASign, gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_ASIGN, {"cid", "sign"}},
+        {Op::GetPlayerInfo, gc::CTS_ALLIANCE_GET_PLAYERINFO, {"cid", "pid"}},
+        {Op::GetMemberList, gc::CTS_ALLIANCE_GET_MEMBERLIST, {"cid"}},
+        {Op::CreateAlliance, gc::CTS_ALLIANCE_CREATE, {"bottomUrl", "cid", "language", "name", "sign", "topUrl"}},
+        {Op::EditNameAndSign, gc::CTS_ALLIANCE_EDIT_NAME_AND_SIGN, {"cid", "name", "sign"}},
+        {Op::EditIntroduction, gc::CTS_ALLIANCE_EDIT_INTRODUCTION, {"cid", "introduction"}},
+        {Op::SetAutoJoin, gc::CTS_ALLIANCE_SET_AUTO_JOIN, {"cid", "isAutoJoin"}},
+        {Op::Demise, gc::CTS_ALLIANCE_DEMISE, {"cid", "pid"}},
+        {Op::Quit, gc::CTS_ALLIANCE_QUIT, {"cid"}},
+        {Op::ApplyAlliance, gc::CTS_ALLIANCE_APPLY, {"aid", "cid"}},
+        {Op::GetPlayerInviteList, gc::CTS_ALLIANCE_GET_PLAYER_INVITELIST, {"pid"}},
+        {Op::GetPlayerApplyList, gc::CTS_ALLIANCE_GET_PLAYER_APPLYLIST, {"pid"}},
+        {Op::GetBlackList, gc::CTS_ALLIANCE_GET_BLACKLIST, {"cid"}},
+        {Op::GetAllianceBlockList, gc::CTS_ALLIANCE_GET_BLACKLIST, {"aid", "cid"}},
+        {Op::SetAllianceLanguage, gc::CTS_SET_ALLIANCE_LANGUAGE, {"cid", "language"}},
     };
     for (const auto& c : cases) {
         auto body = Base::messageOf(everything(c.operation));
-        ASSERT_TRUE(body) << c.operation;
+        const std::string_view name = Base::nameOf(c.operation);
+        ASSERT_TRUE(body) << name;
         std::vector<std::string> keys;
         for (auto& [k, v] : body->items()) keys.push_back(k);
-        EXPECT_EQ(keys, c.fields) << c.operation;
-        EXPECT_EQ(Base::operation(c.operation)->action, c.action) << c.operation;
+        EXPECT_EQ(keys, c.fields) << name;
+        EXPECT_EQ(Base::operation(c.operation)->action, c.action) << name;
     }
     EXPECT_EQ(Base::AllianceBasePBCmd().size(), 34u);
 }
 
+// The log lines name an operation by its table text, and every value has
+// one row: a row forgotten or given twice would send another's action.
+TEST(AllianceBaseCmd, EveryOperationHasOneRowAndItsName) {
+    const auto& table = Base::AllianceBasePBCmd();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const auto op = static_cast<Op>(i);
+        ASSERT_EQ(Base::operation(op), &table[i]) << table[i].name;
+        EXPECT_EQ(Base::nameOf(op), table[i].name);
+    }
+    EXPECT_EQ(Base::nameOf(Op::GetAllianceBlockList), "GetAllianceBlockList");
+    EXPECT_EQ(Base::nameOf(Op::SetAllianceLanguage), "SetAllianceLanguage");
+}
+
 TEST(AllianceBaseCmd, AFieldTheCallerLeftOutStaysOutAndAnUnknownOperationSendsNothing) {
-    Request create = everything("CreateAlliance");
+    Request create = everything(Op::CreateAlliance);
     create.language.reset();
     EXPECT_FALSE(Base::messageOf(create)->contains("language"));
-    EXPECT_FALSE(Base::messageOf(everything("Promote")));
-    Request unknown = everything("Promote");
+    const auto outside = static_cast<Op>(Base::AllianceBasePBCmd().size());
+    EXPECT_FALSE(Base::messageOf(everything(outside)));
+    Request unknown = everything(outside);
     Base::sendAllianceBasePB(unknown);
     EXPECT_EQ(unknown.action, 0);  // not stamped
 }
@@ -90,7 +106,7 @@ protected:
 TEST_F(AllianceCommandsOverLoopback, TheSendStampsTheCallersRecordAndSendsEachTime) {
     play();
     Request r;
-    r.operation = "GetMemberList";
+    r.operation = Op::GetMemberList;
     r.cid = kSelf;
     r.action = 99;  // an earlier send's stamp is never sent
     Request& back = Base::sendAllianceBasePB(r);
@@ -114,7 +130,7 @@ TEST_F(AllianceCommandsOverLoopback, ARequestsNamesAndTextsReachTheLogOnlyAtDebu
     for (const auto& c : cases) {
         plat::setLogLevel(c.level);
         Request r;
-        r.operation = "GetAllianceInfoByAName";
+        r.operation = Op::GetAllianceInfoByAName;
         r.cid = kSelf;
         r.name = c.name;
         Base::sendAllianceBasePB(r);

@@ -5,7 +5,7 @@
 // upkeep; another city's record leaves the current one alone; a troop push
 // of the current city asks again; a disband sends the player and leaves the
 // record; a reply that does not decode changes nothing.
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/alliance/embassy/EmbassyMgr.h"
 #include "app/models/troops/BarracksMgr.h"

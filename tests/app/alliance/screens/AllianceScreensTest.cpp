@@ -7,7 +7,7 @@
 #include <tuple>
 #include "platform/core/Record.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"

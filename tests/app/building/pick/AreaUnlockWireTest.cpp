@@ -4,7 +4,7 @@
 // manager, and a refusal shows its error while the locks stay.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/ViewEventEnum.h"

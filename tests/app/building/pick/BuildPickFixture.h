@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/ViewsFixture.h"
 #include "app/kit/building/BuildScreens.h"

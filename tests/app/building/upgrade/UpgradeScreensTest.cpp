@@ -5,7 +5,7 @@
 // castle from its screen against the test server.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/building/upgrade/UpgradeFixture.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/StateDefine.h"

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/building/view/BuildingViewFixture.h"
 #include "app/config/TableLoader.h"
 #include "app/constant/Build_Cate.h"

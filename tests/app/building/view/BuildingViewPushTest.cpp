@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/support/StartOfPlayFixture.h"

@@ -3,7 +3,7 @@
 // the pushes in turn and reads what the player would see and hear.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/building/view/BuildingViewFixture.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"

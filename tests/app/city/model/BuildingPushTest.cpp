@@ -4,12 +4,13 @@
 // building's time records, on the manual clock.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/city/model/CityFixture.h"
 #include "app/models/city/BuildingItem.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/troops/BuildingBatteryItem.h"
 #include "app/models/troops/BuildingBattryMgr.h"
+#include "platform/core/Assert.h"
 
 namespace citytest {
 namespace {

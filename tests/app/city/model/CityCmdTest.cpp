@@ -10,6 +10,7 @@
 #include "app/command/city/CityCmd.h"
 #include "app/command/turret/BuildBartteryCmd.h"
 #include "app/constant/globalcmd.h"
+#include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/city/model/CityFixture.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include "app/models/queue/QueueRequests.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/city/model/CityFixture.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/ViewEventEnum.h"
@@ -20,6 +20,7 @@
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "app/support/HeardEvents.h"
 #include "app/util/I18n.h"
+#include "platform/core/Assert.h"
 
 namespace citytest {
 namespace {

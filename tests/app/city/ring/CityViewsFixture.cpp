@@ -4,6 +4,7 @@
 #include "app/command/cmdbase.h"
 #include "app/kit/screen/BackKey.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 
 namespace citywidgets {
 

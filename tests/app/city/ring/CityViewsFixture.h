@@ -12,6 +12,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/TipWindow.h"
 #include "app/models/city/CityMgr.h"
+#include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 
 namespace citywidgets {

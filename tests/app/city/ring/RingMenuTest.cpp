@@ -8,7 +8,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/city/ring/CityViewsFixture.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -17,6 +17,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/views/city/ring/SlideSplitButton.h"
+#include "platform/core/Assert.h"
 #include "platform/engine/Label.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // ends with destory or with the content node.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/city/ring/CityViewsFixture.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/StateDefine.h"

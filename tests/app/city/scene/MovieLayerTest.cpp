@@ -1,7 +1,7 @@
 // The movie scene's demo city: the buildings of the demo-city table in city
 // (1, 1) on the real city's block set on fire, and the button that gives the
 // real city back before the main scene comes.
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/city/scene/CitySceneFixture.h"
 #include "app/config/TableLoader.h"
 #include "app/constant/StateDefine.h"

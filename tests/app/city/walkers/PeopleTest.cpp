@@ -15,6 +15,7 @@
 #include "app/views/city/people/PeopleList.h"
 #include "app/views/city/people/PeopleTripManager.h"
 #include "app/views/city/people/TankActivity.h"
+#include "platform/core/Record.h"
 #include "platform/engine/AnimationCache.h"
 
 namespace walkers_test {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "TreePaths.h"
+
 namespace tables2 {
 namespace {
 

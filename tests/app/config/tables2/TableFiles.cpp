@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "TreePaths.h"
+
 namespace tables2 {
 
 const Json& tableFile(const std::string& name) {

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/items/itemcentercmd.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/StateDefine.h"

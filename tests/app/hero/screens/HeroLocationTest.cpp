@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"

@@ -1,12 +1,11 @@
 #include "app/hero/screens/HeroScreensFixture.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/objectCate.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/shop/ShopMgr.h"
-#include "app/util/I18n.h"
 
 namespace heroscreens {
 

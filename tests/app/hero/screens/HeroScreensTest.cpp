@@ -5,7 +5,7 @@
 // captivity, the post window and the heroes' gains.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"

@@ -3,7 +3,7 @@
 // 10003 is locked, so its active talent 59802 is not learned.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"

@@ -3,7 +3,7 @@
 // 10002 unlocked by the castle).
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/models/hero/HeroItem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/models/hero/HeroMgr.h"

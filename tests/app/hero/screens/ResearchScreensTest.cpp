@@ -4,7 +4,7 @@
 // and tiles, the trees' cells and edges, and the research level screen.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TechnologyLT.h"
 #include "app/constant/StateDefine.h"

@@ -1,7 +1,6 @@
 #include "app/items/goods/GoodsFixture.h"
 
 #include "app/models/ErrHandle.h"
-#include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/login/model/LoginTestSupport.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/support/ShownToPlayer.h"

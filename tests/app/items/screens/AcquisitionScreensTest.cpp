@@ -14,6 +14,7 @@
 #include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/items/obtain/PropGetController.h"
 #include "app/widgets/UIPushButton.h"

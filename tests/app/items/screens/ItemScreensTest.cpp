@@ -25,6 +25,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/buff/BuffShopController.h"
 #include "app/views/items/ShopBagviewController.h"

@@ -41,6 +41,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/bridge/PlatformBridge.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/Label.h"
 #include "platform/testkit/ScreenKit.h"

@@ -5,7 +5,7 @@
 // its offer, its action and a held prop whose condition fails.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"

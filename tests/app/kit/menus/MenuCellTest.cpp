@@ -11,6 +11,7 @@
 #include "app/kit/menus/MenuCell.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/Record.h"
 #include "platform/net/LNetCenter.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"

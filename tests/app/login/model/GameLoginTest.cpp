@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TreePaths.h"
 #include "app/command/CmdPB.h"
 #include "app/command/Svrconn.h"
 #include "app/constant/global.h"
@@ -19,6 +20,7 @@
 #include "app/models/general/Login.h"
 #include "app/support/HeardEvents.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/net/CommandMessage.h"

@@ -11,6 +11,7 @@
 #include "app/models/general/LoginResultPorcess.h"
 #include "app/models/general/SelectAccountWindow.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 

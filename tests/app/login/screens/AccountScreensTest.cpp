@@ -6,7 +6,7 @@
 #include <chrono>
 #include <mutex>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/controllers/ScreenRegistry.h"

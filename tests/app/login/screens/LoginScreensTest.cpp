@@ -5,7 +5,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/ModuleMgr.h"
+#include "TreePaths.h"
+#include "app/Mgr.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/AppScenes.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UIViewController.h"
 #include "app/kit/ViewsFixture.h"
@@ -17,6 +17,7 @@
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/views/worldmap/MapLayer.h"

@@ -10,6 +10,7 @@
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/views/main/bottom/MiniChatView.h"
 
 using namespace varo;

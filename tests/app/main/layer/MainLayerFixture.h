@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/ViewsFixture.h"

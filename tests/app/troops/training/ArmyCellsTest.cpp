@@ -4,7 +4,7 @@
 // that never shows less than nothing.
 #include "app/kit/troops/ArmyCells.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/objectCate.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/troops/training/TroopFixture.h"

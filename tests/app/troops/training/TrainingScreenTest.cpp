@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"

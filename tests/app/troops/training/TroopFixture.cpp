@@ -1,6 +1,6 @@
 #include "app/troops/training/TroopFixture.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"

@@ -5,7 +5,7 @@
 // manual clock.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/ViewEventEnum.h"

@@ -5,7 +5,7 @@
 // neutral answers with no current city.
 #include <gtest/gtest.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/logic/HospitalLogic.h"

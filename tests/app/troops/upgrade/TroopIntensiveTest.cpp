@@ -5,7 +5,7 @@
 // texts on the properties that grew.
 #include "app/views/troops/intensify/TroopIntensiveController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"

@@ -1,6 +1,6 @@
 #include "app/troops/upgrade/TroopUpgradeFixture.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemCenter.h"

@@ -4,7 +4,7 @@
 // and the request, the server's answer and the scroll that follows.
 #include "app/views/troops/upgrade/TroopUpgradeWin.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"

@@ -1,7 +1,7 @@
 #include "app/models/alliance/embassy/EmbassyMgr.h"
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/MainSceneRequests.h"

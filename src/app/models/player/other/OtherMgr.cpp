@@ -1,7 +1,7 @@
 #include "app/models/player/other/OtherMgr.h"
 
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ManagerSupport.h"
@@ -9,6 +9,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 

@@ -23,9 +23,7 @@ constexpr float kBarWidth = 520;
 }  // namespace
 
 std::shared_ptr<ActivityPointLayer> ActivityPointLayer::create(const activity::Entry& entry, bool invasion) {
-    std::shared_ptr<ActivityPointLayer> layer(new ActivityPointLayer());
-    layer->init(entry, invasion);
-    return layer;
+    return plat::makeNode<ActivityPointLayer>(entry, invasion);
 }
 
 std::shared_ptr<plat::Node> ActivityPointLayer::header(const activity::PointSource& source) {

@@ -25,6 +25,7 @@ public:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ActivityPointLayer() = default;
     void init(const activity::Entry& entry, bool invasion);
     std::shared_ptr<plat::Node> header(const activity::PointSource& source);

@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityLayers/ActivityRankLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ccs.h"
@@ -84,9 +84,7 @@ std::shared_ptr<plat::Node> rewardRow(const RankCmd::RewardTier& tier, float wid
 
 std::shared_ptr<ActivityRankLayer> ActivityRankLayer::create(int64_t rankingType, const RankCmd::RankingList& record,
                                                              bool memberMode, bool invasion) {
-    std::shared_ptr<ActivityRankLayer> layer(new ActivityRankLayer());
-    layer->init(rankingType, record, memberMode, invasion);
-    return layer;
+    return plat::makeNode<ActivityRankLayer>(rankingType, record, memberMode, invasion);
 }
 
 void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& record, bool memberMode, bool invasion) {

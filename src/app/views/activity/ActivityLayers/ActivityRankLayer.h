@@ -18,6 +18,7 @@ public:
     size_t rewardRows() const { return rewardRows_; }
 
 private:
+    friend plat::NodeMaker;
     ActivityRankLayer() = default;
     void init(int64_t rankingType, const RankCmd::RankingList& record, bool memberMode, bool invasion);
 

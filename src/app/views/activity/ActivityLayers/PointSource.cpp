@@ -1,11 +1,12 @@
 #include "app/views/activity/ActivityLayers/PointSource.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/core/Log.h"
 
 namespace varo::activity {

@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivitySetView/ActivitySetCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -16,7 +16,6 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 

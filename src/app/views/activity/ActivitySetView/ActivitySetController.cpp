@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -30,9 +30,7 @@ void pushNamed(const char* screen) {
 }  // namespace
 
 std::shared_ptr<ActivitySetController> ActivitySetController::create() {
-    std::shared_ptr<ActivitySetController> screen(new ActivitySetController());
-    screen->init();
-    return screen;
+    return plat::makeNode<ActivitySetController>();
 }
 
 void ActivitySetController::init() {

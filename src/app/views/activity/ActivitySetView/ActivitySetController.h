@@ -42,6 +42,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ActivitySetController() = default;
     void init();
     void buildRows();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/WholeDefine.h"
@@ -45,9 +45,7 @@ const std::vector<int64_t>& BuildingCellView::reS() {
 }
 
 std::shared_ptr<BuildingCellView> BuildingCellView::create(bool isneedTotal) {
-    std::shared_ptr<BuildingCellView> cell(new BuildingCellView());
-    cell->init(isneedTotal);
-    return cell;
+    return plat::makeNode<BuildingCellView>(isneedTotal);
 }
 
 void BuildingCellView::init(bool isneedTotal) {
@@ -71,7 +69,7 @@ std::string BuildingCellView::text() const {
 }
 
 void BuildingCellView::setIcon(const std::string& image) {
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(image);
+    widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(image);
 }
 
 void BuildingCellView::draw(const std::string& text, bool isShort, bool blueWhenMet, bool withButton) {
@@ -170,7 +168,7 @@ void BuildingCellView::setBuildQueue(const std::vector<std::string>& endTime, in
         setIcon(DescriptionLT::GetIcon(kExtraQueueItem).value_or(""));
         draw(DescriptionLT::GetDes(kExtraQueueProperty).value_or(DescriptionLT::GetDes(kExtraQueueItem).value_or("")),
              false, false, false);
-        if (auto* t = widgets_.get<plat::ui::Text>("lab_name")) t->setTextColor(macros::COLOR_GREEN);
+        widgets_.require<plat::ui::Text>("lab_name").setTextColor(macros::COLOR_GREEN);
         // The whole line offers the extra build queue.
         setTouchEnabled(true);
         setTouchHandler(plat::weakly(this, [](BuildingCellView& s, const plat::Touch&, plat::TouchPhase phase) {

@@ -45,6 +45,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BuildingCellView() = default;
     void init(bool isneedTotal);
     void draw(const std::string& text, bool isShort, bool blueWhenMet, bool withButton);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -54,15 +54,13 @@ constexpr int64_t kFinishedGuides[] = {guide::op_Loggingfield, guide::op_BuildBa
                                        guide::op_BuildStone,   guide::op_Storehouse};
 
 void showWidget(const WidgetStore& widgets, const char* name, bool visible) {
-    if (auto* n = widgets.get(name)) n->setVisible(visible);
+    widgets.require(name).setVisible(visible);
 }
 
 }  // namespace
 
 std::shared_ptr<BuildingListController> BuildingListController::create(Param param) {
-    std::shared_ptr<BuildingListController> screen(new BuildingListController());
-    screen->init(param);
-    return screen;
+    return plat::makeNode<BuildingListController>(param);
 }
 
 UIPushButton* BuildingListController::buildButton() const { return widgets_.get<UIPushButton>("btn_build"); }

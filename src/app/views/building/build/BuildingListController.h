@@ -56,6 +56,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BuildingListController() = default;
     void init(Param param);
     void buildList();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/StateDefine.h"
@@ -56,9 +56,7 @@ constexpr std::pair<int64_t, int64_t> kOlderBuildGuides[] = {
     {guide::op_Market, 4},     {guide::op_WarHalls, 4},     {guide::op_Embassy, 4},    {guide::op_HeroExpAltar, 4},
     {guide::op_BuildStone, 5}, {guide::op_Loggingfield, 4}, {guide::op_Storehouse, 5}, {guide::op_BuildAirfield, 5}};
 
-void showListWidget(const WidgetStore& w, const char* name, bool shown) {
-    if (auto* n = w.get(name)) n->setVisible(shown);
-}
+void showListWidget(const WidgetStore& w, const char* name, bool shown) { w.require(name).setVisible(shown); }
 
 // One row of a grid: `perRow` cells side by side across the screen.
 std::shared_ptr<plat::ui::Layout> gridRow(const std::vector<std::shared_ptr<BuildingCellView>>& cells, size_t perRow,
@@ -81,9 +79,7 @@ std::shared_ptr<plat::ui::Layout> gridRow(const std::vector<std::shared_ptr<Buil
 }  // namespace
 
 std::shared_ptr<BuildingListViewController> BuildingListViewController::create(std::optional<int64_t> type) {
-    std::shared_ptr<BuildingListViewController> screen(new BuildingListViewController());
-    screen->init(type);
-    return screen;
+    return plat::makeNode<BuildingListViewController>(type);
 }
 
 UIPushButton* BuildingListViewController::button(const char* name) const { return widgets_.get<UIPushButton>(name); }
@@ -165,7 +161,7 @@ void BuildingListViewController::selectItem(int index) {
     const std::string picture = oid_ >= 21000 && oid_ <= 21004
                                     ? std::to_string(oid_) + "_4.png"
                                     : BuildLT::GetModelID(oid_, 1).value_or(std::to_string(oid_)) + ".png";
-    if (auto* big = widgets_.get<plat::ui::ImageView>("img_bigBulid")) big->loadTexture(picture);
+    widgets_.require<plat::ui::ImageView>("img_bigBulid").loadTexture(picture);
     setText(widgets_, "lab_name", DescriptionLT::GetName(oid_));
     refreshUpgradeBtn();
     setCellposition();
@@ -216,11 +212,11 @@ void BuildingListViewController::setCellposition() {
         isDiamondPage_ = true;
         if (auto* b = button("btn_bulidFast")) b->setButtonEnabled(!sent_);
         setText(widgets_, "Label_6", i18nText("btn_title_getresource"));
-        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_jingbi1"))
-            icon->loadTexture(DescriptionLT::GetIcon(buildscreens::kGoldDesign).value_or(""));
+        widgets_.require<plat::ui::ImageView>("img_jingbi1")
+            .loadTexture(DescriptionLT::GetIcon(buildscreens::kGoldDesign).value_or(""));
     } else {
         setText(widgets_, "Label_6", i18nText("instant_build"));
-        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_jingbi1")) icon->loadTexture("icon_price.png");
+        widgets_.require<plat::ui::ImageView>("img_jingbi1").loadTexture("icon_price.png");
     }
     showListWidget(widgets_, "lab_bulidPrice", !isDiamondPage_);
     showListWidget(widgets_, "Label_6", true);

@@ -58,6 +58,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BuildingListViewController() = default;
     void init(std::optional<int64_t> type);
     void addGuide();

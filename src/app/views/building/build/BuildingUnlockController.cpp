@@ -1,6 +1,6 @@
 #include "app/views/building/build/BuildingUnlockController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -28,9 +28,7 @@ constexpr const char* kHidden[] = {"btn_immediately", "lab_name", "lab_time", "i
 }  // namespace
 
 std::shared_ptr<BuildingUnlockController> BuildingUnlockController::create(Param param) {
-    std::shared_ptr<BuildingUnlockController> screen(new BuildingUnlockController());
-    screen->init(param);
-    return screen;
+    return plat::makeNode<BuildingUnlockController>(param);
 }
 
 UIPushButton* BuildingUnlockController::unlockButton() const { return widgets_.get<UIPushButton>("btn_build"); }
@@ -39,8 +37,7 @@ void BuildingUnlockController::init(Param param) {
     setName("BuildingUnlockController");
     index_ = param.index;
     buildscreens::loadPanel(*this, widgets_);
-    for (const char* name : kHidden)
-        if (auto* n = widgets_.get(name)) n->setVisible(false);
+    for (const char* name : kHidden) widgets_.require(name).setVisible(false);
     if (auto* b = unlockButton()) b->setPosition(plat::Director::shared().getWinSize().width / 2, b->getPositionY());
     translateWidget();
 
@@ -53,7 +50,7 @@ void BuildingUnlockController::init(Param param) {
 
 void BuildingUnlockController::translateWidget() {
     setTitle(i18nText("unlock_blank"));
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_info")) t->setString(i18nText("unlock_condition"));
+    widgets_.require<plat::ui::Text>("lab_info").setString(i18nText("unlock_condition"));
     if (auto* b = unlockButton()) b->setButtonLabelString(i18nText("unlock_hero"));
 }
 

@@ -1,6 +1,6 @@
 #include "app/views/building/home/DestroyOrDeconstructWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/WholeDefine.h"
@@ -22,9 +22,7 @@
 namespace varo {
 
 std::shared_ptr<DestroyOrDeconstructWindow> DestroyOrDeconstructWindow::create(const Param& param) {
-    std::shared_ptr<DestroyOrDeconstructWindow> window(new DestroyOrDeconstructWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<DestroyOrDeconstructWindow>(param);
 }
 
 void DestroyOrDeconstructWindow::init(const Param& param) {
@@ -52,8 +50,8 @@ void DestroyOrDeconstructWindow::bindWidget() {
     loaded->root->setPosition((view.width - loaded->root->getContentSize().width) / 2, kBottomRaise);
     addToWindow(loaded->root);
     const auto wire = [this](const char* name, void (DestroyOrDeconstructWindow::*action)()) {
-        if (auto* b = widgets_.get<UIPushButton>(name))
-            functionCommon::registerButtonEvent(b, [fn = bound(action)](UIButton&) { fn(); });
+        functionCommon::registerButtonEvent(&widgets_.require<UIPushButton>(name),
+                                            [fn = bound(action)](UIButton&) { fn(); });
     };
     wire("btn_destroy", &DestroyOrDeconstructWindow::btnDestroyCallBack);
     wire("btn_deconstruct", &DestroyOrDeconstructWindow::btnDeconstructCallBack);
@@ -67,10 +65,9 @@ void DestroyOrDeconstructWindow::setLayerData() {
     homes::setLabel(widgets_, "lab_free", i18nText("de_free"));
     homes::setLabel(widgets_, "lab_use", i18nText("de_deconstruct"));
     // The destroy button's own caption, until an owned item makes it "use".
-    if (auto* b = widgets_.get<UIPushButton>("btn_destroy")) b->setButtonLabelString(i18nText("de_destroy"));
-    if (auto* i = widgets_.get<plat::ui::ImageView>("img_icon_1"))
-        i->loadTexture("#" + std::to_string(kDemolitionItem) + ".png");
-    if (auto* i = widgets_.get<plat::ui::ImageView>("img_icon_2")) i->loadTexture("#img_pullDownBuild.png");
+    widgets_.require<UIPushButton>("btn_destroy").setButtonLabelString(i18nText("de_destroy"));
+    widgets_.require<plat::ui::ImageView>("img_icon_1").loadTexture("#" + std::to_string(kDemolitionItem) + ".png");
+    widgets_.require<plat::ui::ImageView>("img_icon_2").loadTexture("#img_pullDownBuild.png");
     const double seconds = BuildLT::GetDeconstructTime(param_.oid, param_.lv).value_or(0);
     deconstructSeconds_ = BuildingLogic::GetRealTime(seconds);
     homes::setLabel(widgets_, "lab_time", functionCommon::getTimeStringBySeconds(double(deconstructSeconds_)));
@@ -93,8 +90,7 @@ void DestroyOrDeconstructWindow::UpdateInfo() {
     const auto owned = static_cast<int64_t>(mgr<BagMgr>().GetCountByOID(kDemolitionItem));
     homes::setLabel(widgets_, "lab_own", i18nText("troop_lab_own", {{"value", owned}}));
     const bool use = owned > 0;
-    for (const char* name : {"img_price", "lab_buy", "img_gold", "lab_price"})
-        if (auto* n = widgets_.get(name)) n->setVisible(!use);
+    for (const char* name : {"img_price", "lab_buy", "img_gold", "lab_price"}) widgets_.require(name).setVisible(!use);
     auto* destroy = widgets_.get<UIPushButton>("btn_destroy");
     if (use) {
         if (destroy) destroy->setButtonLabelString(i18nText("items_lab_use"));
@@ -104,7 +100,7 @@ void DestroyOrDeconstructWindow::UpdateInfo() {
     }
     const bool may = mayDemolish();
     if (destroy) destroy->setButtonEnabled(may && !buying_);
-    if (auto* b = widgets_.get<UIPushButton>("btn_deconstruct")) b->setButtonEnabled(may);
+    widgets_.require<UIPushButton>("btn_deconstruct").setButtonEnabled(may);
 }
 
 void DestroyOrDeconstructWindow::finishBuying() { buying_ = false; }
@@ -122,7 +118,7 @@ void DestroyOrDeconstructWindow::btnDestroyCallBack() {
     auto& shops = mgr<ShopMgr>();
     const auto before = shops.purchasesOut();
     buying_ = true;
-    if (auto* b = widgets_.get<UIPushButton>("btn_destroy")) b->setButtonEnabled(false);
+    widgets_.require<UIPushButton>("btn_destroy").setButtonEnabled(false);
     shops.BuyInShop(objectCateID::SHOP_ITEM, kShopGoods, 1);
     // A purchase refused before it was sent gets no answer to wait for.
     if (shops.purchasesOut() == before) {

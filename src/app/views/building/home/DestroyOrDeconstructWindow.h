@@ -42,6 +42,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     DestroyOrDeconstructWindow() = default;
     void init(const Param& param);
     void bindWidget();

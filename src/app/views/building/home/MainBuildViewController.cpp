@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
@@ -132,7 +132,7 @@ void MainDetailCellCityLayer::fill() {
     addLine(i18nText("player_name", {{"name", player.GetName()}}));
     const MapPoint point = data ? data->point : MapPoint{};
     addLine(i18nText("main_position", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
-    if (auto* bk = widgets_.get<plat::ui::ImageView>("img_bk")) bk->loadTexture("#cell_l_bk_3.png");
+    widgets_.require<plat::ui::ImageView>("img_bk").loadTexture("#cell_l_bk_3.png");
     listeners_ += mgr<CityMgr>().addModuleEventListener([this](const CityMgr::CityRenamed& e) {
         setTitleText(i18nText("city_name", {{"name", shortName(e.newName)}}));
     });
@@ -144,7 +144,7 @@ std::shared_ptr<MainDetailCellBattleLayer> MainDetailCellBattleLayer::create(con
     cell->oid_ = oid;
     cell->pid_ = pid;
     cell->initCell(icon, std::nullopt);
-    if (auto* bk = cell->widgets_.get<plat::ui::ImageView>("img_bk")) bk->loadTexture("#cell_l_bk_3.png");
+    cell->widgets_.require<plat::ui::ImageView>("img_bk").loadTexture("#cell_l_bk_3.png");
     cell->setTitleText(i18nText("main_battle"));
     for (const std::string& text : cell->lineTexts()) cell->addLine(text);
     auto* self = cell.get();
@@ -191,7 +191,7 @@ std::shared_ptr<MainDetailCellResourceLayer> MainDetailCellResourceLayer::create
 }
 
 void MainDetailCellResourceLayer::fill() {
-    if (auto* bk = widgets_.get("img_icon_bk")) bk->setVisible(true);
+    widgets_.require("img_icon_bk").setVisible(true);
     const bool arabic = functionCommon::isArabLanguageVersion();
     const auto info = BuildingLogic::GetResourceInfo(resource_);
     setTitleText(
@@ -296,7 +296,7 @@ std::shared_ptr<MainOverviewCellLayer> MainOverviewCellLayer::create(const Overv
 
 void MainOverviewCellLayer::setLight(bool lit) {
     lit_ = lit;
-    if (auto* bk = widgets_.get("img_bk")) bk->setVisible(!lit);
+    widgets_.require("img_bk").setVisible(!lit);
 }
 
 std::string MainOverviewCellLayer::name() const { return homes::textOf(widgets_, "lab_name"); }

@@ -1,6 +1,6 @@
 #include "app/views/building/home/ResourceHomeScreens.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
@@ -46,7 +46,7 @@ void wireButton(UIPushButton* button, S& screen, void (S::*action)()) {
 }
 
 void setButtonText(const WidgetStore& store, const std::string& name, const std::string& text) {
-    if (auto* b = store.get<UIPushButton>(name)) b->setButtonLabelString(text);
+    store.require<UIPushButton>(name).setButtonLabelString(text);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/views/building/upgrade/BuildingBuildViewController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/logic/TableChecks.h"

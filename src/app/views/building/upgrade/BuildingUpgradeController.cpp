@@ -1,6 +1,6 @@
 #include "app/views/building/upgrade/BuildingUpgradeController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"

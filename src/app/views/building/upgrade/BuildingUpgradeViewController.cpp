@@ -1,6 +1,6 @@
 #include "app/views/building/upgrade/BuildingUpgradeViewController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/controllers/ScreenRegistry.h"

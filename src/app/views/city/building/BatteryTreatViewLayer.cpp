@@ -2,7 +2,6 @@
 
 #include "app/config/ltable/BatteryLT.h"
 #include "app/models/troops/BuildingBatteryItem.h"
-#include "platform/core/Log.h"
 
 namespace varo {
 

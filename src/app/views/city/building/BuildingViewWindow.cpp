@@ -1,7 +1,7 @@
 // One building view of the current city on a patch of ground of its own,
 // with its name plate shown: what --open "BuildingsLayer" draws, for
 // looking at a building's looks apart from the city scene.
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/CityMgr.h"
 #include "app/views/city/building/CityBuildsLayerFactory.h"

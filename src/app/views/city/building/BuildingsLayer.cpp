@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
@@ -125,9 +125,7 @@ void hideAndStop(const std::vector<plat::Node*>& nodes) {
 void BuildingsLayer::setAnimationHook(AnimationHook hook) { animationHook() = std::move(hook); }
 
 BuildingsLayer::Ptr BuildingsLayer::create(const BuildingViewRecord& record) {
-    Ptr view(new BuildingsLayer());
-    view->init(record);
-    return view;
+    return plat::makeNode<BuildingsLayer>(record);
 }
 
 // The sheets go back at the cleanup: a view still standing when the program

@@ -112,6 +112,7 @@ public:
     static void setAnimationHook(AnimationHook hook);
 
 protected:
+    friend plat::NodeMaker;
     BuildingsLayer() = default;
     virtual void init(const BuildingViewRecord& record);
 

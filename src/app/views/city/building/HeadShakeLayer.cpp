@@ -6,9 +6,7 @@
 namespace varo {
 
 HeadShakeLayer::Ptr HeadShakeLayer::create(const HeadShakeRecord& record) {
-    Ptr layer(new HeadShakeLayer());
-    layer->init(record);
-    return layer;
+    return plat::makeNode<HeadShakeLayer>(record);
 }
 
 void HeadShakeLayer::init(const HeadShakeRecord& record) {

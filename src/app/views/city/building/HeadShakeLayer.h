@@ -45,6 +45,7 @@ public:
     static plat::FinitePtr createShakeAction();
 
 protected:
+    friend plat::NodeMaker;
     HeadShakeLayer() = default;
     void init(const HeadShakeRecord& record);
     virtual void createView();

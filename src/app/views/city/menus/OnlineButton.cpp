@@ -1,6 +1,6 @@
 #include "app/views/city/menus/OnlineButton.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"

@@ -1,6 +1,6 @@
 #include "app/views/city/people/TankActivity.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"

@@ -1,6 +1,6 @@
 #include "app/views/city/squads/ArmyOrderManager.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"

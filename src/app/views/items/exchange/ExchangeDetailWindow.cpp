@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/Quality.h"
 #include "app/constant/objectCate.h"
@@ -49,9 +49,7 @@ ExchangeDetailWindow::Bounds ExchangeDetailWindow::boundsOf(int64_t maxCount) {
 }
 
 std::shared_ptr<ExchangeDetailWindow> ExchangeDetailWindow::create(const Param& param) {
-    std::shared_ptr<ExchangeDetailWindow> window(new ExchangeDetailWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<ExchangeDetailWindow>(param);
 }
 
 void ExchangeDetailWindow::init(const Param& param) {
@@ -136,7 +134,7 @@ void ExchangeDetailWindow::showCount() {
     widgets_.require<plat::ui::Text>("lab_num").setString(std::to_string(count_));
     const double total = param_.exchageRate * static_cast<double>(count_);
     widgets_.require<plat::ui::Text>("lab_total_price").setString(std::to_string(std::llround(total)));
-    if (auto* ball = widgets_.optional("img_slider_ball")) {  // only where the layout draws its own ball
+    if (auto* ball = widgets_.optional("img_slider_ball", "only where the layout draws its own ball")) {
         auto& slider = widgets_.require<plat::ui::Slider>("slider_value");
         ball->setPosition(slider.getContentSize().width * static_cast<float>(slider.getPercent()) / 100.0f,
                           ball->getPosition().y);

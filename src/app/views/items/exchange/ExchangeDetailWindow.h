@@ -58,6 +58,7 @@ public:
     void exchange();
 
 private:
+    friend plat::NodeMaker;
     ExchangeDetailWindow() = default;
     void init(const Param& param);
     void showGoal();

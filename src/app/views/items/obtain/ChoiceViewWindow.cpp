@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/Quality.h"
 #include "app/config/ltable/WorldMapLT.h"
@@ -20,7 +20,6 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -166,9 +165,7 @@ std::shared_ptr<ChoiceViewWindow> ChoiceViewWindow::getItemsByItemID(int64_t ite
 }
 
 std::shared_ptr<ChoiceViewWindow> ChoiceViewWindow::create(std::vector<Row> rows) {
-    std::shared_ptr<ChoiceViewWindow> window(new ChoiceViewWindow());
-    window->init(std::move(rows));
-    return window;
+    return plat::makeNode<ChoiceViewWindow>(std::move(rows));
 }
 
 void ChoiceViewWindow::init(std::vector<Row> rows) {
@@ -299,9 +296,7 @@ std::shared_ptr<ObtainItemWindow> ObtainItemWindow::popWiondwView(Param param) {
 }
 
 std::shared_ptr<ObtainItemWindow> ObtainItemWindow::create(Param param) {
-    std::shared_ptr<ObtainItemWindow> window(new ObtainItemWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<ObtainItemWindow>(param);
 }
 
 plat::Node* ObtainItemWindow::widget(const std::string& name) const {

@@ -41,6 +41,7 @@ public:
     const std::vector<Row>& rows() const { return rows_; }
 
 private:
+    friend plat::NodeMaker;
     ChoiceViewWindow() = default;
     void init(std::vector<Row> rows);
     std::vector<Row> rows_;
@@ -94,6 +95,7 @@ public:
     void onUse();
 
 private:
+    friend plat::NodeMaker;
     ObtainItemWindow() = default;
     void init(Param param);
     Param param_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/constant/ViewEventEnum.h"
@@ -41,8 +41,8 @@ int64_t propHeldInstance(int64_t objID) {
 }
 
 void wrapDetail(const WidgetStore& widgets) {
-    if (auto* detail = widgets.get<plat::ui::Text>("lab_detail")) detail->setTextAreaSize({256, 0});
-    if (auto* t = widgets.get("lab_time")) t->setVisible(false);
+    widgets.require<plat::ui::Text>("lab_detail").setTextAreaSize({256, 0});
+    widgets.require("lab_time").setVisible(false);
 }
 
 template <class Cell>
@@ -91,8 +91,7 @@ void PropItemCell::show() {
 
 void PropItemCell::refreshNum() {
     propCount_ = mgr<BagMgr>().GetCountByOID(objID_);
-    if (auto* own = widgets_.get<plat::ui::Text>("lab_own"))
-        own->setString(i18nText("items_lab_own", {{"num", int64_t(propCount_)}}));
+    widgets_.require<plat::ui::Text>("lab_own").setString(i18nText("items_lab_own", {{"num", int64_t(propCount_)}}));
 }
 
 void PropItemCell::onBuy() {
@@ -241,9 +240,7 @@ void ResourceGoodsItem::onTap() {
 // ---- PropGetController ----
 
 std::shared_ptr<PropGetController> PropGetController::create(Param param) {
-    std::shared_ptr<PropGetController> screen(new PropGetController());
-    screen->init(std::move(param));
-    return screen;
+    return plat::makeNode<PropGetController>(std::move(param));
 }
 
 void PropGetController::translateWidget() { setTitle(param_.title); }
@@ -305,9 +302,7 @@ const std::vector<int64_t>& ResourceGetController::tabResources() {
 }
 
 std::shared_ptr<ResourceGetController> ResourceGetController::create(int64_t resource) {
-    std::shared_ptr<ResourceGetController> screen(new ResourceGetController());
-    screen->init(resource);
-    return screen;
+    return plat::makeNode<ResourceGetController>(resource);
 }
 
 void ResourceGetController::translateWidget() { setTitle(i18nText("items_type_resource")); }

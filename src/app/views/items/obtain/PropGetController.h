@@ -102,6 +102,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     PropGetController() = default;
     void init(Param param);
     void addNext();
@@ -133,6 +134,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ResourceGetController() = default;
     void init(int64_t resource);
     void addNext();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/config/ltable/Quality.h"
@@ -83,10 +83,10 @@ void UseItemCell::build() {
             const int64_t shopID = param_.index;
             setText(widget("lab_desc"), DescriptionLT::GetName(shopID));
             setText(widget("lab_detail"), DescriptionLT::GetDes(shopID).value_or(""));
-            if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(useItemIconOf(shopID));
+            widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(useItemIconOf(shopID));
             const auto own = UseItemGoods::GetOwnStateInfo(shopID);
-            if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg"))
-                frame->loadTexture("#" + functionCommon::getQualityFrame1(own ? own->ObjectID : shopID));
+            widgets_.require<plat::ui::ImageView>("img_bg").loadTexture(
+                "#" + functionCommon::getQualityFrame1(own ? own->ObjectID : shopID));
             refreshNum();
             break;
         }
@@ -98,7 +98,7 @@ void UseItemCell::buildFree() {
     setShown(widget("img_gold"), false);
     setShown(widget("lab_gold"), false);
     setShown(widget("lab_detail"), false);
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture("#speedup.png");
+    widgets_.require<plat::ui::ImageView>("img_icon").loadTexture("#speedup.png");
     if (auto* b = button()) {
         b->loadTextures("#button_shop_gold_1.png", "#button_shop_gold_1.png", "#button_confirm_disabled_1.png");
         lock_ = plat::ui::ImageView::create("#lock_small.png");
@@ -121,8 +121,8 @@ void UseItemCell::buildGem() {
         setShown(widget("lab_gold"), false);
         setText(widget("lab_desc"), i18nText("gems_free"));
         setText(widget("lab_detail"), i18nText("gems_default_down"));
-        if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg")) frame->loadTexture("#frame_blue_1.png");
-        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture("#102011.png");
+        widgets_.require<plat::ui::ImageView>("img_bg").loadTexture("#frame_blue_1.png");
+        widgets_.require<plat::ui::ImageView>("img_icon").loadTexture("#102011.png");
         if (auto* b = button()) {
             b->loadTextures("#button_confirm_free_normal_1.png", "#button_confirm_free_normal_1.png",
                             "#button_confirm_disabled_1.png");
@@ -131,9 +131,8 @@ void UseItemCell::buildGem() {
     } else {
         setText(widget("lab_desc"), DescriptionLT::GetName(gem.shopID));
         setText(widget("lab_detail"), DescriptionLT::GetDes(gem.shopID).value_or(""));
-        if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(useItemIconOf(gem.shopID));
-        if (auto* frame = widgets_.get<plat::ui::ImageView>("img_bg"))
-            frame->loadTexture("#" + functionCommon::getQualityFrame1(gem.gemoid));
+        widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(useItemIconOf(gem.shopID));
+        widgets_.require<plat::ui::ImageView>("img_bg").loadTexture("#" + functionCommon::getQualityFrame1(gem.gemoid));
         refreshNum();
     }
     // A kind that handles only lower gem levels cannot take this gem off.
@@ -173,7 +172,7 @@ void UseItemCell::setFreeSpeedState() {
 void UseItemCell::refreshView(int64_t objectID, int64_t count, std::optional<int64_t> price) {
     setText(widget("lab_desc"), DescriptionLT::GetName(objectID));
     setText(widget("lab_detail"), DescriptionLT::GetDes(objectID).value_or(""));
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) icon->loadTexture(useItemIconOf(objectID));
+    widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(useItemIconOf(objectID));
     const bool priced = price && count == 0;
     setShown(widget("img_gold"), priced);
     setShown(widget("lab_gold"), priced);

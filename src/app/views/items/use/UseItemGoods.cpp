@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/ShopLogic.h"

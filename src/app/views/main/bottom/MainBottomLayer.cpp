@@ -1,6 +1,6 @@
 #include "app/views/main/bottom/MainBottomLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -18,7 +18,6 @@
 #include "app/views/main/bottom/MiniChatView.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
@@ -171,7 +170,8 @@ void MainBottomLayer::buildChat() {
 void MainBottomLayer::buildLights() {
     for (int i = 1;; ++i) {
         // The run of lights ends at the first number the layout lacks.
-        auto* light = widgets_.optional("img_mid_" + std::to_string(i));
+        auto* light =
+            widgets_.optional("img_mid_" + std::to_string(i), "the run of lights ends at the first number missing");
         if (!light) break;
         light->setVisible(false);
         lights_.push_back(light);

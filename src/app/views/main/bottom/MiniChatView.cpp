@@ -1,6 +1,6 @@
 #include "app/views/main/bottom/MiniChatView.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"

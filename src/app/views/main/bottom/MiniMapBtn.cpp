@@ -1,6 +1,6 @@
 #include "app/views/main/bottom/MiniMapBtn.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/models/worldmap/WorldMapMgr.h"

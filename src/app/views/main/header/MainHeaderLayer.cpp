@@ -1,6 +1,6 @@
 #include "app/views/main/header/MainHeaderLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"

@@ -1,6 +1,6 @@
 #include "app/views/main/resource/ResourceBarLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"

@@ -1,6 +1,6 @@
 #include "app/views/main/side/SideButtons.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/SpriteHelpers.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
@@ -33,9 +33,7 @@ OtherMgr& others() { return mgr<OtherMgr>(); }
 // ---- one enemy ----
 
 std::shared_ptr<EnemyListCell> EnemyListCell::create(int64_t playerID, std::function<void(int64_t)> sent) {
-    std::shared_ptr<EnemyListCell> cell(new EnemyListCell());
-    cell->init(playerID, std::move(sent));
-    return cell;
+    return plat::makeNode<EnemyListCell>(playerID, std::move(sent));
 }
 
 void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
@@ -122,11 +120,7 @@ void EnemyListCell::keep() {
 
 // ---- the list ----
 
-std::shared_ptr<EnemyListContoller> EnemyListContoller::create() {
-    std::shared_ptr<EnemyListContoller> screen(new EnemyListContoller());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<EnemyListContoller> EnemyListContoller::create() { return plat::makeNode<EnemyListContoller>(); }
 
 void EnemyListContoller::translateWidget() { setTitle(i18nText("enemy_title")); }
 

@@ -46,6 +46,7 @@ public:
     void gotoCity();
 
 private:
+    friend plat::NodeMaker;
     EnemyListCell() = default;
     void init(int64_t playerID, std::function<void(int64_t)> sent);
 
@@ -73,6 +74,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     EnemyListContoller() = default;
     void init();
     void rebuild();

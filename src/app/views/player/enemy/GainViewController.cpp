@@ -1,6 +1,6 @@
 #include "app/views/player/enemy/GainViewController.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"

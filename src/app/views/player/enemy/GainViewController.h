@@ -36,6 +36,7 @@ public:
     GainCell* commanderCell() const { return commander_; }
 
 private:
+    friend plat::NodeMaker;
     GainViewController() = default;
     void init();
 

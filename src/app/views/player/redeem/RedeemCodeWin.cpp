@@ -20,11 +20,7 @@ constexpr float kPanelWidth = 550;
 constexpr float kPanelHeight = 320;
 }  // namespace
 
-std::shared_ptr<RedeemCodeWin> RedeemCodeWin::create() {
-    std::shared_ptr<RedeemCodeWin> win(new RedeemCodeWin());
-    win->init();
-    return win;
-}
+std::shared_ptr<RedeemCodeWin> RedeemCodeWin::create() { return plat::makeNode<RedeemCodeWin>(); }
 
 void RedeemCodeWin::init() {
     initWindow({i18nText("title_redeemcode"), "Medium", std::nullopt, false});

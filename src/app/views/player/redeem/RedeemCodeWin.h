@@ -28,6 +28,7 @@ public:
     void redeem();
 
 private:
+    friend plat::NodeMaker;
     RedeemCodeWin() = default;
     void init();
     void updateButton();

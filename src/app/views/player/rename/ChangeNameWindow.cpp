@@ -1,6 +1,6 @@
 #include "app/views/player/rename/ChangeNameWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
@@ -90,9 +90,7 @@ int64_t ChangeNameWindow::itemOf(Target target) {
 }
 
 std::shared_ptr<ChangeNameWindow> ChangeNameWindow::create(Param param) {
-    std::shared_ptr<ChangeNameWindow> window(new ChangeNameWindow());
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<ChangeNameWindow>(std::move(param));
 }
 
 void ChangeNameWindow::init(Param param) {

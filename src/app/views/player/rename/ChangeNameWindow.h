@@ -47,6 +47,7 @@ public:
     UIPushButton* confirmButton() const { return btn_certain_; }
 
 private:
+    friend plat::NodeMaker;
     ChangeNameWindow() = default;
     void init(Param param);
     void newInput();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
@@ -162,11 +162,7 @@ void MoreHelpCell::tap() {
     if (listener_) listener_();
 }
 
-std::shared_ptr<MoreHelpController> MoreHelpController::create() {
-    std::shared_ptr<MoreHelpController> screen(new MoreHelpController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<MoreHelpController> MoreHelpController::create() { return plat::makeNode<MoreHelpController>(); }
 
 void MoreHelpController::translateWidget() { setTitle(i18nText("more_help_title")); }
 
@@ -410,11 +406,7 @@ void SettingLanguage::tapFlag(int language) {
 
 // ---- the settings screen ----
 
-std::shared_ptr<SettingController> SettingController::create() {
-    std::shared_ptr<SettingController> screen(new SettingController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<SettingController> SettingController::create() { return plat::makeNode<SettingController>(); }
 
 void SettingController::translateWidget() { setTitle(i18nText("setting_title")); }
 

@@ -56,6 +56,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     MoreHelpController() = default;
     void init();
     void updateBadge();
@@ -122,6 +123,7 @@ public:
     SettingLanguage* languageRow() const { return language_; }
 
 private:
+    friend plat::NodeMaker;
     SettingController() = default;
     void init();
     std::map<int64_t, SettingItem*> pushItems_;

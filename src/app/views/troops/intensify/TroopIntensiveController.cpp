@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/ViewEventEnum.h"
@@ -149,7 +149,7 @@ void TroopIntensiveController::bindWidget() {
     setText(widgets_, "lab_intensive", i18nText("strength_str"));
     setText(widgets_, "lab_auto", i18nText("one_strength_str"));
     setText(widgets_, "lab_num", std::to_string(STRENGTH_COST));
-    if (auto* reset = widgets_.get<UIPushButton>("btn_reset")) reset->setButtonLabelString(i18nText("reset_intensive"));
+    widgets_.require<UIPushButton>("btn_reset").setButtonLabelString(i18nText("reset_intensive"));
 
     if (auto* panel = widgets_.get("panel_item")) {
         auto icon = ccs::createItemLayer(WholeDefine::intensizeCore, 1, true, 0, kCoreShopItem);
@@ -162,9 +162,9 @@ void TroopIntensiveController::bindWidget() {
     }
 
     auto on = [this](const std::string& name, std::function<void(TroopIntensiveController&)> action) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](TroopIntensiveController& self, UIButton&) { action(self); }));
+        functionCommon::registerButtonEvent(
+            &widgets_.require<UIButton>(name),
+            plat::weakly(this, [action](TroopIntensiveController& self, UIButton&) { action(self); }));
     };
     on("btn_intensive", [](TroopIntensiveController& s) { s.btnIntensive(); });
     on("btn_one_intensive", [](TroopIntensiveController& s) { s.btnOneIntensive(); });
@@ -256,8 +256,7 @@ void TroopIntensiveController::armyCellClick(ArmyCellNew& cell) {
 
 void TroopIntensiveController::refreshTroopId() {
     slots_ = slotsFor(troopID_);
-    if (auto* picture = widgets_.get<plat::ui::ImageView>("img_troop"))
-        picture->loadTexture("bing" + std::to_string(troopID_) + ".png");
+    widgets_.require<plat::ui::ImageView>("img_troop").loadTexture("bing" + std::to_string(troopID_) + ".png");
     if (propertyView_) propertyView_->setVisible(false);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/Build_Cate.h"
@@ -41,11 +41,7 @@ std::vector<int64_t> idsOf(const std::array<int64_t, N>& group) {
 
 // ---- one troop kind ----
 
-std::shared_ptr<ArmyInfoCell> ArmyInfoCell::create(const Row& row) {
-    std::shared_ptr<ArmyInfoCell> cell(new ArmyInfoCell());
-    cell->init(row);
-    return cell;
-}
+std::shared_ptr<ArmyInfoCell> ArmyInfoCell::create(const Row& row) { return plat::makeNode<ArmyInfoCell>(row); }
 
 void ArmyInfoCell::init(const Row& row) {
     row_ = row;

@@ -34,6 +34,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     ArmyInfoCell() = default;
     void init(const Row& row);
     Row row_;

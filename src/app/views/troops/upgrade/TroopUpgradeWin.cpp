@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/ViewEventEnum.h"
@@ -25,7 +25,6 @@
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
@@ -45,7 +44,7 @@ std::vector<T*> numberedWidgets(const WidgetStore& widgets, const std::string& p
     std::vector<T*> out;
     for (int i = 1;; ++i) {
         // The run ends at the first number the layout lacks.
-        auto* w = widgets.optional<T>(prefix + std::to_string(i));
+        auto* w = widgets.optional<T>(prefix + std::to_string(i), "the run ends at the first number missing");
         if (!w) break;
         out.push_back(w);
     }
@@ -66,11 +65,7 @@ std::vector<std::string> statTexts(int64_t troopID, int64_t level) {
 
 // ---- list entry ----
 
-std::shared_ptr<TroopUpgradeSkill> TroopUpgradeSkill::create() {
-    std::shared_ptr<TroopUpgradeSkill> entry(new TroopUpgradeSkill());
-    entry->init();
-    return entry;
-}
+std::shared_ptr<TroopUpgradeSkill> TroopUpgradeSkill::create() { return plat::makeNode<TroopUpgradeSkill>(); }
 
 void TroopUpgradeSkill::init() {
     setName("TroopUpgradeSkill");
@@ -356,19 +351,18 @@ void TroopUpgradeWin::initWidget() {
     if (!layout) return;
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     addToWindowCenter(layout->root);
-    if (auto* bg = widgets_.get("img_bg")) bg->setTouchEnabled(true);
+    widgets_.require("img_bg").setTouchEnabled(true);
     auto onButton = [this](const char* name, void (TroopUpgradeWin::*action)()) {
-        if (auto* b = widgets_.get<UIButton>(name))
-            functionCommon::registerButtonEvent(
-                b, plat::weakly(this, [action](TroopUpgradeWin& self, UIButton&) { (self.*action)(); }));
+        functionCommon::registerButtonEvent(
+            &widgets_.require<UIButton>(name),
+            plat::weakly(this, [action](TroopUpgradeWin& self, UIButton&) { (self.*action)(); }));
     };
     onButton("btn_close", &TroopUpgradeWin::closeWindow);
     onButton("btn_left", &TroopUpgradeWin::preLevelCheck);
     onButton("btn_right", &TroopUpgradeWin::nextLevelCheck);
     setText(widgets_, "lab_title", DescriptionLT::GetName(troopID_));
     setText(widgets_, "lab_cur_level", "Lv." + std::to_string(curLevel_));
-    if (auto* picture = widgets_.get<plat::ui::ImageView>("image_troop"))
-        picture->loadTexture("bing" + std::to_string(troopID_) + ".png");
+    widgets_.require<plat::ui::ImageView>("image_troop").loadTexture("bing" + std::to_string(troopID_) + ".png");
     placeArrows();
     initDots();
     initPages();
@@ -462,8 +456,8 @@ void TroopUpgradeWin::placeArrows() {
 }
 
 void TroopUpgradeWin::showArrows() {
-    if (auto* left = widgets_.get("btn_left")) left->setVisible(curPage_ > 1);
-    if (auto* right = widgets_.get("btn_right")) right->setVisible(curPage_ < int(maxLevel_));
+    widgets_.require("btn_left").setVisible(curPage_ > 1);
+    widgets_.require("btn_right").setVisible(curPage_ < int(maxLevel_));
 }
 
 void TroopUpgradeWin::preLevelCheck() {

@@ -41,6 +41,7 @@ public:
     std::string description() const;
 
 private:
+    friend plat::NodeMaker;
     TroopUpgradeSkill() = default;
     void init();
     WidgetStore widgets_{"TroopUpgradeSkill"};

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/WorldMapLT.h"
@@ -46,9 +46,7 @@ void showFrame(plat::Node* node, const std::string& frame) {
 }  // namespace
 
 std::shared_ptr<CitiesLayer> CitiesLayer::create(const std::string& jsonName, int64_t objID) {
-    std::shared_ptr<CitiesLayer> layer(new CitiesLayer());
-    layer->init(jsonName, objID);
-    return layer;
+    return plat::makeNode<CitiesLayer>(jsonName, objID);
 }
 
 void CitiesLayer::init(const std::string& jsonName, int64_t objID) {
@@ -123,7 +121,8 @@ void CitiesLayer::refreshLayer(const std::optional<BlockRow>& block) {
         playerData_.reset();
         cityData_.reset();
         status_ = Status::None;
-        if (auto* fire = widgets_.optional<plat::Node>("cuihui")) fire->setVisible(false);
+        if (auto* fire = widgets_.optional<plat::Node>("cuihui", "not every block layout has the ruins"))
+            fire->setVisible(false);
         clearFire();
         return;
     }
@@ -213,8 +212,8 @@ void CitiesLayer::refreshNamePlate() {
 }
 
 void CitiesLayer::refreshFlag() {
-    auto* flag = widgets_.optional<plat::Node>("img_flag");
-    auto* badge = widgets_.optional<plat::Node>("img_badge");
+    auto* flag = widgets_.optional<plat::Node>("img_flag", "not every block layout has the flag");
+    auto* badge = widgets_.optional<plat::Node>("img_badge", "not every block layout has the badge");
     if (!data_ || !flag || !badge || !playerData_) return;
     if (playerData_->aid == 0) {
         flag->setVisible(false);
@@ -234,7 +233,7 @@ void CitiesLayer::refreshStatus() {
     if (!data_) return;
     if (cate_ == mc::Block_Resources) {
         const int64_t holder = data_->gatherData ? data_->gatherData->armyInfo.playerID : 0;
-        auto* panel = widgets_.optional<plat::Node>("zhuangtai");
+        auto* panel = widgets_.optional<plat::Node>("zhuangtai", "not every block layout has the status panel");
         if (panel) panel->setVisible(holder != 0);
         status_ = Status::None;
         if (holder != 0) showMarker(holder == mgr<PlayerMgr>().GetPlayerid() ? Status::Own : Status::Enemy);
@@ -250,14 +249,15 @@ void CitiesLayer::showMarker(Status status) {
     const int64_t own = mgr<AllianceBaseMgr>().GetAllianceID();
     if (status == Status::Enemy && own != 0 && playerData_ && playerData_->aid == own) status = Status::Ally;
     status_ = status;
-    auto* icon = widgets_.optional<plat::Node>("img_zhuangtai");
+    auto* icon = widgets_.optional<plat::Node>("img_zhuangtai", "not every block layout has the status mark");
     if (!icon) return;
     static const char* const words[] = {"", "own", "ally", "enemy"};
     static const char* const glows[] = {"", "green", "blue", "red"};
     const std::string word = words[static_cast<int>(status)];
     showFrame(icon, "status_" + word + ".png");
-    showFrame(widgets_.optional<plat::Node>("img_zhuangtai_back"), "status_" + word + "_back.png");
-    if (auto* panel = widgets_.optional<plat::Node>("zhuangtai")) {
+    showFrame(widgets_.optional<plat::Node>("img_zhuangtai_back", "not every block layout has the status mark"),
+              "status_" + word + "_back.png");
+    if (auto* panel = widgets_.optional<plat::Node>("zhuangtai", "not every block layout has the status panel")) {
         // One glow at a time: the previous goes before the new one comes.
         if (statusEffect_) statusEffect_->removeFromParent();
         auto glow = mapart::effect(std::string("beijing_tiao_") + glows[static_cast<int>(status)] + ".plist");
@@ -270,7 +270,7 @@ void CitiesLayer::showMarker(Status status) {
 
 void CitiesLayer::refreshCityState() {
     const auto& city = cityData_;
-    auto* overlay = widgets_.optional<plat::Node>("cuihui");
+    auto* overlay = widgets_.optional<plat::Node>("cuihui", "not every block layout has the ruins");
     if (city && city->cityState == StateDefine::BlockState::Fired) {
         if (overlay) {
             overlay->setVisible(true);
@@ -288,16 +288,17 @@ void CitiesLayer::refreshCityState() {
     } else {
         if (overlay) overlay->setVisible(false);
         clearFire();
-        if (auto* building = widgets_.optional<plat::Node>("building")) building->setVisible(true);
+        if (auto* building = widgets_.optional<plat::Node>("building", "not every block layout has the building"))
+            building->setVisible(true);
     }
-    auto* place = widgets_.optional<plat::Node>("mianzhan1");
+    auto* place = widgets_.optional<plat::Node>("mianzhan1", "not every block layout has the shield's place");
     if (city && city->warFree != 0 && place) {
         if (shield_) return;
         auto shield = mapart::armature(kShieldArmature);
         shield->setScale(0.9f);
         shield->setPosition(place->getPosition());
         shield_ = shield.get();
-        auto* panel = widgets_.optional<plat::Node>("zhuangtai");
+        auto* panel = widgets_.optional<plat::Node>("zhuangtai", "not every block layout has the status panel");
         (panel ? panel : place->getParent() ? place->getParent() : this)->addChild(shield);
         place->setVisible(false);
     } else {

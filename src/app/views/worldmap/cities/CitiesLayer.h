@@ -62,6 +62,7 @@ public:
     int planes() const { return planes_; }
 
 private:
+    friend plat::NodeMaker;
     CitiesLayer() = default;
     void init(const std::string& jsonName, int64_t objID);
     void buildFigure();

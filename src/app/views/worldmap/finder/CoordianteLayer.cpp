@@ -1,6 +1,6 @@
 #include "app/views/worldmap/finder/CoordianteLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
@@ -10,9 +10,7 @@
 namespace varo {
 
 std::shared_ptr<CoordianteLayer> CoordianteLayer::create(plat::Size size) {
-    std::shared_ptr<CoordianteLayer> layer(new CoordianteLayer());
-    layer->init(size);
-    return layer;
+    return plat::makeNode<CoordianteLayer>(size);
 }
 
 void CoordianteLayer::init(plat::Size size) {

@@ -20,6 +20,7 @@ public:
     void build();
 
 private:
+    friend plat::NodeMaker;
     CoordianteLayer() = default;
     void init(plat::Size size);
     void onCleanup() override;

@@ -12,9 +12,7 @@
 namespace varo {
 
 std::shared_ptr<CreepsAndResFindLayer> CreepsAndResFindLayer::create() {
-    std::shared_ptr<CreepsAndResFindLayer> screen(new CreepsAndResFindLayer());
-    screen->init();
-    return screen;
+    return plat::makeNode<CreepsAndResFindLayer>();
 }
 
 void CreepsAndResFindLayer::init() {

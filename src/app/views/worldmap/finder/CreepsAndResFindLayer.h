@@ -20,6 +20,7 @@ public:
     TabBarThreeBtnLayer* tabBar() const { return bar_; }
 
 private:
+    friend plat::NodeMaker;
     CreepsAndResFindLayer() = default;
     void init();
 

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/finder/CreepsFindCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -24,9 +24,7 @@
 namespace varo {
 
 std::shared_ptr<CreepsFindCell> CreepsFindCell::create(const BlockRow& entry, int64_t kind) {
-    std::shared_ptr<CreepsFindCell> cell(new CreepsFindCell());
-    cell->init(entry, kind);
-    return cell;
+    return plat::makeNode<CreepsFindCell>(entry, kind);
 }
 
 void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {
@@ -43,7 +41,7 @@ void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {
         if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
     const int64_t level = monster ? WorldMapLT::GetMLV(id).value_or(1) : WorldMapLT::GetLV(id);
     const auto text = [this](const char* name, const std::string& value) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(value);
+        widgets_.require<plat::ui::Text>(name).setString(value);
     };
     text("lab_name", DescriptionLT::GetName(id) + "  Lv" + std::to_string(level));
     text("lab_time", functionCommon::getTimeStringBySeconds(
@@ -113,7 +111,7 @@ void CreepsFindCell::setLabelAttackString(const BlockRow& fresh) {
 
 void CreepsFindCell::disableAttack() {
     attackDisabled_ = true;
-    if (auto* b = widgets_.get<UIButton>("btn_attack")) b->setButtonEnabled(false);
+    widgets_.require<UIButton>("btn_attack").setButtonEnabled(false);
 }
 
 bool CreepsFindCell::attackEnabled() const {

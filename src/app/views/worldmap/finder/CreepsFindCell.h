@@ -26,6 +26,7 @@ public:
     void btnScout();
 
 private:
+    friend plat::NodeMaker;
     CreepsFindCell() = default;
     void init(const BlockRow& entry, int64_t kind);
     void showRewards();

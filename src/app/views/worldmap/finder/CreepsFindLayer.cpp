@@ -1,6 +1,6 @@
 #include "app/views/worldmap/finder/CreepsFindLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/models/city/CityItem.h"
@@ -23,9 +23,7 @@
 namespace varo {
 
 std::shared_ptr<CreepsFindLayer> CreepsFindLayer::create(int64_t kind, bool firstOpening, plat::Size size) {
-    std::shared_ptr<CreepsFindLayer> layer(new CreepsFindLayer());
-    layer->init(kind, firstOpening, size);
-    return layer;
+    return plat::makeNode<CreepsFindLayer>(kind, firstOpening, size);
 }
 
 void CreepsFindLayer::init(int64_t kind, bool firstOpening, plat::Size size) {
@@ -39,7 +37,7 @@ void CreepsFindLayer::init(int64_t kind, bool firstOpening, plat::Size size) {
         barHeight = loaded->root->getContentSize().height;
         addChild(loaded->root, 2);
     }
-    if (auto* title = widgets_.get<plat::ui::Text>("lab_title")) title->setString(i18nText("task_refresh"));
+    widgets_.require<plat::ui::Text>("lab_title").setString(i18nText("task_refresh"));
     if (auto* b = widgets_.get<UIButton>("btn_find")) {
         b->setButtonLabelString(i18nText("btn_title_search"));
         b->onButtonClicked(plat::weakly(this, [](CreepsFindLayer& self, ButtonEvent&) { self.btnFind(); }));
@@ -110,7 +108,7 @@ void CreepsFindLayer::displayStep() {
         time->setString(std::to_string(left));
         time->setVisible(left > 0);
     }
-    if (auto* b = widgets_.get<UIButton>("btn_find")) b->setButtonEnabled(left <= 0);
+    widgets_.require<UIButton>("btn_find").setButtonEnabled(left <= 0);
 }
 
 std::optional<MapPoint> CreepsFindLayer::searchPoint() const {
@@ -122,7 +120,7 @@ std::optional<MapPoint> CreepsFindLayer::searchPoint() const {
 }
 
 void CreepsFindLayer::btnFind() {
-    if (auto* b = widgets_.get<UIButton>("btn_find")) b->setButtonEnabled(false);
+    widgets_.require<UIButton>("btn_find").setButtonEnabled(false);
     search();
 }
 

@@ -42,6 +42,7 @@ public:
     void displayStep();
 
 private:
+    friend plat::NodeMaker;
     CreepsFindLayer() = default;
     void init(int64_t kind, bool firstOpening, plat::Size size);
     void buildKindBar();

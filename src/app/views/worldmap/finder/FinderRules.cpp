@@ -1,6 +1,6 @@
 #include "app/views/worldmap/finder/FinderRules.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/objectCate.h"
 #include "app/models/player/PlayerMgr.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MainScreen.h"
@@ -69,9 +69,7 @@ constexpr int kZoneRows[4][2] = {{1, 3}, {2, 4}, {3, 5}, {5, 6}};
 void WorldMiniMapController::setJumpForTests(Jump jump) { jumpForTests() = std::move(jump); }
 
 std::shared_ptr<WorldMiniMapController> WorldMiniMapController::create(std::optional<mm::Tile> curPoint) {
-    std::shared_ptr<WorldMiniMapController> map(new WorldMiniMapController());
-    map->init(curPoint);
-    return map;
+    return plat::makeNode<WorldMiniMapController>(curPoint);
 }
 
 void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {

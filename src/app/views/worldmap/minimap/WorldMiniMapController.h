@@ -66,6 +66,7 @@ public:
     static void setJumpForTests(Jump jump);
 
 private:
+    friend plat::NodeMaker;
     WorldMiniMapController() = default;
     void init(std::optional<minimap::Tile> curPoint);
     void buildLegend();

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/popups/CampsLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/worldmap/BlockData.h"

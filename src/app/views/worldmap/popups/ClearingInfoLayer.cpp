@@ -1,6 +1,6 @@
 #include "app/views/worldmap/popups/ClearingInfoLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/kit/main/MapJumps.h"

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/popups/MonsterInfoLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -37,9 +37,8 @@ void MonsterInfoLayer::init(const BlockRow& row) {
         if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
     setText("lab_obtain", i18nText("fall_reward"));
     if (functionCommon::isArabLanguageVersion()) {
-        if (auto* t = widgets_.get<plat::ui::Text>("lab_pos"))
-            t->setTextHorizontalAlignment(plat::TextHAlignment::Right);
-        if (auto* t = widgets_.get<plat::ui::Text>("lab_obtain")) t->setAnchorPoint({1, 0.5f});
+        widgets_.require<plat::ui::Text>("lab_pos").setTextHorizontalAlignment(plat::TextHAlignment::Right);
+        widgets_.require<plat::ui::Text>("lab_obtain").setAnchorPoint({1, 0.5f});
     }
     showRewards();
     setText("lab_declare", i18nText("btn_title_declare"));

@@ -8,9 +8,7 @@
 namespace varo {
 
 std::shared_ptr<MonsterInfoWindow> MonsterInfoWindow::create(const Param& param) {
-    std::shared_ptr<MonsterInfoWindow> window(new MonsterInfoWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<MonsterInfoWindow>(param);
 }
 
 void MonsterInfoWindow::init(const Param& param) {
@@ -20,7 +18,7 @@ void MonsterInfoWindow::init(const Param& param) {
     if (loaded) addToWindowCenter(loaded->root);
     if (auto* image = widgets_.get<plat::ui::ImageView>("img_monster"); image && !param.icon.empty())
         image->loadTexture("#" + param.icon);
-    if (auto* desc = widgets_.get<plat::ui::Text>("lab_desc")) desc->setString(param.desc);
+    widgets_.require<plat::ui::Text>("lab_desc").setString(param.desc);
     if (auto* tip = widgets_.get<plat::ui::Text>("lab_tip")) {
         tip->setString(param.tip);
         tip->setTextColor({0, 255, 0, 255});

@@ -21,6 +21,7 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
     MonsterInfoWindow() = default;
     void init(const Param& param);
     WidgetStore widgets_{kName};

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/popups/OtherCityInfoLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/window/WindowNewStyleTip.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/bars/LoadingBarResCollect.h"
@@ -39,7 +39,7 @@ void ResBlockInfoLayer::init(const BlockRow& row) {
             t->setString(i18nText(key));
         }
     setText("lab_owner", i18nText("worldmap_owner_lab"));
-    if (auto* owner = widgets_.get<plat::ui::Text>("lab_owner_name")) nameColour_ = owner->getTextColor();
+    nameColour_ = widgets_.require<plat::ui::Text>("lab_owner_name").getTextColor();
     setText("lab_attack", i18nText("btn_title_attack"));
     setText("lab_scout", i18nText("btn_title_detect"));
     setText("lab_enemy_info", i18nText("btn_title_info"));
@@ -106,11 +106,11 @@ void ResBlockInfoLayer::drawState() {
     }
     showButton("btn_attack", look.attack);
     if (look.attackLabel) setText("lab_attack", i18nText(look.attackLabel));
-    if (auto* icon = widgets_.get<plat::ui::ImageView>("img_attack"))
-        icon->loadTexture(look.attackIcon ? std::string("#") + look.attackIcon : "#icon_mini_attack.png");
+    widgets_.require<plat::ui::ImageView>("img_attack")
+        .loadTexture(look.attackIcon ? std::string("#") + look.attackIcon : "#icon_mini_attack.png");
     showButton("btn_scout", look.scout);
     showButton("btn_player_info", look.playerInfo);
-    if (auto* second = widgets_.get<plat::ui::Text>("lab_desc_down")) second->setVisible(!look.bar);
+    widgets_.require<plat::ui::Text>("lab_desc_down").setVisible(!look.bar);
     setText("lab_remain_title", "");
     placeResourceRow();
     if (!look.bar) return;

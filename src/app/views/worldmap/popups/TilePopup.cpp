@@ -1,6 +1,6 @@
 #include "app/views/worldmap/popups/TilePopup.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/march/MarchOpener.h"
@@ -60,11 +60,13 @@ void TilePopup::setUp(const BlockRow& row, const char* layout) {
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);
     // The panel takes its own taps, so only a tap outside it closes.
-    if (auto* panel = widgets_.optional<plat::ui::Widget>("img_bg")) panel->setTouchEnabled(true);
+    if (auto* panel = widgets_.optional<plat::ui::Widget>("img_bg", "not every pop-up layout has a panel of its own"))
+        panel->setTouchEnabled(true);
     hook("btn_close", [this] { closeWindow(); });
     // The captions the layouts leave to the code, in the player's language.
     for (auto [name, key] : {std::pair{"btn_data", "btn_title_info"}, {"btn_collect", "str_collect"}})
-        if (auto* b = widgets_.optional<UIButton>(name)) b->setButtonLabelString(i18nText(key));
+        if (auto* b = widgets_.optional<UIButton>(name, "each button is in some of the pop-up layouts"))
+            b->setButtonLabelString(i18nText(key));
 }
 
 void TilePopup::hook(const char* name, std::function<void()> action) {
@@ -83,7 +85,7 @@ void TilePopup::enableButton(const char* name, bool enabled) {
 }
 
 void TilePopup::setText(const char* name, const std::string& text) {
-    if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(text);
+    widgets_.require<plat::ui::Text>(name).setString(text);
 }
 
 void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoint& where, bool mirrorAll) {

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/popups/TilePopupRules.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/objectCate.h"

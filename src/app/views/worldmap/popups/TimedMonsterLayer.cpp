@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -26,9 +26,7 @@
 namespace varo {
 
 std::shared_ptr<TimedMonsterLayer> TimedMonsterLayer::create(const BlockRow& row) {
-    std::shared_ptr<TimedMonsterLayer> layer(new TimedMonsterLayer());
-    layer->init(row);
-    return layer;
+    return plat::makeNode<TimedMonsterLayer>(row);
 }
 
 void TimedMonsterLayer::init(const BlockRow& row) {
@@ -38,14 +36,13 @@ void TimedMonsterLayer::init(const BlockRow& row) {
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (loaded) addToWindowBottom(loaded->root);
     const auto text = [this](const char* name, const std::string& value) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(value);
+        widgets_.require<plat::ui::Text>(name).setString(value);
     };
     text("lab_pos", DescriptionLT::GetDes(row.blockID).value_or(""));
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         if (auto picture = DescriptionLT::GetIcon(row.blockID)) icon->loadTexture("#" + *picture);
     text("lab_blood", functionCommon::convertPercent(row.progress).value_or(""));
-    if (auto* bar = widgets_.get<plat::ui::LoadingBar>("loadingbar"))
-        bar->setPercent(float(std::clamp(row.progress, 0.0, 1.0) * 100));
+    widgets_.require<plat::ui::LoadingBar>("loadingbar").setPercent(float(std::clamp(row.progress, 0.0, 1.0) * 100));
     text("lab_time_left", i18nText("vip_remaining_time"));
     text("lab_reward_tip", i18nText("tip_monster_reward"));
     showRewards();
@@ -55,8 +52,7 @@ void TimedMonsterLayer::init(const BlockRow& row) {
     } labels[] = {{"btn_declare", "btn_title_declare"},
                   {"btn_attack", "btn_title_attack"},
                   {"btn_more_info", "res_home_btn_moreinfo"}};
-    for (const auto& l : labels)
-        if (auto* b = widgets_.get<UIButton>(l.name)) b->setButtonLabelString(i18nText(l.label));
+    for (const auto& l : labels) widgets_.require<UIButton>(l.name).setButtonLabelString(i18nText(l.label));
     const bool rally = tilepopup::rallyEnabled();
     if (auto* b = widgets_.get<UIButton>("btn_declare")) {
         b->setButtonEnabled(rally);
@@ -67,16 +63,16 @@ void TimedMonsterLayer::init(const BlockRow& row) {
             self.closeWindow();
         }));
     }
-    if (auto* b = widgets_.get<UIButton>("btn_attack"))
-        b->onButtonClicked(plat::weakly(this, [](TimedMonsterLayer& self, ButtonEvent&) {
+    widgets_.require<UIButton>("btn_attack")
+        .onButtonClicked(plat::weakly(this, [](TimedMonsterLayer& self, ButtonEvent&) {
             MarchParam param;
             param.mType = BattleQueue_Cate::BattleQueue_Battle;
             param.point = self.row_.point;
             marchopener::march(param);
             self.closeWindow();
         }));
-    if (auto* b = widgets_.get<UIButton>("btn_more_info"))
-        b->onButtonClicked(plat::weakly(this, [](TimedMonsterLayer& self, ButtonEvent&) { self.btnMoreInfo(); }));
+    widgets_.require<UIButton>("btn_more_info")
+        .onButtonClicked(plat::weakly(this, [](TimedMonsterLayer& self, ButtonEvent&) { self.btnMoreInfo(); }));
     baseLeft_ = row.monsterRemaining;
     baseAt_ = plat::FrameLoop::shared().wallTime();
     tick();
@@ -110,8 +106,8 @@ void TimedMonsterLayer::tick() {
         baseAt_ = now;
     }
     shownLeft_ = std::max<int64_t>(0, baseLeft_ - int64_t(std::floor(now - baseAt_)));
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_disappear_time"))
-        t->setString(functionCommon::getTimeStringBySeconds(double(shownLeft_)));
+    widgets_.require<plat::ui::Text>("lab_disappear_time")
+        .setString(functionCommon::getTimeStringBySeconds(double(shownLeft_)));
 }
 
 void TimedMonsterLayer::btnMoreInfo() {

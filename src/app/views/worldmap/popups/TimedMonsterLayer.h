@@ -26,6 +26,7 @@ public:
     void btnMoreInfo();
 
 private:
+    friend plat::NodeMaker;
     TimedMonsterLayer() = default;
     void init(const BlockRow& row);
     void showRewards();

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/position/CollectCoordinateCell.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/main/MainScreen.h"
@@ -15,9 +15,7 @@
 namespace varo {
 
 std::shared_ptr<CollectCoordinateCell> CollectCoordinateCell::create(const PlayerCmd::Site& site) {
-    std::shared_ptr<CollectCoordinateCell> cell(new CollectCoordinateCell());
-    cell->init(site);
-    return cell;
+    return plat::makeNode<CollectCoordinateCell>(site);
 }
 
 void CollectCoordinateCell::init(const PlayerCmd::Site& site) {

@@ -25,6 +25,7 @@ public:
     void btnDelete();
 
 private:
+    friend plat::NodeMaker;
     CollectCoordinateCell() = default;
     void init(const PlayerCmd::Site& site);
     PlayerCmd::Site site_;

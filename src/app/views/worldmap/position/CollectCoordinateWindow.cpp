@@ -1,6 +1,6 @@
 #include "app/views/worldmap/position/CollectCoordinateWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
@@ -11,9 +11,7 @@
 namespace varo {
 
 std::shared_ptr<CollectCoordinateWindow> CollectCoordinateWindow::create() {
-    std::shared_ptr<CollectCoordinateWindow> window(new CollectCoordinateWindow());
-    window->init();
-    return window;
+    return plat::makeNode<CollectCoordinateWindow>();
 }
 
 void CollectCoordinateWindow::init() {

@@ -22,6 +22,7 @@ public:
     plat::ui::ListView* list() const { return list_.get(); }
 
 private:
+    friend plat::NodeMaker;
     CollectCoordinateWindow() = default;
     void init();
     void onList();

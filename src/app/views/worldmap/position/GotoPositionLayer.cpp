@@ -1,6 +1,6 @@
 #include "app/views/worldmap/position/GotoPositionLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/main/MainScreen.h"
@@ -42,9 +42,9 @@ void GotoPositionLayer::init() {
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);
-    if (auto* panel = widgets_.get<plat::ui::Widget>("img_bg")) panel->setTouchEnabled(true);
+    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
     setTitle(i18nText("btn_title_search"));
-    if (auto* tip = widgets_.get<plat::ui::Text>("lab_tip")) tip->setString(i18nText("btn_title_inputposition"));
+    widgets_.require<plat::ui::Text>("lab_tip").setString(i18nText("btn_title_inputposition"));
     makeBox(x_, "img_x", "x");
     makeBox(y_, "img_y", "y");
     const auto hook = [this](const char* name, const char* label, void (GotoPositionLayer::*fn)()) {

@@ -1,6 +1,6 @@
 #include "app/views/worldmap/position/WordldPositionCollect.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -69,10 +69,10 @@ void WordldPositionCollect::init(const BlockRow& row) {
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);
-    if (auto* panel = widgets_.get<plat::ui::Widget>("img_bg")) panel->setTouchEnabled(true);
+    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
     setTitle(i18nText("collect_position"));
-    if (auto* pos = widgets_.get<plat::ui::Text>("lab_pos"))
-        pos->setString(i18nText("postion_fromat", {{"x", point_.x}, {"y", point_.y}}));
+    widgets_.require<plat::ui::Text>("lab_pos").setString(
+        i18nText("postion_fromat", {{"x", point_.x}, {"y", point_.y}}));
     auto* remark = widgets_.get<plat::ui::Text>("lab_remark");
     if (remark) remark->setString(i18nText("str_remrak"));
     if (auto* holder = widgets_.get<plat::ui::Widget>("panel_remark")) {
@@ -97,8 +97,8 @@ void WordldPositionCollect::init(const BlockRow& row) {
         b->setButtonLabelString(i18nText("str_collect"));
         b->onButtonClicked(plat::weakly(this, [](WordldPositionCollect& self, ButtonEvent&) { self.btnCollect(); }));
     }
-    if (auto* b = widgets_.get<UIButton>("btn_close"))
-        b->onButtonClicked(plat::weakly(this, [](WordldPositionCollect& self, ButtonEvent&) { self.closeWindow(); }));
+    widgets_.require<UIButton>("btn_close")
+        .onButtonClicked(plat::weakly(this, [](WordldPositionCollect& self, ButtonEvent&) { self.closeWindow(); }));
 }
 
 void WordldPositionCollect::btnCollect() {

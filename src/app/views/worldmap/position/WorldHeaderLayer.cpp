@@ -1,6 +1,6 @@
 #include "app/views/worldmap/position/WorldHeaderLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/main/MainScreen.h"
@@ -16,11 +16,7 @@
 
 namespace varo {
 
-std::shared_ptr<WorldHeaderLayer> WorldHeaderLayer::create() {
-    std::shared_ptr<WorldHeaderLayer> header(new WorldHeaderLayer());
-    header->init();
-    return header;
-}
+std::shared_ptr<WorldHeaderLayer> WorldHeaderLayer::create() { return plat::makeNode<WorldHeaderLayer>(); }
 
 void WorldHeaderLayer::init() {
     setName(kName);

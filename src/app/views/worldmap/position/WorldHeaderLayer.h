@@ -28,6 +28,7 @@ public:
     void checkWorldHide();
 
 private:
+    friend plat::NodeMaker;
     WorldHeaderLayer() = default;
     void init();
     void addButton(plat::Node& root, const char* name, const char* key, void (WorldHeaderLayer::*fn)());

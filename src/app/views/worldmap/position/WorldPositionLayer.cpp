@@ -1,6 +1,6 @@
 #include "app/views/worldmap/position/WorldPositionLayer.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/main/MainScreen.h"
@@ -24,11 +24,7 @@ namespace {
 constexpr const char* kIndicatorName = "img_drawing";
 }  // namespace
 
-std::shared_ptr<WorldPositionLayer> WorldPositionLayer::create() {
-    std::shared_ptr<WorldPositionLayer> bar(new WorldPositionLayer());
-    bar->init();
-    return bar;
-}
+std::shared_ptr<WorldPositionLayer> WorldPositionLayer::create() { return plat::makeNode<WorldPositionLayer>(); }
 
 void WorldPositionLayer::init() {
     setName(kName);

@@ -39,6 +39,7 @@ public:
     plat::ui::Text* label() const { return label_; }
 
 private:
+    friend plat::NodeMaker;
     WorldPositionLayer() = default;
     void init();
     plat::ui::Text* label_ = nullptr;

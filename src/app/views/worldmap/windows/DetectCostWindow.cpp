@@ -1,6 +1,6 @@
 #include "app/views/worldmap/windows/DetectCostWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -50,9 +50,7 @@ DetectCostWindow::Target DetectCostWindow::targetOf(const Param& p) {
 }
 
 std::shared_ptr<DetectCostWindow> DetectCostWindow::create(const Param& param) {
-    std::shared_ptr<DetectCostWindow> window(new DetectCostWindow());
-    window->init(param);
-    return window;
+    return plat::makeNode<DetectCostWindow>(param);
 }
 
 void DetectCostWindow::init(const Param& param) {
@@ -63,7 +61,7 @@ void DetectCostWindow::init(const Param& param) {
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (loaded) addToWindowBottom(loaded->root);
     const auto text = [this](const char* name, const std::string& value) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(value);
+        widgets_.require<plat::ui::Text>(name).setString(value);
     };
     const MapPoint& p = param.point;
     text("lab_point_info", i18nText("worldmap_position", {{"K", p.kingdom}, {"X", p.x}, {"Y", p.y}}));

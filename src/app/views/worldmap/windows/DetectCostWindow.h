@@ -44,6 +44,7 @@ public:
     void btnOk();
 
 private:
+    friend plat::NodeMaker;
     DetectCostWindow() = default;
     void init(const Param& param);
     void showPicture();

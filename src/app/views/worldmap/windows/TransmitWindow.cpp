@@ -1,6 +1,6 @@
 #include "app/views/worldmap/windows/TransmitWindow.h"
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/objectCate.h"
@@ -40,9 +40,7 @@ std::optional<size_t> TransmitWindow::pickTimed(const std::vector<int64_t>& rema
 }
 
 std::shared_ptr<TransmitWindow> TransmitWindow::create(const MapPoint& point) {
-    std::shared_ptr<TransmitWindow> window(new TransmitWindow());
-    window->init(point);
-    return window;
+    return plat::makeNode<TransmitWindow>(point);
 }
 
 void TransmitWindow::init(const MapPoint& point) {
@@ -55,18 +53,17 @@ void TransmitWindow::init(const MapPoint& point) {
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (loaded) addToWindowBottom(loaded->root);
     const auto text = [this](const char* name, const std::string& value) {
-        if (auto* t = widgets_.get<plat::ui::Text>(name)) t->setString(value);
+        widgets_.require<plat::ui::Text>(name).setString(value);
     };
     text("lab_tip", i18nText("transmit_tip"));
     text("lab_position", i18nText("worldmap_position", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
     text("lab_desc", i18nText("transmit_desc"));
     if (functionCommon::isArabLanguageVersion())
-        if (auto* d = widgets_.get<plat::ui::Text>("lab_desc"))
-            d->setTextHorizontalAlignment(plat::TextHAlignment::Right);
+        widgets_.require<plat::ui::Text>("lab_desc").setTextHorizontalAlignment(plat::TextHAlignment::Right);
     text("lab_own", i18nText("transmit_own"));
-    if (auto* t = widgets_.get<plat::ui::Text>("lab_time")) t->setVisible(false);
-    if (auto* b = widgets_.get<UIButton>("btn_chuansong"))
-        b->onButtonClicked(plat::weakly(this, [](TransmitWindow& self, ButtonEvent&) { self.btnTransmit(); }));
+    widgets_.require<plat::ui::Text>("lab_time").setVisible(false);
+    widgets_.require<UIButton>("btn_chuansong")
+        .onButtonClicked(plat::weakly(this, [](TransmitWindow& self, ButtonEvent&) { self.btnTransmit(); }));
     auto& bag = mgr<BagMgr>();
     events_ += bag.addModuleEventListener<BagMgr::GoodsChanged>([this] { refresh(); });
     // The purchase's answer, taken or refused, gives the button back.
@@ -176,7 +173,7 @@ void TransmitWindow::btnTransmit() {
         return;
     }
     buying_ = true;
-    if (auto* button = widgets_.get<UIButton>("btn_chuansong")) button->setButtonEnabled(false);
+    widgets_.require<UIButton>("btn_chuansong").setButtonEnabled(false);
     mgr<ShopMgr>().BuyInShop(objectCateID::SHOP_ITEM, SpecialItem::SHOP_SENIOR_PORTIAL, 1, false);
 }
 

@@ -40,6 +40,7 @@ public:
     static std::optional<size_t> pickTimed(const std::vector<int64_t>& remaining);
 
 private:
+    friend plat::NodeMaker;
     TransmitWindow() = default;
     void init(const MapPoint& point);
     void chooseTimed();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Manager.h"
+#include "platform/core/Record.h"
 
 namespace plat {
 class CommandMessage;

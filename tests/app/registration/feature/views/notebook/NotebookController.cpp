@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/ModuleMgr.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "models/notebook/NotebookMgr.h"
 #include "platform/ui/Text.h"
