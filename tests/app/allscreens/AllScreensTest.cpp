@@ -83,13 +83,13 @@ const KnownFault kKnownFaults[] = {
     {"MainLayerBtnManager", "off-screen", "", "the events button's badge at the full-size art's corner"},
     {"MainCityLayer", "off-screen", "", "the events button's badge at the full-size art's corner"},
     {"MainScene", "off-screen", "", "the events button's badge at the full-size art's corner"},
-    // Found by the stricter checks and mended by other work under way.
+    // Found by the stricter checks, faults of their screens left for now.
     {"*", "text", "lab_lang",
-     "the alliance's language shows its constant's name \"ENGLISH\": mended by the alliance work"},
-    {"*", "blank-button", "AllianceApplicationCell/btn_check", "the row buttons' titles: mended by the alliance work"},
-    {"FirstPayLayer", "over-widget", "lab_price",
-     "the recharge page's price captions under their buttons: mended by the recharge work"},
-    {"RechargeCellCenterLayer", "contrast", "lab_count", "the month-card totals: mended by the recharge work"},
+     "the alliance's language shows its constant's name \"ENGLISH\", as the alliance lookup gives it: the texts hold "
+     "no language's own name yet"},
+    {"*", "blank-button", "AllianceApplicationCell/btn_check", "the applicant rows' check buttons show no title"},
+    {"FirstPayLayer", "over-widget", "lab_price", "the first-pay page's price captions lie under their buttons"},
+    {"RechargeCellCenterLayer", "contrast", "lab_count", "the month-card totals stand out too little from their cell"},
     // What the check's own stage makes, or the game's design: a part of other
     // screens opened alone over the city, the city under the main screen.
     {"*", "over-widget", "MainCityLayer/city_scroll",
