@@ -81,9 +81,11 @@ varo_fuzz_target(battle LIBS app)
 varo_fuzz_target(chat LIBS app)
 varo_fuzz_target(alliance LIBS app)
 varo_fuzz_target(techcards LIBS app)
+varo_fuzz_target(titans LIBS app)
 varo_fuzz_target(equipment LIBS app)
 varo_fuzz_target(campaign LIBS app)
 varo_fuzz_target(translation LIBS app)
+varo_fuzz_target(voice LIBS app)
 
 # The seed maker: writes every target's seeds/ from the project's resources.
 add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/tools/fuzzseeds/main.cpp)

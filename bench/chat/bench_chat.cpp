@@ -1,7 +1,9 @@
 // A chat channel of 10,000 lines against one of 100: adding a live line with
 // the newest lines the preview asks for, and a frame of the preview while it
-// slides; each should stay within 1.2 times the small channel's. The
-// channel's cap bounds what the manager holds, printed beside.
+// slides; the chat screen showing the channel, a pull of six older lines and
+// a new line appended to the shown list. Each should stay within 1.2 times
+// the small channel's. The channel's cap bounds what the manager holds,
+// printed beside.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "app/kit/main/BottomBarFeeds.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/views/chat/ChatController.h"
 #include "app/views/main/bottom/MiniChatView.h"
 #include "bench/support/MedianRatios.h"
 #include "platform/core/Record.h"
@@ -73,11 +76,82 @@ void previewFrame(benchmark::State& state) {
     view->removeFromParent();
 }
 
+std::shared_ptr<varo::ChatController> shownChat(plat::testkit::ScreenKit& kit) {
+    auto screen = varo::ChatController::create();
+    screen->loadView();
+    screen->bindWidget();
+    screen->translateWidget();
+    screen->viewDidLoad();
+    screen->viewDidAppear(false);
+    kit.show(screen);
+    return screen;
+}
+
+// The chat screen made and its kingdom channel shown (the first fill).
+void showChannel(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    filled(state.range(0));
+    for (auto _ : state) {
+        auto screen = shownChat(kit);
+        benchmark::DoNotOptimize(screen->bubbles(varo::ChatController::kKingdom).size());
+        state.PauseTiming();
+        screen->removeFromParent();
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+
+// A pull of six older lines past the top of the shown list; a fresh screen
+// after 15 pulls (all a channel of 100 has), so that both lists are of the
+// same lengths and only the channel's size differs.
+void pullOlder(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    filled(state.range(0));
+    auto screen = shownChat(kit);
+    int pulls = 0;
+    for (auto _ : state) {
+        if (++pulls % 16 == 0 || screen->channelList(varo::ChatController::kKingdom).startPos == 0) {
+            state.PauseTiming();
+            screen->removeFromParent();
+            screen = shownChat(kit);
+            state.ResumeTiming();
+        }
+        screen->loadOlderLines();
+    }
+    screen->removeFromParent();
+}
+
+// A live line appended to the shown list (the list jumps to the bottom).
+void newLine(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    auto& chat = filled(state.range(0));
+    auto screen = shownChat(kit);
+    int64_t i = state.range(0);
+    int appended = 0;
+    for (auto _ : state) {
+        if (++appended % 200 == 0) {
+            // A fresh screen now and then, so that the list stays short.
+            state.PauseTiming();
+            screen->removeFromParent();
+            screen = shownChat(kit);
+            state.ResumeTiming();
+        }
+        chat.AddChat(lineAt(i++), false);
+    }
+    screen->removeFromParent();
+}
+
 void BM_AddLine(benchmark::State& state) { addLine(state); }
+void BM_ShowChannel(benchmark::State& state) { showChannel(state); }
+void BM_PullOlder(benchmark::State& state) { pullOlder(state); }
+void BM_NewLine(benchmark::State& state) { newLine(state); }
 void BM_PreviewFrame(benchmark::State& state) { previewFrame(state); }
 
 BENCHMARK(BM_AddLine)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreviewFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowChannel)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PullOlder)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewLine)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -86,5 +160,9 @@ int main(int argc, char** argv) {
     benchsupport::runWithMedians(argc, argv, reporter);
     reporter.printRatio("adding a line, 10,000 against 100", "BM_AddLine/10000", "BM_AddLine/100");
     reporter.printRatio("a preview frame, 10,000 against 100", "BM_PreviewFrame/10000", "BM_PreviewFrame/100");
+    reporter.printRatio("the chat screen showing the channel, 10,000 against 100", "BM_ShowChannel/10000",
+                        "BM_ShowChannel/100");
+    reporter.printRatio("a pull of six older lines, 10,000 against 100", "BM_PullOlder/10000", "BM_PullOlder/100");
+    reporter.printRatio("a new line on the shown list, 10,000 against 100", "BM_NewLine/10000", "BM_NewLine/100");
     return 0;
 }

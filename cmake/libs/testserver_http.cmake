@@ -3,5 +3,5 @@
 pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(Threads REQUIRED)
 varo_library(testserver_http DIRS tools/testserver/http NO_PCH
-  LIBS PkgConfig::CPPHTTPLIB nlohmann_json::nlohmann_json Threads::Threads plat_fs plat_core)
+  LIBS PkgConfig::CPPHTTPLIB nlohmann_json::nlohmann_json Threads::Threads plat_fs plat_bridge plat_core)
 target_include_directories(testserver_http PUBLIC ${CMAKE_SOURCE_DIR}/tools)

@@ -1,7 +1,8 @@
 # Checks of the build and the tree: every source file belongs to exactly one
-# target (against the list the configure step writes), and the include rules
-# that keep the layers of the one game library apart, and the design page's
-# index against the READMEs and documents of the tree.
+# target (against the list the configure step writes), the include rules
+# that keep the layers of the one game library apart, the design page's
+# index against the READMEs and documents of the tree, and the table of
+# named events with their senders and listeners.
 varo_test(test_build DIRS tests/build NO_DEFAULT_TEST NO_PCH)
 # Without VARO_BENCH the benchmark sources are left out on purpose.
 if(VARO_BENCH)
@@ -10,3 +11,4 @@ endif()
 add_test(NAME sources_belong_to_one_target COMMAND test_build --gtest_brief=1 --gtest_filter=SourceOwners.*)
 add_test(NAME include_rules COMMAND test_build --gtest_brief=1 --gtest_filter=Layering.*)
 add_test(NAME design_page_index COMMAND test_build --gtest_brief=1 --gtest_filter=DesignIndex.*)
+add_test(NAME event_table COMMAND test_build --gtest_brief=1 --gtest_filter=EventTable.*)

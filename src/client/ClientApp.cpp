@@ -17,7 +17,9 @@
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/login/LoginLayer.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/bridge/DesktopPlatform.h"
+#include "platform/bridge/VoiceBridge.h"
 #include "platform/core/Allocator.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -122,6 +124,23 @@ void setUpTexts() {
     plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>());
 }
 
+// The voice stand-in plays through the mixer; a file it cannot decode
+// plays nothing (a log line says so).
+void installDesktopVoice(bool microphone) {
+    auto handle = std::make_shared<plat::audio::EffectHandle>(0);
+    plat::bridge::VoicePlayer player;
+    player.play = [handle](const std::string& path) {
+        *handle = plat::audio::audioEngine().playEffect(path);
+        return *handle != 0;
+    };
+    player.stop = [handle] {
+        if (*handle != 0) plat::audio::audioEngine().stopEffect(*handle);
+        *handle = 0;
+    };
+    player.playing = [handle] { return *handle != 0; };
+    plat::bridge::setAudioController(std::make_shared<plat::bridge::DesktopVoice>(microphone, std::move(player)));
+}
+
 }  // namespace
 
 int runClient(int argc, char** argv) {
@@ -165,6 +184,7 @@ int runClient(int argc, char** argv) {
 
     if (o.platformConfig.empty()) o.platformConfig = plat::resourceRoot() + "/platform/desktop.json";
     auto platform = plat::bridge::installDesktopPlatform(o.platformConfig);
+    installDesktopVoice(platform->config().voiceMicrophone);
     auto account = platform->config().account;
     bool guest = platform->config().guest;
     if (!o.account.empty()) account.openid = o.account;

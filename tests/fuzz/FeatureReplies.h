@@ -22,6 +22,7 @@
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/techcard/ScienceCardMgr.h"
+#include "app/models/titan/TaiTanMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "replies/AfterLogin.h"
 
@@ -44,6 +45,7 @@ inline const std::vector<Feature>& features() {
          {gc::CMD_GAME_ALLIANCE, gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CMD_ALLIANCE_MODULE},
          [] { mgr<varo::AllianceBaseMgr>(), mgr<varo::AllianceExtMgr>(); }},
         {"techcards", {gc::CMD_TITANTECHCARD_MODULE}, [] { mgr<varo::ScienceCardMgr>(); }},
+        {"titans", {gc::CMD_TITAN_MODULE}, [] { mgr<varo::TaiTanMgr>(); }},
         {"equipment", {gc::CMD_EQUIP_CARD}, [] { mgr<varo::EquipCardMgr>(); }},
         {"campaign", {gc::CMD_GAME_ZONEBATTLE}, [] { mgr<varo::PVEMgr>(); }},
     };

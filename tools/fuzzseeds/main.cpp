@@ -26,6 +26,7 @@
 #include "TreePaths.h"
 #include "app/config/TableLoader.h"
 #include "app/launcher/FileList.h"
+#include "app/models/chat/ChatContent.h"
 #include "app/models/httpnet/ServerRecord.h"
 #include "filelist/ListKey.h"
 #include "pkgtool/ReleaseBuilder.h"
@@ -215,6 +216,27 @@ void featureSeeds(const std::vector<Frame>& frames) {
     for (const Record& route : scenario.value("http", Record::object()).value("routes", Record::array()))
         for (const Record& reply : route.value("replies", Record::array()))
             if (reply.contains("json")) put(dir, "reply-" + std::to_string(n++), reply["json"].dump(1));
+}
+
+// The voice target: the demo chat's voice lines (the choice byte 0 first)
+// and the upload store's answer to one of them (choice 1).
+void voiceSeeds() {
+    const Record scenario = readJson(fs::path(plat::resourceRoot()) / "scenarios" / "demo" / "chat.json");
+    const fs::path dir = seedsOf("voice");
+    size_t n = 0;
+    for (const Record& rule : scenario.value("rules", Record::array()))
+        for (const Record& send : rule.value("send", Record::array())) {
+            const Record record = send.value("record", Record::object());
+            if (!record.is_object()) continue;
+            for (const Record& line : record.value("chatDataList", Record::array()))
+                if (line.value("messageId", 0) == varo::chatcontent::kVoiceMessageId) {
+                    const std::string content = line.value("content", "");
+                    put(dir, "line-" + std::to_string(n++), std::string(1, '\0') + content);
+                    const std::string file = content.substr(0, content.find("_time_"));
+                    put(dir, "answer-" + std::to_string(n++),
+                        std::string(1, '\1') + Record{{"ret", 0}, {"url", "/gamephp/cache/audio/" + file}}.dump());
+                }
+        }
 }
 
 // ---- the server list ---------------------------------------------------------
@@ -685,13 +707,19 @@ void mailSeeds() {
     for (const Record& m : mails) {
         const std::string id = std::to_string(m.value("mailID", 0));
         const int64_t kind = m.value("messageType", 0);
-        // One mail of each kind, and every tenth.
+        // One mail of each kind, every tenth, and the reports with the
+        // battle's bonus forms, the scouted armies and the warned march.
         static std::set<int64_t> kinds;
-        if (kinds.insert(kind).second || m.value("mailID", 0) % 10 == 0)
+        static const std::set<int64_t> reports{20062, 20065, 20066, 20070};
+        if (kinds.insert(kind).second || m.value("mailID", 0) % 10 == 0 || reports.count(m.value("mailID", 0)))
             put(dir, "demo-mail-" + id, encoded("tutorial.Mail", m) + choice(2));
         if (page.size() < 10) page.push_back(m);
         if (push.size() < 3 && m.value("mailType", 0) == 1) push.push_back(m);
     }
+    // The shared report another player's chat line fetches.
+    for (const Record& rule : demo["rules"])
+        if (rule.value("action", "") == "CTS_GET_SHARE_MAIL" && rule.contains("when"))
+            put(dir, "demo-shared-report", encoded("tutorial.Mail", rule["send"][0]["record"]) + choice(2));
     put(dir, "demo-page", encoded("tutorial.MailList", {{"start", 1}, {"size", 10}, {"mail", page}}) + choice(0));
     put(dir, "demo-push", encoded("tutorial.MailList", {{"mail", push}}) + choice(1));
     Record typeZero = mails[0];
@@ -811,6 +839,7 @@ int main(int argc, char** argv) {
     if (wanted("uiloader")) uiloaderSeeds();
     if (wanted("downloads")) downloadSeeds();
     if (wanted("mail")) mailSeeds();
+    if (wanted("voice")) voiceSeeds();
     // The feature targets each take their own folder of reply seeds.
     if (only.empty() || std::any_of(fuzz::features().begin(), fuzz::features().end(),
                                     [&](const fuzz::Feature& f) { return f.name == only; }))

@@ -68,6 +68,13 @@ bool Mailbox::parse(const Record& json, const CommandNames& names, Mailbox& out,
         }
         box.players_.insert(p.get<int64_t>());
     }
+    for (const auto& k : json.value("undeletable", Record::array())) {
+        if (!k.is_number_integer()) {
+            error = "mailbox.undeletable: a list of mail ids";
+            return false;
+        }
+        box.undeletable_.insert(k.get<int64_t>());
+    }
     box.refuseCode_ = mailNum(json, "refuseCode", box.refuseCode_);
     box.missingCode_ = mailNum(json, "missingCode", box.missingCode_);
     box.readStatus_ = mailNum(json, "readStatus", box.readStatus_);
@@ -129,6 +136,11 @@ std::vector<Record> Mailbox::answer(uint32_t action, const Record& request) {
     if (is("CTS_MAIL_DEL_MAIL") || is("CTS_MAIL_DEL_ALL_MAIL")) {
         const bool all = is("CTS_MAIL_DEL_ALL_MAIL");
         const int64_t type = mailNum(request, "type");
+        if (!all)
+            for (int64_t id : mailIdsOf(request))
+                if (undeletable_.count(id))
+                    return reply("STC_MAIL_DEL_MAIL_BACK", kBoxMailList,
+                                 {{"type", type}, {"err", refuseCode_}, {"mail", Record::array()}});
         std::vector<int64_t> removed;
         for (auto it = mails_.begin(); it != mails_.end();) {
             const auto named = mailIdsOf(request);

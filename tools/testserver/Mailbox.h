@@ -46,6 +46,7 @@ private:
     std::map<int64_t, Record> mails_;  // by id
     std::set<int64_t> players_;
     int64_t refuseCode_ = 3514;
+    std::set<int64_t> undeletable_;  // a delete naming one is refused
     int64_t missingCode_ = 22;
     int64_t readStatus_ = 1, collectedStatus_ = 1, waitingStatus_ = 2, unreadStatus_ = 2;
 };

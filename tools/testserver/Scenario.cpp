@@ -340,9 +340,9 @@ bool mergeFragment(Record& into, const Record& part, const std::string& name, st
                 }
                 state[s.key()] = s.value();
             }
-        } else if (key == "worldMap" || key == "purchaseServer" || key == "mailbox") {
+        } else if (key == "worldMap" || key == "purchaseServer" || key == "mailbox" || key == "uploadStore") {
             // One file holds the kingdom map, one the purchase server, one
-            // the mailbox.
+            // the mailbox, one the upload store.
             if (into.contains(key)) {
                 error = name + "." + key + ": already set by another file";
                 return false;

@@ -22,6 +22,7 @@
 #include "testserver/TestServer.h"
 #include "testserver/http/HttpTestServer.h"
 #include "testserver/http/UpdateServer.h"
+#include "testserver/http/UploadStore.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<testserver::HttpTestServer> http;
         std::unique_ptr<testserver::UpdateServer> update;
         std::unique_ptr<testserver::PurchaseServer> purchases;
+        std::unique_ptr<testserver::UploadStore> uploads;
         if (httpPort >= 0) {
             plat::Record routes = testserver::readScenario(scenario);
             testserver::fillTcpPort(routes, bound);
@@ -85,6 +87,10 @@ int main(int argc, char** argv) {
             if (routes.contains("purchaseServer")) {
                 purchases = std::make_unique<testserver::PurchaseServer>(routes["purchaseServer"], *server);
                 purchases->attach(*http);
+            }
+            if (routes.contains("uploadStore")) {
+                uploads = std::make_unique<testserver::UploadStore>(routes["uploadStore"]);
+                uploads->attach(*http);
             }
             std::printf("http %u\n", static_cast<unsigned>(http->start(static_cast<uint16_t>(httpPort))));
         }

@@ -1,7 +1,8 @@
 #pragma once
-// Names of the view events of the program-wide view bus: each event the
-// program sends is a struct of ViewEvents (app/models/gViewEvent.h) that
-// carries its name from here. Each value is its member's own name.
+// Names of the view events: each is the `name` of a named event struct,
+// declared by its sender (a manager's own events, or the view bus's
+// ViewEvents in app/models/gViewEvent.h for what no manager owns). Each
+// value is its member's own name.
 #include <string_view>
 
 #include "app/constant/NameTable.h"

@@ -179,8 +179,26 @@ std::string uiloader::chooseFile(const std::string& file) const {
     return plat::ui::LayoutReader::shared().resolve(variant).empty() ? file : variant;
 }
 
-std::optional<uiloader::Loaded> uiloader::load(const std::string& file, WidgetStore* root) {
-    plat::logInfof("uiloader load json {} {}", processClock(), file);
+struct uiloader::Prototype::Prepared {
+    plat::Record doc;
+    std::string chosen;
+    std::vector<Marked> marked;
+};
+
+uiloader::Prototype::Prototype() = default;
+uiloader::Prototype::~Prototype() = default;
+uiloader::Prototype::Prototype(Prototype&&) noexcept = default;
+uiloader::Prototype& uiloader::Prototype::operator=(Prototype&&) noexcept = default;
+
+std::optional<uiloader::Loaded> uiloader::Prototype::build(WidgetStore* root) const {
+    if (!prepared_) return std::nullopt;
+    plat::ui::LayoutResult built = plat::ui::LayoutReader::shared().build(prepared_->doc, prepared_->chosen);
+    record(*built.root, prepared_->marked, root);
+    return Loaded{built.root, built.size.width, built.size.height};
+}
+
+uiloader::Prototype uiloader::prototype(const std::string& file) {
+    Prototype proto;
     auto& reader = plat::ui::LayoutReader::shared();
     const std::string chosen = chooseFile(file);
     const std::string path = reader.resolve(chosen);
@@ -189,16 +207,22 @@ std::optional<uiloader::Loaded> uiloader::load(const std::string& file, WidgetSt
     if (!path.empty() && plat::readFile(path, content)) doc = plat::Record::parse(content, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("root") || !doc["root"].is_object()) {
         plat::logError("uiloader - load file fail:" + file);
-        return std::nullopt;
+        return proto;
     }
     const std::string folder = foundFolder(chosen);
     if (auto textures = doc.find("textures"); textures != doc.end() && textures->is_array())
         for (auto& sheet : *textures) besideLayout(sheet, folder);
-    std::vector<Marked> marked;
-    prepare(doc["root"], -1, folder, marked, 0);
-    plat::ui::LayoutResult built = reader.build(doc, chosen);
-    record(*built.root, marked, root);
-    return Loaded{built.root, built.size.width, built.size.height};
+    auto prepared = std::make_unique<Prototype::Prepared>();
+    prepare(doc["root"], -1, folder, prepared->marked, 0);
+    prepared->doc = std::move(doc);
+    prepared->chosen = chosen;
+    proto.prepared_ = std::move(prepared);
+    return proto;
+}
+
+std::optional<uiloader::Loaded> uiloader::load(const std::string& file, WidgetStore* root) {
+    plat::logInfof("uiloader load json {} {}", processClock(), file);
+    return prototype(file).build(root);
 }
 
 const std::string* uiloader::recordedName(const plat::Node& node) {

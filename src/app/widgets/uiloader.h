@@ -7,6 +7,7 @@
 // name, fills the caller's widget store, and resolves the images, fonts and
 // sprite sheets a layout names beside the layout first. Its searches find
 // nodes by that recorded name, by tag and by path.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,26 @@ public:
     };
 
     static uiloader& shared();
+
+    // A layout read and prepared once, built as often as asked: each build
+    // is a new tree, as a load would make it, without reading the file
+    // again (the chat's bubbles, one tree a line).
+    class Prototype {
+    public:
+        Prototype();
+        ~Prototype();
+        Prototype(Prototype&&) noexcept;
+        Prototype& operator=(Prototype&&) noexcept;
+        bool valid() const { return bool(prepared_); }
+        std::optional<Loaded> build(WidgetStore* root = nullptr) const;
+
+    private:
+        friend class uiloader;
+        struct Prepared;
+        std::unique_ptr<Prepared> prepared_;
+    };
+    // Invalid (and a log line) when the file cannot be read or decoded.
+    Prototype prototype(const std::string& file);
 
     // Nothing (and a log line) when the file cannot be read or decoded.
     std::optional<Loaded> load(const std::string& file, WidgetStore* root = nullptr);

@@ -189,6 +189,11 @@ DesktopConfig desktopConfigOf(const Record& record) {
     c.analyticsFile = textField(record, "analyticsFile");
     c.kakaoAccountId = textField(record, "kakaoAccountId");
     c.webCipherKey = textField(record, "webCipherKey");
+    if (record.is_object() && record.contains("voice") && record["voice"].is_object()) {
+        const Record& voice = record["voice"];
+        if (voice.contains("microphone") && voice["microphone"].is_boolean())
+            c.voiceMicrophone = voice["microphone"].get<bool>();
+    }
     return c;
 }
 

@@ -10,7 +10,8 @@
 //              "failWith": "", "testKey": "<hex>", "purchasesFile": ""},
 //    "analyticsFile": "analytics.jsonl",
 //    "kakaoAccountId": "",
-//    "webCipherKey": "..."}
+//    "webCipherKey": "...",
+//    "voice": {"microphone": true}}
 //
 // - account: a login reports this account on the next frame; an absent or
 //   empty `openid` stands for a player who closed the account view.
@@ -27,6 +28,8 @@
 // - kakaoAccountId: the Kakao account id of the Kakao edition's window.
 // - webCipherKey: the key the native side shares with the user centre and
 //   the web services (RC4Encrypt); none keeps the key installed before.
+// - voice: whether the voice stand-in (DesktopVoice) may use the microphone
+//   (default true); the program installs the stand-in with its mixer.
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +54,7 @@ struct DesktopConfig {
     std::string analyticsFile;
     std::string kakaoAccountId;
     std::string webCipherKey;
+    bool voiceMicrophone = true;
 };
 
 // The desktop store's receipt: the signed text

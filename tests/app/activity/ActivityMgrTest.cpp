@@ -5,6 +5,7 @@
 #include <ctime>
 #include <functional>
 
+#include "app/ModuleMgr.h"
 #include "app/activity/EventsFixture.h"
 #include "app/command/CmdPB.h"
 #include "app/command/activity/ActivityCmd.h"
@@ -17,7 +18,6 @@
 #include "app/models/activity/ServerClock.h"
 #include "app/models/activity/TurnTableMgr.h"
 #include "app/models/chat/MarqueeQueue.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/shop/ShopMgr.h"
 #include "platform/store/Settings.h"
@@ -38,8 +38,8 @@ protected:
 
     void loadLists() {
         play();
-        subs += varo::gViewEvent().addEventListener(
-            [this](const varo::ViewEvents::SoloEventData& e) { heard.push_back(e.soloType); });
+        subs += varo::mgr<varo::ActivityMgr>().addEventListener(
+            [this](const varo::ActivityMgr::SoloEventData& e) { heard.push_back(e.soloType); });
         events().RequestData(solo::Solo_Player);
         events().RequestData(solo::Solo_Alliance);
         ASSERT_TRUE(stepUntil([&] { return heard.size() == 2; }));
@@ -120,7 +120,7 @@ TEST_F(ActivityMgrTest, CountdownsRunOutAndAReplyWithoutAListChangesNothing) {
     EXPECT_NE(events().getActivityDataByID(1), nullptr);
 
     int heard = 0;
-    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::SoloEventData>([&] { ++heard; });
+    subs += varo::mgr<varo::ActivityMgr>().addEventListener<varo::ActivityMgr::SoloEventData>([&] { ++heard; });
     events().RequestSoloEventRsp({});
     EXPECT_EQ(heard, 0);
     EXPECT_NE(events().getActivityDataByID(1), nullptr);
@@ -366,7 +366,7 @@ TEST(ServerClockRule, TextsAndSeconds) {
 TEST_F(ActivityMgrTest, TheCommentStarReplyAndTheRequestsOfEachKind) {
     play();
     int alliance = 0;
-    subs += varo::gViewEvent().addEventListener([&](const varo::ViewEvents::SoloEventData& e) {
+    subs += varo::mgr<varo::ActivityMgr>().addEventListener([&](const varo::ActivityMgr::SoloEventData& e) {
         if (e.soloType == solo::Solo_Alliance) ++alliance;
     });
     events().RequestData(solo::Comment_Star);

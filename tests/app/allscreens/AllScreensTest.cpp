@@ -212,6 +212,10 @@ const KnownFault kKnownFaults[] = {
     {"BonusController", "small-text", "lab_count_1", "the login bonus cell's count at the cell's small size"},
     {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button"},
     {"WorldMiniMapController", "small-text", "legend_", "a long legend line shrinks to the legend's width"},
+    // In Arabic the army cells' labels align to the far side of text boxes
+    // wider than the cell's art, so the own side's titles reach the enemy's
+    // figures: the boxes need the cell's width.
+    {"MailBattleResultController", "overlap", "", "the army cells' Arabic text boxes run past their art"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {

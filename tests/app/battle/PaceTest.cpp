@@ -8,10 +8,8 @@
 
 #include "app/Mgr.h"
 #include "app/battle/BattleFixture.h"
-#include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/battle/RoundMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/views/battle/BattleBlock.h"
 
 namespace battletest {
@@ -112,7 +110,8 @@ TEST_F(PaceTest, TheCloseComesTwoSecondsAfterTheEndAndHalfASecondAfterTheSkip) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         int cleanups = 0;
-        auto heard = gViewEvent().addEventListener<ViewEvents::BattleEndCleanup>([&] { ++cleanups; });
+        auto heard =
+            varo::mgr<varo::FightMgr>().addEventListener<varo::FightMgr::BattleEndCleanup>([&] { ++cleanups; });
         const double s = open(record(kSides, {{act(AC::A_Border, false, A, 80000)}}, D));
         auto* layer = fight().getBattleLayer();
         ASSERT_NE(layer, nullptr);
@@ -145,7 +144,7 @@ TEST_F(PaceTest, NothingPendingAtASkipRunsIntoTheNextBattle) {
     kit.advance(10);
     ASSERT_FALSE(fight().hasBattle());
     int cleanups = 0;
-    auto heard = gViewEvent().addEventListener<ViewEvents::BattleEndCleanup>([&] { ++cleanups; });
+    auto heard = varo::mgr<varo::FightMgr>().addEventListener<varo::FightMgr::BattleEndCleanup>([&] { ++cleanups; });
     fight().exitBattleScene(true, false);
     fight().exitBattleScene(false, false);
     EXPECT_EQ(cleanups, 0);

@@ -5,6 +5,7 @@
 #include "app/command/Svrconn.h"
 #include "app/command/march/ArmyCmd.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/support/HandedReplies.h"
@@ -25,9 +26,11 @@ CampaignFixture::CampaignFixture() {
     // The army manager registers the zone battle's message type in the game.
     ArmyCmd::registerallpbfiles();
     mgr<PVEMgr>();
-    testutil::hearNames<ViewEvents::UnlockNewZonePve, ViewEvents::UnlockNewChapterPve, ViewEvents::InitNotice,
-                        ViewEvents::PveGetRewardSuccess, ViewEvents::PveRefreshCount, ViewEvents::ZoneBattleFinish>(
-        gViewEvent(), heard, listening_);
+    // Heard in the order sent, whichever carries them.
+    testutil::hearNames<PVEMgr::UnlockNewZonePve, PVEMgr::UnlockNewChapterPve, PVEMgr::PveGetRewardSuccess,
+                        PVEMgr::PveRefreshCount>(mgr<PVEMgr>(), heard, listening_);
+    testutil::hearNames<ViewEvents::InitNotice>(gViewEvent(), heard, listening_);
+    testutil::hearNames<FightMgr::ZoneBattleFinish>(mgr<FightMgr>(), heard, listening_);
 }
 
 CampaignFixture::~CampaignFixture() {

@@ -13,7 +13,6 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/campaign/PVEMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 
 namespace {
@@ -75,9 +74,9 @@ TEST_F(CampaignModel, AMessageMergesAndDispatchesItsEventsInOrder) {
 
 TEST_F(CampaignModel, AZonePassedTellsTheZonesOpenedInTheSameMessage) {
     zoneData({{"chapterList", {firstChapter(2, 3)}}});
-    std::optional<varo::ViewEvents::UnlockNewZonePve::Info> info;
-    auto s = varo::gViewEvent().addEventListener<varo::ViewEvents::UnlockNewZonePve>(
-        [&](const varo::ViewEvents::UnlockNewZonePve& e) { info = e.info; });
+    std::optional<varo::PVEMgr::UnlockNewZonePve::Info> info;
+    auto s = varo::mgr<varo::PVEMgr>().addEventListener<varo::PVEMgr::UnlockNewZonePve>(
+        [&](const varo::PVEMgr::UnlockNewZonePve& e) { info = e.info; });
     zoneData({{"chapterList", {firstChapter(3, 2)}}});
     ASSERT_TRUE(info);
     EXPECT_EQ(info->crossID, 300002);
@@ -101,8 +100,8 @@ TEST_F(CampaignModel, AWinReportedWithNoStarsCountsThree) {
 
 TEST_F(CampaignModel, TwoChaptersOpeningTellTheLaterOnce) {
     std::vector<int64_t> opened;
-    auto s = varo::gViewEvent().addEventListener<varo::ViewEvents::UnlockNewChapterPve>(
-        [&](const varo::ViewEvents::UnlockNewChapterPve& e) { opened.push_back(e.ChapterID); });
+    auto s = varo::mgr<varo::PVEMgr>().addEventListener<varo::PVEMgr::UnlockNewChapterPve>(
+        [&](const varo::PVEMgr::UnlockNewChapterPve& e) { opened.push_back(e.ChapterID); });
     zoneData({{"chapterList", {chapter(310001, true, false), chapter(310000, true, false)}}});
     EXPECT_EQ(opened, (std::vector<int64_t>{310000}));
 }

@@ -14,8 +14,8 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/window/SimpleWindow.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/campaign/PVEMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -258,7 +258,7 @@ TEST_F(CampaignScreens, AFirstWinPopsItsStarsThenOpensTheNextZone) {
     Record zones = {zone(300000, true, true, 3), zone(300001, true, true, 2), zone(300002, true)};
     zoneData({{"chapterList", {chapter(310000, true, false, zones)}}});
     EXPECT_EQ(screen->pendingZones(), (std::vector<int64_t>{300002}));
-    gViewEvent().dispatchEvent(ViewEvents::ZoneBattleFinish{true, 2, 300001});
+    mgr<FightMgr>().dispatchEvent(FightMgr::ZoneBattleFinish{true, 2, 300001});
     auto stars = screen->pin(300001)->stars();
     EXPECT_TRUE(stars[0]->isVisible());
     EXPECT_FALSE(stars[1]->isVisible());
@@ -284,7 +284,7 @@ TEST_F(CampaignScreens, OnlyTheLastZoneClosesTheScreen) {
     fillUntil([&] { return screen->filled(); });
     zoneData({{"chapterList", {chapter(310000, true, false, {zone(300000, true, true, 3), zone(300001, true)})}}});
     EXPECT_TRUE(screen->pendingZones().empty());
-    gViewEvent().dispatchEvent(ViewEvents::ZoneBattleFinish{true, 3, 300000});
+    mgr<FightMgr>().dispatchEvent(FightMgr::ZoneBattleFinish{true, 3, 300000});
     kit.advance(1.0);
     EXPECT_FALSE(screen->closedItself());
 
@@ -297,7 +297,7 @@ TEST_F(CampaignScreens, OnlyTheLastZoneClosesTheScreen) {
     fillUntil([&] { return last->filled(); });
     all[15] = zone(300015, true, true, 3);
     zoneData({{"chapterList", {chapter(310000, true, true, all)}}});
-    gViewEvent().dispatchEvent(ViewEvents::ZoneBattleFinish{true, 3, 300015});
+    mgr<FightMgr>().dispatchEvent(FightMgr::ZoneBattleFinish{true, 3, 300015});
     kit.advance(1.0);
     EXPECT_TRUE(last->closedItself());
 }

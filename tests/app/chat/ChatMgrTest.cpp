@@ -4,6 +4,7 @@
 // broken input it drops.
 #include <algorithm>
 
+#include "app/ModuleMgr.h"
 #include "app/chat/ChatFixture.h"
 #include "app/command/Svrconn.h"
 #include "app/command/activity/ActivityCmd.h"
@@ -13,10 +14,10 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/chat/ChatMgr.h"
 #include "app/models/chat/MarqueeQueue.h"
 #include "app/models/chat/SystemLines.h"
 #include "app/models/chat/TopPopQueue.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
@@ -139,7 +140,7 @@ TEST_F(ChatMgrTest, TheUnreadCountReadsTheStoredSecondAndClearingStoresTheNewest
         else
             plat::Settings::shared().remove(key);
         int heard = 0;
-        auto sub = varo::gViewEvent().addEventListener<varo::ViewEvents::PersonalCountRecord>([&] { ++heard; });
+        auto sub = varo::mgr<varo::ChatMgr>().addEventListener<varo::ChatMgr::PersonalCountRecord>([&] { ++heard; });
         handCache(true, cache);
         EXPECT_EQ(chat().getPersonChatUnreadCount(), c.unread) << c.what;
         EXPECT_EQ(heard, 1) << c.what;

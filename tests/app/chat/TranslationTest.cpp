@@ -3,11 +3,12 @@
 // a real HTTP server on loopback, where failures leave the line as it was.
 #include <chrono>
 
+#include "app/ModuleMgr.h"
 #include "app/chat/ChatFixture.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
+#include "app/models/chat/ChatMgr.h"
 #include "app/models/chat/translate/Translation.h"
-#include "app/models/gViewEvent.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/core/Url.h"
 #include "platform/crypto/Digest.h"
@@ -108,8 +109,9 @@ protected:
         s.setString(tr::kSecretKeySetting, a.secretKey);
         s.setString(tr::kSaltSetting, a.salt);
         s.setString(tr::kLinkSetting, a.link);
-        subs += varo::gViewEvent().addEventListener(
-            [this](const varo::ViewEvents::ChatTranslateRefresh& e) { refreshed.push_back(e.identify); });
+        subs += varo::mgr<varo::ChatMgr>().addEventListener([this](const varo::ChatMgr::ChatTranslateRefresh& e) {
+            (e.failed ? failedRefreshes : refreshed).push_back(e.identify);
+        });
     }
     void TearDown() override {
         plat::HttpClient::shared().cancelAll();
@@ -139,6 +141,8 @@ protected:
     std::string reply;
     int status = 200;
     std::vector<int64_t> refreshed;
+    // The failures are told too, so that a bubble may ask again.
+    std::vector<int64_t> failedRefreshes;
 };
 
 TEST_F(TranslationOverHttp, ALineAndItsCopyTakeTheSignedTranslation) {
@@ -188,6 +192,7 @@ TEST_F(TranslationOverHttp, FailuresShowATipAndKeepTheOriginal) {
         plat::Settings::shared().setString(tr::kSecretKeySetting, kKey);
     }
     EXPECT_TRUE(refreshed.empty());
+    EXPECT_EQ(failedRefreshes.size(), std::size(cases));
     EXPECT_FALSE(log.contains(kKey));
 }
 

@@ -13,7 +13,6 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 
@@ -68,7 +67,7 @@ TEST_F(ChestsMgrTest, BeforeTheFirstReplyEverythingIsEmptyAndEveryCountdownZero)
 TEST_F(ChestsMgrTest, ADataReplyReplacesTheCountdownsItStarted) {
     auto& c = chests();
     int heard = 0;
-    auto sub = varo::gViewEvent().addEventListener<varo::ViewEvents::TreasureBoxChestsData>([&] { ++heard; });
+    auto sub = varo::mgr<varo::ChestsMgr>().addEventListener<varo::ChestsMgr::TreasureBoxChestsData>([&] { ++heard; });
     cc::ChestData data;
     data.freeCountDown = 100;
     data.coolingCountDown = 50;
@@ -217,7 +216,7 @@ TEST_F(ChestsMgrTest, TheMvipGettersAskOnceAtATimeUntilTheFirstReply) {
 TEST_F(ChestsMgrTest, TheMvipDataAnswersTheEventScreensAndTheBonusTotal) {
     auto& c = chests();
     int heard = 0;
-    auto sub = varo::gViewEvent().addEventListener<varo::ViewEvents::MVipDataOpen>([&] { ++heard; });
+    auto sub = varo::mgr<varo::ChestsMgr>().addEventListener<varo::ChestsMgr::MVipDataOpen>([&] { ++heard; });
     c.ReqRequestMVipDataRsp(mvipAt(3));
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(c.getMvipLV(), 3);

@@ -11,7 +11,6 @@
 #include "app/Mgr.h"
 #include "app/equipment/EquipFixture.h"
 #include "app/models/equipment/EquipCardMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/queue/QueueLogic.h"
@@ -149,7 +148,8 @@ TEST_F(EquipDemoTest, EveryRequestIsAnsweredByTheStoreRowsOfItsOutcome) {
 
 TEST_F(EquipDemoTest, ACombineOrCraftAnswerEndsTheWaitAlsoWhenRefused) {
     int combined = 0;
-    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::CombineGemSuccess>([&] { ++combined; });
+    subs +=
+        varo::mgr<varo::EquipCardMgr>().addEventListener<varo::EquipCardMgr::CombineGemSuccess>([&] { ++combined; });
     const int before = shown.feedback.waitingStopped;
     mgr<EquipCardMgr>().MergeGemOrMaterial(75101);
     ASSERT_TRUE(stepUntil([&] { return !shown.tips.tips.empty(); }));

@@ -4,7 +4,6 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
 
 namespace equip {
@@ -17,8 +16,8 @@ EquipFixture::EquipFixture() {
         if (e.queueType == varo::WholeDefine::QueueType::EquipMergeProQue)
             queueEvents.push_back(e.op + " " + std::to_string(e.timeID));
     });
-    subs += varo::gViewEvent().addEventListener(
-        [this](const varo::ViewEvents::MergeEquipmentSuccess& e) { crafted.push_back(e.reelID); });
+    subs += varo::mgr<varo::EquipCardMgr>().addEventListener(
+        [this](const varo::EquipCardMgr::MergeEquipmentSuccess& e) { crafted.push_back(e.reelID); });
 }
 
 bool EquipFixture::connectAndLoad(const Record& scenario) { return connectAndLoadStore(scenario); }

@@ -8,8 +8,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/ScreenFixture.h"
 #include "app/util/I18n.h"
 #include "app/views/fortress/FortressLayer.h"
@@ -138,22 +137,22 @@ TEST_F(FortressLayerTest, ASpentProtectionCountdownAsksTheMapOnceAndWaitsForTheA
     kit.advance(3);
     EXPECT_EQ(mapRequests(), before + 1);
     // The fresh block (still protected, still no time) may ask once more.
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::MapFortress{block(kOwn, 2, 5000, true)});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::MapFortress{block(kOwn, 2, 5000, true)});
     ASSERT_TRUE(stepUntil([&] { return mapRequests() == before + 2; }));
 }
 
 TEST_F(FortressLayerTest, LosingTheFortressTurnsToTheOutsiderViewAndOthersFortressesAreIgnored) {
     auto layer = open(kOwn, block(kOwn, 2, 5000, false));
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{1003, false});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::LoseFortress{1003, false});
     EXPECT_TRUE(layer->holderView());
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{1001, false});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::LoseFortress{1001, false});
     EXPECT_FALSE(layer->holderView());
     EXPECT_EQ(label(*layer, "btn_message"), varo::i18nText("btn_title_info"));
     layer->btnMessage();
     EXPECT_EQ(opened(), std::vector<std::string>{"FortressMessageWindow"});
     EXPECT_FALSE(layer->isClosed());
     // A block of the new holder shows it.
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::MapFortress{block(kOther, 3, 0, false)});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::MapFortress{block(kOther, 3, 0, false)});
     EXPECT_EQ(layer->fortress().occupant, kOther);
     EXPECT_EQ(layer->fortress().lv, 3);
 }

@@ -18,7 +18,6 @@
 #include "app/models/general/TimerItem.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/troops/BarracksMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
@@ -220,7 +219,7 @@ TEST_F(FortressScreensTest, TheGoldDonationNeedsTheGoldAndItsLevelUpRebuildsTheR
     EXPECT_FALSE(gold->isButtonEnabled());
     holdGold(50);
     // A donation that only adds experience keeps the rows.
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LegionFortress{1001});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::LegionFortress{1001});
     EXPECT_TRUE(gold->isButtonEnabled());
     EXPECT_EQ(w->rowBuilds(), 1);
     // The demo server raises the fortress a level for a gold donation.
@@ -230,7 +229,7 @@ TEST_F(FortressScreensTest, TheGoldDonationNeedsTheGoldAndItsLevelUpRebuildsTheR
     EXPECT_EQ(receivedFor(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_DONATE_FORTRESS).size(), before + 1);
     EXPECT_EQ(w->rowBuilds(), 2);
     // Another fortress's event is not this window's.
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::GradeFortressUp{0, 1003, 9});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::GradeFortressUp{0, 1003, 9});
     EXPECT_EQ(w->level(), 3);
     w->closeWindow();
 }
@@ -311,7 +310,7 @@ TEST_F(FortressScreensTest, LosingTheOnlyFortressShutsEveryItem) {
     EXPECT_TRUE(shop->cells().front()->item().canBuy());
     holdFortresses({});
     mgr<varo::WorldMapMgr>().removeFortressList();
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{1001, false});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::LoseFortress{1001, false});
     for (const auto& cell : shop->cells()) {
         EXPECT_FALSE(cell->item().canBuy());
         EXPECT_FALSE(cell->widgets().get<varo::UIButton>("btn_buy")->isButtonEnabled());
@@ -325,7 +324,7 @@ TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyH
     holdFortresses({{1001, 1}});
     auto screen = testutil::openAsTheStackDoes(kit, varo::FortressController::create(1001));
     EXPECT_EQ(screen->garrison(), 0);
-    varo::ViewEvents::InvestigateFortressArmyInfo e;
+    varo::WorldMapMgr::InvestigateFortressArmyInfo e;
     varo::ThroneArmyRow own, other;
     own.playerID = mgr<varo::PlayerMgr>().GetPlayerid();
     own.armyID = 1;
@@ -334,7 +333,7 @@ TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyH
     other.armyID = 2;
     other.troopDataList = {{80000, 1000}};
     e.armies = {own, other};
-    varo::gViewEvent().dispatchEvent(e);
+    mgr<varo::WorldMapMgr>().dispatchEvent(e);
     EXPECT_EQ(screen->garrison(), 20000);
     EXPECT_EQ(text(screen->widgets(), "lab_info_2"),
               varo::i18nText("fortress_member_num", {{"member", 20000}, {"mun", 3500000}}));
@@ -348,7 +347,7 @@ TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyH
         stepUntil([&] { return receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size() == before + 1; }));
     // Alone, it asks first.
     e.armies = {own};
-    varo::gViewEvent().dispatchEvent(e);
+    mgr<varo::WorldMapMgr>().dispatchEvent(e);
     screen->cells()[0]->btnBack();
     EXPECT_NE(onScene("tip_lose_exit"), nullptr);
     kit.advance(0.5);
@@ -359,7 +358,7 @@ TEST_F(FortressScreensTest, LosingAnyFortressOfTheAllianceEndsTheVisit) {
     holdFortresses({{1001, 2}, {1003, 4}});
     auto screen = testutil::openAsTheStackDoes(kit, varo::FortressController::create(1001));
     EXPECT_EQ(onScene("tip_fortress_lose"), nullptr);
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{1003, false});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::LoseFortress{1003, false});
     EXPECT_NE(onScene("tip_fortress_lose"), nullptr);
 }
 
@@ -414,7 +413,7 @@ TEST_F(FortressScreensTest, TheHeldRowOpensItsCellsOnceAndLosingAFortressBuildsI
 
     mgr<varo::WorldMapMgr>().removeFortressList();
     holdFortresses({{1001, 2}});
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{1003, false});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::LoseFortress{1003, false});
     ASSERT_NE(page->heldRow(), nullptr);
     EXPECT_FALSE(page->heldRow()->expanded());
     page->heldRow()->tap();

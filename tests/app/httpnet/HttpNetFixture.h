@@ -62,8 +62,8 @@ protected:
         varo::resetModuleMgrForTests();
         varo::gModuleMgr().registerManager(
             "gViewEvent", [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
-        listening_ +=
-            varo::gViewEvent().addEventListener<varo::ViewEvents::ServerListSuccess>([this] { ++listEvents_; });
+        listening_ += varo::mgr<varo::ServerMgr>().addEventListener<varo::ServerMgr::ServerListSuccess>(
+            [this] { ++listEvents_; });
     }
 
     // Starts the user centre with these routes and points the settings at it.

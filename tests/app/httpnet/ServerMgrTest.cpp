@@ -248,6 +248,8 @@ TEST_F(ServerMgrTest, CacheThatDoesNotParseIsDroppedWithALogLine) {
         serve({listRoute({{{"json", json::array({entry(61, 5)})}}})});
         plat::LogCapture log;
         varo::ServerMgr mgr(plat::Record{{"id", "ServerMgr"}});
+        // This manager is not the registry's: its own announcements count.
+        auto hearing = mgr.addEventListener<varo::ServerMgr::ServerListSuccess>([this] { ++listEvents_; });
         const int eventsBefore = listEvents_;
         mgr.ReqServerList("acc1");
         EXPECT_TRUE(log.contains("dropping the server list cache \"ServerInfo\""));

@@ -14,6 +14,7 @@
 #include "app/kit/window/WindowWithTwoButton.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/engine/Label.h"
@@ -277,20 +278,20 @@ TEST_F(NewStyleTipTest, AQuestionWithAResultWaitsForTheReplyAndShowsIt) {
     EXPECT_EQ(calls, std::vector<std::string>{"yes"});
     EXPECT_TRUE(kit.find("WindowNewStyleTip"));
 
-    viewEvent(varo::ViewEvents::TaxBackRefresh{"Collected from 12 cities", false});
+    managerEvent<varo::WorldMapMgr>(varo::WorldMapMgr::TaxBackRefresh{"Collected from 12 cities", false});
     EXPECT_EQ(kit.text("lab_result"), "Collected from 12 cities");
     EXPECT_FALSE(kit.isShown("btn_ok"));
     EXPECT_FALSE(kit.isShown("btn_cancel"));
     EXPECT_TRUE(kit.isShown("btn_close"));
-    viewEvent(varo::ViewEvents::TaxBackRefresh{"", true});
+    managerEvent<varo::WorldMapMgr>(varo::WorldMapMgr::TaxBackRefresh{"", true});
     EXPECT_FALSE(kit.find("WindowNewStyleTip"));
     // Its listener went with it.
-    viewEvent(varo::ViewEvents::TaxBackRefresh{"late", false});
+    managerEvent<varo::WorldMapMgr>(varo::WorldMapMgr::TaxBackRefresh{"late", false});
 }
 
 TEST_F(NewStyleTipTest, OnlyTheResultTypeFollowsEventsAndCancelCloses) {
     open(WindowNewStyleTip::SELECT_CHECK, {"event_tax_back_refresh"});
-    viewEvent(varo::ViewEvents::TaxBackRefresh{"", true});
+    managerEvent<varo::WorldMapMgr>(varo::WorldMapMgr::TaxBackRefresh{"", true});
     EXPECT_TRUE(kit.find("WindowNewStyleTip"));
     click("btn_cancel");
     EXPECT_FALSE(kit.find("WindowNewStyleTip"));

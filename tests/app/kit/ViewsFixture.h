@@ -93,9 +93,15 @@ protected:
         kit.tap(name);
         kit.advance(varo::UIPushButton::kClickDelay + 0.05);
     }
+    // An event of the view bus, and one of a manager, sent where their
+    // screens hear them.
     template <class E>
     void viewEvent(const E& event) {
         varo::gViewEvent().dispatchEvent(event);
+    }
+    template <class Owner, class E>
+    void managerEvent(const E& event) {
+        varo::mgr<Owner>().dispatchEvent(event);
     }
 };
 

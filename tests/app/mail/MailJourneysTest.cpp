@@ -40,11 +40,16 @@
 #include "app/views/campaign/BarrierController.h"
 #include "app/views/campaign/BattleResultPanels.h"
 #include "app/views/login/ScreenLoginViews.h"
+#include "app/views/mail/BattleCoursePopView.h"
+#include "app/views/mail/BattleDetailController.h"
+#include "app/views/mail/MailBattleResultController.h"
 #include "app/views/mail/MailController.h"
 #include "app/views/mail/MailMessageController.h"
+#include "app/views/mail/MailReportScreens.h"
 #include "app/views/mail/MailSendController.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/main/startup/StartupChain.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Paths.h"
@@ -62,6 +67,16 @@ using plat::Record;
 namespace gc = globalcmd;
 namespace MType = WholeDefine::MailType;
 constexpr int kMailButton = 3, kAllianceButton = 2;
+
+// Records what the managers show and, when asked, opens their windows by
+// name as the client's feedback host does.
+struct OpeningFeedback : testutil::RecordingFeedback {
+    bool opens = false;
+    bool openWindow(std::string_view name, const plat::Record& args, int zOrder) override {
+        RecordingFeedback::openWindow(name, args, zOrder);
+        return !opens || ScreenRegistry::global().open(name, args);
+    }
+};
 
 class MailJourney : public ::testing::Test {
 protected:
@@ -115,7 +130,7 @@ protected:
         app::enterScene("LoginScene");
         kit.stepFrames(1);
         ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
-        ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 60 && bottom() && bottom()->mailBadge(); }));
+        ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 68 && bottom() && bottom()->mailBadge(); }));
     }
     bool stepUntil(const std::function<bool()>& done, double realSeconds = 20) {
         return testsupport::stepWithNetworkUntil(done, realSeconds, kFrameWait, [this] { kit.stepFrames(1); });
@@ -179,6 +194,21 @@ protected:
         }
         return out;
     }
+    // Drags the list up until the node stands in the screen.
+    void bringIntoView(const std::string& list, const plat::Node* node) {
+        ASSERT_NE(node, nullptr);
+        for (int i = 0; i < 12; ++i) {
+            const float y = plat::testkit::ScreenKit::centreOf(*node).y;
+            if (y > 120 && y < 760) return;
+            ASSERT_TRUE(kit.drag(list, {0, y < 120 ? 200.0f : -200.0f}));
+            kit.advance(0.6);
+        }
+    }
+    size_t mailRequests(int action) const {
+        size_t n = 0;
+        for (const auto& c : server->received()) n += int(c.cmd) == gc::CMD_GAME_MAIL && int(c.action) == action;
+        return n;
+    }
     void backToTheMainScene() {
         while (stacked() > 0) {
             const size_t before = stacked();
@@ -191,7 +221,7 @@ protected:
     plat::testkit::ScreenKit kit;
     plat::LogCapture log;
     logintest::RecordingTips tips;
-    testutil::RecordingFeedback feedback;
+    OpeningFeedback feedback;
     Record scenario;
     std::unique_ptr<plat::bridge::DesktopPlatform> desktop;
     std::unique_ptr<testserver::TestServer> server;
@@ -202,7 +232,7 @@ protected:
 // lowers) and answered; his reply comes as a new mail on top.
 TEST_F(MailJourney, FromTheBadgeToBrannocsMessageAReplyAndBack) {
     playToTheMainScene();
-    EXPECT_EQ(mailBadge(), "15");
+    EXPECT_EQ(mailBadge(), "21");
     tapFeature(kMailButton);
     ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
     auto* box = topAs<MailController>();
@@ -216,7 +246,7 @@ TEST_F(MailJourney, FromTheBadgeToBrannocsMessageAReplyAndBack) {
     ASSERT_NE(row, nullptr);
     tapNode(&row->widgets().require("btn_click"));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailMessageController>() != nullptr; }));
-    ASSERT_TRUE(stepUntil([&] { return mailBadge() == "14"; }));
+    ASSERT_TRUE(stepUntil([&] { return mailBadge() == "20"; }));
 
     tapNode(kit.find("btn_reply"));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailSendController>() != nullptr; }));
@@ -232,7 +262,7 @@ TEST_F(MailJourney, FromTheBadgeToBrannocsMessageAReplyAndBack) {
     EXPECT_EQ(sent[0]["title"], "Wolfden");
     // His reply tops the list and raises the badge.
     ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::PERSON_MAIL).idAt(0) == 20061; }));
-    ASSERT_TRUE(stepUntil([&] { return mailBadge() == "15"; }));
+    ASSERT_TRUE(stepUntil([&] { return mailBadge() == "21"; }));
     backToTheMainScene();
 }
 
@@ -294,13 +324,13 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
     ASSERT_TRUE(stepUntil([&] { return !mgr<MailMgr>().storedMail(first); }));
     kit.stepFrames(2);
     EXPECT_EQ(box->rowOf(first), nullptr);
-    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 19u);
+    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 21u);
 
     tapNode(&box->rowOf(MailLogic::GetMailList(MType::NOTICE_MAIL).idAt(0))->widgets().require("btn_check"));
     tips.sureTips.clear();
     tapNode(kit.find("btn_deleteall"));
     ASSERT_EQ(tips.sureTips.size(), 1u);
-    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 19u);
+    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 21u);
     tips.sureTips[0].rBtnCallback();
     ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::NOTICE_MAIL).empty(); }));
 
@@ -308,7 +338,7 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
     const size_t accepted = server->acceptedConnections();
     server->dropConnections();
     ASSERT_TRUE(stepUntil([&] { return server->acceptedConnections() > accepted; }));
-    ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 40; }));
+    ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 46; }));
     server->pushToAll({{"cmd", "CMD_GAME_MAIL"},
                        {"action", "STC_NOTICE_NEW_MAIL"},
                        {"pbtype", "tutorial.MailList"},
@@ -362,6 +392,187 @@ TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
     kit.backKey();
     ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() == zones; }));
     EXPECT_EQ(panel(), nullptr);
+    backToTheMainScene();
+}
+
+// ---- the reports ----
+
+// The win over Rex: its record asked once and replayed over the report,
+// which stands again at the end; the own side's detail; back thrice is the
+// main scene with nothing left over the city.
+TEST_F(MailJourney, TheWinOverRexItsReplayItsDetailAndBackThrice) {
+    playToTheMainScene();
+    tapFeature(kMailButton);
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
+    auto* box = topAs<MailController>();
+    ASSERT_EQ(box->mailType(), MType::BATTLE_MAIL);
+    kit.stepFrames(2);
+    // The sixth report: the list is drawn up until it stands in view.
+    auto inView = [&] {
+        MailCellLayer* r = box->rowOf(20062);
+        if (!r) return false;
+        const float y = plat::testkit::ScreenKit::centreOf(r->widgets().require("btn_click")).y;
+        return y > 100 && y < box->list()->getContentSize().height - 50;
+    };
+    for (int i = 0; i < 8 && !inView(); ++i) {
+        ASSERT_TRUE(kit.drag("list_mail", {0, 150}));
+        kit.advance(0.5);
+    }
+    MailCellLayer* row = box->rowOf(20062);
+    ASSERT_NE(row, nullptr);
+    tapNode(&row->widgets().require("btn_click"));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailBattleResultController>() != nullptr; }));
+    auto* report = topAs<MailBattleResultController>();
+    kit.advance(1.5);
+    bringIntoView("list_battle", kit.find("btn_army_data"));
+    tapNode(kit.find("btn_army_data"));
+    ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));
+    EXPECT_EQ(mailRequests(gc::CTS_MAIL_GET_MAIL_BATTLERECORD), 1u);
+    for (int i = 0; i < 60 * 120 && mgr<FightMgr>().hasBattle(); ++i) kit.stepFrames(1);
+    ASSERT_FALSE(mgr<FightMgr>().hasBattle());
+    ASSERT_TRUE(stepUntil([&] { return top() == report; }));
+    bringIntoView("list_battle", kit.find("btn_army_of_us"));
+    tapNode(kit.find("btn_army_of_us"));
+    ASSERT_TRUE(stepUntil([&] { return topAs<BattleDetailController>() != nullptr; }));
+    EXPECT_EQ(stacked(), 3u);
+    backToTheMainScene();
+    for (const auto& child : plat::Director::shared().getRunningScene()->getChildren()) {
+        EXPECT_EQ(dynamic_cast<BattleCoursePopView*>(child.get()), nullptr);
+        EXPECT_NE(child->getName(), "BattleLayer");
+    }
+}
+
+// The campaign's win panel opens its report with the record it holds:
+// nothing asked, no share; back is the zones screen, the panel gone.
+TEST_F(MailJourney, TheCampaignWinsReportPlaysItsHeldRecordAndBackIsTheZones) {
+    playToTheMainScene();
+    ASSERT_TRUE(ScreenRegistry::global().open("BarrierController", {{"chapterID", 310001}}));
+    ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
+    auto* zones = topAs<BarrierController>();
+    const ChapterItem* chapter = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (chapter = mgr<PVEMgr>().getChapterInfoByChapterID(310001)) != nullptr; }));
+    auto& heroes = mgr<HeroMgr>().getAllHeroDataList();
+    ASSERT_FALSE(heroes.empty());
+    for (const auto& [id, hero] : heroes)
+        if (hero->GetPosition() == WholeDefine::City_Position::Commander)
+            hero->SetPosition(WholeDefine::City_Position::Civilian);
+    heroes.begin()->second->state_ = StateDefine::HeroState::Idle;
+    heroes.begin()->second->SetPosition(WholeDefine::City_Position::Commander);
+    // The march screen's March sends the zone's fight.
+    chapter->zone(300020)->fight(false, heroes.begin()->second->id(), {{80000, 10}}, std::nullopt);
+    BattleResultWin* win = nullptr;
+    auto panel = [&]() -> BattleResultWin* {
+        for (const auto& child : plat::Director::shared().getRunningScene()->getChildren())
+            if (auto* p = dynamic_cast<BattleResultWin*>(child.get())) return p;
+        return nullptr;
+    };
+    ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));
+    for (int i = 0; i < 60 * 60 && !(win = panel()); ++i) kit.stepFrames(1);
+    ASSERT_NE(win, nullptr);
+    kit.advance(2);
+    const size_t asked = mailRequests(gc::CTS_MAIL_GET_MAIL_BATTLERECORD);
+    // The panel's report button has no area of its own without its art (a
+    // button sized by its missing pictures): its click, as a tap gives it.
+    win->openReport();
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailBattleResultController>() != nullptr; }));
+    auto* report = topAs<MailBattleResultController>();
+    EXPECT_FALSE(report->shareOffered());
+    kit.stepFrames(2);
+    EXPECT_EQ(panel(), nullptr);
+    bringIntoView("list_battle", kit.find("btn_army_data"));
+    tapNode(kit.find("btn_army_data"));
+    EXPECT_TRUE(mgr<FightMgr>().hasBattle());
+    EXPECT_EQ(mailRequests(gc::CTS_MAIL_GET_MAIL_BATTLERECORD), asked);
+    for (int i = 0; i < 60 * 120 && mgr<FightMgr>().hasBattle(); ++i) kit.stepFrames(1);
+    ASSERT_TRUE(stepUntil([&] { return top() == report; }));
+    kit.backKey();
+    ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() == zones; }));
+    EXPECT_EQ(panel(), nullptr);
+    backToTheMainScene();
+}
+
+// A pushed battle report lays its banner over the city; a tap opens the
+// record's replay. Untapped, the banner goes after 3 s and the bar under it
+// takes its taps again.
+TEST_F(MailJourney, ThePushedReportsBannerAndItsThreeSeconds) {
+    feedback.opens = true;
+    playToTheMainScene();
+    auto banner = []() -> BattleCoursePopView* {
+        for (const auto& child : plat::Director::shared().getRunningScene()->getChildren())
+            if (auto* b = dynamic_cast<BattleCoursePopView*>(child.get()); b && !b->closed()) return b;
+        return nullptr;
+    };
+    auto pushReport = [&](int64_t id) {
+        server->pushToAll(
+            {{"cmd", gc::CMD_GAME_MAIL},
+             {"action", gc::STC_NOTICE_NEW_MAIL},
+             {"pbtype", "tutorial.MailList"},
+             {"record",
+              {{"mail",
+                Record::array(
+                    {{{"mailID", id},
+                      {"mailType", 2},
+                      {"messageType", 11},
+                      {"mailStatus", 2},
+                      {"battleResult",
+                       {{"win", true},
+                        {"atkInfo", {{"id", 7001}, {"name", "Rex"}}},
+                        {"defInfo", {{"id", 5001}, {"name", "Aurelia"}}},
+                        {"armyCate", 1},
+                        {"atkArmyList",
+                         Record::array({{{"id", 7001}, {"death", Record::array({{{"key", 80001}, {"value", 10}}})}}})},
+                        {"defArmyList",
+                         Record::array(
+                             {{{"id", 5001}, {"troops", Record::array({{{"key", 80000}, {"value", 10}}})}}})}}}}})}}}});
+    };
+    pushReport(20090);
+    ASSERT_TRUE(stepUntil([&] { return mgr<MailMgr>().storedMail(20090) != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return banner() != nullptr; }));
+    tapNode(banner());
+    ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));
+    EXPECT_EQ(banner(), nullptr);
+    for (int i = 0; i < 60 * 120 && mgr<FightMgr>().hasBattle(); ++i) kit.stepFrames(1);
+    ASSERT_FALSE(mgr<FightMgr>().hasBattle());
+
+    pushReport(20091);
+    ASSERT_TRUE(stepUntil([&] { return banner() != nullptr; }));
+    kit.advance(3.1);
+    EXPECT_EQ(banner(), nullptr);
+    tapFeature(kMailButton);
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
+    backToTheMainScene();
+}
+
+// A chat line's shared report opens by sharer and id, fetched once; the
+// scout report's delete is refused: its tip, the report still in the box.
+TEST_F(MailJourney, ASharedReportFetchedOnceAndTheScoutReportsRefusedDelete) {
+    feedback.opens = true;
+    playToTheMainScene();
+    mgr<MailMgr>().getSharedMail("31001", "5002");
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailBattleResultController>() != nullptr; }));
+    EXPECT_FALSE(topAs<MailBattleResultController>()->shareOffered());
+    kit.backKey();
+    ASSERT_TRUE(stepUntil([&] { return stacked() == 0; }));
+    mgr<MailMgr>().getSharedMail("31001", "5002");
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailBattleResultController>() != nullptr; }));
+    EXPECT_EQ(mailRequests(gc::CTS_GET_SHARE_MAIL), 1u);
+    backToTheMainScene();
+
+    tapFeature(kMailButton);
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
+    auto* box = topAs<MailController>();
+    kit.stepFrames(2);
+    MailCellLayer* row = box->rowOf(20065);
+    ASSERT_NE(row, nullptr);
+    tapNode(&row->widgets().require("btn_click"));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailInvestigateController>() != nullptr; }));
+    tips.tips.clear();
+    auto* del = topAs<MailInvestigateController>()->button();
+    ASSERT_NE(del, nullptr);
+    tapNode(del);
+    ASSERT_TRUE(stepUntil([&] { return top() == box && !tips.tips.empty(); }));
+    EXPECT_NE(mgr<MailMgr>().storedMail(20065), nullptr);
+    EXPECT_NE(box->rowOf(20065), nullptr);
     backToTheMainScene();
 }
 

@@ -214,7 +214,7 @@ TEST_F(MailFixture, CollectingOneOrAllMarksTheAttachmentsAndARefusalShowsItsTip)
     ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
 
     int gifts = 0;
-    plat::Subscription s = gViewEvent().addEventListener([&](const MailMgr::RefreshMailGift& e) {
+    plat::Subscription s = mgr<MailMgr>().addEventListener([&](const MailMgr::RefreshMailGift& e) {
         EXPECT_EQ(e.mailType, MType::NOTICE_MAIL);
         ++gifts;
     });
@@ -284,9 +284,11 @@ TEST_F(MailFixture, ABattleRecordLosesTheCityTurretsAndIsAnnounced) {
     connect(mailboxScenario(Record::array({mail(30, 2, 11)})));
     mails().ReqMailList(10);
     ASSERT_TRUE(untilListed());
+    // Asked for (the box of this scenario does not answer it).
+    ASSERT_TRUE(mails().GetMailBattleRecord(30));
     int64_t announced = 0;
     plat::Subscription s =
-        gViewEvent().addEventListener([&](const MailMgr::BattleRecordDataBack& e) { announced = e.mailID; });
+        mgr<MailMgr>().addEventListener([&](const MailMgr::BattleRecordDataBack& e) { announced = e.mailID; });
     Record entry = {
         {"armyDataList", Record::array({{{"troopID", 80000}, {"count", 10}}, {{"troopID", 20020}}})},
         {"roundData",

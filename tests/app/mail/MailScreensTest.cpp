@@ -1,4 +1,4 @@
-// The mail screens over the demo account's mailbox (60 mails, loaded in
+// The mail screens over the demo account's mailbox (68 mails, loaded in
 // pages of three over loopback), built headless on the screen kit: the
 // mailbox's opening tab, its rows in steps and its one spacer, the badges,
 // the selection bar and delete-all that asks first, the collect-all bar;
@@ -159,12 +159,12 @@ protected:
 };
 
 TEST_F(MailScreens, TheDemoMailboxIsLoadedWholeInPagesOfThree) {
-    EXPECT_EQ(mgr<MailMgr>().storedMails(), 60u);
-    EXPECT_EQ(receivedFor(gc::CMD_GAME_MAIL, gc::CTS_MAIL_GET_MAIL_LIST).size(), 21u);
+    EXPECT_EQ(mgr<MailMgr>().storedMails(), 68u);
+    EXPECT_EQ(receivedFor(gc::CMD_GAME_MAIL, gc::CTS_MAIL_GET_MAIL_LIST).size(), 23u);
     EXPECT_EQ(MailLogic::GetMailList(MType::PERSON_MAIL).size(), 16u);
-    EXPECT_EQ(MailLogic::GetMailList(MType::BATTLE_MAIL).size(), 24u);
-    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 20u);
-    EXPECT_EQ(MailLogic::GetNewSize(MType::ALL_MAIL), 15);
+    EXPECT_EQ(MailLogic::GetMailList(MType::BATTLE_MAIL).size(), 30u);
+    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 22u);
+    EXPECT_EQ(MailLogic::GetNewSize(MType::ALL_MAIL), 21);
 }
 
 // Unread reports: the reports tab, its badge and those of the other tabs.
@@ -173,8 +173,8 @@ TEST_F(MailScreens, TheMailboxOpensOnTheUnreadReportsWithABadgeATab) {
     EXPECT_EQ(box->mailType(), MType::BATTLE_MAIL);
     ASSERT_NE(box->tabBar()->badge(0), nullptr);
     EXPECT_EQ(box->tabBar()->badge(0)->countLabel()->getString(), "6");
-    EXPECT_EQ(box->tabBar()->badge(1)->countLabel()->getString(), "5");
-    EXPECT_EQ(box->tabBar()->badge(2)->countLabel()->getString(), "4");
+    EXPECT_EQ(box->tabBar()->badge(1)->countLabel()->getString(), "9");
+    EXPECT_EQ(box->tabBar()->badge(2)->countLabel()->getString(), "6");
     keepPicture("mailbox_reports");
 }
 
@@ -186,10 +186,10 @@ TEST_F(MailScreens, SevenRowsThenTwoAtEachBottomScrollThenOneSpacerAndNothingMor
         box->onScrolledToBottom();
         steps.push_back(box->shownRows());
     }
-    EXPECT_EQ(steps, (std::vector<size_t>{9, 11, 13, 15, 17, 19, 20, 20, 20}));
+    EXPECT_EQ(steps, (std::vector<size_t>{9, 11, 13, 15, 17, 19, 21, 22, 22}));
     EXPECT_TRUE(box->spacerShown());
     // One spacer: the row count is the mails and it.
-    EXPECT_EQ(box->list()->getDelegateClass()->GetDataArrCount(), 21);
+    EXPECT_EQ(box->list()->getDelegateClass()->GetDataArrCount(), 23);
     // A tab switch starts again from seven, without the spacer.
     box->selectTab(0);
     EXPECT_EQ(box->shownRows(), 7u);
@@ -252,14 +252,14 @@ TEST_F(MailScreens, TicksOpenTheSelectionBarAndDeleteAllAsksNamingWhatItTakes) {
     kit.advance(0.3);
     ASSERT_EQ(tips.sureTips.size(), 1u);
     EXPECT_EQ(tips.sureTips[0].content,
-              "Delete all 20 mails of this tab? 4 of them are unread and 2 hold attachments not yet collected.");
+              "Delete all 22 mails of this tab? 6 of them are unread and 2 hold attachments not yet collected.");
     EXPECT_EQ(sentOf(gc::CTS_MAIL_DEL_ALL_MAIL), 0u);
 
     // The ticked two go; the bar closes with the last of them.
     ASSERT_TRUE(kit.tap("btn_delete"));
     kit.advance(0.3);
     ASSERT_TRUE(stepUntil([&] { return box->clearBar() == nullptr; }));
-    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 18u);
+    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 20u);
     EXPECT_TRUE(box->rewardBarShown());
 
     // Confirmed, every notice goes.
@@ -418,10 +418,10 @@ TEST_F(ComposeScreen, APhraseFillsAnEmptyTitleAndLengthensTheContentPastItsLimit
     ASSERT_TRUE(kit.tap("btn_phrase"));
     kit.advance(0.3);
     EXPECT_EQ(opened(), (std::vector<std::string>{"ChatQuickSendController"}));
-    gViewEvent().dispatchEvent(MailMgr::QuickPhraseChosen{"Greetings", "Hello there!"});
+    gViewEvent().dispatchEvent(ViewEvents::QuickPhraseChosen{"Greetings", "Hello there!"});
     EXPECT_EQ(s->enteredTitle(), "Greetings");
     EXPECT_EQ(kit.text("lab_count"), "412/400");
-    gViewEvent().dispatchEvent(MailMgr::QuickPhraseChosen{"Farewell", "Bye"});
+    gViewEvent().dispatchEvent(ViewEvents::QuickPhraseChosen{"Farewell", "Bye"});
     EXPECT_EQ(s->enteredTitle(), "Greetings");
     EXPECT_EQ(kit.text("lab_count"), "415/400");
     EXPECT_TRUE(s->sendEnabled());

@@ -25,7 +25,6 @@
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/troops/BarracksMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
@@ -365,12 +364,12 @@ TEST_F(MarchScreensTest, ThePopUpClosesWhenItsMarchStopsOrIsRecalled) {
     } cases[] = {
         {"another march's stop",
          [](auto&) {
-             varo::gViewEvent().dispatchEvent(varo::ViewEvents::MarchStop{1, 42});
+             varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::MarchStop{1, 42});
          },
          false},
         {"its own stop",
          [](auto& w) {
-             varo::gViewEvent().dispatchEvent(varo::ViewEvents::MarchStop{1, w.armydata().queueID});
+             varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::MarchStop{1, w.armydata().queueID});
          },
          true},
         {"a recall with the portal", [](auto& w) { w.recall(); }, true},

@@ -7,6 +7,7 @@
 #include "platform/core/Record.h"
 
 #include "ProfileFixture.h"
+#include "app/ModuleMgr.h"
 #include "app/command/Svrconn.h"
 #include "app/command/player/OtherCmd.h"
 #include "app/config/ltable/PlayerLT.h"
@@ -21,6 +22,7 @@
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/AvatarRules.h"
+#include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -554,7 +556,7 @@ TEST_F(ProfileScreens, TheOwnCommentBadgeFollowsTheCount) {
     auto mine = kit.show(PlayerInfoController::create(kOwn));
     EXPECT_EQ(mine->badgeCount(), 3);
     count = 0;
-    gViewEvent().dispatchEvent(ViewEvents::NewComment{});
+    mgr<CommentMgr>().dispatchEvent(CommentMgr::NewComment{});
     EXPECT_EQ(mine->badgeCount(), 0);
     EXPECT_EQ(mine->button("btn_review")->getChildByName("badge"), nullptr);
     count = 2;
@@ -576,7 +578,7 @@ TEST_F(ProfileScreens, TheOwnPageRenamesThroughTheShopWithoutACard) {
     mgr<ShopMgr>().dispatchModuleEvent(ShopMgr::ShopChanged{"CHANGE", 0, 120016});
     EXPECT_NE(kit.find("ChangeNameWindow"), nullptr);
     // A new name reaches the page.
-    gViewEvent().dispatchEvent(ViewEvents::PlayerNameSuccess{"Duke"});
+    mgr<PlayerMgr>().dispatchEvent(PlayerMgr::PlayerNameSuccess{"Duke"});
     EXPECT_EQ(page->nameLabel()->getString(), "Duke");
 }
 

@@ -13,7 +13,8 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/window/SimpleWindow.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/general/ItemCenter.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/prison/PrisonFixture.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
@@ -131,7 +132,7 @@ TEST_F(PrisonScreensTest, APrisonerRowFollowsItsOwnHeroOnlyAndKeepsItsNameOnAnEm
         EXPECT_EQ(row->percent(), c.follows ? 75 : 50);
     }
     auto named = [&](const char* name, int64_t owner) {
-        varo::gViewEvent().dispatchEvent(varo::ViewEvents::OtherNameSuccess{name, owner, first.heroID.ObjectID});
+        varo::mgr<varo::HeroMgr>().dispatchEvent(varo::HeroMgr::OtherNameSuccess{name, owner, first.heroID.ObjectID});
     };
     named("", 5002);
     EXPECT_EQ(row->nameText(), varo::prison::heroName(first)) << "an empty answer keeps the name";
@@ -329,7 +330,7 @@ TEST_F(PrisonScreensTest, RenamingWithoutTheCardOpensItsItemWindowAndTheCardsArr
     ASSERT_EQ(opened.opened().size(), 1u);
     EXPECT_EQ(opened.opened()[0].name, "PropWindow");
     EXPECT_EQ(plat::field<int64_t>(opened.opened()[0].args, "objID", 0), 102027);
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::NameRefresh{102027});
+    varo::mgr<varo::ItemCenter>().dispatchEvent(varo::ItemCenter::NameRefresh{102027});
     ASSERT_EQ(opened.opened().size(), 2u);
     EXPECT_EQ(opened.opened()[1].name, "ChangeNameWindow");
     EXPECT_EQ(plat::field<int64_t>(opened.opened()[1].args, "index", 0), 1);

@@ -12,7 +12,6 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/queue/QueueFixture.h"
 
 namespace {
@@ -188,7 +187,7 @@ TEST_F(BuffMgrTest, TheAllianceScienceRecordsComeFromTheLastListAlsoWithoutTime)
 
 TEST_F(BuffMgrTest, TheProtectionRemovalTellsTheMapOnlyOnSuccess) {
     int removed = 0;
-    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::DeleteNewProtect>([&] { ++removed; });
+    subs += varo::mgr<varo::BuffMgr>().addEventListener<varo::BuffMgr::DeleteNewProtect>([&] { ++removed; });
     buffs().ReqBuffList();
     ASSERT_TRUE(stepUntil([&] { return buffs().GetBuff(PA::WarFreeBuff) != nullptr; }));
     // Any other byte than success changes nothing.

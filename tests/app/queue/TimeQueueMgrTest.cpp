@@ -13,7 +13,6 @@
 #include "app/constant/objectCate.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/task/TaskMgr.h"
@@ -47,7 +46,7 @@ protected:
     // The timers of which the bunker screen heard a cancel.
     std::vector<int64_t> bunkerRefreshes;
     void listenToBunker() {
-        subs += varo::gViewEvent().addEventListener([this](const varo::ViewEvents::BunkerStateRefresh& e) {
+        subs += varo::mgr<varo::CityMgr>().addEventListener([this](const varo::CityMgr::BunkerStateRefresh& e) {
             EXPECT_NE(e.timeID, 0) << "a cancel names the protection it removed";
             bunkerRefreshes.push_back(e.timeID);
         });

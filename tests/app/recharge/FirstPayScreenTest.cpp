@@ -7,8 +7,8 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/shop/RechargeMgr.h"
 #include "app/recharge/RechargeFixture.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
@@ -169,7 +169,7 @@ TEST_F(FirstPayScreenTest, ACreditRendersRowsAndPagesAgainByPosition) {
 
     // Fewer fixed packs and one timed pack: surplus rows and trailing pages go.
     pushRows(narrow);
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::RefreshRechargePerson{});
+    varo::mgr<varo::RechargeMgr>().dispatchEvent(varo::RechargeMgr::RefreshRechargePerson{});
     EXPECT_EQ(screen->pageCount(), 1u);
     EXPECT_EQ(screen->dotCount(), 1u);
     EXPECT_EQ(screen->markedPage(), 1);
@@ -182,7 +182,7 @@ TEST_F(FirstPayScreenTest, ACreditRendersRowsAndPagesAgainByPosition) {
 
     // More packs again: rows are made and appended, no page is added.
     pushRows(wide);
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::RefreshRechargePerson{});
+    varo::mgr<varo::RechargeMgr>().dispatchEvent(varo::RechargeMgr::RefreshRechargePerson{});
     EXPECT_EQ(screen->cells().size(), rowsBefore);
     EXPECT_EQ(screen->pageCount(), 1u);
 }
@@ -193,7 +193,7 @@ TEST_F(FirstPayScreenTest, WithNoTimedPackThereIsNoPageNorDot) {
     EXPECT_EQ(screen->pageCount(), 0u);
     EXPECT_EQ(screen->dotCount(), 0u);
     EXPECT_EQ(findIn(screen.get(), "lab_pager_title"), nullptr);
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::RefreshRechargePerson{});
+    varo::mgr<varo::RechargeMgr>().dispatchEvent(varo::RechargeMgr::RefreshRechargePerson{});
     EXPECT_EQ(screen->dotCount(), 0u);
     EXPECT_FALSE(screen->cells().empty());
 }

@@ -1,9 +1,10 @@
 // What a buy button may start and how the credit push ends it, over
 // loopback: the voucher choice first, one purchase at a time, no purchase of
 // a pack past its time, unlisted or bought up, and the credit's results.
+#include "app/ModuleMgr.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/shop/RechargeMgr.h"
 #include "app/recharge/RechargeFixture.h"
 
 namespace recharge {
@@ -93,9 +94,9 @@ TEST_F(PurchaseFlow, NoPackIsBoughtPastItsTimeUnlistedOrAtItsLimit) {
 
 TEST_F(PurchaseFlow, OnlyACreditOfOneIsASuccessAndItAsksForTheListAndTheCardsAgain) {
     std::vector<std::string> heard;
-    subs += varo::gViewEvent().addEventListener(
-        [&](const varo::ViewEvents::RefreshRechargePerson&) { heard.push_back("person"); });
-    subs += varo::gViewEvent().addEventListener([&](const varo::ViewEvents::GetPaySuccessRefresh& e) {
+    subs += varo::mgr<varo::RechargeMgr>().addEventListener(
+        [&](const varo::RechargeMgr::RefreshRechargePerson&) { heard.push_back("person"); });
+    subs += varo::mgr<varo::RechargeMgr>().addEventListener([&](const varo::RechargeMgr::GetPaySuccessRefresh& e) {
         heard.push_back("paid " + std::to_string(e.id) + " after " + std::to_string(tips.tips.size()) + " tip");
     });
     const size_t lists = listRequests();

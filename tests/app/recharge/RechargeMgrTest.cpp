@@ -3,8 +3,9 @@
 // month cards, the prices, and the tables of its pure rules.
 #include <algorithm>
 
+#include "app/ModuleMgr.h"
 #include "app/constant/globalcmd.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/StoreProducts.h"
 #include "app/recharge/RechargeFixture.h"
 #include "platform/core/FrameLoop.h"
@@ -112,7 +113,8 @@ TEST_F(RechargeFixture, TheDemoListCarriesPricesFromTheStoreOrInDollars) {
 TEST_F(RechargeFixture, MonthCardsCountAnyUnclaimedCardAndARefusalKeepsTheRecord) {
     play();
     int refreshed = 0;
-    subs += varo::gViewEvent().addEventListener([&](const varo::ViewEvents::MonthCardRefresh&) { ++refreshed; });
+    subs += varo::mgr<varo::RechargeMgr>().addEventListener(
+        [&](const varo::RechargeMgr::MonthCardRefresh&) { ++refreshed; });
     auto cards = [&](Record list, int64_t err = 0) {
         push({{"cmd", "CMD_SHOP_MODULE"},
               {"action", "STC_GET_MONTHCARD_DATA_BACK"},

@@ -14,7 +14,6 @@
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/kit/platform/sdkmodule.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/PurchaseReceipts.h"
 #include "app/models/shop/RechargeMgr.h"
@@ -54,8 +53,8 @@ protected:
     void installClient() {
         varo::sdkmodule::resetForTests();
         varo::sdkmodule::install();
-        listening += varo::gViewEvent().addEventListener(
-            [this](const varo::ViewEvents::GetPaySuccessRefresh& e) { credited.push_back(e.id); });
+        listening += varo::mgr<varo::RechargeMgr>().addEventListener(
+            [this](const varo::RechargeMgr::GetPaySuccessRefresh& e) { credited.push_back(e.id); });
     }
     // The client is killed and started again on the same folder: the store
     // and the receipts are what the disk holds.

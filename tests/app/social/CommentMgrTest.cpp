@@ -2,6 +2,7 @@
 // server: walls loaded whole page by page (no comment, exactly one page, and
 // a wall of 45), a load that a newer one replaces, the new-comment count,
 // posting and deleting, and the black list with its failures.
+#include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/player/CommentMgr.h"
@@ -14,7 +15,6 @@ using plat::Record;
 using varo::CommentMgr;
 namespace gc = varo::globalcmd;
 namespace ve = varo::ViewEventEnum;
-namespace ViewEvents = varo::ViewEvents;
 
 constexpr const char* kBoard = "tutorial.AllianceMessageBoardPB";
 
@@ -76,7 +76,7 @@ TEST_F(CommentMgrTest, AWallIsLoadedWholePageByPageAndAnnouncedOnce) {
     for (const auto& c : cases)
         for (auto& r : wallRules(6000 + c.total, c.total)) rules.push_back(r);
     play(rules);
-    listen<ViewEvents::CommentListRefresh>();
+    listen<CommentMgr::CommentListRefresh>(comments());
     size_t askedBefore = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
@@ -99,7 +99,7 @@ TEST_F(CommentMgrTest, AWallIsLoadedWholePageByPageAndAnnouncedOnce) {
 
 TEST_F(CommentMgrTest, APageOfAReplacedLoadIsDroppedAndTheNewLoadStandsAlone) {
     play(wallRules(5002, 45));
-    listen<ViewEvents::CommentListRefresh>();
+    listen<CommentMgr::CommentListRefresh>(comments());
     // The second load starts before the first page of the first is back:
     // that page must not be taken as the second load's first page, nor may
     // the first load go on to ask for its next page.
@@ -118,7 +118,7 @@ TEST_F(CommentMgrTest, APageOfAReplacedLoadIsDroppedAndTheNewLoadStandsAlone) {
 TEST_F(CommentMgrTest, NewCommentPushesAreCountedUntilTheOwnWallIsRead) {
     play();
     EXPECT_EQ(comments().getNewComment(), 0);  // the manager hears the pushes from now on
-    listen<ViewEvents::NewComment, ViewEvents::CommentListRefresh>();
+    listen<CommentMgr::NewComment, CommentMgr::CommentListRefresh>(comments());
     const Record push = {{"cmd", "CMD_COMMENTS_MODULE"}, {"action", "STC_NOTIFY_NEW_COMMENT"}};
     server->pushToAll(push);
     server->pushToAll(push);
@@ -142,7 +142,7 @@ TEST_F(CommentMgrTest, NewCommentPushesAreCountedUntilTheOwnWallIsRead) {
 
 TEST_F(CommentMgrTest, APostReloadsThatWallAndADeleteTheOwnOne) {
     play();
-    listen<ViewEvents::CommentListRefresh>();
+    listen<CommentMgr::CommentListRefresh>(comments());
     comments().Comment(5002, "Well met");
     ASSERT_TRUE(stepUntil([&] { return heardOf(ve::event_refresh_comment_list) == 1; }));
     auto posts = requestsFor(gc::CMD_COMMENTS_MODULE, gc::CTS_COMMENT, kBoard);
@@ -179,7 +179,7 @@ TEST_F(CommentMgrTest, TheBlackListFollowsEveryGoodAnswer) {
     EXPECT_EQ(comments().getBlackList(), (std::vector<int64_t>{5002, 5003}));
     EXPECT_EQ(requestsFor(gc::CMD_COMMENTS_MODULE, gc::CTS_ADD_COMMENTS_BLACKLIST, kBoard)[0]["playerID"], 5002);
 
-    listen<ViewEvents::BlacklistRemove>();
+    listen<CommentMgr::BlacklistRemove>(comments());
     comments().RemoveBlockList(5003);
     ASSERT_TRUE(stepUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(heard[0].second, 5003);
@@ -200,7 +200,7 @@ TEST_F(CommentMgrTest, AnAnswerWithAnErrorKeepsTheBlackList) {
                  {{"err", 101}, {"Blacklist", Record::array()}}),
           answer("CTS_REMOVE_COMMENTS_BLACKLIST", "STC_REMOVE_COMMENTS_BLACKLIST_BACK",
                  {{"err", 101}, {"Blacklist", Record::array()}})});
-    listen<ViewEvents::BlacklistRemove>();
+    listen<CommentMgr::BlacklistRemove>(comments());
     comments().ReqBlackList();
     ASSERT_TRUE(stepUntil([&] { return comments().CheckInBlackList(5003); }));
     comments().AddBlackList(5002);

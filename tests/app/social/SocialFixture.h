@@ -9,6 +9,7 @@
 
 #include "app/Mgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/player/CommentMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "platform/core/Record.h"
@@ -17,8 +18,8 @@
 namespace social {
 
 // The player a comment event names, 0 for an event that names none.
-inline int64_t playerOf(const varo::ViewEvents::CommentListRefresh& e) { return e.PlayerID; }
-inline int64_t playerOf(const varo::ViewEvents::BlacklistRemove& e) { return e.playerID; }
+inline int64_t playerOf(const varo::CommentMgr::CommentListRefresh& e) { return e.PlayerID; }
+inline int64_t playerOf(const varo::CommentMgr::BlacklistRemove& e) { return e.playerID; }
 inline int64_t playerOf(const auto&) { return 0; }
 
 class SocialFixture : public startofplay::StartOfPlayFixture, protected testutil::ShownToPlayer {
@@ -37,9 +38,9 @@ protected:
     bool waitForRequests(int cmd, int action, size_t count);
     // The names of these view events heard since listen() was called, with
     // the player each names (0 for none).
-    template <class... Events>
-    void listen() {
-        (subs.add(varo::gViewEvent().addEventListener(
+    template <class... Events, class Source>
+    void listen(Source& source) {
+        (subs.add(source.addEventListener(
              [this](const Events& e) { heard.emplace_back(std::string(Events::name), playerOf(e)); })),
          ...);
     }

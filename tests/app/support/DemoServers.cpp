@@ -18,9 +18,14 @@ std::unique_ptr<testserver::PurchaseServer>& purchases() {
     static std::unique_ptr<testserver::PurchaseServer> p;
     return p;
 }
+std::unique_ptr<testserver::UploadStore>& uploads() {
+    static std::unique_ptr<testserver::UploadStore> u;
+    return u;
+}
 }  // namespace
 
 testserver::PurchaseServer* purchaseServer() { return purchases().get(); }
+testserver::UploadStore* uploadStore() { return uploads().get(); }
 
 std::string demoStoreKey() {
     auto config = plat::bridge::readDesktopConfig(plat::resourceRoot() + "/platform/desktop.json");
@@ -38,6 +43,11 @@ void startDemoServers(const plat::Record& scenario, std::unique_ptr<testserver::
     if (scenario.contains("purchaseServer")) {
         purchases() = std::make_unique<testserver::PurchaseServer>(scenario["purchaseServer"], *server);
         purchases()->attach(*http);
+    }
+    uploads().reset();
+    if (scenario.contains("uploadStore")) {
+        uploads() = std::make_unique<testserver::UploadStore>(scenario["uploadStore"]);
+        uploads()->attach(*http);
     }
     http->start(0);
     plat::Settings::shared().setString("UserCenterIP", http->hostAndPort());

@@ -8,6 +8,7 @@
 #include "testserver/PurchaseServer.h"
 #include "testserver/TestServer.h"
 #include "testserver/http/HttpTestServer.h"
+#include "testserver/http/UploadStore.h"
 
 namespace testsupport {
 
@@ -15,10 +16,13 @@ namespace testsupport {
 // routes, whose "$tcpPort" names the game server) on free loopback ports,
 // and points the user centre setting at the HTTP side. A scenario with a
 // purchase server serves it there too (purchaseServer(), until the next
-// start), and the purchase server's host setting names the HTTP side.
+// start), and the purchase server's host setting names the HTTP side; so
+// does one with an upload store.
 void startDemoServers(const plat::Record& scenario, std::unique_ptr<testserver::TestServer>& server,
                       std::unique_ptr<testserver::HttpTestServer>& http);
 testserver::PurchaseServer* purchaseServer();
+// The scenario's upload store (voice files, avatars), until the next start.
+testserver::UploadStore* uploadStore();
 // The test key the demo's desktop store signs its receipts with
 // (res/platform/desktop.json), which the demo's purchase server checks.
 std::string demoStoreKey();

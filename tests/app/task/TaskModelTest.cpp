@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/TaskLogic.h"
-#include "app/models/battle/BattleEvents.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/support/CityMessages.h"
@@ -182,8 +181,8 @@ TEST_F(TaskModel, TheWallListsAreOrderedAndTheWornMedalGivesItsBonus) {
 
     // Wearing 951 unselects 950; a refused list keeps the medals held.
     std::vector<int64_t> worn;
-    subs += varo::gViewEvent().addEventListener(
-        [&](const varo::ViewEvents::AchievementMedalSuccess& e) { worn.push_back(e.MedalID); });
+    subs += varo::mgr<varo::TaskMgr>().addEventListener(
+        [&](const varo::TaskMgr::AchievementMedalSuccess& e) { worn.push_back(e.MedalID); });
     taskMgr().reqAchievementMedal(951);
     ASSERT_TRUE(stepUntil([&] { return worn.size() == 1; }));
     EXPECT_EQ(worn[0], 951);
@@ -225,8 +224,8 @@ TEST_F(TaskModel, AFinishedAchievementOpensItsPopUpOrWaitsForTheBattle) {
     EXPECT_EQ(feedback.windows[0].args["id"], 66102);
 
     std::vector<int64_t> later;
-    subs +=
-        varo::gViewEvent().addEventListener([&](const varo::ViewEvents::AchievementBack& e) { later.push_back(e.id); });
+    subs += varo::mgr<varo::TaskMgr>().addEventListener(
+        [&](const varo::TaskMgr::AchievementBack& e) { later.push_back(e.id); });
     TaskMgr::setAchievementPopupAllowed([] { return false; });
     pushAndWait(progress(Record::array({task(66192, 1, 4)})), [&] { return later.size() == 1; });
     EXPECT_EQ(later[0], 66192);
@@ -254,8 +253,8 @@ Record challenge(const Record& statuses, int64_t remaining, int64_t err = 0) {
 TEST_F(TaskModel, TheChallengeReportsTheTaskThatChangedAndKeepsItsDataOnAnError) {
     play();
     std::vector<std::optional<int64_t>> changed;
-    subs += varo::gViewEvent().addEventListener(
-        [&](const varo::ViewEvents::LimitChallengeDataBack& e) { changed.push_back(e.taskID); });
+    subs += varo::mgr<varo::TaskMgr>().addEventListener(
+        [&](const varo::TaskMgr::LimitChallengeDataBack& e) { changed.push_back(e.taskID); });
     // A fresh start: the statuses are remembered from the next message.
     pushAndWait({{"cmd", "CMD_GAME_TASK"},
                  {"action", "STC_GET_CHALLENGE_REWARD_BACK"},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Mgr.h"
+#include "app/ModuleMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/techcard/ScienceCardMgr.h"
@@ -21,14 +22,15 @@ varo::itemcentercmd::StoreEntry cardEntry(int64_t kind, int64_t instance, int64_
 
 ScienceCardFixture::ScienceCardFixture() {
     auto note = [this](std::string_view name) { heard.emplace_back(name); };
-    auto& bus = varo::gViewEvent();
+    auto& cards = varo::mgr<ScienceCardMgr>();
     hearing +=
-        bus.addEventListener<ScienceCardMgr::NoticeDisplay>([note] { note(ScienceCardMgr::NoticeDisplay::name); });
-    hearing += bus.addEventListener<ScienceCardMgr::DisplayViewRefresh>(
+        cards.addEventListener<ScienceCardMgr::NoticeDisplay>([note] { note(ScienceCardMgr::NoticeDisplay::name); });
+    hearing += cards.addEventListener<ScienceCardMgr::DisplayViewRefresh>(
         [note] { note(ScienceCardMgr::DisplayViewRefresh::name); });
-    hearing += bus.addEventListener<ScienceCardMgr::MergeRefresh>([note] { note(ScienceCardMgr::MergeRefresh::name); });
     hearing +=
-        bus.addEventListener<ScienceCardMgr::LotteryRefresh>([note] { note(ScienceCardMgr::LotteryRefresh::name); });
+        cards.addEventListener<ScienceCardMgr::MergeRefresh>([note] { note(ScienceCardMgr::MergeRefresh::name); });
+    hearing +=
+        cards.addEventListener<ScienceCardMgr::LotteryRefresh>([note] { note(ScienceCardMgr::LotteryRefresh::name); });
 }
 
 ScienceCardFixture::~ScienceCardFixture() { hearing.clear(); }

@@ -22,7 +22,6 @@
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/techcard/ScienceCardCategory.h"
 #include "app/models/techcard/ScienceCardMgr.h"
@@ -318,7 +317,7 @@ TEST_F(ScienceCardMgrTest, TheRequestsCarryWhatTheServerReads) {
 TEST_F(ScienceCardMgrTest, AFailedOperationStillReportsItsResultBeforeTheTip) {
     ASSERT_TRUE(connectAndLoad());
     std::vector<std::string> order;
-    plat::Subscription s = varo::gViewEvent().addEventListener([&](const ScienceCardMgr::MergeRefresh& e) {
+    plat::Subscription s = varo::mgr<ScienceCardMgr>().addEventListener([&](const ScienceCardMgr::MergeRefresh& e) {
         order.push_back("merge " + std::to_string(e.err) + " tips " + std::to_string(shown.tips.tips.size()));
     });
     push({{"cmd", "CMD_TITANTECHCARD_MODULE"},
@@ -343,7 +342,8 @@ TEST_F(ScienceCardMgrTest, ATenfoldSilverDrawBringsTenAnnouncedCardsAndTakesTheS
     const int64_t silver = player.GetGoodsCount(varo::objectCateID::SILVER);
     ASSERT_GE(silver, 450000);
     int notices = 0;
-    plat::Subscription s = varo::gViewEvent().addEventListener<ScienceCardMgr::NoticeDisplay>([&] { ++notices; });
+    plat::Subscription s =
+        varo::mgr<ScienceCardMgr>().addEventListener<ScienceCardMgr::NoticeDisplay>([&] { ++notices; });
     cards().RequestScienceCardLottery(varo::WholeDefine::scienceCardLotteryType::sliver, 10);
     EXPECT_TRUE(cards().lotteryOut());
     ASSERT_TRUE(stepUntil([&] { return notices == 10; }));

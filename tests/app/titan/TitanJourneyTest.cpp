@@ -1,30 +1,49 @@
-// A player's way to the titans and back over loopback, tapped from the demo
+// A player's ways to the titans and back over loopback, tapped from the demo
 // city of the main scene: the titan building's ring to the repair screen,
 // the repair and its queue on the queue panel, the finish with full hit
-// points, back to the city.
+// points, back to the city; and to the reform screen, whose experience
+// button leads to the experience items and the bag's window that gives one
+// to titan 24000, whose new level shows on its page and on the city's
+// titan building; and the hero altar's ring to the cabinet, post 321001, a
+// 4-star hero appointed at 12%, his removal confirmed empty, and a removal
+// the server refuses that keeps the hero in his post.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "app/Mgr.h"
+#include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/AppScenes.h"
+#include "app/controllers/BuildingOpenLogic.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/kit/items/BagItemWindow.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroItem.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/queue/QueueLogic.h"
+#include "app/models/techcard/ScienceCardMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/ScreenFixture.h"
+#include "app/util/I18n.h"
 #include "app/views/city/MainCityLayer.h"
+#include "app/views/city/building/BuildingsLayer.h"
 #include "app/views/city/ring/SlideSplitButton.h"
+#include "app/views/items/obtain/PropGetController.h"
 #include "app/views/titan/TitanScreens.h"
+#include "app/views/titan/cabinet/CabinetCellLayer.h"
+#include "app/views/titan/cabinet/CabinetViewController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/ScrollNode.h"
 #include "platform/ui/Text.h"
 
@@ -36,6 +55,7 @@ namespace gc = globalcmd;
 using plat::Record;
 
 constexpr int64_t kTitanTag = 1011;
+constexpr int64_t kAltarTag = 1024;
 
 template <class T>
 T* findFirst(plat::Node& node) {
@@ -64,11 +84,11 @@ protected:
         kit.advance(3);  // past the city's start-up zoom
     }
     MainCityLayer& city() { return *gMainLayer()->layerMainCity(); }
-    // The titan building's ring, opened by a tap on its slot.
-    SlideSplitButton* openTitanRing() {
+    // A building's ring, opened by a tap on its slot.
+    SlideSplitButton* openRing(int64_t tag) {
         auto& scroll = city().scrollView();
         scroll.setZoomScale(1);
-        auto* slot = city().slots().byTag(kTitanTag);
+        auto* slot = city().slots().byTag(tag);
         if (!slot) return nullptr;
         const plat::Vec2 at = slot->button->getPosition();
         const plat::Size view = scroll.getViewSize();
@@ -79,12 +99,49 @@ protected:
         return findFirst<SlideSplitButton>(*plat::Director::shared().getRunningScene());
     }
     UIViewController* top() { return gNavigationController()->topViewController(); }
+    plat::Node& scene() { return *plat::Director::shared().getRunningScene(); }
+    static std::string text(const WidgetStore* w, const char* name) {
+        auto* t = w ? w->get<plat::ui::Text>(name) : nullptr;
+        return t ? t->getString() : "<none>";
+    }
+    static bool shown(const WidgetStore* w, const char* name) {
+        auto* n = w ? w->get(name) : nullptr;
+        return n && n->isVisible();
+    }
+    static bool showsText(plat::Node& node, const std::string& text) {
+        if (auto* l = dynamic_cast<plat::Label*>(&node); l && l->isVisible() && l->getString() == text) return true;
+        for (const auto& c : node.getChildren())
+            if (showsText(*c, text)) return true;
+        return false;
+    }
+    void tapWidget(plat::Node* node) {
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*node)));
+        kit.advance(0.3);
+    }
+    // Taps on the post, one on the hero's card once the strip is up, the
+    // confirm's button, and the answer.
+    void appoint(CabinetCellLayer& panel, int64_t post, int64_t hero) {
+        // A second tap on the post tapped last closes the strip: tap again.
+        for (int i = 0; i < 2 && !panel.stripOpen(); ++i) {
+            tapWidget(panel.postWidgets(post)->get("img_bg1"));
+            kit.advance(0.6);
+        }
+        ASSERT_TRUE(panel.stripOpen());
+        tapWidget(panel.heroCard(hero)->widgets().get("img_icon_bg_1"));
+        auto* window = findFirst<CabinetWindow>(scene());
+        ASSERT_NE(window, nullptr) << "the confirm";
+        const size_t before = receivedFor(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET).size();
+        tapButton(window->widgets().get<UIPushButton>("btn_sure"));
+        ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, before + 1));
+        kit.stepFrames(1);
+    }
 };
 
 TEST_F(TitanJourneyTest, TheRingLeadsToTheRepairWhoseQueueEndsInFullHitPoints) {
     enterCity();
     EXPECT_EQ(mgr<TaiTanMgr>().getTaiTanMaxLv(), 2);
-    auto* ring = openTitanRing();
+    auto* ring = openRing(kTitanTag);
     ASSERT_NE(ring, nullptr) << "a tap on the titan building opens its ring";
     ASSERT_EQ(ring->buttons().size(), 3u) << "skill, reform, repair";
     kit.tapAt(plat::testkit::ScreenKit::centreOf(*ring->buttons()[2].btn));
@@ -113,6 +170,110 @@ TEST_F(TitanJourneyTest, TheRingLeadsToTheRepairWhoseQueueEndsInFullHitPoints) {
     auto* life = screen->repairBottom()->widgets().get<plat::ui::Text>("lab_titan_life");
     ASSERT_NE(life, nullptr);
     EXPECT_EQ(life->getString(), "5000/5000");
+    gNavigationController()->popViewControllerAnimated();
+    kit.stepFrames(2);
+    EXPECT_TRUE(gNavigationController()->viewControllers().empty()) << "back in the city";
+}
+
+TEST_F(TitanJourneyTest, AnExperienceItemFromTheBagRaisesTheTitanOnItsPageAndInTheCity) {
+    enterCity();
+    auto* ring = openRing(kTitanTag);
+    ASSERT_NE(ring, nullptr);
+    kit.tapAt(plat::testkit::ScreenKit::centreOf(*ring->buttons()[1].btn));
+    kit.advance(0.3);
+    auto* screen = dynamic_cast<TitanReformController*>(top());
+    ASSERT_NE(screen, nullptr) << "the ring's second button opens the reform screen";
+    auto* level = screen->infoView()->widgets().get<plat::ui::Text>("lab_lv");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getString(), i18nText("titan_lv", {{"lv", "1"}})) << "24000 is shown first";
+
+    tapButton(screen->infoView()->widgets().get<UIPushButton>("btn_exp_add"));
+    auto* shop = dynamic_cast<PropGetController*>(top());
+    ASSERT_NE(shop, nullptr) << "the experience items";
+    ASSERT_TRUE(stepUntil([&] { return !shop->filling(); }));
+    ResourceGoodsItem* row = nullptr;
+    for (size_t i = 0; i < shop->cellCount(); ++i)
+        if (auto* r = dynamic_cast<ResourceGoodsItem*>(shop->cell(i)); r && r->getItemID() == 97013) row = r;
+    ASSERT_NE(row, nullptr) << "the row of the five 97013 held";
+    tapButton(row->button());
+    auto* window = findFirst<BagItemWindow>(*plat::Director::shared().getRunningScene());
+    ASSERT_NE(window, nullptr) << "the bag's window of the item";
+    plat::Node* use = nullptr;
+    std::function<void(plat::Node&)> named = [&](plat::Node& n) {
+        if (!use && n.getName() == "btn_use") use = &n;
+        for (const auto& c : n.getChildren()) named(*c);
+    };
+    named(*window);
+    tapButton(use);
+    ASSERT_TRUE(waitForRequests(gc::CMD_TITAN_MODULE, gc::CTS_ADD_TITANEXP_OBJECT, 1));
+    ASSERT_TRUE(stepUntil([&] { return mgr<TaiTanMgr>().getTaiTanByID({24000, 1})->getLevel() == 2; }));
+    kit.stepFrames(1);
+
+    // Back: the bag's screen, the titan page at the new level, the city.
+    if (auto* still = findFirst<BagItemWindow>(*plat::Director::shared().getRunningScene()))
+        still->removeFromParent(true);
+    gNavigationController()->popViewControllerAnimated();
+    kit.stepFrames(2);
+    ASSERT_EQ(top(), screen);
+    EXPECT_EQ(level->getString(), i18nText("titan_lv", {{"lv", "2"}}));
+    gNavigationController()->popViewControllerAnimated();
+    kit.stepFrames(2);
+    EXPECT_TRUE(gNavigationController()->viewControllers().empty()) << "back in the city";
+    BuildingsLayer* building = nullptr;
+    std::function<void(plat::Node&)> find = [&](plat::Node& n) {
+        if (auto* b = dynamic_cast<BuildingsLayer*>(&n); b && b->buildID() == Build_Cate::Build_Titan) building = b;
+        for (const auto& c : n.getChildren()) find(*c);
+    };
+    find(city());
+    ASSERT_NE(building, nullptr);
+    auto* plate = dynamic_cast<plat::Label*>(building->levelLabel());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getString(), std::to_string(mgr<TaiTanMgr>().getTaiTanMaxLv()));
+}
+
+TEST_F(TitanJourneyTest, TheAltarLeadsToTheCabinetWhereAHeroIsAppointedAndRemoved) {
+    enterCity();
+    ASSERT_TRUE(mgr<ScienceCardMgr>().isCardDataBack()) << "the tech cards are in";
+    // As the start of play's schedule does.
+    mgr<CityMgr>().GetCabinetData();
+    ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA, 1));
+    mgr<HeroMgr>().GetHeroItemByID(10001)->resetHeroStar(4);
+    auto* ring = openRing(kAltarTag);
+    ASSERT_NE(ring, nullptr) << "a tap on the hero altar opens its ring";
+    const SlideSplitButton::Slot* cabinet = nullptr;
+    for (const auto& s : ring->buttons())
+        if (s.mType == BuildingOpenLogic::cabinet) cabinet = &s;
+    ASSERT_NE(cabinet, nullptr) << "the ring's cabinet button";
+    kit.tapAt(plat::testkit::ScreenKit::centreOf(*cabinet->btn));
+    kit.advance(0.3);
+    auto* screen = dynamic_cast<CabinetViewController*>(top());
+    ASSERT_NE(screen, nullptr) << "the cabinet screen";
+    ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA, 2)) << "asked for anew";
+    auto* panel = screen->postPanel();
+    ASSERT_NE(panel, nullptr);
+    const WidgetStore* post = panel->postWidgets(321001);
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 3%");
+
+    appoint(*panel, 321001, 10001);
+    EXPECT_TRUE(shown(post, "panel_icon1"));
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 12%");
+
+    tapWidget(post->get("img_close1"));
+    ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_CANCEL_CABINET, 1));
+    kit.stepFrames(1);
+    EXPECT_FALSE(shown(post, "panel_icon1")) << "empty once the removal is confirmed";
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 3%");
+
+    // The demo server refuses to take hero 10000 out of a post.
+    appoint(*panel, 321001, 10000);
+    ASSERT_TRUE(shown(post, "panel_icon1"));
+    tapWidget(post->get("img_close1"));
+    ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_CANCEL_CABINET, 2));
+    kit.stepFrames(1);
+    EXPECT_TRUE(shown(post, "panel_icon1")) << "the refused removal keeps the hero";
+    EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 15%");
+    EXPECT_TRUE(showsText(scene(), i18nText("tip_errdefine_80001"))) << "the refusal's tip";
+
     gNavigationController()->popViewControllerAnimated();
     kit.stepFrames(2);
     EXPECT_TRUE(gNavigationController()->viewControllers().empty()) << "back in the city";

@@ -8,7 +8,6 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/kit/ViewsFixture.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "app/support/ShownToPlayer.h"
@@ -90,7 +89,7 @@ TEST_F(UnlockBatteryViewTest, OneUnlockIsAskedUntilItsAnswerAndAnAcceptedOneClos
     EXPECT_FALSE(window->isClosed());
 
     window->actionCallBack();
-    gViewEvent().dispatchEvent(ViewEvents::BatteryUnlockDataRefresh{});
+    mgr<BuildingBattryMgr>().dispatchEvent(BuildingBattryMgr::BatteryUnlockDataRefresh{});
     EXPECT_EQ(holder->window(), nullptr);
     EXPECT_FALSE(holder->getParent());
 }

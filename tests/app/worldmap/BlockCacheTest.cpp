@@ -13,9 +13,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/battle/ArmyMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/worldmap/MapFixture.h"
 #include "platform/core/Record.h"
@@ -29,7 +27,6 @@ using varo::mgr;
 using varo::WorldMapMgr;
 namespace mc = varo::MapBlockCate;
 namespace bq = varo::BattleQueue_Cate;
-namespace ve = varo::ViewEvents;
 
 class BlockCacheTest : public MapFixture {
 protected:
@@ -51,8 +48,8 @@ TEST_F(BlockCacheTest, ALargeBodyIsStoredOverFramesTheNewestBodyFirst) {
         conn.dispatch(m);
     };
     std::vector<size_t> announced;
-    plat::Subscription heardData = varo::gViewEvent().addEventListener(
-        [&](const ve::WorldmapData& e) { announced.push_back(e.pointList.size()); });
+    plat::Subscription heardData = varo::mgr<varo::WorldMapMgr>().addEventListener(
+        [&](const varo::WorldMapMgr::WorldmapData& e) { announced.push_back(e.pointList.size()); });
     constexpr int64_t kOlder = 1000, kNewer = 100;
     const auto tile = [](int64_t i) { return std::pair<int64_t, int64_t>{i % 250, 20 + i / 250}; };
     std::vector<Record> older, newer;
@@ -139,7 +136,7 @@ TEST_F(BlockCacheTest, DeclaredBattlesCountOnlyWithTimeLeftAndATakenOverMarchKee
 TEST_F(BlockCacheTest, AThroneBlockIsAnnouncedBeforeItEntersTheCache) {
     std::shared_ptr<varo::BlockData> seenInCache;
     int64_t announced = 0;
-    subs += varo::gViewEvent().addEventListener([&](const ve::ThroneBlockUpdate& e) {
+    subs += varo::mgr<varo::WorldMapMgr>().addEventListener([&](const varo::WorldMapMgr::ThroneBlockUpdate& e) {
         seenInCache = at(175, 175);
         announced = e.blockData->getThroneData()->throneID;
     });
@@ -164,7 +161,8 @@ TEST_F(BlockCacheTest, AMarchThatLeavesABlocksListsStopsUnlessItStillLeavesTheCu
                 block(mc::Block_Monster, 120, 120, {{"atkList", {going, other}}})});
     heard.clear();
     std::vector<int64_t> stopped;
-    subs += varo::gViewEvent().addEventListener([&](const ve::MarchStop& e) { stopped.push_back(e.queueID); });
+    subs += varo::mgr<varo::WorldMapMgr>().addEventListener(
+        [&](const varo::WorldMapMgr::MarchStop& e) { stopped.push_back(e.queueID); });
     pushBlocks({block(mc::Block_Monster, 120, 120)});
     EXPECT_EQ(stopped, std::vector<int64_t>{8}) << "march 7 still leaves the current city";
     pushBlocks({block(mc::Block_City, 100, 100, {{"playerID", kPlayer}})});
@@ -174,7 +172,8 @@ TEST_F(BlockCacheTest, AMarchThatLeavesABlocksListsStopsUnlessItStillLeavesTheCu
 TEST_F(BlockCacheTest, IdleTilesAreListedOnlyWhenTheyHaveJustBecomeEmpty) {
     pushBlocks({block(mc::Block_City, 30, 30), block(mc::Block_Ldle, 31, 31)});
     std::vector<varo::MapPoint> listed;
-    subs += varo::gViewEvent().addEventListener([&](const ve::WorldmapData& e) { listed = e.pointList; });
+    subs += varo::mgr<varo::WorldMapMgr>().addEventListener(
+        [&](const varo::WorldMapMgr::WorldmapData& e) { listed = e.pointList; });
     pushBlocks({block(mc::Block_Ldle, 30, 30), block(mc::Block_Ldle, 31, 31), block(mc::Block_Ldle, 32, 32)});
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0], (varo::MapPoint{kKingdom, 30, 30}));

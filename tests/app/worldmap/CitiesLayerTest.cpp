@@ -11,7 +11,7 @@
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/views/worldmap/cities/CitiesLayer.h"
 #include "app/worldmap/MapViewFixture.h"
@@ -287,14 +287,14 @@ TEST_F(CitiesLayerTest, TheOwnCityIsMyBaseAndLosesItsShieldWhenTheProtectionEnds
     layer->refreshLayer(city(kPlayer));
     EXPECT_EQ(layer->plateName(), "My Base");
     ASSERT_TRUE(layer->shield());
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::DeleteNewProtect{});
+    varo::mgr<varo::BuffMgr>().dispatchEvent(varo::BuffMgr::DeleteNewProtect{});
     EXPECT_FALSE(layer->shield()) << "at once, before the city's record changes";
     EXPECT_TRUE(widget(*layer, "building")->isVisible());
     // Another player's city does not hear the protection's end.
     cacheCity(7802, {{"warFree", 1}}, {});
     auto other = kit.show(CitiesLayer::create("cities_city.json", 30001));
     other->refreshLayer(city(7802));
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::DeleteNewProtect{});
+    varo::mgr<varo::BuffMgr>().dispatchEvent(varo::BuffMgr::DeleteNewProtect{});
     EXPECT_TRUE(other->shield());
 }
 

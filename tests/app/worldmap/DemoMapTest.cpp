@@ -14,10 +14,8 @@
 #include "app/models/DataLoadMgr.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/worldmap/MapFixture.h"
 
@@ -27,7 +25,6 @@ namespace {
 using varo::mgr;
 using varo::WorldMapMgr;
 namespace gc = varo::globalcmd;
-namespace ve = varo::ViewEvents;
 namespace mc = varo::MapBlockCate;
 
 class DemoMapTest : public MapFixture {
@@ -69,7 +66,8 @@ TEST_F(DemoMapTest, AnEndedMarchStopsItsLineAndLeavesTheMarchQueue) {
         if (e.queueType == varo::WholeDefine::QueueType::MarchQue) queueEvents.push_back(e.op);
     });
     std::vector<int64_t> stopped;
-    subs += varo::gViewEvent().addEventListener([&](const ve::MarchStop& e) { stopped.push_back(e.queueID); });
+    subs += varo::mgr<varo::WorldMapMgr>().addEventListener(
+        [&](const varo::WorldMapMgr::MarchStop& e) { stopped.push_back(e.queueID); });
     server->setWorldClock(0);
     startOfPlay();
     ASSERT_TRUE(map().marchQueues().contains(3)) << "the march coming home is the player's";
@@ -87,7 +85,7 @@ TEST_F(DemoMapTest, AReconnectKeepsEveryListener) {
     startOfPlay();
     size_t changes = 0, stops = 0;
     subs += map().addModuleEventListener([&](const WorldMapMgr::BlockChanged&) { ++changes; });
-    subs += varo::gViewEvent().addEventListener([&](const ve::MarchStop&) { ++stops; });
+    subs += varo::mgr<varo::WorldMapMgr>().addEventListener([&](const varo::WorldMapMgr::MarchStop&) { ++stops; });
     server->dropConnections();
     ASSERT_TRUE(stepUntil([&] { return server->acceptedConnections() == 2 && conn->state() == "connected"; }));
     ASSERT_TRUE(stepUntil([&] { return server->openConnections() >= 1; }));
@@ -143,8 +141,9 @@ TEST_F(DemoMapTest, TheDemoScoutsTheTargetAskedAndFeedsTheMiniMapsMembersAndTheK
     const Case cases[] = {{1, 0, false}, {1002, 2, false}, {1003, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fortressID);
-        std::optional<ve::InvestigateFortressArmyInfo> heard;
-        auto sub = varo::gViewEvent().addEventListener([&](const ve::InvestigateFortressArmyInfo& e) { heard = e; });
+        std::optional<varo::WorldMapMgr::InvestigateFortressArmyInfo> heard;
+        auto sub = varo::mgr<varo::WorldMapMgr>().addEventListener(
+            [&](const varo::WorldMapMgr::InvestigateFortressArmyInfo& e) { heard = e; });
         map().ReqInvestigateFortressArmyInfo(c.fortressID);
         ASSERT_TRUE(stepUntil([&] { return heard.has_value(); }));
         EXPECT_EQ(heard->fortressID, c.fortressID);
@@ -152,8 +151,9 @@ TEST_F(DemoMapTest, TheDemoScoutsTheTargetAskedAndFeedsTheMiniMapsMembersAndTheK
         EXPECT_EQ(!heard->npcTroops.empty(), c.guards);
     }
     // The throne answers its king's army, a barracks its guards.
-    std::vector<ve::ThroneInvestSuccess> thrones;
-    auto sub = varo::gViewEvent().addEventListener([&](const ve::ThroneInvestSuccess& e) { thrones.push_back(e); });
+    std::vector<varo::WorldMapMgr::ThroneInvestSuccess> thrones;
+    auto sub = varo::mgr<varo::WorldMapMgr>().addEventListener(
+        [&](const varo::WorldMapMgr::ThroneInvestSuccess& e) { thrones.push_back(e); });
     map().ReqGetInvestigateThroneArmyInfo(varo::WholeDefine::Thorne::Throne);
     ASSERT_TRUE(stepUntil([&] { return thrones.size() == 1; }));
     EXPECT_EQ(thrones[0].armies.size(), 1u);

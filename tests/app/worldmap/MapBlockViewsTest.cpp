@@ -13,11 +13,10 @@
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/worldmap/MapBlocks.h"
 #include "app/views/worldmap/MapFortressBlocks.h"
@@ -461,12 +460,13 @@ TEST_F(MapBlockViewsTest, TheGuardianGoesGreyAndCountsDownWhileItRefreshesAndOnl
     EXPECT_TRUE(view->ticking());
     EXPECT_EQ(view->nameLabel()->getString(), varo::i18nText("str_NpcName"));
 
-    auto& bus = varo::gViewEvent();
     // Another guardian's update leaves this one as it is.
-    bus.dispatchEvent(varo::ViewEvents::ThroneBlockUpdate{guardian(t::WestGuardian, 1, 3700)});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(
+        varo::WorldMapMgr::ThroneBlockUpdate{guardian(t::WestGuardian, 1, 3700)});
     EXPECT_TRUE(view->imgBarrack()->getFilters().empty());
 
-    bus.dispatchEvent(varo::ViewEvents::ThroneBlockUpdate{guardian(t::EastGuardian, 1, 3700)});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(
+        varo::WorldMapMgr::ThroneBlockUpdate{guardian(t::EastGuardian, 1, 3700)});
     EXPECT_EQ(view->imgBarrack()->getFilters(), plat::FilterChain{plat::FilterKind::Gray});
     EXPECT_TRUE(view->isTouchEnabled());
     ASSERT_TRUE(visible(view->labTime()));
@@ -481,7 +481,7 @@ TEST_F(MapBlockViewsTest, TheGuardianGoesGreyAndCountsDownWhileItRefreshesAndOnl
         last = view->labTime()->getString();
     }
 
-    bus.dispatchEvent(varo::ViewEvents::ThroneBlockUpdate{guardian(t::EastGuardian, 0, 0)});
+    varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::ThroneBlockUpdate{guardian(t::EastGuardian, 0, 0)});
     EXPECT_TRUE(view->imgBarrack()->getFilters().empty());
     EXPECT_FALSE(visible(view->labTime()));
     EXPECT_FALSE(view->isTouchEnabled());
@@ -543,11 +543,11 @@ TEST_F(MapBlockViewsTest, AFortressOutlinesItsAreaGreenForTheOwnAllianceRedForOt
         otherRow.fortressData = varo::FortressRecord{};
         otherRow.fortressData->fortressID = 10;
         otherRow.fortressData->occupant = 0;
-        varo::gViewEvent().dispatchEvent(varo::ViewEvents::MapFortress{otherRow});
+        varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::MapFortress{otherRow});
         EXPECT_EQ(view->occupantAllianceID(), c.occupant);
-        varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{10, false});
+        varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::LoseFortress{10, false});
         EXPECT_TRUE(view->region());
-        varo::gViewEvent().dispatchEvent(varo::ViewEvents::LoseFortress{9, false});
+        varo::mgr<varo::WorldMapMgr>().dispatchEvent(varo::WorldMapMgr::LoseFortress{9, false});
         EXPECT_FALSE(view->region());
         EXPECT_EQ(view->occupantAllianceID(), 0);
         EXPECT_EQ(view->nameLabel()->getString(), varo::i18nText("fortress"));

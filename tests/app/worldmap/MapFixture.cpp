@@ -9,12 +9,10 @@
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/troops/BarracksMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/HeardEvents.h"
 #include "app/util/Localize.h"
@@ -23,7 +21,6 @@
 namespace maptest {
 
 using plat::Record;
-namespace ve = varo::ViewEvents;
 
 Record pushOnlyScenario() {
     return {{"descriptorSets",
@@ -77,16 +74,22 @@ MapFixture::MapFixture() {
     varo::mgr<varo::ArmyMgr>();
     varo::mgr<varo::MarchAppearanceMgr>();
     varo::mgr<varo::BarracksMgr>();
-    auto& bus = varo::gViewEvent();
-    testutil::hearNames<ve::MarchStop, ve::ThroneBlockUpdate, ve::InvestigateSuccess, ve::MoveCity,
-                        ve::ThroneInvestSuccess, ve::ThroneGetinfoSuccess, ve::ThroneInvestLost, ve::FindMonsterRefresh,
-                        ve::FindResourceRefresh, ve::LoseFortress, ve::LegionFortress, ve::AgainFortressArmy,
-                        ve::IncreaseFortress, ve::GradeFortressUp, ve::MapFortress, ve::InvestigateFortressArmyInfo,
-                        ve::TurretInvestInfoRefresh, ve::ArmyDataRefresh, ve::MarchSpeedup, ve::CallbackArmy,
-                        ve::MarchAppearanceDataBack>(bus, heard, subs);
-    subs += bus.addEventListener([this](const ve::WorldmapData&) {
+    using varo::ArmyMgr, varo::MarchAppearanceMgr, varo::WorldMapMgr;
+    auto& map = varo::mgr<varo::WorldMapMgr>();
+    testutil::hearNames<WorldMapMgr::MarchStop, WorldMapMgr::ThroneBlockUpdate, WorldMapMgr::InvestigateSuccess,
+                        WorldMapMgr::MoveCity, WorldMapMgr::ThroneInvestSuccess, WorldMapMgr::ThroneGetinfoSuccess,
+                        WorldMapMgr::ThroneInvestLost, WorldMapMgr::FindMonsterRefresh,
+                        WorldMapMgr::FindResourceRefresh, WorldMapMgr::LoseFortress, WorldMapMgr::LegionFortress,
+                        WorldMapMgr::AgainFortressArmy, WorldMapMgr::IncreaseFortress, WorldMapMgr::GradeFortressUp,
+                        WorldMapMgr::MapFortress, WorldMapMgr::InvestigateFortressArmyInfo,
+                        WorldMapMgr::TurretInvestInfoRefresh>(map, heard, subs);
+    testutil::hearNames<ArmyMgr::ArmyDataRefresh, ArmyMgr::MarchSpeedup, ArmyMgr::CallbackArmy>(
+        varo::mgr<varo::ArmyMgr>(), heard, subs);
+    testutil::hearNames<MarchAppearanceMgr::MarchAppearanceDataBack>(varo::mgr<varo::MarchAppearanceMgr>(), heard,
+                                                                     subs);
+    subs += map.addEventListener([this](const varo::WorldMapMgr::WorldmapData&) {
         ++mapDataEvents;
-        heard.emplace_back(ve::WorldmapData::name);
+        heard.emplace_back(varo::WorldMapMgr::WorldmapData::name);
     });
 }
 

@@ -9,8 +9,8 @@
 #include "app/Mgr.h"
 #include "app/constant/macros.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/battle/ArmyMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/worldmap/MapViewFixture.h"
 #include "platform/engine/Director.h"
@@ -283,12 +283,12 @@ TEST_F(MapMarchTest, AnEndedMarchLosesItsLineASpeedUpRedrawsItACallBackRemovesIt
     varo::MarchEntry faster = first->armydata();
     faster.timeInfo = std::make_shared<varo::TimeInfo>(*faster.timeInfo);
     faster.timeInfo->remaining = 5;
-    varo::gViewEvent().dispatchEvent(ve::MarchSpeedup{32, faster});
+    varo::mgr<varo::ArmyMgr>().dispatchEvent(varo::ArmyMgr::MarchSpeedup{32, faster});
     auto* second = line(32);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(old.expired()) << "the old line went";
     EXPECT_EQ(second->armydata().timeInfo->remaining, 5);
-    varo::gViewEvent().dispatchEvent(ve::CallbackArmy{32, 32});
+    varo::mgr<varo::ArmyMgr>().dispatchEvent(varo::ArmyMgr::CallbackArmy{32, 32});
     EXPECT_EQ(line(32), nullptr);
 }
 

@@ -14,11 +14,9 @@
 #include "app/models/ScreenFeedback.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/shop/ShopMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/worldmap/MapFixture.h"
 
@@ -29,7 +27,6 @@ using plat::Record;
 using varo::mgr;
 using varo::WorldMapMgr;
 namespace mc = varo::MapBlockCate;
-namespace ve = varo::ViewEvents;
 namespace gc = varo::globalcmd;
 
 Record msg(const char* cmd, const char* action, const char* type, Record record) {
@@ -91,7 +88,7 @@ TEST_F(MapRequestsTest, ANearbySearchSortsByMarchTimeRestartsItsCoolDownAndDrops
                     block(mc::Block_Monster, 101, 101, {{"blockID", 30502}}),
                     block(mc::Block_Monster, 104, 100, {{"blockID", 30503}})};
     std::vector<int64_t> order;
-    subs += varo::gViewEvent().addEventListener([&](const ve::FindMonsterRefresh& e) {
+    subs += varo::mgr<varo::WorldMapMgr>().addEventListener([&](const varo::WorldMapMgr::FindMonsterRefresh& e) {
         order.clear();
         for (const auto& row : e.monsterList) order.push_back(row.blockID);
     });
@@ -171,14 +168,17 @@ TEST_F(MapRequestsTest, ScoutingRepliesAlwaysAnnounceTheTroopsSoNoWindowWaits) {
         int64_t type = -1;
         size_t npc = 99, armies = 99;
         plat::Subscriptions hear;
-        auto note = [&](const ve::TroopListInfo& e) {
+        auto note = [&](const varo::WorldMapMgr::TroopListInfo& e) {
             type = e.mType;
             npc = e.npcTroops.size();
             armies = e.armies.size();
         };
-        hear += varo::gViewEvent().addEventListener([&](const ve::TurretInvestInfoRefresh& e) { note(e); });
-        hear += varo::gViewEvent().addEventListener([&](const ve::InvestigateFortressArmyInfo& e) { note(e); });
-        hear += varo::gViewEvent().addEventListener([&](const ve::ThroneInvestSuccess& e) { note(e); });
+        hear += varo::mgr<varo::WorldMapMgr>().addEventListener(
+            [&](const varo::WorldMapMgr::TurretInvestInfoRefresh& e) { note(e); });
+        hear += varo::mgr<varo::WorldMapMgr>().addEventListener(
+            [&](const varo::WorldMapMgr::InvestigateFortressArmyInfo& e) { note(e); });
+        hear += varo::mgr<varo::WorldMapMgr>().addEventListener(
+            [&](const varo::WorldMapMgr::ThroneInvestSuccess& e) { note(e); });
         heard.clear();
         answer(c.message);
         ASSERT_FALSE(heard.empty());

@@ -3,10 +3,10 @@
 // the price only once the shop row is loaded).
 #include <gtest/gtest.h>
 
+#include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/logic/BattleLogic.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/windows/DetectCostWindow.h"
 #include "app/views/worldmap/windows/TransmitWindow.h"
 #include "app/widgets/UIButton.h"
@@ -17,7 +17,6 @@ namespace {
 
 using varo::DetectCostWindow;
 using varo::TransmitWindow;
-namespace ve = varo::ViewEvents;
 
 TEST(DetectCostTarget, AThroneWinsThenTheGuardianTheFortressAndTheTurret) {
     using T = DetectCostWindow::Target;
@@ -59,23 +58,23 @@ TEST_F(MapWindowsTest, TheScoutingCostsTheSameForEveryKindAndTakesOnlyItsOwnAnsw
     a->closeWindow();
 
     // An answer before the window asked, or for another fortress, is not its own.
-    auto& bus = varo::gViewEvent();
-    ve::InvestigateFortressArmyInfo other;
+    auto& map = varo::mgr<varo::WorldMapMgr>();
+    varo::WorldMapMgr::InvestigateFortressArmyInfo other;
     other.fortressID = 1002;
-    bus.dispatchEvent(ve::InvestigateFortressArmyInfo{});
+    map.dispatchEvent(varo::WorldMapMgr::InvestigateFortressArmyInfo{});
     EXPECT_FALSE(b->isClosed());
     connect();
     b->btnOk();
     ASSERT_TRUE(b->waiting());
     EXPECT_FALSE(b->widgets().get<varo::UIButton>("btn_ok")->isButtonEnabled()) << "held until the answer";
-    bus.dispatchEvent(other);
+    map.dispatchEvent(other);
     EXPECT_TRUE(b->waiting());
-    bus.dispatchEvent(ve::TurretInvestInfoRefresh{});
+    map.dispatchEvent(varo::WorldMapMgr::TurretInvestInfoRefresh{});
     EXPECT_TRUE(b->waiting()) << "a turret's answer is not a fortress's";
     varo::ScreenRegistry::global().clearOpened();
-    ve::InvestigateFortressArmyInfo own;
+    varo::WorldMapMgr::InvestigateFortressArmyInfo own;
     own.fortressID = 1001;
-    bus.dispatchEvent(own);
+    map.dispatchEvent(own);
     EXPECT_TRUE(b->isClosed());
     ASSERT_FALSE(varo::ScreenRegistry::global().opened().empty());
     // No troops: the text window instead of the army list.
@@ -85,7 +84,7 @@ TEST_F(MapWindowsTest, TheScoutingCostsTheSameForEveryKindAndTakesOnlyItsOwnAnsw
     auto c = kit.show(DetectCostWindow::create(back), 100);
     c->btnOk();
     varo::ScreenRegistry::global().clearOpened();
-    bus.dispatchEvent(ve::ThroneInvestSuccess{});
+    map.dispatchEvent(varo::WorldMapMgr::ThroneInvestSuccess{});
     EXPECT_TRUE(c->isClosed());
     EXPECT_TRUE(varo::ScreenRegistry::global().opened().empty()) << "the army screen refreshes itself";
 }

@@ -8,9 +8,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/minimap/MiniMapGeometry.h"
 #include "app/views/worldmap/minimap/WorldMiniMapController.h"
@@ -215,7 +213,8 @@ TEST_F(MiniMapDemoTest, TheFirstOpeningDrawsTheMembersWhenTheirListArrivesAndOnc
     int lists = 0, points = 0;
     auto listHeard = varo::mgr<varo::AllianceExtMgr>().addModuleEventListener<varo::AllianceExtMgr::CityListChanged>(
         [&] { ++lists; });
-    auto pointsHeard = varo::gViewEvent().addEventListener<varo::ViewEvents::FortressPoint>([&] { ++points; });
+    auto pointsHeard =
+        varo::mgr<varo::WorldMapMgr>().addEventListener<varo::WorldMapMgr::FortressPoint>([&] { ++points; });
     varo::mgr<varo::AllianceExtMgr>().AllianceSupportList();
     world.getFortressAllPointData();
     ASSERT_TRUE(stepUntil([&] { return lists == 1 && points == 1; }));

@@ -33,6 +33,13 @@ std::vector<int64_t> wholeList(const Record& r, const char* key) {
     return out;
 }
 
+std::vector<PropertyValue> propertyValues(const Record& r, const char* key) {
+    std::vector<PropertyValue> out;
+    for (const auto& e : listField(r, key))
+        out.push_back({wholeField(e, "addPropertyID"), plat::field<double>(e, "value", 0)});
+    return out;
+}
+
 ObjectIdPair pairField(const Record& r, const char* key) { return objectIdField(recordField(r, key)); }
 MapPoint pointField(const Record& r, const char* key) { return mapPointField(recordField(r, key)); }
 
@@ -71,9 +78,14 @@ BattleSide sideOf(const Record& r) {
     s.pos = pointField(r, "pos");
     s.power = wholeField(r, "power");
     s.heroID = pairField(r, "heroID");
-    s.troopBuffData = amountsField(r, "troopBuffData");
-    s.troopsPropertyBuff = amountsField(r, "troopsPropertyBuff");
-    s.buffList = amountsField(r, "buffList");
+    auto fraction = [](const Record& e, const char* key) { return plat::field<double>(e, key, 0); };
+    for (const auto& e : listField(r, "troopBuffData"))
+        s.troopBuffData.push_back({wholeField(e, "TroopID"), fraction(e, "AtkBuff"), fraction(e, "SkyAtkBuff"),
+                                   fraction(e, "DefBuff"), fraction(e, "HPBuff")});
+    for (const auto& e : listField(r, "troopsPropertyBuff"))
+        s.troopsPropertyBuff.push_back(
+            {wholeField(e, "armyType"), wholeField(e, "propertyCate"), fraction(e, "value")});
+    s.buffList = propertyValues(r, "buffList");
     s.skillList = wholeList(r, "skillList");
     return s;
 }
@@ -110,8 +122,7 @@ Investigate investigateOf(const Record& r) {
         const Record& p = recordField(h, "heroProperty");
         v.heroData.push_back({pairField(h, "heroID"), wholeField(p, "lv"), wholeField(p, "state")});
     }
-    for (const auto& b : listField(r, "buffData"))
-        v.buffData.push_back({wholeField(b, "addPropertyID"), plat::field<double>(b, "value", 0)});
+    v.buffData = propertyValues(r, "buffData");
     return v;
 }
 
@@ -120,7 +131,8 @@ EarlyWarn earlyWarnOf(const Record& r) {
     w.playerID = wholeField(r, "playerID");
     w.cityID = pairField(r, "cityID");
     for (const auto& h : listField(r, "heroData"))
-        w.heroData.push_back({pairField(h, "heroID"), wholeField(h, "lv"), wholeField(h, "star")});
+        w.heroData.push_back({pairField(h, "heroID"), wholeField(h, "lv"), wholeField(h, "star"),
+                              wholeField(h, "state"), flagField(h, "nameFlag"), plat::textField(h, "nameStr")});
     const Record& march = recordField(r, "armyData");
     w.armyData.playerID = wholeField(march, "playerID");
     w.armyData.outPoint = pointField(march, "outPoint");
@@ -128,7 +140,7 @@ EarlyWarn earlyWarnOf(const Record& r) {
     for (const auto& a : listField(march, "armyData"))
         w.armyData.armyData.push_back({amountsField(a, "troop"), wholeList(a, "levelList")});
     w.armyData.resource = amountsField(march, "resource");
-    w.armyData.buffData = amountsField(march, "buffData");
+    w.armyData.buffData = propertyValues(march, "buffData");
     return w;
 }
 
@@ -280,8 +292,10 @@ void sendGetAllMailReward(int64_t playerID, int64_t etype) {
                        kMailListPB);
 }
 
-void sendGetMailBattleRecord(int64_t mailid) {
-    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_GET_MAIL_BATTLERECORD, {{"mailID", mailid}}, kMailPB);
+void sendGetMailBattleRecord(int64_t mailid, int64_t sharer) {
+    Record body = {{"mailID", mailid}};
+    if (sharer != 0) body["receiver"] = Record::array({sharer});
+    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_GET_MAIL_BATTLERECORD, body, kMailPB);
 }
 
 void sendShareMail(int64_t mailid, int64_t isWin, int64_t enemyPlayerID, const std::string& enemyName) {

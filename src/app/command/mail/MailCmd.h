@@ -59,6 +59,21 @@ struct BattleArmy {
     std::vector<std::pair<int64_t, TroopTotals>> totalTroops;  // by troop id, in first-seen order
 };
 
+// A side's bonuses, as fractions (0.05 is 5%), in the three forms the
+// server has sent over time.
+struct TroopBuff {
+    int64_t TroopID = 0;
+    double AtkBuff = 0, SkyAtkBuff = 0, DefBuff = 0, HPBuff = 0;
+};
+struct PropertyBuff {
+    int64_t armyType = 0, propertyCate = 0;
+    double value = 0;
+};
+struct PropertyValue {
+    int64_t addPropertyID = 0;
+    double value = 0;
+};
+
 struct BattleSide {
     int64_t id = 0;
     std::string name, cityName;
@@ -66,7 +81,9 @@ struct BattleSide {
     MapPoint pos;
     int64_t power = 0;
     ObjectIdPair heroID;
-    Amounts troopBuffData, troopsPropertyBuff, buffList;
+    std::vector<TroopBuff> troopBuffData;
+    std::vector<PropertyBuff> troopsPropertyBuff;
+    std::vector<PropertyValue> buffList;
     std::vector<int64_t> skillList;
     // A side with a city: both halves of its id set.
     bool hasCity() const { return cityID.ObjectID != 0 && cityID.PrivateID != 0; }
@@ -96,10 +113,7 @@ struct InvestigateHero {
     ObjectIdPair heroID;
     int64_t lv = 0, state = 0;
 };
-struct InvestigateBuff {
-    int64_t addPropertyID = 0;
-    double value = 0;
-};
+using InvestigateBuff = PropertyValue;
 struct Investigate {
     MapPoint point;
     int64_t invPlayerID = 0;
@@ -121,7 +135,9 @@ struct MarchArmy {
 };
 struct WarnHero {
     ObjectIdPair heroID;
-    int64_t lv = 0, star = 0;
+    int64_t lv = 0, star = 0, state = 0;
+    bool nameFlag = false;
+    std::string nameStr;  // the hero's own name, when nameFlag
 };
 // A troop kind of the approaching march, summed over its armies.
 struct WarnTroop {
@@ -137,7 +153,8 @@ struct EarlyWarn {
         int64_t playerID = 0;
         MapPoint outPoint, targetPoint;
         std::vector<MarchArmy> armyData;
-        Amounts resource, buffData;
+        Amounts resource;
+        std::vector<PropertyValue> buffData;
     } armyData;
     // Derived when the mail is made.
     std::vector<WarnTroop> army;
@@ -263,7 +280,8 @@ void sendGetItemMail(int64_t mailid);
 void sendBattleMail(const std::string& title, const std::string& content, int64_t mailType, int64_t messageType,
                     int64_t sender);
 void sendGetAllMailReward(int64_t playerID, int64_t etype);
-void sendGetMailBattleRecord(int64_t mailid);
+// A report's battle record; a report another player shared names him.
+void sendGetMailBattleRecord(int64_t mailid, int64_t sharer = 0);
 void sendShareMail(int64_t mailid, int64_t isWin, int64_t enemyPlayerID, const std::string& enemyName);
 void sendGetShareMail(int64_t mailid, int64_t playerID);
 

@@ -306,7 +306,7 @@ void ItemsCell::runSpecial(int action) {
             ScreenRegistry::global().open("FirstPayLayer");
             break;
         case items::SpecialAction::Horn:
-            ScreenRegistry::global().open("AllianceHornWindow", plat::Record{{"ObjectID", objID_}});
+            ScreenRegistry::global().open("ChatLegionHornWindow", plat::Record{{"ObjectID", objID_}});
             break;
     }
 }

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
+#include "app/ModuleMgr.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
@@ -144,10 +145,10 @@ void WindowNewStyleTip::bindEvent() {
     // The view events that answer a request such a window sends, by name.
     for (const auto& name : events_) {
         if (name.empty()) continue;
-        if (name == ViewEvents::TaxBackRefresh::name) {
+        if (name == WorldMapMgr::TaxBackRefresh::name) {
             // Held for the call: a granted request closes the window.
-            bound_ += gViewEvent().addEventListener<ViewEvents::TaxBackRefresh>(
-                plat::weakly(this, [](WindowNewStyleTip& self, const ViewEvents::TaxBackRefresh& e) {
+            bound_ += mgr<WorldMapMgr>().addEventListener<WorldMapMgr::TaxBackRefresh>(
+                plat::weakly(this, [](WindowNewStyleTip& self, const WorldMapMgr::TaxBackRefresh& e) {
                     self.refreshTip(e.errStr, e.succeeded);
                 }));
         } else {

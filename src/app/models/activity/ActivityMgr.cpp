@@ -11,7 +11,6 @@
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/chat/MarqueeQueue.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/TimerItem.h"
 #include "app/util/I18n.h"
 #include "platform/core/FrameLoop.h"
@@ -125,19 +124,19 @@ void ActivityMgr::takeList(std::vector<Held>& list, const std::vector<ActivityCm
 void ActivityMgr::RequestSoloEventRsp(const ActivityCmd::EventList& reply) {
     if (!reply.activityEventList) return;  // a reply without a list changes nothing
     takeList(soloEvent_, *reply.activityEventList, true);
-    gViewEvent().dispatchEvent(ViewEvents::SoloEventData{solo::Solo_Player});
-    gViewEvent().dispatchEvent(ViewEvents::TotalRechargeRefresh{solo::Solo_Player});
+    dispatchEvent(SoloEventData{solo::Solo_Player});
+    dispatchEvent(TotalRechargeRefresh{solo::Solo_Player});
 }
 
 void ActivityMgr::RequestAllianceSoloEventRsp(const ActivityCmd::EventList& reply) {
     if (!reply.activityEventList) return;
     takeList(allianceSoloEvent_, *reply.activityEventList, false);
-    gViewEvent().dispatchEvent(ViewEvents::SoloEventData{solo::Solo_Alliance});
+    dispatchEvent(SoloEventData{solo::Solo_Alliance});
 }
 
 void ActivityMgr::RequestCommentStarActivityDataRsP(const ActivityCmd::EventExist& reply) {
     isCommentStar_ = reply.err == 0;
-    if (isCommentStar_) gViewEvent().dispatchEvent(ViewEvents::SoloEventData{solo::Solo_Alliance});
+    if (isCommentStar_) dispatchEvent(SoloEventData{solo::Solo_Alliance});
 }
 
 std::vector<ActivityMgr::EventPtr> ActivityMgr::getActivityList() const {

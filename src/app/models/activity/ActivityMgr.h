@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/activity/ActivityCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/activity/ServerClock.h"
 #include "platform/core/Subscription.h"
 
@@ -70,6 +72,20 @@ public:
 
     static constexpr int64_t kTotalRechargeTask = 4089;
     static constexpr const char* kNoticeKey = "gameNoticePop";
+
+    // ---- named events (addEventListener) ----
+    // A player or alliance event list came in (`soloType`:
+    // WholeDefine::soloType, Solo_Player or Solo_Alliance; the comment-star
+    // reply also sends Solo_Alliance).
+    struct SoloEventData {
+        static constexpr std::string_view name = ViewEventEnum::event_solo_event_data;
+        int64_t soloType = 0;
+    };
+    // Right after the player list (the total-recharge screen).
+    struct TotalRechargeRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_total_recharge_refresh;
+        int64_t soloType = 0;
+    };
 
     explicit ActivityMgr(const plat::Record& properties);
     ~ActivityMgr() override;

@@ -292,7 +292,7 @@ void AllianceBaseMgr::storeOwnApplyList(const std::vector<AllianceRow>& list) {
     for (const auto& a : list)
         if (std::find(ids.begin(), ids.end(), a.aid) == ids.end()) ids.push_back(a.aid);
     applylist_ = list;
-    gViewEvent().dispatchEvent(ViewEvents::ApplyListRefresh{});
+    dispatchEvent(ApplyListRefresh{});
     for (int64_t aid : ids) changed(aid);
 }
 
@@ -626,7 +626,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
     auto is = [&](std::initializer_list<Op> ops) { return op && std::find(ops.begin(), ops.end(), *op) != ops.end(); };
     if (is({Op::GetAllianceInfo})) {
         if (!ok) {
-            gViewEvent().dispatchEvent(ViewEvents::AllianceInfoRefresh{"REMOVE"});
+            dispatchEvent(AllianceInfoRefresh{"REMOVE"});
             return;
         }
         if (reply.allianceInfo) storeAllianceOfPlayer(record->cid.value_or(ownID()), *reply.allianceInfo);
@@ -635,7 +635,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
             ObjectIdPair city;
             getLeaderCityPositionInfo(pid, city);
         }
-        gViewEvent().dispatchEvent(ViewEvents::AllianceInfoRefresh{"CHANGE"});
+        dispatchEvent(AllianceInfoRefresh{"CHANGE"});
         return;
     } else if (is({Op::GetAllianceInfoByAID})) {
         if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) return;
@@ -649,14 +649,14 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         return;
     } else if (is({Op::GetAllianceInfoByAName})) {
         if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) {
-            gViewEvent().dispatchEvent(ViewEvents::AllianceByName{false, 0});
+            dispatchEvent(AllianceByName{false, 0});
             return;
         }
         cacheAlliance(*reply.allianceInfo);
-        gViewEvent().dispatchEvent(ViewEvents::AllianceByName{true, reply.allianceInfo->aid});
+        dispatchEvent(AllianceByName{true, reply.allianceInfo->aid});
         return;
     } else if (is({Op::GetAllianceInfoByASign})) {
-        gViewEvent().dispatchEvent(ViewEvents::AllianceBySign{ok});
+        dispatchEvent(AllianceBySign{ok});
         // Cached under the reply's own alliance id; without one, nothing is cached.
         if (ok && reply.allianceInfo && reply.aid != 0) cacheAlliance(*reply.allianceInfo, reply.aid);
         return;
@@ -675,7 +675,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
     } else if (is({Op::GetMemberList})) {
         if (!ok) return;
         storeMemberList(record->cid.value_or(ownID()), reply.memberlist);
-        gViewEvent().dispatchEvent(ViewEvents::AllianceMemberListRefresh{});
+        dispatchEvent(AllianceMemberListRefresh{});
         return;
     } else if (is({Op::GetApplyList, Op::GetInviteList})) {
         if (!ok) return;
@@ -686,7 +686,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
                 changed(*aid);
             }
         if (apply)
-            gViewEvent().dispatchEvent(ViewEvents::AllianceApplyListRefresh{});
+            dispatchEvent(AllianceApplyListRefresh{});
         else
             changed(aid_);
         return;
@@ -695,7 +695,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         {
             const int64_t aid = reply.aid != 0 ? reply.aid : GetAllianceID(record->cid.value_or(ownID())).value_or(0);
             if (auto it = aidtoalliance_.find(aid); it != aidtoalliance_.end()) it->second->blacklist = reply.blacklist;
-            gViewEvent().dispatchEvent(ViewEvents::AddBlacklistSuccess{aid});
+            dispatchEvent(AddBlacklistSuccess{aid});
         }
         return;
     } else if (is({Op::CreateAlliance})) {
@@ -730,7 +730,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
             Request r = request(Op::GetPlayerInfo);  // no pid: the own row
             send(std::move(r));
         }
-        gViewEvent().dispatchEvent(ViewEvents::DismissAlliance{});
+        dispatchEvent(DismissAlliance{});
         mgr<WorldMapMgr>().removeFortressList();
         return;
     } else if (is({Op::EditNameAndSign})) {
@@ -760,7 +760,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         ext.AllianceResList();
         // The own public record loses its alliance only now, on success.
         if (auto own = mgr<OtherMgr>().GetPlayerDataNotRequest(ownID())) own->aid = 0;
-        gViewEvent().dispatchEvent(ViewEvents::AllianceQuitSuccess{});
+        dispatchEvent(AllianceQuitSuccess{});
         mgr<OtherMgr>().dispatchModuleEvent(OtherMgr::PlayerChanged{ownID()});
         mgr<WorldMapMgr>().removeFortressList();
         return;
@@ -792,7 +792,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
             return;
         }
         invitelist_ = reply.playerinvitelist;
-        gViewEvent().dispatchEvent(ViewEvents::InviteListRefresh{});
+        dispatchEvent(InviteListRefresh{});
         return;
     } else if (is({Op::ApplyAlliance})) {
         stopWaiting();
@@ -808,7 +808,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         ext.GetAllianceHelpList();
         ext.AllianceResList();
         mgr<WorldMapMgr>().ReqAllianceRequestFortressData();
-        gViewEvent().dispatchEvent(ViewEvents::JoinLegionHorn{reply.allianceInfo ? reply.allianceInfo->aid : 0});
+        dispatchEvent(JoinLegionHorn{reply.allianceInfo ? reply.allianceInfo->aid : 0});
         return;
     } else if (is({Op::CancelApplyAlliance})) {
         if (!ok) return errorTip(code);
@@ -846,7 +846,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
         if (reply.allianceInfo)
             if (auto it = aidtoalliance_.find(aid_); it != aidtoalliance_.end())
                 it->second->row.language = reply.allianceInfo->language;
-        gViewEvent().dispatchEvent(ViewEvents::AllianceLanguageChange{});
+        dispatchEvent(AllianceLanguageChange{});
         changed(aid_);
         return;
     } else {
@@ -881,7 +881,7 @@ void AllianceBaseMgr::onNotify(const AllianceBaseCmd::Notify& n) {
                 ext.ReqAllianceGiftList();
                 ext.AllianceDeclareBattleData();
                 ext.GetAllianceHelpList();
-                gViewEvent().dispatchEvent(ViewEvents::BeRemoveAlliance{});
+                dispatchEvent(BeRemoveAlliance{});
             }
             return;
         case 7: {  // dissolved
@@ -892,9 +892,9 @@ void AllianceBaseMgr::onNotify(const AllianceBaseCmd::Notify& n) {
             r.pid = self;
             send(std::move(r));
             ext.setAllianceHelpListNull();
-            gViewEvent().dispatchEvent(ViewEvents::AllianceHelpListRefresh{});
+            ext.dispatchEvent(AllianceExtMgr::AllianceHelpListRefresh{});
             ext.ReqAllianceGiftList();
-            gViewEvent().dispatchEvent(ViewEvents::BeDismissAlliance{});
+            dispatchEvent(BeDismissAlliance{});
             return;
         }
         case 9:

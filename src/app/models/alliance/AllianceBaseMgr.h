@@ -20,6 +20,7 @@
 #include "app/command/alliance/AllianceBaseCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 
 namespace varo {
 
@@ -66,6 +67,64 @@ public:
     // ALLIANCE_FUND, LOYAL_POINT, FORTRESS_COIN) ----
     struct CurrencyChanged {
         ObjectIdPair id;
+    };
+
+    // ---- named events (addEventListener) ----
+    // The own alliance's information changed (`mType` "REMOVE": none is held).
+    struct AllianceInfoRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_info;
+        std::string mType;
+    };
+    struct InviteListRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_invitelist;
+    };
+    struct AllianceApplyListRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_applylist;
+    };
+    // A search by name or tag answered (`isOK`: it exists;
+    // `aid` of the alliance found by name).
+    struct AllianceByName {
+        static constexpr std::string_view name = ViewEventEnum::event_get_alliance_by_name;
+        bool isOK = false;
+        int64_t aid = 0;
+    };
+    struct AllianceBySign {
+        static constexpr std::string_view name = ViewEventEnum::event_get_alliance_by_sign;
+        bool isOK = false;
+    };
+    struct AllianceMemberListRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_alliancemember_list;
+    };
+    // The blacklist of alliance `aid` was stored.
+    struct AddBlacklistSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_add_blacklist_success;
+        int64_t aid = 0;
+    };
+    struct DismissAlliance {
+        static constexpr std::string_view name = ViewEventEnum::event_dismiss_alliance;
+    };
+    struct AllianceQuitSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_alliance_quit_success;
+    };
+    // The own applications were stored.
+    struct ApplyListRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_applylist;
+    };
+    // An application was answered (`aid` of the alliance joined at once, 0 when
+    // the application waits).
+    struct JoinLegionHorn {
+        static constexpr std::string_view name = ViewEventEnum::event_join_Legion_Horn;
+        int64_t aid = 0;
+    };
+    struct AllianceLanguageChange {
+        static constexpr std::string_view name = ViewEventEnum::event_alliance_language_change;
+    };
+    // The own alliance was dissolved, or the player removed from it.
+    struct BeDismissAlliance {
+        static constexpr std::string_view name = ViewEventEnum::event_bedismiss_alliance;
+    };
+    struct BeRemoveAlliance {
+        static constexpr std::string_view name = ViewEventEnum::event_beremove_alliance;
     };
 
     explicit AllianceBaseMgr(const plat::Record& properties);

@@ -40,7 +40,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  [this](const AllianceLogicCmd::Neighbors& r) {
                      if (!good(r.err)) return extErrorTip(r.err);
                      neighborList_ = r.playerListID;
-                     gViewEvent().dispatchEvent(ViewEvents::NeighborListRefresh{});
+                     dispatchEvent(NeighborListRefresh{});
                  }),
         replyRow(AllianceLogicCmd::AllianceGiftDataBack,
                  [this](const AllianceLogicCmd::GiftList& r) { giftListRsp(r); }),
@@ -55,14 +55,14 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
         replyRow(AllianceLogicCmd::AddAllianceFundPush, [](const AllianceLogicCmd::Answer&) {}),
         replyRow(AllianceLogicCmd::LoadMessageBoardBack, [this](const AllianceLogicCmd::Board& r) { boardRsp(r); }),
         replyRow(AllianceLogicCmd::LeaveMessageBack,
-                 [](const AllianceLogicCmd::Board& r) {
+                 [this](const AllianceLogicCmd::Board& r) {
                      // Only a post the server took counts as posted.
                      if (!good(r.err)) {
                          extErrorTip(r.err);
-                         gViewEvent().dispatchEvent(ViewEvents::LeaveMessageBoardRefused{});
+                         dispatchEvent(LeaveMessageBoardRefused{});
                          return;
                      }
-                     gViewEvent().dispatchEvent(ViewEvents::LeaveMessageBoardSuccess{});
+                     dispatchEvent(LeaveMessageBoardSuccess{});
                  }),
         replyRow(AllianceLogicCmd::DelMessageBack,
                  [this](const AllianceLogicCmd::Board& r) {
@@ -70,9 +70,9 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                          removeMsgList(ownAlliance(), r.messageList);
                      else
                          extErrorTip(r.err);
-                     ViewEvents::MessageBoardRefresh e{"delete", {}};
+                     MessageBoardRefresh e{"delete", {}};
                      for (const auto& m : r.messageList) e.messageList.push_back(m.messageID);
-                     gViewEvent().dispatchEvent(e);
+                     dispatchEvent(e);
                  }),
         // New messages come in with the next page.
         replyRow(AllianceLogicCmd::NewMessageNotice, [](const AllianceLogicCmd::Answer&) {}),
@@ -117,7 +117,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
         replyRow(AllianceLogicCmd::BattleInfoBack,
                  [this](const BattleInfo& r) {
                      battleInfoList_[r.AllianceID] = r;
-                     gViewEvent().dispatchEvent(ViewEvents::AllianceBattleInfoRefresh{r.AllianceID});
+                     dispatchEvent(AllianceBattleInfoRefresh{r.AllianceID});
                  }),
         replyRow(AllianceLogicCmd::WelfareDataBack, [this](const AllianceLogicCmd::Welfare& r) { welfareRsp(r); }),
         replyRow(AllianceLogicCmd::WelfareDataNotice, [](const AllianceLogicCmd::Welfare&) {}),
@@ -130,7 +130,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      } else {
                          extErrorTip(r.err);
                      }
-                     gViewEvent().dispatchEvent(ViewEvents::AllianceActivityPointUpdate{r.activenessPoint});
+                     dispatchEvent(AllianceActivityPointUpdate{r.activenessPoint});
                  }),
         replyRow(AllianceLogicCmd::ResourceHelpListBack,
                  [this](const AllianceLogicCmd::ResourceList& r) { resListRsp(r, false); }),
@@ -144,7 +144,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      } else {
                          extErrorTip(r.err);
                      }
-                     gViewEvent().dispatchEvent(ViewEvents::AllianceScienceDonateRefresh{});
+                     dispatchEvent(AllianceScienceDonateRefresh{});
                  }),
         replyRow(AllianceLogicCmd::TechnologyDonatePush,
                  [this](const Technology& r) {
@@ -159,7 +159,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                                  tech.state = d.state;
                                  tech.donatePB = d.donatePB;
                              }
-                     gViewEvent().dispatchEvent(ViewEvents::AllianceScienceDonateRefresh{});
+                     dispatchEvent(AllianceScienceDonateRefresh{});
                  }),
         replyRow(AllianceLogicCmd::DonateCoolTimeBack,
                  [this](const AllianceLogicCmd::TechnologyList& r) {
@@ -171,7 +171,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      if (!good(r.err)) return extErrorTip(r.err);
                      for (auto& tech : technologyList_)
                          if (tech.technologyID == r.technologyID) tech.isBuffActive = r.isBuffActive;
-                     gViewEvent().dispatchEvent(ViewEvents::AllianceScienceTimeRefresh{r.isBuffActive, r.technologyID});
+                     dispatchEvent(AllianceScienceTimeRefresh{r.isBuffActive, r.technologyID});
                  }),
         replyRow(AllianceLogicCmd::FortressShopItemBack,
                  [this](const FortressItem& r) {
@@ -182,8 +182,8 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      auto [it, fresh] = fortressShopList_.try_emplace(r.shopID);
                      if (fresh) it->second.shopID = r.shopID;
                      it->second.count = plat::addSaturating(it->second.count, r.count);
-                     ViewEvents::PurchaseFortressShop e{r.shopID, it->second.count};
-                     gViewEvent().dispatchEvent(e);
+                     PurchaseFortressShop e{r.shopID, it->second.count};
+                     dispatchEvent(e);
                  }),
         replyRow(AllianceLogicCmd::FortressShopListBack,
                  [this](const AllianceLogicCmd::FortressShop& r) {
@@ -239,7 +239,7 @@ void AllianceExtMgr::SetRequestHelpList(const std::set<int64_t>& timeIDs) {
 
 void AllianceExtMgr::helpListRsp(const AllianceLogicCmd::HelpList& r) {
     helplist_ = r.helpList;
-    gViewEvent().dispatchEvent(ViewEvents::AllianceHelpListRefresh{});
+    dispatchEvent(AllianceHelpListRefresh{});
     Feedback::stopWaiting();
 }
 
@@ -283,7 +283,7 @@ void AllianceExtMgr::giftListRsp(const AllianceLogicCmd::GiftList& r) {
         }
         giftList_.push_back(std::move(g));
     }
-    gViewEvent().dispatchEvent(ViewEvents::AllianceGiftListRefresh{});
+    dispatchEvent(AllianceGiftListRefresh{});
 }
 
 // ---- currencies and badge ----
@@ -323,7 +323,7 @@ void AllianceExtMgr::badgeRsp(const AllianceBaseCmd::Reply& r) {
     badge.topUrl = r.topUrl;
     badge.bottomUrl = r.bottomUrl;
     mgr<AllianceBaseMgr>().UpdateLocalAllianceInfo(badge);
-    gViewEvent().dispatchEvent(ViewEvents::SetAllianceBadgeSuccess{});
+    dispatchEvent(SetAllianceBadgeSuccess{});
     ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_change_success"));
 }
 
@@ -346,7 +346,7 @@ void AllianceExtMgr::boardRsp(const AllianceLogicCmd::Board& r) {
         addMsgList(r.allianceID, r.messageList);
     else
         extErrorTip(r.err);
-    gViewEvent().dispatchEvent(ViewEvents::MessageBoardRefresh{});
+    dispatchEvent(MessageBoardRefresh{});
 }
 
 void AllianceExtMgr::addMsgList(int64_t aid, const std::vector<BoardMessage>& list) {
@@ -455,9 +455,9 @@ void AllianceExtMgr::resListRsp(const AllianceLogicCmd::ResourceList& r, bool ow
     if (good(r.err)) {
         storeResList(r);
         if (own)
-            gViewEvent().dispatchEvent(ViewEvents::PlayerResNeedReceive{});
+            dispatchEvent(PlayerResNeedReceive{});
         else
-            gViewEvent().dispatchEvent(ViewEvents::AllianceResNeedReceive{});
+            dispatchEvent(AllianceResNeedReceive{});
         return;
     }
     if (own || r.err != kResListQuiet)
@@ -466,7 +466,7 @@ void AllianceExtMgr::resListRsp(const AllianceLogicCmd::ResourceList& r, bool ow
         // A failed list still ends the wait of the screen that asked: it
         // shows no requests rather than waiting for a list that will not come.
         resList_.clear();
-        gViewEvent().dispatchEvent(ViewEvents::AllianceResNeedReceive{});
+        dispatchEvent(AllianceResNeedReceive{});
     }
 }
 
@@ -552,9 +552,8 @@ void AllianceExtMgr::declareRsp(const AllianceLogicCmd::Declares& r) {
     };
     declareList_ = store(r.declareList, true);
     beDeclareList_ = store(r.beDeclareList, false);
-    for (const auto& rally : declareList_)
-        gViewEvent().dispatchEvent(ViewEvents::DeclareDataChange{rally.data.declareID});
-    gViewEvent().dispatchEvent(ViewEvents::DeclareDataBack{});
+    for (const auto& rally : declareList_) dispatchEvent(DeclareDataChange{rally.data.declareID});
+    dispatchEvent(DeclareDataBack{});
 }
 
 // ---- welfare ----
@@ -591,7 +590,7 @@ void AllianceExtMgr::welfareRsp(const AllianceLogicCmd::Welfare& r) {
         getFullreward_ = r.boxReward->reward.isGet;
         allianceFullReward_ = r.boxReward->reward;
     }
-    gViewEvent().dispatchEvent(ViewEvents::AlliancePayBack{});
+    dispatchEvent(AlliancePayBack{});
 }
 
 void AllianceExtMgr::payRewardRsp(const AllianceLogicCmd::Welfare& r) {
@@ -611,7 +610,7 @@ void AllianceExtMgr::payRewardRsp(const AllianceLogicCmd::Welfare& r) {
     } else {
         extErrorTip(r.err);
     }
-    gViewEvent().dispatchEvent(ViewEvents::AlliancePayBack{r.err});
+    dispatchEvent(AlliancePayBack{r.err});
 }
 
 int64_t AllianceExtMgr::getAllianceFullReaward() const {

@@ -20,6 +20,7 @@
 #include "app/command/alliance/AllianceLogicCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/general/TimerItem.h"
 
 namespace varo {
@@ -70,6 +71,80 @@ public:
         bool inBattle = false;
         int64_t curTroopCount = 0;
         std::vector<RallyArmy> armyList;
+    };
+
+    // ---- named events (addEventListener) ----
+    // The help list changed (also emptied by the alliance manager when the
+    // own alliance is dissolved).
+    struct AllianceHelpListRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_helplist;
+    };
+    struct AllianceGiftListRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_giftlist;
+    };
+    // The welfare data (no code) or a claim (its code) was answered.
+    struct AlliancePayBack {
+        static constexpr std::string_view name = ViewEventEnum::event_alliance_pay_back;
+        std::optional<int64_t> isCanGet;
+    };
+    struct DeclareDataBack {
+        static constexpr std::string_view name = ViewEventEnum::event_declaredata_back;
+    };
+    // The badge change was accepted.
+    struct SetAllianceBadgeSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_set_alliancebadge_success;
+    };
+    // A board page or a deletion was answered (`eventType` "delete" with the
+    // ids deleted).
+    struct MessageBoardRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_message_board;
+        std::string eventType;
+        std::vector<int64_t> messageList;
+    };
+    // A post was taken.
+    struct LeaveMessageBoardSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_leave_message_board_success;
+    };
+    // A post was refused: the input keeps its text and may post again.
+    struct LeaveMessageBoardRefused {
+        static constexpr std::string_view name = ViewEventEnum::event_leave_message_board_refused;
+    };
+    struct NeighborListRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_neighbor_list;
+    };
+    struct AllianceBattleInfoRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_battle_info;
+        int64_t aid = 0;
+    };
+    // The resource-aid list was stored (empty after a failure).
+    struct AllianceResNeedReceive {
+        static constexpr std::string_view name = ViewEventEnum::event_alliance_res_need_receive;
+    };
+    struct PlayerResNeedReceive {
+        static constexpr std::string_view name = ViewEventEnum::event_player_res_need_receive;
+    };
+    // A fortress shop purchase: the row's new count (nothing without a row).
+    struct PurchaseFortressShop {
+        static constexpr std::string_view name = ViewEventEnum::event_Purchase_Fortress_Shop;
+        int64_t shopID = 0;
+        std::optional<int64_t> count;
+    };
+    // One own rally of new declared-battle data.
+    struct DeclareDataChange {
+        static constexpr std::string_view name = ViewEventEnum::event_declaredata_change;
+        int64_t declareID = 0;
+    };
+    struct AllianceActivityPointUpdate {
+        static constexpr std::string_view name = ViewEventEnum::event_update_alliance_activity_point;
+        int64_t point = 0;
+    };
+    struct AllianceScienceDonateRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_alliance_science_donate_refresh;
+    };
+    struct AllianceScienceTimeRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_alliance_science_time_refresh;
+        bool isBuffActive = false;
+        int64_t techID = 0;
     };
 
     explicit AllianceExtMgr(const plat::Record& properties);

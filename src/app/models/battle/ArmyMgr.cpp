@@ -13,12 +13,10 @@
 #include "app/models/battle/FightMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/worldmap/BlockData.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 
 namespace varo {
@@ -146,7 +144,7 @@ void ArmyMgr::ReqArmyListRsp(const ArmyCmd::ArmyList& reply) {
 
 void ArmyMgr::AddArmyRsp(const ArmyData& army) {
     armies_[army.armyID] = army;
-    gViewEvent().dispatchEvent(ViewEvents::ArmyDataRefresh{});
+    dispatchEvent(ArmyDataRefresh{});
 }
 
 void ArmyMgr::BackCityArmyRsp(const ArmyData& army) { armies_.erase(army.armyID); }
@@ -154,7 +152,7 @@ void ArmyMgr::BackCityArmyRsp(const ArmyData& army) { armies_.erase(army.armyID)
 void ArmyMgr::ReqSpeedUpBattleQueueRsp(const ArmyCmd::SpeedUpBack& reply) {
     if (reply.err == ErrDefine::Err_None) {
         Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
-        gViewEvent().dispatchEvent(ViewEvents::MarchSpeedup{reply.queueID, reply.armyData});
+        dispatchEvent(MarchSpeedup{reply.queueID, reply.armyData});
         mgr<WorldMapMgr>().startMarchCountdown(reply.armyData);
         TimeQueueMgr::announce(WholeDefine::OperateType::CHANGE, WholeDefine::QueueType::MarchQue);
     } else {
@@ -174,7 +172,7 @@ void ArmyMgr::ReqCallBackArmyRsp(const ArmyCmd::BackCityBack& reply) {
         ErrHandle::Handle(static_cast<int>(reply.err));
         return;
     }
-    if (reply.queueID > 0) gViewEvent().dispatchEvent(ViewEvents::CallbackArmy{reply.armyID, reply.queueID});
+    if (reply.queueID > 0) dispatchEvent(CallbackArmy{reply.armyID, reply.queueID});
 }
 
 void ArmyMgr::ReqBusinessRsp(const ArmyCmd::ErrReply& reply) {

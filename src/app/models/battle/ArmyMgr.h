@@ -8,22 +8,41 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "app/Manager.h"
+#include "app/command/MapBlockRow.h"
 #include "app/command/march/ArmyCmd.h"
 #include "app/command/march/ArmyData.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 
 namespace varo {
 
 class ArmyMgr : public Manager, public WithModuleEvent {
 public:
-    // ---- named event (addEventListener) ----
+    // ---- named events (addEventListener) ----
     // The server answered a recall (`err`, 0 when taken).
     struct RecallAnswered {
         static constexpr std::string_view name = "ARMYMGR_RECALL_ANSWERED_EVENT";
         int64_t armyID = 0;
         int64_t err = 0;
+    };
+    // The army list came in.
+    struct ArmyDataRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_army_data_refresh;
+    };
+    // A march's speed-up was taken (`armyData`: its new record).
+    struct MarchSpeedup {
+        static constexpr std::string_view name = ViewEventEnum::event_march_speedup;
+        int64_t queueID = 0;
+        MarchEntry armyData;
+    };
+    // A recall was taken: the march `queueID` turns back.
+    struct CallbackArmy {
+        static constexpr std::string_view name = ViewEventEnum::event_callback_army;
+        int64_t armyID = 0;
+        int64_t queueID = 0;
     };
 
     explicit ArmyMgr(const plat::Record& properties);

@@ -1,5 +1,6 @@
 #pragma once
-// The view events of the battle view on the bus (gViewEvent).
+// The view events that the battle view's parts send one another on the bus
+// (gViewEvent); what the battle model tells them is FightMgr's own.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,10 +13,6 @@ namespace varo::ViewEvents {
 struct BattleAddTpResource {
     static constexpr std::string_view name = ViewEventEnum::event_battle_add_tp_resource;
     std::string resName;
-};
-// The next record of a battle of several records begins.
-struct StartNewBattle {
-    static constexpr std::string_view name = ViewEventEnum::event_start_new_battle;
 };
 // A side loses `bloodNum` troops; -1 empties its panel.
 struct BattleUpdateHpAtk {
@@ -36,18 +33,6 @@ struct BattleFeijiAttackFormAtk {
 };
 struct BattleFeijiAttackFormDef {
     static constexpr std::string_view name = ViewEventEnum::event_battle_feijiAttack_form_Def;
-};
-// The battle ends: first the ground goes, then the side layers.
-struct BattleUpdateMapMoveToStop {
-    static constexpr std::string_view name = ViewEventEnum::event_battle_update_map_move_to_stop;
-};
-struct BattleEndCleanup {
-    static constexpr std::string_view name = ViewEventEnum::event_battle_end_cleanup;
-};
-// An achievement finished while the battle view runs; shown after it.
-struct AchievementBack {
-    static constexpr std::string_view name = ViewEventEnum::event_achievement_back;
-    int64_t id = 0;
 };
 
 }  // namespace varo::ViewEvents

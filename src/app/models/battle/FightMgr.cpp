@@ -309,7 +309,7 @@ void FightMgr::HaiYouShui_() {
     mgr<RoundMgr>().Refresh();
     ++curRecord_;
     readCurrentRecord_();
-    gViewEvent().dispatchEvent(ViewEvents::StartNewBattle{});
+    dispatchEvent(StartNewBattle{});
 }
 
 void FightMgr::prepearBackToMainScene_(bool isFromBackGround, bool isInitiativeExit) {
@@ -351,14 +351,14 @@ void FightMgr::End_(bool isFromBackGround) {
     mgr<BlockStanceRule>().clean();
     mgr<RoundMgr>().Refresh();
     mgr<ResLoadMgr>().unloadTexture(kBattleGroup);
-    gViewEvent().dispatchEvent(ViewEvents::BattleUpdateMapMoveToStop{});
-    gViewEvent().dispatchEvent(ViewEvents::BattleEndCleanup{});
+    dispatchEvent(BattleUpdateMapMoveToStop{});
+    dispatchEvent(BattleEndCleanup{});
     plat::Node::Ptr layer = std::move(BattleLayer);
     if (pveData_) {
         const auto& r = *pveData_;
         // A win reported with no stars counts three, as the campaign model counts it.
         const int64_t stars = r.win && r.starNum == 0 ? 3 : r.starNum;
-        gViewEvent().dispatchEvent(ViewEvents::ZoneBattleFinish{r.win, stars, r.zoneID});
+        dispatchEvent(ZoneBattleFinish{r.win, stars, r.zoneID});
         mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_PveTwo});
     }
     Refresh();

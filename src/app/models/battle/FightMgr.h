@@ -11,12 +11,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/battle/BattleRecordData.h"
 #include "app/command/campaign/PVECmd.h"
+#include "app/constant/ViewEventEnum.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 
@@ -24,6 +26,26 @@ namespace varo {
 
 class FightMgr : public Manager {
 public:
+    // ---- named events (addEventListener) ----
+    // A campaign battle's replay closed.
+    struct ZoneBattleFinish {
+        static constexpr std::string_view name = ViewEventEnum::event_zone_battle_finish;
+        bool isWin = false;
+        int64_t starNum = 0;
+        int64_t monsterID = 0;
+    };
+    // The next record of a battle of several records begins.
+    struct StartNewBattle {
+        static constexpr std::string_view name = ViewEventEnum::event_start_new_battle;
+    };
+    // The battle ends: first the ground goes (BattleUpdateMapMoveToStop),
+    // then the side layers (BattleEndCleanup).
+    struct BattleUpdateMapMoveToStop {
+        static constexpr std::string_view name = ViewEventEnum::event_battle_update_map_move_to_stop;
+    };
+    struct BattleEndCleanup {
+        static constexpr std::string_view name = ViewEventEnum::event_battle_end_cleanup;
+    };
     explicit FightMgr(const plat::Record& properties) : Manager(properties) {}
 
     using Step = std::vector<BattleAction>;

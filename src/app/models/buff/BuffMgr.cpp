@@ -18,7 +18,6 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/buff/VipLogic.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/queue/QueueLogic.h"
@@ -117,7 +116,7 @@ void BuffMgr::BuffListRsp(const BuffCmd::BuffList& reply) {
 
 void BuffMgr::DeleteProtectRsp(int result) {
     if (result != ErrDefine::Success) return;
-    gViewEvent().dispatchEvent(ViewEvents::DeleteNewProtect{});
+    dispatchEvent(DeleteNewProtect{});
     auto cityID = mgr<CityMgr>().GetCurrentCityID();
     if (!cityID) return;
     if (auto city = mgr<OtherMgr>().GetCityData(mgr<PlayerMgr>().GetPlayerid(), *cityID)) city->warFree = 0;

@@ -10,12 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/buff/BuffCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/queue/CountdownGroup.h"
 
 namespace varo {
@@ -59,6 +61,12 @@ public:
     struct PropertyChanged {
         std::string op;
         int64_t addPropertyID = 0;
+    };
+
+    // ---- named events (addEventListener) ----
+    // The new-player protection ended.
+    struct DeleteNewProtect {
+        static constexpr std::string_view name = ViewEventEnum::event_delete_new_protect;
     };
 
     explicit BuffMgr(const plat::Record& properties);

@@ -1,11 +1,12 @@
 #include "app/models/campaign/ChapterItem.h"
 
-#include "app/models/gViewEvent.h"
+#include "app/ModuleMgr.h"
+#include "app/models/campaign/PVEMgr.h"
 
 namespace varo {
 
 void ChapterItem::initBarriers(const std::vector<PVECmd::ZoneState>& zoneList) {
-    ViewEvents::UnlockNewZonePve::Info unlock;
+    PVEMgr::UnlockNewZonePve::Info unlock;
     for (const PVECmd::ZoneState& record : zoneList) {
         auto [it, created] = zoneList_.try_emplace(record.zoneID);
         BarrierItem& zone = it->second;
@@ -15,7 +16,7 @@ void ChapterItem::initBarriers(const std::vector<PVECmd::ZoneState>& zoneList) {
         }
         zone.apply(record, chapterID_);
     }
-    if (unlock.crossID != 0) gViewEvent().dispatchEvent(ViewEvents::UnlockNewZonePve{std::move(unlock)});
+    if (unlock.crossID != 0) mgr<PVEMgr>().dispatchEvent(PVEMgr::UnlockNewZonePve{std::move(unlock)});
 }
 
 std::vector<const BarrierItem*> ChapterItem::getZoneList() const {

@@ -11,7 +11,6 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/battle/FightMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "platform/core/Log.h"
 
@@ -146,7 +145,7 @@ void PVEMgr::ReqPVEDataRsp(const PVECmd::ChapterList& reply) {
                 if (row != rows->second.end()) row->isClaim = claim.isClaim;
             }
     }
-    if (opened) gViewEvent().dispatchEvent(ViewEvents::UnlockNewChapterPve{*opened});
+    if (opened) dispatchEvent(UnlockNewChapterPve{*opened});
 
     for (const PVECmd::ChapterRecord& record : reply.exploreList) {
         if (!isExplore(record.chapterID) || !tables.contains(record.chapterID)) {
@@ -162,8 +161,8 @@ void PVEMgr::ReqPVEDataRsp(const PVECmd::ChapterList& reply) {
     for (const PVECmd::FullStarClaim& claim : reply.fullStarRewardList) chapterTabList_[claim.zoneID] = claim;
 
     sendInitNotice("PVEMgr");
-    gViewEvent().dispatchEvent(ViewEvents::PveGetRewardSuccess{});
-    gViewEvent().dispatchEvent(ViewEvents::PveRefreshCount{});
+    dispatchEvent(PveGetRewardSuccess{});
+    dispatchEvent(PveRefreshCount{});
 }
 
 void PVEMgr::timeOver() {

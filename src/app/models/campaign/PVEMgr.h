@@ -6,12 +6,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/campaign/PVECmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/campaign/ChapterItem.h"
 #include "app/models/general/TimerItem.h"
 
@@ -53,6 +55,29 @@ public:
     struct FullStarRewardAnswer {
         int64_t index = 0;
         int64_t err = 0;
+    };
+
+    // ---- named events (addEventListener) ----
+    // The campaign data came in (claim flags may have changed).
+    struct PveGetRewardSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_pve_get_reward_success;
+    };
+    // The campaign data came in (fights left and vitality's price).
+    struct PveRefreshCount {
+        static constexpr std::string_view name = ViewEventEnum::event_pve_refresh_count;
+    };
+    // A normal chapter opened.
+    struct UnlockNewChapterPve {
+        static constexpr std::string_view name = ViewEventEnum::event_unlock_new_chapter_pve;
+        int64_t ChapterID = 0;
+    };
+    // A zone was passed; `zoneIDs` opened in the same message.
+    struct UnlockNewZonePve {
+        static constexpr std::string_view name = ViewEventEnum::event_unlock_new_zone_pve;
+        struct Info {
+            std::vector<int64_t> zoneIDs;
+            int64_t crossID = 0;
+        } info;
     };
 
     explicit PVEMgr(const plat::Record& properties);

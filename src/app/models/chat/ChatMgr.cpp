@@ -20,7 +20,6 @@
 #include "app/models/chat/SystemLines.h"
 #include "app/models/chat/TopPopQueue.h"
 #include "app/models/chat/translate/Translation.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
@@ -281,7 +280,7 @@ void ChatMgr::AddChat(const ChatCmd::ChatData& data, bool isListData) {
     if (line->chatType == Chat::PERSONAL_CHAT && line->playerID != ownPlayerID() && !isListData &&
         !blacklisted(line->playerID)) {
         ++personalChatUnreadCount_;
-        gViewEvent().dispatchEvent(ViewEvents::PersonalCountRecord{});
+        dispatchEvent(PersonalCountRecord{});
     }
     if (!shown) return;
     channelOf(line->chatType)->add(line);
@@ -291,8 +290,7 @@ void ChatMgr::AddChat(const ChatCmd::ChatData& data, bool isListData) {
 void ChatMgr::SendChatMsgRsp(const ChatCmd::LineReply& reply) {
     if (reply.result != 1) return;
     AddChat(reply.line, false);
-    if (reply.line.messageId == chatcontent::kVoiceMessageId)
-        gViewEvent().dispatchEvent(ViewEvents::ChatRecordingBack{reply.line.playerID});
+    if (reply.line.messageId == chatcontent::kVoiceMessageId) dispatchEvent(ChatRecordingBack{reply.line.playerID});
 }
 
 void ChatMgr::GetChatCacheRsp(const ChatCmd::CacheReply& reply) {
@@ -318,7 +316,7 @@ void ChatMgr::recountUnread() {
     for (const auto& line : GetPersonalChat())
         if (line->playerID != self && line->beginTimestamp > stored) ++count;
     personalChatUnreadCount_ = count;
-    gViewEvent().dispatchEvent(ViewEvents::PersonalCountRecord{});
+    dispatchEvent(PersonalCountRecord{});
 }
 
 void ChatMgr::clearUnReadPersonCount() {
@@ -328,7 +326,7 @@ void ChatMgr::clearUnReadPersonCount() {
         plat::Settings::shared().setString(readSecondKey(ownPlayerID()), std::to_string(list.back()->beginTimestamp));
         plat::Settings::shared().flush();
     }
-    gViewEvent().dispatchEvent(ViewEvents::PersonalCountRecord{});
+    dispatchEvent(PersonalCountRecord{});
 }
 
 // ---- lists ----
@@ -422,7 +420,12 @@ void ChatMgr::requestTranslate(const ChatLinePtr& msg) {
     std::weak_ptr<bool> alive = alive_;
     translate::request(msg->content, [this, alive, weak, identify](const std::optional<std::string>& translated) {
         auto record = weak.lock();
-        if (!translated || alive.expired()) return;  // the tip is shown; the original stays
+        if (alive.expired()) return;
+        if (!translated) {
+            // The tip is shown; the original stays, and the bubble may ask again.
+            dispatchEvent(ChatTranslateRefresh{identify, record.get(), true});
+            return;
+        }
         std::string text = *translated;
         cutText(text, kLineBytes);
         auto apply = [&](ChatRecord& r) {
@@ -438,7 +441,7 @@ void ChatMgr::requestTranslate(const ChatLinePtr& msg) {
                     break;
                 }
         }
-        gViewEvent().dispatchEvent(ViewEvents::ChatTranslateRefresh{identify, record.get()});
+        dispatchEvent(ChatTranslateRefresh{identify, record.get()});
     });
 }
 

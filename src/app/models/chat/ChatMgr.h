@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/chat/ChatCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/chat/ChatChannel.h"
 #include "app/models/chat/ChatRecord.h"
 #include "platform/core/Subscription.h"
@@ -32,6 +34,25 @@ public:
         ChatLinePtr msg;
     };
 
+    // ---- view events of the chat screen (gViewEvent) ----
+    // The chat screen changed tabs and stopped playback: bubbles drop their
+    // voice animation.
+    struct ChatTabNotice {
+        static constexpr std::string_view name = ViewEventEnum::event_chat_tab_notice;
+    };
+    // A red pack was robbed (the red-pack manager's answer): the chat screen
+    // opens the result window while it is open.
+    struct RobRedPackDataRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_get_rob_redPack_data_refresh;
+        int64_t playerID = 0;
+        int64_t iconID = 0;
+        std::string nameStr;
+        int64_t money = 0;
+        std::string content;
+        bool isLuck = false;
+        int64_t redPackID = 0;
+    };
+
     static constexpr size_t kChannelCap = 10000;
     // A line's texts are cut to this many bytes each (with a log line); a
     // channel holds at most kChannelBytes of them, its oldest lines going.
@@ -40,6 +61,25 @@ public:
     static constexpr int64_t kSendPauseSeconds = 5;
     static constexpr const char* kReadSecondKey = "lastPersonChatTimestamp";
     static constexpr const char* kCoolingWindow = "SimpleTipWindow";
+
+    // ---- named events (addEventListener) ----
+    // The unread count of personal chat lines changed or was counted again.
+    struct PersonalCountRecord {
+        static constexpr std::string_view name = ViewEventEnum::event_personal_count_record;
+    };
+    // A voice line came in (`playerID`: its sender).
+    struct ChatRecordingBack {
+        static constexpr std::string_view name = ViewEventEnum::event_chat_recording_back;
+        int64_t playerID = 0;
+    };
+    // A chat line's translation arrived (`identify`: the line's key; `msg` the
+    // record that asked, compared by identity).
+    struct ChatTranslateRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_chat_message_translate_refresh;
+        int64_t identify = 0;
+        const void* msg = nullptr;
+        bool failed = false;  // no translation came: the line stays as it was
+    };
 
     explicit ChatMgr(const plat::Record& properties);
 

@@ -287,6 +287,8 @@ Announcement announcementOf(const ChatRecord& line) {
                                     {{"npcName", objectName(field(f, 1))}, {"time", duration(field(f, 2))}})};
         case cate::Chat_LuckDraw_Faicaile6666:
             return {false, i18nText("happy_coin_news_pop_content", {{"pName", line.content}, {"pNum", 6666}})};
+        case cate::Chat_AllianceHornMarquee:
+            return {false, i18nText("chat_horn_marquee", {{"name", line.allianceName}})};
         case cate::Chat_MonsterPoint:
             return {false, i18nText("boss_activity_notice",
                                     {{"name", objectName(field(f, 1))}, {"x", field(f, 3)}, {"y", field(f, 4)}})};

@@ -14,7 +14,6 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 
@@ -85,8 +84,8 @@ void ChestsMgr::ReqChestsDataRsp(const ChestsCmd::ChestData& reply) {
     for (size_t i = 0; i < drops_.size(); ++i) replace(dropTimers_[int64_t(i) + 1], drops_[i].countdown);
     temps_ = reply.tempChestList;
     for (size_t i = 0; i < temps_.size(); ++i) replace(tempTimers_[int64_t(i) + 1], temps_[i].countdown);
-    gViewEvent().dispatchEvent(ViewEvents::TreasureBoxChestsData{});
-    gViewEvent().dispatchEvent(ViewEvents::InterimBoxChestsData{});
+    dispatchEvent(TreasureBoxChestsData{});
+    dispatchEvent(InterimBoxChestsData{});
 }
 
 void ChestsMgr::ReqOpenChestsRsp(const ChestsCmd::Operated& reply) {
@@ -130,7 +129,7 @@ void ChestsMgr::ReqRequestMVipDataRsp(const ChestsCmd::MvipData& reply) {
     mvip_ = reply;
     for (const auto& level : reply.mvipLevelList) levels_[level.lv] = level;
     replace(mvipTimer_, reply.timeInfo.remaining);
-    gViewEvent().dispatchEvent(ViewEvents::MVipDataOpen{});
+    dispatchEvent(MVipDataOpen{});
 }
 
 void ChestsMgr::ReqMVipOpreateRsp(const ChestsCmd::Operated& reply) {

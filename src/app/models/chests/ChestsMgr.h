@@ -22,6 +22,7 @@
 #include "app/command/TimeInfo.h"
 #include "app/command/chests/ChestsCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/queue/CountdownGroup.h"
 #include "platform/core/Subscription.h"
 
@@ -67,6 +68,18 @@ public:
     struct MVipOperateAnswer {
         static constexpr std::string_view name = "CHESTSMGR_MVIP_OPERATE_ANSWER_EVENT";
         int64_t err = 0;
+    };
+    // The treasure boxes' data came in.
+    struct TreasureBoxChestsData {
+        static constexpr std::string_view name = ViewEventEnum::evetn_Treasure_Box_Chests_Data;
+    };
+    // Right after TreasureBoxChestsData (nothing hears it).
+    struct InterimBoxChestsData {
+        static constexpr std::string_view name = ViewEventEnum::evetn_Interim_Box_Chests_Data;
+    };
+    // An M-VIP data reply came in.
+    struct MVipDataOpen {
+        static constexpr std::string_view name = ViewEventEnum::event_MVip_Data_open;
     };
 
     // The first waits of an M-VIP data request before another may go.

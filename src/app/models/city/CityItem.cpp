@@ -9,7 +9,7 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/buff/BuffMgr.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/troops/BuildingBatteryItem.h"
@@ -343,7 +343,7 @@ void CityItem::SetPrisonData(const CityCmd::PrisonData& sent) {
                                     e.releaseTime.interval});
     setPrisonData(std::move(prison));
     for (const Prisoner& p : prison_->prisoners)
-        gViewEvent().dispatchEvent(ViewEvents::PrisonRefreshTime{p.index, p.heroID, p.captorID});
+        mgr<CityMgr>().dispatchEvent(CityMgr::PrisonRefreshTime{p.index, p.heroID, p.captorID});
     if (isKillHero_) {
         isKillHero_ = false;
         std::string list;
@@ -356,7 +356,7 @@ void CityItem::SetPrisonData(const CityCmd::PrisonData& sent) {
                               {"text", i18nText("prison_kill_get_buff_tip") + "\n" + list}},
                              kWindowZOrder);
     }
-    gViewEvent().dispatchEvent(ViewEvents::ExecuteTimeRefresh{});
+    mgr<CityMgr>().dispatchEvent(CityMgr::ExecuteTimeRefresh{});
 }
 
 std::pair<int64_t, int64_t> CityItem::getExecutedTimeAndReleaseTimeByHeroID(ObjectIdPair heroID) const {

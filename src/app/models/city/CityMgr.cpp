@@ -18,7 +18,6 @@
 #include "app/models/ScreenFeedback.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
@@ -113,7 +112,7 @@ CityMgr::CityMgr(const plat::Record& properties)
     CityCmd::registerallpbfiles();
     // An accepted cancel of the bunker's protection: its state is asked
     // again, as the server sends no state of its own after a cancel.
-    own(gViewEvent().addEventListener([this](const ViewEvents::BunkerStateRefresh& e) {
+    own(addEventListener([this](const BunkerStateRefresh& e) {
         const int64_t timeID = e.timeID;
         if (timeID == 0) return;
         const CityItem* city = GetCurrentCityItem();
@@ -392,7 +391,7 @@ void CityMgr::UpdatePrisonDataRsp(const CityCmd::CityData& push) {
     CityItem* city = GetCurrentCityItem();
     if (!city) return;
     city->SetPrisonData(push.prisonData);
-    gViewEvent().dispatchEvent(ViewEvents::PrisonDataRefresh{});
+    dispatchEvent(PrisonDataRefresh{});
 }
 
 void CityMgr::SpeedUpByVipRsp(const CityCmd::BuildingData& reply) {
@@ -423,7 +422,7 @@ void CityMgr::RequestProtectTroopRsp(const CityCmd::BunkerData& reply) {
     }
     handleError(reply.err);
     // The screens take their gold options back.
-    gViewEvent().dispatchEvent(ViewEvents::BunkerStateRefresh{});
+    dispatchEvent(BunkerStateRefresh{});
 }
 
 void CityMgr::GetProtectTroopInfoRsp(const CityCmd::BunkerData& reply) {
@@ -434,7 +433,7 @@ void CityMgr::GetProtectTroopInfoRsp(const CityCmd::BunkerData& reply) {
                 bunker->startBunkerTimer(reply.err == Err_None ? std::optional<CityCmd::BunkerData>(reply)
                                                                : std::nullopt);
     }
-    gViewEvent().dispatchEvent(ViewEvents::BunkerStateRefresh{});
+    dispatchEvent(BunkerStateRefresh{});
 }
 
 // ---- cabinet posts and tech-card slots ----
@@ -471,9 +470,14 @@ void CityMgr::reqCabinetDataRsp(const CityCmd::CabinetData& reply) {
 
 void CityMgr::AppointmentCabinetRsp(const CityCmd::CabinetSingle& reply) {
     if (reply.err != Err_None) return handleError(reply.err);
-    for (auto& c : cabinetList)
-        if (c.cabinetID == reply.cabinetID) c.heroID = reply.heroID;
-    gViewEvent().dispatchEvent(ViewEvents::CabinetAppointed{reply.cabinetID, reply.heroID});
+    // A hero holds one post: one who moves leaves the post he held empty.
+    for (auto& c : cabinetList) {
+        if (c.cabinetID == reply.cabinetID)
+            c.heroID = reply.heroID;
+        else if (reply.heroID.ObjectID != 0 && c.heroID.ObjectID == reply.heroID.ObjectID)
+            c.heroID = {};
+    }
+    dispatchEvent(CabinetAppointed{reply.cabinetID, reply.heroID});
 }
 
 void CityMgr::CanleCabinetRsp(const CityCmd::CabinetSingle& reply) {
@@ -482,9 +486,9 @@ void CityMgr::CanleCabinetRsp(const CityCmd::CabinetSingle& reply) {
         if (c.cabinetID == reply.cabinetID) c.heroID = {};
     if (!isNeedRefresh) return;
     if (*isNeedRefresh)
-        gViewEvent().dispatchEvent(ViewEvents::CabinetUnlockRemove{reply.cabinetID, reply.heroID});
+        dispatchEvent(CabinetUnlockRemove{reply.cabinetID, reply.heroID});
     else
-        gViewEvent().dispatchEvent(ViewEvents::CabinetCancelled{reply.cabinetID, reply.heroID});
+        dispatchEvent(CabinetCancelled{reply.cabinetID, reply.heroID});
 }
 
 void CityMgr::UnlockCabinetRsp(const CityCmd::CabinetSingle& reply) {
@@ -498,7 +502,7 @@ void CityMgr::UnlockCabinetRsp(const CityCmd::CabinetSingle& reply) {
     // A post unlocked just now was not in the list: it is in from now on, so
     // the cabinet screen that re-reads it takes the lock off.
     if (!known) cabinetList.push_back({reply.cabinetID, {}, 0});
-    gViewEvent().dispatchEvent(ViewEvents::CabinetUnlocked{reply.cabinetID});
+    dispatchEvent(CabinetUnlocked{reply.cabinetID});
 }
 
 void CityMgr::taitanTechBack(const CityCmd::TitanTechCardEquip& reply) {
@@ -510,7 +514,7 @@ void CityMgr::taitanTechBack(const CityCmd::TitanTechCardEquip& reply) {
         else if (reply.type == WholeDefine::equipment_operate::remove)
             s.cardID = {};
     }
-    gViewEvent().dispatchEvent(ViewEvents::TitanTechRefresh{reply.cardID, reply.type, reply.slotID});
+    dispatchEvent(TitanTechRefresh{reply.cardID, reply.type, reply.slotID});
 }
 
 bool CityMgr::getUnlockCabinet(int64_t post) const {

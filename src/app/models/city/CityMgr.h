@@ -17,6 +17,7 @@
 #include "app/command/city/CityCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/Item.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/general/StoreHouseOwner.h"
@@ -62,6 +63,60 @@ public:
     struct BuildAnswer {
         static constexpr std::string_view name = "CITYMGR_BUILD_ANSWER_EVENT";
         int64_t err = 0;
+    };
+    // The prison record changed.
+    struct PrisonDataRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_prison_data;
+    };
+    // One prisoner's countdowns started anew (once per prisoner of a
+    // new prison record).
+    struct PrisonRefreshTime {
+        static constexpr std::string_view name = ViewEventEnum::event_prion_refresh_time;
+        int64_t index = 0;
+        ObjectIdPair heroID;
+        int64_t playerID = 0;  // the captor
+    };
+    // The altar's execution times changed (after each prison record).
+    struct ExecuteTimeRefresh {
+        static constexpr std::string_view name = ViewEventEnum::enven_refresh_execute_time;
+    };
+    // The bunker's protection may have changed; `timeID` names a protection
+    // just cancelled (0 otherwise). The barracks (the city's troops) and the
+    // queue hub (a cancel) send it too, as the bunker is the city's.
+    struct BunkerStateRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_bunker_state_refresh;
+        int64_t timeID = 0;
+    };
+    // A hero took a cabinet post.
+    struct CabinetAppointed {
+        static constexpr std::string_view name = ViewEventEnum::event_get_appointment_cabinet_refresh;
+        int64_t cabinetID = 0;
+        ObjectIdPair heroID;
+    };
+    // A hero left a cabinet post (the cabinet screen's own request).
+    struct CabinetCancelled {
+        static constexpr std::string_view name = ViewEventEnum::event_get_canle_cabinet_refresh;
+        int64_t cabinetID = 0;
+        ObjectIdPair heroID;
+    };
+    // A hero left a cabinet post that is to be shown anew.
+    struct CabinetUnlockRemove {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_unlock_remove;
+        int64_t cabinetID = 0;
+        ObjectIdPair heroID;
+    };
+    // A cabinet post was unlocked.
+    struct CabinetUnlocked {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_unlock_herocard;
+        int64_t cabinetID = 0;
+    };
+    // A titan tech card was put in or taken off a slot (`techType`:
+    // the equipment operation).
+    struct TitanTechRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_taitanTech;
+        ObjectIdPair cardID;
+        int64_t techType = 0;
+        int64_t slotID = 0;
     };
 
     explicit CityMgr(const plat::Record& properties);

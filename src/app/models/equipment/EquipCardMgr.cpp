@@ -266,14 +266,14 @@ void EquipCardMgr::ReqMergeEquipList() const { EquipCardCmd::sendMergeEquipList(
 void EquipCardMgr::MergeGemRsp(const EquipCardCmd::ErrReply& reply) {
     Feedback::stopWaiting();
     if (reply.err != ErrDefine::Err_None) return showEquipCardError(reply.err);
-    gViewEvent().dispatchEvent(ViewEvents::CombineGemSuccess{});
+    dispatchEvent(CombineGemSuccess{});
 }
 
 void EquipCardMgr::MergeEquipRsp(const EquipCardCmd::MergeEquipReply& reply) {
     Feedback::stopWaiting();
     if (reply.err != ErrDefine::Err_None) return showEquipCardError(reply.err);
     // A timed craft's success is its leaving the craft list.
-    if (reply.isInstant) gViewEvent().dispatchEvent(ViewEvents::MergeEquipmentSuccess{reply.reelID});
+    if (reply.isInstant) dispatchEvent(MergeEquipmentSuccess{reply.reelID});
 }
 
 void EquipCardMgr::ReqMergeEquipListRsp(const EquipCardCmd::MergeListReply& reply) {
@@ -294,7 +294,7 @@ void EquipCardMgr::ReqMergeEquipListRsp(const EquipCardCmd::MergeListReply& repl
             {e.timeID(), e.object.ObjectID, e.timeInfo->remaining <= 0 || craftsDelivered_.count(e.timeID())});
     });
     for (const Gone& g : gone) {
-        if (g.done) gViewEvent().dispatchEvent(ViewEvents::MergeEquipmentSuccess{g.reelID});
+        if (g.done) dispatchEvent(MergeEquipmentSuccess{g.reelID});
         crafting_.remove(g.timeID);
         craftsDelivered_.erase(g.timeID);
         TimeQueueMgr::announce(REMOVE, EquipMergeProQue, g.timeID);

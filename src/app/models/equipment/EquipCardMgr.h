@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "app/command/equipment/EquipCardCmd.h"
@@ -16,6 +17,7 @@
 #include "app/command/items/itemcentercmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/Item.h"
 #include "app/models/equipment/EquipCardItem.h"
 #include "app/models/general/StoreHouseOwner.h"
@@ -40,6 +42,18 @@ public:
     // How many other players' pieces are kept: those of the most recent
     // players whose heroes were loaded.
     static constexpr size_t kOtherPlayersKept = 16;
+
+    // ---- named events (addEventListener) ----
+    // A combine of gems or materials was accepted.
+    struct CombineGemSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_combine_gem_success;
+    };
+    // A craft is done (an instant one at its answer, a timed one
+    // when it leaves the craft list finished).
+    struct MergeEquipmentSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_merge_equipment_success;
+        int64_t reelID = 0;
+    };
 
     explicit EquipCardMgr(const plat::Record& properties);
     ~EquipCardMgr() override;

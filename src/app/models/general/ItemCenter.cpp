@@ -326,7 +326,7 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
         if (!silent || pair.ObjectID == GOLD) goodsEvents(entry, cateId, gains);
         if (entry.Count > 0) {
             if (pair.ObjectID == SpecialItem::HERO_CHANGE_NAME || pair.ObjectID == SpecialItem::PRISONER_CHANGE_NAME)
-                gViewEvent().dispatchEvent(ViewEvents::NameRefresh{pair.ObjectID});
+                dispatchEvent(NameRefresh{pair.ObjectID});
             if (IsVoucher(pair.ObjectID) && !libIsVoucher_) {
                 libIsVoucher_ = true;
                 Feedback::openWindow("RechargeVoucherWindow",

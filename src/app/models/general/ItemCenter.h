@@ -16,6 +16,7 @@
 
 #include "app/Manager.h"
 #include "app/command/items/itemcentercmd.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "platform/core/Subscription.h"
@@ -30,6 +31,11 @@ public:
     // Every library of the current load is in (once per load).
     struct DataReady {
         static constexpr std::string_view name = "ITEMCENTER_DATAREADY_EVENT";
+    };
+    // A rename item (`objID`) arrived in the store house.
+    struct NameRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_name_refresh;
+        int64_t objID = 0;
     };
 
     // The library that arrives in pages, and the library of the cities.

@@ -6,8 +6,8 @@
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroEquipment.h"
+#include "app/models/hero/HeroMgr.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -148,7 +148,7 @@ void HeroItem::setHeroReliveTimer(const TimeInfo* record) {
     reliveTimeInfo_ = std::make_shared<TimeInfo>();
     if (!hadCountdown) return;
     reLiveTimer.reset();
-    gViewEvent().dispatchEvent(ViewEvents::ReliveHeroSuccess{id()});
+    mgr<HeroMgr>().dispatchEvent(HeroMgr::ReliveHeroSuccess{id()});
 }
 
 int64_t HeroItem::getHeroReliveRemainTime() const { return reliveTimeInfo_ ? reliveTimeInfo_->remaining : 0; }

@@ -16,7 +16,6 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -431,7 +430,7 @@ void HeroMgr::AddHeroEXPRsp(const HeroCmd::AddExpReply& reply) {
     toast.hero = reply.heroID;
     toast.goods = {{item, reply.count}};
     Feedback::setPopInfo(toast);
-    gViewEvent().dispatchEvent(ViewEvents::AddExpSuccess{});
+    dispatchEvent(AddExpSuccess{});
 }
 
 void HeroMgr::SetHeroPositionRsp(const HeroCmd::PostReply& reply) {
@@ -440,7 +439,7 @@ void HeroMgr::SetHeroPositionRsp(const HeroCmd::PostReply& reply) {
         if (!hero) return;
         hero->SetPosition(reply.position);
         dispatchObjectIDEvent(HeroUpdated{reply.heroID});
-        gViewEvent().dispatchEvent(ViewEvents::ChangePosSuccess{});
+        dispatchEvent(ChangePosSuccess{});
         return;
     }
     if (reply.err == ErrDefine::Err_City_Position_Max) return showTipOfKey("tip_error_city_position_max");
@@ -460,7 +459,7 @@ void HeroMgr::ReviveHeroRsp(const HeroCmd::ReviveReply& reply) {
     if (revivesOut_ > 0) --revivesOut_;
     dispatchEvent(ReviveAnswered{reply.heroID, reply.err});
     if (reply.err == ErrDefine::Err_None)
-        gViewEvent().dispatchEvent(ViewEvents::ReliveHeroSuccess{reply.heroID});
+        dispatchEvent(ReliveHeroSuccess{reply.heroID});
     else
         showHeroError(reply.err);
     Feedback::stopWaiting();
@@ -472,8 +471,7 @@ void HeroMgr::ReqOtherHeroRsp(const HeroCmd::HeroDetail& reply) {
     for (const auto& row : reply.equipData) mgr<EquipCardMgr>().AddOtherEquipData(reply.playerID, row);
     Feedback::stopWaiting();
     const std::string& name = reply.heroData.heroName.nameStr;
-    if (!name.empty())
-        gViewEvent().dispatchEvent(ViewEvents::OtherNameSuccess{name, reply.playerID, reply.heroID.ObjectID});
+    if (!name.empty()) dispatchEvent(OtherNameSuccess{name, reply.playerID, reply.heroID.ObjectID});
 }
 
 void HeroMgr::ReqOtherHeroListDataRsp(const HeroCmd::HeroDetailList& reply) {
@@ -489,12 +487,12 @@ void HeroMgr::ReqOtherHeroListDataRsp(const HeroCmd::HeroDetailList& reply) {
 
 void HeroMgr::ChangeHeroNameRsp(const HeroCmd::NameReply& reply) {
     if (reply.err != ErrDefine::Err_None) return showHeroError(reply.err);
-    if (reply.nameStr) gViewEvent().dispatchEvent(ViewEvents::HeroNameSuccess{*reply.nameStr});
+    if (reply.nameStr) dispatchEvent(HeroNameSuccess{*reply.nameStr});
 }
 
 void HeroMgr::ChangeOtherHeroNameRsp(const HeroCmd::NameReply& reply) {
     if (reply.err != ErrDefine::Err_None) return showHeroError(reply.err);
-    if (reply.nameStr) gViewEvent().dispatchEvent(ViewEvents::OtherHeroNameSuccess{*reply.nameStr});
+    if (reply.nameStr) dispatchEvent(OtherHeroNameSuccess{*reply.nameStr});
 }
 
 void HeroMgr::UpDateHeroStarRsp(const HeroCmd::HeroReply& reply) {

@@ -14,6 +14,7 @@
 #include "app/command/hero/HeroCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "app/models/hero/HeroItem.h"
 
@@ -55,6 +56,37 @@ public:
         static constexpr std::string_view name = "HEROMGR_REVIVE_ANSWERED_EVENT";
         ObjectIdPair heroID;
         int64_t err = 0;
+    };
+    // A prisoner's rename was accepted.
+    struct OtherHeroNameSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_Otherheroname_success;
+        std::string heroName;
+    };
+    // Another player's hero (`ObjectID`, captured by `playerID`) was renamed.
+    struct OtherNameSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_Othername_success;
+        std::string heroName;
+        int64_t playerID = 0;
+        int64_t ObjectID = 0;
+    };
+    // The hero `heroObjectID` is alive again (from the revival's answer, or
+    // from its hero record).
+    struct ReliveHeroSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_relive_hero_success;
+        ObjectIdPair heroObjectID;
+    };
+    // Experience was given to a hero.
+    struct AddExpSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_add_exp_success;
+    };
+    // A hero took its new post.
+    struct ChangePosSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_change_pos_success;
+    };
+    // The rename of an own hero was accepted.
+    struct HeroNameSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_heroname_success;
+        std::string heroName;
     };
 
     using HeroList = std::map<int64_t, std::unique_ptr<HeroItem>>;

@@ -7,7 +7,6 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/global.h"
 #include "app/launcher/Launcher.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/httpnet/FileUploadMgr.h"
 #include "app/models/httpnet/HttpCmd.h"
 #include "app/util/I18n.h"
@@ -181,7 +180,7 @@ void ServerMgr::adoptList(const std::vector<ServerRecord>& records) {
     if (dropped) plat::logInfof("ServerMgr: {} server(s) of an unknown status left out of the list", dropped);
 }
 
-void ServerMgr::announceList() { gViewEvent().dispatchEvent(ViewEvents::ServerListSuccess{}); }
+void ServerMgr::announceList() { dispatchEvent(ServerListSuccess{}); }
 
 std::optional<ServerRecord> ServerMgr::GetDefaultServer() const {
     if (lastlogin_) {

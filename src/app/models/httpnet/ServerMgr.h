@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Manager.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/httpnet/ServerRecord.h"
 #include "platform/core/Scheduler.h"
 
@@ -32,6 +33,12 @@ public:
     // The longest list reply taken: a longer one fails the request (and never
     // reaches the cache).
     static constexpr uint64_t kMaxListBytes = 1024 * 1024;
+
+    // ---- named events (addEventListener) ----
+    // The server list came in.
+    struct ServerListSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_request_serverlist_success;
+    };
 
     explicit ServerMgr(const plat::Record& properties);
 
@@ -78,7 +85,7 @@ private:
     void takeServerList(const plat::Record& body);
     void showRetryAlert(const std::string& openid);
     void adoptList(const std::vector<ServerRecord>& records);
-    static void announceList();
+    void announceList();
 
     std::vector<ServerRecord> serverlist_;
     std::optional<ServerRecord> lastlogin_;

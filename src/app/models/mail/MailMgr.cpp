@@ -109,12 +109,15 @@ MailMgr::MailMgr(const plat::Record& properties) : Manager(properties), WithModu
                      for (const auto& m : r.mail)
                          if (auto mail = storedMail(m.mailID)) setStatus(*mail, Status::READ_MAIL, Attach::PROCESSOR);
                      dispatchModuleEvent(MailChanged{OpT::CHANGE, std::nullopt, {}, std::nullopt});
-                     gViewEvent().dispatchEvent(RefreshMailGift{r.type});
+                     dispatchEvent(RefreshMailGift{r.type});
                  }),
         replyRow(mc::BattleRecordBack, [this](const Mail& r) { battleRecordRsp(r); }),
         replyRow(mc::ShareMailBack,
                  [](const Mail& r) {
-                     if (r.err != 0) return;
+                     if (r.err != 0) {
+                         ErrHandle::Handle(int(r.err));
+                         return;
+                     }
                      Feedback::openWindow("WindowWithALabel",
                                           {{"title", i18nText("share")}, {"content", i18nText("tip_share_success")}},
                                           99);
@@ -131,6 +134,8 @@ void MailMgr::clearData() {
     ids_.clear();
     counts_.clear();
     sharedMailList_.clear();
+    recordsAsked_.clear();
+    recordsKept_.clear();
     newsize_ = 0;
     tmpstart_ = 1;
     tmpsize_ = kDefaultPageSize;
@@ -209,6 +214,7 @@ void MailMgr::RemoveMailItem(int64_t mailid) {
     count(*it->second, -1);
     eraseId(it->second->mailType_, mailid);
     byId_.erase(it);
+    std::erase(recordsKept_, std::pair<int64_t, int64_t>{0, mailid});
 }
 
 const std::vector<int64_t>& MailMgr::mailIds(int64_t mailType) const {
@@ -340,7 +346,11 @@ void MailMgr::DeleteMail(const std::vector<int64_t>& mailidlist) { MailCmd::send
 void MailMgr::DeleteAllMail(int64_t etype) { MailCmd::sendDelAllMail(ownID(), etype); }
 
 void MailMgr::deleteRsp(const MailCmd::MailList& reply) {
-    if (reply.err != 0) return;
+    // The detail screen has closed already: the tip says why the mail stays.
+    if (reply.err != 0) {
+        ErrHandle::Handle(int(reply.err));
+        return;
+    }
     std::vector<int64_t> removed;
     std::optional<int64_t> type;
     for (const auto& m : reply.mail) {
@@ -376,11 +386,45 @@ void MailMgr::afterCollect(const MailItem& mail) {
 
 // ---- battle reports ----
 
-void MailMgr::GetMailBattleRecord(int64_t mailid) { MailCmd::sendGetMailBattleRecord(mailid); }
+std::shared_ptr<MailItem> MailMgr::reportOf(int64_t sharer, int64_t mailid) const {
+    if (sharer == 0 || sharer == ownID()) return storedMail(mailid);
+    return sharedMail(sharer, mailid);
+}
+
+bool MailMgr::GetMailBattleRecord(int64_t mailid, int64_t sharer) {
+    if (sharer == ownID()) sharer = 0;
+    auto mail = reportOf(sharer, mailid);
+    if (!mail) {
+        plat::logInfof("MailMgr: no report {} of {} is held; its battle record is not asked for", mailid, sharer);
+        return false;
+    }
+    if (mail->battleRecordDataBack_) {
+        dispatchEvent(BattleRecordDataBack{mailid, sharer});
+        return false;
+    }
+    const std::pair<int64_t, int64_t> key{sharer, mailid};
+    if (std::find(recordsAsked_.begin(), recordsAsked_.end(), key) != recordsAsked_.end()) return false;
+    recordsAsked_.push_back(key);
+    MailCmd::sendGetMailBattleRecord(mailid, sharer);
+    return true;
+}
 
 void MailMgr::battleRecordRsp(const MailCmd::Mail& reply) {
     Feedback::stopWaiting();
-    auto mail = storedMail(reply.mailID);
+    // The reply names the sharer when it answers for a shared report;
+    // without one it is the oldest request for that mail.
+    auto asked = std::find_if(recordsAsked_.begin(), recordsAsked_.end(), [&](const auto& k) {
+        if (k.second != reply.mailID) return false;
+        return reply.receiver.empty() || k.first == reply.receiver.front() ||
+               (k.first == 0 && reply.receiver.front() == ownID());
+    });
+    if (asked == recordsAsked_.end()) {
+        plat::logInfof("MailMgr: a battle record for mail {} that no request waits for is dropped", reply.mailID);
+        return;
+    }
+    const auto key = *asked;
+    recordsAsked_.erase(asked);
+    auto mail = reportOf(key.first, key.second);
     if (!mail) {
         plat::logInfof("MailMgr: a battle record for mail {}, which is not held, is dropped", reply.mailID);
         return;
@@ -389,7 +433,21 @@ void MailMgr::battleRecordRsp(const MailCmd::Mail& reply) {
     withoutTurrets(record);
     mail->battleRecordDataBack_ = true;
     mail->battleResult_.allBattleRecordList = std::move(record);
-    gViewEvent().dispatchEvent(BattleRecordDataBack{reply.mailID});
+    keepRecord(key);
+    dispatchEvent(BattleRecordDataBack{key.second, key.first});
+}
+
+void MailMgr::keepRecord(std::pair<int64_t, int64_t> key) {
+    std::erase(recordsKept_, key);
+    recordsKept_.push_back(key);
+    while (recordsKept_.size() > kRecordsKept) {
+        const auto oldest = recordsKept_.front();
+        recordsKept_.erase(recordsKept_.begin());
+        if (auto mail = reportOf(oldest.first, oldest.second)) {
+            mail->battleRecordDataBack_ = false;
+            mail->battleResult_.allBattleRecordList = Battle{};
+        }
+    }
 }
 
 void MailMgr::ShareMail(int64_t mailid, int64_t isWin, int64_t enemyPlayerID, const std::string& enemyName) {
@@ -441,7 +499,7 @@ void MailMgr::requestTranslate(int64_t mailid) {
         mail->origialContent = mail->content_;
         mail->content_ = *translated;
         mail->isTranslate = true;
-        gViewEvent().dispatchEvent(MailTranslateRefresh{mailid});
+        dispatchEvent(MailTranslateRefresh{mailid});
     });
 }
 

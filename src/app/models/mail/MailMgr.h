@@ -39,28 +39,23 @@ public:
         std::optional<int64_t> newsize;
     };
 
-    // ---- view events (gViewEvent) ----
+    // ---- named events (addEventListener) ----
     // The attachments of several mails were collected at once.
     struct RefreshMailGift {
         static constexpr std::string_view name = ViewEventEnum::event_refresh_mail_gift;
         int64_t mailType = 0;
     };
-    // A battle report's record arrived.
+    // A battle report's record arrived (or was held already): `sharer` is
+    // 0 for a report of the player's own mailbox.
     struct BattleRecordDataBack {
         static constexpr std::string_view name = ViewEventEnum::event_battle_record_data_back;
         int64_t mailID = 0;
+        int64_t sharer = 0;
     };
     // A mail's translation arrived (the record holds it).
     struct MailTranslateRefresh {
         static constexpr std::string_view name = ViewEventEnum::event_mail_translate_refresh;
         int64_t mailID = 0;
-    };
-    // The phrase screen opened by the compose screen chose a phrase (the
-    // group's `title` and the `phrase`).
-    struct QuickPhraseChosen {
-        static constexpr std::string_view name = "event_mail_quick_phrase_chosen";
-        std::string title;
-        std::string phrase;
     };
     // ---- named event (addEventListener) ----
     // The server answered a player's mail or the king's mail (`err`, 0 when
@@ -77,6 +72,9 @@ public:
     // The window of a battle report's new-mail banner, opened by name.
     static constexpr const char* kBattleBanner = "BattleCoursePopView";
     static constexpr const char* kBattleReportScreen = "MailBattleResultController";
+    // Battle records are the largest bodies: this many mails keep theirs,
+    // the oldest fetched goes first (and is asked again when opened).
+    static constexpr size_t kRecordsKept = 8;
 
     explicit MailMgr(const plat::Record& properties);
 
@@ -98,7 +96,17 @@ public:
     void GetNewMailSize();
     void GetItemMail(int64_t mailid);
     void GetMailAllReward(int64_t etype);
-    void GetMailBattleRecord(int64_t mailid);
+    // Asks for a report's battle record, of the own mailbox (`sharer` 0) or
+    // of a report another player shared. A record held already is told at
+    // once by `BattleRecordDataBack` and asked for no more; one asked for
+    // and not in yet is not asked twice. False when nothing was sent.
+    bool GetMailBattleRecord(int64_t mailid, int64_t sharer = 0);
+    // The report of the own mailbox (`sharer` 0 or the player's own id) or
+    // a fetched shared one.
+    std::shared_ptr<MailItem> reportOf(int64_t sharer, int64_t mailid) const;
+    // Mails whose battle records are held, and the requests out.
+    size_t recordsHeld() const { return recordsKept_.size(); }
+    size_t recordsAsked() const { return recordsAsked_.size(); }
     void ShareMail(int64_t mailid, int64_t isWin, int64_t enemyPlayerID, const std::string& enemyName);
     // A report shared in chat, by the texts the chat line carries; a pair
     // that is not two ids is ignored (logged), never asked for as 0.
@@ -158,6 +166,11 @@ private:
     std::map<int64_t, std::vector<int64_t>> ids_;                                     // by type, ascending
     std::map<int64_t, Counts> counts_;                                                // by type
     std::map<int64_t, std::map<int64_t, std::shared_ptr<MailItem>>> sharedMailList_;  // by sharer
+    // Battle records: the (sharer, mail) pairs asked for, in order, and
+    // those held, oldest first.
+    std::vector<std::pair<int64_t, int64_t>> recordsAsked_;
+    std::vector<std::pair<int64_t, int64_t>> recordsKept_;
+    void keepRecord(std::pair<int64_t, int64_t> key);
     int64_t newsize_ = 0;
     int64_t tmpstart_ = 1;
     int64_t tmpsize_ = kDefaultPageSize;

@@ -7,9 +7,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/shop/ShopMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "platform/core/Record.h"
 
 namespace varo {
@@ -107,7 +105,7 @@ void MarchAppearanceMgr::listRsp(const MarchAppearanceCmd::IconList& reply) {
     else
         ErrHandle::Handle(static_cast<int>(reply.err));
     sendInitNotice("MarchAppearanceMgr");
-    gViewEvent().dispatchEvent(ViewEvents::MarchAppearanceDataBack{});
+    dispatchEvent(MarchAppearanceDataBack{});
 }
 
 void MarchAppearanceMgr::useRsp(const MarchAppearanceCmd::IconList& reply) {
@@ -117,7 +115,7 @@ void MarchAppearanceMgr::useRsp(const MarchAppearanceCmd::IconList& reply) {
         ErrHandle::Handle(static_cast<int>(reply.err));
     else
         initAppearanceListWith(reply);
-    gViewEvent().dispatchEvent(ViewEvents::MarchAppearanceDataBack{});
+    dispatchEvent(MarchAppearanceDataBack{});
 }
 
 namespace {

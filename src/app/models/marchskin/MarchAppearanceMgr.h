@@ -2,16 +2,18 @@
 // The march skins: which the player holds, which is in use and how long an
 // activated one lasts, as the server last listed them. Every change of a
 // status comes from the server; the client only counts the activations'
-// times down. Changes are announced on gViewEvent.
+// times down. Changes are announced on the manager's own events.
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/marchskin/MarchAppearanceCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/general/TimerItem.h"
 #include "platform/core/Subscription.h"
 
@@ -74,6 +76,12 @@ private:
 
 class MarchAppearanceMgr : public Manager, public WithModuleEvent, public WithIDEvent {
 public:
+    // ---- named event (addEventListener) ----
+    // The march skins' list or the skin in use changed.
+    struct MarchAppearanceDataBack {
+        static constexpr std::string_view name = ViewEventEnum::event_march_appearance_data_back;
+    };
+
     explicit MarchAppearanceMgr(const plat::Record& properties);
 
     // Asks for the player's skins; the states shown stay until the answer.

@@ -7,7 +7,6 @@
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
@@ -28,7 +27,7 @@ CommentMgr::CommentMgr(const plat::Record& properties) : Manager(properties), Wi
         replyRow(cc::NewCommentPush,
                  [this](const cc::NewComment&) {
                      ++newComment;
-                     gViewEvent().dispatchEvent(ViewEvents::NewComment{});
+                     dispatchEvent(NewComment{});
                      LoadComments();
                  }),
         replyRow(cc::DelCommentBack,
@@ -46,7 +45,7 @@ CommentMgr::CommentMgr(const plat::Record& properties) : Manager(properties), Wi
                      Feedback::stopWaiting();
                      if (failed(r.err)) return;
                      setBlackList(r.Blacklist);
-                     gViewEvent().dispatchEvent(ViewEvents::BlacklistRemove{removePlayerID});
+                     dispatchEvent(BlacklistRemove{removePlayerID});
                  }),
     }));
     CommentCmd::registerallpbfiles();
@@ -137,14 +136,14 @@ void CommentMgr::onPage(int64_t owner, const Wall& reply) {
         sendPage(owner);
         return;
     }
-    gViewEvent().dispatchEvent(ViewEvents::CommentListRefresh{owner});
+    dispatchEvent(CommentListRefresh{owner});
 }
 
 const CommentMgr::Wall* CommentMgr::GetComments(std::optional<int64_t> playerID) {
     const int64_t owner = playerID.value_or(ownID());
     if (owner == ownID()) {
         newComment = 0;
-        gViewEvent().dispatchEvent(ViewEvents::NewComment{});
+        dispatchEvent(NewComment{});
     }
     auto it = commentList_.find(owner);
     return it == commentList_.end() ? nullptr : &it->second;

@@ -8,11 +8,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/comment/CommentCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 
 namespace varo {
 
@@ -21,6 +23,22 @@ public:
     using Wall = CommentCmd::Comment;
     static constexpr int64_t DEFAULT_START = 0;
     static constexpr int64_t DEFAULT_SIZE = 20;
+
+    // ---- named events (addEventListener) ----
+    // A new comment on the own wall.
+    struct NewComment {
+        static constexpr std::string_view name = ViewEventEnum::event_new_comment;
+    };
+    // The comments on `PlayerID`'s wall came in.
+    struct CommentListRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_comment_list;
+        int64_t PlayerID = 0;
+    };
+    // `playerID` left the blacklist.
+    struct BlacklistRemove {
+        static constexpr std::string_view name = ViewEventEnum::event_blacklist_remove;
+        int64_t playerID = 0;
+    };
 
     explicit CommentMgr(const plat::Record& properties);
 

@@ -21,7 +21,6 @@
 #include "app/models/ScreenFeedback.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
@@ -56,8 +55,7 @@ PlayerMgr::PlayerMgr(const plat::Record& properties) : Item(properties), WithIDE
         replyRow(pc::CollectGetBack, [this](const pc::CollectSites& r) { PlayerMgr::CollectGetBack(r); }),
         replyRow(pc::CollectRemoveBack, [this](const pc::CollectSites& r) { PlayerMgr::CollectRemoveBack(r); }),
         replyRow(pc::EnemyGetBack, [this](const pc::PersonList& r) { PlayerMgr::EnemyGetBack(r); }),
-        replyRow(pc::EnemyRemoveBack,
-                 [](const pc::PersonList& r) { gViewEvent().dispatchEvent(ViewEvents::EnemyDeleteRefresh{r.err}); }),
+        replyRow(pc::EnemyRemoveBack, [this](const pc::PersonList& r) { dispatchEvent(EnemyDeleteRefresh{r.err}); }),
         replyRow(pc::DeleteAccountBack, [this](const pc::SingleData& r) { PlayerMgr::DeleteAccountBack(r); }),
         replyRow(pc::GetPushDataBack, [this](const pc::PushDataList& r) { PushDataBack(r); }),
         replyRow(pc::SetPushDataBack, [this](const pc::PushDataList& r) { PushDataBack(r); }),
@@ -212,7 +210,7 @@ void PlayerMgr::ChangeNameRsp(const PlayerCmd::NameReply& reply) {
     toast.objectid = SpecialItem::PLAYER_CHANGE_NAME;
     toast.name = name_;
     Feedback::setPopInfo(toast);
-    gViewEvent().dispatchEvent(ViewEvents::PlayerNameSuccess{name_});
+    dispatchEvent(PlayerNameSuccess{name_});
 }
 
 void PlayerMgr::SetIconBack(const PlayerCmd::AvatarReply& reply) {
@@ -228,12 +226,12 @@ void PlayerMgr::SetIconBack(const PlayerCmd::AvatarReply& reply) {
 
 void PlayerMgr::PushDataBack(const PlayerCmd::PushDataList& reply) {
     for (const auto& entry : reply.pushDataList) pushData_[entry.pushType] = entry.state;
-    gViewEvent().dispatchEvent(ViewEvents::PushSetBack{});
+    dispatchEvent(PushSetBack{});
 }
 
 void PlayerMgr::storeDailyLogin(const DailyLoginInfo& record) {
     dailyLoginData_[record.id] = record;
-    gViewEvent().dispatchEvent(ViewEvents::DailyLoginDataSuccess{record.id});
+    dispatchEvent(DailyLoginDataSuccess{record.id});
 }
 
 void PlayerMgr::DailyLoginDataBack(const PlayerCmd::DailyData& reply) {
@@ -275,7 +273,7 @@ void PlayerMgr::CollectSetBack(const PlayerCmd::CollectSites& reply) {
 
 void PlayerMgr::CollectGetBack(const PlayerCmd::CollectSites& reply) {
     msgListSite_ = reply.siteList;
-    gViewEvent().dispatchEvent(ViewEvents::CollectRefresh{});
+    dispatchEvent(CollectRefresh{});
 }
 
 void PlayerMgr::CollectRemoveBack(const PlayerCmd::CollectSites& reply) {
@@ -283,19 +281,19 @@ void PlayerMgr::CollectRemoveBack(const PlayerCmd::CollectSites& reply) {
     // refusal replaces the list only when it brings the server's list.
     if (reply.err == ErrDefine::Err_None || !reply.siteList.empty()) msgListSite_ = reply.siteList;
     if (reply.err == ErrDefine::Err_None) {
-        gViewEvent().dispatchEvent(ViewEvents::CollectDeleteRefresh{});
+        dispatchEvent(CollectDeleteRefresh{});
         return;
     }
     if (reply.err == ErrDefine::Err_Site_Not_Exsit)
         ErrHandle::Handle(ErrDefine::Err_Site_Not_Exsit, i18nText("tip_error_CollectOlNo"));
     else
         ErrHandle::Handle(static_cast<int>(reply.err));
-    gViewEvent().dispatchEvent(ViewEvents::CollectDeleteRefused{reply.err});
+    dispatchEvent(CollectDeleteRefused{reply.err});
 }
 
 void PlayerMgr::EnemyGetBack(const PlayerCmd::PersonList& reply) {
     enemyList_ = reply.playerListID;
-    gViewEvent().dispatchEvent(ViewEvents::EnemyRefresh{});
+    dispatchEvent(EnemyRefresh{});
 }
 
 void PlayerMgr::DeleteAccountBack(const PlayerCmd::SingleData& reply) {

@@ -16,6 +16,7 @@
 #include "app/command/player/PlayerCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/Item.h"
 
 namespace varo {
@@ -33,6 +34,44 @@ public:
     struct DailyCheckInRefused {
         static constexpr std::string_view name = "PLAYERMGR_DAILY_CHECKIN_REFUSED_EVENT";
         int64_t cate = 0;
+        int64_t err = 0;
+    };
+    // The player was renamed.
+    struct PlayerNameSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_playername_success;
+        std::string PlayerName;
+    };
+    // The push switches were set.
+    struct PushSetBack {
+        static constexpr std::string_view name = ViewEventEnum::event_push_set_back;
+    };
+    // One daily-login record (`cate`) came in.
+    struct DailyLoginDataSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_dailylogindata_success;
+        int64_t cate = 0;
+    };
+    // The map bookmarks changed.
+    struct CollectRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_collect;
+    };
+    // A map bookmark was removed.
+    struct CollectDeleteRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_collect_delete;
+    };
+    // The server refused a bookmark's removal; the row marked for it
+    // is unmarked, so that a later removal does not take it off the list. Our
+    // own event: the server's table of view events has no name for it.
+    struct CollectDeleteRefused {
+        static constexpr std::string_view name = "event_refresh_collect_delete_refused";
+        int64_t err = 0;
+    };
+    // The enemy list came in.
+    struct EnemyRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_Enemy;
+    };
+    // An enemy's removal was answered (`err`, 0 when done).
+    struct EnemyDeleteRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_Enemy_delete;
         int64_t err = 0;
     };
 

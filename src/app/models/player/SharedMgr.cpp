@@ -13,7 +13,6 @@
 #include "app/models/ScreenFeedback.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/httpnet/HttpCmd.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -286,7 +285,7 @@ void SharedMgr::onInviteData(const plat::Record& reply) {
         });
         inviteRewardList_ = std::move(tiers);
     }
-    gViewEvent().dispatchEvent(ViewEvents::SharedDataSuccess{});
+    dispatchEvent(SharedDataSuccess{});
 }
 
 void SharedMgr::onSendCode(const plat::Record& reply) { tipOfStatus(reply, codeTip); }
@@ -348,12 +347,12 @@ void SharedMgr::onBundingEmailData(const plat::Record& reply) {
     }
     bundingEmailRewardList_ = bundingRewardsOf(plat::textField(reply, "reward"));
     if (auto s = statusOf(reply)) bundingEmailStatus_ = *s;
-    gViewEvent().dispatchEvent(ViewEvents::BindingEmailDataSuccess{bundingEmailStatus_});
+    dispatchEvent(BindingEmailDataSuccess{bundingEmailStatus_});
 }
 
 void SharedMgr::onBundingEmailReward(const plat::Record& reply) {
     if (tipOfStatus(reply, claimTip)) bundingEmailStatus_ = *statusOf(reply);
-    gViewEvent().dispatchEvent(ViewEvents::BindingEmailButtonRefresh{statusOf(reply).value_or(bundingEmailStatus_)});
+    dispatchEvent(BindingEmailButtonRefresh{statusOf(reply).value_or(bundingEmailStatus_)});
     Feedback::stopWaiting();
 }
 

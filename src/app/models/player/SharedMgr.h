@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
+#include "app/constant/ViewEventEnum.h"
 #include "platform/core/Record.h"
 
 namespace varo {
@@ -45,6 +47,22 @@ public:
     };
     static constexpr int64_t kHighlightedItem = 102016;
 
+    // ---- named events (addEventListener) ----
+    // The invite codes and tiers came in (SharedMgr holds them).
+    struct SharedDataSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_request_shared_data_success;
+    };
+    // The e-mail binding's data came in (`status` of the binding).
+    struct BindingEmailDataSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_request_bunding_email_data_success;
+        int64_t status = 0;
+    };
+    // The e-mail binding's button changed (`status` of the claim).
+    struct BindingEmailButtonRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_request_bunding_email_btn_refresh;
+        int64_t status = 0;
+    };
+
     explicit SharedMgr(const plat::Record& properties) : Manager(properties) {}
 
     // ---- invite codes ----
@@ -61,7 +79,7 @@ public:
     static std::optional<RewardEntry> rewardEntryOf(const std::string& text);
 
     // Asks for the invite data; a good reply is stored and dispatches
-    // ViewEvents::SharedDataSuccess (the lists are read from here).
+    // SharedMgr::SharedDataSuccess (the lists are read from here).
     void requestRewardList();
     // Enters a friend's code (nothing sent for a code that is not sendable);
     // the outcome shows as a tip and ends the waiting indicator.

@@ -13,7 +13,6 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/research/ResearchInstituteMgr.h"
@@ -121,7 +120,7 @@ void TimeQueueMgr::CancelSpeedUpRsp(const TimeUpdateCmd::CancelReply& reply) {
             break;
         }
         // A cancelled bunker protection has no queue type of its own.
-        gViewEvent().dispatchEvent(ViewEvents::BunkerStateRefresh{reply.timeID});
+        mgr<CityMgr>().dispatchEvent(CityMgr::BunkerStateRefresh{reply.timeID});
     } else {
         ErrHandle::Handle(static_cast<int>(reply.err));
     }

@@ -14,7 +14,6 @@
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/activity/ActivityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/StoreProducts.h"
@@ -254,7 +253,7 @@ void RechargeMgr::ReqMonthCardDataRsp(const RechargeList& reply, bool data) {
         return;
     }
     setMonthCardRechargeData(reply);
-    gViewEvent().dispatchEvent(ViewEvents::MonthCardRefresh{});
+    dispatchEvent(MonthCardRefresh{});
 }
 
 bool RechargeMgr::isMonthCardRewardcanReach() const {
@@ -279,7 +278,7 @@ void RechargeMgr::takeMonthCardData(const MonthCardState& state) {
     record.monthCardData.push_back({1, !state.rewardCanReach, state.oneDayLeft ? 1 : 30, {}});
     monthCardDataBack_ = true;
     setMonthCardRechargeData(std::move(record));
-    gViewEvent().dispatchEvent(ViewEvents::MonthCardRefresh{});
+    dispatchEvent(MonthCardRefresh{});
 }
 
 // ---- prices ----
@@ -511,7 +510,7 @@ bool RechargeMgr::routeTo(const RowPtr& row) {
 }
 
 void RechargeMgr::RechargeRsp(const RechargeCmd::Credit& credit) {
-    if (credit.result == 1) gViewEvent().dispatchEvent(ViewEvents::RefreshRechargePerson{});
+    if (credit.result == 1) dispatchEvent(RefreshRechargePerson{});
     setPurchaseOut(false);
     if (credit.result == 1) {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("recharge_success"));
@@ -519,7 +518,7 @@ void RechargeMgr::RechargeRsp(const RechargeCmd::Credit& credit) {
         // The limits, the bonus rows and the cards changed with the credit.
         ReqRechargeList();
         ReqMonthCardData();
-        gViewEvent().dispatchEvent(ViewEvents::GetPaySuccessRefresh{credit.id});
+        dispatchEvent(GetPaySuccessRefresh{credit.id});
     } else {
         // Only a credit of 1 is a success; 0 carries the refusal's code.
         ErrHandle::Handle(credit.result == 0 ? std::optional<int>(credit.err) : std::nullopt,

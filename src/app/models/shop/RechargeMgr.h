@@ -7,11 +7,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/recharge/RechargeCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/general/TimerItem.h"
 #include "platform/core/Subscription.h"
 
@@ -55,6 +57,21 @@ public:
     static constexpr int64_t kWebPayGameId = 6;
     // The longest a purchase keeps the buy buttons off without an answer.
     static constexpr double kPurchaseTimeoutSeconds = 120;
+
+    // ---- named events (addEventListener) ----
+    // The month cards came in.
+    struct MonthCardRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_month_card_refresh;
+    };
+    // A purchase was credited (before the success tip).
+    struct RefreshRechargePerson {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_recharge_person;
+    };
+    // The purchase of that recharge id was credited.
+    struct GetPaySuccessRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_get_pay_success_refresh;
+        int64_t id = 0;
+    };
 
     explicit RechargeMgr(const plat::Record& properties);
 

@@ -20,7 +20,6 @@
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/GameRules.h"
@@ -328,7 +327,7 @@ void ShopMgr::growUpRsp(const GrowPlanData& reply, bool purchase) {
     using namespace WholeDefine::growup_plan;
     if (reply.err != Err::Err_None) {
         ErrHandle::Handle(static_cast<int>(reply.err));
-        gViewEvent().dispatchEvent(ViewEvents::GrowUpPlanRefresh{});
+        dispatchEvent(GrowUpPlanRefresh{});
         return;
     }
     growUp_ = {reply, false};
@@ -347,7 +346,7 @@ void ShopMgr::growUpRsp(const GrowPlanData& reply, bool purchase) {
         });
     }
     if (purchase) tipOfKey("tip_plan_buy_success");
-    gViewEvent().dispatchEvent(ViewEvents::GrowUpPlanRefresh{});
+    dispatchEvent(GrowUpPlanRefresh{});
 }
 
 bool ShopMgr::checkIsPassed() const {
@@ -394,7 +393,7 @@ void ShopMgr::cityGrowPlanDataRsp(const ShopCmd::CityGrowPlan& reply) {
         return;
     }
     cityGrowPlan_ = reply;
-    gViewEvent().dispatchEvent(ViewEvents::CityGrowPlan{});
+    dispatchEvent(CityGrowPlanRefresh{});
 }
 
 void ShopMgr::cityGrowPlanChangeRsp(const ShopCmd::CityGrowPlan& reply, bool purchase) {
@@ -410,7 +409,7 @@ void ShopMgr::cityGrowPlanChangeRsp(const ShopCmd::CityGrowPlan& reply, bool pur
     record.needCount = reply.needCount;
     record.rechargeCount = reply.rechargeCount;
     cityGrowPlan_ = std::move(record);
-    gViewEvent().dispatchEvent(ViewEvents::CityGrowPlan{});
+    dispatchEvent(CityGrowPlanRefresh{});
     dispatchModuleEvent(CityGrowPlanAnswered{});
     if (purchase) tipOfKey("Investment_plan_buy", "btn_title_sure");
 }

@@ -14,12 +14,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/Manager.h"
 #include "app/command/shop/ShopCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/general/TimerItem.h"
 #include "platform/core/Subscription.h"
 
@@ -102,6 +104,16 @@ public:
     struct GrowUpData {
         GrowPlanData data;
         bool isActive = false;
+    };
+
+    // ---- named events (addEventListener) ----
+    // The growth plan changed.
+    struct GrowUpPlanRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_growup_plan_refresh;
+    };
+    // The city growth plan changed.
+    struct CityGrowPlanRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_City_Grow_Plan;
     };
 
     explicit ShopMgr(const plat::Record& properties);

@@ -354,9 +354,9 @@ void TaskMgr::getAllianceTaskProcessRsp(const TaskCmd::AllianceActivenessGroup& 
     } else {
         ErrHandle::Handle(static_cast<int>(reply.err));
     }
-    ViewEvents::UpdateAllianceActivity event;
+    UpdateAllianceActivity event;
     for (const auto& pushed : reply.taskGroup) event.data.emplace_back(pushed.task.TaskID, pushed.curCompleteCount);
-    gViewEvent().dispatchEvent(event);
+    dispatchEvent(event);
 }
 
 namespace {

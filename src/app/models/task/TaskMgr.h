@@ -18,6 +18,7 @@
 #include "app/command/task/TaskCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/Item.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/queue/QueueOwner.h"
@@ -88,6 +89,45 @@ public:
     static const std::array<int64_t, 4>& taskCategories();
     // The reminder threshold of a new challenge countdown.
     static constexpr int64_t kReminderSeconds = 605;
+
+    // ---- named events (addEventListener) ----
+    // The timed gift came in.
+    struct IftarDataBack {
+        static constexpr std::string_view name = ViewEventEnum::event_iftar_data_back;
+    };
+    // A limit-challenge message was taken (`eventType` "close": there
+    // is no current challenge); sent before LimitChallengeDataBack.
+    struct LimitChallengeStartBack {
+        static constexpr std::string_view name = ViewEventEnum::event_limit_challeng_start_back;
+        std::string eventType;
+    };
+    // The limit challenge's data came in; `taskID` is the task whose
+    // status has just changed, if any (`eventType` "close": no challenge).
+    struct LimitChallengeDataBack {
+        static constexpr std::string_view name = ViewEventEnum::event_limit_challeng_data_back;
+        std::optional<int64_t> taskID;
+        std::string eventType;
+    };
+    // The limit challenge's time ran out.
+    struct LimitChallengeRemoveView {
+        static constexpr std::string_view name = ViewEventEnum::event_limit_challeng_remove_view;
+    };
+    // The medal is now worn.
+    struct AchievementMedalSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_AchievementMedal_success;
+        int64_t MedalID = 0;
+    };
+    // Alliance activeness progress was pushed (the pushed task ids
+    // with their completion counts).
+    struct UpdateAllianceActivity {
+        static constexpr std::string_view name = ViewEventEnum::event_update_alliance_activity;
+        std::vector<std::pair<int64_t, int64_t>> data;
+    };
+    // An achievement finished while the battle view runs; shown after it.
+    struct AchievementBack {
+        static constexpr std::string_view name = ViewEventEnum::event_achievement_back;
+        int64_t id = 0;
+    };
 
     explicit TaskMgr(const plat::Record& properties);
 

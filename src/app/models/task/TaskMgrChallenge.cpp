@@ -3,7 +3,6 @@
 
 #include "app/constant/WholeDefine.h"
 #include "app/models/ErrHandle.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/task/TaskMgr.h"
 
 namespace varo {
@@ -43,8 +42,8 @@ void TaskMgr::limitChallengeRsp(const TaskCmd::LimitChallenge& reply, bool check
     if (time.interval <= 0 && !reply.isFinish) {
         limitTask_ = LimitTask{};
         *limitRemaining_ = 0;
-        gViewEvent().dispatchEvent(ViewEvents::LimitChallengeStartBack{"close"});
-        gViewEvent().dispatchEvent(ViewEvents::LimitChallengeDataBack{std::nullopt, "close"});
+        dispatchEvent(LimitChallengeStartBack{"close"});
+        dispatchEvent(LimitChallengeDataBack{std::nullopt, "close"});
         return;
     }
     limitTask_ =
@@ -57,7 +56,7 @@ void TaskMgr::limitChallengeRsp(const TaskCmd::LimitChallenge& reply, bool check
                   .taskList = reply.taskList};
     *limitRemaining_ = std::max<int64_t>(0, time.remaining);
     limitCountdown_ = std::make_unique<TimerItemExtend>();
-    limitCountdown_->addStopEventListener([] { gViewEvent().dispatchEvent(ViewEvents::LimitChallengeRemoveView{}); });
+    limitCountdown_->addStopEventListener([this] { dispatchEvent(LimitChallengeRemoveView{}); });
     limitCountdown_->start(limitRemaining_);
     limitCountdown_->addDispatcherByGivenTime(kReminderSeconds, [this] { return tryReminder(); });
 
@@ -70,8 +69,8 @@ void TaskMgr::limitChallengeRsp(const TaskCmd::LimitChallenge& reply, bool check
         changed = t.TaskID;
         it->second = t.status;
     }
-    gViewEvent().dispatchEvent(ViewEvents::LimitChallengeStartBack{});
-    gViewEvent().dispatchEvent(ViewEvents::LimitChallengeDataBack{changed, ""});
+    dispatchEvent(LimitChallengeStartBack{});
+    dispatchEvent(LimitChallengeDataBack{changed, ""});
 }
 
 bool TaskMgr::tryReminder() {
@@ -104,7 +103,7 @@ void TaskMgr::iftarRsp(const TaskCmd::TimeGift& reply) {
     } else {
         *iftarCoolDown_ = TimeInfo{};
     }
-    gViewEvent().dispatchEvent(ViewEvents::IftarDataBack{});
+    dispatchEvent(IftarDataBack{});
 }
 
 }  // namespace varo

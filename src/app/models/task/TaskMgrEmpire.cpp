@@ -9,11 +9,9 @@
 #include "app/constant/objectCate.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ScreenFeedback.h"
-#include "app/models/battle/BattleEvents.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/WappierSDK.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "platform/core/Log.h"
@@ -191,7 +189,7 @@ void TaskMgr::startTaskGuide(int64_t taskID) {
 void TaskMgr::announceAchievement(int64_t taskID) {
     const auto& allowed = achievementPopupAllowed();
     if (allowed && !allowed()) {
-        gViewEvent().dispatchEvent(ViewEvents::AchievementBack{taskID});
+        dispatchEvent(AchievementBack{taskID});
         return;
     }
     Feedback::openWindow("AchievementInfoController", {{"id", taskID}}, kPopupZ);
@@ -247,7 +245,7 @@ void TaskMgr::getAchievementMedalBackRsp(const TaskCmd::Medal& reply) {
     }
     for (auto& medal : wallMedal_) medal.isSelected = medal.achievementMedalID == reply.achievementMedalID;
     plat::logInfof("TaskMgr: medal {} worn", reply.achievementMedalID);
-    gViewEvent().dispatchEvent(ViewEvents::AchievementMedalSuccess{reply.achievementMedalID});
+    dispatchEvent(AchievementMedalSuccess{reply.achievementMedalID});
 }
 
 void TaskMgr::getUpdateAchievementMedalRsp(const TaskCmd::Medal& reply) {

@@ -13,7 +13,6 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/TimerItem.h"
 #include "app/util/I18n.h"
 #include "platform/core/Log.h"
@@ -120,11 +119,11 @@ void ScienceCardMgr::AddData(const itemcentercmd::StoreEntry& entry, bool announ
             scienceCardList_.emplace(key, card);
             if (announce) {
                 card->isNew = true;
-                gViewEvent().dispatchEvent(NoticeDisplay{card});
+                dispatchEvent(NoticeDisplay{card});
             }
         }
     }
-    gViewEvent().dispatchEvent(DisplayViewRefresh{});
+    dispatchEvent(DisplayViewRefresh{});
 }
 
 void ScienceCardMgr::sortCardItem() {
@@ -233,7 +232,7 @@ void ScienceCardMgr::RequestScienceCardLotteryInfo() { ScienceCardCmd::sendReque
 
 void ScienceCardMgr::RequestChangeScienceCardRsp(const ScienceCardCmd::OperateReply& reply) {
     operationOut_ = false;
-    gViewEvent().dispatchEvent(MergeRefresh{reply.type, reply.targetCardID, reply.err});
+    dispatchEvent(MergeRefresh{reply.type, reply.targetCardID, reply.err});
     dispatchEvent(RequestAnswered{Request::Operate, reply.err});
     if (reply.err != ErrDefine::Err_None) ErrHandle::Handle(static_cast<int>(reply.err));
 }
@@ -250,7 +249,7 @@ void ScienceCardMgr::RequestScienceCardLotteryRsp(const ScienceCardCmd::DrawRepl
 void ScienceCardMgr::RequestScienceCardLotteryInfoRsp(const ScienceCardCmd::DrawReply& reply) {
     lotteryFreeTimes_ = reply.free;
     reCheckRefeshTimer();
-    gViewEvent().dispatchEvent(LotteryRefresh{});
+    dispatchEvent(LotteryRefresh{});
 }
 
 // ---- the store house ----

@@ -6,8 +6,9 @@
 // draws left and the countdown to the next free draw at the server's
 // midnight, and whether the cards are in since the login.
 //
-// It tells the screens through view events on gViewEvent (below) and, for
-// the one-request-per-tap guards, its own RequestAnswered.
+// It tells the screens through its named events (below, heard on
+// `mgr<ScienceCardMgr>()`) and, for the one-request-per-tap guards, its
+// RequestAnswered.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     using Card = std::shared_ptr<ScienceCardItem>;
     using CardList = std::vector<Card>;
 
-    // ---- view events (gViewEvent) ----
+    // ---- named events (addEventListener) ----
 
     // A card announced by an add push arrived (the draw result display).
     struct NoticeDisplay {

@@ -12,6 +12,7 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/gViewEvent.h"
+#include "platform/core/Log.h"
 
 namespace varo {
 
@@ -100,14 +101,14 @@ void TaiTanMgr::RequestAllTaiTanRsp(const TaiTanCmd::TitanList& reply) {
             playerTaiTanList_.push_back(std::make_shared<TaiTanMachine>(entry.titanID, entry.data));
     }
     sendInitNotice("TaiTanMgr");
-    gViewEvent().dispatchEvent(ViewEvents::TitanViewRefresh{});
+    dispatchEvent(TitanViewRefresh{});
 }
 
 void TaiTanMgr::titanAnswer(const TaiTanCmd::TitanReply& reply, std::optional<Request> request, bool sound) {
     if (reply.err == ErrDefine::Err_None) {
         if (Titan held = getTaiTanByID(reply.titanID)) held->initData(reply.data);
         if (sound) Feedback::playSound(WholeDefine::Sound::TimeOver);
-        gViewEvent().dispatchEvent(ViewEvents::TitanViewRefresh{});
+        dispatchEvent(TitanViewRefresh{});
     } else {
         ErrHandle::Handle(static_cast<int>(reply.err));
     }
@@ -128,7 +129,7 @@ void TaiTanMgr::AddExpRsp(const TaiTanCmd::TitanReply& reply) {
             Feedback::setPopInfo(toast);
             held->initData(reply.data);
         }
-        gViewEvent().dispatchEvent(ViewEvents::TitanViewRefresh{});
+        dispatchEvent(TitanViewRefresh{});
     }
     answered(Request::Exp, reply.err);
     Feedback::stopWaiting();

@@ -1,8 +1,8 @@
 #pragma once
 // The player's titans: the records in the order the titan list first
 // brought them, updated in place by every titan reply, and the titan
-// requests. Every reply that changes a titan tells the screens with
-// ViewEvents::TitanViewRefresh on gViewEvent; the list reply also reports
+// requests. Every reply that changes a titan tells the screens with its
+// named event TitanViewRefresh; the list reply also reports
 // `event_initnotice` under "TaiTanMgr" (the first-data tracker does not wait
 // for it). The store house's titan entries only ask for the list again: the
 // list is the one source of titans.
@@ -16,6 +16,7 @@
 #include "app/command/ObjectIdPair.h"
 #include "app/command/titan/TaiTanCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "app/models/titan/TaiTanMachine.h"
 
@@ -33,6 +34,10 @@ public:
         static constexpr std::string_view name = "TAITANMGR_REQUEST_ANSWERED_EVENT";
         Request request = Request::Reform;
         int64_t err = 0;
+    };
+    // The titan's data changed.
+    struct TitanViewRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_tai_tan_refresh_view;
     };
     static constexpr int64_t kDropped = -1;
 

@@ -22,7 +22,6 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "platform/core/Log.h"
@@ -326,7 +325,7 @@ void BarracksMgr::setLevelAndIntensify(const itemcentercmd::StoreEntry& entry, b
     intensify_.set(troopID, {data.intensiveBuff, data.intensivePower});
     if (!gains.empty()) {
         Feedback::playSound(WholeDefine::Sound::EQUIP_GEMS);
-        gViewEvent().dispatchEvent(ViewEvents::TroopIntensivePopAddValue{gains});
+        dispatchEvent(TroopIntensivePopAddValue{gains});
     }
     dispatchModuleEvent(TroopsChanged{troopID});
 }
@@ -458,28 +457,21 @@ void BarracksMgr::cureTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err != 0)
         ErrHandle::Handle(static_cast<int>(reply.err));
     else
-        gViewEvent().dispatchEvent(ViewEvents::TroopCureBack{});
+        dispatchEvent(TroopCureBack{});
     Feedback::stopWaiting();
-    cureAnswers_.dispatch([&](auto& entry) {
-        entry.fn(reply.err);
-        return true;
-    });
-}
-
-plat::Subscription BarracksMgr::addCureAnswerListener(CureAnswerListener listener) {
-    return cureAnswers_.add(++cureAnswerHandles_, std::move(listener));
+    dispatchEvent(CureAnswered{reply.err});
 }
 
 void BarracksMgr::dismissTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err == 0) return;
     ErrHandle::Handle(static_cast<int>(reply.err));
-    gViewEvent().dispatchEvent(ViewEvents::BarracksRefresh{});
+    dispatchEvent(BarracksRefresh{});
 }
 
 void BarracksMgr::reqUnlockTroopRsp(const TroopCmd::ErrReply& reply) {
     if (reply.err != 0) ErrHandle::Handle(static_cast<int>(reply.err));
     mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_soldierLevelUp});
-    gViewEvent().dispatchEvent(ViewEvents::TroopLevelUp{});
+    dispatchEvent(TroopLevelUp{});
 }
 
 void BarracksMgr::intensiveTroopRsp(const TroopCmd::ErrReply& reply) {
@@ -509,7 +501,7 @@ void BarracksMgr::updateTroopCenterRsp(const TroopCmd::TroopCenter& reply) {
         plat::logInfof("BarracksMgr: troop centre of city {} ({}), not the current one", reply.cityID.ObjectID,
                        reply.cityID.PrivateID);
     }
-    gViewEvent().dispatchEvent(ViewEvents::BunkerStateRefresh{});
+    cities.dispatchEvent(CityMgr::BunkerStateRefresh{});
 }
 
 namespace {

@@ -8,20 +8,20 @@
 // It exists from the start of play so that its reply handlers are
 // registered before the first data arrives.
 #include <array>
-#include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "app/command/troops/TroopCmd.h"
 #include "app/command/troops/TroopData.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
 #include "app/config/ltable/TroopIntensify.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/Item.h"
 #include "app/models/general/StoreHouseOwner.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/troops/TroopItem.h"
-#include "platform/core/ListenerList.h"
 
 namespace varo {
 
@@ -31,6 +31,32 @@ class BarracksMgr : public Item,
                     public QueueHolder,
                     public StoreHouseOwner {
 public:
+    // ---- named events (addEventListener) ----
+    // A healing or titan repair was accepted.
+    struct TroopCureBack {
+        static constexpr std::string_view name = ViewEventEnum::event_troop_cure_back;
+    };
+    // The barracks' list changed.
+    struct BarracksRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_barracks;
+    };
+    // A troop unlock or upgrade was answered.
+    struct TroopLevelUp {
+        static constexpr std::string_view name = ViewEventEnum::evetn_troop_level_up;
+    };
+    // An intensify raised these bonuses (shown as rising texts).
+    struct TroopIntensivePopAddValue {
+        static constexpr std::string_view name = ViewEventEnum::event_Troop_Intensive_Pop_Add_Value;
+        std::vector<IntensifyEntry> popList;
+    };
+    // Each answer to a heal request, after the model handled it, with its
+    // error code (0: accepted): a healing screen keeps its pay buttons off
+    // from the tap until the answer comes.
+    struct CureAnswered {
+        static constexpr std::string_view name = "BARRACKSMGR_CURE_ANSWERED_EVENT";
+        int64_t err = 0;
+    };
+
     explicit BarracksMgr(const plat::Record& properties);
     ~BarracksMgr() override;
 
@@ -140,13 +166,6 @@ public:
     // Timer id -> the units of that training (army or trap).
     const std::map<int64_t, TroopAmounts>& producingTroop() const { return producing_; }
 
-    // ---- heal answers ----
-    // Each answer to a heal request, after the model handled it, with its
-    // error code (0: accepted): a healing screen keeps its pay buttons off
-    // from the tap until the answer comes.
-    using CureAnswerListener = std::function<void(int64_t err)>;
-    plat::Subscription addCureAnswerListener(CureAnswerListener listener);
-
     TroopIntensifyBook& intensify() { return intensify_; }
 
     // ---- the intensify reset in flight ----
@@ -201,8 +220,6 @@ private:
         double curMarchPopulation = 0;
     };
     std::optional<MarchLedger> ledger_;
-    plat::ListenerList<CureAnswerListener> cureAnswers_;
-    uint64_t cureAnswerHandles_ = 0;
 };
 
 }  // namespace varo

@@ -1,11 +1,12 @@
 #include "app/models/troops/BuildingBatteryItem.h"
 
+#include "app/ModuleMgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/troops/BuildingBattryMgr.h"
 
 namespace varo {
 
@@ -17,7 +18,7 @@ BuildingBatteryItem::BuildingBatteryItem(ObjectIdPair id, TimeQueueBook* book, i
 
 void BuildingBatteryItem::updateCurrentHp(const CityCmd::BatteryData& data) {
     batteryData_ = data;
-    gViewEvent().dispatchEvent(ViewEvents::BatteryCurrentHpRefresh{});
+    mgr<BuildingBattryMgr>().dispatchEvent(BuildingBattryMgr::BatteryCurrentHpRefresh{});
 }
 
 void BuildingBatteryItem::setBatteryRepairTimer(const TimeInfo& record) {

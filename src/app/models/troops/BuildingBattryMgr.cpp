@@ -9,7 +9,6 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/troops/BuildingBatteryItem.h"
 #include "platform/core/Log.h"
@@ -67,7 +66,7 @@ void BuildingBattryMgr::RemoveTimeQueue(int64_t timeID, int64_t queueType) {
 void BuildingBattryMgr::ReqDataRsp(const BuildBartteryCmd::BatteryReply& reply) {
     lastReply_ = reply;
     if (reply.err == ErrDefine::Err_None)
-        gViewEvent().dispatchEvent(ViewEvents::BatteryUnlockDataRefresh{});
+        dispatchEvent(BatteryUnlockDataRefresh{});
     else
         ErrHandle::Handle(static_cast<int>(reply.err));
     // Either way the unlock is answered: a refused one may be asked again.
@@ -85,7 +84,7 @@ void BuildingBattryMgr::updateAreaTagRsp(const BuildBartteryCmd::TagAreaData& pu
         return;
     }
     city->SetTagAreaData({push.lockTagList});
-    gViewEvent().dispatchEvent(ViewEvents::UnlockBuildTagRefresh{});
+    dispatchEvent(UnlockBuildTagRefresh{});
 }
 
 namespace {

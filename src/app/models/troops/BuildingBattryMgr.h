@@ -4,10 +4,12 @@
 // queues (type 22), which the turret records keep in the book here while
 // they run (the turret building and its kind in `cate`, batteryType).
 #include <optional>
+#include <string_view>
 
 #include "app/Manager.h"
 #include "app/command/turret/BuildBartteryCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/queue/QueueOwner.h"
 
 namespace varo {
@@ -20,6 +22,20 @@ public:
     // Every unlock answer (`err`, 0 accepted).
     struct UnlockAnswered {
         int64_t err = 0;
+    };
+
+    // ---- named events (addEventListener) ----
+    // The locked slot tags came in.
+    struct UnlockBuildTagRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_unlock_build_tag_refresh;
+    };
+    // A turret was unlocked.
+    struct BatteryUnlockDataRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_battery_unlock_data;
+    };
+    // A turret's hit points changed.
+    struct BatteryCurrentHpRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_battert_currentHp;
     };
 
     explicit BuildingBattryMgr(const plat::Record& properties);

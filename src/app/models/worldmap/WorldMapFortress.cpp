@@ -8,8 +8,6 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 
 namespace varo {
@@ -66,7 +64,7 @@ void WorldMapMgr::registerFortressReplies(std::vector<Svrconn::CmdCallbackRow>& 
         replyRow(wc::FortressAllPointDataBack, [this](const wc::FortressList& r) { reqFortressAllPointData(r); }));
     rows.push_back(replyRow(wc::BossPointBack, [this](const wc::PointReply& r) {
         bossPoint_ = r.point;
-        gViewEvent().dispatchEvent(ViewEvents::UpdateBossPoint{});
+        dispatchEvent(UpdateBossPoint{});
     }));
     rows.push_back(replyRow(wc::TurretListBack, [this](const wc::TurretList& r) { getAllTurretBack(r); }));
     rows.push_back(replyRow(wc::CreateTurretBack, [](const wc::TurretReply& r) {
@@ -134,9 +132,9 @@ void WorldMapMgr::getAllianceRequestFortressDataRsp(const wc::FortressList& repl
     for (const auto& record : reply.fortressList) {
         FortressData_[record.fortressID] = record;
         initFortressTime(record.leftProtectedTime);
-        gViewEvent().dispatchEvent(ViewEvents::IncreaseFortress{record.fortressID});
-        gViewEvent().dispatchEvent(ViewEvents::LegionFortress{record.fortressID});
-        gViewEvent().dispatchEvent(ViewEvents::AgainFortressArmy{record.fortressID});
+        dispatchEvent(IncreaseFortress{record.fortressID});
+        dispatchEvent(LegionFortress{record.fortressID});
+        dispatchEvent(AgainFortressArmy{record.fortressID});
         storePoint(fortressPoint_, record);
     }
 }
@@ -144,7 +142,7 @@ void WorldMapMgr::getAllianceRequestFortressDataRsp(const wc::FortressList& repl
 void WorldMapMgr::UpFortressData(const BlockRow& row) {
     if (row.cate != MapBlockCate::Block_Fortress || !row.fortressData) return;
     FortressUpData(*row.fortressData, false);
-    gViewEvent().dispatchEvent(ViewEvents::MapFortress{row});
+    dispatchEvent(MapFortress{row});
     initFortressTime(row.fortressData->leftProtectedTime);
     storePoint(mapFortressPoint_, *row.fortressData);
 }
@@ -160,17 +158,17 @@ void WorldMapMgr::FortressUpData(const FortressRecord& record, bool donation) {
             initFortressTime(record.leftProtectedTime);
             own.lv = std::max(own.lv, record.lv);
             storePoint(fortressPoint_, record);
-            gViewEvent().dispatchEvent(ViewEvents::AgainFortressArmy{record.fortressID});
+            dispatchEvent(AgainFortressArmy{record.fortressID});
         } else {
             FortressData_.erase(it);
             fortressPoint_.erase(record.fortressID);
-            gViewEvent().dispatchEvent(ViewEvents::LoseFortress{record.fortressID, record.isInProtected});
+            dispatchEvent(LoseFortress{record.fortressID, record.isInProtected});
         }
     }
     if (donation)
-        gViewEvent().dispatchEvent(ViewEvents::GradeFortressUp{record.curExp, record.fortressID, record.lv});
+        dispatchEvent(GradeFortressUp{record.curExp, record.fortressID, record.lv});
     else if (mgr<AllianceBaseMgr>().GetAllianceID() == record.occupant)
-        gViewEvent().dispatchEvent(ViewEvents::LegionFortress{record.fortressID});
+        dispatchEvent(LegionFortress{record.fortressID});
 }
 
 void WorldMapMgr::GetDonateFortressBackRsp(const wc::FortressReply& reply) {
@@ -204,14 +202,14 @@ void WorldMapMgr::UpAllianceFortressData(const wc::FortressReply& reply) {
 void WorldMapMgr::getFortressArmyInfoRsp(const wc::FortressReply& reply) {
     if (reply.err != ErrDefine::Err_None) {
         ErrHandle::Handle(static_cast<int>(reply.err));
-        gViewEvent().dispatchEvent(ViewEvents::ThroneInvestLost{});
+        dispatchEvent(ThroneInvestLost{});
         return;
     }
     if (reply.npcTroopList.empty()) UpAllianceFortressData(reply);
-    auto event = troopEvent<ViewEvents::InvestigateFortressArmyInfo>(reply.npcTroopList,
-                                                                     reply.fortress.fortressArmyData, fortressInfo_);
+    auto event =
+        troopEvent<InvestigateFortressArmyInfo>(reply.npcTroopList, reply.fortress.fortressArmyData, fortressInfo_);
     event.fortressID = reply.fortress.fortressID;
-    gViewEvent().dispatchEvent(event);
+    dispatchEvent(event);
 }
 
 // ---- all fortresses, turrets, super resources, the boss ----
@@ -220,7 +218,7 @@ void WorldMapMgr::getFortressAllPointData() { wc::sendFortressAllPointData(); }
 
 void WorldMapMgr::reqFortressAllPointData(const wc::FortressList& reply) {
     if (!reply.fortressList.empty()) allPointDataList_ = reply.fortressList;
-    gViewEvent().dispatchEvent(ViewEvents::FortressPoint{});
+    dispatchEvent(FortressPoint{});
 }
 
 void WorldMapMgr::ReqTurretList() { wc::sendTurretList(); }
@@ -231,7 +229,7 @@ void WorldMapMgr::getAllTurretBack(const wc::TurretList& reply) {
         return;
     }
     turretList_ = reply.turretList;
-    gViewEvent().dispatchEvent(ViewEvents::GetAllianceTurretList{});
+    dispatchEvent(GetAllianceTurretList{});
 }
 
 void WorldMapMgr::getTurretInfoBack(int64_t turretID, int64_t allianceID) {
@@ -241,12 +239,12 @@ void WorldMapMgr::getTurretInfoBack(int64_t turretID, int64_t allianceID) {
 void WorldMapMgr::reqTurretInfoBack(const wc::TurretReply& reply) {
     if (reply.err != ErrDefine::Err_None) {
         ErrHandle::Handle(static_cast<int>(reply.err));
-        gViewEvent().dispatchEvent(ViewEvents::ThroneInvestLost{});
+        dispatchEvent(ThroneInvestLost{});
         return;
     }
     // Without guards the list is announced empty, as a fortress's is, so a
     // scouting window never waits for an answer that does not come.
-    gViewEvent().dispatchEvent(troopEvent<ViewEvents::TurretInvestInfoRefresh>(reply.npcTroopList, {}, turretInfo_));
+    dispatchEvent(troopEvent<TurretInvestInfoRefresh>(reply.npcTroopList, {}, turretInfo_));
 }
 
 void WorldMapMgr::initTurretTime(int64_t seconds, int64_t blockID) {

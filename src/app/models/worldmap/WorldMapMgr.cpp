@@ -12,11 +12,9 @@
 #include "app/models/ManagerSupport.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
@@ -201,8 +199,7 @@ void WorldMapMgr::storeSome() {
     }
     if (!pending_.empty()) {
         PendingBody& body = pending_.back();
-        if (!body.changed.empty())
-            gViewEvent().dispatchEvent(ViewEvents::WorldmapData{std::exchange(body.changed, {})});
+        if (!body.changed.empty()) dispatchEvent(WorldmapData{std::exchange(body.changed, {})});
         return;
     }
     storedBy_.clear();
@@ -214,7 +211,7 @@ void WorldMapMgr::finishBody(PendingBody& body, bool ready) {
         plat::logInfof("WorldMapMgr: the cache is at its bound of {}: {} blocks away from the view not kept", kBlockCap,
                        body.beyond);
     if (mapdata_.size() > kBlockCap) trimBlocks(body.changed);
-    gViewEvent().dispatchEvent(ViewEvents::WorldmapData{std::move(body.changed)});
+    dispatchEvent(WorldmapData{std::move(body.changed)});
     if (ready) checkMarchQueue();
     if (body.firstLoadPart) InitCompleteNotice(MapReplyIn);
 }
@@ -264,9 +261,9 @@ void WorldMapMgr::SaveBlockData(const MapPoint& point, const std::string& key, c
     const int64_t cate = block->GetBlockCate();
     if ((cate == mc::Block_Throne || cate == mc::Block_ThroneBarracks) && block->getThroneData()) {
         thornePointList_[block->getThroneData()->throneID] = point;
-        gViewEvent().dispatchEvent(ViewEvents::ThroneBlockUpdate{block});
+        dispatchEvent(ThroneBlockUpdate{block});
     } else if (cate == mc::Block_Throne_NPC) {
-        gViewEvent().dispatchEvent(ViewEvents::ThroneBlockUpdate{block});
+        dispatchEvent(ThroneBlockUpdate{block});
     }
     mapdata_[key] = block;
     if (old) CheckQueueRemove(*old, *block);
@@ -329,7 +326,7 @@ void WorldMapMgr::CheckQueueRemove(const BlockData& oldBlock, const BlockData& n
     auto check = [&](const std::vector<MarchEntry>& before, const std::vector<MarchEntry>& after) {
         for (const auto& m : before)
             if (!listed(m.queueID, after) && !listed(m.queueID, cityOut))
-                gViewEvent().dispatchEvent(ViewEvents::MarchStop{m.armyInfo.armyID, m.queueID});
+                dispatchEvent(MarchStop{m.armyInfo.armyID, m.queueID});
     };
     check(oldBlock.GetOutArmyList(), newBlock.GetOutArmyList());
     check(oldBlock.GetArriveArmyList(), newBlock.GetArriveArmyList());

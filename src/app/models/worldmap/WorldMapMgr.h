@@ -14,14 +14,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "app/Manager.h"
+#include "app/command/MapBlockRow.h"
 #include "app/command/MapPoint.h"
+#include "app/command/ObjectIdPair.h"
 #include "app/command/Svrconn.h"
 #include "app/command/worldmap/WorldMapCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/queue/CountdownGroup.h"
 #include "app/models/queue/QueueOwner.h"
@@ -42,6 +46,140 @@ public:
     // The rows of map data stored in one frame: a body of 9,400 blocks then
     // takes some 30 frames, none of which goes past its budget.
     static constexpr size_t kBlocksPerFrame = 300;
+
+    // ---- named events (addEventListener) ----
+    // A result window's request was answered (the throne-war tax): `errStr` is
+    // the text to show; `succeeded` closes the window instead.
+    struct TaxBackRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_tax_back_refresh;
+        std::string errStr;
+        bool succeeded = false;
+    };
+    // ---- map news (addEventListener) ----
+    // Map data came in: the points that hold something or just became empty.
+    struct WorldmapData {
+        static constexpr std::string_view name = ViewEventEnum::event_worldmap_data;
+        std::vector<MapPoint> pointList;
+    };
+    // A march left a block's lists.
+    struct MarchStop {
+        static constexpr std::string_view name = ViewEventEnum::event_march_stop;
+        int64_t armyID = 0;
+        int64_t queueID = 0;
+    };
+    // A throne building or guardian block came, before it enters the cache.
+    struct ThroneBlockUpdate {
+        static constexpr std::string_view name = ViewEventEnum::event_throne_block_update;
+        std::shared_ptr<const BlockData> blockData;
+    };
+    // A scouting of `point` was answered.
+    struct InvestigateSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_investigate_success;
+        MapPoint point;
+    };
+    // The city `cityID` moved from `fromPoint` to `point`.
+    struct MoveCity {
+        static constexpr std::string_view name = ViewEventEnum::event_move_city;
+        ObjectIdPair cityID;
+        MapPoint point;
+        MapPoint fromPoint;
+    };
+    // Troops found by scouting: the server's guards (mType NPC) or players'
+    // armies (mType Player).
+    struct TroopListInfo {
+        int64_t mType = 0;
+        KeyValueList npcTroops;
+        std::vector<ThroneArmyRow> armies;
+    };
+    // A throne's scouting was answered.
+    struct ThroneInvestSuccess : TroopListInfo {
+        static constexpr std::string_view name = ViewEventEnum::event_throne_invest_success;
+    };
+    // A throne's holder and state came in.
+    struct ThroneGetinfoSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_throne_getinfo_success;
+        int64_t occupantKingID = 0;
+        int64_t status = 0;
+    };
+    // A scouting of a throne, fortress or turret was refused.
+    struct ThroneInvestLost {
+        static constexpr std::string_view name = ViewEventEnum::event_throne_invest_lost;
+    };
+    // The throne-war titles changed (`titleID`: the one conferred, -1 when
+    // the list came in, none when the war has no winner).
+    struct ThroneTitleRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_throne_Title_refresh;
+        std::optional<int64_t> titleID;
+    };
+    // The throne-war declaration text was saved.
+    struct UpdateBattleNotice {
+        static constexpr std::string_view name = ViewEventEnum::event_update_battle_notice;
+        std::string contentStr;
+    };
+    // The nearby monsters search was answered.
+    struct FindMonsterRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_find_monster_refresh;
+        std::vector<BlockRow> monsterList;
+    };
+    // The nearby resources search was answered.
+    struct FindResourceRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_find_resource_refresh;
+        std::vector<BlockRow> resourceList;
+    };
+    // The own alliance gained a fortress.
+    struct IncreaseFortress {
+        static constexpr std::string_view name = ViewEventEnum::event_Increase_Fortress;
+        int64_t fortressID = 0;
+    };
+    // A fortress of the own alliance was listed or changed.
+    struct LegionFortress {
+        static constexpr std::string_view name = ViewEventEnum::event_Legion_Fortress;
+        int64_t fortressID = 0;
+    };
+    // A fortress's garrison changed.
+    struct AgainFortressArmy {
+        static constexpr std::string_view name = ViewEventEnum::event_Again_Fortress_Army;
+        int64_t fortressID = 0;
+    };
+    // The own alliance lost a fortress.
+    struct LoseFortress {
+        static constexpr std::string_view name = ViewEventEnum::event_Lose_Fortress;
+        int64_t fortressID = 0;
+        bool isInProtected = false;
+    };
+    // A fortress rose in experience or level.
+    struct GradeFortressUp {
+        static constexpr std::string_view name = ViewEventEnum::event_Grade_Fortress_Up;
+        int64_t curExp = 0;
+        int64_t fortressID = 0;
+        int64_t lv = 0;
+    };
+    // A fortress block came with the map data.
+    struct MapFortress {
+        static constexpr std::string_view name = ViewEventEnum::event_Map_Fortress;
+        BlockRow blockData;
+    };
+    // A fortress's scouting was answered.
+    struct InvestigateFortressArmyInfo : TroopListInfo {
+        static constexpr std::string_view name = ViewEventEnum::event_Investigate_Fortress_ArmyInfo;
+        int64_t fortressID = 0;  // the fortress scouted, 0 when the reply names none
+    };
+    // The fortresses' points came in (the mini map marks them).
+    struct FortressPoint {
+        static constexpr std::string_view name = ViewEventEnum::event_fortress_point;
+    };
+    // The own alliance's turret list came in.
+    struct GetAllianceTurretList {
+        static constexpr std::string_view name = ViewEventEnum::event_get_alliance_turret_list;
+    };
+    // A turret's scouting was answered.
+    struct TurretInvestInfoRefresh : TroopListInfo {
+        static constexpr std::string_view name = ViewEventEnum::event_turret_invest_info_refresh;
+    };
+    // The world boss's point came in.
+    struct UpdateBossPoint {
+        static constexpr std::string_view name = ViewEventEnum::event_update_boss_point;
+    };
 
     explicit WorldMapMgr(const plat::Record& properties);
 

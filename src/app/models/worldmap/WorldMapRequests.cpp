@@ -14,10 +14,8 @@
 #include "app/models/battle/MarchTime.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "platform/core/Log.h"
@@ -124,7 +122,7 @@ void WorldMapMgr::ReqInvestigateRsp(const wc::PointReply& reply) {
         return;
     }
     showTip("detect_success_title", "detect_success_content", kRequestTipZOrder);
-    gViewEvent().dispatchEvent(ViewEvents::InvestigateSuccess{reply.point});
+    dispatchEvent(InvestigateSuccess{reply.point});
 }
 
 // ---- the throne's armies ----
@@ -139,12 +137,12 @@ void WorldMapMgr::ReqGetThroneArmyInfoRsp(const wc::ThroneReply& reply) {
     flagInfo_ = true;
     if (reply.err != ErrDefine::Err_None) {
         ErrHandle::Handle(static_cast<int>(reply.err));
-        gViewEvent().dispatchEvent(ViewEvents::ThroneInvestLost{});
+        dispatchEvent(ThroneInvestLost{});
         flagInfo_ = false;
         return;
     }
     throneArmyList_.clear();
-    ViewEvents::ThroneInvestSuccess event;
+    ThroneInvestSuccess event;
     if (!reply.npcTroopList.empty()) {
         throneArmyList_.push_back(reply.npcTroopList);
         event.mType = WholeDefine::throneOccupyState::NPC;
@@ -154,8 +152,8 @@ void WorldMapMgr::ReqGetThroneArmyInfoRsp(const wc::ThroneReply& reply) {
         event.mType = WholeDefine::throneOccupyState::Player;
         event.armies = reply.throneArmyData;
     }
-    gViewEvent().dispatchEvent(event);
-    gViewEvent().dispatchEvent(ViewEvents::ThroneGetinfoSuccess{reply.occupantKingID, reply.status});
+    dispatchEvent(event);
+    dispatchEvent(ThroneGetinfoSuccess{reply.occupantKingID, reply.status});
 }
 
 void WorldMapMgr::ReqMoveToOtherThroneRsp(const wc::ThroneReply& reply) {
@@ -173,7 +171,7 @@ void WorldMapMgr::ReqRandomMoveCity(const ObjectIdPair& cityID) { wc::sendMoveCi
 void WorldMapMgr::ReqMoveCityRsp(const wc::MoveCity& reply) {
     if (reply.err == ErrDefine::Err_None) {
         mgr<CityMgr>().SetCityPos(reply.cityID, reply.target);
-        gViewEvent().dispatchEvent(ViewEvents::MoveCity{reply.cityID, reply.target, reply.out});
+        dispatchEvent(MoveCity{reply.cityID, reply.target, reply.out});
         ReqMapData(reply.target);
         PopInfo toast;
         toast.kind = PopInfoKind::CityMove;
@@ -214,9 +212,9 @@ void WorldMapMgr::reqNearbyRsp(const wc::MapData& reply, bool monsters) {
         ErrHandle::Handle(static_cast<int>(reply.err));
     }
     if (monsters)
-        gViewEvent().dispatchEvent(ViewEvents::FindMonsterRefresh{found});
+        dispatchEvent(FindMonsterRefresh{found});
     else
-        gViewEvent().dispatchEvent(ViewEvents::FindResourceRefresh{found});
+        dispatchEvent(FindResourceRefresh{found});
 }
 
 void WorldMapMgr::offerToFinder(const BlockRow& row) {
@@ -297,14 +295,13 @@ std::optional<std::string> WorldMapMgr::getPlayerNameByTitleID(int64_t titleID) 
 void WorldMapMgr::ReqThroneWarTitleListRsp(const wc::TitleReply& reply) {
     if (reply.err != ErrDefine::Err_None) {
         titlelist_.clear();
-        if (reply.err == ErrDefine::Err_War_Honor_Not_Have_Winner)
-            gViewEvent().dispatchEvent(ViewEvents::ThroneTitleRefresh{});
+        if (reply.err == ErrDefine::Err_War_Honor_Not_Have_Winner) dispatchEvent(ThroneTitleRefresh{});
         return;
     }
     titlelist_ = reply.titleList;
     taxCount_ = reply.taxCount;
     for (const auto& [player, title] : titlelist_) mgr<OtherMgr>().GetPlayerData(player);
-    gViewEvent().dispatchEvent(ViewEvents::ThroneTitleRefresh{-1});
+    dispatchEvent(ThroneTitleRefresh{-1});
 }
 
 void WorldMapMgr::ReqConferThroneWarTitleRsp(const wc::TitleReply& reply) {
@@ -314,18 +311,18 @@ void WorldMapMgr::ReqConferThroneWarTitleRsp(const wc::TitleReply& reply) {
     }
     titlelist_ = reply.titleList;
     taxCount_ = reply.taxCount;
-    gViewEvent().dispatchEvent(ViewEvents::ThroneTitleRefresh{reply.titleID});
+    dispatchEvent(ThroneTitleRefresh{reply.titleID});
 }
 
 void WorldMapMgr::ReqThroneWarTaxRsp(const wc::TitleReply& reply) {
-    ViewEvents::TaxBackRefresh event;
+    TaxBackRefresh event;
     if (reply.err == ErrDefine::Err_None) {
         taxCount_ = reply.taxCount;
         event.errStr = i18nText("tax_from_other_success");
     } else {
         event.errStr = i18n("tip_errdefine_" + std::to_string(reply.err)).value_or("NONE");
     }
-    gViewEvent().dispatchEvent(event);
+    dispatchEvent(event);
 }
 
 void WorldMapMgr::updateThroneDataDeclartion(const std::string& text) {
@@ -347,7 +344,7 @@ void WorldMapMgr::battleNoticeUpdateRsp(const wc::ThroneReply& reply) {
         return;
     }
     updateThroneDataDeclartion(reply.throneDeclaration);
-    gViewEvent().dispatchEvent(ViewEvents::UpdateBattleNotice{reply.throneDeclaration});
+    dispatchEvent(UpdateBattleNotice{reply.throneDeclaration});
 }
 
 void WorldMapMgr::LauncherBombRsp(const wc::TitleReply& reply) {

@@ -4,7 +4,6 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/chests/ChestsMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/activity/ActivityLayers/ActivityRankLayer.h"
@@ -22,7 +21,8 @@ std::shared_ptr<ActivityMvipController> ActivityMvipController::create() {
     screen->setName("ActivityMvipController");
     screen->setTitle(i18nText("activity_title_personal", {{"activityName", i18nText("MVIP_title")}}));
     // The details tab shows the data that came after the screen opened.
-    screen->own(gViewEvent().addEventListener<ViewEvents::MVipDataOpen>([raw = screen.get()] { raw->rebuildTab(0); }));
+    screen->own(
+        mgr<ChestsMgr>().addEventListener<ChestsMgr::MVipDataOpen>([raw = screen.get()] { raw->rebuildTab(0); }));
     return screen;
 }
 

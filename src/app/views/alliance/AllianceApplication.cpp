@@ -13,7 +13,6 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
@@ -50,13 +49,13 @@ void AllianceApplicationController::translateWidget() { setTitle(i18nText("allia
 void AllianceApplicationController::init(int tag) {
     setName("AllianceApplicationController");
     setContentSize(plat::Director::shared().getWinSize());
-    listeners_ += gViewEvent().addEventListener<ViewEvents::NeighborListRefresh>([this] {
+    listeners_ += mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::NeighborListRefresh>([this] {
         if (type_ == 0) refreshList();
     });
     listeners_ += mgr<AllianceBaseMgr>().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
         if (e.type == "CHANGE" && e.aid == aid_) refreshList();
     });
-    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::SearchPlayerInfoSuccess& e) {
+    listeners_ += mgr<OtherMgr>().addEventListener([this](const OtherMgr::SearchPlayerInfoSuccess& e) {
         if (e.err != ErrDefine::Err_None) return ErrHandle::Handle(int(e.err));
         if (e.playerID == searched_ && type_ == 0) showResult(searched_);
     });

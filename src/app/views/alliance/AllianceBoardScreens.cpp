@@ -8,7 +8,6 @@
 #include "app/logic/FilterIllegalLogic.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -60,7 +59,8 @@ void AllianceShieldController::init() {
     setName("AllianceShieldController");
     setContentSize(plat::Director::shared().getWinSize());
     aid_ = mgr<AllianceBaseMgr>().GetAllianceID();
-    own(gViewEvent().addEventListener<ViewEvents::AddBlacklistSuccess>([this] { refreshAllianceInfo(); }));
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::AddBlacklistSuccess>(
+        [this] { refreshAllianceInfo(); }));
     initData();
     ccs::ListParams lp;
     lp.viewRect = plat::Rect(10, kBottomMargin, 620, getContentSize().height - look::kTitleBarHeight - kBottomMargin);
@@ -111,7 +111,7 @@ void AllianceSignController::init() {
               &AllianceSignController::btnResetCheck);
     confirm_ = addButton(*this, "btn_confirm", i18nText("btn_title_accept"), {w / 2 + 140, top - 400},
                          &AllianceSignController::btnConfirmCheck);
-    own(gViewEvent().addEventListener<ViewEvents::SetAllianceBadgeSuccess>([this] { refreshLayer(); }));
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::SetAllianceBadgeSuccess>([this] { refreshLayer(); }));
     initData();
     translateWidget();
 }
@@ -189,11 +189,11 @@ void InputAllianceDiscussController::init(int64_t aid) {
 }
 
 void InputAllianceDiscussController::viewDidLoad() {
-    own(gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardSuccess>([] {
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::LeaveMessageBoardSuccess>([] {
         if (auto stack = gNavigationController()) stack->popViewControllerAnimated(true);
     }));
     // A refused post keeps the text and may be sent again.
-    own(gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardRefused>([this] {
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::LeaveMessageBoardRefused>([this] {
         posting_ = false;
         refreshCounter();
     }));

@@ -51,7 +51,7 @@ void AllianceCreateController::init(int tab) {
 
 void AllianceCreateController::viewDidLoad() {
     own(gViewEvent().addEventListener<ViewEvents::EnterAlliance>([this] { enterAlliance(); }));
-    own(gViewEvent().addEventListener<ViewEvents::InviteListRefresh>([this] { refreshInviteCount(); }));
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::InviteListRefresh>([this] { refreshInviteCount(); }));
     refreshInviteCount();
 }
 

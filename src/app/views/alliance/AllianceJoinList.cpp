@@ -293,8 +293,8 @@ void AllianceListView::init(plat::Size size) {
         plat::weakly(this, [](AllianceListView& self, const std::string& text) { self.searchListener(text); }));
     search_ = bar.get();
     addChild(bar, 1);
-    listeners_ +=
-        gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onSearchReply(e.isOK, e.aid); });
+    listeners_ += mgr<AllianceBaseMgr>().addEventListener(
+        [this](const AllianceBaseMgr::AllianceByName& e) { onSearchReply(e.isOK, e.aid); });
     listeners_ += mgr<RankingMgr>().addModuleEventListener([this](const RankingMgr::RankingChanged& e) {
         if (e.rankingType == WholeDefine::RankingListType::RL_PowerRank) refreshView();
     });

@@ -9,7 +9,6 @@
 #include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/alliance/AllianceScreenRules.h"
@@ -100,8 +99,8 @@ void AllianceManageController::viewDidLoad() {
     auto leave = [] {
         if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated(true);
     };
-    own(gViewEvent().addEventListener<ViewEvents::DismissAlliance>(leave));
-    own(gViewEvent().addEventListener<ViewEvents::AllianceQuitSuccess>(leave));
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::DismissAlliance>(leave));
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::AllianceQuitSuccess>(leave));
 }
 
 void AllianceManageController::openEntry(int number) {

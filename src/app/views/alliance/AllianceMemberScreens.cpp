@@ -7,7 +7,6 @@
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -74,7 +73,7 @@ std::vector<alliancescreens::MemberEntry> AllianceMemberController::buildRows() 
 
 void AllianceMemberController::viewDidLoad() {
     source_ = TableViewDataSourceBase::make<AllianceMemberDataSource>(table_, buildRows(), layerType_);
-    own(gViewEvent().addEventListener<ViewEvents::AllianceMemberListRefresh>([this] { refresh(); }));
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::AllianceMemberListRefresh>([this] { refresh(); }));
 }
 
 void AllianceMemberController::refresh() {

@@ -11,7 +11,6 @@
 #include "app/kit/window/WindowParts.h"
 #include "app/logic/ShopLogic.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -134,8 +133,10 @@ void AllianceRenameController::init() {
 }
 
 void AllianceRenameController::viewDidLoad() {
-    own(gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onNameReply(e.isOK); }));
-    own(gViewEvent().addEventListener([this](const ViewEvents::AllianceBySign& e) { onSignReply(e.isOK); }));
+    own(mgr<AllianceBaseMgr>().addEventListener(
+        [this](const AllianceBaseMgr::AllianceByName& e) { onNameReply(e.isOK); }));
+    own(mgr<AllianceBaseMgr>().addEventListener(
+        [this](const AllianceBaseMgr::AllianceBySign& e) { onSignReply(e.isOK); }));
     own(mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged&) { refreshItem(); }));
 }
 

@@ -8,9 +8,7 @@
 #include "app/logic/FilterIllegalLogic.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -112,7 +110,7 @@ void AllianceDescribeController::init(bool battleNotice, const std::string& cont
     save->setPosition(w / 2, y - 20);
     functionCommon::bindButton(save.get(), this, &AllianceDescribeController::btnCheckCallback);
     addChild(save, 1);
-    own(gViewEvent().addEventListener<ViewEvents::UpdateBattleNotice>([] { functionCommon::popToMain(); }));
+    own(mgr<WorldMapMgr>().addEventListener<WorldMapMgr::UpdateBattleNotice>([] { functionCommon::popToMain(); }));
     refreshCounter();
     translateWidget();
 }
@@ -159,7 +157,7 @@ void AllianceLanguageChangeController::init() {
     sure->setPosition(w / 2, picker->getPositionY() - 50 - 40);
     functionCommon::bindButton(sure.get(), this, &AllianceLanguageChangeController::btnSureCallback);
     addChild(sure, 1);
-    own(gViewEvent().addEventListener<ViewEvents::AllianceLanguageChange>([this] {
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::AllianceLanguageChange>([this] {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_change_success"));
         selectCached();
     }));

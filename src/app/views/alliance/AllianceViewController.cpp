@@ -207,13 +207,15 @@ void AllianceViewController::viewDidLoad() {
         if (e.type != WholeDefine::OperateType::CHANGE) return;
         refreshView(e.aid);
     }));
-    auto& events = gViewEvent();
-    own(events.addEventListener<ViewEvents::AllianceHelpListRefresh>([this] { refreshAllianceHelpCount(); }));
-    own(events.addEventListener<ViewEvents::DeclareDataBack>([this] { refreshAllianceDeclareCount(); }));
-    own(events.addEventListener<ViewEvents::AllianceGiftListRefresh>([this] { refreshAllianceGiftCount(); }));
-    own(events.addEventListener<ViewEvents::BeRemoveAlliance>([this] { showLeaveTip(false); }));
-    own(events.addEventListener<ViewEvents::BeDismissAlliance>([this] { showLeaveTip(true); }));
-    own(events.addEventListener<ViewEvents::AlliancePayBack>([this] { refreshEffectState(); }));
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceHelpListRefresh>(
+        [this] { refreshAllianceHelpCount(); }));
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::DeclareDataBack>(
+        [this] { refreshAllianceDeclareCount(); }));
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceGiftListRefresh>(
+        [this] { refreshAllianceGiftCount(); }));
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::BeRemoveAlliance>([this] { showLeaveTip(false); }));
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::BeDismissAlliance>([this] { showLeaveTip(true); }));
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AlliancePayBack>([this] { refreshEffectState(); }));
     refreshView();
     refreshAllianceGiftCount();
     refreshAllianceHelpCount();

@@ -14,7 +14,6 @@
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/alliance/AllianceScreenRules.h"
@@ -243,8 +242,10 @@ void CreateAllianceView::init(plat::Size size) {
 void CreateAllianceView::onShown(bool shown) {
     listeners_.clear();
     if (!shown) return;
-    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceByName& e) { onNameReply(e.isOK); });
-    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceBySign& e) { onSignReply(e.isOK); });
+    listeners_ += mgr<AllianceBaseMgr>().addEventListener(
+        [this](const AllianceBaseMgr::AllianceByName& e) { onNameReply(e.isOK); });
+    listeners_ += mgr<AllianceBaseMgr>().addEventListener(
+        [this](const AllianceBaseMgr::AllianceBySign& e) { onSignReply(e.isOK); });
 }
 
 void CreateAllianceView::notice(plat::Label* label, plat::ui::ImageView* mark, const std::string& text, Mark shown) {

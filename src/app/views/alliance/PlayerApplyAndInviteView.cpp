@@ -3,7 +3,6 @@
 #include "app/Mgr.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
 #include "app/widgets/TapHandling.h"
@@ -48,10 +47,10 @@ void PlayerAllianceListView::init(plat::Size size, AllianceListCell::Kind kind) 
     scroll_->setName("list_alliances");
     addChild(scroll_);
     if (applied) {
-        own(gViewEvent().addEventListener<ViewEvents::ApplyListRefresh>([this] { refreshView(); }));
+        own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::ApplyListRefresh>([this] { refreshView(); }));
         mgr<AllianceBaseMgr>().ReqPlayerApplyList();
     } else {
-        own(gViewEvent().addEventListener<ViewEvents::InviteListRefresh>([this] { refreshView(); }));
+        own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::InviteListRefresh>([this] { refreshView(); }));
         mgr<AllianceBaseMgr>().ReqPlayerInviteList();
     }
     refreshView();

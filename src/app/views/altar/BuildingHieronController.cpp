@@ -15,7 +15,6 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/text/DescriptionWidget.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
@@ -123,7 +122,7 @@ void BuildingHieronController::translateWidget() {
 void BuildingHieronController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
     if (executeTime_.active()) return;
-    executeTime_ = gViewEvent().addEventListener<ViewEvents::ExecuteTimeRefresh>([this] { setState(); });
+    executeTime_ = mgr<CityMgr>().addEventListener<CityMgr::ExecuteTimeRefresh>([this] { setState(); });
 }
 
 void BuildingHieronController::refreshView(const CityMgr::BuildingChanged* event) {

@@ -70,7 +70,7 @@ std::shared_ptr<BattleArmyLayer> BattleArmyLayer::create(int64_t side) {
     auto layer = std::make_shared<BattleArmyLayer>();
     layer->panel_ = BattleInfoLayer::create(side);
     layer->addChild(layer->panel_);
-    layer->listener_ = gViewEvent().addEventListener<ViewEvents::BattleEndCleanup>(
+    layer->listener_ = mgr<FightMgr>().addEventListener<FightMgr::BattleEndCleanup>(
         plat::weakly(layer.get(), [](BattleArmyLayer& l) { l.Cleanup(); }));
     return layer;
 }

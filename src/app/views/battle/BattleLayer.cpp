@@ -8,6 +8,7 @@
 #include "app/models/battle/FightMgr.h"
 #include "app/models/battle/RoundMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/battle/BattleDefine.h"
 #include "app/views/battle/BattleEffectFactory.h"
@@ -38,15 +39,15 @@ std::shared_ptr<BattleLayer> BattleLayer::create() {
     layer->listeners_ += bus.addEventListener<ViewEvents::BattleAddTpResource>(plat::weakly(
         layer.get(),
         [](BattleLayer& l, const ViewEvents::BattleAddTpResource& e) { l.willReleaseTpResource_.insert(e.resName); }));
-    layer->listeners_ += bus.addEventListener<ViewEvents::StartNewBattle>(
+    layer->listeners_ += mgr<FightMgr>().addEventListener<FightMgr::StartNewBattle>(
         plat::weakly(layer.get(), [](BattleLayer& l) { l.addBattleArmyAndStartBattle(); }));
     layer->map_ = BattleMapLayer::create();
     layer->addChild(layer->map_, 0, kGroundTag);
     layer->addBattleArmyAndStartBattle();
     // The battle's tune follows the music setting like every other tune.
     if (functionCommon::musicOn()) plat::audio::audioEngine().playMusic(kBattleMusic, true);
-    layer->listeners_ += bus.addEventListener<ViewEvents::AchievementBack>(
-        plat::weakly(layer.get(), [](BattleLayer& l, const ViewEvents::AchievementBack& e) { l.achiID_ = e.id; }));
+    layer->listeners_ += mgr<TaskMgr>().addEventListener<TaskMgr::AchievementBack>(
+        plat::weakly(layer.get(), [](BattleLayer& l, const TaskMgr::AchievementBack& e) { l.achiID_ = e.id; }));
     return layer;
 }
 

@@ -4,6 +4,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/BlockStanceRule.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/battle/RoundMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/views/battle/BattleDefine.h"
@@ -75,7 +76,7 @@ void BattleMapLayer::build() {
     listeners_ += bus.addEventListener<ViewEvents::BattleShake>([this] { startShakeScreen(); });
     listeners_ += bus.addEventListener<ViewEvents::BattleFeijiAttackFormAtk>([this] { addAtkBeFeijiAttack(); });
     listeners_ += bus.addEventListener<ViewEvents::BattleFeijiAttackFormDef>([this] { addDefBeFeijiAttack(); });
-    listeners_ += bus.addEventListener<ViewEvents::BattleUpdateMapMoveToStop>([this] { removeUpdate(); });
+    listeners_ += mgr<FightMgr>().addEventListener<FightMgr::BattleUpdateMapMoveToStop>([this] { removeUpdate(); });
 }
 
 void BattleMapLayer::scrollStep() {

@@ -21,7 +21,6 @@
 #include "app/logic/MoreInfoLogic.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
@@ -92,7 +91,7 @@ void BunkerProtect::init() {
     setTitle(DescriptionLT::GetName(Build_Cate::Build_Bunker));
     buildView();
     listening_ +=
-        gViewEvent().addEventListener([this](const ViewEvents::BunkerStateRefresh& e) { refreshViewData(e.timeID); });
+        mgr<CityMgr>().addEventListener([this](const CityMgr::BunkerStateRefresh& e) { refreshViewData(e.timeID); });
     listening_ += mgr<CityMgr>().addModuleEventListener<CityMgr::BuildingChanged>([this] { refreshViewData(); });
     refreshViewData();
 }

@@ -11,6 +11,7 @@
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/views/campaign/PVERewardViews.h"
@@ -244,7 +245,7 @@ std::vector<RewardCell*> PVEBottomLayer::boxes() const {
 void PVEBottomLayer::onEnter() {
     Layout::onEnter();
     listening_.clear();
-    listening_ += gViewEvent().addEventListener<ViewEvents::PveGetRewardSuccess>([this] { refreshBoxes(); });
+    listening_ += mgr<PVEMgr>().addEventListener<PVEMgr::PveGetRewardSuccess>([this] { refreshBoxes(); });
     vitality_.start();
     refreshBoxes();
     refreshStars();
@@ -277,11 +278,11 @@ void BarrierController::init(int64_t chapterID, std::optional<DropFinding> drop)
         for (const BarrierItem* z : c->getZoneList()) zoneOrder_.push_back(z->zoneID_);
     else
         plat::logf(plat::LogLevel::Warn, "BarrierController: no chapter {}", chapterID);
-    listening_ += gViewEvent().addEventListener([this](const ViewEvents::UnlockNewZonePve& e) {
+    listening_ += mgr<PVEMgr>().addEventListener([this](const PVEMgr::UnlockNewZonePve& e) {
         pendingZones_ = e.info.zoneIDs;
         pendingCross_ = e.info.crossID;
     });
-    listening_ += gViewEvent().addEventListener([this](const ViewEvents::ZoneBattleFinish& e) { battleEnd(e); });
+    listening_ += mgr<FightMgr>().addEventListener([this](const FightMgr::ZoneBattleFinish& e) { battleEnd(e); });
     translateWidget();
     loadView();
 }
@@ -401,7 +402,7 @@ void BarrierController::onPinTap(int64_t zoneID) {
     pve::enterZone(chapterID_, zoneID);
 }
 
-void BarrierController::battleEnd(const ViewEvents::ZoneBattleFinish& event) {
+void BarrierController::battleEnd(const FightMgr::ZoneBattleFinish& event) {
     if (event.monsterID == 0) return;
     if (!pendingZones_.empty())
         if (auto p = pointer_.lock()) p->setVisible(false);

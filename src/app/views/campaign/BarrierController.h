@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/views/campaign/PVERules.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
@@ -109,7 +109,7 @@ public:
     void translateWidget() override;
 
     void onPinTap(int64_t zoneID);
-    void battleEnd(const ViewEvents::ZoneBattleFinish& event);
+    void battleEnd(const FightMgr::ZoneBattleFinish& event);
 
     // ---- read by tests ----
     int64_t chapterID() const { return chapterID_; }

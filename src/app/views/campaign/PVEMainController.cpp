@@ -14,7 +14,6 @@
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -362,7 +361,7 @@ void PVENormalLayer::init(float bottomHeight) {
     list_ = newList(this, bottomHeight);
     for (const ChapterItem* c : mgr<PVEMgr>().getShowChapterList()) order_.push_back(c->chapterID_);
     unlockListener_ =
-        gViewEvent().addEventListener([this](const ViewEvents::UnlockNewChapterPve& e) { unlockID_ = e.ChapterID; });
+        mgr<PVEMgr>().addEventListener([this](const PVEMgr::UnlockNewChapterPve& e) { unlockID_ = e.ChapterID; });
     timer_ = schedule([this](double) { addNext(); }, pve::kFillInterval);
 }
 
@@ -434,7 +433,7 @@ void PVEExporeLayer::init(float bottomHeight) {
     setName("PVEExporeLayer");
     list_ = newList(this, bottomHeight);
     for (const ChapterItem* c : mgr<PVEMgr>().getShowExploreList()) order_.push_back(c->chapterID_);
-    refreshListener_ = gViewEvent().addEventListener<ViewEvents::PveRefreshCount>([this] {
+    refreshListener_ = mgr<PVEMgr>().addEventListener<PVEMgr::PveRefreshCount>([this] {
         for (auto& [id, weak] : cells_)
             if (auto cell = weak.lock()) cell->refreshView();
     });

@@ -11,7 +11,6 @@
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
 #include "app/models/campaign/PVEMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/campaign/PVERules.h"
@@ -294,7 +293,7 @@ void FullStarRewardTabView::init() {
             button, plat::weakly(this, [i](FullStarRewardTabView& self, UIButton&) { self.onTier(i); }));
     }
     refresh();
-    refreshListener_ = gViewEvent().addEventListener<ViewEvents::PveRefreshCount>([this] { refresh(); });
+    refreshListener_ = mgr<PVEMgr>().addEventListener<PVEMgr::PveRefreshCount>([this] { refresh(); });
 }
 
 bool FullStarRewardTabView::glows(int index) const {

@@ -9,7 +9,7 @@
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -154,7 +154,7 @@ void BonusController::init() {
     setName("BonusController");
     setTitle(i18nText("bonus_title"));
     readData();
-    own(gViewEvent().addEventListener([this](const ViewEvents::DailyLoginDataSuccess& e) {
+    own(mgr<PlayerMgr>().addEventListener([this](const PlayerMgr::DailyLoginDataSuccess& e) {
         if (e.cate != kBonusCate) return;
         readData();
         buildRows();

@@ -12,8 +12,8 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
@@ -318,7 +318,7 @@ void TreasureBoxController::init() {
     setTitle(i18nText("TreasureBox"));
     plat::ArmatureDataManager::shared().addArmatureFileInfo(kArmatureFile);
     armatureLoaded_ = true;
-    own(gViewEvent().addEventListener<ViewEvents::TreasureBoxChestsData>([this] { refresh(); }));
+    own(mgr<ChestsMgr>().addEventListener<ChestsMgr::TreasureBoxChestsData>([this] { refresh(); }));
     copyLists();
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
@@ -560,7 +560,7 @@ void TreasureBoxSetCell::init() {
     button->setPosition(55.5f, 55.5f);
     functionCommon::bindButton(button.get(), this, &TreasureBoxSetCell::tap);
     addChild(button, 1);
-    own(gViewEvent().addEventListener<ViewEvents::TreasureBoxChestsData>([this] { refreshBadge(); }));
+    own(mgr<ChestsMgr>().addEventListener<ChestsMgr::TreasureBoxChestsData>([this] { refreshBadge(); }));
 }
 
 void TreasureBoxSetCell::refreshBadge() {

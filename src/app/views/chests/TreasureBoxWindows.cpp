@@ -11,7 +11,7 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/launcher/Launcher.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
@@ -151,7 +151,7 @@ void TreasureBoxDropView::build() {
     putWindowLabel(*price, widgets_, "lab_price", "", 22, look::kGold, {10, 0});
     putWindowLabel(panel, widgets_, "lab_action", "", 22, plat::colors::White, {kW / 2, 80}, 220);
     // The slot's own record at every chest data: a changed or gone chest closes the window.
-    own(gViewEvent().addEventListener<ViewEvents::TreasureBoxChestsData>([this] { follow(); }));
+    own(mgr<ChestsMgr>().addEventListener<ChestsMgr::TreasureBoxChestsData>([this] { follow(); }));
     redraw();
 }
 
@@ -297,7 +297,7 @@ void TreasureBoxInterimView::build() {
         holder->addChild(discard, 2);
         widgets_.put("btn_discard_" + n, *discard);
     }
-    own(gViewEvent().addEventListener<ViewEvents::TreasureBoxChestsData>([this] { redraw(); }));
+    own(mgr<ChestsMgr>().addEventListener<ChestsMgr::TreasureBoxChestsData>([this] { redraw(); }));
     redraw();
 }
 

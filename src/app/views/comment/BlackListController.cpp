@@ -24,7 +24,8 @@ void BlackListController::init() {
     setName("BlackListController");
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
-    listener_ = gViewEvent().addEventListener([this](const ViewEvents::BlacklistRemove& e) { onRemoved(e.playerID); });
+    listener_ =
+        mgr<CommentMgr>().addEventListener([this](const CommentMgr::BlacklistRemove& e) { onRemoved(e.playerID); });
     // The set the main scene asks for may come after the screen opened.
     own(mgr<CommentMgr>().addModuleEventListener<CommentMgr::BlackListChanged>([this] {
         if (!list_) return;

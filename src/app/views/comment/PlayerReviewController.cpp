@@ -10,7 +10,6 @@
 #include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/ErrHandle.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
@@ -162,7 +161,7 @@ void PlayerReviewController::init(int64_t playerID) {
     addChild(bar, 2);
 
     const int64_t owner = playerID_;
-    listener_ = gViewEvent().addEventListener([this, owner](const ViewEvents::CommentListRefresh& e) {
+    listener_ = mgr<CommentMgr>().addEventListener([this, owner](const CommentMgr::CommentListRefresh& e) {
         if (e.PlayerID == owner) refreshList();
     });
     titleListener_ = mgr<OtherMgr>().addModuleEventListener([this, owner](const OtherMgr::PlayerChanged& e) {

@@ -21,7 +21,7 @@ namespace varo {
 
 namespace {
 namespace cate = objectCateID;
-namespace G = WholeDefine::GemCate;
+namespace GemCate = WholeDefine::GemCate;
 constexpr float kTabTitleMargin = 12;
 
 std::vector<GridEntry> bagEntries(int64_t cateid) {
@@ -31,11 +31,11 @@ std::vector<GridEntry> bagEntries(int64_t cateid) {
 }  // namespace
 
 const std::vector<equiplists::GemTab>& equiplists::gemTabs() {
-    static const std::vector<GemTab> tabs{{G::special, "special_type_gem"},
-                                          {G::resBuff, "res_buff_gem"},
-                                          {G::attack, "atk_property_gem"},
-                                          {G::defend, "def_property_gem"},
-                                          {G::speed, "speed_up_gem"}};
+    static const std::vector<GemTab> tabs{{GemCate::special, "special_type_gem"},
+                                          {GemCate::resBuff, "res_buff_gem"},
+                                          {GemCate::attack, "atk_property_gem"},
+                                          {GemCate::defend, "def_property_gem"},
+                                          {GemCate::speed, "speed_up_gem"}};
     return tabs;
 }
 

@@ -14,7 +14,6 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
@@ -262,7 +261,8 @@ void AllianceTurretDonate::init(int64_t techID) {
         loading_->setPosition(0, panel->getContentSize().height / 2);
         panel->addChild(loading_);
     }
-    events_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceScienceDonateRefresh&) { refresh(); });
+    events_ += mgr<AllianceExtMgr>().addEventListener(
+        [this](const AllianceExtMgr::AllianceScienceDonateRefresh&) { refresh(); });
     refresh();
     drawRewards();
 }

@@ -9,9 +9,7 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/RankingMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -283,7 +281,6 @@ void AllianceFortressController::loadView() {
     mgr<AllianceExtMgr>().ReqFortressShopList();
     mgr<RankingMgr>().ReqRankingList(WholeDefine::RankingListType::RL_Fortress_Help_Army);
     mgr<RankingMgr>().ReqRankingList(WholeDefine::RankingListType::RL_Fortress_Donate);
-    auto& events = gViewEvent();
     auto refresh = [this] {
         if (auto* held = heldRow()) held->refreshLookCellBtn();
         readList();
@@ -294,10 +291,10 @@ void AllianceFortressController::loadView() {
         drawInfoBar();
         buildRows();
     };
-    events_ += events.addEventListener([refresh](const ViewEvents::LegionFortress&) { refresh(); });
-    events_ += events.addEventListener([refresh](const ViewEvents::GradeFortressUp&) { refresh(); });
-    events_ += events.addEventListener([rebuild](const ViewEvents::IncreaseFortress&) { rebuild(); });
-    events_ += events.addEventListener([rebuild](const ViewEvents::LoseFortress&) { rebuild(); });
+    events_ += mgr<WorldMapMgr>().addEventListener([refresh](const WorldMapMgr::LegionFortress&) { refresh(); });
+    events_ += mgr<WorldMapMgr>().addEventListener([refresh](const WorldMapMgr::GradeFortressUp&) { refresh(); });
+    events_ += mgr<WorldMapMgr>().addEventListener([rebuild](const WorldMapMgr::IncreaseFortress&) { rebuild(); });
+    events_ += mgr<WorldMapMgr>().addEventListener([rebuild](const WorldMapMgr::LoseFortress&) { rebuild(); });
     readList();
 
     const plat::Size win = plat::Director::shared().getWinSize();

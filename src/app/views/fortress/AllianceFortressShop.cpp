@@ -9,8 +9,6 @@
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -142,14 +140,13 @@ void AllianceFortressShop::translateWidget() { setTitle(i18nText("alliance_fortr
 
 void AllianceFortressShop::loadView() {
     if (list_) return;
-    auto& events = gViewEvent();
-    events_ += events.addEventListener([this](const ViewEvents::PurchaseFortressShop& e) {
+    events_ += mgr<AllianceExtMgr>().addEventListener([this](const AllianceExtMgr::PurchaseFortressShop& e) {
         if (e.shopID == 0) return;
         refreshCells();
         drawCurrencies();
     });
-    events_ += events.addEventListener([this](const ViewEvents::IncreaseFortress&) { refreshCells(); });
-    events_ += events.addEventListener([this](const ViewEvents::LoseFortress&) { refreshCells(); });
+    events_ += mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::IncreaseFortress&) { refreshCells(); });
+    events_ += mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::LoseFortress&) { refreshCells(); });
 
     const plat::Size win = plat::Director::shared().getWinSize();
     float top = win.height - look::kTitleBarHeight;

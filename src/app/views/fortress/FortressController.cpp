@@ -13,10 +13,8 @@
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/battle/ArmyMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -172,8 +170,7 @@ void FortressController::loadView() {
     readRecord();
     if (occupant_ != 0) mgr<AllianceBaseMgr>().GetAllianceInfoByAID(occupant_);
 
-    auto& events = gViewEvent();
-    events_ += events.addEventListener([this](const ViewEvents::LoseFortress&) {
+    events_ += mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::LoseFortress&) {
         // Any fortress of the alliance lost ends the visit, whichever the
         // screen shows: the garrison may have changed hands with it.
         WindowWithALabel::LabelParam p;
@@ -184,12 +181,12 @@ void FortressController::loadView() {
         functionCommon::addWidgetToCurWindow(message, functionCommon::PopupZ::kWindow);
         if (auto nav = gNavigationController()) nav->popToRootViewControllerAnimated(true);
     });
-    events_ += events.addEventListener([this](const ViewEvents::AgainFortressArmy& e) {
+    events_ += mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::AgainFortressArmy& e) {
         if (e.fortressID == fortressID_) mgr<WorldMapMgr>().ReqFortressArmyInfo(fortressID_);
     });
-    events_ +=
-        events.addEventListener([this](const ViewEvents::InvestigateFortressArmyInfo& e) { onGarrison(e.armies); });
-    events_ += events.addEventListener([this](const ViewEvents::GradeFortressUp& e) {
+    events_ += mgr<WorldMapMgr>().addEventListener(
+        [this](const WorldMapMgr::InvestigateFortressArmyInfo& e) { onGarrison(e.armies); });
+    events_ += mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::GradeFortressUp& e) {
         if (e.fortressID != fortressID_) return;
         if (const FortressRecord* held = mgr<WorldMapMgr>().GetAllianceFortressData(fortressID_)) {
             record_ = *held;

@@ -5,8 +5,6 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarCommon.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
@@ -100,13 +98,14 @@ void FortressLayer::loadView() {
 }
 
 void FortressLayer::listen() {
-    auto& events = gViewEvent();
-    events_ += events.addEventListener([this](const ViewEvents::MapFortress& e) { onMapFortress(e.blockData); });
-    events_ += events.addEventListener(
-        [this](const ViewEvents::LoseFortress& e) { onLoseFortress(e.fortressID, e.isInProtected); });
-    events_ += events.addEventListener([this](const ViewEvents::LegionFortress& e) { onFortressListed(e.fortressID); });
     events_ +=
-        events.addEventListener([this](const ViewEvents::GradeFortressUp& e) { onFortressListed(e.fortressID); });
+        mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::MapFortress& e) { onMapFortress(e.blockData); });
+    events_ += mgr<WorldMapMgr>().addEventListener(
+        [this](const WorldMapMgr::LoseFortress& e) { onLoseFortress(e.fortressID, e.isInProtected); });
+    events_ += mgr<WorldMapMgr>().addEventListener(
+        [this](const WorldMapMgr::LegionFortress& e) { onFortressListed(e.fortressID); });
+    events_ += mgr<WorldMapMgr>().addEventListener(
+        [this](const WorldMapMgr::GradeFortressUp& e) { onFortressListed(e.fortressID); });
 }
 
 void FortressLayer::draw() {

@@ -26,7 +26,6 @@
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/troops/BarracksMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"

@@ -6,9 +6,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarCommon.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -116,9 +114,10 @@ void FortressUpgradeWindow::init(const FortressRecord& fortress) {
         bar_->setPosition(0, panel->getContentSize().height / 2);
         panel->addChild(bar_);
     }
-    auto& events = gViewEvent();
-    events_ += events.addEventListener([this](const ViewEvents::LegionFortress& e) { refresh(e.fortressID); });
-    events_ += events.addEventListener([this](const ViewEvents::GradeFortressUp& e) { refresh(e.fortressID); });
+    events_ +=
+        mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::LegionFortress& e) { refresh(e.fortressID); });
+    events_ +=
+        mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::GradeFortressUp& e) { refresh(e.fortressID); });
     buildBonusRows();
     redraw();
 }

@@ -16,8 +16,6 @@
 #include "app/kit/lists/CircleScroll.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -129,7 +127,7 @@ void MapBulidingListController::init(const MapPoint& point) {
     // A turret list that arrives while the screen stands (the one the
     // pop-up asked for, or a later one) brings the count the rows show.
     listening_ +=
-        gViewEvent().addEventListener([this](const ViewEvents::GetAllianceTurretList&) { refreshSelection(); });
+        mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::GetAllianceTurretList&) { refreshSelection(); });
     allianceID_ = mgr<AllianceBaseMgr>().GetAllianceID();
     // The alliance's record, asked for by the first drawing when it was not
     // at hand, brings the fund: the fund row then shows it, not 0.

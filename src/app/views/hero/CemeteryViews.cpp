@@ -19,7 +19,6 @@
 #include "app/logic/MoreInfoLogic.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
@@ -163,8 +162,8 @@ std::shared_ptr<CemeteryController> CemeteryController::create() {
     screen->setName("CemeteryController");
     screen->setBuildingID(Build_Cate::Build_HeroCemetery, 1);
     // Any revival changes who lies here.
-    screen->revived_ = gViewEvent().addEventListener<ViewEvents::ReliveHeroSuccess>(
-        plat::weakly(screen.get(), [](CemeteryController& s, const ViewEvents::ReliveHeroSuccess&) { s.rebuild(); }));
+    screen->revived_ = mgr<HeroMgr>().addEventListener<HeroMgr::ReliveHeroSuccess>(
+        plat::weakly(screen.get(), [](CemeteryController& s, const HeroMgr::ReliveHeroSuccess&) { s.rebuild(); }));
     return screen;
 }
 
@@ -227,8 +226,8 @@ std::shared_ptr<DeadHeroInfoController> DeadHeroInfoController::create(ObjectIdP
     screen->setName("DeadHeroInfoController");
     screen->hero_ = hero;
     auto* raw = screen.get();
-    screen->listening_ += gViewEvent().addEventListener<ViewEvents::ReliveHeroSuccess>(
-        plat::weakly(raw, [](DeadHeroInfoController& s, const ViewEvents::ReliveHeroSuccess& e) {
+    screen->listening_ += mgr<HeroMgr>().addEventListener<HeroMgr::ReliveHeroSuccess>(
+        plat::weakly(raw, [](DeadHeroInfoController& s, const HeroMgr::ReliveHeroSuccess& e) {
             if (e.heroObjectID.ObjectID == s.hero_.ObjectID && e.heroObjectID.PrivateID == s.hero_.PrivateID)
                 if (auto* nav = gNavigationController().get(); nav && nav->topViewController() == &s)
                     nav->popViewControllerAnimated(false);

@@ -15,7 +15,6 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
@@ -177,7 +176,7 @@ void HeroTalentDetailController::loadView() {
     redrawBase();
     list_->layout_();
 
-    listening_ += gViewEvent().addEventListener([this](const ViewEvents::HeroNameSuccess& e) {
+    listening_ += mgr<HeroMgr>().addEventListener([this](const HeroMgr::HeroNameSuccess& e) {
         base_.require<plat::ui::Text>("lab_name")
             .setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
     });

@@ -23,13 +23,13 @@
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
+#include "app/models/general/ItemCenter.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -119,16 +119,15 @@ void HeroUnlockView::init(ObjectIdPair hero) {
         panel->addChild(expBar_);
     }
     updateView(hero);
-    auto& bus = gViewEvent();
-    listening_ += bus.addEventListener<ViewEvents::HeroNameSuccess>([this] { updateNameAndState(); });
-    listening_ += bus.addEventListener([this](const ViewEvents::NameRefresh& e) {
+    listening_ += mgr<HeroMgr>().addEventListener<HeroMgr::HeroNameSuccess>([this] { updateNameAndState(); });
+    listening_ += mgr<ItemCenter>().addEventListener([this](const ItemCenter::NameRefresh& e) {
         if (e.objID == SpecialItem::HERO_CHANGE_NAME) openRename();
     });
-    listening_ += bus.addEventListener<ViewEvents::AddExpSuccess>([this] { updateLevel(); });
-    listening_ += bus.addEventListener<ViewEvents::ChangePosSuccess>([this] { updatePosition(); });
-    listening_ += bus.addEventListener<ViewEvents::WorldmapData>([this] { setHeroArmyListState(); });
-    listening_ +=
-        bus.addEventListener([this](const ViewEvents::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
+    listening_ += mgr<HeroMgr>().addEventListener<HeroMgr::AddExpSuccess>([this] { updateLevel(); });
+    listening_ += mgr<HeroMgr>().addEventListener<HeroMgr::ChangePosSuccess>([this] { updatePosition(); });
+    listening_ += mgr<WorldMapMgr>().addEventListener<WorldMapMgr::WorldmapData>([this] { setHeroArmyListState(); });
+    listening_ += mgr<OtherMgr>().addEventListener(
+        [this](const OtherMgr::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
     listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] {
         updateStars();
         updatePieces();

@@ -21,14 +21,14 @@
 #include "app/kit/bars/LoadingBarCommon.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/SimpleWindow.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
+#include "app/models/general/ItemCenter.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/shop/ShopMgr.h"
-#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -123,17 +123,16 @@ void HeroViewController::loadView() {
     moveHeroListener();
     // The first figure waits a moment, later ones come at once.
     firstFigure_ = scheduleOnce([this] { createFigure(); }, kFirstFigureDelay);
-    auto& bus = gViewEvent();
-    listening_ +=
-        bus.addEventListener([this](const ViewEvents::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
-    listening_ += bus.addEventListener([this](const ViewEvents::HeroNameSuccess& e) {
+    listening_ += mgr<OtherMgr>().addEventListener(
+        [this](const OtherMgr::HeroBeArrest& e) { setHeroBeArrestInfo(e.playerIdList); });
+    listening_ += mgr<HeroMgr>().addEventListener([this](const HeroMgr::HeroNameSuccess& e) {
         widgets_.require<plat::ui::Text>("lab_name")
             .setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
     });
-    listening_ += bus.addEventListener([this](const ViewEvents::NameRefresh& e) {
+    listening_ += mgr<ItemCenter>().addEventListener([this](const ItemCenter::NameRefresh& e) {
         if (e.objID == SpecialItem::HERO_CHANGE_NAME) btnRename();
     });
-    listening_ += bus.addEventListener<ViewEvents::WorldmapData>([this] { updateState(); });
+    listening_ += mgr<WorldMapMgr>().addEventListener<WorldMapMgr::WorldmapData>([this] { updateState(); });
     listening_ += mgr<HeroMgr>().addModuleEventListener<HeroMgr::HeroChanged>([this] {
         moveHeroListener();
         loadPageInfo();

@@ -110,7 +110,7 @@ void ArmyTreatController::init() {
             stopTimerUpdate();
         return true;
     });
-    listeners_ += mgr<BarracksMgr>().addCureAnswerListener([this](int64_t) { answered(); });
+    listeners_ += mgr<BarracksMgr>().addEventListener<BarracksMgr::CureAnswered>([this] { answered(); });
 }
 
 UIPushButton* ArmyTreatController::treatButton() const { return widgets_.get<UIPushButton>("btn_treat"); }

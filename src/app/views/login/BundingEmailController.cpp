@@ -9,7 +9,6 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/award/RechargeCellCenterLayer.h"
 #include "app/kit/overlays/WaitingView.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/SharedMgr.h"
 #include "app/util/I18n.h"
 #include "app/widgets/list/UIListView.h"
@@ -35,9 +34,9 @@ BundingEmailController::BundingEmailController() {
 
 void BundingEmailController::init() {
     setContentSize(plat::Director::shared().getWinSize());
-    dataHandle_ = gViewEvent().addEventListener<ViewEvents::BindingEmailDataSuccess>([this] { initLayer(); });
+    dataHandle_ = mgr<SharedMgr>().addEventListener<SharedMgr::BindingEmailDataSuccess>([this] { initLayer(); });
     refreshHandle_ =
-        gViewEvent().addEventListener<ViewEvents::BindingEmailButtonRefresh>([this] { refreshButtonState(); });
+        mgr<SharedMgr>().addEventListener<SharedMgr::BindingEmailButtonRefresh>([this] { refreshButtonState(); });
     sharedMgr().requestBundingEmailRewardList();
 }
 

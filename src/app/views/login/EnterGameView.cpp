@@ -59,7 +59,7 @@ void EnterGameView::init() {
         logo->loadTexture(functionCommon::getImageByLanguage("logo.png"));
     if (auto* caption = find<plat::ui::Text>(*this, "lab_enter")) caption->setString(i18nText("start_game"));
     refresh();
-    own(gViewEvent().addEventListener<ViewEvents::ServerListSuccess>([this] {
+    own(mgr<ServerMgr>().addEventListener<ServerMgr::ServerListSuccess>([this] {
         // A new list keeps the player's pick while the list still holds it.
         std::optional<ServerRecord> kept;
         if (selected_) kept = mgr<ServerMgr>().GetServerInfoByID(selected_->ID);

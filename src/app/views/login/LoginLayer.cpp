@@ -107,7 +107,7 @@ void LoginLayer::init() {
         check();
         mgr<ServerMgr>().ReqServerList(global().openid);
     }));
-    own(gViewEvent().addEventListener<ViewEvents::ServerListSuccess>([this] {
+    own(mgr<ServerMgr>().addEventListener<ServerMgr::ServerListSuccess>([this] {
         progress_.requestServer = true;
         check();
         if (band_) {

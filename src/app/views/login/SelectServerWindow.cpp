@@ -84,7 +84,7 @@ void SelectServerWindow::init() {
     if (auto* caption = find<plat::ui::Text>(*this, "lab_serverlist_explain"))
         caption->setString(i18nText("server_list"));
     fill();
-    own(gViewEvent().addEventListener<ViewEvents::ServerListSuccess>([this] { fill(); }));
+    own(mgr<ServerMgr>().addEventListener<ServerMgr::ServerListSuccess>([this] { fill(); }));
     // Held for the call: the window closes itself.
     own(gViewEvent().addEventListener<ViewEvents::SelectServer>(plat::weakly(this, &SelectServerWindow::closeWindow)));
 }

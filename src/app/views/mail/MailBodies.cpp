@@ -94,7 +94,16 @@ void MailMessageLayere::init(Param param) {
         mailrules::versionIsNewer(mail->version_.version, launcher::getAppVersionCode()))
         linkHeight = addVersionLink(*mailID_);
     auto* body = widgets_.get<plat::ui::Text>("lab_content");
-    const float extra = (body ? body->getContentSize().height : 0) - kLineHeight + linkHeight;
+    // A title of two lines pushes the text down by the second.
+    float titleExtra = 0;
+    if (auto* title = widgets_.get<plat::ui::Text>("lab_tittle"); title && body) {
+        const float over = title->getContentSize().height - kTitleLine;
+        if (over > 0) {
+            titleExtra = over;
+            body->setPosition(body->getPositionX(), body->getPositionY() - over);
+        }
+    }
+    const float extra = (body ? body->getContentSize().height : 0) - kLineHeight + linkHeight + titleExtra;
     if (extra > 0) {
         grown_ = extra;
         const plat::Size size = getContentSize();
@@ -164,8 +173,8 @@ void MailMessageLayere::listenForHeroName(int64_t mailID) {
     auto mail = mgr<MailMgr>().storedMail(mailID);
     if (!mail) return;
     const auto ref = mail->objID;
-    heroName_ = gViewEvent().addEventListener(
-        [this](const ViewEvents::OtherNameSuccess& e) { heroNameIn(e.heroName, e.playerID, e.ObjectID); });
+    heroName_ = mgr<HeroMgr>().addEventListener(
+        [this](const HeroMgr::OtherNameSuccess& e) { heroNameIn(e.heroName, e.playerID, e.ObjectID); });
     mgr<HeroMgr>().ReqOtherHeroInfo(ref.playerID, ref.ObjectID, ref.PrivateID);
 }
 

@@ -30,6 +30,8 @@ public:
     static constexpr const char* kLayout = "shou_jian_xiang.json";
     static constexpr int64_t kSystemAvatar = 777;
     static constexpr float kLineHeight = 60;
+    // The height of a title of one line; more wraps the text below it down.
+    static constexpr float kTitleLine = 40;
 
     struct Param {
         std::string title;

@@ -44,7 +44,7 @@ void MailController::loadView() {
     auto& mails = mgr<MailMgr>();
     listening_ += mails.addModuleEventListener(
         [this](const MailMgr::MailChanged& e) { onMailChanged(e.op, e.mailType, e.mailID); });
-    listening_ += gViewEvent().addEventListener([this](const MailMgr::RefreshMailGift& e) {
+    listening_ += mgr<MailMgr>().addEventListener([this](const MailMgr::RefreshMailGift& e) {
         updateRewardBar();
         if (e.mailType == mailType_) forEachRow([](MailCellLayer& row) { row.refreshGiftImage(); });
     });

@@ -128,8 +128,8 @@ void MailMessageController::btnTranslateClick() {
         return;
     }
     if (!translating_.active())
-        translating_ =
-            gViewEvent().addEventListener([this](const MailMgr::MailTranslateRefresh& e) { translationIn(e.mailID); });
+        translating_ = mgr<MailMgr>().addEventListener(
+            [this](const MailMgr::MailTranslateRefresh& e) { translationIn(e.mailID); });
     WaitingView::startWaiting(widgets_.get("btn_translate"), kTranslateWait);
     mgr<MailMgr>().requestTranslate(mailID_);
 }

@@ -111,8 +111,8 @@ void MailSendController::bindWidget() {
     functionCommon::bindButton(widgets_.get<UIButton>("btn_send"), this, &MailSendController::btnSendClick);
     functionCommon::bindButton(widgets_.get<UIButton>("btn_reset"), this, &MailSendController::btnRestClick);
     answer_ = mgr<MailMgr>().addEventListener([this](const MailMgr::SendAnswered& e) { answered(e.err); });
-    phrases_ =
-        gViewEvent().addEventListener([this](const MailMgr::QuickPhraseChosen& e) { phraseChosen(e.title, e.phrase); });
+    phrases_ = gViewEvent().addEventListener(
+        [this](const ViewEvents::QuickPhraseChosen& e) { phraseChosen(e.title, e.phrase); });
 }
 
 void MailSendController::translateWidget() {

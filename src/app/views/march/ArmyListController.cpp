@@ -6,8 +6,6 @@
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/march/ArmyListCell.h"
@@ -50,7 +48,7 @@ void ArmyListController::init() {
 void ArmyListController::onEnter() {
     SimpleControllerBase::onEnter();
     if (!mapData_.active())
-        mapData_ = gViewEvent().addEventListener<ViewEvents::WorldmapData>(
+        mapData_ = mgr<WorldMapMgr>().addEventListener<WorldMapMgr::WorldmapData>(
             plat::weakly(this, [](ArmyListController& s) { s.rebuild(); }));
     rebuild();
 }

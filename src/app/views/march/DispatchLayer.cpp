@@ -5,10 +5,8 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
@@ -100,8 +98,8 @@ void DispatchLayer::init(const MarchEntry& armydata) {
     setTitle(owner ? owner->playerName : "");
     tick();
     ticking_ = schedule(plat::weakly(this, [](DispatchLayer& w, double) { w.tick(); }), 1);
-    marchStop_ = gViewEvent().addEventListener<ViewEvents::MarchStop>(
-        plat::weakly(this, [](DispatchLayer& w, const ViewEvents::MarchStop& e) {
+    marchStop_ = mgr<WorldMapMgr>().addEventListener<WorldMapMgr::MarchStop>(
+        plat::weakly(this, [](DispatchLayer& w, const WorldMapMgr::MarchStop& e) {
             if (e.queueID == w.armydata_.queueID) w.closeWindow();
         }));
     if (armydata_.armyInfo.playerID != mgr<PlayerMgr>().GetPlayerid()) {

@@ -16,9 +16,7 @@
 #include "app/kit/tables/NewStyleTableWithHead.h"
 #include "app/logic/MarchRules.h"
 #include "app/models/battle/ArmyMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
@@ -136,8 +134,8 @@ void HeroLocationWindow::init(const MarchEntry& armyData, ObjectIdPair heroID, c
     wire("btn_back", "str_sample_back", &HeroLocationWindow::recall);
     wire("btn_close", nullptr, &HeroLocationWindow::closeWindow);
     auto again = [](HeroLocationWindow& w, const auto&) { w.refresh(); };
-    mapData_ = gViewEvent().addEventListener<ViewEvents::WorldmapData>(plat::weakly(this, again));
-    armyData_ = gViewEvent().addEventListener<ViewEvents::ArmyDataRefresh>(plat::weakly(this, again));
+    mapData_ = mgr<WorldMapMgr>().addEventListener<WorldMapMgr::WorldmapData>(plat::weakly(this, again));
+    armyData_ = mgr<ArmyMgr>().addEventListener<ArmyMgr::ArmyDataRefresh>(plat::weakly(this, again));
     // The recall button waits for the server's answer to a recall sent.
     recallAnswer_ = mgr<ArmyMgr>().addEventListener<ArmyMgr::RecallAnswered>(
         plat::weakly(this, [](HeroLocationWindow& w, const ArmyMgr::RecallAnswered&) { w.updateRecallButton(); }));

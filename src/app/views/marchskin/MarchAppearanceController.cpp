@@ -7,9 +7,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/util/I18n.h"
 #include "app/views/marchskin/AdditionCell.h"
 #include "app/views/marchskin/AppearanceRules.h"
@@ -70,7 +68,7 @@ void MarchAppearanceController::init() {
     wire("btn_use", &MarchAppearanceController::use);
     wire("btn_activation", &MarchAppearanceController::activation);
     wire("btn_unlock", &MarchAppearanceController::unlock);
-    dataBack_ = gViewEvent().addEventListener<ViewEvents::MarchAppearanceDataBack>(
+    dataBack_ = mgr<MarchAppearanceMgr>().addEventListener<MarchAppearanceMgr::MarchAppearanceDataBack>(
         plat::weakly(this, [](MarchAppearanceController& s) {
             s.useHeld_ = false;
             s.refresh();

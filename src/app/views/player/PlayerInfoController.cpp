@@ -14,6 +14,7 @@
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
@@ -108,7 +109,7 @@ void PlayerInfoController::init(int64_t playerID) {
     listening_ += mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (e.PlayerID == playerID_) viewDidLoad();
     });
-    listening_ += gViewEvent().addEventListener<ViewEvents::NewComment>([this] { updateBadge(); });
+    listening_ += mgr<CommentMgr>().addEventListener<CommentMgr::NewComment>([this] { updateBadge(); });
     buildFrame();
     mgr<OtherMgr>().reqPlayerByID(playerID_, true);
     // Another player's heroes are asked for now, so its heroes button finds
@@ -396,7 +397,7 @@ void PlayerInfoWindow::init(Param param) {
     });
     button("btn_shield")->setButtonEnabled(!PlayerSocial::isBlacklisted(param_.oplayerID));
     // Held for the call: opening the profile closes the card.
-    listening_ += gViewEvent().addEventListener<ViewEvents::OtherPlayerData>(
+    listening_ += mgr<OtherMgr>().addEventListener<OtherMgr::OtherPlayerData>(
         plat::weakly(this, &PlayerInfoWindow::openProfileWhenHere));
     listening_ += mgr<OtherMgr>().addModuleEventListener<OtherMgr::PlayerChanged>(
         plat::weakly(this, [](PlayerInfoWindow& self, const OtherMgr::PlayerChanged& e) {

@@ -15,8 +15,8 @@
 #include "app/kit/items/BagItemWindow.h"
 #include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleWindow.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/campaign/PVEMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -274,12 +274,12 @@ float PlayerMainMessageController::buildName(float y) {
     block->setScale(scale_);
     block->setPosition(width * (1 - scale_) / 2, y);
     addChild(block, 1);
-    listening_ += gViewEvent().addEventListener([this](const ViewEvents::AchievementMedalSuccess&) { drawMedal(); });
-    listening_ += gViewEvent().addEventListener([this, placeRename](const ViewEvents::PlayerNameSuccess& e) {
+    listening_ += mgr<TaskMgr>().addEventListener([this](const TaskMgr::AchievementMedalSuccess&) { drawMedal(); });
+    listening_ += mgr<PlayerMgr>().addEventListener([this, placeRename](const PlayerMgr::PlayerNameSuccess& e) {
         name_->setString(e.PlayerName);
         placeRename();
     });
-    listening_ += gViewEvent().addEventListener([this](const ViewEvents::AllianceInfoRefresh& e) {
+    listening_ += mgr<AllianceBaseMgr>().addEventListener([this](const AllianceBaseMgr::AllianceInfoRefresh& e) {
         if (e.mType == "REMOVE")
             if (auto* line = plat::ui::expectWidget<plat::Label>(name_->getParent()->getChildByName("lab_alliance"),
                                                                  "PlayerMainMessageController", "lab_alliance"))

@@ -8,7 +8,8 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarBase.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
@@ -38,7 +39,7 @@ void loadRow(Row& row, const char* layout, WidgetStore& widgets) {
 }
 
 // A prisoner as the city's events carry it: {index, heroID, playerID}.
-bool sameHeroAs(const Prisoner& p, const ViewEvents::PrisonRefreshTime& e) {
+bool sameHeroAs(const Prisoner& p, const CityMgr::PrisonRefreshTime& e) {
     return e.playerID == p.captorID && e.heroID == p.heroID;
 }
 
@@ -61,9 +62,9 @@ void PrisonCellLayer::initWidget() {
     for (const char* name : {"btn_detail", "btn_to"})
         widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(this, [](PrisonCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
-    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::PrisonRefreshTime& e) { refreshData(e); });
+    listeners_ += mgr<CityMgr>().addEventListener([this](const CityMgr::PrisonRefreshTime& e) { refreshData(e); });
     listeners_ +=
-        gViewEvent().addEventListener([this](const ViewEvents::OtherNameSuccess& e) { changeOtherNameCallBack(e); });
+        mgr<HeroMgr>().addEventListener([this](const HeroMgr::OtherNameSuccess& e) { changeOtherNameCallBack(e); });
     LoadingBarParam bar;
     bar.size = plat::Size{kBarWidth, kBarHeight};
     bar_ = LoadingBarBase::create(bar);
@@ -118,7 +119,7 @@ void PrisonCellLayer::drawBar() {
     if (remaining <= 0) timer_.cancel();  // the last picture stays
 }
 
-void PrisonCellLayer::refreshData(const ViewEvents::PrisonRefreshTime& event) {
+void PrisonCellLayer::refreshData(const CityMgr::PrisonRefreshTime& event) {
     if (!sameHeroAs(data_, event)) return;
     if (auto now = prison::prisonerAt(event.index); now && prison::sameHero(*now, data_)) data_ = *now;
     drawBar();
@@ -127,7 +128,7 @@ void PrisonCellLayer::refreshData(const ViewEvents::PrisonRefreshTime& event) {
     }
 }
 
-void PrisonCellLayer::changeOtherNameCallBack(const ViewEvents::OtherNameSuccess& event) {
+void PrisonCellLayer::changeOtherNameCallBack(const HeroMgr::OtherNameSuccess& event) {
     const std::string& name = event.heroName;
     if (name.empty() || event.playerID != data_.captorID || event.ObjectID != data_.heroID.ObjectID) return;
     setText(widgets_, "lab_obj_name", name);
@@ -163,7 +164,7 @@ void PrisonBuffCellLayer::initWidget() {
     for (const char* name : {"btn_detail", "btn_to"})
         widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(this, [](PrisonBuffCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
-    listener_ = gViewEvent().addEventListener<ViewEvents::PrisonRefreshTime>([this] { refreshView(); });
+    listener_ = mgr<CityMgr>().addEventListener<CityMgr::PrisonRefreshTime>([this] { refreshView(); });
 }
 
 void PrisonBuffCellLayer::refreshView() {

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "app/models/city/CityItem.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
@@ -31,9 +32,9 @@ public:
     static std::shared_ptr<PrisonCellLayer> create(const Prisoner& data);
 
     // A prisoner event: the same hero's record replaces the row's.
-    void refreshData(const ViewEvents::PrisonRefreshTime& event);
+    void refreshData(const CityMgr::PrisonRefreshTime& event);
     // A hero-name answer for the row's hero with a name shows it.
-    void changeOtherNameCallBack(const ViewEvents::OtherNameSuccess& event);
+    void changeOtherNameCallBack(const HeroMgr::OtherNameSuccess& event);
     void btnDetailCheck();
 
     const Prisoner& data() const { return data_; }

@@ -1,5 +1,6 @@
 #include "app/views/prison/PrisonViewController.h"
 
+#include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
@@ -8,7 +9,7 @@
 #include "app/kit/building/BuildingInfoController.h"
 #include "app/kit/window/NewStyleForm.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/city/CityMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/prison/PrisonCells.h"
 #include "app/views/prison/PrisonTexts.h"
@@ -43,7 +44,7 @@ void PrisonViewController::translateWidget() { setTitle(i18nText("prison_title")
 
 void PrisonViewController::viewDidLoad() {
     refreshPrisonData();
-    listener_ = gViewEvent().addEventListener<ViewEvents::PrisonDataRefresh>([this] { refreshPrisonData(); });
+    listener_ = mgr<CityMgr>().addEventListener<CityMgr::PrisonDataRefresh>([this] { refreshPrisonData(); });
 }
 
 void PrisonViewController::refreshPrisonData() {

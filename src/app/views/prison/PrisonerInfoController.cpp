@@ -15,8 +15,8 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/TipWindow.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
+#include "app/models/general/ItemCenter.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
@@ -63,14 +63,14 @@ std::shared_ptr<PrisonerInfoController> PrisonerInfoController::create(const Pri
     std::shared_ptr<PrisonerInfoController> screen(new PrisonerInfoController());
     screen->setName(kScreenName);
     screen->data_ = data;
-    screen->listeners_ += gViewEvent().addEventListener([s = screen.get()](const ViewEvents::OtherHeroNameSuccess& e) {
+    screen->listeners_ += mgr<HeroMgr>().addEventListener([s = screen.get()](const HeroMgr::OtherHeroNameSuccess& e) {
         s->widgets_.require<plat::ui::Text>("lab_name").setString(e.heroName);
     });
-    screen->listeners_ += gViewEvent().addEventListener([s = screen.get()](const ViewEvents::NameRefresh& e) {
+    screen->listeners_ += mgr<ItemCenter>().addEventListener([s = screen.get()](const ItemCenter::NameRefresh& e) {
         if (e.objID == kRenameItem) s->setChangeName();
     });
     // Held for the call: a prisoner gone pops the screen.
-    screen->listeners_ += gViewEvent().addEventListener<ViewEvents::PrisonDataRefresh>(
+    screen->listeners_ += mgr<CityMgr>().addEventListener<CityMgr::PrisonDataRefresh>(
         plat::weakly(screen, &PrisonerInfoController::refreshPrisonData));
     screen->loadView();
     return screen;
@@ -79,7 +79,7 @@ std::shared_ptr<PrisonerInfoController> PrisonerInfoController::create(const Pri
 void PrisonerInfoController::onEnter() {
     SimpleControllerBase::onEnter();
     if (timeListener_.active()) return;
-    timeListener_ = gViewEvent().addEventListener([this](const ViewEvents::PrisonRefreshTime& e) { refreshData(e); });
+    timeListener_ = mgr<CityMgr>().addEventListener([this](const CityMgr::PrisonRefreshTime& e) { refreshData(e); });
 }
 
 void PrisonerInfoController::loadView() {
@@ -267,7 +267,7 @@ void PrisonerInfoController::refreshPrisonData() {
     popSelf();  // released, executed or gone
 }
 
-void PrisonerInfoController::refreshData(const ViewEvents::PrisonRefreshTime& event) {
+void PrisonerInfoController::refreshData(const CityMgr::PrisonRefreshTime& event) {
     if (event.playerID != data_.captorID || event.heroID != data_.heroID) return;
     if (auto now = prison::prisonerAt(event.index)) data_ = *now;
     refreshTimeView();

@@ -16,7 +16,7 @@
 
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/models/city/CityItem.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/city/CityMgr.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 
@@ -41,7 +41,7 @@ public:
     void btnMailCheck();
     void btnChangeCallBack();
     void refreshPrisonData();
-    void refreshData(const ViewEvents::PrisonRefreshTime& event);
+    void refreshData(const CityMgr::PrisonRefreshTime& event);
     void refreshTimeView();
 
     const Prisoner& data() const { return data_; }

@@ -10,7 +10,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/shop/VoucherChoice.h"
 #include "app/resmgr/ResLoadMgr.h"
@@ -348,7 +348,7 @@ void FirstPayLayer::init() {
     setName("FirstPayLayer");
     setTitle(i18nText("recharge_title"));
     mgr<ResLoadMgr>().loadUITexturePacker(kFirstPayArt);
-    credit_ = gViewEvent().addEventListener<ViewEvents::RefreshRechargePerson>([this] { successCallback(); });
+    credit_ = mgr<RechargeMgr>().addEventListener<RechargeMgr::RefreshRechargePerson>([this] { successCallback(); });
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
 

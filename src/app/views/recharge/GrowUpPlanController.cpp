@@ -11,7 +11,6 @@
 #include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/WindowParts.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
@@ -194,7 +193,7 @@ void GrowUpPlanController::init() {
     list->setGravity(plat::ui::ListView::Gravity::Center);
     list_ = list.get();
     addChild(list, 1);
-    own(gViewEvent().addEventListener<ViewEvents::GrowUpPlanRefresh>([this] { refreshItemData(); }));
+    own(mgr<ShopMgr>().addEventListener<ShopMgr::GrowUpPlanRefresh>([this] { refreshItemData(); }));
     refreshItemData();
 }
 

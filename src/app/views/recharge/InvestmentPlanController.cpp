@@ -13,7 +13,6 @@
 #include "app/kit/window/WindowParts.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
@@ -148,7 +147,7 @@ void InvestmentPlanController::init() {
     setName("InvestmentPlanController");
     mgr<ResLoadMgr>().loadUITexturePacker(kPlanArt);
     setTitle(i18nText("Investment_Plan"));
-    own(gViewEvent().addEventListener<ViewEvents::CityGrowPlan>([this] { upInitData(); }));
+    own(mgr<ShopMgr>().addEventListener<ShopMgr::CityGrowPlanRefresh>([this] { upInitData(); }));
     own(mgr<ShopMgr>().addModuleEventListener<ShopMgr::CityGrowPlanAnswered>([this] {
         waiting_ = false;
         initWidgetData();

@@ -6,7 +6,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/shop/RechargeMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -174,7 +174,7 @@ void MonthCardViewController::init() {
     setTitle(i18nText("month_card_title"));
     mgr<ResLoadMgr>().loadUITexturePacker(kMonthCardSheet);
     sheet_ = true;
-    own(gViewEvent().addEventListener<ViewEvents::MonthCardRefresh>([this] { buildList(); }));
+    own(mgr<RechargeMgr>().addEventListener<RechargeMgr::MonthCardRefresh>([this] { buildList(); }));
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     auto list = plat::ui::ListView::create({win.width, win.height - 105});
@@ -241,7 +241,7 @@ std::shared_ptr<MonthCardPopWindowView> MonthCardPopWindowView::create() {
 void MonthCardPopWindowView::build() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    own(gViewEvent().addEventListener<ViewEvents::MonthCardRefresh>([this] { closeWindow(); }));
+    own(mgr<RechargeMgr>().addEventListener<RechargeMgr::MonthCardRefresh>([this] { closeWindow(); }));
     auto body = plat::ui::Layout::create();
     body->setName("img_bg");
     body->setContentSize({560, 420});

@@ -4,7 +4,6 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/SharedMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/share/FBSharedViews.h"
@@ -37,7 +36,7 @@ void FBSharedController::init(Enum_Tab tab) {
     // The bar starts on its left tab, marked before the listener is set: no
     // content until the data arrives.
     bar_->setTitle(titles);
-    dataHandle_ = gViewEvent().addEventListener<ViewEvents::SharedDataSuccess>([this] { onData(); });
+    dataHandle_ = mgr<SharedMgr>().addEventListener<SharedMgr::SharedDataSuccess>([this] { onData(); });
     mgr<SharedMgr>().requestRewardList();
 }
 

@@ -11,7 +11,7 @@
 #include "app/kit/items/PropWindow.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/WindowWithALabel.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
@@ -81,7 +81,8 @@ void TaskListLayer::build() {
         if (e.CateID == cateid_ || e.type == "REFUSED") refreshLayer(e.CateID);
     });
     listeners_ += schedule([this](double) { updateView(); }, 1.0);
-    listeners_ += gViewEvent().addEventListener<ViewEvents::BeRemoveAlliance>([this] { ExitAlliance(); });
+    listeners_ +=
+        mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::BeRemoveAlliance>([this] { ExitAlliance(); });
 }
 
 std::shared_ptr<DailyTaskCell> TaskListLayer::newRow(const TaskItem& task) {

@@ -8,7 +8,6 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -90,7 +89,7 @@ void WallController::viewDidLoad() {
     });
     listeners_ += tasks.addModuleEventListener([this](const TaskMgr::MedalChanged& e) { onMedalChanged(e.MedalID); });
     listeners_ +=
-        gViewEvent().addEventListener([this](const ViewEvents::AchievementMedalSuccess& e) { onMedalWorn(e.MedalID); });
+        mgr<TaskMgr>().addEventListener([this](const TaskMgr::AchievementMedalSuccess& e) { onMedalWorn(e.MedalID); });
 }
 
 void WallController::showTab(int tab) {

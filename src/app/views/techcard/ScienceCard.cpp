@@ -5,6 +5,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
@@ -17,6 +18,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -352,5 +354,24 @@ void ScienceCardClickSelect::tapCell() {
     setSelected();
     if (selectCheck_) selectCheck_(*this);
 }
+
+namespace {
+// The full view of one of the player's cards, by name for the screens of
+// other features (the cabinet's slots): {"ObjectID", "PrivateID"}, with
+// "slot" and "unequip" the button that takes it off that slot. A card the
+// player does not hold opens nothing.
+const ScreenRegistration VARO_UNIQUE_NAME(display){
+    "ScienceCardDisplay", ScreenKind::Overlay,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        const ObjectIdPair id{integerArg(args, "ObjectID").value_or(0), integerArg(args, "PrivateID").value_or(0)};
+        auto card = mgr<ScienceCardMgr>().getScienceCardItem(id);
+        if (!card) {
+            plat::logWarnf("ScienceCardDisplay: no card {}/{}", id.ObjectID, id.PrivateID);
+            return nullptr;
+        }
+        return ScienceCard::displayCard(card, integerArg(args, "slot"), plat::field<bool>(args, "unequip", false));
+    },
+    ScreenOptions().demo(R"({"ObjectID": 140100, "PrivateID": 9, "slot": 1, "unequip": true})").delay(2)};
+}  // namespace
 
 }  // namespace varo

@@ -10,7 +10,6 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/buttons/BottomButtonThree.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
-#include "app/models/gViewEvent.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/techcard/ScienceCardObtainLayer.h"
@@ -80,12 +79,13 @@ void ScienceCardMainController::loadView() {
     cardCache_.clear();
     setCardCacheList(&cardCache_);
     fillCache();
-    notice_ = gViewEvent().addEventListener(
+    notice_ = mgr<ScienceCardMgr>().addEventListener(
         [](const ScienceCardMgr::NoticeDisplay& e) { ScienceCardObtainDisplay::display(e.cardItem); });
 }
 
 void ScienceCardMainController::bindWidget() {
-    refresh_ = gViewEvent().addEventListener<ScienceCardMgr::DisplayViewRefresh>([this] { tabFunction(oldTag_); });
+    refresh_ =
+        mgr<ScienceCardMgr>().addEventListener<ScienceCardMgr::DisplayViewRefresh>([this] { tabFunction(oldTag_); });
 }
 
 void ScienceCardMainController::translateWidget() { setTitle(i18nText("titan_science_card")); }

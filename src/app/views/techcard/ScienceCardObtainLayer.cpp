@@ -8,7 +8,6 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/images/SizedImage.h"
 #include "app/models/TipWindow.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/techcard/ScienceCardMgr.h"
@@ -108,7 +107,7 @@ void ScienceCardLotteryItem::init(int index) {
         clock_->setVisible(false);
         return;
     }
-    lotteryRefresh_ = gViewEvent().addEventListener<ScienceCardMgr::LotteryRefresh>([this] { refreshFree(); });
+    lotteryRefresh_ = mgr<ScienceCardMgr>().addEventListener<ScienceCardMgr::LotteryRefresh>([this] { refreshFree(); });
     refreshFree();
 }
 

@@ -6,6 +6,7 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/buttons/BottomButtonOne.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
 #include "app/views/techcard/ScienceCardViewEvents.h"
@@ -50,7 +51,7 @@ void ScienceCardSelectController::loadView() {
         noCard_ = label.get();
     }
     // The equipped marks follow the cabinet's slots.
-    slots_ = gViewEvent().addEventListener<ViewEvents::TitanTechRefresh>([this] { listLayer_->refreshListLayer(); });
+    slots_ = mgr<CityMgr>().addEventListener<CityMgr::TitanTechRefresh>([this] { listLayer_->refreshListLayer(); });
 }
 
 void ScienceCardSelectController::translateWidget() { setTitle(i18nText("titan_science_card")); }
@@ -78,10 +79,42 @@ void ScienceCardSelectController::onCleanup() {
 }
 
 namespace {
-// The demo lists the demo account's cards, nothing ticked.
+
+// A cabinet slot's choice: the cards of its category at its quality or
+// better, one ticked at most (a tap on another card moves the tick). The
+// records hold the rule, the rule only weak references to them.
+std::vector<SelectRecordPtr> cabinetSlotChoice(int64_t color, int64_t category) {
+    struct Ticks {
+        std::vector<std::weak_ptr<SelectRecord>> records;
+        std::weak_ptr<plat::Node> lastView;
+    };
+    auto ticks = std::make_shared<Ticks>();
+    std::vector<SelectRecordPtr> list;
+    for (const auto& c : mgr<ScienceCardMgr>().getScienceCardTypeDataList(color, category)) {
+        auto r = std::make_shared<SelectRecord>();
+        r->cardItem = c;
+        r->checkMostCardNum = [ticks](ScienceCardClickSelect& view) {
+            auto* before = dynamic_cast<ScienceCardClickSelect*>(ticks->lastView.lock().get());
+            if (before && before != &view && before->record() && before->record()->isSelect) before->setSelected();
+            for (const auto& weak : ticks->records)
+                if (auto rec = weak.lock()) rec->isSelect = false;
+            ticks->lastView = view.weak_from_this();
+            return true;
+        };
+        ticks->records.push_back(r);
+        list.push_back(r);
+    }
+    return list;
+}
+
+// With a slot (the cabinet's {"slotID", "color", "cate"}) the slot's choice;
+// without, the demo account's cards, nothing ticked.
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "ScienceCardSelectController", ScreenKind::Screen,
-    [](const plat::Record&) {
+    [](const plat::Record& args) {
+        if (auto slot = integerArg(args, "slotID"))
+            return ScienceCardSelectController::create(
+                cabinetSlotChoice(integerArg(args, "color").value_or(0), integerArg(args, "cate").value_or(0)), *slot);
         std::vector<SelectRecordPtr> list;
         for (const auto& c : mgr<ScienceCardMgr>().getScienceCardDataList()) {
             auto r = std::make_shared<SelectRecord>();

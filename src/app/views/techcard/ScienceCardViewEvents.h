@@ -1,20 +1,15 @@
 #pragma once
-// The view events the tech-card screens send one another on gViewEvent.
+// The view events the tech-card screens send one another on gViewEvent
+// (the picker's confirm is the kit's, for the cabinet hears it too).
 #include <cstdint>
 #include <string_view>
 
 #include "app/command/ObjectIdPair.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/kit/screen/ScienceCardSelectEvent.h"
 
 namespace varo::ViewEvents {
 
-// The card picker's confirm: the first ticked card ({0, 0} for none) and the
-// slot it was opened for (0 for none).
-struct ScienceCardSelect {
-    static constexpr std::string_view name = ViewEventEnum::event_science_card_select_refesh;
-    int64_t slotID = 0;
-    ObjectIdPair cardID;
-};
 // The draw result display presented a batch: its first card, once as the
 // result of a fuse and once of a conversion (`type`).
 struct ScienceCardOperatorResult {

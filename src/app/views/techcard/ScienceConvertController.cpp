@@ -237,7 +237,7 @@ void ScienceConvertController::onCleanup() {
     answered_.cancel();
     mgr<ResLoadMgr>().unloadUITexturePacker("researchtp");
     SimpleControllerBase::onCleanup();
-    gViewEvent().dispatchEvent(ScienceCardMgr::DisplayViewRefresh{});
+    mgr<ScienceCardMgr>().dispatchEvent(ScienceCardMgr::DisplayViewRefresh{});
 }
 
 namespace {

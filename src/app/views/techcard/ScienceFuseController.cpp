@@ -146,7 +146,7 @@ void ScienceFuseController::loadView() {
         if (e.type == op::TitanTechCardFuse) onResult(e.targetCardID);
     });
     // Every fuse answer frees the slots, a refusal as well.
-    merge_ = gViewEvent().addEventListener([this](const ScienceCardMgr::MergeRefresh& e) {
+    merge_ = mgr<ScienceCardMgr>().addEventListener([this](const ScienceCardMgr::MergeRefresh& e) {
         if (e.type == op::TitanTechCardFuse) unlock();
     });
     answered_ = mgr<ScienceCardMgr>().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
@@ -230,7 +230,7 @@ void ScienceFuseController::onCleanup() {
     merge_.cancel();
     answered_.cancel();
     SimpleControllerBase::onCleanup();
-    gViewEvent().dispatchEvent(ScienceCardMgr::DisplayViewRefresh{});
+    mgr<ScienceCardMgr>().dispatchEvent(ScienceCardMgr::DisplayViewRefresh{});
 }
 
 namespace {

@@ -122,7 +122,7 @@ void ScienceIntensifyController::loadView() {
     list_ = list.get();
 
     select_ = gViewEvent().addEventListener<ViewEvents::ScienceCardSelect>([this] { takeTarget(); });
-    merge_ = gViewEvent().addEventListener([this](const ScienceCardMgr::MergeRefresh& e) {
+    merge_ = mgr<ScienceCardMgr>().addEventListener([this](const ScienceCardMgr::MergeRefresh& e) {
         if (e.type == op::TitanTechCardIntensify) onResult(e.targetCardID);
     });
     answered_ = mgr<ScienceCardMgr>().addEventListener([this](const ScienceCardMgr::RequestAnswered& e) {
@@ -274,7 +274,7 @@ void ScienceIntensifyController::onCleanup() {
     merge_.cancel();
     answered_.cancel();
     SimpleControllerBase::onCleanup();
-    gViewEvent().dispatchEvent(ScienceCardMgr::DisplayViewRefresh{});
+    mgr<ScienceCardMgr>().dispatchEvent(ScienceCardMgr::DisplayViewRefresh{});
 }
 
 namespace {

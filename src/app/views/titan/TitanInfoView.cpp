@@ -13,7 +13,6 @@
 #include "app/kit/moreinfo/BuildingMoreInfo.h"
 #include "app/kit/window/NewStyleForm.h"
 #include "app/logic/MoreInfoLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -103,7 +102,7 @@ void TitanInfoView::init(SelectCallback selectCallback, int index) {
         selectPage(selectIndex_);
     }
     refreshTitan();
-    refresh_ = gViewEvent().addEventListener<ViewEvents::TitanViewRefresh>([this] {
+    refresh_ = mgr<TaiTanMgr>().addEventListener<TaiTanMgr::TitanViewRefresh>([this] {
         takeNewTitans();
         refreshTitan();
     });

@@ -14,7 +14,6 @@
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/models/buff/BuffMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/QueueLogic.h"
@@ -63,11 +62,13 @@ double pagesHeld(int64_t item) { return mgr<BagMgr>().GetCountByOID(item); }
 
 void TitanPanel::load(const char* layout) {
     if (auto loaded = ccs::loadCsbLayer(layout, &widgets_)) {
-        setContentSize({loaded->width, loaded->height});
+        // The layout's own size: the loader's adapted one is the screen's,
+        // and a panel that takes touches must not cover the page view.
+        setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
     setTouchEnabled(true);
-    hearing_ += gViewEvent().addEventListener<ViewEvents::TitanViewRefresh>([this] {
+    hearing_ += mgr<TaiTanMgr>().addEventListener<TaiTanMgr::TitanViewRefresh>([this] {
         if (titan_) initView();
     });
 }
@@ -260,7 +261,7 @@ void TaiTanReformDetailWindow::init(ObjectIdPair titan) {
     table_ = table.get();
     buildStars();
     auto again = [](TaiTanReformDetailWindow& w) { w.refreshView(); };
-    hearing_ += gViewEvent().addEventListener<ViewEvents::TitanViewRefresh>(plat::weakly(this, again));
+    hearing_ += mgr<TaiTanMgr>().addEventListener<TaiTanMgr::TitanViewRefresh>(plat::weakly(this, again));
     hearing_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>(plat::weakly(this, again));
     hearing_ += mgr<TaiTanMgr>().addEventListener<TaiTanMgr::RequestAnswered>(plat::weakly(this, again));
     refreshView();
@@ -375,7 +376,7 @@ void TitanRepairBottom::init(std::optional<ObjectIdPair> titan) {
     hearing_ += mgr<TimeQueueMgr>().addModuleEventListener([this](const TimeQueueMgr::QueueChanged& e) {
         if (e.queueType == WholeDefine::QueueType::TaiTanRepair) updateBarData(e.op);
     });
-    hearing_ += mgr<BarracksMgr>().addCureAnswerListener([this](int64_t) {
+    hearing_ += mgr<BarracksMgr>().addEventListener<BarracksMgr::CureAnswered>([this] {
         sent_ = false;
         if (titan_) refreshState();
     });
@@ -539,7 +540,7 @@ void TaiTanSkillUpgradeWindow::init(ObjectIdPair titan, int64_t skill) {
     image(widgets_, "img_skil_icon", iconOf(skill));
     title(widgets_, "btn_ugrade", "upgrade");
     auto again = [](TaiTanSkillUpgradeWindow& w) { w.refreshView(); };
-    hearing_ += gViewEvent().addEventListener<ViewEvents::TitanViewRefresh>(plat::weakly(this, again));
+    hearing_ += mgr<TaiTanMgr>().addEventListener<TaiTanMgr::TitanViewRefresh>(plat::weakly(this, again));
     hearing_ += mgr<TaiTanMgr>().addEventListener<TaiTanMgr::RequestAnswered>(plat::weakly(this, again));
     refreshView();
 }

@@ -3,7 +3,7 @@
 // is handed the titan on show (`refreshView`) and reads its live record from
 // the titan manager at every redraw, so a reply that changes the titan, or a
 // new login that empties the list, is followed; it redraws on
-// ViewEvents::TitanViewRefresh. Before a titan is handed over a panel shows
+// TaiTanMgr::TitanViewRefresh. Before a titan is handed over a panel shows
 // nothing of one and its taps do nothing.
 //
 // One request per tap: the reform and skill buttons are off from the tap
@@ -15,6 +15,7 @@
 
 #include "app/command/ObjectIdPair.h"
 #include "app/kit/window/WindowNewStyleBase.h"
+#include "app/models/titan/TaiTanMgr.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"

@@ -1,5 +1,6 @@
 #include "app/views/turret/BatteryCurrPropertyController.h"
 
+#include "app/ModuleMgr.h"
 #include "app/config/ltable/BatteryLT.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -7,8 +8,8 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/troops/BuildingBatteryItem.h"
+#include "app/models/troops/BuildingBattryMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/turret/BatteryCellLayer.h"
 #include "app/views/turret/TurretRepair.h"
@@ -25,8 +26,8 @@ std::shared_ptr<BatteryCurrPropertyController> BatteryCurrPropertyController::cr
     screen->setName(kScreenName);
     screen->initWidget();
     screen->Refresh();
-    screen->hpListener_ =
-        gViewEvent().addEventListener<ViewEvents::BatteryCurrentHpRefresh>([s = screen.get()] { s->Refresh(); });
+    screen->hpListener_ = mgr<BuildingBattryMgr>().addEventListener<BuildingBattryMgr::BatteryCurrentHpRefresh>(
+        [s = screen.get()] { s->Refresh(); });
     return screen;
 }
 

@@ -63,10 +63,11 @@ void BatteryTreatController::registerWidget() {
 }
 
 void BatteryTreatController::listen() {
-    listeners_ += gViewEvent().addEventListener<ViewEvents::BatteryUnlockDataRefresh>(
+    listeners_ += mgr<BuildingBattryMgr>().addEventListener<BuildingBattryMgr::BatteryUnlockDataRefresh>(
         [] { navigator().popToRootViewController(); });
     listeners_ += gViewEvent().addEventListener<ViewEvents::CloseResourceGet>([this] { Refresh(); });
-    listeners_ += gViewEvent().addEventListener<ViewEvents::BatteryCurrentHpRefresh>([this] { Refresh(); });
+    listeners_ +=
+        mgr<BuildingBattryMgr>().addEventListener<BuildingBattryMgr::BatteryCurrentHpRefresh>([this] { Refresh(); });
     // Either answer ends the wait; a refused repair may be asked again.
     listeners_ += mgr<BuildingBattryMgr>().addModuleEventListener<BuildingBattryMgr::UnlockAnswered>([this] {
         if (!requestOut_) return true;

@@ -12,7 +12,6 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "app/util/I18n.h"
 #include "app/widgets/BindButton.h"
@@ -111,7 +110,7 @@ void UnlockBatteryView::initView() {
     setText("lab_unlock", i18nText("build_battery_lock_btn_titlt"));
     refreshStateView();
     // Held for the call: the window closes itself.
-    unlocked_ = gViewEvent().addEventListener<ViewEvents::BatteryUnlockDataRefresh>(
+    unlocked_ = mgr<BuildingBattryMgr>().addEventListener<BuildingBattryMgr::BatteryUnlockDataRefresh>(
         plat::weakly(this, [](UnlockBatteryView& self) { self.closeWindow(); }));
     // A refused unlock (its tip comes from the manager) may be tried again.
     answered_ = mgr<BuildingBattryMgr>().addModuleEventListener([this](const BuildingBattryMgr::UnlockAnswered& e) {

@@ -11,7 +11,6 @@
 #include "app/kit/bars/LoadingBarCommon.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/chests/ChestsMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -239,7 +238,7 @@ void MVipController::readData() {
 void MVipController::init() {
     setName("MVipController");
     setTitle(i18nText("MVIP"));
-    own(gViewEvent().addEventListener<ViewEvents::MVipDataOpen>([this] { upMVipDate(); }));
+    own(mgr<ChestsMgr>().addEventListener<ChestsMgr::MVipDataOpen>([this] { upMVipDate(); }));
     readData();
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);

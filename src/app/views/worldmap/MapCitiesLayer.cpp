@@ -12,10 +12,10 @@
 #include "app/kit/main/MapJumps.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/battle/ArmyMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/MapGeometry.h"
 #include "app/views/worldmap/MapLayer.h"
@@ -68,11 +68,11 @@ std::shared_ptr<MapCitiesLayer> MapCitiesLayer::create(MapLayer* mapLayer) {
 MapCitiesLayer::MapCitiesLayer(MapLayer* mapLayer) : mapLayer_(mapLayer) { setName("citiesMap"); }
 
 void MapCitiesLayer::init() {
-    auto& bus = gViewEvent();
-    own(bus.addEventListener([this](const ViewEvents::WorldmapData& e) { onWorldmapData(e.pointList); }));
-    own(bus.addEventListener([this](const ViewEvents::CallbackArmy& e) { removeLine(e.queueID, true); }));
-    own(bus.addEventListener([this](const ViewEvents::MarchStop& e) { removeLine(e.queueID, true); }));
-    own(bus.addEventListener([this](const ViewEvents::MarchSpeedup& e) {
+    own(mgr<WorldMapMgr>().addEventListener(
+        [this](const WorldMapMgr::WorldmapData& e) { onWorldmapData(e.pointList); }));
+    own(mgr<ArmyMgr>().addEventListener([this](const ArmyMgr::CallbackArmy& e) { removeLine(e.queueID, true); }));
+    own(mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::MarchStop& e) { removeLine(e.queueID, true); }));
+    own(mgr<ArmyMgr>().addEventListener([this](const ArmyMgr::MarchSpeedup& e) {
         auto it = armyCacheData_.find(e.queueID);
         if (it == armyCacheData_.end() || it->second.ended) return;
         ArmyEntry& entry = it->second;
@@ -84,7 +84,7 @@ void MapCitiesLayer::init() {
         fileLine(e.queueID, entry.box, true);
         if (drawn) drawArmy(entry);
     }));
-    own(bus.addEventListener([this](const ViewEvents::InvestigateSuccess& e) {
+    own(mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::InvestigateSuccess& e) {
         if (auto* view = viewAt(e.point)) view->playZhencha();
     }));
     timer_ = schedule([this](double) { tick(); }, kTick);

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Mgr.h"
+#include "app/ModuleMgr.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/worldmap/MapLayer.h"
@@ -22,7 +21,7 @@ namespace varo {
 
 namespace {
 
-constexpr plat::Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+constexpr plat::Color kFortressRed{255, 0, 0}, kFortressGreen{0, 255, 0}, kFortressBlue{0, 0, 255};
 constexpr const char* kFortressArmature = "YaoSai";
 constexpr const char* kTurretArmature = "JG_paotai";
 constexpr const char* kBeamArmature = "JG_guangzhu_2";
@@ -179,10 +178,11 @@ void FortressBlock::addEvent() {
     listen(mgr<AllianceBaseMgr>().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged& e) {
         if (e.type == "CHANGE" && e.aid != 0 && e.aid == occupantAllianceID_) AllianceInfoByAID(occupantAllianceID_);
     }));
-    auto& bus = gViewEvent();
-    listen(bus.addEventListener([this](const ViewEvents::MapFortress& e) { updateView(e.blockData); }));
-    listen(bus.addEventListener([this](const ViewEvents::LegionFortress& e) { FortressIncreaseLose(e.fortressID); }));
-    listen(bus.addEventListener([this](const ViewEvents::LoseFortress& e) { FortressLose(e.fortressID); }));
+    listen(mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::MapFortress& e) { updateView(e.blockData); }));
+    listen(mgr<WorldMapMgr>().addEventListener(
+        [this](const WorldMapMgr::LegionFortress& e) { FortressIncreaseLose(e.fortressID); }));
+    listen(mgr<WorldMapMgr>().addEventListener(
+        [this](const WorldMapMgr::LoseFortress& e) { FortressLose(e.fortressID); }));
 }
 
 void FortressBlock::updateView(const BlockRow& row) {
@@ -228,7 +228,7 @@ void FortressBlock::addFortressRegion(const std::shared_ptr<BlockData>& blockDat
     if (!blockData) return;
     const int64_t occupant = blockData->getFortressID() ? blockData->getFortressID()->occupant : 0;
     const int64_t own = mgr<AllianceBaseMgr>().GetAllianceID();
-    const plat::Color colour = occupant != 0 && occupant != own ? kRed : kGreen;
+    const plat::Color colour = occupant != 0 && occupant != own ? kFortressRed : kFortressGreen;
     oldBlockDataAllianceID_ = occupant;
     removeRegion();
     plat::Node* layer = getParent();
@@ -372,7 +372,7 @@ void FortBlock::addFortressRegion(const std::shared_ptr<BlockData>& blockData) {
     auto got = mgr<AllianceBaseMgr>().GetAllianceInfo();
     const int64_t own = got ? got.value->row.aid : 0;
     const int64_t owner = blockData->data().turretData ? blockData->data().turretData->owner : 0;
-    const plat::Color colour = own != 0 && owner == own ? kBlue : owner != 0 ? kRed : kGreen;
+    const plat::Color colour = own != 0 && owner == own ? kFortressBlue : owner != 0 ? kFortressRed : kFortressGreen;
     const auto& t = blockData->data().turretData;
     region_ = fortressRegion::create(TurretRules::range(t ? t->lv : 0), true, colour);
     plat::Vec2 at = getPosition();

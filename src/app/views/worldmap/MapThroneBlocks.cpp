@@ -3,9 +3,8 @@
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/alliance/AllianceLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "platform/engine/Armature.h"
@@ -281,7 +280,7 @@ void NpcBlock::setBulidColor(const std::shared_ptr<BlockData>& record) {
 
 void NpcBlock::addEvent() {
     if (!blockData_) return;
-    listen(gViewEvent().addEventListener([this](const ViewEvents::ThroneBlockUpdate& e) {
+    listen(mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::ThroneBlockUpdate& e) {
         if (!e.blockData || !blockData_ || e.blockData->GetBlockID() != blockData_->GetBlockID()) return;
         // The event's record is the manager's; the view keeps it as it came.
         setBulidColor(std::const_pointer_cast<BlockData>(e.blockData));

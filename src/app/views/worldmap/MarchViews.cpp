@@ -11,7 +11,6 @@
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/FrameLoop.h"
@@ -183,8 +182,8 @@ void MapArmyAnimationLayer::init() {
             }));
     }
     if (own())
-        listeners_ +=
-            gViewEvent().addEventListener<ViewEvents::MarchAppearanceDataBack>([this] { initAnimationSprite(); });
+        listeners_ += mgr<MarchAppearanceMgr>().addEventListener<MarchAppearanceMgr::MarchAppearanceDataBack>(
+            [this] { initAnimationSprite(); });
 }
 
 void MapArmyAnimationLayer::initAnimationSprite() {

@@ -5,6 +5,7 @@
 // and a removal, and a currency total that comes before the own row.
 #include "platform/core/Record.h"
 
+#include "app/ModuleMgr.h"
 #include "app/alliance/model/AllianceFixture.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
@@ -101,11 +102,11 @@ TEST_F(AllianceBaseMgrTest, BlacklistRepliesArePairedInSendOrderAndStoredOnTheAl
     base().ReqAllianceInfoByAID(72);
     ASSERT_TRUE(settle());
     ASSERT_TRUE(base().cachedAlliance(72));
-    listen<ViewEvents::AddBlacklistSuccess>();
+    listen<AllianceBaseMgr::AddBlacklistSuccess>(base());
     base().requestalliancextinfo();  // GetBlackList of the own alliance
     base().RsqAllianceBlockList(72);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(heardOf(ViewEvents::AddBlacklistSuccess::name), 2u);
+    EXPECT_EQ(heardOf(AllianceBaseMgr::AddBlacklistSuccess::name), 2u);
     EXPECT_EQ(base().cachedAlliance(71)->blacklist->size(), 2u);
     ASSERT_TRUE(base().cachedAlliance(72)->blacklist);
     EXPECT_TRUE(base().cachedAlliance(72)->blacklist->empty());
@@ -117,10 +118,10 @@ TEST_F(AllianceBaseMgrTest, BlacklistRepliesArePairedInSendOrderAndStoredOnTheAl
 TEST_F(AllianceBaseMgrTest, AReplyWithoutItsRequestFailsEvenWithSuccess) {
     play();
     joinDemoAlliance();
-    listen<ViewEvents::AllianceQuitSuccess>();
+    listen<AllianceBaseMgr::AllianceQuitSuccess>(base());
     push(message("CMD_GAME_ALLIANCE", "STC_ALLIANCE_QUIT_BACK", kBase, {{"result", 0}}));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(heardOf(ViewEvents::AllianceQuitSuccess::name), 0u);
+    EXPECT_EQ(heardOf(AllianceBaseMgr::AllianceQuitSuccess::name), 0u);
     EXPECT_EQ(base().GetAllianceID(), 71);
 }
 
@@ -198,7 +199,8 @@ TEST_F(AllianceBaseMgrTest, NoticesAskForWhatTheirKindChanged) {
         {19, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},   {20, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
         {77, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
     };
-    listen<ViewEvents::BeRemoveAlliance, ViewEvents::EnterAlliance>();
+    listen<AllianceBaseMgr::BeRemoveAlliance>(base());
+    listen<varo::ViewEvents::EnterAlliance>(varo::gViewEvent());
     for (const auto& c : cases) {
         const auto before = counts();
         notice(c.id, c.cid, c.pid);
@@ -215,16 +217,16 @@ TEST_F(AllianceBaseMgrTest, NoticesAskForWhatTheirKindChanged) {
 TEST_F(AllianceBaseMgrTest, ALanguageRefusalKeepsTheCachedLanguage) {
     play();
     joinDemoAlliance();
-    listen<ViewEvents::AllianceLanguageChange>();
+    listen<AllianceBaseMgr::AllianceLanguageChange>(base());
     base().SetAllianceLanguage(99);
     ASSERT_TRUE(settle());
     EXPECT_EQ(base().cachedAlliance(71)->row.language, 0);
     EXPECT_EQ(lastTip(), "tip_errdefine_2705");
-    EXPECT_EQ(heardOf(ViewEvents::AllianceLanguageChange::name), 0u);
+    EXPECT_EQ(heardOf(AllianceBaseMgr::AllianceLanguageChange::name), 0u);
     base().SetAllianceLanguage(7);
     ASSERT_TRUE(settle());
     EXPECT_EQ(base().cachedAlliance(71)->row.language, 7);
-    EXPECT_EQ(heardOf(ViewEvents::AllianceLanguageChange::name), 1u);
+    EXPECT_EQ(heardOf(AllianceBaseMgr::AllianceLanguageChange::name), 1u);
     EXPECT_TRUE(base().pendingRequests().empty());
 }
 
@@ -234,8 +236,8 @@ TEST_F(AllianceBaseMgrTest, ApplyingToAnOpenAllianceJoinsAtOnceWithTheFullRefres
     ASSERT_TRUE(settle());
     ASSERT_EQ(base().GetAllianceID(), 0);
     std::vector<int64_t> joined;
-    subs.add(
-        varo::gViewEvent().addEventListener([&](const ViewEvents::JoinLegionHorn& e) { joined.push_back(e.aid); }));
+    subs.add(varo::mgr<varo::AllianceBaseMgr>().addEventListener(
+        [&](const AllianceBaseMgr::JoinLegionHorn& e) { joined.push_back(e.aid); }));
     const size_t members = sent(gc::CTS_ALLIANCE_GET_MEMBERLIST), blacklists = sent(gc::CTS_ALLIANCE_GET_BLACKLIST);
     EXPECT_EQ(base().ApplyAlliance(73), R::PlayerOperationNeedServerResponse);
     ASSERT_TRUE(stepUntil([&] { return base().GetPosition() == varo::AllianceLogic::PositionNum::AORG_APOS_MEMBER; }));
@@ -262,7 +264,7 @@ void AllianceBaseMgrTest::movedOutBy(int64_t id, std::string_view event) {
     joinDemoAlliance();
     mgr<varo::AllianceExtMgr>().GetAllianceHelpList();
     ASSERT_TRUE(stepUntil([&] { return !mgr<varo::AllianceExtMgr>().AllianceHelpList().empty(); }));
-    listen<ViewEvents::BeRemoveAlliance, ViewEvents::BeDismissAlliance>();
+    listen<AllianceBaseMgr::BeRemoveAlliance, AllianceBaseMgr::BeDismissAlliance>(base());
     mgr<varo::AllianceExtMgr>().ReqNeighborList();
     ASSERT_TRUE(stepUntil([&] { return heardOf(event) == 1; }));
     ASSERT_TRUE(stepUntil([&] { return base().GetAllianceID() == 0; }));
@@ -273,12 +275,12 @@ void AllianceBaseMgrTest::movedOutBy(int64_t id, std::string_view event) {
 }
 
 TEST_F(AllianceBaseMgrTest, ARemovalNoticeEndsTheMembership) {
-    movedOutBy(6, ViewEvents::BeRemoveAlliance::name);
+    movedOutBy(6, AllianceBaseMgr::BeRemoveAlliance::name);
     EXPECT_TRUE(base().cachedAlliance(71)) << "the alliance goes on without the player";
 }
 
 TEST_F(AllianceBaseMgrTest, ADismissalNoticeDropsTheAllianceAndItsHelpList) {
-    movedOutBy(7, ViewEvents::BeDismissAlliance::name);
+    movedOutBy(7, AllianceBaseMgr::BeDismissAlliance::name);
     EXPECT_EQ(base().cachedAlliance(71), nullptr);
     EXPECT_TRUE(mgr<varo::AllianceExtMgr>().AllianceHelpList().empty());
 }
@@ -286,9 +288,9 @@ TEST_F(AllianceBaseMgrTest, ADismissalNoticeDropsTheAllianceAndItsHelpList) {
 TEST_F(AllianceBaseMgrTest, LeavingMovesThePlayerOut) {
     play();
     joinDemoAlliance();
-    listen<ViewEvents::AllianceQuitSuccess>();
+    listen<AllianceBaseMgr::AllianceQuitSuccess>(base());
     EXPECT_EQ(base().Quit(), R::PlayerOperationNeedServerResponse);
-    ASSERT_TRUE(stepUntil([&] { return heardOf(ViewEvents::AllianceQuitSuccess::name) == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return heardOf(AllianceBaseMgr::AllianceQuitSuccess::name) == 1; }));
     EXPECT_EQ(base().GetAllianceID(), 0);
     EXPECT_EQ(base().GetAllianceID(kSelf), 0);
     EXPECT_TRUE(base().cachedAlliance(71)) << "the row stays";

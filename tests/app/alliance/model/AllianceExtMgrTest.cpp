@@ -5,6 +5,7 @@
 // rally slot price.
 #include "platform/core/Record.h"
 
+#include "app/ModuleMgr.h"
 #include "app/alliance/model/AllianceFixture.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
@@ -19,7 +20,6 @@ namespace {
 using plat::Record;
 using varo::AllianceExtMgr;
 namespace gc = varo::globalcmd;
-namespace ViewEvents = varo::ViewEvents;
 
 constexpr const char* kBoard = "tutorial.AllianceMessageBoardPB";
 
@@ -65,7 +65,7 @@ TEST_F(AllianceExtMgrTest, AnExpiredGiftIsNotAskedForAgainALiveOneIsWhenItEnds) 
 TEST_F(AllianceExtMgrTest, BoardPagesMergeNewestFirstAndDeletionsRenumber) {
     play();
     joinDemoAlliance();
-    listen<ViewEvents::MessageBoardRefresh>();
+    listen<AllianceExtMgr::MessageBoardRefresh>(ext());
     ext().LoadAllianceMessageBoard(0);
     ASSERT_TRUE(stepUntil([&] { return boardIDs().size() == 10; }));
     ext().LoadAllianceMessageBoard(10);
@@ -89,9 +89,9 @@ TEST_F(AllianceExtMgrTest, BoardPagesMergeNewestFirstAndDeletionsRenumber) {
     ASSERT_TRUE(stepUntil([&] { return boardIDs().size() == 14; }));
     EXPECT_EQ(ext().getIndexByMID(71, 109), 6);
     EXPECT_EQ(ext().getMsgByIndex(71, 14)->messageID, 101);
-    const size_t refreshes = heardOf(ViewEvents::MessageBoardRefresh::name);
+    const size_t refreshes = heardOf(AllianceExtMgr::MessageBoardRefresh::name);
     ext().DelAllianceMessage(4242);  // not held: still announced
-    ASSERT_TRUE(stepUntil([&] { return heardOf(ViewEvents::MessageBoardRefresh::name) == refreshes + 1; }));
+    ASSERT_TRUE(stepUntil([&] { return heardOf(AllianceExtMgr::MessageBoardRefresh::name) == refreshes + 1; }));
     EXPECT_EQ(boardIDs().size(), 14u);
     EXPECT_TRUE(ext().AllianceMessageList(72).empty());
 }
@@ -99,13 +99,13 @@ TEST_F(AllianceExtMgrTest, BoardPagesMergeNewestFirstAndDeletionsRenumber) {
 TEST_F(AllianceExtMgrTest, APostCountsOnlyWhenTheServerTookIt) {
     play();
     joinDemoAlliance();
-    listen<ViewEvents::LeaveMessageBoardSuccess>();
+    listen<AllianceExtMgr::LeaveMessageBoardSuccess>(ext());
     ext().LeaveAllianceMessage("");
     ASSERT_TRUE(settle());
-    EXPECT_EQ(heardOf(ViewEvents::LeaveMessageBoardSuccess::name), 0u);
+    EXPECT_EQ(heardOf(AllianceExtMgr::LeaveMessageBoardSuccess::name), 0u);
     EXPECT_EQ(lastTip(), "tip_errdefine_2710");
     ext().LeaveAllianceMessage("Rally at dawn");
-    ASSERT_TRUE(stepUntil([&] { return heardOf(ViewEvents::LeaveMessageBoardSuccess::name) == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return heardOf(AllianceExtMgr::LeaveMessageBoardSuccess::name) == 1; }));
     auto posted = requestsFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_LEAVE_A_ALLIANCE_MESSAGE, kBoard).back();
     EXPECT_EQ(posted["content"], "Rally at dawn");
     EXPECT_EQ(posted["allianceID"], 71);
@@ -157,14 +157,14 @@ TEST_F(AllianceExtMgrTest, AFailedAidListStillAnnouncesAnEmptyList) {
     struct Case {
         bool tip;
     } cases[] = {{false}, {true}};
-    listen<ViewEvents::AllianceResNeedReceive>();
+    listen<AllianceExtMgr::AllianceResNeedReceive>(ext());
     size_t round = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(round);
         tips.tips.clear();
         ext().AllianceResList();
         ++round;
-        ASSERT_TRUE(stepUntil([&] { return heardOf(ViewEvents::AllianceResNeedReceive::name) == round; }));
+        ASSERT_TRUE(stepUntil([&] { return heardOf(AllianceExtMgr::AllianceResNeedReceive::name) == round; }));
         EXPECT_TRUE(ext().resList().empty());
         EXPECT_EQ(!tips.tips.empty(), c.tip);
     }
@@ -184,12 +184,12 @@ TEST_F(AllianceExtMgrTest, DeclaredBattlesCountDownAndSumTheirTroops) {
     play();
     joinDemoAlliance();
     std::vector<int64_t> changed;
-    subs.add(varo::gViewEvent().addEventListener(
-        [&](const ViewEvents::DeclareDataChange& e) { changed.push_back(e.declareID); }));
-    listen<ViewEvents::DeclareDataBack>();
+    subs.add(varo::mgr<varo::AllianceExtMgr>().addEventListener(
+        [&](const AllianceExtMgr::DeclareDataChange& e) { changed.push_back(e.declareID); }));
+    listen<AllianceExtMgr::DeclareDataBack>(ext());
     const size_t backs = 0;
     ext().AllianceDeclareBattleData();
-    ASSERT_TRUE(stepUntil([&] { return heardOf(ViewEvents::DeclareDataBack::name) > backs; }));
+    ASSERT_TRUE(stepUntil([&] { return heardOf(AllianceExtMgr::DeclareDataBack::name) > backs; }));
     ASSERT_TRUE(settle());
     ASSERT_EQ(ext().declareList().size(), 1u);
     const auto& rally = ext().declareList()[0];

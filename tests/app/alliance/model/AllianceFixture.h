@@ -41,11 +41,11 @@ protected:
     std::string lastTip() const { return tips.tips.empty() ? std::string() : tips.tips.back().textKey; }
     // The own alliance row loaded as the demo says (vice-president of 71).
     void joinDemoAlliance();
-    // The names of these view events heard since listen() was called.
-    template <class... Events>
-    void listen() {
-        (subs.add(varo::gViewEvent().addEventListener([this](const Events&) { heard.emplace_back(Events::name); })),
-         ...);
+    // The names of these named events of `source` heard since listen() was
+    // called.
+    template <class... Events, class Source>
+    void listen(Source& source) {
+        (subs.add(source.addEventListener([this](const Events&) { heard.emplace_back(Events::name); })), ...);
     }
     size_t heardOf(std::string_view name) const;
 

@@ -16,6 +16,7 @@
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/menus/MenuCell.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
@@ -158,7 +159,7 @@ TEST_F(AllianceScreensTest, TheHubOfAVicePresidentShowsTheHeaderAndTheApplicatio
     EXPECT_EQ(hub->nameLabel()->getString(), "(IW)Iron Wolves");
 
     // Removal: the tip whose button closes every screen.
-    gViewEvent().dispatchEvent(ViewEvents::BeRemoveAlliance{});
+    mgr<AllianceBaseMgr>().dispatchEvent(AllianceBaseMgr::BeRemoveAlliance{});
     ASSERT_FALSE(tips.tips.empty());
     EXPECT_EQ(tips.tips.back().textKey, "alliance_beremove_notify");
     EXPECT_TRUE(bool(tips.tips.back().callback));
@@ -433,7 +434,7 @@ TEST_F(AllianceScreensTest, TheManageMenuOfAVicePresidentAndLeavingOnlyOnSuccess
     auto own = others.GetPlayerDataNotRequest(kSelf);
     own->aid = 71;
     int quits = 0;
-    auto heard = gViewEvent().addEventListener<ViewEvents::AllianceQuitSuccess>([&] {
+    auto heard = mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::AllianceQuitSuccess>([&] {
         ++quits;
         EXPECT_EQ(own->aid, 0) << "cleared before the screens hear of it";
     });
@@ -588,8 +589,8 @@ TEST_F(AllianceScreensTest, TheBoardInputHoldsAHundredAndTwentyBytesAndWaitsForT
     box->endEditing(true);
     EXPECT_TRUE(input->postButton()->isButtonEnabled());
     int refused = 0, taken = 0;
-    auto r = gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardRefused>([&] { ++refused; });
-    auto t = gViewEvent().addEventListener<ViewEvents::LeaveMessageBoardSuccess>([&] { ++taken; });
+    auto r = mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::LeaveMessageBoardRefused>([&] { ++refused; });
+    auto t = mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::LeaveMessageBoardSuccess>([&] { ++taken; });
     input->postDiscuss();
     EXPECT_FALSE(input->postButton()->isButtonEnabled()) << "off until the answer";
     input->postDiscuss();
@@ -597,7 +598,7 @@ TEST_F(AllianceScreensTest, TheBoardInputHoldsAHundredAndTwentyBytesAndWaitsForT
     EXPECT_EQ(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_LEAVE_A_ALLIANCE_MESSAGE).size(), 1u) << "one post";
     // A refused post (the demo refuses an empty one) keeps the input.
     input->textLabel()->setString("  ");
-    gViewEvent().dispatchEvent(ViewEvents::LeaveMessageBoardRefused{});
+    mgr<AllianceExtMgr>().dispatchEvent(AllianceExtMgr::LeaveMessageBoardRefused{});
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(input->textLabel()->getString(), "  ");
     EXPECT_FALSE(input->postButton()->isButtonEnabled()) << "blanks only";

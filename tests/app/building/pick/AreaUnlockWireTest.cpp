@@ -10,7 +10,6 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "app/support/ShownToPlayer.h"
@@ -31,8 +30,8 @@ protected:
         varo::mgr<varo::BuildingBattryMgr>();
         center.ReqInitGameData();
         ASSERT_TRUE(stepUntil([&] { return center.libdataready() && city() != nullptr; }));
-        refreshes = varo::gViewEvent().addEventListener(
-            [this](const varo::ViewEvents::UnlockBuildTagRefresh& e) { heard.emplace_back(e.name); });
+        refreshes = varo::mgr<varo::BuildingBattryMgr>().addEventListener(
+            [this](const varo::BuildingBattryMgr::UnlockBuildTagRefresh& e) { heard.emplace_back(e.name); });
     }
     varo::CityItem* city() { return varo::mgr<varo::CityMgr>().GetCurrentCityItem(); }
     // Sends the request and waits until its answers have been handled.

@@ -12,10 +12,12 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/MainSceneRequests.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/models/troops/BuildingBatteryItem.h"
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "app/support/HeardEvents.h"
@@ -29,7 +31,6 @@ using plat::Record;
 using varo::mgr;
 namespace gc = varo::globalcmd;
 namespace ve = varo::ViewEventEnum;
-namespace ViewEvents = varo::ViewEvents;
 
 Record cityRule(const char* action, const char* pbtype, const char* replyAction, Record reply,
                 const char* replyType = nullptr) {
@@ -51,10 +52,10 @@ protected:
         for (auto it = rules.rbegin(); it != rules.rend(); ++it) scenario = startofplay::withFirstRule(scenario, *it);
         loadCity(scenario);
     }
-    // Writes down the names of these view events.
-    template <class... Events>
-    void hear() {
-        testutil::hearNames<Events...>(varo::gViewEvent(), viewEvents, subs);
+    // Writes down the names of these named events of `source`.
+    template <class... Events, class Source>
+    void hear(Source& source) {
+        testutil::hearNames<Events...>(source, viewEvents, subs);
     }
     bool waitForReplies(int cmd, int action, size_t count) {
         return stepUntil([&] { return receivedFor(cmd, action).size() >= count; }) && handleRepliesSoFar();
@@ -133,7 +134,7 @@ class ResourcePush : public CityMgrTest, public ::testing::WithParamInterface<Re
 TEST_P(ResourcePush, SetsTheNamedAmountsAndAnnouncesGainsWithItsOwnEvent) {
     const ResourceCase& c = GetParam();
     loadDemoCity();
-    hear<ViewEvents::TroopCureBack>();
+    hear<varo::BarracksMgr::TroopCureBack>(mgr<varo::BarracksMgr>());
     int foodEvents = 0, gainEvents = 0;
     subs +=
         mgr<varo::PlayerMgr>().addObjectIDEventListener<varo::PlayerMgr::GoodsChanged>(357, 0, [&] { ++foodEvents; });
@@ -255,8 +256,8 @@ TEST_F(CityMgrTest, ABuiltFarmFinishesItsTutorialStepAndACastleNone) {
 TEST_F(CityMgrTest, ARepairRunsOnTheTurretAndASpeedUpThatEndsItAnnouncesOnlyTheEnd) {
     loadDemoCity();
     listen();
-    hear<ViewEvents::BatteryUnlockDataRefresh>();
-    hear<ViewEvents::BatteryCurrentHpRefresh>();
+    hear<varo::BuildingBattryMgr::BatteryUnlockDataRefresh>(mgr<varo::BuildingBattryMgr>());
+    hear<varo::BuildingBattryMgr::BatteryCurrentHpRefresh>(mgr<varo::BuildingBattryMgr>());
     auto& turrets = mgr<varo::BuildingBattryMgr>();
     turrets.ReqRepairBattery(20020, 1, 0);
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REPAIR_BATTERY, 1));
@@ -297,7 +298,7 @@ TEST_F(CityMgrTest, ACancelledRepairEndsOnTheTurretAndARefusedRepairShowsWhy) {
 
 TEST_F(CityMgrTest, TheTagAreaPushMarksTheLockedSlots) {
     loadDemoCity();
-    hear<ViewEvents::UnlockBuildTagRefresh>();
+    hear<varo::BuildingBattryMgr::UnlockBuildTagRefresh>(mgr<varo::BuildingBattryMgr>());
     EXPECT_FALSE(city().GetCurrentCityItem()->isTagLock(2020)) << "before any record";
     mgr<varo::BuildingBattryMgr>();
     pushAndWait({{"cmd", "CMD_CITY_MODULE"},
@@ -322,7 +323,7 @@ TEST_F(CityMgrTest, TheMainScenesScheduleAsksForTheCabinet) {
     ASSERT_TRUE(stepUntil([&] { return m.getUnlockCabinet(321000) && !m.getScienceTaitanTechList().empty(); }));
     EXPECT_EQ(receivedFor(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA).size(), 1u);
     EXPECT_TRUE(m.getUnlockCabinet(321001));
-    EXPECT_EQ(m.getScienceTaitanTechList().size(), 2u);
+    EXPECT_EQ(m.getScienceTaitanTechList().size(), 12u) << "every slot, two with a card";
     EXPECT_FALSE(log.contains("CityMgr:GetCabinetData is not built yet"));
     clock.advance(3.0);  // the rest of the schedule runs out inside the test
 }
@@ -335,11 +336,11 @@ TEST_F(CityMgrTest, TheCabinetPostsAndSlotsFollowTheReplies) {
     EXPECT_TRUE(m.getUnlockCabinet(321000));
     EXPECT_FALSE(m.getUnlockCabinet(321005));
 
-    hear<ViewEvents::CabinetAppointed>();
-    hear<ViewEvents::CabinetUnlockRemove>();
-    hear<ViewEvents::CabinetCancelled>();
-    hear<ViewEvents::CabinetUnlocked>();
-    hear<ViewEvents::TitanTechRefresh>();
+    hear<varo::CityMgr::CabinetAppointed>(mgr<varo::CityMgr>());
+    hear<varo::CityMgr::CabinetUnlockRemove>(mgr<varo::CityMgr>());
+    hear<varo::CityMgr::CabinetCancelled>(mgr<varo::CityMgr>());
+    hear<varo::CityMgr::CabinetUnlocked>(mgr<varo::CityMgr>());
+    hear<varo::CityMgr::TitanTechRefresh>(mgr<varo::CityMgr>());
     m.reqAppointmentCabinet(321000, {10001, 7});
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, 1));
     EXPECT_EQ(m.getAllianceCabinetHeroList(321000), (varo::ObjectIdPair{10001, 7}));
@@ -363,18 +364,39 @@ TEST_F(CityMgrTest, TheCabinetPostsAndSlotsFollowTheReplies) {
     m.GettaitanTech(1, {30001, 1}, {710001, 4}, 2);
     ASSERT_TRUE(waitForReplies(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_EQUIP, 2));
     EXPECT_FALSE(m.getTaiTanTechCardState(2));
-    EXPECT_EQ(m.getTaitanTechList(9), (varo::ObjectIdPair{})) << "a slot the list does not hold";
+    EXPECT_EQ(m.getTaitanTechList(13), (varo::ObjectIdPair{})) << "a slot the list does not hold";
     EXPECT_EQ(viewEvents,
               (std::vector<std::string>{ve::event_get_appointment_cabinet_refresh, ve::event_refresh_unlock_remove,
                                         ve::event_get_canle_cabinet_refresh, ve::event_refresh_unlock_herocard,
                                         ve::event_refresh_taitanTech, ve::event_refresh_taitanTech}));
 }
 
+// A hero holds one post: moved to another post, he leaves the one he held,
+// and another hero's post stays as it was.
+TEST_F(CityMgrTest, AHeroMovedToAnotherPostLeavesHisOldPostEmpty) {
+    loadDemoCity();
+    auto& m = city();
+    m.GetCabinetData();
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA, 1));
+    m.reqUnlockCabinet(321002, {});
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_UNLOCK_CABINET, 1));
+    m.reqAppointmentCabinet(321000, {10001, 1});
+    m.reqAppointmentCabinet(321002, {10000, 1});
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, 2));
+    m.reqAppointmentCabinet(321001, {10001, 1});
+    ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, 3));
+    EXPECT_EQ(m.getAllianceCabinetHeroList(321001), (varo::ObjectIdPair{10001, 1}));
+    EXPECT_EQ(m.getAllianceCabinetHeroList(321000), std::nullopt) << "the post he left";
+    EXPECT_TRUE(m.getUnlockCabinet(321000)) << "stays unlocked";
+    EXPECT_EQ(m.getAllianceCabinetHeroList(321002), (varo::ObjectIdPair{10000, 1}));
+    EXPECT_EQ(m.getAllianceCabinetHeroID(10001)->post, 321001);
+}
+
 // ---- prison and bunker ----
 
 TEST_F(CityMgrTest, AnExecutionShowsItsBonusOnceAndARefusedOneNone) {
     loadWith({});
-    hear<ViewEvents::PrisonDataRefresh>();
+    hear<varo::CityMgr::PrisonDataRefresh>(mgr<varo::CityMgr>());
     city().ExecuteHero(1);
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_EXECUTED_HERO, 1));
     ASSERT_EQ(feedback.windows.size(), 1u);
@@ -399,7 +421,7 @@ TEST_F(CityMgrTest, ARefusedExecutionClearsItsFlag) {
 
 TEST_F(CityMgrTest, AProtectionCountsDownOnTheBunker) {
     loadDemoCity();
-    hear<ViewEvents::BunkerStateRefresh>();
+    hear<varo::CityMgr::BunkerStateRefresh>(mgr<varo::CityMgr>());
     city().RequestProtectTroop(1, {{80001, 500}});
     // The answer takes nothing on its own: the state is asked for again.
     ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_GET_PROTECT_TROOP, 1));

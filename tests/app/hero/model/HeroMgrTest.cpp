@@ -19,7 +19,6 @@
 #include "app/models/ScreenFeedback.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/hero/HeroEquipment.h"
 #include "app/models/hero/HeroLogic.h"
@@ -283,7 +282,7 @@ TEST_F(HeroMgrTest, TalentKindsAndTheRevivalAnnouncedOnce) {
     auto& heroes = mgr<HeroMgr>();
     int revived = 0;
     plat::Subscription sub =
-        varo::gViewEvent().addEventListener<varo::ViewEvents::ReliveHeroSuccess>([&] { ++revived; });
+        varo::mgr<varo::HeroMgr>().addEventListener<varo::HeroMgr::ReliveHeroSuccess>([&] { ++revived; });
     auto dead = heroEntry({10002, 9}, 15);
     dead.heroData.baseProperty.reviveTime.interval = 0;
     heroes.AddData(dead);  // no countdown before: nothing to announce
@@ -396,8 +395,8 @@ TEST_F(HeroMgrTest, AnotherPlayersHeroesAreCachedWithTheirPostsAndNames) {
     EXPECT_FALSE(heroes.GetOtherPlayerHeroList(5002));
     EXPECT_EQ(heroes.GetOtherPlayerHeroPost(5002, {10005, 3}), Post::Civilian);
     std::vector<std::string> names;
-    plat::Subscription sub = varo::gViewEvent().addEventListener(
-        [&](const varo::ViewEvents::OtherNameSuccess& e) { names.push_back(e.heroName); });
+    plat::Subscription sub = varo::mgr<varo::HeroMgr>().addEventListener(
+        [&](const varo::HeroMgr::OtherNameSuccess& e) { names.push_back(e.heroName); });
 
     heroes.ReqOtherHeroList(5002);
     ASSERT_TRUE(stepUntil([&] { return heroes.GetOtherPlayerHeroList(5002).has_value(); }));
@@ -420,7 +419,8 @@ TEST_F(HeroMgrTest, AnAcceptedPostMovesTheHeroInTheCity) {
     auto& heroes = mgr<HeroMgr>();
     heroes.AddData(heroEntry({10000, 7}, 12));
     int moved = 0;
-    plat::Subscription sub = varo::gViewEvent().addEventListener<varo::ViewEvents::ChangePosSuccess>([&] { ++moved; });
+    plat::Subscription sub =
+        varo::mgr<varo::HeroMgr>().addEventListener<varo::HeroMgr::ChangePosSuccess>([&] { ++moved; });
     int updated = 0;
     plat::Subscription object =
         heroes.addObjectIDEventListener(10000, 7, [&](const HeroMgr::HeroUpdated&) { ++updated; });
@@ -458,10 +458,10 @@ TEST_F(HeroMgrTest, TheDemoAccountsHeroesAnswerEveryRequest) {
     int gained = 0, revived = 0;
     std::vector<std::string> renamed;
     plat::Subscriptions subs;
-    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::AddExpSuccess>([&] { ++gained; });
-    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::ReliveHeroSuccess>([&] { ++revived; });
-    subs += varo::gViewEvent().addEventListener(
-        [&](const varo::ViewEvents::HeroNameSuccess& e) { renamed.push_back(e.heroName); });
+    subs += varo::mgr<varo::HeroMgr>().addEventListener<varo::HeroMgr::AddExpSuccess>([&] { ++gained; });
+    subs += varo::mgr<varo::HeroMgr>().addEventListener<varo::HeroMgr::ReliveHeroSuccess>([&] { ++revived; });
+    subs += varo::mgr<varo::HeroMgr>().addEventListener(
+        [&](const varo::HeroMgr::HeroNameSuccess& e) { renamed.push_back(e.heroName); });
     heroes.UsePropAddHeroEXP(10000, 1, ObjectIdPair{97008, 0}, false, std::nullopt, 1);
     heroes.UsePropAddHeroEXP(10000, 1, std::nullopt, true, 127100, 1);
     ASSERT_TRUE(stepUntil([&] { return gained == 2; }));

@@ -8,7 +8,6 @@
 #include "app/kit/items/PropWindow.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/views/hero/CemeteryViews.h"
 #include "app/widgets/UIPushButton.h"
@@ -83,7 +82,7 @@ TEST_F(CemeteryScreensTest, TheListHoldsTheDeadAndIsRebuiltOnAnyRevival) {
     auto revival = revivalScreen();
     setHero(kDead, 3, varo::StateDefine::HeroState::Idle);
     // The success of another hero: the list is rebuilt, the revival screen stays.
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::ReliveHeroSuccess{{10001, 1}});
+    varo::mgr<varo::HeroMgr>().dispatchEvent(varo::HeroMgr::ReliveHeroSuccess{{10001, 1}});
     EXPECT_TRUE(screen->rows().empty());
     EXPECT_EQ(screen->items(), 1u);
     EXPECT_NE(revival->getParent(), nullptr);

@@ -9,7 +9,6 @@
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/views/march/HeroLocationWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/Text.h"
@@ -130,7 +129,11 @@ TEST_F(HeroLocationTest, AStationedRecallGoesAtOnceAndHoldsTheButtonTillTheAnswe
     EXPECT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size(), 1u) << "one recall per answer";
     EXPECT_TRUE(back->isButtonEnabled()) << "the answer frees the button";
-    // A refusal pushed later frees it as well, and is heard once.
+    // A refusal pushed later frees it as well, and is heard once. The map
+    // update after the answered recall closed the first window: the player
+    // opens the hero's location again.
+    window = show(entry(bq::BattleQueue_BeStationed, 0, 0));
+    back = window->widgets().get<varo::UIPushButton>("btn_back");
     window->recall();
     EXPECT_FALSE(back->isButtonEnabled());
     answerRecall(1);
@@ -151,7 +154,7 @@ TEST_F(HeroLocationTest, TheWindowClosesOnceTheHeroIsNoLongerMarching) {
     setHero(kHero, 1, varo::StateDefine::HeroState::InMarch);
     auto window = show(entry(bq::BattleQueue_Battle, 150, 600));
     setHero(kHero, 1, varo::StateDefine::HeroState::Idle);
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::ArmyDataRefresh{});
+    varo::mgr<varo::ArmyMgr>().dispatchEvent(varo::ArmyMgr::ArmyDataRefresh{});
     EXPECT_TRUE(window->isClosed());
 }
 

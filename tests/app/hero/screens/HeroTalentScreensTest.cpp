@@ -10,7 +10,6 @@
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/hero/TalentItem.h"
@@ -199,7 +198,7 @@ TEST_F(HeroTalentScreensTest, ALongNameIsShortenedWithoutTheLevel) {
     // "Officer Falcon   LV.12" runs past 240 at size 30: the name alone shows.
     EXPECT_EQ(name->getString(), "Officer Falcon");
     EXPECT_LE(name->getContentSize().width, varo::HeroTalentDetailController::kNameWidth);
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::HeroNameSuccess{std::string(60, 'W')});
+    varo::mgr<varo::HeroMgr>().dispatchEvent(varo::HeroMgr::HeroNameSuccess{std::string(60, 'W')});
     EXPECT_TRUE(name->getString().ends_with(" ...")) << name->getString();
     EXPECT_EQ(name->getString().find("LV."), std::string::npos);
 }

@@ -64,12 +64,12 @@ protected:
                 player, player == 5002 ? 7 : 3, [this](const varo::OtherMgr::CityChanged& e) {
                     heard.push_back("city " + std::to_string(e.id.ObjectID) + "_" + std::to_string(e.id.PrivateID));
                 });
-        namespace v = varo::ViewEvents;
-        subs += varo::gViewEvent().addEventListener([this](const v::SearchPlayerInfoSuccess& e) {
+        using varo::OtherMgr;
+        subs += others().addEventListener([this](const OtherMgr::SearchPlayerInfoSuccess& e) {
             heard.push_back(std::string(e.name) + " " + std::to_string(e.err) + " " + std::to_string(e.playerID));
         });
-        testutil::hearNames<v::OtherPlayerData, v::MiniMapRefresh>(varo::gViewEvent(), heard, subs);
-        subs += varo::gViewEvent().addEventListener([this](const v::HeroBeArrest& e) {
+        testutil::hearNames<OtherMgr::OtherPlayerData, OtherMgr::MiniMapRefresh>(others(), heard, subs);
+        subs += others().addEventListener([this](const OtherMgr::HeroBeArrest& e) {
             std::string list;
             for (int64_t id : e.playerIdList) list += (list.empty() ? "" : ",") + std::to_string(id);
             heard.push_back(std::string(e.name) + " [" + list + "]");

@@ -54,12 +54,11 @@ class PlayerMgrTest : public GoodsFixture {
 protected:
     PlayerMgr& player() { return mgr<PlayerMgr>(); }
     varo::ItemMgr& store() { return mgr<varo::ItemMgr>(); }
-    // Records the view events of the player manager by name.
+    // Records the named events of the player manager by name.
     void hearViewEvents() {
-        namespace v = varo::ViewEvents;
-        testutil::hearNames<v::PlayerNameSuccess, v::PushSetBack, v::DailyLoginDataSuccess, v::CollectRefresh,
-                            v::CollectDeleteRefresh, v::EnemyRefresh, v::EnemyDeleteRefresh>(varo::gViewEvent(),
-                                                                                             viewEvents, subs);
+        testutil::hearNames<PlayerMgr::PlayerNameSuccess, PlayerMgr::PushSetBack, PlayerMgr::DailyLoginDataSuccess,
+                            PlayerMgr::CollectRefresh, PlayerMgr::CollectDeleteRefresh, PlayerMgr::EnemyRefresh,
+                            PlayerMgr::EnemyDeleteRefresh>(player(), viewEvents, subs);
     }
     std::vector<std::pair<int64_t, int64_t>> sites() {
         std::vector<std::pair<int64_t, int64_t>> out;

@@ -5,6 +5,7 @@
 // grow-up plans and the city grow plan, and what a game start clears.
 #include <vector>
 
+#include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/VIPLT.h"
@@ -15,7 +16,6 @@
 #include "app/constant/objectCate.h"
 #include "app/items/goods/GoodsFixture.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
@@ -402,7 +402,7 @@ Record plan(int64_t shopID, int64_t status, int64_t type, int64_t key) {
 TEST_F(ShopMgrTest, GrowUpPlansKeepTheBoughtOneOrSortByLengthAndEndByTheirTime) {
     using namespace varo::WholeDefine::growup_plan;
     int refreshes = 0;
-    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::GrowUpPlanRefresh>([&] { ++refreshes; });
+    subs += varo::mgr<varo::ShopMgr>().addEventListener<varo::ShopMgr::GrowUpPlanRefresh>([&] { ++refreshes; });
     EXPECT_TRUE(shops().checkIsPassed()) << "no plan";
 
     struct Case {
@@ -461,7 +461,7 @@ Record cityPlanMessage(const char* action, Record record) {
 
 TEST_F(ShopMgrTest, TheCityGrowPlanIsReadOnlyFromAGoodAnswer) {
     int refreshes = 0;
-    subs += varo::gViewEvent().addEventListener<varo::ViewEvents::CityGrowPlan>([&] { ++refreshes; });
+    subs += varo::mgr<varo::ShopMgr>().addEventListener<varo::ShopMgr::CityGrowPlanRefresh>([&] { ++refreshes; });
     EXPECT_EQ(shops().GetCityGrowPlanList(), std::nullopt) << "made after the last game start";
     shops().Refresh();
     EXPECT_EQ(shops().GetCityGrowPlanList(), varo::ShopCmd::CityGrowPlan{}) << "the empty record of a game start";

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/config/ltable/VIPLT.h"
 #include "app/constant/ViewEventEnum.h"
@@ -292,7 +293,7 @@ protected:
             });
         subs += varo::gViewEvent().addEventListener(
             [this](const varo::ViewEvents::TechUnlock& e) { viewEvents.emplace_back(e.name); });
-        subs += varo::gViewEvent().addEventListener([this](const varo::ViewEvents::NameRefresh& e) {
+        subs += varo::mgr<varo::ItemCenter>().addEventListener([this](const varo::ItemCenter::NameRefresh& e) {
             viewEvents.push_back(std::string(e.name) + " " + std::to_string(e.objID));
         });
     }

@@ -14,7 +14,6 @@
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/kit/platform/sdkmodule.h"
 #include "app/login/screens/LoginScreensFixture.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/shop/PurchaseReceipts.h"
@@ -127,7 +126,7 @@ TEST_F(LoginScreensTest, TheServerListPicksAServerUnderRepairWhichTheServerRefus
     EXPECT_EQ(text("lab_server_recommend"), "Kingdom 3");
     EXPECT_EQ(startCaption(kit), i18nText("maintain_str"));
     // A new list keeps the pick while it is listed.
-    varo::gViewEvent().dispatchEvent(varo::ViewEvents::ServerListSuccess{});
+    varo::mgr<varo::ServerMgr>().dispatchEvent(varo::ServerMgr::ServerListSuccess{});
     EXPECT_EQ(enterGameView(kit)->selectedServer()->ID, 3);
 
     // Whether a server under repair lets the player in is the server's call.

@@ -1,13 +1,13 @@
 // Invite codes and the sharing screens against the loopback invite service:
 // what the manager keeps of the invite data, the tips of code entries and
 // claims (and of answers that never come), and the two tabs of the screen.
+#include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
 #include "app/login/screens/WebServicesFixture.h"
 #include "app/models/ScreenFeedback.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/SharedMgr.h"
 #include "app/scenes/ScreenFeedbackHost.h"
 #include "app/util/I18n.h"
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(ShareScreensTest, TheInviteDataIsKeptInTierOrderAndAFailedAnswerKeepsIt) {
     int events = 0;
-    auto heard = varo::gViewEvent().addEventListener<varo::ViewEvents::SharedDataSuccess>([&] { ++events; });
+    auto heard = varo::mgr<varo::SharedMgr>().addEventListener<varo::SharedMgr::SharedDataSuccess>([&] { ++events; });
     shared().requestRewardList();
     ASSERT_TRUE(stepUntil([&] { return events == 1; }));
     EXPECT_EQ(sentCommands().back(), "get_2_5001");

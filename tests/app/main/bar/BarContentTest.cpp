@@ -8,10 +8,14 @@
 
 #include "MainBarFixture.h"
 
+#include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/views/main/bottom/MiniChatView.h"
@@ -24,10 +28,11 @@ namespace {
 
 namespace Chat = WholeDefine::ChatType;
 
-// A bare view event's name and its sending.
-template <class E>
+// A bare named event's name and its sending on `Source` (a manager, or the
+// view bus).
+template <class E, class Source>
 std::pair<std::string_view, std::function<void()>> sending() {
-    return {E::name, [] { gViewEvent().dispatchEvent(E{}); }};
+    return {E::name, [] { mgr<Source>().dispatchEvent(E{}); }};
 }
 
 std::string badgeText(BadgeLayer* badge) {
@@ -65,15 +70,15 @@ TEST_F(MainBarTest, TheAllianceAndGiftBadgesShareTheCornerAndTheBoxBadgeHearsIts
     auto& b = bar();
     // Boxes are counted only when their data event comes.
     EXPECT_FALSE(b.boxBadge());
-    gViewEvent().dispatchEvent(ViewEvents::TreasureBoxChestsData{});
+    mgr<ChestsMgr>().dispatchEvent(ChestsMgr::TreasureBoxChestsData{});
     EXPECT_EQ(badgeText(b.boxBadge()), "4");
 
     EXPECT_FALSE(b.allianceBadge());
     feeds->terms.helpRequests = 2;
-    gViewEvent().dispatchEvent(ViewEvents::AllianceHelpListRefresh{});
+    mgr<AllianceExtMgr>().dispatchEvent(AllianceExtMgr::AllianceHelpListRefresh{});
     EXPECT_EQ(badgeText(b.allianceBadge()), "2");
     feeds->gifts = 6;
-    gViewEvent().dispatchEvent(ViewEvents::AllianceGiftListRefresh{});
+    mgr<AllianceExtMgr>().dispatchEvent(AllianceExtMgr::AllianceGiftListRefresh{});
     ASSERT_TRUE(b.giftBadge());
     // The later badge lies on top of the earlier one.
     auto* holder = b.featureButton(2);
@@ -87,10 +92,11 @@ TEST_F(MainBarTest, TheAllianceAndGiftBadgesShareTheCornerAndTheBoxBadgeHearsIts
     EXPECT_EQ(b.allianceBadge()->getPosition(), b.giftBadge()->getPosition());
     // Each of the alliance events recounts.
     int64_t count = 0;
-    for (const auto& [name, send] :
-         {sending<ViewEvents::EnterAlliance>(), sending<ViewEvents::InviteListRefresh>(),
-          sending<ViewEvents::DeclareDataBack>(), sending<ViewEvents::AllianceApplyListRefresh>(),
-          sending<ViewEvents::AlliancePayBack>()}) {
+    for (const auto& [name, send] : {sending<ViewEvents::EnterAlliance, ViewEventBus>(),
+                                     sending<AllianceBaseMgr::InviteListRefresh, AllianceBaseMgr>(),
+                                     sending<AllianceExtMgr::DeclareDataBack, AllianceExtMgr>(),
+                                     sending<AllianceBaseMgr::AllianceApplyListRefresh, AllianceBaseMgr>(),
+                                     sending<AllianceExtMgr::AlliancePayBack, AllianceExtMgr>()}) {
         feeds->terms.helpRequests = ++count + 2;
         send();
         EXPECT_EQ(badgeText(b.allianceBadge()), std::to_string(count + 2)) << name;

@@ -3,10 +3,13 @@
 // countdown, the activity-set badge and where each button leads.
 #include "MainBarFixture.h"
 
+#include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/RechargeMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/views/main/side/SideButtons.h"
 #include "platform/engine/Director.h"
@@ -124,10 +127,10 @@ TEST_F(SideButtonsTest, TheWorldKeepsOnlyTheRightBottomColumnAndTheHelpButtonFol
         EXPECT_TRUE(m.rightBottomPanel()->isVisible()) << type;
     }
     side->help = 3;
-    gViewEvent().dispatchEvent(ViewEvents::AllianceHelpListRefresh{});
+    mgr<AllianceExtMgr>().dispatchEvent(AllianceExtMgr::AllianceHelpListRefresh{});
     EXPECT_TRUE(m.allianceHelpButton()->isVisible());
     side->help = 0;
-    gViewEvent().dispatchEvent(ViewEvents::AllianceHelpListRefresh{});
+    mgr<AllianceExtMgr>().dispatchEvent(AllianceExtMgr::AllianceHelpListRefresh{});
     EXPECT_FALSE(m.allianceHelpButton()->isVisible());
 }
 
@@ -238,7 +241,7 @@ TEST_F(SideButtonsTest, TheActivitySetBadgeCountsOpenTasksOfARunningChallengeOnl
     };
     for (const Case& c : cases) {
         side->challenge = c.challenge;
-        gViewEvent().dispatchEvent(ViewEvents::LimitChallengeDataBack{});
+        mgr<TaskMgr>().dispatchEvent(TaskMgr::LimitChallengeDataBack{});
         ASSERT_TRUE(set->badge()) << c.what;
         EXPECT_EQ(set->badge()->isVisible(), c.shown) << c.what;
         if (c.shown) {

@@ -3,9 +3,11 @@
 // the army-list button, and the resource taps.
 #include "app/main/layer/MainLayerFixture.h"
 
+#include "app/ModuleMgr.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/objectCate.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/views/items/obtain/PropGetController.h"
 #include "app/views/main/header/MainHeaderLayer.h"
 #include "app/views/main/resource/ResourceBarLayer.h"
@@ -66,9 +68,9 @@ TEST_F(BarsTest, ARisingPowerPlaysTheRiseAndEndsAtItsScaleAFallingOneOnlyChanges
 }
 
 TEST_F(BarsTest, ARenameShowsTheNewNameAndOneWithoutANameKeepsIt) {
-    viewEvent(varo::ViewEvents::PlayerNameSuccess{"Commander Ilse"});
+    managerEvent<varo::PlayerMgr>(varo::PlayerMgr::PlayerNameSuccess{"Commander Ilse"});
     EXPECT_EQ(header().nameLabel()->getString(), "Commander Ilse");
-    viewEvent(varo::ViewEvents::PlayerNameSuccess{});
+    managerEvent<varo::PlayerMgr>(varo::PlayerMgr::PlayerNameSuccess{});
     EXPECT_EQ(header().nameLabel()->getString(), "Commander Ilse");
 }
 

@@ -3,7 +3,6 @@
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/support/HeardEvents.h"
@@ -23,9 +22,11 @@ TroopFixture::TroopFixture() {
     });
     subs += barracks().addModuleEventListener<varo::BarracksMgr::TrainingAnswered>(
         [this] { heard.emplace_back("troops TRAINING_ANSWERED"); });
-    namespace v = varo::ViewEvents;
-    testutil::hearNames<v::TroopCureBack, v::BunkerStateRefresh, v::BarracksRefresh, v::TroopLevelUp,
-                        v::TroopIntensivePopAddValue>(varo::gViewEvent(), heard, subs);
+    using varo::BarracksMgr;
+    testutil::hearNames<BarracksMgr::TroopCureBack>(barracks(), heard, subs);
+    testutil::hearNames<varo::CityMgr::BunkerStateRefresh>(varo::mgr<varo::CityMgr>(), heard, subs);
+    testutil::hearNames<BarracksMgr::BarracksRefresh, BarracksMgr::TroopLevelUp,
+                        BarracksMgr::TroopIntensivePopAddValue>(barracks(), heard, subs);
 }
 
 varo::BarracksMgr& TroopFixture::barracks() { return varo::mgr<varo::BarracksMgr>(); }

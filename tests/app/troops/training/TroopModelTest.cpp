@@ -12,8 +12,8 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/troops/training/TroopFixture.h"
 #include "platform/net/CommandMessage.h"
 
@@ -198,7 +198,7 @@ TEST_F(TroopModelTest, TheStoreHouseUnlocksWithLevelsAndAnUpdateAnnouncesIntensi
     // at 10, 3000 unchanged.
     std::vector<std::string> sounds;
     plat::Record popList;
-    subs += varo::gViewEvent().addEventListener([&](const varo::ViewEvents::TroopIntensivePopAddValue& e) {
+    subs += varo::mgr<varo::BarracksMgr>().addEventListener([&](const varo::BarracksMgr::TroopIntensivePopAddValue& e) {
         popList = Record::array();
         for (const auto& gain : e.popList)
             popList.push_back({{"key", gain.buffID}, {"value", gain.value}, {"mType", gain.type}});

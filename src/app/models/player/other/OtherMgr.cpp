@@ -5,7 +5,6 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ManagerSupport.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/FrameLoop.h"
@@ -106,7 +105,7 @@ void OtherMgr::clearData() {
 void OtherMgr::Refresh() { clearData(); }
 
 void OtherMgr::reqPlayerByIDRsp(const OtherCmd::PersonInfo& reply) {
-    gViewEvent().dispatchEvent(ViewEvents::SearchPlayerInfoSuccess{reply.err, reply.playerID});
+    dispatchEvent(SearchPlayerInfoSuccess{reply.err, reply.playerID});
 }
 
 void OtherMgr::reqPlayerDataRsp(const OtherCmd::PlayerList& push) {
@@ -118,8 +117,8 @@ void OtherMgr::reqPlayerDataRsp(const OtherCmd::PlayerList& push) {
         ids.push_back(record.playerID);
         announce(record.playerID);
     }
-    gViewEvent().dispatchEvent(ViewEvents::OtherPlayerData{});
-    gViewEvent().dispatchEvent(ViewEvents::HeroBeArrest{std::move(ids)});
+    dispatchEvent(OtherPlayerData{});
+    dispatchEvent(HeroBeArrest{std::move(ids)});
 }
 
 void OtherMgr::reqCityDataRsp(const OtherCmd::CityList& push) {
@@ -131,8 +130,8 @@ void OtherMgr::reqCityDataRsp(const OtherCmd::CityList& push) {
         ids.push_back(record.playerID);
         dispatchObjectIDEvent(CityChanged{{record.playerID, record.cityID.PrivateID}});
     }
-    gViewEvent().dispatchEvent(ViewEvents::MiniMapRefresh{});
-    gViewEvent().dispatchEvent(ViewEvents::HeroBeArrest{std::move(ids)});
+    dispatchEvent(MiniMapRefresh{});
+    dispatchEvent(HeroBeArrest{std::move(ids)});
 }
 
 namespace {

@@ -11,11 +11,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Manager.h"
 #include "app/command/player/OtherCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/constant/ViewEventEnum.h"
 
 namespace varo {
 
@@ -42,6 +44,27 @@ public:
     // A player asked for whose record has not come may be asked again after
     // this many seconds.
     static constexpr double kAskAgainAfter = 30.0;
+
+    // ---- named events (addEventListener) ----
+    // A player search was answered.
+    struct SearchPlayerInfoSuccess {
+        static constexpr std::string_view name = ViewEventEnum::event_search_playerinfo_success;
+        int64_t err = 0;
+        int64_t playerID = 0;
+    };
+    // Other players' records came in.
+    struct OtherPlayerData {
+        static constexpr std::string_view name = ViewEventEnum::event_request_other_player_data;
+    };
+    // Records of these players, whose heroes may be captives, came in.
+    struct HeroBeArrest {
+        static constexpr std::string_view name = ViewEventEnum::event_hero_be_arrest;
+        std::vector<int64_t> playerIdList;
+    };
+    // Other players' cities came in.
+    struct MiniMapRefresh {
+        static constexpr std::string_view name = ViewEventEnum::event_refresh_mini_map;
+    };
 
     explicit OtherMgr(const plat::Record& properties);
 

@@ -1,10 +1,11 @@
 #include "app/views/activity/ActivityLayers/ActivityPointLayer.h"
 
+#include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
@@ -163,7 +164,7 @@ void ActivityPointLayer::init(const activity::Entry& entry, bool invasion) {
     column.finish(*this);
     timer_ = schedule([this](double) { tick(); }, 1.0);
     if (!invasion && entry.actType == solo::Mvip)
-        own(gViewEvent().addEventListener<ViewEvents::MVipDataOpen>([this] { followMvipPoints(); }));
+        own(mgr<ChestsMgr>().addEventListener<ChestsMgr::MVipDataOpen>([this] { followMvipPoints(); }));
 }
 
 void ActivityPointLayer::followMvipPoints() {

@@ -18,7 +18,6 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/dataAnalysis/WappierSDK.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
@@ -592,7 +591,7 @@ void BuildingsLayer::addEvent() {
             mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] { updateTreatInfo(); });
     }
     if (buildID_ == Build_Titan && titanListeners_.empty()) {
-        titanListeners_ += gViewEvent().addEventListener<ViewEvents::TitanViewRefresh>([this] { setLevelLabel(); });
+        titanListeners_ += mgr<TaiTanMgr>().addEventListener<TaiTanMgr::TitanViewRefresh>([this] { setLevelLabel(); });
     }
 }
 

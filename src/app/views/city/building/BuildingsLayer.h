@@ -77,6 +77,8 @@ public:
     BuildingItem* buildingData() const { return building_; }
     const std::string& viewState() const { return fsm_.current(); }
     int64_t levelShown() const { return level_; }
+    // The name plate's level text (the titan building's: its highest titan).
+    plat::Node* levelLabel() const { return nameLevel_; }
     int64_t blockState() const { return blockState_; }
     // The model's name (the layout and picture names) as last built.
     const std::string& modelName() const { return modelName_; }

@@ -8,7 +8,6 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/task/TaskMgr.h"
@@ -99,7 +98,7 @@ void CityMenus::buildShip(Sign sign, plat::Node* panel, plat::Vec2 position) {
             effect->setPosition(kEffectPos);
             ship->addChild(effect, 1);
         }
-        eventHandle_ = gViewEvent().addEventListener<ViewEvents::MonthCardRefresh>([this] { updateWelfare(); });
+        eventHandle_ = mgr<RechargeMgr>().addEventListener<RechargeMgr::MonthCardRefresh>([this] { updateWelfare(); });
     }
     schedulerIndex_[sign] =
         ship->schedule([this, sign](double) { sign == OnlineShip ? updateOnline() : updateWelfare(); }, kTick);

@@ -44,7 +44,7 @@ void TankActivity::init() {
     updateView(LIMIT_SHOP_ITEM);
     shopDataBack_ =
         mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::ShopChanged& e) { updateView(e.managerID); });
-    iftarRefresh_ = gViewEvent().addEventListener<ViewEvents::IftarDataBack>([this] { addIftarButton(); });
+    iftarRefresh_ = mgr<TaskMgr>().addEventListener<TaskMgr::IftarDataBack>([this] { addIftarButton(); });
     iftarCount_ = 0;
     iftarActivityScheduler_ = schedule([this](double) { updateIftarListener(); }, kTick);
 }

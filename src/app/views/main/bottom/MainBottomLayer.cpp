@@ -9,7 +9,10 @@
 #include "app/controllers/UIViewController.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/overlays/CloudLayer.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/mail/MailMgr.h"
@@ -201,13 +204,13 @@ void MainBottomLayer::listen() {
     own(mgr<MailMgr>().addModuleEventListener<MailMgr::MailChanged>([this] { setMailBadge(); }));
     auto alliance = [this] { updateAllianceData(); };
     own(bus.addEventListener<ViewEvents::EnterAlliance>(alliance));
-    own(bus.addEventListener<ViewEvents::InviteListRefresh>(alliance));
-    own(bus.addEventListener<ViewEvents::AllianceHelpListRefresh>(alliance));
-    own(bus.addEventListener<ViewEvents::DeclareDataBack>(alliance));
-    own(bus.addEventListener<ViewEvents::AllianceApplyListRefresh>(alliance));
-    own(bus.addEventListener<ViewEvents::AlliancePayBack>(alliance));
-    own(bus.addEventListener<ViewEvents::AllianceGiftListRefresh>([this] { setGiftBadge(); }));
-    own(bus.addEventListener<ViewEvents::TreasureBoxChestsData>([this] { setBoxBadge(); }));
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::InviteListRefresh>(alliance));
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceHelpListRefresh>(alliance));
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::DeclareDataBack>(alliance));
+    own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::AllianceApplyListRefresh>(alliance));
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AlliancePayBack>(alliance));
+    own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceGiftListRefresh>([this] { setGiftBadge(); }));
+    own(mgr<ChestsMgr>().addEventListener<ChestsMgr::TreasureBoxChestsData>([this] { setBoxBadge(); }));
     own(bus.addEventListener<ViewEvents::NavigationPopToRoot>([this] { startTodoScheduler(); }));
 }
 

@@ -120,7 +120,7 @@ void MiniChatView::build() {
 }
 
 void MiniChatView::listen() {
-    subs_ += gViewEvent().addEventListener<ViewEvents::PersonalCountRecord>([this] { showUnread(); });
+    subs_ += mgr<ChatMgr>().addEventListener<ChatMgr::PersonalCountRecord>([this] { showUnread(); });
     subs_ += gViewEvent().addEventListener<ViewEvents::CrossServiceSuccess>([this] {
         for (Row& row : rows_) fill(row, std::nullopt);
     });

@@ -12,7 +12,6 @@
 #include "app/kit/screen/OpenByName.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/buff/VipLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
@@ -142,7 +141,7 @@ void MainHeaderLayer::init() {
     listeners_ += player.addObjectIDEventListener(objectCateID::VIP_LV, 0, on(&MainHeaderLayer::showVip));
 
     // 3. Renames and avatar changes.
-    listeners_ += gViewEvent().addEventListener([this](const ViewEvents::PlayerNameSuccess& e) {
+    listeners_ += mgr<PlayerMgr>().addEventListener([this](const PlayerMgr::PlayerNameSuccess& e) {
         if (name_ && !e.PlayerName.empty()) name_->setString(e.PlayerName);
     });
     listeners_ += player.addObjectIDEventListener(objectCateID::ICON, 0, on(&MainHeaderLayer::showAvatar));

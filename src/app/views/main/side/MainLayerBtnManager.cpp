@@ -7,6 +7,7 @@
 #include "app/kit/main/BottomBarFeeds.h"
 #include "app/kit/screen/ViewParts.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -119,7 +120,8 @@ void MainLayerBtnManager::buildRight() {
     help->setPosition(kPanelWidth / 2, talent->getContentSize().height + kHelpOverTalent);
     help_ = help;
     bottom->addChild(help, 0);
-    bottom->own(gViewEvent().addEventListener<ViewEvents::AllianceHelpListRefresh>([this] { refreshHelpButton(); }));
+    bottom->own(mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceHelpListRefresh>(
+        [this] { refreshHelpButton(); }));
     rightBottom_ = bottom;
 
     if (params_.mainLayer) {

@@ -4,8 +4,8 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/SpriteHelpers.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/shop/RechargeMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/main/side/SideButtonFeeds.h"
 #include "app/widgets/TapHandling.h"
@@ -234,7 +234,7 @@ std::shared_ptr<ActivitySetButton> ActivitySetButton::create(std::function<void(
 
 void ActivitySetButton::initView() {
     BaseTypeButton::initView();
-    listener_ = gViewEvent().addEventListener<ViewEvents::LimitChallengeDataBack>([this] { refreshBadge(); });
+    listener_ = mgr<TaskMgr>().addEventListener<TaskMgr::LimitChallengeDataBack>([this] { refreshBadge(); });
     refreshBadge();
 }
 

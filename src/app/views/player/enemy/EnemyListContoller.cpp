@@ -8,7 +8,6 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
@@ -133,9 +132,9 @@ void EnemyListContoller::init() {
     params.viewRect = plat::Rect(10, 0, 620, screen.height - kTopHeight);
     list_ = ccs::newListView(params);
     addChild(list_, 1);
-    listListener_ = gViewEvent().addEventListener<ViewEvents::EnemyRefresh>([this] { onEnemyList(); });
+    listListener_ = mgr<PlayerMgr>().addEventListener<PlayerMgr::EnemyRefresh>([this] { onEnemyList(); });
     removeListener_ =
-        gViewEvent().addEventListener([this](const ViewEvents::EnemyDeleteRefresh& e) { onRemoveAnswer(e.err); });
+        mgr<PlayerMgr>().addEventListener([this](const PlayerMgr::EnemyDeleteRefresh& e) { onRemoveAnswer(e.err); });
     player().RequestGetEnemy();
 }
 

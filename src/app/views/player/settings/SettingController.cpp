@@ -16,8 +16,8 @@
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/launcher/LauncherCore.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -234,7 +234,7 @@ void MoreHelpController::init() {
         if (auto* cell = cellOf(morehelp::Entry::SetAvatar)) cell->initIcon();
     });
     // The count of new comments rides on the second cell.
-    listening_ += gViewEvent().addEventListener<ViewEvents::NewComment>([this] { updateBadge(); });
+    listening_ += mgr<CommentMgr>().addEventListener<CommentMgr::NewComment>([this] { updateBadge(); });
     updateBadge();
     if (auto* avatarCell = cellOf(morehelp::Entry::SetAvatar)) {
         auto& guide = mgr<GuideMgr>();

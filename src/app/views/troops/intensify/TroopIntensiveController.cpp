@@ -16,7 +16,6 @@
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/TipWindow.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/troops/BarracksMgr.h"
@@ -123,8 +122,8 @@ void TroopIntensiveController::loadView() {
         refreshItemNum();
         return true;
     });
-    listening_ += gViewEvent().addEventListener(
-        [this](const ViewEvents::TroopIntensivePopAddValue& e) { popIntensiveValue(e.popList); });
+    listening_ += mgr<BarracksMgr>().addEventListener(
+        [this](const BarracksMgr::TroopIntensivePopAddValue& e) { popIntensiveValue(e.popList); });
     // A reset answered either way: its button may be used again.
     listening_ += mgr<BarracksMgr>().addCateIDEventListener<BarracksMgr::ResetAnswered>(BarracksMgr::kArmy, [this] {
         refreshTroopData();

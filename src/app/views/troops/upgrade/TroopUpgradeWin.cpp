@@ -12,7 +12,6 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/troops/BarracksMgr.h"
@@ -339,7 +338,7 @@ void TroopUpgradeWin::initWidget() {
     maxLevel_ = std::max<int64_t>(1, maxLevel);
     curLevel_ = std::clamp<int64_t>(currentLevel(troopID_), 1, maxLevel_);
     openLevel_ = curLevel_;
-    levelUp_ = gViewEvent().addEventListener<ViewEvents::TroopLevelUp>([this] { levelUp(); });
+    levelUp_ = mgr<BarracksMgr>().addEventListener<BarracksMgr::TroopLevelUp>([this] { levelUp(); });
     // The new level comes with the troop data, often after the answer: the
     // window then turns to it.
     troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {

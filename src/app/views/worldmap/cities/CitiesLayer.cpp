@@ -13,7 +13,7 @@
 #include "app/controllers/ccs.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
-#include "app/models/gViewEvent.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
@@ -158,7 +158,7 @@ void CitiesLayer::addListeners() {
                 refreshCityState();
             });
     if (player > 0 && player == mgr<PlayerMgr>().GetPlayerid())
-        protectEvents_ = gViewEvent().addEventListener([this](const ViewEvents::DeleteNewProtect&) {
+        protectEvents_ = mgr<BuffMgr>().addEventListener([this](const BuffMgr::DeleteNewProtect&) {
             // The shield goes at once, before the city's record says so.
             removeShield();
             protectEvents_.cancel();

@@ -23,10 +23,10 @@ void CoordianteLayer::init(plat::Size size) {
     events_ += bus.addEventListener<ViewEvents::RemoveMinMapLayer>([] {
         if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated();
     });
-    events_ += bus.addEventListener<ViewEvents::CollectRefresh>([this] { build(); });
-    events_ += bus.addEventListener<ViewEvents::CollectDeleteRefresh>([this] { build(); });
+    events_ += mgr<PlayerMgr>().addEventListener<PlayerMgr::CollectRefresh>([this] { build(); });
+    events_ += mgr<PlayerMgr>().addEventListener<PlayerMgr::CollectDeleteRefresh>([this] { build(); });
     // Rows made anew from the kept list carry no mark of a refused removal.
-    events_ += bus.addEventListener<ViewEvents::CollectDeleteRefused>([this] { build(); });
+    events_ += mgr<PlayerMgr>().addEventListener<PlayerMgr::CollectDeleteRefused>([this] { build(); });
     if (mgr<PlayerMgr>().GetDtatList().empty())
         mgr<PlayerMgr>().RequestGetCollect();
     else

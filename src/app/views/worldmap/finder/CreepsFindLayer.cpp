@@ -8,7 +8,6 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/worldmap/finder/CreepsFindCell.h"
@@ -60,12 +59,12 @@ void CreepsFindLayer::init(int64_t kind, bool firstOpening, plat::Size size) {
         take(start);
     auto& bus = gViewEvent();
     if (monsters)
-        events_ +=
-            bus.addEventListener<ViewEvents::FindMonsterRefresh>([this] { take(mgr<WorldMapMgr>().getMonsterList()); });
+        events_ += mgr<WorldMapMgr>().addEventListener<WorldMapMgr::FindMonsterRefresh>(
+            [this] { take(mgr<WorldMapMgr>().getMonsterList()); });
     else
-        events_ += bus.addEventListener<ViewEvents::FindResourceRefresh>(
+        events_ += mgr<WorldMapMgr>().addEventListener<WorldMapMgr::FindResourceRefresh>(
             [this] { take(mgr<WorldMapMgr>().getResourceList()); });
-    events_ += bus.addEventListener<ViewEvents::WorldmapData>([this] { refreshRows(); });
+    events_ += mgr<WorldMapMgr>().addEventListener<WorldMapMgr::WorldmapData>([this] { refreshRows(); });
     events_ += bus.addEventListener<ViewEvents::RemoveMinMapLayer>([] {
         if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated();
     });

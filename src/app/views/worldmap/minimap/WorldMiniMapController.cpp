@@ -9,10 +9,8 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/widgets/Sounds.h"
@@ -106,7 +104,7 @@ void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
     buildLegend();
 
     if (AllianceLogic::CheckCurrPlayerInAlliance()) {
-        cityRecords_ = gViewEvent().addEventListener<ViewEvents::MiniMapRefresh>([this] { initPlayerPosition(); });
+        cityRecords_ = mgr<OtherMgr>().addEventListener<OtherMgr::MiniMapRefresh>([this] { initPlayerPosition(); });
         // The members' city records may come before their list: the list's
         // arrival draws them again, or the first opening would show none.
         memberList_ = mgr<AllianceExtMgr>().addModuleEventListener<AllianceExtMgr::CityListChanged>([this] {
@@ -121,7 +119,8 @@ void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
         scrollToOwnMarker(createLabButton(Marker::Myself, *home));
     }
     buildButtons();
-    fortressPoints_ = gViewEvent().addEventListener<ViewEvents::FortressPoint>([this] { addFortressPosition(); });
+    fortressPoints_ =
+        mgr<WorldMapMgr>().addEventListener<WorldMapMgr::FortressPoint>([this] { addFortressPosition(); });
     if (curPoint && curPoint != home) {
         // The main screen loads this file for its direction pointer; loading
         // it again does nothing, and it stays loaded for the main screen.

@@ -7,7 +7,6 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/gViewEvent.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -130,7 +129,7 @@ void OtherCityInfoLayer::btnTax() {
     param.titleText = i18nText("tax_title_str");
     param.textContent = i18nText("tax_content_str");
     param.callback = [holder = holderID_] { mgr<WorldMapMgr>().ReqThroneWarTax(holder); };
-    param.eventBindList = {std::string(ViewEvents::TaxBackRefresh::name)};
+    param.eventBindList = {std::string(WorldMapMgr::TaxBackRefresh::name)};
     functionCommon::addWidgetToCurWindow(WindowNewStyleTip::create(std::move(param)), kZOrder);
     closeWindow();
 }

@@ -10,7 +10,6 @@
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/BlockData.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"

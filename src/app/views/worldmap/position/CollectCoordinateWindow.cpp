@@ -21,10 +21,9 @@ void CollectCoordinateWindow::init() {
     list_ = plat::ui::ListView::create({view.width, std::max(0.f, view.height - 60)});
     list_->setName("list_collect");
     addToWindow(list_);
-    auto& bus = gViewEvent();
-    events_ += bus.addEventListener<ViewEvents::CollectRefresh>([this] { onList(); });
-    events_ += bus.addEventListener<ViewEvents::CollectDeleteRefresh>([this] { onDeleted(); });
-    events_ += bus.addEventListener<ViewEvents::CollectDeleteRefused>([this] { onRefused(); });
+    events_ += mgr<PlayerMgr>().addEventListener<PlayerMgr::CollectRefresh>([this] { onList(); });
+    events_ += mgr<PlayerMgr>().addEventListener<PlayerMgr::CollectDeleteRefresh>([this] { onDeleted(); });
+    events_ += mgr<PlayerMgr>().addEventListener<PlayerMgr::CollectDeleteRefused>([this] { onRefused(); });
     mgr<PlayerMgr>().RequestGetCollect();
 }
 

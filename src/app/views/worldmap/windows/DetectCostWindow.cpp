@@ -7,8 +7,6 @@
 #include "app/kit/overlays/WaitingView.h"
 #include "app/logic/BattleLogic.h"
 #include "app/models/ErrHandle.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/worldmap/MapEvents.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -152,21 +150,20 @@ void DetectCostWindow::btnOk() {
 }
 
 void DetectCostWindow::listen() {
-    auto& bus = gViewEvent();
     // Each kind hears only its own kind of answer, and only once it asked:
     // another window's (or another screen's) army list is not this one's.
-    events_ += bus.addEventListener([this](const ViewEvents::ThroneInvestSuccess& e) {
+    events_ += mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::ThroneInvestSuccess& e) {
         if (target_ == Target::Throne || target_ == Target::Guardian)
             onResult(!e.npcTroops.empty() || !e.armies.empty());
     });
-    events_ += bus.addEventListener([this](const ViewEvents::InvestigateFortressArmyInfo& e) {
+    events_ += mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::InvestigateFortressArmyInfo& e) {
         if (target_ == Target::Fortress && (e.fortressID == 0 || e.fortressID == param_.fortressID))
             onResult(!e.npcTroops.empty() || !e.armies.empty());
     });
-    events_ += bus.addEventListener([this](const ViewEvents::TurretInvestInfoRefresh& e) {
+    events_ += mgr<WorldMapMgr>().addEventListener([this](const WorldMapMgr::TurretInvestInfoRefresh& e) {
         if (target_ == Target::Turret) onResult(!e.npcTroops.empty() || !e.armies.empty());
     });
-    events_ += bus.addEventListener<ViewEvents::ThroneInvestLost>([this] { onLost(); });
+    events_ += mgr<WorldMapMgr>().addEventListener<WorldMapMgr::ThroneInvestLost>([this] { onLost(); });
 }
 
 void DetectCostWindow::onResult(bool hasTroops) {

@@ -1,0 +1,241 @@
+// The player's roads through the chat over loopback to the demo account,
+// tapped on the screen test kit: the bottom bar's chat strip to the kingdom,
+// where a second client's line appears, the alliance tab and a line sent
+// there, back to the main scene and in again; Brannoc's card to his
+// personal channel and back; a shared report and back (when the report
+// screen is built); a voice line recorded, uploaded and sent, another
+// player's downloaded and played, a hostile name without a play button; the
+// bag's horn to the horn window, whose use brings the horn line and its
+// marquee.
+#include <nlohmann/json.hpp>
+
+#include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/constant/NamedItems.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/global.h"
+#include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
+#include "app/kit/tabs/TabBarThreeBtnLayer.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/chat/MarqueeQueue.h"
+#include "app/scenes/MainLayer.h"
+#include "app/scenes/ScreenFeedbackHost.h"
+#include "app/support/MainSceneJourney.h"
+#include "app/support/NetworkFrames.h"
+#include "app/util/I18n.h"
+#include "app/views/chat/ChatController.h"
+#include "app/views/chat/ChatLegionHornWindow.h"
+#include "app/views/chat/DialogCell.h"
+#include "app/views/chat/InputFieldForCharLayer.h"
+#include "app/views/main/bottom/MainBottomLayer.h"
+#include "app/views/main/startup/StartupChain.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/bridge/VoiceBridge.h"
+#include "platform/engine/Director.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/net/LNetCenter.h"
+#include "platform/ui/EditBox.h"
+#include "testserver/http/HttpTestServer.h"
+#include "testserver/http/UploadStore.h"
+
+namespace {
+
+namespace Chat = varo::WholeDefine::ChatType;
+namespace gc = varo::globalcmd;
+using varo::ChatController;
+
+class ChatJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        // Windows a model asks for (the fetched shared report) open as in the client.
+        varo::Feedback::setHost(&varo::screenFeedbackHost());
+        enterMainScene();
+        closeTips();
+        ASSERT_TRUE(settleUntil([] { return !varo::mgr<varo::ChatMgr>().GetWorldChat().empty(); }));
+    }
+    void TearDown() override {
+        varo::Feedback::setHost(nullptr);
+        plat::bridge::setAudioController(nullptr);
+        varo::global().DN.reset();
+        if (http) http->stop();
+    }
+    varo::MainBottomLayer* bottom() const { return mainLayer().layerBottom(); }
+    ChatController* chat() const {
+        auto* nav = stack();
+        return nav ? dynamic_cast<ChatController*>(nav->topViewController()) : nullptr;
+    }
+    void openFromTheStrip() {
+        tapNode(bottom()->widget("panel_chat"));
+        ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; }));
+    }
+    std::string lastShown(int tab) const {
+        auto cells = chat() ? chat()->bubbles(tab) : std::vector<varo::DialogCell*>{};
+        return cells.empty() || !cells.back()->line() ? "" : cells.back()->line()->content;
+    }
+    // A second player's connection, as the framing speaks it.
+    void secondClientSays(const plat::Record& line) {
+        if (!other) {
+            other = std::make_unique<plat::LNetCenter>();
+            other->connectHost("127.0.0.1", server->port(), "");
+            ASSERT_TRUE(settleUntil([&] { return other->getState() == plat::SOCKETCONNECTED; }));
+        }
+        plat::CommandMessage m;
+        m.PutCmd(uint32_t(gc::CMD_GAME_CHAT));
+        m.PutAction(uint32_t(gc::CTS_USER_CHAT_PB));
+        m.WriteByte(uint8_t(plat::field<int64_t>(line, "chatType", Chat::COUNTRY_CHAT)));
+        ASSERT_TRUE(varo::CmdPB::encode("tutorial.ChatDataPB", line, m));
+        other->sendCmdP(m);
+    }
+    void startUploadStore() {
+        const plat::Record scenario = startofplay::demoAccount();
+        http = std::make_unique<testserver::HttpTestServer>(nlohmann::json{{"routes", nlohmann::json::array()}});
+        store = std::make_unique<testserver::UploadStore>(scenario.value("uploadStore", nlohmann::json::object()));
+        store->attach(*http);
+        http->start(0);
+        varo::global().DN = http->hostAndPort();
+        voice = std::make_shared<plat::bridge::DesktopVoice>(true, plat::bridge::VoicePlayer{});
+        plat::bridge::setAudioController(voice);
+    }
+    bool waitForNetwork(const std::function<bool()>& done) {
+        return testsupport::stepWithNetworkUntil(done, 15, std::chrono::milliseconds(5), [this] {
+            (void)handleRepliesSoFar();
+            kit.advance(0.05);
+        });
+    }
+
+    std::unique_ptr<plat::LNetCenter> other;
+    std::unique_ptr<testserver::HttpTestServer> http;
+    std::unique_ptr<testserver::UploadStore> store;
+    std::shared_ptr<plat::bridge::DesktopVoice> voice;
+};
+
+TEST_F(ChatJourneys, TheStripOpensTheKingdomLinesComeAndGoAndBackLeadsHomeAndInAgain) {
+    openFromTheStrip();
+    ASSERT_NE(chat(), nullptr);
+    EXPECT_EQ(chat()->chatChannel(), Chat::COUNTRY_CHAT);
+    EXPECT_FALSE(chat()->bubbles(ChatController::kKingdom).empty());
+
+    secondClientSays(
+        {{"chatType", Chat::COUNTRY_CHAT}, {"playerID", 5002}, {"name", "Brannoc"}, {"content", "Rally!"}});
+    ASSERT_TRUE(settleUntil([&] { return lastShown(ChatController::kKingdom) == "Rally!"; }));
+
+    tapNode(chat()->tabBar()->tab(ChatController::kAlliance));
+    ASSERT_EQ(chat()->chatChannel(), Chat::UNION_CHAT);
+    auto* box = chat()->inputBar()->editBox();
+    tapNode(box);
+    ASSERT_TRUE(kit.keyboard().type("For the legion"));
+    ASSERT_TRUE(kit.keyboard().pressReturn());
+    tapNode(chat()->inputBar()->widgets().get<varo::UIPushButton>("btn_send"));
+    ASSERT_TRUE(settleUntil([&] { return lastShown(ChatController::kAlliance) == "For the legion"; }));
+    EXPECT_TRUE(chat()->bubbles(ChatController::kAlliance).back()->own());
+
+    back();
+    ASSERT_TRUE(settleUntil([&] { return topScreen().empty(); }));
+    EXPECT_FALSE(bottom()->chatOpen());
+    EXPECT_EQ(bottom()->channel(), Chat::UNION_CHAT);
+    openFromTheStrip();
+    EXPECT_EQ(chat()->chatChannel(), Chat::UNION_CHAT);
+}
+
+TEST_F(ChatJourneys, BrannocsCardLeadsToHisPersonalChannelAndBackToWhereTheCardWas) {
+    ASSERT_TRUE(
+        varo::ScreenRegistry::global().open("PlayerInfoWindow", {{"oplayerID", 5002}, {"oplayeName", "Brannoc"}}));
+    kit.advance(0.3);
+    tapNode(kit.find("btn_personal_chat"));
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; }));
+    EXPECT_EQ(chat()->chatChannel(), Chat::PERSONAL_CHAT);
+    EXPECT_EQ(chat()->receiver(), 5002);
+    EXPECT_TRUE(chat()->inputBar()->isVisible());
+    back();
+    ASSERT_TRUE(settleUntil([&] { return topScreen().empty(); }));
+    EXPECT_EQ(kit.find("btn_personal_chat"), nullptr) << "the card closed as it opened the chat";
+}
+
+TEST_F(ChatJourneys, ASharedReportBubbleOpensTheReportAndBackShowsTheChatAsItWas) {
+    if (!varo::ScreenRegistry::global().find(varo::DialogCell::kReportScreen))
+        GTEST_SKIP() << "the battle report screen (MailBattleResultController) is not registered on this branch";
+    openFromTheStrip();
+    varo::DialogCell* report = nullptr;
+    for (auto* cell : chat()->bubbles(ChatController::kKingdom))
+        if (cell->line() && cell->line()->messageId == varo::WholeDefine::ChatCate::Chat_AllianceMember_ShareMail)
+            report = cell;
+    if (!report) {
+        for (int i = 0; i < 12 && !report; ++i) {
+            chat()->loadOlderLines();
+            settle(0.6);
+            for (auto* cell : chat()->bubbles(ChatController::kKingdom))
+                if (cell->line() &&
+                    cell->line()->messageId == varo::WholeDefine::ChatCate::Chat_AllianceMember_ShareMail)
+                    report = cell;
+        }
+    }
+    ASSERT_NE(report, nullptr);
+    const size_t shown = chat()->bubbles(ChatController::kKingdom).size();
+    report->onReportTap();
+    // The report is fetched by sharer and id, then shown over the chat.
+    ASSERT_TRUE(settleUntil([&] { return kit.find(varo::DialogCell::kReportScreen) != nullptr; }));
+    back();
+    ASSERT_TRUE(settleUntil([&] { return kit.find(varo::DialogCell::kReportScreen) == nullptr; }));
+    EXPECT_EQ(topScreen(), "ChatController");
+    EXPECT_EQ(chat()->bubbles(ChatController::kKingdom).size(), shown);
+}
+
+TEST_F(ChatJourneys, AVoiceLineIsRecordedUploadedAndSentAnotherIsDownloadedAndPlayed) {
+    startUploadStore();
+    openFromTheStrip();
+    tapNode(chat()->inputBar()->widgets().get<varo::UIPushButton>("btn_send_small"));
+    ASSERT_TRUE(chat()->voiceMode());
+    auto* record = chat()->inputBar()->widgets().get<varo::UIPushButton>("btn_send_big");
+    tapNode(record);
+    ASSERT_TRUE(chat()->recording());
+    settle(2.5);
+    tapNode(record);
+    ASSERT_TRUE(waitForNetwork([&] {
+        const auto l = lastShown(ChatController::kKingdom);
+        return l.find("_time_") != std::string::npos && chat()->bubbles(ChatController::kKingdom).back()->own();
+    }));
+    EXPECT_EQ(store->uploads(), 1u);
+    ASSERT_TRUE(waitForNetwork([&] { return !chat()->uploading(); }));
+
+    // Brannoc's voice line from the cache: its file comes from the store.
+    varo::DialogCell* brannoc = nullptr;
+    varo::DialogCell* hostile = nullptr;
+    for (auto* cell : chat()->bubbles(ChatController::kKingdom)) {
+        if (!cell->line() || cell->line()->messageId != 130) continue;
+        if (cell->line()->content.rfind("5002_rally.wav", 0) == 0) brannoc = cell;
+        if (cell->line()->content.rfind("../../x.amr", 0) == 0) hostile = cell;
+    }
+    ASSERT_NE(brannoc, nullptr);
+    ASSERT_NE(hostile, nullptr);
+    EXPECT_FALSE(hostile->canPlay());
+    EXPECT_FALSE(hostile->widgets().get<varo::UIPushButton>("btn_downLoad")->isVisible());
+    tapNode(brannoc->widgets().get<varo::UIPushButton>("btn_downLoad"));
+    ASSERT_TRUE(waitForNetwork([&] { return voice->lastPlayed() == "5002_rally.wav"; }));
+}
+
+TEST_F(ChatJourneys, TheBagsHornOpensTheHornWindowWhoseUseBringsTheHornLineAndItsMarquee) {
+    // The marquee strip shows only when the start-up pop-ups are not held.
+    varo::StartupChain::holdPopUps(false);
+    openFromTheStrip();
+    const size_t before = chat()->bubbles(ChatController::kKingdom).size();
+    // The bag's use button of the horn opens the window by this name.
+    ASSERT_TRUE(
+        varo::ScreenRegistry::global().open("ChatLegionHornWindow", {{"ObjectID", varo::SpecialItem::LegionHorn}}));
+    kit.advance(0.3);
+    auto* window = dynamic_cast<varo::ChatLegionHornWindow*>(kit.find("ChatLegionHornWindow"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->state(), varo::chatrules::HornState::Use);
+    tapNode(window->widgets().get<varo::UIPushButton>("btn_use"));
+    ASSERT_TRUE(settleUntil([&] {
+        auto cells = chat()->bubbles(ChatController::kKingdom);
+        return cells.size() > before && cells.back()->line() &&
+               cells.back()->line()->messageId == varo::WholeDefine::ChatCate::Chat_AllianceHornMarquee;
+    }));
+    EXPECT_EQ(kit.find("ChatLegionHornWindow"), nullptr);
+    const std::string marquee = varo::i18nText("chat_horn_marquee", {{"name", "Iron Wolves"}});
+    ASSERT_TRUE(settleUntil([&] { return kit.find("MarqueeMiniView") && kit.text("marquee_text") == marquee; }, 12));
+}
+
+}  // namespace

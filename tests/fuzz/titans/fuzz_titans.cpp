@@ -1,0 +1,10 @@
+// Titans: the titan replies and pushes (the list, reform, skill upgrades and
+// resets, experience), a few an input.
+#include "FeatureReplies.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::setUpReplies(); }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::feedFeature("titans", data, size);
+    return 0;
+}

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Writes the layouts of the mail's report screens (the title, text and
+object rows of every report, the scout report's head, the battle report's
+head with both sides, its army cell and the battle detail's row) and their
+mirrored "_AR" variants.
+
+Run from the tree's root: python3 tools/layoutgen/mail_report_layouts.py"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from hero_research_layouts import LAYOUT, YELLOW, image, layout, text, write  # noqa: E402
+from mirror_layouts import mirror  # noqa: E402
+
+GREY = [190, 190, 190, 255]
+TEAL = [76, 219, 207, 255]
+
+
+def mirrored(name):
+    with open(os.path.join(LAYOUT, name), encoding="utf-8") as f:
+        doc = json.load(f)
+    root = doc["root"]
+    for child in root.get("children", []):
+        mirror(child, root["size"][0])
+    stem, ext = os.path.splitext(name)
+    with open(os.path.join(LAYOUT, stem + "_AR" + ext), "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def rows():
+    write("zen_ca_bao_gao_huadong.json", layout("zen_ca_bao_gao_huadong", size=(640, 83), children=[
+        layout("panel_title", (0, 0), (640, 83), children=[
+            image("img_title_bg", (320, 41), "#mail_title_bg.png", (620, 56), scale9=True),
+            text("lab_left", (40, 41), 22, anchor=(0, 0.5), colour=YELLOW, hAlign="left"),
+            text("lab_center", (320, 41), 24, colour=YELLOW),
+            text("lab_right", (600, 41), 22, anchor=(1, 0.5), colour=YELLOW, hAlign="right"),
+        ]),
+    ]))
+    write("zen_ca_bao_gao_huadong2.json", layout("zen_ca_bao_gao_huadong2", size=(640, 50), children=[
+        text("lab_left", (50, 25), 22, anchor=(0, 0.5), hAlign="left"),
+        text("lab_center", (320, 25), 22),
+        text("lab_right", (590, 25), 22, anchor=(1, 0.5), hAlign="right"),
+    ]))
+    write("zen_ca_bao_gao_huadong1.json", layout("zen_ca_bao_gao_huadong1", size=(640, 90), children=[
+        image("img_zhanbaoBg", (320, 45), "#mail_row_bg.png", (620, 84), scale9=True),
+        image("img_frame", (80, 45), "#frame_blue_small_1.png", (76, 76)),
+        image("img_item", (80, 45), "#icon_placeholder.png", (120, 120)),
+        text("lab_name", (140, 45), 22, anchor=(0, 0.5), hAlign="left"),
+        text("lab_count", (590, 45), 22, anchor=(1, 0.5), hAlign="right"),
+    ]))
+    write("zen_ca_bao_gao.json", layout("zen_ca_bao_gao", size=(640, 120), children=[
+        image("img_head_bg", (320, 60), "#mail_message_bg.png", (620, 110), scale9=True),
+        text("lab_title", (320, 80), 22, areaSize=[545, 0]),
+        text("lab_message", (320, 35), 20, colour=GREY, areaSize=[545, 0]),
+    ]))
+
+
+def side(suffix, x):
+    return layout("panel_att" if suffix == "my" else "panel_def", (x, 0), (320, 250), children=[
+        image("img_head_" + suffix, (160, 175), "#head_frame.png", (120, 120)),
+        text("lab_name_" + suffix, (160, 100), 24),
+        text("lab_city_name_" + suffix, (160, 70), 20, colour=GREY),
+        text("lab_point_" + suffix, (160, 42), 20, colour=GREY),
+        text("lab_power_" + suffix, (160, 14), 20, colour=YELLOW),
+    ])
+
+
+def battle():
+    write("sheng_li_shibai.json", layout("sheng_li_shibai", size=(640, 420), children=[
+        image("img_result_bg", (320, 360), "#mail_result_bg.png", (620, 110), scale9=True),
+        image("img_result", (320, 360), "#win_0000.png", (320, 100)),
+        side("my", 0),
+        side("other", 320),
+        image("img_vs", (320, 175), "#img_vs.png", (80, 80)),
+    ]))
+    write("mail_army.json", layout("mail_army", size=(300, 235), children=[
+        image("img_bg", (150, 117), "#img_mail_self.png", (296, 230), scale9=True),
+        layout("panel_text", (0, 0), (300, 235), children=[
+            text("lab_allianceName", (150, 215), 20, colour=TEAL, visible=False),
+            text("lab_tittle_hero", (70, 190), 20, anchor=(0, 0.5), colour=GREY, hAlign="left"),
+            text("lab_hero_name", (170, 190), 20, anchor=(0, 0.5), hAlign="left"),
+            text("lab_tittle_exp", (70, 164), 20, anchor=(0, 0.5), colour=GREY, hAlign="left"),
+            text("lab_exp", (170, 164), 20, anchor=(0, 0.5), hAlign="left"),
+            text("lab_army", (70, 138), 20, anchor=(0, 0.5), colour=GREY, hAlign="left"),
+            text("lab_army_count", (270, 138), 20, anchor=(1, 0.5), hAlign="right"),
+            text("lab_injury", (70, 112), 20, anchor=(0, 0.5), colour=GREY, hAlign="left"),
+            text("lab_injury_count", (270, 112), 20, anchor=(1, 0.5), hAlign="right"),
+            text("lab_destroyed", (70, 86), 20, anchor=(0, 0.5), colour=GREY, hAlign="left"),
+            text("lab_destroyed_count", (270, 86), 20, anchor=(1, 0.5), hAlign="right"),
+            text("lab_live", (70, 60), 20, anchor=(0, 0.5), colour=GREY, hAlign="left"),
+            text("lab_live_count", (270, 60), 20, anchor=(1, 0.5), hAlign="right"),
+            text("lab_taitan", (70, 34), 18, anchor=(0, 0.5), hAlign="left"),
+            text("lab_taitan_lv", (190, 34), 18, anchor=(0, 0.5), hAlign="left"),
+            text("lab_taitan_hp", (270, 34), 18, anchor=(1, 0.5), colour=[230, 80, 80, 255], hAlign="right"),
+            text("lab_battery_name_1", (70, 34), 18, anchor=(0, 0.5), hAlign="left"),
+            text("lab_battery_hp_1", (190, 34), 18, anchor=(0, 0.5), hAlign="left"),
+            text("lab_battery_name_2", (70, 8), 18, anchor=(0, 0.5), hAlign="left"),
+            text("lab_battery_hp_2", (190, 8), 18, anchor=(0, 0.5), hAlign="left"),
+        ]),
+    ]))
+    write("battle_detail_item.json", layout("battle_detail_item", size=(640, 130), children=[
+        image("img_bg", (320, 65), "#mail_row_bg.png", (625, 124), scale9=True),
+        image("img_army", (80, 65), "#frame_blue_1.png", (110, 110)),
+        text("lab_army_name", (160, 100), 24, anchor=(0, 0.5), hAlign="left"),
+        text("lab_live", (160, 62), 20, anchor=(0, 0.5), hAlign="left"),
+        text("lab_destroyed", (380, 62), 20, anchor=(0, 0.5), hAlign="left"),
+        text("lab_injury_count", (160, 26), 20, anchor=(0, 0.5), hAlign="left"),
+    ]))
+
+
+if __name__ == "__main__":
+    rows()
+    battle()
+    # The title row keeps its places in Arabic: its two captions change
+    # labels instead.
+    for name in ["zen_ca_bao_gao_huadong1.json", "zen_ca_bao_gao_huadong2.json",
+                 "zen_ca_bao_gao.json", "sheng_li_shibai.json", "mail_army.json", "battle_detail_item.json"]:
+        mirrored(name)
