@@ -50,6 +50,12 @@ struct ScreenOptions {
     // --open and the all-screens test run it with the arguments when the
     // main scene is up, before the delay.
     std::function<void(const plat::Record& args)> beforeOpen;
+    // Lists, tables or scroll views of the screen (by name) that the demo
+    // account fills: the all-screens test fails where one shows no row.
+    std::vector<std::string> filledLists;
+    // The screen asks the server for its data as it opens: the all-screens
+    // test fails when it asked for none or a request of it went unanswered.
+    bool waitsForData = false;
     ScreenOptions& z(int order) {
         zOrder = order;
         return *this;
@@ -64,6 +70,14 @@ struct ScreenOptions {
     }
     ScreenOptions& demo(std::string json) {
         demoArgs = std::move(json);
+        return *this;
+    }
+    ScreenOptions& fills(std::string list) {
+        filledLists.push_back(std::move(list));
+        return *this;
+    }
+    ScreenOptions& waits() {
+        waitsForData = true;
         return *this;
     }
     ScreenOptions& needs(std::string tableOrFeature) {

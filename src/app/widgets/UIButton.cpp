@@ -89,6 +89,9 @@ plat::Label* UIButton::getButtonLabel(const std::string& state) const {
 }
 
 UIButton& UIButton::setButtonLabelString(const std::string& text) {
+    // A button made without a title takes one, of the size a layout's title
+    // has by default: a title asked for is shown, never dropped.
+    if (labels_.empty() && !text.empty()) return setButtonLabel(plat::Label::createWithSystemFont(text, "", 24));
     for (auto& [state, label] : labels_)
         if (label) label->setString(text);
     return *this;

@@ -182,6 +182,17 @@ TEST_F(PushButtonTest, AStateWithoutItsOwnImageOrLabelShowsTheDefaultOnes) {
     EXPECT_EQ(b->getButtonLabel(UIPushButton::DISABLED)->getString(), "both");
     EXPECT_THROW(b->setButtonLabel(nullptr), plat::AssertionFailure);
     EXPECT_THROW(b->setButtonImage("hover", {"x.png"}), plat::AssertionFailure);
+
+    // A button made without a title shows the one it is given.
+    auto untitled = place();
+    untitled->setButtonLabelString("");
+    EXPECT_EQ(untitled->getButtonLabel(), nullptr) << "no text: nothing to show";
+    untitled->setButtonLabelString("Go");
+    ASSERT_NE(untitled->getButtonLabel(), nullptr);
+    EXPECT_EQ(untitled->getButtonLabel()->getString(), "Go");
+    EXPECT_EQ(untitled->getButtonLabel()->getParent(), untitled.get());
+    untitled->setButtonLabelString("Delete");
+    EXPECT_EQ(untitled->getButtonLabel()->getString(), "Delete");
 }
 
 TEST_F(PushButtonTest, EnablingSendsAStateChangeOnlyWhenTheStateChanges) {

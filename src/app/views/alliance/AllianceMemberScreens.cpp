@@ -229,7 +229,8 @@ std::optional<int64_t> intArg(const plat::Record& args, const char* key) {
 // args: {aid} (absent: the own alliance), {layerTypeCate} "member_manage" or "member_look".
 const ScreenRegistration VARO_UNIQUE_NAME(members){
     "AllianceMemberController", ScreenKind::Screen,
-    [](const plat::Record& args) { return AllianceMemberController::create(intArg(args, "aid"), layerTypeOf(args)); }};
+    [](const plat::Record& args) { return AllianceMemberController::create(intArg(args, "aid"), layerTypeOf(args)); },
+    ScreenOptions().fills("table_members").waits()};
 const ScreenRegistration VARO_UNIQUE_NAME(ranks){"AlianceRightController", ScreenKind::Screen,
                                                  [](const plat::Record&) { return AlianceRightController::create(); }};
 // args: {data} the rank (2509 to 2512).

@@ -590,7 +590,10 @@ void TreasureBoxSetCell::tap() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "TreasureBoxController", ScreenKind::Screen, [](const plat::Record&) { return TreasureBoxController::create(); },
-    ScreenOptions().before([](const plat::Record&) { mgr<ChestsMgr>().ReqChestsData(); }).delay(1)};
+    ScreenOptions()
+        .before([](const plat::Record&) { mgr<ChestsMgr>().ReqChestsData(); })
+        .delay(1)
+        .fills("list_treasure_box")};
 }  // namespace
 
 }  // namespace varo

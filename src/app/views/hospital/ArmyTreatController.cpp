@@ -465,7 +465,7 @@ void ArmyTreatController::onCleanup() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(army){"ArmyTreatController", ScreenKind::Screen,
                                                 [](const plat::Record&) { return ArmyTreatController::create(); },
-                                                ScreenOptions().demo(R"({"type": 20002})")};
+                                                ScreenOptions().demo(R"({"type": 20002})").fills("list_treat")};
 const ScreenRegistration VARO_UNIQUE_NAME(armor){"ArmorTreatController", ScreenKind::Screen,
                                                  [](const plat::Record&) { return ArmorTreatController::create(); },
                                                  ScreenOptions().demo(R"({"type": 20017})")};

@@ -156,7 +156,8 @@ void MarchAppearanceController::onCleanup() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     MarchAppearanceController::kName, ScreenKind::Screen,
-    [](const plat::Record&) { return MarchAppearanceController::create(); }, ScreenOptions().delay(3)};
+    [](const plat::Record&) { return MarchAppearanceController::create(); },
+    ScreenOptions().delay(3).fills("list_appearance")};
 }  // namespace
 
 }  // namespace varo

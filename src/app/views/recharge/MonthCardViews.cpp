@@ -299,7 +299,7 @@ void MonthCardPopWindowView::claim() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(screen){"MonthCardViewController", ScreenKind::Screen,
                                                   [](const plat::Record&) { return MonthCardViewController::create(); },
-                                                  ScreenOptions().delay(3)};
+                                                  ScreenOptions().delay(3).fills("list_month_card")};
 const ScreenRegistration VARO_UNIQUE_NAME(popup){"MonthCardPopWindowView", ScreenKind::Window,
                                                  [](const plat::Record&) { return MonthCardPopWindowView::create(); },
                                                  ScreenOptions().z(99).delay(3)};

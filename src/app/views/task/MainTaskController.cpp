@@ -272,7 +272,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
     [](const plat::Record& args) {
         return MainTaskController::create(plat::field<int64_t>(args, "cateid", objectCateID::EMPIRE_TASK));
     },
-    ScreenOptions().demo(R"({"cateid": 2610})").delay(3)};
+    ScreenOptions().demo(R"({"cateid": 2610})").delay(3).fills("list_empire")};
 }  // namespace
 
 }  // namespace varo

@@ -450,7 +450,10 @@ void MVipController::upMVipDate() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "MVipController", ScreenKind::Screen, [](const plat::Record&) { return MVipController::create(); },
-    ScreenOptions().before([](const plat::Record&) { mgr<ChestsMgr>().ReqRequestMVipData(); }).delay(1)};
+    ScreenOptions()
+        .before([](const plat::Record&) { mgr<ChestsMgr>().ReqRequestMVipData(); })
+        .delay(1)
+        .fills("list_mvip")};
 }  // namespace
 
 }  // namespace varo
