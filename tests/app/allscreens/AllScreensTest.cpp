@@ -457,8 +457,9 @@ TEST(AllScreensExceptions, AreListedWithTheirReasons) {
     for (const KnownFault& k : kKnownFaults) {
         if (!*k.screen) continue;
         const bool everywhere = std::string_view(k.screen) == "*";
-        if (!everywhere)
+        if (!everywhere) {
             EXPECT_NE(ScreenRegistry::global().find(k.screen), nullptr) << k.screen << " is not registered";
+        }
         EXPECT_FALSE(everywhere && !*k.widget) << "an exception of every screen names its widget";
         EXPECT_TRUE(kinds.count(k.check)) << k.screen << " declares the unknown check " << k.check;
         EXPECT_STRNE(k.reason, "") << k.screen << " declares " << k.check << " without a reason";

@@ -154,7 +154,7 @@ TEST_F(ChatJourneys, BrannocsCardLeadsToHisPersonalChannelAndBackToWhereTheCardW
 }
 
 TEST_F(ChatJourneys, ASharedReportBubbleOpensTheReportAndBackShowsTheChatAsItWas) {
-    if (!varo::ScreenRegistry::global().find(varo::DialogCell::kReportScreen))
+    if (!varo::ScreenRegistry::global().find(varo::DialogCell::kReportScreen.name))
         GTEST_SKIP() << "the battle report screen (MailBattleResultController) is not registered on this branch";
     openFromTheStrip();
     varo::DialogCell* report = nullptr;

@@ -33,19 +33,21 @@ void shownTexts(const plat::Node& node, const std::string& path,
 // 6,390/h" holds 6390, "12/84" holds 12 and 84.
 std::vector<int64_t> numbersIn(const std::string& text) {
     std::vector<int64_t> out;
-    std::optional<int64_t> n;
+    int64_t n = 0;
+    bool inNumber = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (std::isdigit(static_cast<unsigned char>(c))) {
-            n = n.value_or(0) * 10 + (c - '0');
-        } else if (n && c == ',' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            n = (inNumber ? n : 0) * 10 + (c - '0');
+            inNumber = true;
+        } else if (inNumber && c == ',' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
             continue;  // a thousands separator
-        } else if (n) {
-            out.push_back(*n);
-            n.reset();
+        } else if (inNumber) {
+            out.push_back(n);
+            inNumber = false;
         }
     }
-    if (n) out.push_back(*n);
+    if (inNumber) out.push_back(n);
     return out;
 }
 

@@ -72,7 +72,7 @@ constexpr int kMailButton = 3, kAllianceButton = 2;
 // name as the client's feedback host does.
 struct OpeningFeedback : testutil::RecordingFeedback {
     bool opens = false;
-    bool openWindow(std::string_view name, const plat::Record& args, int zOrder) override {
+    bool openWindow(const ScreenName& name, const plat::Record& args, int zOrder) override {
         RecordingFeedback::openWindow(name, args, zOrder);
         return !opens || ScreenRegistry::global().open(name, args);
     }
