@@ -29,6 +29,7 @@
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/kit/screen/BackKey.h"
+#include "app/models/DataLoadMgr.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
@@ -157,7 +158,8 @@ const KnownFault kKnownFaults[] = {
     {"BuildingListViewController", "blank-button", "btn_building_info",
      "the build list's information button is given no title or icon"},
     {"CollectCoordinateWindow", "out-of-box", "CollectCoordinateCell/btn_",
-     "the bookmark row's go and delete titles are wider than its buttons"},
+     "the bookmark row's buttons are given a size while their art and titles are drawn around their corner: the "
+     "titles stand half a button off the buttons' boxes"},
     {"GrowUpPlanController", "blank-button", "GrowUpPlanItem/btn_plan",
      "the plan row's button is left without its title"},
     {"ResBlockInfoLayer", "blank-button", "btn_res_info",
@@ -216,6 +218,26 @@ const KnownFault kKnownFaults[] = {
     // wider than the cell's art, so the own side's titles reach the enemy's
     // figures: the boxes need the cell's width.
     {"MailBattleResultController", "overlap", "", "the army cells' Arabic text boxes run past their art"},
+    {"MailBattleResultController", "over-widget", "row_army/army_enemy/mail_army/panel_text/lab_",
+     "the army cells' Chinese text boxes run past their art onto the own side's picture"},
+    {"BattleCoursePopView", "contrast", "lab_battle",
+     "the battle line in the colour the game gives it on the pop-up art's dark stand-in"},
+    {"CabinetViewController", "contrast", "CabinetCellLayer/post_",
+     "the posts' bonus lines in the colour the game gives them on the cell art's dark stand-in"},
+    {"CabinetViewController", "small-text", "CabinetCellLayer/post_",
+     "a long Russian bonus line shrinks to the cell's width"},
+    {"ChatController", "contrast", "DialogOtherCell/root/lab_content",
+     "a game notice's text in the game's yellow on the bubble's light art"},
+    {"ChatController", "contrast", "DialogOtherCell/root/panel_temp/lab_name",
+     "a game notice's name in the game's red on the chat's dark ground"},
+    {"ChatController", "contrast", "DialogOtherCell/root/lab_origial",
+     "the translate toggle's grey on the translate button's stand-in"},
+    {"MailInvestigateController", "text", "MailResourceCell",
+     "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design"},
+    {"CitiesLayer", "overlap", "img_cityName_bg/lab_",
+     "a resource field's Arabic and Russian name, which holds its level, runs over the plate's level figure"},
+    {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
+     "a campaign stage's long name runs under its star pictures"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {
@@ -361,6 +383,9 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected" && server->openConnections() >= 1; }));
         auto& items = mgr<ItemCenter>();
         auto& city = mgr<CityMgr>();
+        // The first data, as the client's start of play asks for it once the
+        // store house is in (the armies, the map around the city, ...).
+        mgr<DataLoadMgr>();
         items.ReqInitGameData();
         ASSERT_TRUE(stepUntil([&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr; }));
         // The task lists, as the start of play asks for them.
