@@ -59,14 +59,23 @@ std::optional<int64_t> secondsIn(const std::string& text) {
     return parts[parts.size() - 3] * 3600 + parts[parts.size() - 2] * 60 + parts.back();
 }
 
-// One figure on one screen: the first shown label whose path holds
-// `widget`, its `index`-th whole number, or its countdown in seconds. ""
-// as the screen: the main scene.
+// How a figure is read from the labels that match it.
+enum class Read {
+    First,      // the first label's number
+    Countdown,  // the first label's countdown in seconds
+    Count,      // how many labels there are (a list's rows)
+};
+
+// One figure on one screen: the shown labels whose path holds `widget` and
+// whose text starts with `text` (the lines a screen names alone by their
+// words), read as `read` says, at their `index`-th whole number. "" as the
+// screen: the main scene.
 struct Figure {
     const char* screen;
     const char* widget;
     int index = 0;
-    bool countdown = false;
+    Read read = Read::First;
+    const char* text = "";
 };
 
 struct Pair {
@@ -77,6 +86,14 @@ struct Pair {
 };
 
 const Pair kPairs[] = {
+    // A march goes out under each commander: the castle's count of them is
+    // the overview's number of march slots.
+    {"the march slots on the castle and the army overview",
+     {"MainBuildViewController", "", 0, Read::First, "Troops:"},
+     {"ArmyDetailsControll", "army_details/lab_march", 1}},
+    {"the marches on the army overview and the march list",
+     {"ArmyDetailsControll", "army_details/lab_march"},
+     {"ArmyListController", "lab_pos", 0, Read::Count}},
     {"the troops' upkeep on the army overview and the castle",
      {"ArmyDetailsControll", "army_details/lab_cost"},
      {"MainBuildViewController", "lab_upkeep"}},
@@ -93,12 +110,14 @@ const Pair kPairs[] = {
      {"", "main_header/btn_power/lab_power"},
      {"PlayerMainMessageController", "lab_medal_0"}},
     {"the running daily quest's countdown on the task hub and the daily list",
-     {"TaskViewController", "TaskCell_2611/ren_wu_jie_mian_huadong/panel_loadingbar/bar_task/lab_countdown", 0, true},
-     {"DaliyTaskController", "bar_running/panel/panel_progressbar/lab_countdown", 0, true},
+     {"TaskViewController", "TaskCell_2611/ren_wu_jie_mian_huadong/panel_loadingbar/bar_task/lab_countdown", 0,
+      Read::Countdown},
+     {"DaliyTaskController", "bar_running/panel/panel_progressbar/lab_countdown", 0, Read::Countdown},
      30},
     {"the daily list's reset on the task hub and the daily list",
-     {"TaskViewController", "TaskCell_2611/ren_wu_jie_mian_huadong/panel_time_info_bg/lab_lasttime", 0, true},
-     {"DaliyTaskController", "panel_top/lab_last_time", 0, true},
+     {"TaskViewController", "TaskCell_2611/ren_wu_jie_mian_huadong/panel_time_info_bg/lab_lasttime", 0,
+      Read::Countdown},
+     {"DaliyTaskController", "panel_top/lab_last_time", 0, Read::Countdown},
      30},
 };
 
@@ -135,13 +154,18 @@ protected:
             settle(0.5);
             closeTips();
         }
+        std::optional<int64_t> together;
         for (const auto& [path, text] : texts) {
-            if (path.find(f.widget) == std::string::npos) continue;
-            if (f.countdown) return secondsIn(text);
+            if (path.find(f.widget) == std::string::npos || text.rfind(f.text, 0) != 0) continue;
+            if (f.read == Read::Countdown) return secondsIn(text);
+            if (f.read == Read::Count) {
+                together = together.value_or(0) + 1;
+                continue;
+            }
             const auto numbers = numbersIn(text);
             if (numbers.size() > size_t(f.index)) return numbers[size_t(f.index)];
         }
-        return std::nullopt;
+        return together;
     }
 };
 
@@ -172,10 +196,10 @@ TEST_F(DemoWorld, RunningTimesEndInTheFuture) {
         int64_t length;
     } kRunning[] = {
         {"the research of Army Research 2 (timer 7301 of two hours)",
-         {"TechController", "panel_bottom/lab_time", 0, true},
+         {"TechController", "panel_bottom/lab_time", 0, Read::Countdown},
          7200},
         {"the running daily quest (timer 7401 of an hour)",
-         {"DaliyTaskController", "bar_running/panel/panel_progressbar/lab_countdown", 0, true},
+         {"DaliyTaskController", "bar_running/panel/panel_progressbar/lab_countdown", 0, Read::Countdown},
          3600},
     };
     for (const auto& r : kRunning) {
