@@ -76,6 +76,8 @@ struct Figure {
     int index = 0;
     Read read = Read::First;
     const char* text = "";
+    // Which of the matching labels: a list's row.
+    int nth = 0;
 };
 
 struct Pair {
@@ -91,6 +93,11 @@ const Pair kPairs[] = {
     {"the march slots on the castle and the army overview",
      {"MainBuildViewController", "", 0, Read::First, "Troops:"},
      {"ArmyDetailsControll", "army_details/lab_march", 1}},
+    // The march list's rows go by army, the last sent first: the occupying
+    // army 3 is the second.
+    {"the troops of the occupying march in its hero's window and on the march list",
+     {"HeroLocationWindow", "lab_soldier"},
+     {"ArmyListController", "lab_armycount", 0, Read::First, "", 1}},
     {"the marches on the army overview and the march list",
      {"ArmyDetailsControll", "army_details/lab_march"},
      {"ArmyListController", "lab_pos", 0, Read::Count}},
@@ -155,8 +162,10 @@ protected:
             closeTips();
         }
         std::optional<int64_t> together;
+        int skip = f.nth;
         for (const auto& [path, text] : texts) {
             if (path.find(f.widget) == std::string::npos || text.rfind(f.text, 0) != 0) continue;
+            if (f.read != Read::Count && skip-- > 0) continue;
             if (f.read == Read::Countdown) return secondsIn(text);
             if (f.read == Read::Count) {
                 together = together.value_or(0) + 1;
