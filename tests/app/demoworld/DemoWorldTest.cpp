@@ -4,7 +4,9 @@
 // the figure read on both screens' widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,18 +17,42 @@
 #include "app/support/MainSceneJourney.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/TableView.h"
 
 namespace {
 
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+void tableTexts(plat::ui::TableView& table, const std::string& path, Texts& out);
+
 // The texts of the shown labels under `node`, each with its path of names.
-void shownTexts(const plat::Node& node, const std::string& path,
-                std::vector<std::pair<std::string, std::string>>& out) {
+void shownTexts(const plat::Node& node, const std::string& path, Texts& out) {
     for (const auto& child : node.getChildren()) {
         if (!child->isVisible()) continue;
         const std::string p = path + "/" + child->getName();
         if (auto* l = dynamic_cast<const plat::Label*>(child.get())) out.emplace_back(p, l->getString());
-        shownTexts(*child, p, out);
+        if (auto* table = dynamic_cast<plat::ui::TableView*>(child.get()))
+            tableTexts(*table, p, out);
+        else
+            shownTexts(*child, p, out);
     }
+}
+
+// A table builds only the rows in view: it is scrolled through as a player
+// scrolls it, half a view at a time, and each row read once.
+void tableTexts(plat::ui::TableView& table, const std::string& path, Texts& out) {
+    std::map<size_t, Texts> rows;
+    table.jumpToTop();
+    const float step = std::max(1.0f, table.getContentSize().height / 2);
+    for (size_t moves = 0; moves <= table.numberOfCells() + 1 && rows.size() < table.numberOfCells(); ++moves) {
+        for (size_t i = 0; i < table.numberOfCells(); ++i)
+            if (auto* cell = table.cellAtIndex(i); cell && !rows.count(i))
+                shownTexts(*cell, path + "/" + cell->getName(), rows[i]);
+        const plat::Vec2 at = table.getContentOffset();
+        table.setContentOffset({at.x, at.y + step});
+    }
+    table.jumpToTop();
+    for (auto& [index, texts] : rows) out.insert(out.end(), texts.begin(), texts.end());
 }
 
 // The whole numbers of a text, read as a player reads them: "Troop upkeep:
@@ -63,6 +89,7 @@ std::optional<int64_t> secondsIn(const std::string& text) {
 enum class Read {
     First,      // the first label's number
     Countdown,  // the first label's countdown in seconds
+    Sum,        // every label's number together (a list's rows)
     Count,      // how many labels there are (a list's rows)
 };
 
@@ -113,6 +140,13 @@ const Pair kPairs[] = {
     {"the own alliance's power on its hub and its information",
      {"AllianceViewController", "lab_power_value"},
      {"AllianceInfoController", "lab_info_2"}},
+    {"the own alliance's members on its hub and its member list",
+     {"AllianceViewController", "lab_members_value"},
+     {"AllianceMemberController", "AllianceMemInfoCell/lab_power", 0, Read::Count}},
+    // The server sums an alliance's power from its members'.
+    {"the own alliance's power on its hub and its members' on the member list together",
+     {"AllianceViewController", "lab_power_value"},
+     {"AllianceMemberController", "AllianceMemInfoCell/lab_power", 0, Read::Sum}},
     {"the player's power in the header and the player's page",
      {"", "main_header/btn_power/lab_power"},
      {"PlayerMainMessageController", "lab_medal_0"}},
@@ -145,7 +179,7 @@ protected:
     // The figure as the player reads it, the screen opened for it and closed
     // again; nothing where the screen or the widget is not there.
     std::optional<int64_t> read(const Figure& f) {
-        std::vector<std::pair<std::string, std::string>> texts;
+        Texts texts;
         const std::string screen = f.screen;
         if (screen.empty()) {
             shownTexts(mainLayer(), "", texts);
@@ -172,7 +206,9 @@ protected:
                 continue;
             }
             const auto numbers = numbersIn(text);
-            if (numbers.size() > size_t(f.index)) return numbers[size_t(f.index)];
+            if (numbers.size() <= size_t(f.index)) continue;
+            if (f.read == Read::First) return numbers[size_t(f.index)];
+            together = together.value_or(0) + numbers[size_t(f.index)];
         }
         return together;
     }
