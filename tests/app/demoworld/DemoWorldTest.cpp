@@ -150,6 +150,15 @@ const Pair kPairs[] = {
     {"the player's power in the header and the player's page",
      {"", "main_header/btn_power/lab_power"},
      {"PlayerMainMessageController", "lab_medal_0"}},
+    // Each done empire quest's row on the empire quest list has its claim
+    // button, "Done".
+    {"the empire quests done on the task hub and the empire quest list",
+     {"TaskViewController", "lab_unfinish_num", 0, Read::First, "Completed:"},
+     {"MainTaskController", "", 0, Read::Count, "Done"}},
+    // A daily quest that waits has its start button.
+    {"the daily quests that wait on the task hub and the daily list",
+     {"TaskViewController", "TaskCell_2611", 0, Read::First, "Unfinished:"},
+     {"DaliyTaskController", "", 0, Read::Count, "Start"}},
     {"the running daily quest's countdown on the task hub and the daily list",
      {"TaskViewController", "TaskCell_2611/ren_wu_jie_mian_huadong/panel_loadingbar/bar_task/lab_countdown", 0,
       Read::Countdown},
