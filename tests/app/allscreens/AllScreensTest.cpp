@@ -146,10 +146,7 @@ const KnownFault kKnownFaults[] = {
     {"*", "blank-button", "ResourceCellLayer/panel_cell/btn_getresource",
      "the resource row's go button is given no title"},
     {"PrisonViewController", "blank-button", "btn_detail", "the prisoner row's detail button is given no title"},
-    {"MarchAppearanceController", "blank-button", "appearance_info/btn_",
-     "the skin page's turn buttons are given no title or icon"},
     {"*", "blank-button", "button_goto", "the recommended task's go button is given no title"},
-    {"AllianceBulidController", "blank-button", "btn_arrow", "the building row's arrow button is given no icon"},
     {"CollectCoordinateWindow", "out-of-box", "CollectCoordinateCell/btn_",
      "the bookmark row's buttons are given a size while their art and titles are drawn around their corner: the "
      "titles stand half a button off the buttons' boxes"},
