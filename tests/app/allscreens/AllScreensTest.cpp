@@ -177,7 +177,6 @@ const KnownFault kKnownFaults[] = {
      "the alliance button's badge figure lies under its red circle, and the chat line under the badge"},
     {"MainFortUpgrade", "contrast", "panel_content/lab_name",
      "the castle reward names' colours on the reward row art's dark stand-in"},
-    {"MainTaskController", "over-widget", "btn_check", "the empire task's Russian check title crosses its show button"},
     {"MapBulidingListController", "over-widget", "btn_fund/lab_fund",
      "the Russian fund figure runs under the fund icon"},
     {"ObjListController", "contrast", "object_cell/lab_obj_name",
