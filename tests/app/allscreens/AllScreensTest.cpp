@@ -170,8 +170,6 @@ const KnownFault kKnownFaults[] = {
      "the locked hero's level lies under the experience bar's frame"},
     {"HeroLevelUpInfo", "contrast", "hero_level_up/lab_text",
      "the level-up text's grey on the window art's dark stand-in"},
-    {"IconCellWindow", "over-widget", "title_view/lab_title",
-     "the avatar grid's first row lies over the window's title"},
     {"MVipController", "over-widget", "lab_badge_10", "the tenth level badge's figure is wider than its badge button"},
     {"MainBottomLayer", "over-widget", "badge/",
      "the alliance button's badge figure lies under its red circle, and the chat line under the badge"},
