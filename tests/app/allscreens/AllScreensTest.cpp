@@ -190,8 +190,6 @@ const KnownFault kKnownFaults[] = {
     {"SelectAccountWindow", "contrast", "lab_server_name",
      "the role rows' server name in its dark colour on the row art's dark stand-in"},
     {"SlideSplitButton", "over-widget", "countdown", "the ring slot's countdown crosses the ring's edge"},
-    {"TechController", "over-widget", "panel_bottom/lab_des",
-     "the institute's Russian description runs under the speed-up button"},
     {"TitanReformController", "over-widget", "titan_reform/lab_",
      "the reform's sixth figure row lies under the reform button"},
     {"TroopUpgradeWin", "over-widget", "lab_title_skill", "the Russian skill title crosses the page's button"},

@@ -252,6 +252,12 @@ void TechController::startResearchTech() {
     techID_ = first.ObjectID.value_or(0);
     if (view_ && tilesReady_) view_->startResearchAction(*techID_);
     setText(widgets_, "lab_des", i18nText("tech_researching", {{"name", DescriptionLT::GetName(*techID_)}}));
+    // A long name ("Исследуется: Военное исследование 2") shrinks to end
+    // before the speed-up button.
+    if (auto* des = widgets_.get<plat::ui::Text>("lab_des")) {
+        des->setScale(1);
+        if (const float w = des->getContentSize().width; w > kDescriptionWidth) des->setScale(kDescriptionWidth / w);
+    }
     if (bar) bar->setVisible(true);
     refresh();
     tick_ = schedule([this](double) { refresh(); }, 1.0);
