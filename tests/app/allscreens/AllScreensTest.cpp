@@ -200,9 +200,6 @@ const KnownFault kKnownFaults[] = {
     // In Arabic the army cells' labels align to the far side of text boxes
     // wider than the cell's art, so the own side's titles reach the enemy's
     // figures: the boxes need the cell's width.
-    {"MailBattleResultController", "overlap", "", "the army cells' Arabic text boxes run past their art"},
-    {"MailBattleResultController", "over-widget", "row_army/army_enemy/mail_army/panel_text/lab_",
-     "the army cells' Chinese text boxes run past their art onto the own side's picture"},
     {"BattleCoursePopView", "contrast", "lab_battle",
      "the battle line in the colour the game gives it on the pop-up art's dark stand-in"},
     {"CabinetViewController", "contrast", "CabinetCellLayer/post_",

@@ -39,8 +39,10 @@ void MailArmyLayer::init(const MailCmd::BattleArmy* army, bool isSelf, int sortI
     const bool arabic = functionCommon::isArabLanguageVersion();
     if (!isSelf) {
         if (auto* bg = widgets_.get<plat::ui::ImageView>("img_bg")) bg->loadTexture("#img_mail_enemy.png");
-        shift("panel_text", -kEnemyShift, 0);
-        shift("img_bg", arabic ? kEnemyShift : kEnemyShift / 2, 0);
+        // The texts move with their art: apart, the enemy's captions reached
+        // past its art onto the own side's figures.
+        shift("panel_text", kEnemyShift / 2, 0);
+        shift("img_bg", kEnemyShift / 2, 0);
     }
     if (!army) {
         locked_ = true;
@@ -69,11 +71,6 @@ void MailArmyLayer::init(const MailCmd::BattleArmy* army, bool isSelf, int sortI
         setText(widgets_, "lab_exp", "");
         shift("panel_text", 0, -kHelpShift);
         shift("img_bg", 0, kHelpShift);
-    }
-    if (arabic) {
-        const float more = isSelf ? 20 : 0;
-        shift("panel_text", kHelpShift + more, 0);
-        shift("img_bg", -kHelpShift - more, 0);
     }
     setText(widgets_, "lab_army_count", armyNumber(a.totalArmy.total));
     setText(widgets_, "lab_injury_count", armyNumber(a.totalArmy.wounded));
