@@ -118,6 +118,14 @@ void UIButton::setTitleFontSize(float size) {
         if (label) label->setSystemFontSize(size);
 }
 
+void UIButton::fitTitleWidth(float width) {
+    for (auto& [state, label] : labels_) {
+        if (!label) continue;
+        label->setScale(1);
+        if (const float w = label->getContentSize().width; w > width && width > 0) label->setScale(width / w);
+    }
+}
+
 void UIButton::setButtonLabelOffset(float x, float y) {
     labelOffset_ = {x, y};
     updateButtonLabel_();

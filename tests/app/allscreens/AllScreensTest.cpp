@@ -163,7 +163,6 @@ const KnownFault kKnownFaults[] = {
      "the smithy's name plate lies under its bubble button"},
     {"ChoiceWithInfoAndButtonView", "over-widget", "panel_content",
      "the choice's Arabic and Russian information text runs under its button"},
-    {"EnemyListContoller", "over-widget", "EnemyListCell", "the enemy row's Russian text runs under the row's button"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
      "the fortress pop-up's button titles lie under the icons beside them"},
     {"HeroController", "over-widget", "hero_unlock/lab_lv",
