@@ -161,8 +161,6 @@ const KnownFault kKnownFaults[] = {
      "the shop rows' level and loyalty in their dark colours on the row art's dark stand-in"},
     {"BuildingsLayer", "over-widget", "img_cityName_bg/lab_name",
      "the smithy's name plate lies under its bubble button"},
-    {"ChoiceWithInfoAndButtonView", "over-widget", "panel_content",
-     "the choice's Arabic and Russian information text runs under its button"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
      "the fortress pop-up's button titles lie under the icons beside them"},
     {"HeroController", "over-widget", "hero_unlock/lab_lv",

@@ -271,6 +271,9 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
             }
         }
         auto text = ccs::newLabel(place.desc, 25, macros::COLOR_WHITE);
+        // A long place wraps before the go button at the row's other end.
+        text->setDimensions(panel.width - kPlaceTextRoom, 0);
+        if (arabic) text->setAlignment(plat::TextHAlignment::Right);
         text->setAnchorPoint({arabic ? 1.f : 0.f, 1});
         text->setPosition(arabic ? panel.width - 150 : 150, param_.rowHeight - 15);
         row->addChild(text, 1);
