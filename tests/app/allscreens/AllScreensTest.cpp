@@ -189,7 +189,6 @@ const KnownFault kKnownFaults[] = {
     {"SlideSplitButton", "over-widget", "countdown", "the ring slot's countdown crosses the ring's edge"},
     {"TitanReformController", "over-widget", "titan_reform/lab_",
      "the reform's sixth figure row lies under the reform button"},
-    {"TroopUpgradeWin", "over-widget", "lab_title_skill", "the Russian skill title crosses the page's button"},
     {"WallController", "over-widget", "WallAchievementCell", "the Arabic achievement name lies under the gold icon"},
     {"BonusController", "small-text", "lab_count_1", "the login bonus cell's count at the cell's small size"},
     {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button"},
