@@ -123,8 +123,6 @@ const KnownFault kKnownFaults[] = {
      "the building information's name in its dark brown on the name plate's dark stand-in"},
     {"*", "contrast", "camp_product_new/panel_resource",
      "the training costs' figures in their dark colour on the cost row's dark stand-in"},
-    {"*", "over-widget", "army_skill_cell/lab_skill_name",
-     "the training screens' skill name lies under the skill's frame picture of the layout"},
     {"FarmViewController", "contrast", "lab_totalhourlyupkeep",
      "the farm's upkeep in the game's red on the row art's dark stand-in"},
     {"MainBuildViewController", "contrast", "lab_upkeep",
