@@ -253,7 +253,7 @@ std::vector<uint32_t> picture(const std::string& file = {}) {
 // The client as --open runs it against the local test server with the demo
 // account: the registry with every core object, bound to a real loopback
 // connection to the server, the demo account's store house and city loaded,
-// the main scene entered.
+// the start of play's first data asked for, the main scene entered.
 class AllScreensTest : public ::testing::TestWithParam<Case> {
 protected:
     plat::testkit::ScreenKit kit;
