@@ -181,7 +181,6 @@ const KnownFault kKnownFaults[] = {
     {"SlideSplitButton", "over-widget", "countdown", "the ring slot's countdown crosses the ring's edge"},
     {"TitanReformController", "over-widget", "titan_reform/lab_",
      "the reform's sixth figure row lies under the reform button"},
-    {"WallController", "over-widget", "WallAchievementCell", "the Arabic achievement name lies under the gold icon"},
     {"BonusController", "small-text", "lab_count_1", "the login bonus cell's count at the cell's small size"},
     {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button"},
     {"WorldMiniMapController", "small-text", "legend_", "a long legend line shrinks to the legend's width"},
