@@ -60,6 +60,8 @@ const char* kUsage =
     "                     is reached; in a window, until it is closed)\n"
     "  --log FILE         also write the log to FILE\n"
     "  --list-screens     print every registered scene, screen, window and overlay, then exit\n"
+    "  --missing          with --list-screens: print instead the names the code asks for that\n"
+    "                     nothing registers, each with the places that ask\n"
     "  --open NAME        open it once the main scene runs (--args JSON: its arguments, default\n"
     "                     its sample); with --screenshot F --at S the picture is taken S\n"
     "                     seconds after it is shown, on the system clock\n"
@@ -151,7 +153,10 @@ int runClient(int argc, char** argv) {
         return 2;
     }
     if (o.screens.listRequested()) {
-        launcher::ScreenOnDemand::listScreens(std::cout);
+        if (o.screens.missingRequested())
+            launcher::ScreenOnDemand::listMissing(std::cout);
+        else
+            launcher::ScreenOnDemand::listScreens(std::cout);
         return 0;
     }
     if (!o.logFile.empty() && !plat::logToFile(o.logFile)) {

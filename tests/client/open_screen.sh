@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A screen on demand against the local test server: --list-screens names the
-# window, --open shows it over the main scene once the demo account's data is
+# window, --list-screens --missing names what the code asks for that nothing
+# registers, with the places that ask, --open shows it over the main scene once the demo account's data is
 # in, and the picture, taken on the system clock after it was shown, is
 # written.
 #   open_screen.sh BUILDDIR RUN_DEMO
@@ -19,6 +20,20 @@ grep -qx "SimpleTipWindow window" <<<"$screens" || {
   echo "open_screen: --list-screens does not name SimpleTipWindow" >&2
   exit 1
 }
+# Each name asked for that nothing registers, with the places that ask; none
+# that is registered.
+missing="$("$build/client" --list-screens --missing)"
+while IFS= read -r line; do
+  [ -z "$line" ] && continue
+  [[ "$line" =~ ^[A-Za-z_]+\ asked\ by\ src/app/[^\ ]+\.(cpp|h):[0-9]+ ]] || {
+    echo "open_screen: --list-screens --missing prints \"$line\"" >&2
+    exit 1
+  }
+  grep -qx "${line%% *} .*" <<<"$screens" && {
+    echo "open_screen: --list-screens --missing names the registered ${line%% *}" >&2
+    exit 1
+  }
+done <<<"$missing"
 "$run_demo" "$build" "$build/res" --headless --log "$work/client.log" \
   --open SimpleTipWindow --args '{"title": "Mail", "content": "You have mail"}' \
   --screenshot "$work/tip.png" --at 0.5

@@ -212,6 +212,11 @@ struct TestServer::Impl {
         }
     }
 
+    void noteUnanswered(const plat::CommandMessage& m) {
+        std::lock_guard lock(mutex);
+        unansweredCommands.push_back({m.Cmd(), m.Action(), m.TargetID(), m.body()});
+    }
+
     void answer(FramedConnection& conn, uint64_t id, plat::CommandMessage& m) {
         if (world.active() && m.Cmd() == mapCmd && m.Action() == mapRequest) {
             answerMapRequest(conn, m);
@@ -226,6 +231,7 @@ struct TestServer::Impl {
         }
         if (!first) {
             plat::logInfof("testserver: no rule for cmd={:x}, action={:x}", m.Cmd(), m.Action());
+            noteUnanswered(m);
             return;
         }
         std::string error;
@@ -236,6 +242,7 @@ struct TestServer::Impl {
         const Rule* rule = scenario.match(view);
         if (!rule) {
             plat::logInfof("testserver: no rule holds for cmd={:x}, action={:x}", m.Cmd(), m.Action());
+            noteUnanswered(m);
             return;
         }
         for (auto it = rule->set.begin(); it != rule->set.end(); ++it)
@@ -373,6 +380,7 @@ struct TestServer::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable cv;
     std::vector<ReceivedCommand> receivedCommands;
+    std::vector<ReceivedCommand> unansweredCommands;
     uint64_t commandsSeen = 0;      // written on the I/O thread
     uint64_t commandsAnswered = 0;  // likewise
     size_t accepted = 0;
@@ -481,6 +489,8 @@ void TestServer::clearReceived() {
     std::lock_guard lock(impl_->mutex);
     impl_->receivedCommands.clear();
     impl_->receivedCommands.shrink_to_fit();
+    impl_->unansweredCommands.clear();
+    impl_->unansweredCommands.shrink_to_fit();
 }
 
 size_t TestServer::openConnections() const {
@@ -495,6 +505,11 @@ size_t TestServer::acceptedConnections() const {
 std::vector<ReceivedCommand> TestServer::received() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->receivedCommands;
+}
+
+std::vector<ReceivedCommand> TestServer::unanswered() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->unansweredCommands;
 }
 
 bool TestServer::waitForReceived(size_t count, std::chrono::milliseconds timeout) const {

@@ -73,6 +73,9 @@ public:
     size_t openConnections() const;
     size_t acceptedConnections() const;
     std::vector<ReceivedCommand> received() const;
+    // The commands that no rule answered (none for their pair, or none whose
+    // `when` held), in arrival order; forgotten with the received ones.
+    std::vector<ReceivedCommand> unanswered() const;
     // Waits until at least `count` commands (or accepted connections) have
     // arrived since the start; false on time-out.
     bool waitForReceived(size_t count, std::chrono::milliseconds timeout) const;

@@ -25,7 +25,7 @@ namespace {
 namespace BC = Build_Cate;
 namespace QT = WholeDefine::QueueType;
 
-void push(const std::string& screen, const plat::Record& args = plat::Record::object()) {
+void push(const ScreenName& screen, const plat::Record& args = plat::Record::object()) {
     navigator().pushViewController(screen, args, false);
 }
 
@@ -75,7 +75,7 @@ std::optional<Countdown> turretCountdown(int64_t type) {
 std::vector<Entry> troopBuilding(int64_t type, int64_t trainQueue, int64_t cureQueue, const auto& troops) {
     Entry intensify = entry("100004.png", intensiveTroop);
     const plat::Record args{{"buildCate", type}, {"troopIDList", idList(troops)}};
-    intensify.callback = [args](const plat::Record&) { push("TroopIntensiveController", args); };
+    intensify.callback = [args](const plat::Record&) { push(VARO_SCREEN("TroopIntensiveController"), args); };
     return {withQueue(entry("icon_pop_click_train.png", openBuilding), trainQueue), intensify,
             healEntry([cureQueue] { return queueCountdown(cureQueue); })};
 }
@@ -83,7 +83,7 @@ std::vector<Entry> troopBuilding(int64_t type, int64_t trainQueue, int64_t cureQ
 std::vector<Entry> turret(int64_t type, const std::string& propertyIcon) {
     Entry properties = entry(propertyIcon);
     properties.callback = [type](const plat::Record&) {
-        push("BatteryCurrPropertyController", plat::Record{{"type", type}});
+        push(VARO_SCREEN("BatteryCurrPropertyController"), plat::Record{{"type", type}});
     };
     return {healEntry([type] { return turretCountdown(type); }), properties};
 }
@@ -99,31 +99,31 @@ std::vector<Entry> smithy() {
         plat::Record tabs = plat::Record::array();
         tabs.push_back({{"title", "craft"}, {"view", "EquipSuitListControl"}});
         tabs.push_back({{"title", "equip_list"}, {"view", "ObjListLayer"}, {"cate", objectCateID::EQUIPMENT}});
-        push("TabBarTwoBtnController", plat::Record{{"title", "btn_equip_v"},
-                                                    {"tab", 1},
-                                                    {"tabs", tabs},
-                                                    {"plist", "forgeview.plist"},
-                                                    {"texture", "forgeview.pvr.ccz"}});
+        push(VARO_SCREEN("TabBarTwoBtnController"), plat::Record{{"title", "btn_equip_v"},
+                                                                 {"tab", 1},
+                                                                 {"tabs", tabs},
+                                                                 {"plist", "forgeview.plist"},
+                                                                 {"texture", "forgeview.pvr.ccz"}});
     };
     forge.callback1 = [](const plat::Record&) {
         const QueueRecords crafts = QueueLogic::GetMergeEquipTimeQueue();
         if (crafts.empty() || !crafts.front().timeInfo) return;
         const auto& time = *crafts.front().timeInfo;
-        push("UseItemsController", plat::Record{{"cateid", objectCateID::SEEP_UP_ITEM},
-                                                {"title", QueueLogic::speedTitle(QT::EquipMergeProQue)},
-                                                {"timeInfo",
-                                                 {{"timeID", time.timeID},
-                                                  {"remaining", time.remaining},
-                                                  {"interval", time.interval},
-                                                  {"queueCate", time.queueCate}}}});
+        push(VARO_SCREEN("UseItemsController"), plat::Record{{"cateid", objectCateID::SEEP_UP_ITEM},
+                                                             {"title", QueueLogic::speedTitle(QT::EquipMergeProQue)},
+                                                             {"timeInfo",
+                                                              {{"timeID", time.timeID},
+                                                               {"remaining", time.remaining},
+                                                               {"interval", time.interval},
+                                                               {"queueCate", time.queueCate}}}});
     };
     Entry gems = entry("icon_pop_gem_combine.png");
     gems.callback = [](const plat::Record&) {
-        push("ObjCombineController", plat::Record{{"cate", objectCateID::GEM}});
+        push(VARO_SCREEN("ObjCombineController"), plat::Record{{"cate", objectCateID::GEM}});
     };
     Entry materials = entry("icon_pop_material_combine.png");
     materials.callback = [](const plat::Record&) {
-        push("ObjCombineController", plat::Record{{"cate", objectCateID::MATERIAL}});
+        push(VARO_SCREEN("ObjCombineController"), plat::Record{{"cate", objectCateID::MATERIAL}});
     };
     return {forge, gems, materials};
 }
@@ -149,9 +149,10 @@ std::vector<Entry> ownEntries(int64_t type) {
         case BC::Build_Castle: {
             Entry buff = entry("icon_pop_city_buff.png", cityBuff);
             buff.callback = [](const plat::Record& param) {
-                push("MainBuildViewController", plat::Record{{"tab", 2},
-                                                             {"oid", plat::field<int64_t>(param, "oid", 0)},
-                                                             {"pid", plat::field<int64_t>(param, "pid", 0)}});
+                push(VARO_SCREEN("MainBuildViewController"),
+                     plat::Record{{"tab", 2},
+                                  {"oid", plat::field<int64_t>(param, "oid", 0)},
+                                  {"pid", plat::field<int64_t>(param, "pid", 0)}});
             };
             return {buff};
         }

@@ -20,8 +20,8 @@ namespace varo {
 
 // ---- navigator -------------------------------------------------------------------
 
-void Navigator::pushViewController(const std::string& screen, const plat::Record& args, bool isRoot) {
-    steps_.push_back("push " + screen);
+void Navigator::pushViewController(const ScreenName& screen, const plat::Record& args, bool isRoot) {
+    steps_.push_back("push " + screen.str());
     plat::Record withFlags = args.is_object() ? args : plat::Record::object();
     withFlags["animated"] = true;
     withFlags["isRoot"] = isRoot;
@@ -99,7 +99,7 @@ void pushChapter(const PVEChapters::ChapterInfo& chapter, const plat::Record& ex
     plat::Record args = {
         {"chapterID", chapter.chapterID_}, {"open", chapter.open_}, {"cross", chapter.cross_}, {"zoneList", zones}};
     if (!extra.empty()) args["goal"] = extra;
-    navigator().pushViewController("BarrierController", args, false);
+    navigator().pushViewController(VARO_SCREEN("BarrierController"), args, false);
 }
 
 }  // namespace
@@ -107,27 +107,27 @@ void pushChapter(const PVEChapters::ChapterInfo& chapter, const plat::Record& ex
 const std::map<int64_t, std::string>& initBuildingsID() {
     using namespace Build_Cate;
     static const std::map<int64_t, std::string> screens = {
-        {Build_Castle, "MainBuildViewController"},
-        {Build_Wall, "DefenceProductController"},
-        {Build_Barrack, "ArmyProductController"},
-        {Build_Embassy, "EmbassyController"},
-        {Build_Prison, "PrisonViewController"},
-        {Build_Villa, "SilverHomeViewController"},
-        {Build_Smithy, "ForgeController"},
-        {Build_Storehouse, "StoreHouseViewController"},
-        {Build_Institute, "TechController"},
-        {Build_Watchtower, "LookoutTowerController"},
-        {Build_HeroCemetery, "CemeteryController"},
-        {Build_HeroExpAltar, "HeroController"},
-        {Build_WarHalls, "PalaceOfWarController"},
-        {Build_Market, "MarketController"},
-        {Build_ArmouredBase, "ArmorProductController"},
-        {Build_Airport, "PlaneProductController"},
-        {Build_Farm, "FarmViewController"},
-        {Build_Loggingfield, "WoodHomeViewController"},
-        {Build_Quarry, "StoneHomeViewController"},
-        {Build_Ore, "MineHomeViewController"},
-        {Build_GoblinShop, "GoblinShopController"},
+        {Build_Castle, VARO_SCREEN("MainBuildViewController")},
+        {Build_Wall, VARO_SCREEN("DefenceProductController")},
+        {Build_Barrack, VARO_SCREEN("ArmyProductController")},
+        {Build_Embassy, VARO_SCREEN("EmbassyController")},
+        {Build_Prison, VARO_SCREEN("PrisonViewController")},
+        {Build_Villa, VARO_SCREEN("SilverHomeViewController")},
+        {Build_Smithy, VARO_SCREEN("ForgeController")},
+        {Build_Storehouse, VARO_SCREEN("StoreHouseViewController")},
+        {Build_Institute, VARO_SCREEN("TechController")},
+        {Build_Watchtower, VARO_SCREEN("LookoutTowerController")},
+        {Build_HeroCemetery, VARO_SCREEN("CemeteryController")},
+        {Build_HeroExpAltar, VARO_SCREEN("HeroController")},
+        {Build_WarHalls, VARO_SCREEN("PalaceOfWarController")},
+        {Build_Market, VARO_SCREEN("MarketController")},
+        {Build_ArmouredBase, VARO_SCREEN("ArmorProductController")},
+        {Build_Airport, VARO_SCREEN("PlaneProductController")},
+        {Build_Farm, VARO_SCREEN("FarmViewController")},
+        {Build_Loggingfield, VARO_SCREEN("WoodHomeViewController")},
+        {Build_Quarry, VARO_SCREEN("StoneHomeViewController")},
+        {Build_Ore, VARO_SCREEN("MineHomeViewController")},
+        {Build_GoblinShop, VARO_SCREEN("GoblinShopController")},
     };
     return screens;
 }
@@ -186,9 +186,11 @@ void buildBuildingToLevel(int64_t type, int64_t level, std::optional<TroopInfo> 
 void openTreatController(int64_t type) {
     using namespace Build_Cate;
     static const std::map<int64_t, std::string> screens = {
-        {Build_Barrack, "ArmyTreatController"},      {Build_ArmouredBase, "ArmorTreatController"},
-        {Build_Airport, "PlaneTreatController"},     {Build_Battery_1, "BatteryTreatController"},
-        {Build_Battery_2, "BatteryTreatController"},
+        {Build_Barrack, VARO_SCREEN("ArmyTreatController")},
+        {Build_ArmouredBase, VARO_SCREEN("ArmorTreatController")},
+        {Build_Airport, VARO_SCREEN("PlaneTreatController")},
+        {Build_Battery_1, VARO_SCREEN("BatteryTreatController")},
+        {Build_Battery_2, VARO_SCREEN("BatteryTreatController")},
     };
     auto screen = screens.find(type);
     if (screen == screens.end()) {
@@ -207,7 +209,7 @@ void doBuildTask(int64_t taskID) {
     TaskLT::Goal goal = TaskLT::GetTaskTarget(taskID).value_or(TaskLT::Goal{});
     const std::string kind = goal.empty() ? std::string() : goal[0];
     if (kind == "5" || kind == "2") {
-        navigator().pushViewController("CreepsAndResFindLayer", plat::Record::object(), false);
+        navigator().pushViewController(VARO_SCREEN("CreepsAndResFindLayer"), plat::Record::object(), false);
         return;
     }
     const config::Row* index = TaskLT::GetTaskIndexByTaskID(taskID);
@@ -244,8 +246,8 @@ void doBuildTask(int64_t taskID) {
             plat::logErrorf("functionCommon.doBuildTask taskID = {}: no research category {}", taskID, position);
             return;
         }
-        navigator().pushViewController("TechCommonViewController", {{"position", position}, {"cate", category->cate}},
-                                       false);
+        navigator().pushViewController(VARO_SCREEN("TechCommonViewController"),
+                                       {{"position", position}, {"cate", category->cate}}, false);
         return;
     }
     buildBuildingToLevel(ltable::wholeCell(*index, "BuildID").value_or(0), ltable::wholeCell(*index, "Lv").value_or(0));
@@ -264,7 +266,7 @@ void goToUnlockResearch(size_t categoryPosition) {
     }
     const CityItem* city = functionCommon::currentCity();
     if (city && city->GetBuildingLevel(Build_Cate::Build_Institute).first > 0) {
-        navigator().pushViewController("TechCommonViewController",
+        navigator().pushViewController(VARO_SCREEN("TechCommonViewController"),
                                        {{"position", categoryPosition}, {"cate", category->cate}}, false);
         return;
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenName.h"
 #include "app/command/MapPoint.h"
 #include "platform/core/Record.h"
 
@@ -25,7 +26,7 @@ public:
     virtual ~Navigator() = default;
     // Puts a registered screen on top of the stack (after popping to the
     // root when isRoot); args go to the screen's factory.
-    virtual void pushViewController(const std::string& screen, const plat::Record& args, bool isRoot);
+    virtual void pushViewController(const ScreenName& screen, const plat::Record& args, bool isRoot);
     virtual void popToRootViewController();
     // The world map, centred on the tile or on the own city.
     virtual void gotoWorldMapPos(std::optional<MapPoint> tile);

@@ -45,7 +45,7 @@ void goToChapterOf(int64_t zoneID) {
     plat::Record zones = plat::Record::array();
     for (int64_t z : target->zoneList_) zones.push_back(z);
     navigator().pushViewController(
-        "BarrierController",
+        VARO_SCREEN("BarrierController"),
         {{"chapterID", target->chapterID_}, {"open", target->open_}, {"cross", target->cross_}, {"zoneList", zones}},
         false);
 }

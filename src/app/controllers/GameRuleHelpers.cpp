@@ -63,10 +63,12 @@ std::vector<ArmyEntry>& sortArmyList(std::vector<ArmyEntry>& list) {
     return list;
 }
 
-void getItemsByItemID(int64_t objectID) { ScreenRegistry::global().open("ChoiceViewWindow", {{"itemID", objectID}}); }
+void getItemsByItemID(int64_t objectID) {
+    ScreenRegistry::global().open(VARO_SCREEN("ChoiceViewWindow"), {{"itemID", objectID}});
+}
 
 void popItemDetailWiondwWithObtainButton(const plat::Record& param) {
-    ScreenRegistry::global().open("ObtainItemWindow", param);
+    ScreenRegistry::global().open(VARO_SCREEN("ObtainItemWindow"), param);
 }
 
 void popTipWindow(const SimpleTipParam& param) {
@@ -107,11 +109,11 @@ void showGoldNotEnough() {
 
 void jumpToAlliance() {
     if (inAlliance()) {
-        navigator().pushViewController("AllianceViewController", plat::Record::object(), true);
+        navigator().pushViewController(VARO_SCREEN("AllianceViewController"), plat::Record::object(), true);
         return;
     }
-    navigator().pushViewController("AllianceCreateController", plat::Record::object(), true);
-    ScreenRegistry::global().open("NotJoinAllianceView");
+    navigator().pushViewController(VARO_SCREEN("AllianceCreateController"), plat::Record::object(), true);
+    ScreenRegistry::global().open(VARO_SCREEN("NotJoinAllianceView"));
 }
 
 void openModuleById(int64_t id) {
@@ -130,11 +132,12 @@ void openModuleById(int64_t id) {
         return;
     }
     if (id == module_recharge) {
-        if (offers() && !offers()().empty()) ScreenRegistry::global().open("RechargeCell");
+        if (offers() && !offers()().empty()) ScreenRegistry::global().open(VARO_SCREEN("RechargeCell"));
         return;
     }
-    static const std::map<int64_t, std::string> screens = {
-        {module_hero, "HeroViewController"}, {module_task, "TaskViewController"}, {module_talk, "ChatController"}};
+    static const std::map<int64_t, std::string> screens = {{module_hero, VARO_SCREEN("HeroViewController")},
+                                                           {module_task, VARO_SCREEN("TaskViewController")},
+                                                           {module_talk, VARO_SCREEN("ChatController")}};
     auto screen = screens.find(id);
     if (screen == screens.end()) {
         plat::logInfof("未绑定模块 ID：{}", id);

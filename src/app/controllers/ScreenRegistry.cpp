@@ -4,6 +4,7 @@
 
 #include "app/logic/TableChecks.h"
 #include "app/models/ErrHandle.h"
+#include "app/widgets/TapOrigin.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Node.h"
 
@@ -27,6 +28,13 @@ bool ScreenRegistry::add(ScreenEntry entry) {
     return true;
 }
 
+bool ScreenRegistry::remove(std::string_view name) {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const ScreenEntry& e) { return e.name == name; });
+    if (it == entries_.end()) return false;
+    entries_.erase(it);
+    return true;
+}
+
 const ScreenEntry* ScreenRegistry::find(std::string_view name) const {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const ScreenEntry& e) { return e.name == name; });
     return it == entries_.end() ? nullptr : &*it;
@@ -40,14 +48,10 @@ std::vector<std::string> ScreenRegistry::names() const {
     return out;
 }
 
-std::shared_ptr<plat::Node> ScreenRegistry::make(std::string_view name, const plat::Record& args) const {
-    const ScreenEntry* entry = find(name);
-    if (entry == nullptr) {
-        plat::logErrorf("ScreenRegistry: no screen named \"{}\"", name);
-        return nullptr;
-    }
-    auto node = entry->make(args);
-    if (!node) plat::logErrorf("ScreenRegistry: the factory of \"{}\" made nothing", name);
+std::shared_ptr<plat::Node> ScreenRegistry::make(const ScreenName& name, const plat::Record& args) {
+    if (refuseMissing(name)) return nullptr;
+    auto node = find(name.str())->make(args);
+    if (!node) plat::logErrorf("ScreenRegistry: the factory of \"{}\" made nothing", name.str());
     return node;
 }
 
@@ -63,33 +67,72 @@ std::optional<std::string> switchedOff(const ScreenEntry& entry) {
 
 }  // namespace
 
-bool ScreenRegistry::open(std::string_view name, const plat::Record& args) {
-    opened_.push_back({std::string(name), args});
-    const ScreenEntry* entry = find(name);
-    if (entry == nullptr) {
-        plat::logErrorf("ScreenRegistry: no screen named \"{}\"", name);
-        return false;
-    }
+bool ScreenRegistry::open(const ScreenName& name, const plat::Record& args) {
+    opened_.push_back({name.str(), args});
+    if (refuseMissing(name)) return false;
+    const ScreenEntry* entry = find(name.str());
     if (const auto off = switchedOff(*entry)) {
-        plat::logErrorf("ScreenRegistry: \"{}\" is switched off: its data ({}) does not load", name, *off);
+        plat::logErrorf("ScreenRegistry: \"{}\" is switched off: its data ({}) does not load", name.str(), *off);
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_screen_data"));
         return false;
     }
     if (entry->kind == ScreenKind::Overlay) return make(name, args) != nullptr;
     if (!host_) {
-        plat::logInfof("ScreenRegistry: open \"{}\" (no screen host yet)", name);
+        plat::logInfof("ScreenRegistry: open \"{}\" (no screen host yet)", name.str());
         return false;
     }
     auto node = make(name, args);
     if (!node) return false;
     if (!host_(*entry, node, args)) {
-        plat::logErrorf("ScreenRegistry: \"{}\" could not be shown", name);
+        plat::logErrorf("ScreenRegistry: \"{}\" could not be shown", name.str());
         return false;
     }
     return true;
 }
 
 void ScreenRegistry::setHost(Host host) { host_ = std::move(host); }
+
+namespace {
+
+void addAsker(std::vector<MissingScreen>& list, const std::string& name, const std::string& asker) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const MissingScreen& m) { return m.name == name; });
+    if (it == list.end()) it = list.insert(list.end(), MissingScreen{name, {}});
+    if (std::find(it->askers.begin(), it->askers.end(), asker) == it->askers.end()) it->askers.push_back(asker);
+}
+
+}  // namespace
+
+bool ScreenRegistry::noteAsked(const ScreenName& name) {
+    if (find(name.str()) != nullptr) return true;
+    noteMissing(name);
+    return false;
+}
+
+std::string ScreenRegistry::noteMissing(const ScreenName& name) {
+    const std::string tap = taporigin::current();
+    const std::string site = name.site();
+    std::string asker = tap.empty() ? site : site.empty() ? tap : tap + " (" + site + ")";
+    if (asker.empty()) asker = "the code";
+    addAsker(asked_, name.str(), asker);
+    return asker;
+}
+
+bool ScreenRegistry::refuseMissing(const ScreenName& name) {
+    if (find(name.str()) != nullptr) return false;
+    plat::logErrorf("ScreenRegistry: no screen named \"{}\" (asked by {})", name.str(), noteMissing(name));
+    return true;
+}
+
+std::vector<MissingScreen> ScreenRegistry::missing() const {
+    std::vector<MissingScreen> out;
+    for (const screenask::Ask& ask : screenask::declaredAsks())
+        if (find(ask.name) == nullptr) addAsker(out, ask.name, ask.site);
+    for (const MissingScreen& m : asked_)
+        for (const std::string& asker : m.askers) addAsker(out, m.name, asker);
+    std::sort(out.begin(), out.end(), [](const MissingScreen& a, const MissingScreen& b) { return a.name < b.name; });
+    for (MissingScreen& m : out) std::sort(m.askers.begin(), m.askers.end());
+    return out;
+}
 
 std::optional<std::string> screenArg(const plat::Record& args, const char* key) {
     if (!args.is_object()) return std::nullopt;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ScreenName.h"
 #include "platform/core/Record.h"
 #include "platform/core/UniqueName.h"
 
@@ -49,6 +50,12 @@ struct ScreenOptions {
     // --open and the all-screens test run it with the arguments when the
     // main scene is up, before the delay.
     std::function<void(const plat::Record& args)> beforeOpen;
+    // Lists, tables or scroll views of the screen (by name) that the demo
+    // account fills: the all-screens test fails where one shows no row.
+    std::vector<std::string> filledLists;
+    // The screen asks the server for its data as it opens: the all-screens
+    // test fails when it asked for none or a request of it went unanswered.
+    bool waitsForData = false;
     ScreenOptions& z(int order) {
         zOrder = order;
         return *this;
@@ -63,6 +70,14 @@ struct ScreenOptions {
     }
     ScreenOptions& demo(std::string json) {
         demoArgs = std::move(json);
+        return *this;
+    }
+    ScreenOptions& fills(std::string list) {
+        filledLists.push_back(std::move(list));
+        return *this;
+    }
+    ScreenOptions& waits() {
+        waitsForData = true;
         return *this;
     }
     ScreenOptions& needs(std::string tableOrFeature) {
@@ -88,6 +103,14 @@ const char* screenKindName(ScreenKind kind);
 // whole number (a factory then takes its own default).
 std::optional<int64_t> integerArg(const plat::Record& args, const char* key);
 
+// A name that was asked for and that nothing registers, with who asked: the
+// places of the code that write it ("src/...cpp:LINE") and, for a name
+// asked while running, the tapped widget's path beside the place.
+struct MissingScreen {
+    std::string name;
+    std::vector<std::string> askers;
+};
+
 class ScreenRegistry {
 public:
     // Shows a made node; returns false when it could not.
@@ -102,6 +125,8 @@ public:
     // A second entry under a taken name is refused with an error line; the
     // first one stays.
     bool add(ScreenEntry entry);
+    // Takes an entry back: a test's stand-in for a screen not built yet.
+    bool remove(std::string_view name);
     const ScreenEntry* find(std::string_view name) const;
     // Registered names, sorted.
     std::vector<std::string> names() const;
@@ -109,17 +134,34 @@ public:
     // Makes the named node and hands it to the host. An unknown name, a
     // screen whose data tables are switched off (with a tip), a factory that
     // makes nothing or a host that refuses gives false and a log line. Every open is also recorded (tests read
-    // opened()).
-    bool open(std::string_view name, const plat::Record& args = plat::Record::object());
-    std::shared_ptr<plat::Node> make(std::string_view name, const plat::Record& args = plat::Record::object()) const;
+    // opened()). An unknown name is noted with who asked (missing()).
+    bool open(const ScreenName& name, const plat::Record& args = plat::Record::object());
+    std::shared_ptr<plat::Node> make(const ScreenName& name, const plat::Record& args = plat::Record::object());
+
+    // True when the name is registered; else notes it with who asked, for an
+    // opener that looks before it opens and says itself why nothing opens.
+    bool noteAsked(const ScreenName& name);
+    // Every name that the code declares it asks for or that was asked while
+    // running, and that nothing registers, sorted by name.
+    std::vector<MissingScreen> missing() const;
+    // The names asked while running that nothing registers, with who asked.
+    const std::vector<MissingScreen>& askedWhileRunning() const { return asked_; }
+    // The names asked while running are forgotten (the declared ones stay).
+    void clearAsked() { asked_.clear(); }
 
     void setHost(Host host);
     const std::vector<OpenRecord>& opened() const { return opened_; }
     void clearOpened() { opened_.clear(); }
 
 private:
+    // Notes the name with who asked and returns who.
+    std::string noteMissing(const ScreenName& name);
+    // A name nothing registers, noted and logged with who asked.
+    bool refuseMissing(const ScreenName& name);
+
     std::vector<ScreenEntry> entries_;
     std::vector<OpenRecord> opened_;
+    std::vector<MissingScreen> asked_;
     Host host_;
 };
 

@@ -68,21 +68,21 @@ int64_t categoryOf(int64_t objectId) { return ItemLibClassify::GetCateIDOID(obje
 
 void openItemDetail(int64_t objectId, int64_t cate, int64_t obtainBuy) {
     plat::Record args = plat::Record::object();
-    std::string window;
+    DeclaredScreen window;
     if (cate == objectCateID::ARMY) {
-        window = "EliteTroopInfoLayer";
+        window = VARO_SCREEN("EliteTroopInfoLayer");
         args["troopID"] = objectId;
     } else if (obtainBuy != 0) {
-        window = "BagItemWindow";
+        window = VARO_SCREEN("BagItemWindow");
         args = {{"objID", obtainBuy}, {"type", 1}, {"shopId", obtainBuy}, {"priceGet", 50}, {"notPopErr", true}};
     } else {
-        window = "ExchangeDetailWindow";
+        window = VARO_SCREEN("ExchangeDetailWindow");
         args = {{"goalKey", objectId}, {"title", i18nText("items_lab_info")}};
     }
     if (auto node = ScreenRegistry::global().make(window, args))
         functionCommon::addWidgetToCurWindow(node, functionCommon::PopupZ::kWindow);
     else
-        plat::logErrorf("ccs.createItemLayer: the window {} is not available", window);
+        plat::logErrorf("ccs.createItemLayer: the window {} is not available", window.name);
 }
 
 }  // namespace
@@ -314,7 +314,7 @@ void addBlankCircle(plat::Node*, bool) {}
 
 plat::Node::Ptr createItemObject(int type, const plat::Record& params) {
     if (type != 0 && type != 1) return nullptr;
-    return ScreenRegistry::global().make(type == 0 ? "ObjetcItem" : "ObjetcWideItem", params);
+    return ScreenRegistry::global().make(type == 0 ? VARO_SCREEN("ObjetcItem") : VARO_SCREEN("ObjetcWideItem"), params);
 }
 
 ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail, int bgType, int64_t obtainBuy) {

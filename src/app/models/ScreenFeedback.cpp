@@ -28,9 +28,9 @@ void playSound(std::string_view key) {
     if (gHost) gHost->playSound(key);
 }
 
-bool openWindow(std::string_view name, const plat::Record& args, int zOrder) {
+bool openWindow(const ScreenName& name, const plat::Record& args, int zOrder) {
     if (gHost) return gHost->openWindow(name, args, zOrder);
-    plat::logInfof("window {} not shown (no screens)", name);
+    plat::logInfof("window {} not shown (no screens)", name.str());
     return false;
 }
 

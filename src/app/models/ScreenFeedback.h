@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ScreenName.h"
 #include "app/command/ObjectIdPair.h"
 #include "platform/core/RecordFwd.h"
 
@@ -59,7 +60,7 @@ public:
     // A sound effect by its key (WholeDefine::Sound), when sounds are on.
     virtual void playSound(std::string_view key) = 0;
     // Adds the window registered under the name over the running scene.
-    virtual bool openWindow(std::string_view name, const plat::Record& args, int zOrder) = 0;
+    virtual bool openWindow(const ScreenName& name, const plat::Record& args, int zOrder) = 0;
     // True while the circle roulette spins: it shows its own gains.
     virtual bool isCircleRouletteRunning() const = 0;
     // The tip that a hero not yet unlocked now has the pieces it needs.
@@ -75,7 +76,7 @@ ScreenFeedback* host();
 void setPopInfo(const PopInfo& info);
 void stopWaiting();
 void playSound(std::string_view key);
-bool openWindow(std::string_view name, const plat::Record& args, int zOrder);
+bool openWindow(const ScreenName& name, const plat::Record& args, int zOrder);
 bool isCircleRouletteRunning();
 void showHeroPieceTip(int64_t pieceId);
 

@@ -18,7 +18,7 @@ public:
     void stopWaiting() override { WaitingView::stopWaiting(); }
     void playSound(std::string_view key) override { functionCommon::playSoundDeffect(key); }
     // Windows stand at the order they registered with.
-    bool openWindow(std::string_view name, const plat::Record& args, int) override {
+    bool openWindow(const ScreenName& name, const plat::Record& args, int) override {
         return ScreenRegistry::global().open(name, args);
     }
     // No roulette spins in this client yet.

@@ -7,6 +7,7 @@
 #include "app/util/functionCommon/Dump.h"
 #include "app/widgets/NodeEx.h"
 #include "app/widgets/Sounds.h"
+#include "app/widgets/TapOrigin.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -55,7 +56,10 @@ void listen(plat::ui::Widget& w, MoveRule rule, std::function<void(plat::ui::Wid
                     break;
                 case plat::ui::TouchEventType::Ended: {
                     const bool counts = rule == MoveRule::None ? !counter->moved : counter->moves <= kTapMaxMoves;
-                    if (counts && global().btnStatus) tapped(widget);
+                    if (counts && global().btnStatus) {
+                        const taporigin::Scope origin(widget);
+                        tapped(widget);
+                    }
                     break;
                 }
                 case plat::ui::TouchEventType::Canceled:
@@ -160,6 +164,7 @@ void addWidgetTouchEventListener(plat::Node* node, std::function<void(plat::Node
                 }
             }
             if (e.name == eventName && global().btnStatus) {
+                const taporigin::Scope origin(*self);
                 sound.play();
                 if (callback) callback(*self);
             }

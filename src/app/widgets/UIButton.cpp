@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "app/widgets/TapOrigin.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
@@ -87,6 +89,9 @@ plat::Label* UIButton::getButtonLabel(const std::string& state) const {
 }
 
 UIButton& UIButton::setButtonLabelString(const std::string& text) {
+    // A button made without a title takes one, of the size a layout's title
+    // has by default: a title asked for is shown, never dropped.
+    if (labels_.empty() && !text.empty()) return setButtonLabel(plat::Label::createWithSystemFont(text, "", 24));
     for (auto& [state, label] : labels_)
         if (label) label->setString(text);
     return *this;
@@ -111,6 +116,14 @@ UIButton& UIButton::setTitleColor(const std::string& state, plat::Color color) {
 void UIButton::setTitleFontSize(float size) {
     for (auto& [state, label] : labels_)
         if (label) label->setSystemFontSize(size);
+}
+
+void UIButton::fitTitleWidth(float width) {
+    for (auto& [state, label] : labels_) {
+        if (!label) continue;
+        label->setScale(1);
+        if (const float w = label->getContentSize().width; w > width && width > 0) label->setScale(width / w);
+    }
 }
 
 void UIButton::setButtonLabelOffset(float x, float y) {
@@ -222,6 +235,8 @@ void UIButton::dispatchButtonEvent(ButtonEvent& event) {
     auto keep = weak_from_this().lock();
     Listeners* list = listenersOf(event.name);
     if (!list) return;
+    std::optional<taporigin::Scope> origin;
+    if (event.name == CLICKED_EVENT) origin.emplace(*this);
     list->dispatch([&](Listeners::Entry& e) {
         if (e.fn) e.fn(event);
         return !event.stopped;

@@ -74,6 +74,9 @@ public:
     UIButton& setTitleColor(plat::Color color);
     UIButton& setTitleColor(const std::string& state, plat::Color color);
     void setTitleFontSize(float size);
+    // Each state's title wider than `width` shrinks to it (a long translation
+    // on a button sized for the short one).
+    void fitTitleWidth(float width);
     plat::Vec2 getButtonLabelOffset() const { return labelOffset_; }
     void setButtonLabelOffset(float x, float y);
     int getButtonLabelAlignment() const { return labelAlign_; }

@@ -15,7 +15,9 @@ uint32_t fnv1a(std::string_view s) {
     return h;
 }
 
-// HSV with full-range hue; saturation and value keep the text readable.
+// HSV with full-range hue. The box is dark and its frame and name light: the
+// game's texts are light, made for dark art, and a box stands where the art
+// would be under them.
 Color fromHsv(float hue, float sat, float val) {
     const float c = val * sat;
     const float hp = hue / 60.0f;
@@ -36,8 +38,8 @@ std::string placeholderTitle(std::string_view imageName) {
     return std::string(imageName);
 }
 
-Color placeholderColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.45f, 0.80f); }
+Color placeholderColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.50f, 0.28f); }
 
-Color placeholderFrameColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.60f, 0.40f); }
+Color placeholderFrameColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.35f, 0.75f); }
 
 }  // namespace plat::render

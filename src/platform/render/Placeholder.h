@@ -9,7 +9,7 @@
 namespace plat::render {
 
 Color placeholderColor(std::string_view imageName);
-// Darker, for the frame.
+// Lighter, for the frame and the name.
 Color placeholderFrameColor(std::string_view imageName);
 // The text written in the box: the name without a sprite frame's "#".
 std::string placeholderTitle(std::string_view imageName);

@@ -123,12 +123,16 @@ Node& ScreenKit::get(const std::string& nameOrPath) const {
 }
 
 std::string ScreenKit::text(const std::string& nameOrPath) const {
-    Node& n = get(nameOrPath);
-    if (auto* t = dynamic_cast<ui::LabelWidget*>(&n)) return t->getString();
-    if (auto* l = dynamic_cast<Label*>(&n)) return l->getString();
-    if (auto* b = dynamic_cast<ui::Button*>(&n)) return b->getTitleText();
-    if (auto* e = dynamic_cast<ui::EditBox*>(&n)) return e->getText();
+    if (auto t = textOf(get(nameOrPath))) return *t;
     throw std::runtime_error("ScreenKit: \"" + nameOrPath + "\" shows no text");
+}
+
+std::optional<std::string> ScreenKit::textOf(const Node& n) {
+    if (auto* t = dynamic_cast<const ui::LabelWidget*>(&n)) return t->getString();
+    if (auto* l = dynamic_cast<const Label*>(&n)) return l->getString();
+    if (auto* b = dynamic_cast<const ui::Button*>(&n)) return b->getTitleText();
+    if (auto* e = dynamic_cast<const ui::EditBox*>(&n)) return e->getText();
+    return std::nullopt;
 }
 
 bool ScreenKit::isShown(const std::string& nameOrPath) const {

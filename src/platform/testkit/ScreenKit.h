@@ -10,6 +10,7 @@
 // while the kit lives is a test failure when the kit goes, unless the test
 // took it as expected (takeMissingWidgets).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
     }
     // The text of a Text, TextBMFont, Label, Button title or EditBox.
     std::string text(const std::string& nameOrPath) const;
+    // The same of a node; nothing for a node that shows no text.
+    static std::optional<std::string> textOf(const Node& node);
     // Visible with all its ancestors, and on the running scene.
     bool isShown(const std::string& nameOrPath) const;
     static Vec2 centreOf(const Node& node);

@@ -221,8 +221,9 @@ TEST_F(EventScreensTest, ThePersonalScreenAsksItsRankingAndFillsTheRankTab) {
     navigator().clearSteps();
     hub->rows()[0]->onTap();
     ASSERT_EQ(navigator().steps(), (std::vector<std::string>{"push ActivityPersonalController"}));
-    auto screen = kit.show(std::dynamic_pointer_cast<ActivityPersonalController>(ScreenRegistry::global().make(
-        "ActivityPersonalController", activity::argsOf(activity::Entry{solo::Solo_Player, 150, 9001, false}))));
+    auto screen = kit.show(std::dynamic_pointer_cast<ActivityPersonalController>(
+        ScreenRegistry::global().make(VARO_SCREEN("ActivityPersonalController"),
+                                      activity::argsOf(activity::Entry{solo::Solo_Player, 150, 9001, false}))));
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->tabBuilt(0));
     EXPECT_FALSE(screen->tabBuilt(1));

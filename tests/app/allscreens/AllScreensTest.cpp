@@ -14,6 +14,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ModuleMgr.h"
@@ -28,6 +29,7 @@
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/kit/screen/BackKey.h"
+#include "app/models/DataLoadMgr.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
@@ -63,27 +65,150 @@ const std::vector<std::string> kKnownLines = {"Armature: file \"login_animation.
 // queues, of which the client has none yet.
 const std::set<std::string> kFilledLater = {"AllTimeQueueView", "LauncherScene", "LoginScene", "MainScene"};
 
-// The known exceptions: a screen, the kind of finding it is let off
-// (screenchecks' kinds), and why. Each goes when its cause is mended.
+// The known exceptions, in one list: a screen ("*": every screen that shows
+// that widget, a part shared by several), the kind of finding it is let off
+// (screenchecks' kinds), the widget the finding names (a part of its path or
+// text; empty: any of that kind) and why. Each goes when its cause is mended.
 struct KnownFault {
     const char* screen;
     const char* check;
+    const char* widget;
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
     // Not a fault: the bar's rule puts both badges on the button's corner,
     // the later one on top.
-    {"MainBottomLayer", "overlap", "the alliance button's count and gift badges share one corner by design"},
+    {"MainBottomLayer", "overlap", "", "the alliance button's count and gift badges share one corner by design"},
     // The events button's badge stands at its fixed (106, 110), the corner of
     // the full-size art; the placeholder button is smaller, at the screen's edge.
-    {"MainLayerBtnManager", "off-screen", "the events button's badge at the full-size art's corner"},
-    {"MainCityLayer", "off-screen", "the events button's badge at the full-size art's corner"},
-    {"MainScene", "off-screen", "the events button's badge at the full-size art's corner"},
+    {"MainLayerBtnManager", "off-screen", "", "the events button's badge at the full-size art's corner"},
+    {"MainCityLayer", "off-screen", "", "the events button's badge at the full-size art's corner"},
+    {"MainScene", "off-screen", "", "the events button's badge at the full-size art's corner"},
+    // Found by the stricter checks, faults of their screens left for now.
+    {"*", "text", "lab_lang",
+     "the alliance's language shows its constant's name \"ENGLISH\", as the alliance lookup gives it: the texts hold "
+     "no language's own name yet"},
+    {"*", "blank-button", "AllianceApplicationCell/btn_check", "the applicant rows' check buttons show no title"},
+    {"FirstPayLayer", "over-widget", "lab_price", "the first-pay page's price captions lie under their buttons"},
+    {"RechargeCellCenterLayer", "contrast", "lab_count", "the month-card totals stand out too little from their cell"},
+    // What the check's own stage makes, or the game's design: a part of other
+    // screens opened alone over the city, the city under the main screen.
+    {"*", "over-widget", "MainCityLayer/city_scroll",
+     "the city scrolls under the main screen's bars and side buttons: its buildings pass under their texts"},
+    {"*", "contrast", "BuildingsLayer_20007_1/HeadShakeLayer/lab_time",
+     "the smithy's bubble countdown stands on the city's light ground art, not on a panel"},
+    {"*", "contrast", "main_header/btn_recharge",
+     "the recharge button's gold figure on the button's green art, over the city"},
+    {"NewStyleTableWithHead", "contrast", "",
+     "a part of other screens shown alone over the city: its screens put it on their panel"},
+    {"LabelsView", "contrast", "",
+     "a part of other screens shown alone over the city: its screens put it on their panel"},
+    {"ObjetcItem", "contrast", "",
+     "a part of other screens shown alone over the city: its screens put it on their panel"},
+    {"ObjetcWideItem", "contrast", "",
+     "a part of other screens shown alone over the city: its screens put it on their panel"},
+    {"CircleScroll", "contrast", "",
+     "a part of other screens shown alone over the city: its screens put it on their panel"},
+    {"AllTimeQueueView", "contrast", "",
+     "the queue panel's \"More\" stands on the city: the main layer shows it over the city by design"},
+    {"MovieScene", "blank-button", "MovieLayer",
+     "the skip button of the opening film is its art alone (the film's own picture)"},
+    // Found by the stricter checks and left for their screens: each names the
+    // fault ("stand-in": the placeholder of art the tree does not ship).
+    {"*", "contrast", "zhu_chen_shen_ji_li_bao_1/panel_tab/btn_",
+     "the unselected tab's khaki title, in the colour the game gives it, on the tab art's dark stand-in"},
+    {"*", "contrast", "ResourceCellLayer/panel_cell/lab_",
+     "the resource rows' grey and red figures on the row art's dark stand-in"},
+    {"*", "contrast", "building_info/lab_name",
+     "the building information's name in its dark brown on the name plate's dark stand-in"},
+    {"*", "contrast", "camp_product_new/panel_resource",
+     "the training costs' figures in their dark colour on the cost row's dark stand-in"},
+    {"FarmViewController", "contrast", "lab_totalhourlyupkeep",
+     "the farm's upkeep in the game's red on the row art's dark stand-in"},
+    {"MainBuildViewController", "contrast", "lab_upkeep",
+     "the castle's upkeep in the game's red on the row art's dark stand-in"},
+    {"*", "over-widget", "march_troop_cell/edit_count", "the march rows' count field stands across the slider's end"},
+    {"*", "over-widget", "TechCell/keji_cell/lab_describe",
+     "the technology cell's Russian description runs under the cell's icon"},
+    {"*", "blank-button", "yingxiong/panel_role_bottom/btn_",
+     "the hero page's side buttons show their round frame only: the layout gives them no icon"},
+    {"*", "over-widget", "yingxiong/panel_",
+     "the hero page's name, post and state lie on and under the name plate's buttons of its layout"},
+    {"HeroViewController", "small-text", "lab_equip_level", "the equipment slot's level at the slot's small size"},
+    {"*", "blank-button", "ResourceCellLayer/panel_cell/btn_getresource",
+     "the resource row's go button is given no title"},
+    {"PrisonViewController", "blank-button", "btn_detail", "the prisoner row's detail button is given no title"},
+    {"*", "blank-button", "button_goto", "the recommended task's go button is given no title"},
+    {"CollectCoordinateWindow", "out-of-box", "CollectCoordinateCell/btn_",
+     "the bookmark row's buttons are given a size while their art and titles are drawn around their corner: the "
+     "titles stand half a button off the buttons' boxes"},
+    {"GrowUpPlanController", "blank-button", "GrowUpPlanItem/btn_plan",
+     "the plan row's button is left without its title"},
+    {"ResourceGetController", "blank-button", "prop_item_cell/btn_buy",
+     "the item row's buy button shows its price beside it, not on it"},
+    {"AllianceFortressShop", "blank-button", "btn_buy", "the shop row's Russian price is laid beside its buy button"},
+    {"MailController", "contrast", "MailCellLayer/you_jian_huadong/lab_tittle",
+     "a lost battle's title in the game's red on the mail row art's dark stand-in"},
+    {"AllianceFortressShop", "contrast", "AllianceFortressShopCell/panel_cell/lab_",
+     "the shop rows' level and loyalty in their dark colours on the row art's dark stand-in"},
+    {"BuildingsLayer", "over-widget", "img_cityName_bg/lab_name",
+     "the smithy's name plate lies under its bubble button"},
+    {"FortressLayer", "over-widget", "panel_window/btn_",
+     "the fortress pop-up's button titles lie under the icons beside them"},
+    {"HeroController", "over-widget", "hero_unlock/lab_lv",
+     "the locked hero's level lies under the experience bar's frame"},
+    {"HeroLevelUpInfo", "contrast", "hero_level_up/lab_text",
+     "the level-up text's grey on the window art's dark stand-in"},
+    {"MVipController", "over-widget", "lab_badge_10", "the tenth level badge's figure is wider than its badge button"},
+    {"MainBottomLayer", "over-widget", "badge/",
+     "the alliance button's badge figure lies under its red circle, and the chat line under the badge"},
+    {"MainFortUpgrade", "contrast", "panel_content/lab_name",
+     "the castle reward names' colours on the reward row art's dark stand-in"},
+    {"MapBulidingListController", "over-widget", "btn_fund/lab_fund",
+     "the Russian fund figure runs under the fund icon"},
+    {"ObjListController", "contrast", "object_cell/lab_obj_name",
+     "the object names' quality colours on the cell art's dark stand-in"},
+    {"*", "small-text", "object_cell/lab_obj_name", "a long object name shrinks to its cell's width"},
+    {"PlayerMainMessageController", "over-widget", "btn_buy_health",
+     "the buy stamina title crosses the stamina button beside it"},
+    {"*", "small-text", "ScienceCardRowLayer", "a long Russian card name shrinks to its cell's width"},
+    {"ScienceCardMainController", "over-widget", "bottom_bar/lab_count",
+     "the card count lies across the bottom bar's buttons"},
+    {"ScienceConvertController", "over-widget", "strip_convert_result_card",
+     "the result strip's title crosses the point icon"},
+    {"SelectAccountWindow", "contrast", "lab_server_name",
+     "the role rows' server name in its dark colour on the row art's dark stand-in"},
+    {"SlideSplitButton", "over-widget", "countdown", "the ring slot's countdown crosses the ring's edge"},
+    {"TitanReformController", "over-widget", "titan_reform/lab_",
+     "the reform's sixth figure row lies under the reform button"},
+    {"BonusController", "small-text", "lab_count_1", "the login bonus cell's count at the cell's small size"},
+    {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button"},
+    {"WorldMiniMapController", "small-text", "legend_", "a long legend line shrinks to the legend's width"},
+    {"BattleCoursePopView", "contrast", "lab_battle",
+     "the battle line in the colour the game gives it on the pop-up art's dark stand-in"},
+    {"CabinetViewController", "contrast", "CabinetCellLayer/post_",
+     "the posts' bonus lines in the colour the game gives them on the cell art's dark stand-in"},
+    {"CabinetViewController", "small-text", "CabinetCellLayer/post_",
+     "a long Russian bonus line shrinks to the cell's width"},
+    {"ChatController", "contrast", "DialogOtherCell/root/lab_content",
+     "a game notice's text in the game's yellow on the bubble's light art"},
+    {"ChatController", "contrast", "DialogOtherCell/root/panel_temp/lab_name",
+     "a game notice's name in the game's red on the chat's dark ground"},
+    {"ChatController", "contrast", "DialogOtherCell/root/lab_origial",
+     "the translate toggle's grey on the translate button's stand-in"},
+    {"MailInvestigateController", "text", "MailResourceCell",
+     "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design"},
+    {"CitiesLayer", "overlap", "img_cityName_bg/lab_",
+     "a resource field's Arabic and Russian name, which holds its level, runs over the plate's level figure"},
+    {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
+     "a campaign stage's long name runs under its star pictures"},
 };
 
-bool declared(const std::string& screen, const std::string& check) {
+bool declared(const std::string& screen, const screenchecks::Finding& f) {
     for (const KnownFault& k : kKnownFaults)
-        if (screen == k.screen && check == k.check) return true;
+        if ((screen == k.screen || std::string_view(k.screen) == "*") && f.kind == k.check &&
+            f.detail.find(k.widget) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -124,7 +249,7 @@ std::vector<uint32_t> picture(const std::string& file = {}) {
 // The client as --open runs it against the local test server with the demo
 // account: the registry with every core object, bound to a real loopback
 // connection to the server, the demo account's store house and city loaded,
-// the main scene entered.
+// the start of play's first data asked for, the main scene entered.
 class AllScreensTest : public ::testing::TestWithParam<Case> {
 protected:
     plat::testkit::ScreenKit kit;
@@ -222,6 +347,9 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected" && server->openConnections() >= 1; }));
         auto& items = mgr<ItemCenter>();
         auto& city = mgr<CityMgr>();
+        // The first data, as the client's start of play asks for it once the
+        // store house is in (the armies, the map around the city, ...).
+        mgr<DataLoadMgr>();
         items.ReqInitGameData();
         ASSERT_TRUE(stepUntil([&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr; }));
         // The task lists, as the start of play asks for them.
@@ -254,6 +382,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         return;
     }
     plat::addLogSink(errors);
+    const size_t askedBefore = server->received().size(), unansweredBefore = server->unanswered().size();
     ASSERT_TRUE(ScreenRegistry::global().open(name, entry->demoArgs())) << name;
     kit.stepFrames(1);
     // Past the pop-ins and the entrances (the longest, a dialogue's panel
@@ -271,15 +400,32 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         entry->kind == ScreenKind::Scene ? plat::Director::shared().getRunningScene() : shown.get();
     if (subject) {
         const auto size = plat::Director::shared().getWinSize();
-        auto labels = screenchecks::labelFindings(*subject, plat::Rect(0, 0, size.width, size.height));
-        findings.insert(findings.end(), labels.begin(), labels.end());
+        const plat::Rect screen(0, 0, size.width, size.height);
+        const auto add = [&](std::vector<screenchecks::Finding> more) {
+            findings.insert(findings.end(), more.begin(), more.end());
+        };
+        add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en"));
+        add(screenchecks::buttonFindings(*subject, screen));
+        const auto shownLabels = screenchecks::shownLabels(*subject);
+        add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
+        add(screenchecks::listFindings(*subject, entry->options.filledLists));
+    }
+    if (entry->options.waitsForData) {
+        const auto requests = [](const std::vector<testserver::ReceivedCommand>& commands, size_t from) {
+            std::vector<screenchecks::Request> out;
+            for (size_t i = from; i < commands.size(); ++i) out.push_back({commands[i].cmd, commands[i].action});
+            return out;
+        };
+        if (auto missing = screenchecks::dataFinding(requests(server->received(), askedBefore),
+                                                     requests(server->unanswered(), unansweredBefore)))
+            findings.push_back(*missing);
     }
     if (entry->kind == ScreenKind::Screen)
         if (auto seen = screenchecks::seeThroughFinding()) findings.push_back(*seen);
 
     std::vector<screenchecks::Finding> failing;
     for (auto& f : findings) {
-        if (declared(name, f.kind))
+        if (declared(name, f))
             std::cout << "[known " << language.code << " " << name << "] " << f.kind << ": " << f.detail << "\n";
         else
             failing.push_back(std::move(f));
@@ -296,14 +442,18 @@ INSTANTIATE_TEST_SUITE_P(Registered, AllScreensTest, ::testing::ValuesIn(allCase
 // The declared exceptions, with their reasons, where a reader of the run
 // finds them; each names a registered screen and a kind the checks find.
 TEST(AllScreensExceptions, AreListedWithTheirReasons) {
-    const std::set<std::string> kinds = {screenchecks::kText,    screenchecks::kOffScreen,  screenchecks::kOutOfBox,
-                                         screenchecks::kOverlap, screenchecks::kSeeThrough, screenchecks::kErrorLine};
+    const std::set<std::string> kinds(std::begin(screenchecks::kAllKinds), std::end(screenchecks::kAllKinds));
     for (const KnownFault& k : kKnownFaults) {
         if (!*k.screen) continue;
-        EXPECT_NE(ScreenRegistry::global().find(k.screen), nullptr) << k.screen << " is not registered";
+        const bool everywhere = std::string_view(k.screen) == "*";
+        if (!everywhere) {
+            EXPECT_NE(ScreenRegistry::global().find(k.screen), nullptr) << k.screen << " is not registered";
+        }
+        EXPECT_FALSE(everywhere && !*k.widget) << "an exception of every screen names its widget";
         EXPECT_TRUE(kinds.count(k.check)) << k.screen << " declares the unknown check " << k.check;
         EXPECT_STRNE(k.reason, "") << k.screen << " declares " << k.check << " without a reason";
-        std::cout << "known exception: " << k.screen << " " << k.check << ": " << k.reason << "\n";
+        std::cout << "known exception: " << k.screen << " " << k.check << (*k.widget ? " " : "") << k.widget << ": "
+                  << k.reason << "\n";
     }
 }
 

@@ -2,16 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <regex>
+#include <set>
+#include <unordered_map>
 
 #include "app/scenes/MainLayer.h"
 #include "app/widgets/UIButton.h"
+#include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Sprite.h"
 #include "platform/render/Offscreen.h"
+#include "platform/render/Placeholder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 
 namespace screenchecks {
 namespace {
@@ -20,6 +30,12 @@ namespace {
 // joined by underscores ("tip_default_title").
 const std::regex kKeyLike("^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$");
 const std::regex kNil("(^|[^A-Za-z])nil([^A-Za-z]|$)");
+const std::regex kUnknown("(^|[^A-Za-z])unknown([^A-Za-z]|$)", std::regex::icase);
+// A constant's name in capitals ("ENGLISH", "HERO_POWER"): four capitals or
+// more, or capitals joined by an underscore.
+const std::regex kCapitalWord("(^|[^A-Za-z0-9_])([A-Z]{4,}|[A-Z][A-Z0-9]*_[A-Z0-9_]+)([^A-Za-z0-9_]|$)");
+// Words the game writes in capitals in every language.
+const std::set<std::string> kCapitalsEverywhere = {"BOSS"};
 const std::regex kLongDecimals("[0-9]\\.[0-9]{5,}");
 
 std::string_view trimmed(std::string_view s) {
@@ -141,15 +157,18 @@ constexpr size_t kSeenPixels = 400;
 
 }  // namespace
 
-std::optional<std::string> badText(std::string_view raw) {
+std::optional<std::string> badText(std::string_view raw, bool english) {
     const std::string_view text = trimmed(raw);
     if (text.empty()) return std::nullopt;
     const std::string s(text);
     if (s.find("%{") != std::string::npos) return "an unfilled placeholder";
-    if (s.find("unKnown") != std::string::npos) return "\"unKnown\"";
+    if (std::regex_search(s, kUnknown)) return "\"unknown\"";
     if (std::regex_search(s, kNil)) return "\"nil\"";
     if (std::regex_search(s, kLongDecimals)) return "a number with more than four decimals";
     if (std::regex_match(s, kKeyLike)) return "a text key";
+    if (!english)
+        for (std::sregex_iterator it(s.begin(), s.end(), kCapitalWord), end; it != end; ++it)
+            if (!kCapitalsEverywhere.count((*it)[2].str())) return "a constant's name \"" + (*it)[2].str() + "\"";
     return std::nullopt;
 }
 
@@ -185,30 +204,358 @@ std::vector<ShownLabel> shownLabels(const plat::Node& root) {
     return shown;
 }
 
-std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen) {
+namespace {
+
+// Nodes in the order the renderer draws them: a node's children of negative
+// z before it, the others after.
+void numberInDrawOrder(const plat::Node& node, std::unordered_map<const plat::Node*, size_t>& order) {
+    const auto& kids = node.getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(*kids[i], order);
+    order.emplace(&node, order.size());
+    for (; i < kids.size(); ++i) numberInDrawOrder(*kids[i], order);
+}
+
+bool isButton(const plat::Node& node) {
+    return dynamic_cast<const plat::ui::Button*>(&node) || dynamic_cast<const varo::UIButton*>(&node);
+}
+
+bool within(const plat::Node& node, const plat::Node& ancestor) {
+    for (const plat::Node* n = &node; n; n = n->getParent())
+        if (n == &ancestor) return true;
+    return false;
+}
+
+// A box as the clipping boxes above the node leave it; nothing when they
+// hide it all.
+std::optional<plat::Rect> seenPart(const plat::Node& node, plat::Rect box) {
+    std::optional<plat::Rect> seen = box;
+    for (const plat::Node* n = node.getParent(); n && seen; n = n->getParent())
+        if (const plat::Rect* clip = n->clipRect())
+            seen = intersection(*seen, n->nodeToWorldTransform().applyToRect(*clip));
+    return seen;
+}
+
+// A picture on the screen: a sprite that draws (an image, or its stand-in),
+// and the widget it is the image of (a button or an image view), or itself.
+struct ShownPicture {
+    const plat::Sprite* sprite = nullptr;
+    const plat::Node* owner = nullptr;
+    plat::Rect seen;
+};
+std::vector<ShownPicture> shownPictures(const plat::Node& root) {
+    std::vector<ShownPicture> shown;
+    const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
+        auto* sprite = dynamic_cast<plat::Sprite*>(&node);
+        if (!sprite || (sprite->getImageName().empty() && !sprite->getTexture())) return true;
+        if (sprite->getContentSize().empty() || !sprite->isEffectivelyVisible() || sprite->getDisplayedOpacity() == 0)
+            return true;
+        auto seen = seenPart(*sprite, worldBox(*sprite));
+        if (!seen) return true;
+        const plat::Node* owner = sprite;
+        if (const plat::Node* parent = sprite->getParent();
+            parent && (isButton(*parent) || dynamic_cast<const plat::ui::ImageView*>(parent)))
+            owner = parent;
+        shown.push_back({sprite, owner, *seen});
+        return true;
+    });
+    return shown;
+}
+
+// A glow, rays or sparks: an effect's picture over a text lets it be read.
+bool effect(const plat::Sprite& sprite) {
+    if (sprite.isAdditiveBlending() || sprite.getDisplayedOpacity() < 255) return true;
+    for (const plat::Node* n = sprite.getParent(); n; n = n->getParent())
+        if (dynamic_cast<const plat::Armature*>(n) || dynamic_cast<const plat::ParticleSystem*>(n)) return true;
+    return false;
+}
+
+// A text and a picture of one small group: the picture lies within the
+// text widget's grandparent (a cell's icon and its level figure).
+bool oneGroup(const plat::Label& label, const plat::Node& picture) {
+    const plat::Node* top = label.getParent();
+    if (top && (dynamic_cast<const plat::ui::LabelWidget*>(top) || isButton(*top))) top = top->getParent();
+    if (top) top = top->getParent();
+    return top && within(picture, *top);
+}
+
+// The button a picture is the image of, if any.
+const plat::Node* buttonOf(const ShownPicture& p) { return isButton(*p.owner) ? p.owner : nullptr; }
+
+// A label's size in design points after every scale above it.
+float shownSize(const plat::Label& label) {
+    const plat::AffineTransform t = label.nodeToWorldTransform();
+    const float scale = std::hypot(t.c, t.d);
+    const plat::TextLayout& layout = label.getTextLayout();
+    const float size = label.getFont().size > 0 ? label.getFont().size : layout.lineHeight / 1.25f;
+    return size * scale;
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bool english) {
     std::vector<Finding> findings;
     const auto labels = shownLabels(root);
     for (const auto& l : labels) {
         const std::string& text = l.label->getString();
-        if (auto why = badText(text)) findings.push_back({kText, l.path + " shows " + *why + ": \"" + text + "\""});
+        if (auto why = badText(text, english))
+            findings.push_back({kText, l.path + " shows " + *why + ": " + quoted(text)});
         // A row cut by its list's edge shows only what the list leaves.
         if (!inside(l.seen, screen, 1, 1))
-            findings.push_back({kOffScreen, l.path + " runs off the screen: \"" + text + "\""});
+            findings.push_back({kOffScreen, l.path + " runs off the screen: " + quoted(text)});
         // A line may stand a little taller than a box made for the font.
         const float lineSlack = l.label->getTextLayout().lineHeight * 0.25f + 1;
         if (l.box && !inside(l.text, *l.box, 1, lineSlack))
-            findings.push_back({kOutOfBox, l.path + " runs out of its box: \"" + text + "\""});
+            findings.push_back({kOutOfBox, l.path + " runs out of its box: " + quoted(text)});
+        if (const float size = shownSize(*l.label); size > 0 && size < kSmallestText)
+            findings.push_back({kSmallText, l.path + " is drawn at " + std::to_string(int(std::lround(size))) +
+                                                " points: " + quoted(text)});
     }
     for (size_t i = 0; i < labels.size(); ++i)
         for (size_t j = i + 1; j < labels.size(); ++j) {
             // A list's row cut by the list's edge lies under what is beyond
-            // it only in the part that the clipping hides.
+            // it only in the part that the clipping hides. A pixel shared is
+            // a pixel one of them loses.
             auto both = intersection(labels[i].seen, labels[j].seen);
-            if (!both || both->size.width <= 2 || both->size.height <= 2) continue;
-            findings.push_back({kOverlap, labels[i].path + " \"" + labels[i].label->getString() + "\" lies on " +
-                                              labels[j].path + " \"" + labels[j].label->getString() + "\""});
+            if (!both || both->size.width < 1 || both->size.height < 1) continue;
+            findings.push_back({kOverlap, labels[i].path + " " + quoted(labels[i].label->getString()) + " lies on " +
+                                              labels[j].path + " " + quoted(labels[j].label->getString())});
         }
+    // Texts over a button or a picture that is not their own. A text under
+    // a button or a picture that covers it is not read (an effect's glow or
+    // rays over it are). A button's own text is inside it, or lies wholly on
+    // it, drawn after it (a caption laid on it). A text standing on a picture
+    // laid over a button or a picture (a badge's circle) is on its own ground.
+    // A text crossing the edge of a picture is the picture's
+    // when both are of one small group (a cell's icon and its level), or when
+    // the picture holds the text's middle (a title on its bar).
+    std::unordered_map<const plat::Node*, size_t> order;
+    numberInDrawOrder(root, order);
+    const auto pictures = shownPictures(root);
+    for (const auto& l : labels) {
+        const plat::Vec2 middle(l.seen.minX() + l.seen.size.width / 2, l.seen.minY() + l.seen.size.height / 2);
+        const auto standsOn = [&](const ShownPicture& ground, const plat::Node& above) {
+            return !buttonOf(ground) && order[ground.sprite] > order[&above] && order[ground.sprite] < order[l.label] &&
+                   ground.seen.containsPoint(middle);
+        };
+        for (const auto& p : pictures) {
+            if (within(*l.label, *p.owner)) continue;
+            auto both = intersection(l.seen, p.seen);
+            // The line's leading may touch a neighbour's edge.
+            if (!both || both->size.width <= 2 || both->size.height <= 2) continue;
+            const plat::Node* button = buttonOf(p);
+            const bool under = order[p.sprite] > order[l.label];
+            if (under && effect(*p.sprite)) continue;
+            if (!under) {
+                if (std::any_of(pictures.begin(), pictures.end(),
+                                [&](const ShownPicture& g) { return standsOn(g, *p.sprite); }))
+                    continue;
+                if (button ? inside(l.seen, p.seen, 2, 2)
+                           : p.seen.containsPoint(middle) || oneGroup(*l.label, *p.sprite))
+                    continue;
+            }
+            const std::string what = button ? "the button " + pathOf(*button, root)
+                                            : "the picture " + pathOf(*p.sprite, root) + " (" +
+                                                  plat::render::placeholderTitle(p.sprite->getImageName()) + ")";
+            findings.push_back({kOverWidget, l.path + " " + quoted(l.label->getString()) +
+                                                 (under ? " lies under " : " crosses the edge of ") + what});
+        }
+    }
     return findings;
+}
+
+namespace {
+// The confirm button's art and its kin: frames that say nothing by
+// themselves. Any other image of a button is taken for its icon.
+const std::regex kPlainFrame(
+    "^(button_(confirm|cancel|go|l|m|s|shop|talk|bottom)|btn_(bg|normal|gray|yellow|pay|tab)|text_bk|sp9_|"
+    "frame_bk|select_server_item)");
+
+std::string baseName(std::string_view image) {
+    std::string name = plat::render::placeholderTitle(image);
+    if (auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+    return name;
+}
+}  // namespace
+
+bool plainFrame(std::string_view imageName) {
+    return !imageName.empty() && std::regex_search(baseName(imageName), kPlainFrame);
+}
+
+std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen) {
+    std::vector<Finding> findings;
+    const auto labels = shownLabels(root);
+    const auto pictures = shownPictures(root);
+    std::unordered_map<const plat::Node*, size_t> order;
+    numberInDrawOrder(root, order);
+    const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
+        if (!isButton(node)) return true;
+        if (!node.isEffectivelyVisible() || node.getDisplayedOpacity() == 0) return false;
+        // Its images: the first is its frame; a picture beyond them is an icon.
+        std::vector<const plat::Sprite*> own;
+        if (auto* b = dynamic_cast<const plat::ui::Button*>(&node)) {
+            if (b->imageSprite()) own.push_back(b->imageSprite());
+        } else if (auto* b = dynamic_cast<const varo::UIButton*>(&node)) {
+            for (const auto& sprite : b->sprites()) own.push_back(sprite.get());
+        }
+        const plat::Sprite* frame = nullptr;
+        for (const auto& p : pictures)
+            if (!own.empty() && p.sprite == own.front()) frame = p.sprite;
+        if (!frame || !plainFrame(frame->getImageName())) return true;
+        const auto seen = pictures.end() != std::find_if(pictures.begin(), pictures.end(), [&](const ShownPicture& p) {
+                              return p.sprite == frame && intersection(p.seen, screen);
+                          });
+        if (!seen) return true;
+        // What the player sees on it: its own texts and pictures, or ones
+        // laid on its frame after it.
+        const plat::Rect frameBox = worldBox(*frame);
+        const auto onIt = [&](const plat::Node& n, const plat::Rect& seen) {
+            return within(n, node) || (order[&n] > order[frame] && intersection(seen, frameBox));
+        };
+        const bool titled =
+            std::any_of(labels.begin(), labels.end(), [&](const ShownLabel& l) { return onIt(*l.label, l.seen); });
+        const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const ShownPicture& p) {
+            return std::find(own.begin(), own.end(), p.sprite) == own.end() && onIt(*p.sprite, p.seen);
+        });
+        if (!titled && !icon)
+            findings.push_back({kBlankButton, pathOf(node, root) + " shows neither a title nor an icon (" +
+                                                  baseName(frame->getImageName()) + ")"});
+        return true;
+    });
+    return findings;
+}
+
+namespace {
+
+// WCAG's relative luminance of an sRGB colour.
+double luminance(plat::Color c) {
+    const auto channel = [](uint8_t v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+plat::Color over(plat::Color top, plat::Color under) {
+    const auto mix = [&](uint8_t a, uint8_t b) { return uint8_t((a * top.a + b * (255 - top.a)) / 255); };
+    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b)};
+}
+
+plat::Color unpack(uint32_t word) {
+    return {uint8_t(word >> 24), uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word)};
+}
+
+// How many samples of a label's box are read, at most, along each side.
+constexpr int kSamplesAcross = 24, kSamplesDown = 6;
+
+}  // namespace
+
+double contrastRatio(plat::Color a, plat::Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Picture pictureUnder(const std::vector<ShownLabel>& labels) {
+    std::vector<plat::Node*> hidden;
+    for (const auto& l : labels) {
+        auto* label = const_cast<plat::Label*>(l.label);
+        if (label->isVisible()) hidden.push_back(label);
+        label->setVisible(false);
+    }
+    Picture under;
+    under.pixels = picture();
+    for (plat::Node* n : hidden) n->setVisible(true);
+    const plat::Size frame = plat::Director::shared().getFrameSize();
+    under.width = int(std::lround(frame.width));
+    under.height = int(std::lround(frame.height));
+    if (under.pixels.size() != size_t(under.width) * size_t(under.height)) under = {};
+    return under;
+}
+
+std::vector<Finding> contrastFindings(const std::vector<ShownLabel>& labels, const Picture& under) {
+    std::vector<Finding> findings;
+    if (under.pixels.empty()) return findings;
+    const plat::Director& d = plat::Director::shared();
+    const plat::Rect vp = d.getViewport();
+    for (const auto& l : labels) {
+        const plat::Label& label = *l.label;
+        const plat::Color tint =
+            label.getTextColor().modulate(label.getDisplayedColor().withAlpha(label.getDisplayedOpacity()));
+        double ratio = 0;
+        if (label.hasOutline() && label.getOutlineColor().a >= 128) {
+            // The outline is what the letters stand on.
+            ratio = contrastRatio(over(tint, label.getOutlineColor()), label.getOutlineColor());
+        } else {
+            // The median over samples of the box: a little art under a
+            // corner of the text neither makes nor spoils it.
+            const float x0 = vp.origin.x + l.seen.minX() * d.getScaleX(),
+                        x1 = vp.origin.x + l.seen.maxX() * d.getScaleX();
+            const float y0 = vp.origin.y + l.seen.minY() * d.getScaleY(),
+                        y1 = vp.origin.y + l.seen.maxY() * d.getScaleY();
+            std::vector<double> ratios;
+            for (int i = 0; i < kSamplesAcross; ++i)
+                for (int j = 0; j < kSamplesDown; ++j) {
+                    const int x = int(x0 + (x1 - x0) * (i + 0.5f) / kSamplesAcross);
+                    const int y = under.height - 1 - int(y0 + (y1 - y0) * (j + 0.5f) / kSamplesDown);
+                    if (x < 0 || y < 0 || x >= under.width || y >= under.height) continue;
+                    const plat::Color bg = unpack(under.pixels[size_t(y) * size_t(under.width) + size_t(x)]);
+                    ratios.push_back(contrastRatio(over(tint, bg), bg));
+                }
+            if (ratios.empty()) continue;
+            std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+            ratio = ratios[ratios.size() / 2];
+        }
+        if (ratio < 3.0) {
+            char shown[16];
+            std::snprintf(shown, sizeof shown, "%.1f", ratio);
+            findings.push_back(
+                {kContrast, l.path + " " + quoted(label.getString()) + " stands out by " + shown + ":1 only"});
+        }
+    }
+    return findings;
+}
+
+std::vector<Finding> listFindings(const plat::Node& root, const std::vector<std::string>& filled) {
+    std::vector<Finding> findings;
+    for (const std::string& name : filled) {
+        plat::Node* list = const_cast<plat::Node&>(root).findDescendantByName(name);
+        if (!list) {
+            findings.push_back({kEmptyList, "the list " + name + " that the demo fills is not on the screen"});
+            continue;
+        }
+        // Rows are the content's children, or the node's own for a plain box.
+        const plat::Node* content = list;
+        plat::Rect view = worldBox(*list);
+        if (auto* scroll = dynamic_cast<const plat::ui::ScrollView*>(list)) {
+            content = &scroll->getInnerContainer();
+            view = scroll->nodeToWorldTransform().applyToRect(scroll->getViewRect());
+        }
+        bool row = false;
+        for (const auto& child : content->getChildren()) {
+            if (!child->isVisible()) continue;
+            const plat::Rect box = child->getCascadeBoundingBox();
+            if (!box.size.empty() && intersection(box, view)) row = true;
+            if (row) break;
+        }
+        if (!row || !list->isEffectivelyVisible())
+            findings.push_back({kEmptyList, pathOf(*list, root) + " shows no row, though the demo fills it"});
+    }
+    return findings;
+}
+
+std::optional<Finding> dataFinding(const std::vector<Request>& asked, const std::vector<Request>& unanswered) {
+    if (asked.empty()) return Finding{kNoData, "waits for its data but asked the server for none"};
+    std::string missing;
+    for (const Request& r : asked)
+        if (std::find(unanswered.begin(), unanswered.end(), r) != unanswered.end()) {
+            char one[40];
+            std::snprintf(one, sizeof one, "%s%x/%x", missing.empty() ? "" : ", ", r.cmd, r.action);
+            missing += one;
+        }
+    if (missing.empty()) return std::nullopt;
+    return Finding{kNoData, "waits for data that never came: no answer to " + missing};
 }
 
 size_t pixelsChangedBy(const std::function<void()>& change, const std::function<void()>& undo) {

@@ -2,8 +2,11 @@
 // What the all-screens test looks for on a shown screen, apart from the
 // screens, so that each detector can be proved on a planted fault: texts a
 // player should never read, labels whose text runs off the screen, out of
-// its box or over another label, a full screen through which the main
-// layer's bars are seen, and error lines in the log.
+// its box, over another label or over a button or picture not its own, texts
+// too small or too faint to read, buttons that show nothing to say what they
+// do, lists that the demo fills left empty, screens whose data never came, a
+// full screen through which the main layer's bars are seen, and error lines
+// in the log.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Geometry.h"
 
 namespace plat {
@@ -28,6 +32,15 @@ inline constexpr const char* kOutOfBox = "out-of-box";
 inline constexpr const char* kOverlap = "overlap";
 inline constexpr const char* kSeeThrough = "see-through";
 inline constexpr const char* kErrorLine = "error-line";
+inline constexpr const char* kBlankButton = "blank-button";
+inline constexpr const char* kOverWidget = "over-widget";
+inline constexpr const char* kSmallText = "small-text";
+inline constexpr const char* kContrast = "contrast";
+inline constexpr const char* kEmptyList = "empty-list";
+inline constexpr const char* kNoData = "no-data";
+// Every kind, for the exceptions' own check.
+inline constexpr const char* kAllKinds[] = {kText,        kOffScreen,  kOutOfBox,  kOverlap,  kSeeThrough, kErrorLine,
+                                            kBlankButton, kOverWidget, kSmallText, kContrast, kEmptyList,  kNoData};
 
 struct Finding {
     std::string kind;
@@ -35,8 +48,10 @@ struct Finding {
 };
 
 // Why a shown text is wrong, or nothing: it is a text key, holds an unfilled
-// placeholder, "nil", "unKnown" or a number with more than four decimals.
-std::optional<std::string> badText(std::string_view text);
+// placeholder, "nil", "unknown" in any case or a number with more than four
+// decimals, or, in a language other than English, a word in capitals that
+// names a constant ("ENGLISH").
+std::optional<std::string> badText(std::string_view text, bool english = true);
 
 // A label the player sees: its text's extent in world space, cut to the
 // clipping boxes above it, and the box it must stay inside (its wrap or
@@ -52,8 +67,52 @@ struct ShownLabel {
 std::vector<ShownLabel> shownLabels(const plat::Node& root);
 
 // The text and placement findings of what `root` shows on a screen of
-// `screen` (design space).
-std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen);
+// `screen` (design space): bad texts (`english` tells the language), texts
+// off the screen, out of their box, on one another, over a button or picture
+// that is not their own, or too small to read.
+std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bool english = true);
+
+// The smallest size, in design points after every scale, at which a text is
+// read on the 640 by 960 design.
+inline constexpr float kSmallestText = 12;
+
+// Buttons under `root` seen on `screen` that show neither a title nor an
+// icon: a button on a plain frame (the confirm button's art and its kin)
+// with no text and no picture of its own over it.
+std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen);
+// Whether a button's image is a plain frame that needs a title or an icon.
+bool plainFrame(std::string_view imageName);
+
+// A picture of the running scene, one RGBA word a pixel (red highest).
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+// The running scene drawn with the labels of `labels` hidden: what lies
+// under each text.
+Picture pictureUnder(const std::vector<ShownLabel>& labels);
+// Labels whose colour stands out from what lies under them (`under`, a
+// picture without them) by a luminance contrast ratio under 3:1; an
+// outline is judged against the text's colour instead. Only the pixels of
+// each label's own box are read.
+std::vector<Finding> contrastFindings(const std::vector<ShownLabel>& labels, const Picture& under);
+// The luminance contrast ratio of two colours (1 to 21).
+double contrastRatio(plat::Color a, plat::Color b);
+
+// The lists of `root` named in `filled` (engine or layout names) that show
+// no row: a scroll view, list or table with no visible row in its view, or
+// a list missing altogether.
+std::vector<Finding> listFindings(const plat::Node& root, const std::vector<std::string>& filled);
+
+// A request the screen sent, by command and action.
+struct Request {
+    uint32_t cmd = 0, action = 0;
+    bool operator==(const Request&) const = default;
+};
+// A screen that waits for its data: it must have asked for it (`asked`, the
+// requests sent since it opened), and the server must have answered each
+// (`unanswered`, those no rule answered).
+std::optional<Finding> dataFinding(const std::vector<Request>& asked, const std::vector<Request>& unanswered);
 
 // The running scene drawn offscreen, one RGBA word a pixel (empty without
 // a renderer); with a file name, also written there as a PNG.

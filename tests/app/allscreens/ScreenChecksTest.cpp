@@ -14,8 +14,10 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ListView.h"
 
 using namespace varo;
 using screenchecks::Finding;
@@ -42,13 +44,31 @@ TEST(ScreenChecksText, NamesWhatAPlayerShouldNeverRead) {
                           Case{"Nile", false},
                           Case{"nils", false},
                           Case{"Vanil", false},
-                          Case{"unknown road", false},
+                          Case{"unknown road", true},
+                          Case{"Level: Unknown", true},
+                          Case{"UNKNOWN", true},
+                          Case{"unknowns", false},
                           Case{"1,234,567", false},
                           Case{"12:30:45", false},
                           Case{"HP_MAX", true},
                           Case{"Troops: 500", false},
                           Case{"", false}})
         EXPECT_EQ(screenchecks::badText(c.text).has_value(), c.bad) << '"' << c.text << '"';
+}
+
+// A constant's name in capitals reads as a word in English only.
+TEST(ScreenChecksText, NamesAConstantInCapitalsInTheOtherLanguages) {
+    struct Case {
+        const char* text;
+        bool english, other;
+    };
+    for (const Case& c :
+         {Case{"ENGLISH", false, true}, Case{"语言: ENGLISH", false, true}, Case{"HERO_POWER", true, true},
+          Case{"VIP 3", false, false}, Case{"Босс BOSS", false, false}, Case{"ВИП", false, false},
+          Case{"English", false, false}, Case{"IW", false, false}, Case{"[IW] Iron Wolves", false, false}}) {
+        EXPECT_EQ(screenchecks::badText(c.text, true).has_value(), c.english) << '"' << c.text << "\" in English";
+        EXPECT_EQ(screenchecks::badText(c.text, false).has_value(), c.other) << '"' << c.text << "\" elsewhere";
+    }
 }
 
 // Labels on the kit's stage (fixed measurer: "abc" at size 20 is 30 x 25).
@@ -75,6 +95,33 @@ public:
         for (const Finding& f : screenchecks::labelFindings(*root, plat::Rect(0, 0, size.width, size.height)))
             out.push_back(f.kind);
         return out;
+    }
+    // Every check of the drawn tree and its picture, with the lists named.
+    std::vector<Finding> all(const std::vector<std::string>& filled = {}) const {
+        const auto size = plat::Director::shared().getWinSize();
+        const plat::Rect screen(0, 0, size.width, size.height);
+        auto found = screenchecks::labelFindings(*root, screen);
+        const auto add = [&](std::vector<Finding> more) { found.insert(found.end(), more.begin(), more.end()); };
+        add(screenchecks::buttonFindings(*root, screen));
+        const auto labels = screenchecks::shownLabels(*root);
+        add(screenchecks::contrastFindings(labels, screenchecks::pictureUnder(labels)));
+        add(screenchecks::listFindings(*root, filled));
+        return found;
+    }
+    static std::vector<std::string> kindsOf(const std::vector<Finding>& findings) {
+        std::vector<std::string> out;
+        for (const Finding& f : findings) out.push_back(f.kind);
+        return out;
+    }
+    plat::ui::Button* button(const std::string& name, const std::string& image, plat::Vec2 at,
+                             const std::string& title = {}, plat::Node* parent = nullptr) {
+        auto b = plat::ui::Button::create(image);
+        b->setName(name);
+        b->setContentSize({120, 48});
+        b->setPosition(at);
+        if (!title.empty()) b->setTitleText(title);
+        (parent ? parent : root.get())->addChild(b);
+        return b.get();
     }
 };
 
@@ -186,6 +233,188 @@ TEST_F(ScreenChecksPlacement, FindsEachPlantedFault) {
         c.plant(*this);
         EXPECT_EQ(kinds(), c.found) << c.what;
     }
+}
+
+// The stricter checks on a small planted screen over a dark ground: each
+// plant is found, naming its widget, and the sound form beside it is not.
+TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
+    root->addChild(plat::LayerColor::create({20, 30, 40, 255}, plat::Director::shared().getWinSize()), -10);
+    struct Case {
+        const char* what;
+        std::function<void(ScreenChecksPlacement&)> plant;
+        std::vector<std::string> found;  // the kinds, in the checks' order
+        const char* names = "";          // a part of the first finding's detail
+    };
+    const std::vector<Case> cases = {
+        {"a titled button, an icon button and a frame with an icon on it",
+         [](auto& t) {
+             t.button("ok", "#button_confirm_normal_1.png", {100, 100}, "OK");
+             t.button("close", "#btn_close.png", {300, 100});
+             auto* framed = t.button("go", "button_confirm_normal_1.png", {100, 300});
+             framed->addChild(plat::Sprite::create("icon_gold.png", {30, 30}));
+         },
+         {}},
+        {"a blank button",
+         [](auto& t) {
+             t.button("blank", "#button_confirm_normal_1.png", {100, 100});
+         },
+         {screenchecks::kBlankButton},
+         "planted/blank"},
+        {"a caption under its button",
+         [](auto& t) {
+             t.label("caption", "Buy", {90, 90});
+             t.button("buy", "#button_confirm_normal_1.png", {100, 100});
+         },
+         // The button it hides shows nothing then.
+         {screenchecks::kOverWidget, screenchecks::kBlankButton},
+         "planted/caption \"Buy\" lies under the button planted/buy"},
+        {"a caption laid wholly on a button reads as its title",
+         [](auto& t) {
+             t.button("buy", "#button_confirm_normal_1.png", {100, 100});
+             t.label("price", "$4.99", {80, 90});
+         },
+         {}},
+        {"a caption across a button's edge",
+         [](auto& t) {
+             t.button("buy", "#button_confirm_normal_1.png", {100, 100}, "x");
+             t.label("price", "$4.99", {140, 110});
+         },
+         {screenchecks::kOverWidget},
+         "crosses the edge of the button planted/buy"},
+        {"a row's text across another row's icon; a figure on an icon is its badge, a level at its corner its own",
+         [](auto& t) {
+             auto row = [&](const char* name, float y) {
+                 auto cell = plat::Node::create();
+                 cell->setName(name);
+                 cell->setPosition(0, y);
+                 t.root->addChild(cell);
+                 auto icon = plat::Sprite::create("icon_item.png", {60, 60});
+                 icon->setPosition(300, 30);
+                 cell->addChild(icon);
+                 return cell.get();
+             };
+             plat::Node* first = row("first", 300);
+             t.label("count", "x5", {305, 32}, first);
+             t.label("level", "Lv.1", {325, 50}, first);
+             plat::Node* second = row("second", 200);
+             auto panel = plat::Node::create();
+             second->addChild(panel);
+             t.label("name", "Gold chest", {240, 85}, panel.get());
+         },
+         {screenchecks::kOverWidget},
+         "planted/second/?/name \"Gold chest\" crosses the edge of the picture planted/first"},
+        {"a badge's figure on its circle across a line; without its circle the figure crosses the line",
+         [](auto& t) {
+             auto line = plat::Sprite::create("div_line.png", {600, 4});
+             line->setPosition(300, 295);
+             t.root->addChild(line);
+             auto circle = plat::Sprite::create("badge.png", {36, 36});
+             circle->setPosition(100, 300);
+             t.root->addChild(circle);
+             // The figures stand in tabs of their own, away from the line.
+             auto tabs = plat::Node::create();
+             t.root->addChild(tabs);
+             for (const char* name : {"first", "second"}) {
+                 auto tab = plat::Node::create();
+                 tab->setName(name);
+                 tabs->addChild(tab);
+             }
+             t.label("count", "6", {95, 290}, tabs->getChildByName("first"));
+             t.label("loose", "5", {395, 290}, tabs->getChildByName("second"));
+         },
+         {screenchecks::kOverWidget},
+         "planted/?/second/loose \"5\" crosses the edge of the picture"},
+        {"texts under an effect's rays",
+         [](auto& t) {
+             t.label("title", "Rewards", {100, 400});
+             auto rays = plat::Sprite::create("rays.png", {200, 200});
+             rays->setPosition(120, 410);
+             rays->setOpacity(160);
+             t.root->addChild(rays);
+         },
+         {}},
+        {"two texts that share a pixel",
+         [](auto& t) {
+             t.label("a", "Troops", {20, 20});
+             t.label("b", "Power", {20, 44});
+         },
+         {screenchecks::kOverlap}},
+        {"a text shrunk below a readable size",
+         [](auto& t) {
+             t.label("tiny", "Level 6", {20, 20})->setScale(0.5f);
+         },
+         {screenchecks::kSmallText},
+         "drawn at 10 points"},
+        {"a text as dark as its ground; an outline makes one readable",
+         [](auto& t) {
+             t.label("dark", "Castle", {20, 20})->setTextColor({40, 50, 60, 255});
+             auto* outlined = t.label("outlined", "Castle", {20, 200});
+             outlined->setTextColor({40, 50, 60, 255});
+             outlined->enableOutline({255, 255, 255, 255}, 2);
+         },
+         {screenchecks::kContrast},
+         "planted/dark"},
+    };
+    for (const Case& c : cases) {
+        for (auto& child : std::vector<std::shared_ptr<plat::Node>>(root->getChildren()))
+            if (child->getLocalZOrder() >= 0) child->removeFromParent();
+        c.plant(*this);
+        const auto found = all();
+        EXPECT_EQ(kindsOf(found), c.found) << c.what << screenchecks::describe(found);
+        if (!found.empty()) {
+            EXPECT_NE(found[0].detail.find(c.names), std::string::npos) << found[0].detail;
+        }
+    }
+}
+
+TEST_F(ScreenChecksPlacement, AListTheDemoFillsShowsARow) {
+    auto members = plat::ui::ListView::create({300, 400});
+    members->setName("memberList");
+    members->setPosition(20, 100);
+    root->addChild(members);
+    // The planted empty member list.
+    EXPECT_EQ(kindsOf(screenchecks::listFindings(*root, {"memberList"})),
+              std::vector<std::string>{screenchecks::kEmptyList});
+    // A row scrolled out of the view is not shown either.
+    auto far = plat::ui::Layout::create();
+    far->setContentSize({300, 60});
+    far->setPosition(0, 2000);
+    members->getInnerContainer().addChild(far);
+    EXPECT_EQ(screenchecks::listFindings(*root, {"memberList"}).size(), 1u);
+    auto row = plat::ui::Layout::create();
+    row->setContentSize({300, 60});
+    members->pushBackCustomItem(row);
+    EXPECT_TRUE(screenchecks::listFindings(*root, {"memberList"}).empty());
+    // A list the registration names but the screen lacks.
+    const auto missing = screenchecks::listFindings(*root, {"applicants"});
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing[0].detail.find("applicants"), std::string::npos);
+}
+
+TEST(ScreenChecksData, AScreenThatWaitsForDataGetsIt) {
+    using screenchecks::Request;
+    struct Case {
+        const char* what;
+        std::vector<Request> asked, unanswered;
+        bool found;
+    };
+    for (const Case& c : {Case{"asked and answered", {{0x23, 1}, {0x23, 5}}, {}, false},
+                          Case{"answered, another request not", {{0x23, 1}}, {{0x24, 1}}, false},
+                          Case{"asked for nothing", {}, {}, true},
+                          Case{"one request no rule answered", {{0x23, 1}, {0x23, 5}}, {{0x23, 5}}, true}}) {
+        const auto f = screenchecks::dataFinding(c.asked, c.unanswered);
+        EXPECT_EQ(f.has_value(), c.found) << c.what;
+        if (f) {
+            EXPECT_EQ(f->kind, screenchecks::kNoData);
+        }
+    }
+    EXPECT_NE(screenchecks::dataFinding({{0x23, 5}}, {{0x23, 5}})->detail.find("23/5"), std::string::npos);
+}
+
+TEST(ScreenChecksContrast, RatiosAreTheLuminanceRatios) {
+    EXPECT_NEAR(screenchecks::contrastRatio({255, 255, 255}, {0, 0, 0}), 21.0, 0.01);
+    EXPECT_NEAR(screenchecks::contrastRatio({255, 255, 255}, {255, 255, 255}), 1.0, 0.01);
+    EXPECT_NEAR(screenchecks::contrastRatio({255, 255, 255}, {118, 118, 118}), 4.54, 0.02);
 }
 
 // A full screen over the real main scene.

@@ -393,7 +393,7 @@ TEST_F(ChatMgrTest, TheSendPauseIsFiveSecondsPerChatType) {
     }
     ASSERT_TRUE(stepUntil([&] { return receivedFor(gc::CMD_GAME_CHAT, gc::CTS_USER_CHAT_PB).size() == sent; }));
     const auto cooling = std::count_if(feedback.windows.begin(), feedback.windows.end(),
-                                       [](const auto& w) { return w.name == ChatMgr::kCoolingWindow; });
+                                       [](const auto& w) { return w.name == ChatMgr::kCoolingWindow.name; });
     EXPECT_EQ(size_t(cooling), refused);
     EXPECT_EQ(feedback.windows.back().args.value("title", ""), i18nText("chat_cooling_title"));
 }

@@ -134,7 +134,7 @@ protected:
     }
     size_t failTips() const {
         return size_t(std::count_if(feedback.windows.begin(), feedback.windows.end(),
-                                    [](const auto& w) { return w.name == tr::kFailWindow; }));
+                                    [](const auto& w) { return w.name == tr::kFailWindow.name; }));
     }
 
     std::unique_ptr<testserver::HttpTestServer> http;

@@ -28,29 +28,15 @@ namespace {
 namespace gc = varo::globalcmd;
 using varo::chests::SlotState;
 
-template <class T>
-T* firstOf(plat::Node* node) {
-    if (!node) return nullptr;
-    if (auto* t = dynamic_cast<T*>(node)) return t;
-    for (const auto& child : node->getChildren())
-        if (auto* found = firstOf<T>(child.get())) return found;
-    return nullptr;
-}
+using testutil::firstOf;
+using testutil::namedIn;
 
 class ChestJourneys : public testutil::MainSceneJourney {
 protected:
     plat::Node* chestButton() const {
         auto* holder = mainLayer().layerBottom()->getChildByName("btn_panel_5");
-        if (!holder) holder = firstNamed(mainLayer().layerBottom(), "btn_panel_5");
+        if (!holder) holder = namedIn(mainLayer().layerBottom(), "btn_panel_5");
         return holder;
-    }
-    static plat::Node* firstNamed(plat::Node* node, const std::string& name) {
-        if (!node) return nullptr;
-        for (const auto& child : node->getChildren()) {
-            if (child->getName() == name) return child.get();
-            if (auto* found = firstNamed(child.get(), name)) return found;
-        }
-        return nullptr;
     }
     std::string badgeText() const {
         auto* badge = firstOf<varo::BadgeLayer>(chestButton());
@@ -105,7 +91,7 @@ TEST_F(ChestJourneys, TheChestButtonLeadsToTheBoxesWhereTheReadyChestOpens) {
     closeTips();
     // Free, points at the goal, the ready chest of slot 2 and the temporary chest.
     ASSERT_TRUE(settleUntil([&] { return badgeText() == "4"; })) << badgeText();
-    auto* button = firstNamed(chestButton(), "btn_bg");
+    auto* button = namedIn(chestButton(), "btn_bg");
     const size_t asked = receivedFor(gc::CMD_CHEST_MODULE, gc::CTS_REQUEST_CHEST_DATA).size();
     tapNode(button);
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "TreasureBoxController"; }));

@@ -6,6 +6,8 @@
 #include "app/kit/ViewsFixture.h"
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/scenes/SceneBuilders.h"
+#include "app/widgets/TapHandling.h"
+#include "platform/ui/Layout.h"
 
 using namespace varo;
 using views_test::ViewsTest;
@@ -26,13 +28,13 @@ protected:
 
 TEST_F(ScreenRegistryTest, OpensAreRecordedAndNeedAHostExceptForOverlays) {
     registry().setHost({});
-    EXPECT_FALSE(registry().open("SimpleTipWindow", {{"content", "Hello"}}));
+    EXPECT_FALSE(registry().open(VARO_SCREEN("SimpleTipWindow"), {{"content", "Hello"}}));
     EXPECT_TRUE(log.contains("ScreenRegistry: open \"SimpleTipWindow\" (no screen host yet)"));
-    EXPECT_FALSE(registry().open("NoSuchWindow"));
+    EXPECT_FALSE(registry().open(VARO_SCREEN("NoSuchWindow")));
     EXPECT_TRUE(log.contains("ScreenRegistry: no screen named \"NoSuchWindow\""));
 
     enter("LoginScene");
-    EXPECT_TRUE(registry().open("CloudLayer"));
+    EXPECT_TRUE(registry().open(VARO_SCREEN("CloudLayer")));
     ASSERT_NE(CloudLayer::current(), nullptr);
     EXPECT_EQ(CloudLayer::current()->getParent(), running());
 
@@ -48,7 +50,7 @@ TEST_F(ScreenRegistryTest, AWindowIsMadeFromItsArgumentsAndHandedToTheHost) {
         shown = kit.show(node);
         return true;
     });
-    ASSERT_TRUE(registry().open("SimpleTipWindow", {{"title", "Mail"}, {"content", "You have mail"}}));
+    ASSERT_TRUE(registry().open(VARO_SCREEN("SimpleTipWindow"), {{"title", "Mail"}, {"content", "You have mail"}}));
     ASSERT_TRUE(shown);
     EXPECT_EQ(kit.text("lab_title"), "Mail");
     EXPECT_EQ(kit.text("lab_tip"), "You have mail");
@@ -57,7 +59,7 @@ TEST_F(ScreenRegistryTest, AWindowIsMadeFromItsArgumentsAndHandedToTheHost) {
     // A host that refuses is reported.
     registry().setHost(
         [](const ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record&) { return false; });
-    EXPECT_FALSE(registry().open("SimpleWindow", {{"content", "Sure?"}}));
+    EXPECT_FALSE(registry().open(VARO_SCREEN("SimpleWindow"), {{"content", "Sure?"}}));
     EXPECT_TRUE(log.contains("ScreenRegistry: \"SimpleWindow\" could not be shown"));
 }
 
@@ -75,6 +77,70 @@ TEST_F(ScreenRegistryTest, ASecondRegistrationUnderATakenNameIsRefused) {
         {"SimpleWindow", ScreenKind::Screen, [](const plat::Record&) { return std::make_shared<plat::Node>(); }}));
     EXPECT_TRUE(log.contains("ScreenRegistry: \"SimpleWindow\" is registered twice; the first one stays"));
     EXPECT_EQ(registry().find("SimpleWindow")->kind, ScreenKind::Window);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> askersOf(const std::string& name) {
+    for (const auto& m : ScreenRegistry::global().missing())
+        if (m.name == name) return m.askers;
+    return {};
+}
+
+TEST_F(ScreenRegistryTest, ANameTheCodeAsksForThatNothingRegistersIsMissingWithItsPlace) {
+    // Declared when the program loaded, though nothing has asked yet.
+    const int line = __LINE__ + 1;
+    const ScreenName absent = VARO_SCREEN("NoScreenOfThisTest");
+    const ScreenName present = VARO_SCREEN("SimpleWindow");
+    EXPECT_EQ(absent.site(), "tests/app/kit/ScreenRegistryTest.cpp:" + std::to_string(line));
+    EXPECT_EQ(askersOf("NoScreenOfThisTest"),
+              std::vector<std::string>{"tests/app/kit/ScreenRegistryTest.cpp:" + std::to_string(line)});
+    EXPECT_TRUE(askersOf("SimpleWindow").empty());
+    for (const auto& m : registry().missing()) EXPECT_EQ(registry().find(m.name), nullptr) << m.name;
+    EXPECT_TRUE(present.site().find("ScreenRegistryTest.cpp") != std::string::npos);
+}
+
+TEST_F(ScreenRegistryTest, AMissingScreenAskedByATapNamesTheWidgetAndThePlace) {
+    registry().clearAsked();
+    auto screen = plat::ui::Layout::create();
+    screen->setName("ProbeScreen");
+    screen->setContentSize({200, 200});
+    auto button = plat::ui::Layout::create();
+    button->setName("btn_probe");
+    button->setContentSize({100, 100});
+    screen->addChild(button);
+    kit.show(screen);
+    bool opened = true;
+    const int line = __LINE__ + 2;
+    functionCommon::registerWidgetTouchEventListener(
+        button.get(), [&](plat::ui::Widget&) { opened = registry().open(VARO_SCREEN("NoScreenForTheTap")); });
+    ASSERT_TRUE(kit.tap("btn_probe"));
+    EXPECT_FALSE(opened);
+    const std::string place = "tests/app/kit/ScreenRegistryTest.cpp:" + std::to_string(line);
+    ASSERT_EQ(registry().askedWhileRunning().size(), 1u);
+    const std::string asker = registry().askedWhileRunning()[0].askers.at(0);
+    EXPECT_NE(asker.find("ProbeScreen/btn_probe (" + place + ")"), std::string::npos) << asker;
+    EXPECT_EQ(log.count("ScreenRegistry: no screen named \"NoScreenForTheTap\" (asked by "), 1u);
+    EXPECT_TRUE(log.contains(asker));
+
+    // A name the code took from elsewhere is known once asked; outside a tap
+    // nothing names who asked.
+    EXPECT_EQ(registry().make(std::string("NoScreenFromData")), nullptr);
+    EXPECT_EQ(askersOf("NoScreenFromData"), std::vector<std::string>{"the code"});
+    registry().clearAsked();
+    EXPECT_TRUE(askersOf("NoScreenFromData").empty());
+    EXPECT_EQ(askersOf("NoScreenForTheTap"), std::vector<std::string>{place}) << "the declared place stays";
+}
+
+TEST_F(ScreenRegistryTest, AStandInTakenBackIsNoLongerFound) {
+    ASSERT_TRUE(registry().add(
+        {"StandInOfThisTest", ScreenKind::Window, [](const plat::Record&) { return std::make_shared<plat::Node>(); }}));
+    EXPECT_NE(registry().find("StandInOfThisTest"), nullptr);
+    EXPECT_TRUE(registry().remove("StandInOfThisTest"));
+    EXPECT_EQ(registry().find("StandInOfThisTest"), nullptr);
+    EXPECT_FALSE(registry().remove("StandInOfThisTest"));
 }
 
 }  // namespace

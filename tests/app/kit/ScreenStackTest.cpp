@@ -326,7 +326,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
     [](const plat::Record&) { return std::make_shared<BuildingScreen>(); }};
 
 TEST_F(ScreenStackTest, TheRegistrysHostPushesScreensWithTheirBuildingAndKeys) {
-    ASSERT_TRUE(ScreenRegistry::global().open("StackTestBuildingScreen",
+    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("StackTestBuildingScreen"),
                                               {{"ObjectID", 10001}, {"PrivateID", 3}, {"keys", "Farm"}}));
     auto* top = dynamic_cast<BuildingScreen*>(stack().topViewController());
     ASSERT_TRUE(top);
@@ -336,7 +336,7 @@ TEST_F(ScreenStackTest, TheRegistrysHostPushesScreensWithTheirBuildingAndKeys) {
     EXPECT_TRUE(functionCommon::getLayerIsOpend("Farm"));
 
     pushed("A");
-    navigator().pushViewController("StackTestBuildingScreen", plat::Record::object(), true);
+    navigator().pushViewController(VARO_SCREEN("StackTestBuildingScreen"), plat::Record::object(), true);
     EXPECT_EQ(stack().viewControllers().size(), 1u);
     navigator().popToRootViewController();
     EXPECT_TRUE(stack().viewControllers().empty());
@@ -344,7 +344,7 @@ TEST_F(ScreenStackTest, TheRegistrysHostPushesScreensWithTheirBuildingAndKeys) {
 
 TEST_F(ScreenStackTest, WithoutAMainSceneAScreenCannotBeShown) {
     enter("LoginScene");
-    EXPECT_FALSE(ScreenRegistry::global().open("StackTestBuildingScreen"));
+    EXPECT_FALSE(ScreenRegistry::global().open(VARO_SCREEN("StackTestBuildingScreen")));
     EXPECT_TRUE(log.contains("no screen stack to push \"StackTestBuildingScreen\""));
     // The back key with no stack does nothing.
     kit.backKey();

@@ -161,7 +161,7 @@ TEST_F(LauncherSceneTest, TheSceneIsRegisteredByName) {
     const auto* entry = varo::ScreenRegistry::global().find(LauncherScene::kName);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->kind, varo::ScreenKind::Scene);
-    auto made = varo::ScreenRegistry::global().make(LauncherScene::kName);
+    auto made = varo::ScreenRegistry::global().make(std::string(LauncherScene::kName));
     EXPECT_TRUE(std::dynamic_pointer_cast<LauncherScene>(made));
 }
 

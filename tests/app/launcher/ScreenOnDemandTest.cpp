@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--open", "SimpleWindow", "--args", R"({"content": "Hi"})"}, "", ""},
         ParseCase{{"--open"}, "--open needs a screen name", ""},
         ParseCase{{"--open", "SimpleWindow", "--args", "[1, 2]"}, "--args needs a JSON object, not \"[1, 2]\"", ""},
-        ParseCase{{"--args", "{}"}, "", "--args needs --open"},
+        ParseCase{{"--args", "{}"}, "", "--args needs --open"}, ParseCase{{"--list-screens", "--missing"}, "", ""},
+        ParseCase{{"--missing"}, "", "--missing needs --list-screens"},
         ParseCase{{"--open", "NoSuchScreen"}, "", "no screen named \"NoSuchScreen\" (--list-screens lists them)"}));
 
 TEST(ScreenOnDemandList, PrintsEveryRegisteredNameWithItsKindInOrder) {
@@ -83,6 +84,33 @@ TEST(ScreenOnDemandList, PrintsEveryRegisteredNameWithItsKindInOrder) {
     char* argv[] = {arg0.data(), arg1.data()};
     int i = 1;
     EXPECT_FALSE(screens.parseOption(2, argv, i, error));
+}
+
+// The names the game's code asks for that nothing registers: the chat screen
+// that the bottom bar's strip asks for is one of them today.
+TEST(ScreenOnDemandList, MissingPrintsTheNamesAskedForAndNotRegisteredWithTheirPlaces) {
+    std::ostringstream out;
+    ScreenOnDemand::listMissing(out);
+    std::istringstream lines(out.str());
+    std::string line, previous;
+    size_t count = 0;
+    bool chat = false;
+    while (std::getline(lines, line)) {
+        ++count;
+        const auto at = line.find(" asked by ");
+        ASSERT_NE(at, std::string::npos) << line;
+        const std::string name = line.substr(0, at);
+        EXPECT_EQ(ScreenRegistry::global().find(name), nullptr) << name << " is registered";
+        EXPECT_LT(previous, name) << "sorted, one line a name";
+        EXPECT_NE(line.find("src/app/", at), std::string::npos) << line;
+        previous = name;
+        chat = chat || (name == "ChatController" &&
+                        line.find("src/app/views/main/bottom/MainBottomLayer.cpp:") != std::string::npos);
+    }
+    EXPECT_GT(count, 0u);
+    if (!ScreenRegistry::global().find("ChatController")) {
+        EXPECT_TRUE(chat) << out.str();
+    }
 }
 
 class ScreenOnDemandOpen : public ViewsTest {

@@ -159,14 +159,14 @@ TEST_F(BrokenStartTable, AScreenThatReadsTheTableDoesNotOpen) {
     registry.setHost(
         [](const varo::ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record&) { return true; });
 
-    EXPECT_FALSE(registry.open("StoreHouseScreen"));
+    EXPECT_FALSE(registry.open(VARO_SCREEN("StoreHouseScreen")));
     EXPECT_EQ(made, 0);
     ASSERT_EQ(tipsWithKey("tip_error_screen_data"), 1u);
     EXPECT_EQ(tips.tips.back().content, varo::i18nText("tip_error_screen_data"));
     EXPECT_TRUE(
         log.contains("ScreenRegistry: \"StoreHouseScreen\" is switched off: its data (L_StoreHouse) does not load"));
 
-    EXPECT_TRUE(registry.open("TroopScreen"));
+    EXPECT_TRUE(registry.open(VARO_SCREEN("TroopScreen")));
     EXPECT_EQ(made, 1);
     EXPECT_EQ(tips.tips.size(), 1u);
 }

@@ -72,7 +72,7 @@ constexpr int kMailButton = 3, kAllianceButton = 2;
 // name as the client's feedback host does.
 struct OpeningFeedback : testutil::RecordingFeedback {
     bool opens = false;
-    bool openWindow(std::string_view name, const plat::Record& args, int zOrder) override {
+    bool openWindow(const ScreenName& name, const plat::Record& args, int zOrder) override {
         RecordingFeedback::openWindow(name, args, zOrder);
         return !opens || ScreenRegistry::global().open(name, args);
     }
@@ -248,7 +248,8 @@ TEST_F(MailJourney, TheHubsMailToAllAndARefusedReceiver) {
     EXPECT_EQ(sentMails()[0]["receiver"].size(), 12u);
 
     tips.tips.clear();
-    ASSERT_TRUE(ScreenRegistry::global().open("MailSendController", {{"receiveList", Record::array({77777})}}));
+    ASSERT_TRUE(
+        ScreenRegistry::global().open(VARO_SCREEN("MailSendController"), {{"receiveList", Record::array({77777})}}));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailSendController>() != nullptr; }));
     compose = topAs<MailSendController>();
     write(*compose, "Hello", "Who are you?");
@@ -267,7 +268,7 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
     playToTheMainScene();
     auto& bag = mgr<BagMgr>();
     const int64_t cards = bag.GetCountByOID(102005);
-    ASSERT_TRUE(ScreenRegistry::global().open("MailController", {{"mailType", MType::NOTICE_MAIL}}));
+    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("MailController"), {{"mailType", MType::NOTICE_MAIL}}));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
     auto* box = topAs<MailController>();
     kit.stepFrames(2);
@@ -317,7 +318,7 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
 // is the zones screen, the panel gone.
 TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
     playToTheMainScene();
-    ASSERT_TRUE(ScreenRegistry::global().open("BarrierController", {{"chapterID", 310001}}));
+    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("BarrierController"), {{"chapterID", 310001}}));
     ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
     auto* zones = topAs<BarrierController>();
     const ChapterItem* chapter = nullptr;
@@ -406,7 +407,7 @@ TEST_F(MailJourney, TheWinOverRexItsReplayItsDetailAndBackThrice) {
 // nothing asked, no share; back is the zones screen, the panel gone.
 TEST_F(MailJourney, TheCampaignWinsReportPlaysItsHeldRecordAndBackIsTheZones) {
     playToTheMainScene();
-    ASSERT_TRUE(ScreenRegistry::global().open("BarrierController", {{"chapterID", 310001}}));
+    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("BarrierController"), {{"chapterID", 310001}}));
     ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
     auto* zones = topAs<BarrierController>();
     const ChapterItem* chapter = nullptr;

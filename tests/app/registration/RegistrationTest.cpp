@@ -77,7 +77,7 @@ TEST_F(SelfRegistration, TheFeatureScreenOpensByNameThroughTheHost) {
     reply.WriteString("call home");
     varo::mgr<varo::NotebookMgr>().AddNoteRsp(reply);
 
-    ASSERT_TRUE(ScreenRegistry::global().open("NotebookController", {{"title", "My notes"}}));
+    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("NotebookController"), {{"title", "My notes"}}));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getName(), "NotebookController");
     EXPECT_EQ(textOf(*shown[0], "lbl_title"), "My notes");

@@ -2,20 +2,43 @@
 // A player's road through the screens: the demo account logged in over
 // loopback (its store house and city in), the main scene's first requests
 // answered and the main scene entered, with the scene builders, the screen
-// host and the back key as the client has them. Journeys tap the main
-// scene's buttons, follow the screen stack and come back.
+// host and the back key as the client has them. Journeys tap what a player
+// sees (through the real touch dispatch), follow the screen stack and the
+// windows over the scene, read the texts shown and come back.
+//
+// A journey is a table of steps (walk): each taps something a player sees,
+// waits on the manual clock until what it expects is on the screen (the
+// server answered what was sent) and checks the screen on top and its texts.
+// A step that cannot be taken yet names what is missing and the journey
+// stops there (skipped).
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/controllers/UINavigationController.h"
 #include "app/support/ScreenFixture.h"
 
 namespace varo {
 class MainLayer;
-class UIViewController;
-class UINavigationController;
 }  // namespace varo
 
 namespace testutil {
+
+// The first node named `name` below `node`, depth first.
+plat::Node* namedIn(plat::Node* node, const std::string& name);
+// The first node of type T at or below `node`, depth first.
+template <class T>
+T* firstOf(plat::Node* node) {
+    if (!node) return nullptr;
+    if (auto* t = dynamic_cast<T*>(node)) return t;
+    for (const auto& child : node->getChildren())
+        if (auto* found = firstOf<T>(child.get())) return found;
+    return nullptr;
+}
+// The texts of the labels, texts and button titles shown at or below the
+// node (visible with their ancestors), in drawing order of the tree.
+std::vector<std::string> textsShownIn(const plat::Node& node);
 
 class MainSceneJourney : public ScreenFixture {
 protected:
@@ -35,6 +58,23 @@ protected:
     varo::UINavigationController* stack() const;
     // The name of the top screen; "" with the stack empty (the main scene).
     std::string topScreen() const;
+    template <class T>
+    T* top() const {
+        auto* nav = stack();
+        return nav ? dynamic_cast<T*>(nav->topViewController()) : nullptr;
+    }
+    // The screens on the stack, the lowest first; none on the main scene.
+    std::vector<std::string> screens() const;
+    // The windows shown over the scene, the lowest first: their registered
+    // names (the node's own name for a window not opened by name).
+    std::vector<std::string> windows() const;
+    // What takes the player's taps: the top window, else the top screen,
+    // else the main layer.
+    plat::Node* front() const;
+    // The texts shown on the front (with the title bar over a screen).
+    std::vector<std::string> textsShown() const;
+    // A widget of that name the player sees on the front; null when none.
+    plat::Node* seen(const std::string& name) const;
     // The device back key, then a moment for the stack to settle.
     void back();
     // The tips over the scene (a ransom demand, ...) closed by the back key,
@@ -42,6 +82,37 @@ protected:
     void closeTips();
     // A tap at the node's centre and the push button's click after it.
     void tapNode(plat::Node* node);
+
+    // One step of a journey.
+    struct Step {
+        std::string what;  // the player's words for it
+        // What is tapped (found when the step is taken); none: the step
+        // only waits and looks.
+        std::function<plat::Node*()> tap;
+        std::string screen;              // on top after it; "" the main scene
+        std::vector<std::string> texts;  // each shown on the front (a part of a text)
+        std::string window;              // a window over the scene after it, when named
+        // Holds once the step is done (the server answered); waited for on
+        // the manual clock before the checks.
+        std::function<bool()> until;
+        std::string missing;  // what the step waits for, when it cannot be taken yet
+    };
+    // The steps in order; stops at the first that fails or that waits for
+    // something missing (the test is then skipped with that reason).
+    void walk(const std::vector<Step>& steps);
+    // Taps for the steps: the widget of that name the player sees on the
+    // front, or within the first widget named `holder` there.
+    std::function<plat::Node*()> widget(const std::string& name) const;
+    std::function<plat::Node*()> widgetIn(const std::string& holder, const std::string& name) const;
+    // The city's building on the slot of that tag, brought into the middle
+    // of the view as a player's drag brings it.
+    std::function<plat::Node*()> cityBuilding(int64_t tag) const;
+    // The button showing that icon on the ring over a tapped building.
+    std::function<plat::Node*()> ringButton(const std::string& icon) const;
+
+private:
+    struct Shown;
+    std::shared_ptr<std::vector<Shown>> shownByName_;
 };
 
 }  // namespace testutil

@@ -10,9 +10,9 @@ namespace {
 class RecordingNavigator : public varo::Navigator {
 public:
     explicit RecordingNavigator(std::vector<Pushed>& pushed) : pushed_(pushed) {}
-    void pushViewController(const std::string& screen, const plat::Record& args, bool isRoot) override {
-        steps_.push_back("push " + screen);
-        pushed_.push_back({screen, args, isRoot});
+    void pushViewController(const varo::ScreenName& screen, const plat::Record& args, bool isRoot) override {
+        steps_.push_back("push " + screen.str());
+        pushed_.push_back({screen.str(), args, isRoot});
     }
 
 private:

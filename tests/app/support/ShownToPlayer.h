@@ -23,8 +23,8 @@ public:
     void setPopInfo(const varo::PopInfo& info) override { toasts.push_back(info); }
     void stopWaiting() override { ++waitingStopped; }
     void playSound(std::string_view key) override { sounds.emplace_back(key); }
-    bool openWindow(std::string_view name, const plat::Record& args, int zOrder) override {
-        windows.push_back({std::string(name), args, zOrder});
+    bool openWindow(const varo::ScreenName& name, const plat::Record& args, int zOrder) override {
+        windows.push_back({name.str(), args, zOrder});
         return true;
     }
     bool isCircleRouletteRunning() const override { return rouletteRunning; }

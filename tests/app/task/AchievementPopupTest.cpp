@@ -62,7 +62,7 @@ TEST_F(AchievementPopup, AClaimMovesOnToTheNextFinishedAchievementThenCloses) {
     EXPECT_TRUE(AchievementInfo::isOpen());
     EXPECT_EQ(kit.text("lab_achi_name"), varo::DescriptionLT::GetName(66101));
     // A second opening while one is open shows nothing.
-    varo::ScreenRegistry::global().open("AchievementInfoController", {{"id", 66192}});
+    varo::ScreenRegistry::global().open(VARO_SCREEN("AchievementInfoController"), {{"id", 66192}});
     EXPECT_EQ(popup->shownID(), 66101);
     EXPECT_TRUE(log.contains("a pop-up is open already"));
 

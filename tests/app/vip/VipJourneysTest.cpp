@@ -35,28 +35,8 @@ namespace {
 
 namespace gc = varo::globalcmd;
 
-plat::Node* named(plat::Node* node, const std::string& name) {
-    if (!node) return nullptr;
-    for (const auto& child : node->getChildren()) {
-        if (child->getName() == name) return child.get();
-        if (auto* found = named(child.get(), name)) return found;
-    }
-    return nullptr;
-}
-
-template <class T>
-T* firstOf(plat::Node* node) {
-    if (!node) return nullptr;
-    if (auto* t = dynamic_cast<T*>(node)) return t;
-    for (const auto& child : node->getChildren())
-        if (auto* found = firstOf<T>(child.get())) return found;
-    return nullptr;
-}
-
-template <class T>
-T* top(varo::UINavigationController* stack) {
-    return stack ? dynamic_cast<T*>(stack->topViewController()) : nullptr;
-}
+using testutil::firstOf;
+using testutil::namedIn;
 
 class VipJourneys : public testutil::MainSceneJourney {
 protected:
@@ -67,9 +47,9 @@ protected:
 };
 
 TEST_F(VipJourneys, TheHeadersVipButtonLeadsToTheLevelsAndTheirPointsAndBack) {
-    tapNode(named(&mainLayer(), "btn_vip"));
+    tapNode(namedIn(&mainLayer(), "btn_vip"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "VIPControllerNew"; }));
-    auto* screen = top<varo::VIPControllerNew>(stack());
+    auto* screen = top<varo::VIPControllerNew>();
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(screen->filled().empty());
     EXPECT_EQ(screen->filled().front(), 3) << "the player's page at once";
@@ -111,33 +91,33 @@ TEST_F(VipJourneys, TheActivitySetsMvipRowLeadsToTheEventItsRankingAndALevelPack
     ASSERT_NE(set, nullptr);
     tapNode(set->actionButton());
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivitySetController"; }));
-    auto* hub = top<varo::ActivitySetController>(stack());
+    auto* hub = top<varo::ActivitySetController>();
     ASSERT_TRUE(settleUntil([&] { return hub->built(); }));
     plat::Node* row = nullptr;
     for (auto* r : hub->rows())
         if (r->className() == "ActivityNormalSetCell")
-            if (auto* title = dynamic_cast<plat::Label*>(named(r, "lab_title"));
+            if (auto* title = dynamic_cast<plat::Label*>(namedIn(r, "lab_title"));
                 title && title->getString() == varo::i18nText("MVIP"))
                 row = r;
     ASSERT_NE(row, nullptr) << "the open M-VIP event has its row";
     const size_t asked = receivedFor(gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA).size();
-    tapNode(named(row, "btn_to"));
+    tapNode(namedIn(row, "btn_to"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "MVipController"; }));
     EXPECT_TRUE(stepUntil([&] {
         return receivedFor(gc::CMD_MVIP_MODULE, gc::CTS_REQUEST_MVIP_DATA).size() == asked + 1;
     })) << "asked afresh";
 
     // The event's rewards: its three tabs; the rank tab's button shows the ranking.
-    auto* screen = top<varo::MVipController>(stack());
+    auto* screen = top<varo::MVipController>();
     tapNode(screen->widgets().get("btn_reward"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityMvipController"; }));
-    auto* event = top<varo::ActivityMvipController>(stack());
+    auto* event = top<varo::ActivityMvipController>();
     EXPECT_EQ(event->entry().actID, 9201);
     auto* tabs = firstOf<varo::TabBarThreeBtnLayer>(event);
     ASSERT_NE(tabs, nullptr);
     tapNode(tabs->tab(2));
     ASSERT_TRUE(event->tabBuilt(2));
-    tapNode(named(event->list(2), "btn_rank"));
+    tapNode(namedIn(event->list(2), "btn_rank"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "RankDetailLayer"; }));
     EXPECT_EQ(stack()->topViewController()->title(), varo::i18nText("MVIP_rank_kill"));
     ASSERT_TRUE(handleRepliesSoFar());
@@ -169,9 +149,9 @@ TEST_F(VipJourneys, TheActivitySetsMvipRowLeadsToTheEventItsRankingAndALevelPack
 
 TEST_F(VipJourneys, TheEventHubsMvipRowOpensTheEventAtOnce) {
     ASSERT_TRUE(settleUntil([&] { return varo::mgr<varo::ChestsMgr>().getMVipDataList().has_value(); }));
-    varo::navigator().pushViewController("ActivityViewController", plat::Record::object(), false);
+    varo::navigator().pushViewController(VARO_SCREEN("ActivityViewController"), plat::Record::object(), false);
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityViewController"; }));
-    auto* hub = top<varo::ActivityViewController>(stack());
+    auto* hub = top<varo::ActivityViewController>();
     varo::ActivityTypeCell* row = nullptr;
     for (auto* r : hub->rows())
         if (r->entry().actType == varo::WholeDefine::soloType::Mvip) row = r;

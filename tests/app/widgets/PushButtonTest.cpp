@@ -182,6 +182,33 @@ TEST_F(PushButtonTest, AStateWithoutItsOwnImageOrLabelShowsTheDefaultOnes) {
     EXPECT_EQ(b->getButtonLabel(UIPushButton::DISABLED)->getString(), "both");
     EXPECT_THROW(b->setButtonLabel(nullptr), plat::AssertionFailure);
     EXPECT_THROW(b->setButtonImage("hover", {"x.png"}), plat::AssertionFailure);
+
+    // A button made without a title shows the one it is given.
+    auto untitled = place();
+    untitled->setButtonLabelString("");
+    EXPECT_EQ(untitled->getButtonLabel(), nullptr) << "no text: nothing to show";
+    untitled->setButtonLabelString("Go");
+    ASSERT_NE(untitled->getButtonLabel(), nullptr);
+    EXPECT_EQ(untitled->getButtonLabel()->getString(), "Go");
+    EXPECT_EQ(untitled->getButtonLabel()->getParent(), untitled.get());
+    untitled->setButtonLabelString("Delete");
+    EXPECT_EQ(untitled->getButtonLabel()->getString(), "Delete");
+}
+
+// A title shrinks to the width asked for in every state, and a shorter one
+// given later shows at its full size again.
+TEST_F(PushButtonTest, ATitleWiderThanItsRoomShrinksToItAndAShortOneStaysWhole) {
+    auto b = place();
+    b->setButtonLabel(plat::Label::createWithSystemFont("To the coordinates", "", 20));
+    b->setButtonLabel(UIPushButton::DISABLED, plat::Label::createWithSystemFont("To the coordinates", "", 20));
+    const float full = b->getButtonLabel()->getContentSize().width;
+    ASSERT_GT(full, 60);
+    b->fitTitleWidth(60);
+    for (const auto* label : {b->getButtonLabel(), b->getButtonLabel(UIPushButton::DISABLED)})
+        EXPECT_NEAR(label->getContentSize().width * label->getScaleX(), 60, 0.01);
+    b->setButtonLabelString("Go");
+    b->fitTitleWidth(60);
+    EXPECT_FLOAT_EQ(b->getButtonLabel()->getScaleX(), 1);
 }
 
 TEST_F(PushButtonTest, EnablingSendsAStateChangeOnlyWhenTheStateChanges) {

@@ -361,8 +361,8 @@ TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatherin
 // its attack hands the tile to the march screen and the pop-up closes.
 TEST_F(TilePopupsTest, ATappedMonstersPopUpSendsItsAttackToTheMarchScreen) {
     struct Recording : varo::Navigator {
-        void pushViewController(const std::string& screen, const Record& args, bool) override {
-            steps_.push_back("push " + screen);
+        void pushViewController(const varo::ScreenName& screen, const Record& args, bool) override {
+            steps_.push_back("push " + screen.str());
             last = args;
         }
         Record last;

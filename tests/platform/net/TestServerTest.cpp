@@ -429,6 +429,11 @@ TEST_F(ScenarioRun, CommandsWithoutARuleAreRecordedAndUnanswered) {
     EXPECT_EQ(server->received()[1].cmd, 9u);
     EXPECT_TRUE(server->waitForAnswered(2, nettest::kBound));
     EXPECT_EQ(center.getAvailableCmdCount(), 0u);
+    // The one no rule answered is listed as such.
+    const auto unanswered = server->unanswered();
+    ASSERT_EQ(unanswered.size(), 1u);
+    EXPECT_EQ(unanswered[0].cmd, 9u);
+    EXPECT_EQ(unanswered[0].action, 9u);
 }
 
 // Ends the child if a failed check leaves it running.

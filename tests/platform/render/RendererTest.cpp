@@ -48,9 +48,9 @@ TEST_F(RendererTest, MissingImageDrawsItsPlaceholderColourInsideItsBoundsOnly) {
     EXPECT_PRED2(near, at(240, 300), expected) << str(at(240, 300));
     EXPECT_PRED2(near, at(145, 300), kBlack) << "left of the sprite";
     EXPECT_PRED2(near, at(200, 345), kBlack) << "above the sprite";
-    // The frame is darker than the fill.
+    // A dark box with a light frame, as light texts made for dark art read on it.
     const Color frame = at(150.5f, 300);
-    EXPECT_LT(frame.r + frame.g + frame.b, expected.r + expected.g + expected.b);
+    EXPECT_GT(frame.r + frame.g + frame.b, expected.r + expected.g + expected.b) << str(frame);
 }
 
 TEST_F(RendererTest, AGreyedSpriteWithoutItsImageDrawsItsPlaceholderGrey) {

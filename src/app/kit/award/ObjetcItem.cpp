@@ -45,7 +45,7 @@ ObjetcItemParam ObjetcItemParam::fromRecord(const plat::Record& r) {
 
 void openObjectDetail(int64_t objectId) {
     const bool troop = ItemLibClassify::GetCateIDOID(objectId) == objectCateID::ARMY;
-    const std::string window = troop ? "EliteTroopInfoLayer" : "ExchangeDetailWindow";
+    const DeclaredScreen window = troop ? VARO_SCREEN("EliteTroopInfoLayer") : VARO_SCREEN("ExchangeDetailWindow");
     plat::Record args = plat::Record::object();
     if (troop) {
         args["troopID"] = objectId;
@@ -56,7 +56,7 @@ void openObjectDetail(int64_t objectId) {
     if (auto node = ScreenRegistry::global().make(window, args))
         functionCommon::addWidgetToCurWindow(node, functionCommon::PopupZ::kWindow);
     else
-        plat::logWarnf("ObjetcItem: the detail window {} is not available", window);
+        plat::logWarnf("ObjetcItem: the detail window {} is not available", window.name);
 }
 
 std::shared_ptr<ObjetcItem> ObjetcItem::create(const ObjetcItemParam& param) {

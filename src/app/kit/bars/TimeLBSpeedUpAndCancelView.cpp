@@ -21,6 +21,10 @@ plat::ui::Button* TimeLBSpeedUpAndCancelView::cancelButton() const {
 
 void TimeLBSpeedUpAndCancelView::bindWidget() {
     TimeLoadingBarWithSpeed::bindWidget();
+    if (auto* b = cancelButton(); b && b->getTitleText().empty()) {
+        b->setTitleFontSize(20);  // as the speed-up button's
+        b->setTitleText(i18nText("btn_title_cancel"));
+    }
     onButtonTap(cancelButton(), [](TimeLoadingBarBase& bar, plat::ui::Button& b) {
         static_cast<TimeLBSpeedUpAndCancelView&>(bar).btnCancelCallback(b);
     });

@@ -3,10 +3,16 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/models/queue/QueueLogic.h"
+#include "app/util/I18n.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
 namespace varo {
+
+namespace {
+// The bar's buttons are 110 wide.
+constexpr float kTitleSize = 20;
+}  // namespace
 
 std::shared_ptr<TimeLoadingBarWithSpeed> TimeLoadingBarWithSpeed::create(const TimeBarParam& param) {
     std::shared_ptr<TimeLoadingBarWithSpeed> bar(new TimeLoadingBarWithSpeed());
@@ -20,6 +26,11 @@ plat::ui::Button* TimeLoadingBarWithSpeed::speedUpButton() const {
 
 void TimeLoadingBarWithSpeed::bindWidget() {
     TimeLoadingBarBase::bindWidget();
+    // The layouts' button is a plain frame: it says what it does.
+    if (auto* b = speedUpButton(); b && b->getTitleText().empty()) {
+        b->setTitleFontSize(kTitleSize);
+        b->setTitleText(i18nText("btn_title_speedup"));
+    }
     onButtonTap(speedUpButton(), [](TimeLoadingBarBase& bar, plat::ui::Button& b) {
         static_cast<TimeLoadingBarWithSpeed&>(bar).btnSpeedUpCallback(b);
     });

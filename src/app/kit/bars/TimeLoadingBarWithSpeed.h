@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/ScreenName.h"
 #include "app/kit/bars/TimeLoadingBarBase.h"
 
 namespace plat::ui {
@@ -17,7 +18,7 @@ class TimeLoadingBarWithSpeed : public TimeLoadingBarBase {
 public:
     static constexpr const char* kLayout = "loadingbar_speed_green.json";
     // The screen the button opens without a listener.
-    static constexpr const char* kUseItemsScreen = "UseItemsController";
+    static constexpr DeclaredScreen kUseItemsScreen = VARO_SCREEN("UseItemsController");
     using SpeedUpListener = std::function<void(plat::ui::Button& button, const std::shared_ptr<TimeInfo>& record)>;
 
     static std::shared_ptr<TimeLoadingBarWithSpeed> create(const TimeBarParam& param = {});

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenName.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/widgets/WidgetStore.h"
@@ -26,7 +27,7 @@ namespace varo::buildscreens {
 
 inline constexpr const char* kLayout = "building_list.csb";
 // The build screen of one type on one slot; the upgrade screens register it.
-inline constexpr const char* kBuildScreen = "BuildingBuildViewController";
+inline constexpr DeclaredScreen kBuildScreen = VARO_SCREEN("BuildingBuildViewController");
 // The gold design drawing: the gold mine's prerequisite, earned by sharing.
 inline constexpr int64_t kGoldDesign = WholeDefine::designDrawingID::GoldDesign;
 inline constexpr int64_t kFood = 357;

@@ -287,7 +287,7 @@ void BuildingBaseController::btnSpeedUpCallback() {
         WaitingView::startWaiting(b);
         QueueRequests::GetAllianceRequestHelp(running->timeID(), running->timeInfo->queueCate);
     } else {
-        navigator().pushViewController("UseItemsController",
+        navigator().pushViewController(VARO_SCREEN("UseItemsController"),
                                        {{"cateid", objectCateID::SEEP_UP_ITEM},
                                         {"title", i18nText("speedup_build")},
                                         {"timeID", running->timeID()},
@@ -305,7 +305,7 @@ void BuildingBaseController::btnDeconstructCallback() {
     }
     // The button may have been drawn before the building left its idle state.
     if (!BuildingLogic::IsCanDemolishBuilding(oid(), pid())) return;
-    ScreenRegistry::global().open("DestroyOrDeconstructWindow",
+    ScreenRegistry::global().open(VARO_SCREEN("DestroyOrDeconstructWindow"),
                                   {{"oid", oid()}, {"pid", pid()}, {"lv", buildingLevel().value_or(0)}});
 }
 
@@ -316,7 +316,8 @@ void BuildingBaseController::btnUpgradeCallback() {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_building_is_maxlevel"));
         return;
     }
-    navigator().pushViewController("BuildingUpgradeViewController", {{"ObjectID", oid()}, {"PrivateID", pid()}}, false);
+    navigator().pushViewController(VARO_SCREEN("BuildingUpgradeViewController"),
+                                   {{"ObjectID", oid()}, {"PrivateID", pid()}}, false);
 }
 
 void BuildingBaseController::btnCancelCallback() {

@@ -207,7 +207,7 @@ void BuildingInfoBaseController::btnDemolishClick() {
     if (!b || !b->isVisible() || !b->isButtonEnabled()) return;
     // The level at the tap: an upgrade may have finished meanwhile.
     ScreenRegistry::global().open(
-        "DestroyOrDeconstructWindow",
+        VARO_SCREEN("DestroyOrDeconstructWindow"),
         {{"oid", record_.ObjectID}, {"pid", record_.PrivateID}, {"lv", levelNow(record_.ObjectID, record_.PrivateID)}});
 }
 
@@ -292,8 +292,8 @@ void BuildingInfoController::addPanel() {
         node = production;
     } else {
         // The hero altar's panel belongs to the hero screens; made by name.
-        node =
-            ScreenRegistry::global().make(panel_, {{"ObjectID", record_.ObjectID}, {"PrivateID", record_.PrivateID}});
+        node = ScreenRegistry::global().make(VARO_SCREEN("HeroAltarInfoLayer"),
+                                             {{"ObjectID", record_.ObjectID}, {"PrivateID", record_.PrivateID}});
     }
     if (!node) {
         plat::logWarn("BuildingInfo: no panel " + panel_ + " to show");
@@ -351,8 +351,8 @@ std::shared_ptr<BuildingInfoBaseController> BuildingInfoFactory::createInfo(int6
     const DetailScreen& k = it->second;
     // The turrets' own details screen is made by its registered name.
     if (k.kind == DetailKind::Turret)
-        if (auto own = std::dynamic_pointer_cast<BuildingInfoBaseController>(
-                ScreenRegistry::global().make(k.className, {{"ObjectID", objectID}, {"PrivateID", privateID}})))
+        if (auto own = std::dynamic_pointer_cast<BuildingInfoBaseController>(ScreenRegistry::global().make(
+                VARO_SCREEN("BatteryInfoController"), {{"ObjectID", objectID}, {"PrivateID", privateID}})))
             return own;
     return BuildingInfoController::create(record, k.className, k.kind, k.demolish, k.panel);
 }

@@ -322,11 +322,11 @@ void ResourceCellLayer::btnGetResourceCallback() {
     auto& screens = ScreenRegistry::global();
     const int64_t id = resourceid_.value_or(0);
     if (resourceid_ && id == kSharingItem) {
-        screens.open("FBSharedController", plat::Record{{"tab", kSharingRewardTab}});
+        screens.open(VARO_SCREEN("FBSharedController"), plat::Record{{"tab", kSharingRewardTab}});
         return;
     }
     if (kind_ == Kind::ExtraBuildQueue) {
-        screens.open("BuffShopControllerNew");
+        screens.open(VARO_SCREEN("BuffShopControllerNew"));
         return;
     }
     if (kind_ == Kind::BuildQueue) {
@@ -337,7 +337,7 @@ void ResourceCellLayer::btnGetResourceCallback() {
                           {"timeID", queued_->timeInfo ? queued_->timeInfo->timeID : 0},
                           {"ObjectID", queued_->oid},
                           {"PrivateID", queued_->pid}};
-        screens.open("UseItemsController", args);
+        screens.open(VARO_SCREEN("UseItemsController"), args);
         return;
     }
     if (kind_ == Kind::BuildingPrerequisite) {
@@ -346,7 +346,7 @@ void ResourceCellLayer::btnGetResourceCallback() {
     }
     const auto& basic = reS();
     if (resourceid_ && std::find(basic.begin(), basic.end(), id) != basic.end()) {
-        screens.open("ResourceGetController", plat::Record{{"resource", id}});
+        screens.open(VARO_SCREEN("ResourceGetController"), plat::Record{{"resource", id}});
         return;
     }
     const bool itemCost = kind_ == Kind::Resource && BuildingLogic::specialID.PropsID.contains(id);
@@ -357,12 +357,13 @@ void ResourceCellLayer::btnGetResourceCallback() {
             plat::logInfof("requirement row: no shop sells item {}", id);
             return;
         }
-        screens.open("PropGetController", plat::Record{{"managerid", *shop}, {"title", DescriptionLT::GetName(*shop)}});
+        screens.open(VARO_SCREEN("PropGetController"),
+                     plat::Record{{"managerid", *shop}, {"title", DescriptionLT::GetName(*shop)}});
         return;
     }
     if (buildscreens::isDesktop()) return;
     // No running recharge event is known to this client: the roulette.
-    screens.open("RouletteController");
+    screens.open(VARO_SCREEN("RouletteController"));
 }
 
 void ResourceCellLayer::onCleanup() {

@@ -65,8 +65,8 @@ QueueStep queueRule(size_t running, bool extraQueue) {
 QueueStep queueRule() { return queueRule(runningBuilds(), hasExtraBuildQueue()); }
 
 void offerExtraBuildQueue() {
-    ScreenRegistry::global().open("PropWindow", plat::Record{{"objID", SpecialItem::extraBuildQueue},
-                                                             {"managerID", objectCateID::BUFF_SHOP_ITEM}});
+    ScreenRegistry::global().open(VARO_SCREEN("PropWindow"), plat::Record{{"objID", SpecialItem::extraBuildQueue},
+                                                                          {"managerID", objectCateID::BUFF_SHOP_ITEM}});
 }
 
 namespace {

@@ -223,7 +223,7 @@ void ItemsCell::onButton() {
         args["bagCount"] = ownCount_;
         args["shopId"] = param_.goods ? param_.goods->shopID : param_.objID;
         args["priceGet"] = price_.value_or(0);
-        ScreenRegistry::global().open("BagItemWindow", args);
+        ScreenRegistry::global().open(VARO_SCREEN("BagItemWindow"), args);
         return;
     }
     useCheck();
@@ -269,7 +269,7 @@ void ItemsCell::useCheck() {
             args["objID"] = objID_;
             args["type"] = 2;
             args["bagCount"] = bagCount_;
-            ScreenRegistry::global().open("BagItemWindow", args);
+            ScreenRegistry::global().open(VARO_SCREEN("BagItemWindow"), args);
             break;
         }
     }
@@ -287,10 +287,11 @@ void ItemsCell::runSpecial(int action) {
             }
             break;
         case items::SpecialAction::RenamePlayer:
-            ScreenRegistry::global().open("ChangeNameWindow", plat::Record{{"title", i18nText("title_change_name")}});
+            ScreenRegistry::global().open(VARO_SCREEN("ChangeNameWindow"),
+                                          plat::Record{{"title", i18nText("title_change_name")}});
             break;
         case items::SpecialAction::RenameCity:
-            ScreenRegistry::global().open("ChangeNameWindow",
+            ScreenRegistry::global().open(VARO_SCREEN("ChangeNameWindow"),
                                           plat::Record{{"title", i18nText("title_change_name")}, {"city", true}});
             break;
         case items::SpecialAction::SeniorInfo: {
@@ -303,10 +304,10 @@ void ItemsCell::runSpecial(int action) {
         }
         case items::SpecialAction::Recharge:
             // A voucher is used at a purchase: the recharge screen.
-            ScreenRegistry::global().open("FirstPayLayer");
+            ScreenRegistry::global().open(VARO_SCREEN("FirstPayLayer"));
             break;
         case items::SpecialAction::Horn:
-            ScreenRegistry::global().open("ChatLegionHornWindow", plat::Record{{"ObjectID", objID_}});
+            ScreenRegistry::global().open(VARO_SCREEN("ChatLegionHornWindow"), plat::Record{{"ObjectID", objID_}});
             break;
     }
 }

@@ -77,7 +77,7 @@ bool mayMarchTo(const std::optional<MapPoint>& point, int64_t mType) {
 
 void march(const MarchParam& param) {
     if (param.mType != bq::BattleQueue_PVE && !mayMarchTo(param.point, param.mType)) return;
-    navigator().pushViewController(kScreen, recordOf(param), false);
+    navigator().pushViewController(VARO_SCREEN("MarchController"), recordOf(param), false);
 }
 
 void dropProtection() { mgr<BuffMgr>().DeleteProtect(); }

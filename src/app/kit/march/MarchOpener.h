@@ -27,8 +27,6 @@ struct MarchParam {
 
 namespace marchopener {
 
-inline constexpr const char* kScreen = "MarchController";
-
 // {mType, point {kingdom, x, y}, isEnenmy, isFromSearch, maxCount,
 // declareID, time, moveTime, chapterID, zoneID}
 MarchParam paramOf(const plat::Record& args);

@@ -8,17 +8,20 @@
 
 namespace varo::playerscreens {
 
-bool openByName(const std::string& name, const plat::Record& args) {
-    if (!ScreenRegistry::global().find(name)) {
-        plat::logWarnf("player screens: no screen {} in this client", name);
+bool openByName(const ScreenName& name, const plat::Record& args) {
+    auto& registry = ScreenRegistry::global();
+    // Noted with who asked, without the registry's error line: a tap on an
+    // entry of a feature not built yet is no fault of the game.
+    if (!registry.noteAsked(name)) {
+        plat::logWarnf("player screens: no screen {} in this client", name.str());
         return false;
     }
-    return ScreenRegistry::global().open(name, args);
+    return registry.open(name, args);
 }
 
 void openRecharge() {
-    static constexpr const char* kRecharge = "FirstPayLayer";
-    if (functionCommon::getLayerIsOpend(kRecharge)) return;
+    static constexpr DeclaredScreen kRecharge = VARO_SCREEN("FirstPayLayer");
+    if (functionCommon::getLayerIsOpend(kRecharge.name)) return;
     auto stack = gNavigationController();
     if (!stack) {
         plat::logError("gNavigationController  layer is nil!!!!");

@@ -4,11 +4,12 @@
 // error, since a tap on its entry is no fault of the game.
 #include <string>
 
+#include "app/ScreenName.h"
 #include "platform/core/Record.h"
 
 namespace varo::playerscreens {
 
-bool openByName(const std::string& name, const plat::Record& args = plat::Record::object());
+bool openByName(const ScreenName& name, const plat::Record& args = plat::Record::object());
 
 // The recharge screen ("FirstPayLayer") pushed over what is open, once: a
 // tap while it is open does nothing. The main screen's header and the

@@ -129,7 +129,7 @@ void TechCell::tap() {
     const TechCellRecord r = record_;
     if (r.heroSkill) {
         ScreenRegistry::global().open(
-            "HeroTechPopLayer",
+            VARO_SCREEN("HeroTechPopLayer"),
             {{"oid", r.hero.ObjectID}, {"pid", r.hero.PrivateID}, {"sid", r.ObjectID_}, {"isUnlock", r.UnLock_}});
         return;
     }
@@ -140,7 +140,7 @@ void TechCell::tap() {
     }
     // The level screen's registration gives it the technology and the
     // more-information button.
-    navigator().pushViewController("TechnologyUpgradeViewController",
+    navigator().pushViewController(VARO_SCREEN("TechnologyUpgradeViewController"),
                                    {{"ObjectID", r.ObjectID_}, {"PrivateID", r.PrivateID_}}, false);
 }
 

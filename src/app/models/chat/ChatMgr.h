@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Manager.h"
+#include "app/ScreenName.h"
 #include "app/command/chat/ChatCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/constant/ViewEventEnum.h"
@@ -60,7 +61,7 @@ public:
     static constexpr size_t kChannelBytes = 4 * 1024 * 1024;
     static constexpr int64_t kSendPauseSeconds = 5;
     static constexpr const char* kReadSecondKey = "lastPersonChatTimestamp";
-    static constexpr const char* kCoolingWindow = "SimpleTipWindow";
+    static constexpr DeclaredScreen kCoolingWindow = VARO_SCREEN("SimpleTipWindow");
 
     // ---- named events (addEventListener) ----
     // The unread count of personal chat lines changed or was counted again.

@@ -351,7 +351,7 @@ void CityItem::SetPrisonData(const CityCmd::PrisonData& sent) {
             if (!list.empty()) list += "\xEF\xBC\x8C";  // a full-width comma
             list += DescriptionLT::GetName(property) + "+" + percentText(fraction) + "%";
         }
-        Feedback::openWindow("WindowWithALabel",
+        Feedback::openWindow(VARO_SCREEN("WindowWithALabel"),
                              {{"title", i18nText("prison_kill_get_buff_title")},
                               {"text", i18nText("prison_kill_get_buff_tip") + "\n" + list}},
                              kWindowZOrder);

@@ -329,7 +329,7 @@ void ItemCenter::AddObjectRsp(const itemcentercmd::StoreHouseReply& push) {
                 dispatchEvent(NameRefresh{pair.ObjectID});
             if (IsVoucher(pair.ObjectID) && !libIsVoucher_) {
                 libIsVoucher_ = true;
-                Feedback::openWindow("RechargeVoucherWindow",
+                Feedback::openWindow(VARO_SCREEN("RechargeVoucherWindow"),
                                      {{"ObjectID", {{"ObjectID", pair.ObjectID}, {"PrivateID", pair.PrivateID}}},
                                       {"Count", entry.Count}},
                                      kItemWindowZOrder);
@@ -374,7 +374,7 @@ void ItemCenter::UseItem(int64_t objectId, int64_t privateId, int64_t count) {
     const int64_t vipLevel = mgr<PlayerMgr>().GetGoodsCount(objectCateID::VIP_LV);
     if (vipItem(objectId) && vipLevel >= VIPLT::GetVIPMaxLv()) {
         Feedback::stopWaiting();
-        Feedback::openWindow("WindowWithALabel",
+        Feedback::openWindow(VARO_SCREEN("WindowWithALabel"),
                              {{"title", i18nText("tip_default_title")}, {"text", i18nText("recharge_maxlv")}},
                              kItemWindowZOrder);
         return;

@@ -118,7 +118,7 @@ MailMgr::MailMgr(const plat::Record& properties) : Manager(properties), WithModu
                          ErrHandle::Handle(int(r.err));
                          return;
                      }
-                     Feedback::openWindow("WindowWithALabel",
+                     Feedback::openWindow(VARO_SCREEN("WindowWithALabel"),
                                           {{"title", i18nText("share")}, {"content", i18nText("tip_share_success")}},
                                           99);
                  }),
@@ -380,7 +380,9 @@ void MailMgr::afterCollect(const MailItem& mail) {
     ErrHandle::SureParam p;
     p.content = i18nText("changeNameTip");
     p.textKey = "changeNameTip";
-    p.rBtnCallback = [] { Feedback::openWindow("ChangeNameWindow", {{"title", i18nText("title_change_name")}}, 99); };
+    p.rBtnCallback = [] {
+        Feedback::openWindow(VARO_SCREEN("ChangeNameWindow"), {{"title", i18nText("title_change_name")}}, 99);
+    };
     ErrHandle::SureTip(p);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Manager.h"
+#include "app/ScreenName.h"
 #include "app/command/mail/MailCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/constant/ViewEventEnum.h"
@@ -70,8 +71,8 @@ public:
     // sends a short page ends there.
     static constexpr int64_t kMaxPages = 400;
     // The window of a battle report's new-mail banner, opened by name.
-    static constexpr const char* kBattleBanner = "BattleCoursePopView";
-    static constexpr const char* kBattleReportScreen = "MailBattleResultController";
+    static constexpr DeclaredScreen kBattleBanner = VARO_SCREEN("BattleCoursePopView");
+    static constexpr DeclaredScreen kBattleReportScreen = VARO_SCREEN("MailBattleResultController");
     // Battle records are the largest bodies: this many mails keep theirs,
     // the oldest fetched goes first (and is asked again when opened).
     static constexpr size_t kRecordsKept = 8;

@@ -192,7 +192,7 @@ void TaskMgr::announceAchievement(int64_t taskID) {
         dispatchEvent(AchievementBack{taskID});
         return;
     }
-    Feedback::openWindow("AchievementInfoController", {{"id", taskID}}, kPopupZ);
+    Feedback::openWindow(VARO_SCREEN("AchievementInfoController"), {{"id", taskID}}, kPopupZ);
     WappierSDK::trackWappierAction("ACHIEVEMENT");
 }
 

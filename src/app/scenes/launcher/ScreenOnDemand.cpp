@@ -21,6 +21,8 @@ bool ScreenOnDemand::parseOption(int argc, char** argv, int& i, std::string& err
     };
     if (a == "--list-screens") {
         list_ = true;
+    } else if (a == "--missing") {
+        missing_ = true;
     } else if (a == "--open") {
         if (const char* v = value("a screen name")) name_ = v;
     } else if (a == "--args") {
@@ -39,6 +41,7 @@ bool ScreenOnDemand::parseOption(int argc, char** argv, int& i, std::string& err
 
 std::string ScreenOnDemand::validate() const {
     if (args_ && name_.empty()) return "--args needs --open";
+    if (missing_ && !list_) return "--missing needs --list-screens";
     if (!name_.empty() && !ScreenRegistry::global().find(name_))
         return "no screen named \"" + name_ + "\" (--list-screens lists them)";
     return {};
@@ -47,6 +50,14 @@ std::string ScreenOnDemand::validate() const {
 void ScreenOnDemand::listScreens(std::ostream& out) {
     const auto& registry = ScreenRegistry::global();
     for (const auto& name : registry.names()) out << name << " " << screenKindName(registry.find(name)->kind) << "\n";
+}
+
+void ScreenOnDemand::listMissing(std::ostream& out) {
+    for (const MissingScreen& m : ScreenRegistry::global().missing()) {
+        out << m.name << " asked by ";
+        for (size_t i = 0; i < m.askers.size(); ++i) out << (i ? ", " : "") << m.askers[i];
+        out << "\n";
+    }
 }
 
 bool ScreenOnDemand::poll(bool dataReady, double now) {

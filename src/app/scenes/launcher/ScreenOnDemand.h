@@ -1,6 +1,9 @@
 #pragma once
 // Any registered screen on demand, from the client's command line:
 //   --list-screens        prints every registered name with its kind
+//   --missing             with --list-screens: the names the code asks for
+//                         that nothing registers instead, each with the
+//                         places that ask
 //   --open NAME           opens it once the start-of-play data is in and the
 //                         main scene runs (a scene: once the data is in)
 //   --args JSON           the arguments it is made with (default: the
@@ -27,8 +30,12 @@ public:
     bool listRequested() const { return list_; }
     bool openRequested() const { return !name_.empty(); }
     const std::string& name() const { return name_; }
+    bool missingRequested() const { return missing_; }
     // Sorted names, one per line: "NAME kind".
     static void listScreens(std::ostream& out);
+    // The names asked for and not registered, sorted, one per line:
+    // "NAME asked by PLACE, PLACE".
+    static void listMissing(std::ostream& out);
 
     // Called before every frame with the time of the system clock: opens the
     // screen once `dataReady` and the main scene runs (the login screen
@@ -40,6 +47,7 @@ public:
 
 private:
     bool list_ = false;
+    bool missing_ = false;
     std::string name_;
     std::optional<plat::Record> args_;
     std::optional<double> shownAt_;

@@ -108,19 +108,19 @@ Entry entryOfArgs(const plat::Record& args) {
 }
 
 std::optional<Route> routeOf(const Entry& e, bool inAlliance) {
-    if (e.isRechargeAct) return Route{"TotalRechargeController", argsOf(e)};
-    if (e.actType == solo::Solo_Player) return Route{"ActivityPersonalController", argsOf(e)};
+    if (e.isRechargeAct) return Route{VARO_SCREEN("TotalRechargeController"), argsOf(e)};
+    if (e.actType == solo::Solo_Player) return Route{VARO_SCREEN("ActivityPersonalController"), argsOf(e)};
     if (e.actType == solo::Solo_Alliance) {
-        if (!inAlliance) return Route{"AllianceCreateController", plat::Record::object(), true};
-        return Route{"ActivityAllianceController", argsOf(e)};
+        if (!inAlliance) return Route{VARO_SCREEN("AllianceCreateController"), plat::Record::object(), true};
+        return Route{VARO_SCREEN("ActivityAllianceController"), argsOf(e)};
     }
-    if (e.actType == solo::GrowPlan) return Route{"GrowUpPlanController"};
-    if (e.actType == solo::ZergInvade) return Route{"ZergInvadeController"};
+    if (e.actType == solo::GrowPlan) return Route{VARO_SCREEN("GrowUpPlanController")};
+    if (e.actType == solo::ZergInvade) return Route{VARO_SCREEN("ZergInvadeController")};
     // The hub's row and banner lead to the event's tabs; the activity set's
     // row opens the M-VIP screen itself (openMvipScreen).
-    if (e.actType == solo::Mvip) return Route{"ActivityMvipController"};
-    if (e.actType == solo::Intrusion) return Route{"CountryIntrusionController"};
-    if (e.actType == solo::LuckyLottery) return Route{"LuckyLotteryController"};
+    if (e.actType == solo::Mvip) return Route{VARO_SCREEN("ActivityMvipController")};
+    if (e.actType == solo::Intrusion) return Route{VARO_SCREEN("CountryIntrusionController")};
+    if (e.actType == solo::LuckyLottery) return Route{VARO_SCREEN("LuckyLotteryController")};
     return std::nullopt;
 }
 
@@ -138,7 +138,7 @@ void requestHubData() {
 
 void openMvipScreen() {
     mgr<ChestsMgr>().ReqRequestMVipData();
-    navigator().pushViewController("MVipController", plat::Record::object(), false);
+    navigator().pushViewController(VARO_SCREEN("MVipController"), plat::Record::object(), false);
 }
 
 void openEntry(const Entry& entry) {
@@ -147,10 +147,10 @@ void openEntry(const Entry& entry) {
     if (!route) return;
     if (route->notInAlliance) {
         navigator().pushViewController(route->screen, route->args, true);
-        ScreenRegistry::global().open("NotJoinAllianceView");
+        ScreenRegistry::global().open(VARO_SCREEN("NotJoinAllianceView"));
         return;
     }
-    if (!ScreenRegistry::global().find(route->screen)) {
+    if (!ScreenRegistry::global().noteAsked(route->screen)) {
         plat::logInfof("activity: {} is not in this build", route->screen);
         return;
     }

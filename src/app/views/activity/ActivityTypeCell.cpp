@@ -198,7 +198,7 @@ void ActivityTypeCell::onTap() {
             plat::bridge::requestStoreRating(0);
             return;
         case solo::Game_Notice:
-            ScreenRegistry::global().open("GameNoticePopView");
+            ScreenRegistry::global().open(VARO_SCREEN("GameNoticePopView"));
             return;
         case solo::VKontakte:
             activity::openPageAddress(plat::Settings::shared().getString(kVKontakteKey, kVKontakteDefault));

@@ -72,7 +72,7 @@ void ActivityViewController::onCleanup() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "ActivityViewController", ScreenKind::Screen, [](const plat::Record&) { return ActivityViewController::create(); },
-    ScreenOptions().delay(3)};
+    ScreenOptions().delay(3).fills("list_activity")};
 }  // namespace
 
 }  // namespace varo

@@ -157,13 +157,16 @@ void AllianceApplicationController::onCleanup() {
 
 namespace {
 // args: {tag} (or {tab}) 0 invite (the default), 1 applicants, 2 invited players.
-const ScreenRegistration VARO_UNIQUE_NAME(registration){
-    "AllianceApplicationController", ScreenKind::Screen, [](const plat::Record& args) {
-        int tag = 0;
-        for (const char* key : {"tag", "tab"})
-            if (auto n = integerArg(args, key); n && *n >= 0 && *n <= 2) tag = int(*n);
-        return AllianceApplicationController::create(tag);
-    }};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){"AllianceApplicationController", ScreenKind::Screen,
+                                                        [](const plat::Record& args) {
+                                                            int tag = 0;
+                                                            for (const char* key : {"tag", "tab"})
+                                                                if (auto n = integerArg(args, key);
+                                                                    n && *n >= 0 && *n <= 2)
+                                                                    tag = int(*n);
+                                                            return AllianceApplicationController::create(tag);
+                                                        },
+                                                        ScreenOptions().fills("list_players").waits()};
 }  // namespace
 
 }  // namespace varo

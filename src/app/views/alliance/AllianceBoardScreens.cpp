@@ -251,7 +251,8 @@ void InputAllianceDiscussController::postDiscuss() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(shield){
     "AllianceShieldController", ScreenKind::Screen,
-    [](const plat::Record&) { return AllianceShieldController::create(); }};
+    [](const plat::Record&) { return AllianceShieldController::create(); },
+    ScreenOptions().fills("list_blacklist").waits()};
 const ScreenRegistration VARO_UNIQUE_NAME(sign){"AllianceSignController", ScreenKind::Screen,
                                                 [](const plat::Record&) { return AllianceSignController::create(); }};
 // args: {aid} the alliance whose board receives the post (absent: the own).

@@ -179,23 +179,24 @@ void AllianceInfoController::btnApplyCallback() {
 }
 
 void AllianceInfoController::btnReviewCallback() {
-    if (hasRow_) playerscreens::openByName("AllianceReviewController", {{"aid", aid_}});
+    if (hasRow_) playerscreens::openByName(VARO_SCREEN("AllianceReviewController"), {{"aid", aid_}});
 }
 
 void AllianceInfoController::btnMemberCallback() {
     if (hasRow_)
-        playerscreens::openByName("AllianceMemberController", {{"aid", aid_}, {"layerTypeCate", "member_look"}});
+        playerscreens::openByName(VARO_SCREEN("AllianceMemberController"),
+                                  {{"aid", aid_}, {"layerTypeCate", "member_look"}});
 }
 
 void AllianceInfoController::btnLeaderCallback() {
     if (!hasRow_) return;
     plat::Record receivers = plat::Record::array();
     receivers.push_back(presidentID_);
-    playerscreens::openByName("MailSendController", {{"receiveList", std::move(receivers)}});
+    playerscreens::openByName(VARO_SCREEN("MailSendController"), {{"receiveList", std::move(receivers)}});
 }
 
 void AllianceInfoController::btnPropertyCallback() {
-    if (hasRow_) playerscreens::openByName("AlianceStaAndPropertyController", {{"aid", aid_}});
+    if (hasRow_) playerscreens::openByName(VARO_SCREEN("AlianceStaAndPropertyController"), {{"aid", aid_}});
 }
 
 namespace {

@@ -26,22 +26,22 @@ struct Entry {
     int number;
     const char* icon;
     const char* title;
-    const char* screen;  // nothing: asks first, then sends
+    DeclaredScreen screen;  // none: asks first, then sends
     const char* args;
 };
 const Entry kEntries[] = {
-    {1, "icon_mail.png", "alliance_right_1", "AllianceApplicationController", "{}"},
-    {2, "icon_alliance_block.png", "alliance_right_2", "AllianceShieldController", "{}"},
-    {3, "icon_privilege.png", "alliance_right_3", "AlianceRightController", "{}"},
-    {4, "icon_alliance_data.png", "alliance_right_4", "AllianceInfoController", "{}"},
-    {5, "icon_alliance.png", "alliance_right_5", "AllianceRenameController", "{}"},
-    {6, "icon_academy.png", "alliance_right_6", "AllianceDescribeController", "{}"},
-    {7, "icon_settings.png", "alliance_right_7", "AllianceSetRecruitController", "{}"},
-    {8, "icon_alliance.png", "alliance_right_8", "AllianceSignController", "{}"},
-    {12, "icon_alliance.png", "alliance_right_change_language", "AllianceLanguageChangeController", "{}"},
-    {9, "icon_demiseLeader.png", "alliance_right_9", "AllianceDemiseController", "{}"},
-    {10, "icon_allianc_release.png", "alliance_right_10", nullptr, nullptr},
-    {11, "icon_alliance.png", "alliance_right_11", nullptr, nullptr},
+    {1, "icon_mail.png", "alliance_right_1", VARO_SCREEN("AllianceApplicationController"), "{}"},
+    {2, "icon_alliance_block.png", "alliance_right_2", VARO_SCREEN("AllianceShieldController"), "{}"},
+    {3, "icon_privilege.png", "alliance_right_3", VARO_SCREEN("AlianceRightController"), "{}"},
+    {4, "icon_alliance_data.png", "alliance_right_4", VARO_SCREEN("AllianceInfoController"), "{}"},
+    {5, "icon_alliance.png", "alliance_right_5", VARO_SCREEN("AllianceRenameController"), "{}"},
+    {6, "icon_academy.png", "alliance_right_6", VARO_SCREEN("AllianceDescribeController"), "{}"},
+    {7, "icon_settings.png", "alliance_right_7", VARO_SCREEN("AllianceSetRecruitController"), "{}"},
+    {8, "icon_alliance.png", "alliance_right_8", VARO_SCREEN("AllianceSignController"), "{}"},
+    {12, "icon_alliance.png", "alliance_right_change_language", VARO_SCREEN("AllianceLanguageChangeController"), "{}"},
+    {9, "icon_demiseLeader.png", "alliance_right_9", VARO_SCREEN("AllianceDemiseController"), "{}"},
+    {10, "icon_allianc_release.png", "alliance_right_10", {}, nullptr},
+    {11, "icon_alliance.png", "alliance_right_11", {}, nullptr},
 };
 
 const Entry* entryOf(int number) {

@@ -58,7 +58,7 @@ UIPushButton* addButton(Owner& owner, plat::Node& parent, const std::string& nam
 void mailTo(int64_t pid) {
     plat::Record receivers = plat::Record::array();
     receivers.push_back(pid);
-    playerscreens::openByName("MailSendController", {{"receiveList", std::move(receivers)}});
+    playerscreens::openByName(VARO_SCREEN("MailSendController"), {{"receiveList", std::move(receivers)}});
 }
 
 void russianTitle(UIPushButton* button) {
@@ -117,7 +117,7 @@ void AlliacneMemberTitleCell::resetData(int64_t post) {
 }
 
 void AlliacneMemberTitleCell::btnHelpCheck() {
-    playerscreens::openByName("AllianceRightInfoController", {{"data", post_}});
+    playerscreens::openByName(VARO_SCREEN("AllianceRightInfoController"), {{"data", post_}});
 }
 
 // ---- the member row ----
@@ -388,7 +388,7 @@ void AllianceMemGiftPopWin::init() {
 void AllianceMemGiftPopWin::btnGotoGoldShopCheck() {
     if (mgr<RechargeMgr>().getTopRechargeData().empty()) return;
     // The gift pack's window shows the first timed pack without arguments.
-    ScreenRegistry::global().open("RechargeCell");
+    ScreenRegistry::global().open(VARO_SCREEN("RechargeCell"));
     closeWindow();
 }
 

@@ -114,7 +114,7 @@ void AlianceRightController::init() {
         detail->setName("btn_detail");
         detail->setPosition(530, 55);
         functionCommon::registerButtonEvent(detail.get(), [post](UIButton&) {
-            ScreenRegistry::global().open("AllianceRightInfoController", {{"data", post}});
+            ScreenRegistry::global().open(VARO_SCREEN("AllianceRightInfoController"), {{"data", post}});
         });
         row->addChild(detail);
         list->insertCustomItem(row);
@@ -229,7 +229,8 @@ std::optional<int64_t> intArg(const plat::Record& args, const char* key) {
 // args: {aid} (absent: the own alliance), {layerTypeCate} "member_manage" or "member_look".
 const ScreenRegistration VARO_UNIQUE_NAME(members){
     "AllianceMemberController", ScreenKind::Screen,
-    [](const plat::Record& args) { return AllianceMemberController::create(intArg(args, "aid"), layerTypeOf(args)); }};
+    [](const plat::Record& args) { return AllianceMemberController::create(intArg(args, "aid"), layerTypeOf(args)); },
+    ScreenOptions().fills("table_members").waits()};
 const ScreenRegistration VARO_UNIQUE_NAME(ranks){"AlianceRightController", ScreenKind::Screen,
                                                  [](const plat::Record&) { return AlianceRightController::create(); }};
 // args: {data} the rank (2509 to 2512).

@@ -46,23 +46,23 @@ constexpr float kButtonsUp = 40;
 struct Row {
     const char* title;
     const char* icon;
-    const char* screen;  // opened by name
+    DeclaredScreen screen;  // opened by name
 };
 // The menu in its order; the badges and the tutorial count positions in it.
 const Row kMenu[AllianceViewController::kRows] = {
-    {"alliance_battle", "icon_alliance_help.png", "AllianceBattleController"},
-    {"alliance_shop", "alliance_shop.png", "AllianceShopListController"},
-    {"Alliance_pay_title", "icon_alliance_pay.png", "AlliancePayLayer"},
-    {"alliance_science_title", "alliance_scientific.png", "AllianceScienceLayer"},
-    {"alliance_fortress_title", "icon_fortress_ranking.png", "AllianceFortressController"},
-    {"alliance_bulid", "icon_alliance_bulid.png", "AllianceBulidController"},
-    {"alliance_member", "icon_member.png", "AllianceMemberController"},
-    {"alliance_alliance_help", "icon_invite_code.png", "AllianceHelpController"},
-    {"alliance_resource_help", "icon_res_help.png", "AllianceResHelpController"},
-    {"alliance_reinfoce", "icon_support.png", "AllianceSupportController"},
-    {"alliance_statistic_property", "icon_statistics.png", "AlianceStaAndPropertyController"},
-    {"alliance_discuss", "icon_alliance_discuss.png", "AllianceReviewController"},
-    {"alliance_manage", "icon_alliance_settings.png", "AllianceManageController"},
+    {"alliance_battle", "icon_alliance_help.png", VARO_SCREEN("AllianceBattleController")},
+    {"alliance_shop", "alliance_shop.png", VARO_SCREEN("AllianceShopListController")},
+    {"Alliance_pay_title", "icon_alliance_pay.png", VARO_SCREEN("AlliancePayLayer")},
+    {"alliance_science_title", "alliance_scientific.png", VARO_SCREEN("AllianceScienceLayer")},
+    {"alliance_fortress_title", "icon_fortress_ranking.png", VARO_SCREEN("AllianceFortressController")},
+    {"alliance_bulid", "icon_alliance_bulid.png", VARO_SCREEN("AllianceBulidController")},
+    {"alliance_member", "icon_member.png", VARO_SCREEN("AllianceMemberController")},
+    {"alliance_alliance_help", "icon_invite_code.png", VARO_SCREEN("AllianceHelpController")},
+    {"alliance_resource_help", "icon_res_help.png", VARO_SCREEN("AllianceResHelpController")},
+    {"alliance_reinfoce", "icon_support.png", VARO_SCREEN("AllianceSupportController")},
+    {"alliance_statistic_property", "icon_statistics.png", VARO_SCREEN("AlianceStaAndPropertyController")},
+    {"alliance_discuss", "icon_alliance_discuss.png", VARO_SCREEN("AllianceReviewController")},
+    {"alliance_manage", "icon_alliance_settings.png", VARO_SCREEN("AllianceManageController")},
 };
 
 // Beside the button's upper right corner, on the hub (the button hops).
@@ -316,7 +316,7 @@ void AllianceViewController::exitAlliance() {
 }
 
 void AllianceViewController::jumpToApplyList() {
-    playerscreens::openByName("AllianceApplicationController", {{"tab", 1}});
+    playerscreens::openByName(VARO_SCREEN("AllianceApplicationController"), {{"tab", 1}});
 }
 
 void AllianceViewController::btnMailAllCallback() {
@@ -328,10 +328,10 @@ void AllianceViewController::btnMailAllCallback() {
     plat::Record receivers = plat::Record::array();
     for (const auto& m : *own->memberlist)
         if (m) receivers.push_back(m->pid);
-    playerscreens::openByName("MailSendController", {{"receiveList", std::move(receivers)}});
+    playerscreens::openByName(VARO_SCREEN("MailSendController"), {{"receiveList", std::move(receivers)}});
 }
 
-void AllianceViewController::btnGetGiftCallback() { playerscreens::openByName("AllianceGiftController"); }
+void AllianceViewController::btnGetGiftCallback() { playerscreens::openByName(VARO_SCREEN("AllianceGiftController")); }
 
 void AllianceViewController::openRow(int position) {
     if (position < 1 || position > kRows) return;

@@ -5,13 +5,14 @@
 // arguments).
 #include <cstdint>
 
+#include "app/ScreenName.h"
 #include "app/command/city/CityCmd.h"
 #include "platform/core/Record.h"
 
 namespace varo::bunkerorder {
 
-inline constexpr const char* kPaymentScreen = "BunkerResLayer";
-inline constexpr const char* kTroopScreen = "BunkerTroopLayer";
+inline constexpr DeclaredScreen kPaymentScreen = VARO_SCREEN("BunkerResLayer");
+inline constexpr DeclaredScreen kTroopScreen = VARO_SCREEN("BunkerTroopLayer");
 
 struct OrderValues {
     int64_t timeID = 0;    // the option's Index, sent as the request's timeIndex

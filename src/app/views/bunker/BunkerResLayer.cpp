@@ -182,7 +182,7 @@ void BunkerResLayer::init(const bunkerorder::OrderValues& order) {
     // where more of one is got.
     auto tabs = ResourceGetTab::create(0);
     tabs->setLabText([](UIPushButton& tab) {
-        navigator().pushViewController("ResourceGetController", {{"resource", tab.getTag()}}, false);
+        navigator().pushViewController(VARO_SCREEN("ResourceGetController"), {{"resource", tab.getTag()}}, false);
     });
     tabs->setButtonEnabled();
     tabs->setPosition(0, listHeight);

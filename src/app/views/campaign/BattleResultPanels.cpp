@@ -160,7 +160,7 @@ void BattleResultBase::close() {
 
 void BattleResultBase::openReport() {
     plat::Record args = {{"data", data_.mail}, {"shared", true}, {"campaign", true}};
-    ScreenRegistry::global().open("MailBattleResultController", args);
+    ScreenRegistry::global().open(VARO_SCREEN("MailBattleResultController"), args);
     close();
 }
 
@@ -257,10 +257,10 @@ void BattleResultLose::initScroll() {
     };
     std::vector<Row> rows;
     if (!guideFinished(WholeDefine::guideID::op_GetMailReward))
-        rows.push_back(
-            {"pve_lose_recommend_0", "icon_expedition.png", [] {
-                 ScreenRegistry::global().open("MailController", {{"mailType", WholeDefine::MailType::NOTICE_MAIL}});
-             }});
+        rows.push_back({"pve_lose_recommend_0", "icon_expedition.png", [] {
+                            ScreenRegistry::global().open(VARO_SCREEN("MailController"),
+                                                          {{"mailType", WholeDefine::MailType::NOTICE_MAIL}});
+                        }});
     rows.push_back({"pve_lose_recommend_1", "icon_expedition.png", trainTroops});
     rows.push_back({"pve_lose_recommend_2", "icon_academy.png", [] { ResearchInstitute::goToUnlockResearch(3); }});
     rows.push_back({"pve_lose_recommend_3", "img_medicine.png", heal});

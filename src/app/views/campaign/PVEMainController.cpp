@@ -284,7 +284,7 @@ void PVEChapterCell::FlipSpriteHandler(std::function<void()> callback) {
 void PVEChapterCell::onClick() {
     const ChapterItem* c = chapter();
     if (!c || !c->open_) return;
-    ScreenRegistry::global().open("BarrierController", {{"chapterID", chapterID_}});
+    ScreenRegistry::global().open(VARO_SCREEN("BarrierController"), {{"chapterID", chapterID_}});
 }
 
 // ---- an explore cell ----

@@ -69,7 +69,7 @@ ChatController::~ChatController() {
 
 void ChatController::showView() {
     if (isOpen()) return;
-    ScreenRegistry::global().open("ChatController", {{"channel", ChatT::PERSONAL_CHAT}});
+    ScreenRegistry::global().open(VARO_SCREEN("ChatController"), {{"channel", ChatT::PERSONAL_CHAT}});
 }
 
 std::shared_ptr<ChatController> ChatController::create(std::optional<int64_t> channel) {
@@ -102,10 +102,10 @@ std::shared_ptr<ChatController> ChatController::create(std::optional<int64_t> ch
     });
     screen->listening_ += mgr<AllianceBaseMgr>().addEventListener([](const AllianceBaseMgr::JoinLegionHorn& e) {
         if (e.aid > 0) {
-            ScreenRegistry::global().open("AllianceViewController");
+            ScreenRegistry::global().open(VARO_SCREEN("AllianceViewController"));
             return;
         }
-        Feedback::openWindow("WindowWithALabel",
+        Feedback::openWindow(VARO_SCREEN("WindowWithALabel"),
                              {{"title", i18nText("tip_default_title")}, {"content", i18nText("Horn_Apply_Legion")}},
                              99);
     });
@@ -184,8 +184,8 @@ void ChatController::viewDidLoad() {
     listening_ += mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::BeDismissAlliance>([this] {
         if (chatChannel_ != ChatT::UNION_CHAT) return;
         if (auto* nav = navigationController()) nav->popToRootViewControllerAnimated();
-        ScreenRegistry::global().open("AllianceCreateController");
-        ScreenRegistry::global().open("NotJoinAllianceView");
+        ScreenRegistry::global().open(VARO_SCREEN("AllianceCreateController"));
+        ScreenRegistry::global().open(VARO_SCREEN("NotJoinAllianceView"));
     });
     listening_ += bus.addEventListener(
         [this](const ViewEvents::ChangePersonalChannel& e) { changePersonalChannel(e.playerID, e.playerName); });
@@ -267,8 +267,8 @@ void ChatController::tabBarCallBack(int tag) {
             updateData(true);
             auto keep = std::static_pointer_cast<ChatController>(shared_from_this());
             if (auto* nav = navigationController()) nav->popViewControllerAnimated();
-            ScreenRegistry::global().open("AllianceCreateController");
-            ScreenRegistry::global().open("NotJoinAllianceView");
+            ScreenRegistry::global().open(VARO_SCREEN("AllianceCreateController"));
+            ScreenRegistry::global().open(VARO_SCREEN("NotJoinAllianceView"));
             return;
         }
         if (before == kPersonal) chat.clearUnReadPersonCount();
@@ -482,7 +482,7 @@ void ChatController::onVoiceButton() {
     }
     const int64_t now = chatNow();
     if (now < sendTime_) {
-        Feedback::openWindow("SimpleTipWindow",
+        Feedback::openWindow(VARO_SCREEN("SimpleTipWindow"),
                              {{"title", i18nText("chat_cooling_title")}, {"content", i18nText("chat_cooling_content")}},
                              99);
         return;
@@ -554,7 +554,7 @@ void ChatController::upload(const std::string& file, const std::string& duration
         if (!chatrules::uploadTaken(status, body)) {
             plat::logWarnf("ChatController: the voice upload was refused (status {}); no line sent", status);
             Feedback::openWindow(
-                "SimpleTipWindow",
+                VARO_SCREEN("SimpleTipWindow"),
                 {{"title", i18nText("tip_error_title")}, {"content", i18nText("chat_voice_upload_failed")}}, 99);
             self(false);
             return;

@@ -170,7 +170,7 @@ void ChatExpressionView::setCloseTouchOpen(bool flag) {
 
 bool ChatExpressionView::isCendSendMessage() {
     if (!coolDownFinish_)
-        Feedback::openWindow("SimpleTipWindow",
+        Feedback::openWindow(VARO_SCREEN("SimpleTipWindow"),
                              {{"title", i18nText("chat_cooling_title")}, {"content", i18nText("chat_cooling_content")}},
                              99);
     return coolDownFinish_;

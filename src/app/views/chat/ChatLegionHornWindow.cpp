@@ -109,18 +109,18 @@ void ChatLegionHornWindow::refresh() {
 void ChatLegionHornWindow::onButton() {
     if (state_ == chatrules::HornState::Use) {
         if (mgr<AllianceBaseMgr>().GetAllianceID() <= 0)
-            Feedback::openWindow("WindowWithALabel",
+            Feedback::openWindow(VARO_SCREEN("WindowWithALabel"),
                                  {{"title", i18nText("tip_default_title")}, {"content", i18nText("Horn_No_Legion")}},
                                  99);
         else
             mgr<BagMgr>().UseHornGood({objectID_, privateID_}, 1);
     } else if (state_ == chatrules::HornState::Buy) {
         if (functionCommon::checkDiamondIsEnough(price_))
-            ScreenRegistry::global().open("BagItemWindow", {{"objID", objectID_},
-                                                            {"type", kBuyKind},
-                                                            {"bagCount", count_},
-                                                            {"shopId", kShopRow},
-                                                            {"priceGet", price_}});
+            ScreenRegistry::global().open(VARO_SCREEN("BagItemWindow"), {{"objID", objectID_},
+                                                                         {"type", kBuyKind},
+                                                                         {"bagCount", count_},
+                                                                         {"shopId", kShopRow},
+                                                                         {"priceGet", price_}});
     }
     closeWindow();
 }

@@ -163,13 +163,13 @@ void ChtatViewExpandButton::onEntryTap(Kind kind) {
     auto& screens = ScreenRegistry::global();
     switch (kind) {
         case kPhrases:
-            screens.open("ChatQuickSendController");
+            screens.open(VARO_SCREEN("ChatQuickSendController"));
             break;
         case kRedBag:
-            screens.open("RedEnvelopesLayer");
+            screens.open(VARO_SCREEN("RedEnvelopesLayer"));
             break;
         case kHorn:
-            screens.open("ChatLegionHornWindow", {{"ObjectID", SpecialItem::LegionHorn}});
+            screens.open(VARO_SCREEN("ChatLegionHornWindow"), {{"ObjectID", SpecialItem::LegionHorn}});
             break;
     }
 }

@@ -42,9 +42,9 @@ private:
 class DialogCell : public plat::ui::Layout {
 public:
     static constexpr float kTextWidth = 430, kOwnTextWidth = 428, kRowHeight = 28;
-    static constexpr const char* kReportScreen = "MailBattleResultController";
-    static constexpr const char* kPlayerCard = "PlayerInfoWindow";
-    static constexpr const char* kRobWindow = "RedPackRobWindow";
+    static constexpr DeclaredScreen kReportScreen = VARO_SCREEN("MailBattleResultController");
+    static constexpr DeclaredScreen kPlayerCard = VARO_SCREEN("PlayerInfoWindow");
+    static constexpr DeclaredScreen kRobWindow = VARO_SCREEN("RedPackRobWindow");
 
     struct Params {
         ChatLinePtr line;

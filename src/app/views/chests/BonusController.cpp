@@ -252,7 +252,7 @@ void BonusController::onCleanup() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){"BonusController", ScreenKind::Screen,
                                                         [](const plat::Record&) { return BonusController::create(); },
-                                                        ScreenOptions().delay(1)};
+                                                        ScreenOptions().delay(1).fills("list_bonus")};
 }  // namespace
 
 }  // namespace varo

@@ -88,8 +88,8 @@ namespace chests {
 void showFightTip() {
     showBoxTip(
         i18nText("TreasureBox_lab_eliminate"),
-        [] { navigator().pushViewController("CreepsAndResFindLayer", plat::Record::object(), false); }, kWindowZ,
-        i18nText("btn_title_goto"));
+        [] { navigator().pushViewController(VARO_SCREEN("CreepsAndResFindLayer"), plat::Record::object(), false); },
+        kWindowZ, i18nText("btn_title_goto"));
 }
 }  // namespace chests
 
@@ -584,13 +584,16 @@ void TreasureBoxSetCell::refreshBadge() {
 
 void TreasureBoxSetCell::tap() {
     chestsMgr().ReqChestsData();
-    navigator().pushViewController("TreasureBoxController", plat::Record::object(), false);
+    navigator().pushViewController(VARO_SCREEN("TreasureBoxController"), plat::Record::object(), false);
 }
 
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "TreasureBoxController", ScreenKind::Screen, [](const plat::Record&) { return TreasureBoxController::create(); },
-    ScreenOptions().before([](const plat::Record&) { mgr<ChestsMgr>().ReqChestsData(); }).delay(1)};
+    ScreenOptions()
+        .before([](const plat::Record&) { mgr<ChestsMgr>().ReqChestsData(); })
+        .delay(1)
+        .fills("list_treasure_box")};
 }  // namespace
 
 }  // namespace varo

@@ -100,33 +100,33 @@ std::optional<int64_t> intField(const plat::Record& r, const char* key) {
 // an entry without a screen, so that their ring opens with no "open" action.
 const std::map<int64_t, std::string>& buildingsID() {
     static const std::map<int64_t, std::string> screens = {
-        {Build_Cate::Build_Castle, "MainBuildViewController"},
-        {Build_Cate::Build_Wall, "DefenceProductController"},
-        {Build_Cate::Build_Barrack, "ArmyProductController"},
-        {Build_Cate::Build_Embassy, "EmbassyController"},
-        {Build_Cate::Build_Prison, "PrisonViewController"},
-        {Build_Cate::Build_Villa, "SilverHomeViewController"},
-        {Build_Cate::Build_Smithy, "ForgeController"},
-        {Build_Cate::Build_Storehouse, "StoreHouseViewController"},
-        {Build_Cate::Build_Institute, "TechController"},
-        {Build_Cate::Build_Watchtower, "LookoutTowerController"},
-        {Build_Cate::Build_HeroCemetery, "CemeteryController"},
-        {Build_Cate::Build_HeroExpAltar, "HeroController"},
-        {Build_Cate::Build_Altar, "BuildingHieronController"},
-        {Build_Cate::Build_WarHalls, "PalaceOfWarController"},
-        {Build_Cate::Build_Market, "MarketController"},
-        {Build_Cate::Build_ArmouredBase, "ArmorProductController"},
-        {Build_Cate::Build_Airport, "PlaneProductController"},
-        {Build_Cate::Build_Titan, "TitanInfoController"},
+        {Build_Cate::Build_Castle, VARO_SCREEN("MainBuildViewController")},
+        {Build_Cate::Build_Wall, VARO_SCREEN("DefenceProductController")},
+        {Build_Cate::Build_Barrack, VARO_SCREEN("ArmyProductController")},
+        {Build_Cate::Build_Embassy, VARO_SCREEN("EmbassyController")},
+        {Build_Cate::Build_Prison, VARO_SCREEN("PrisonViewController")},
+        {Build_Cate::Build_Villa, VARO_SCREEN("SilverHomeViewController")},
+        {Build_Cate::Build_Smithy, VARO_SCREEN("ForgeController")},
+        {Build_Cate::Build_Storehouse, VARO_SCREEN("StoreHouseViewController")},
+        {Build_Cate::Build_Institute, VARO_SCREEN("TechController")},
+        {Build_Cate::Build_Watchtower, VARO_SCREEN("LookoutTowerController")},
+        {Build_Cate::Build_HeroCemetery, VARO_SCREEN("CemeteryController")},
+        {Build_Cate::Build_HeroExpAltar, VARO_SCREEN("HeroController")},
+        {Build_Cate::Build_Altar, VARO_SCREEN("BuildingHieronController")},
+        {Build_Cate::Build_WarHalls, VARO_SCREEN("PalaceOfWarController")},
+        {Build_Cate::Build_Market, VARO_SCREEN("MarketController")},
+        {Build_Cate::Build_ArmouredBase, VARO_SCREEN("ArmorProductController")},
+        {Build_Cate::Build_Airport, VARO_SCREEN("PlaneProductController")},
+        {Build_Cate::Build_Titan, VARO_SCREEN("TitanInfoController")},
         {Build_Cate::Build_Battery_1, ""},
         {Build_Cate::Build_Battery_2, ""},
-        {Build_Cate::Build_Farm, "FarmViewController"},
-        {Build_Cate::Build_Loggingfield, "WoodHomeViewController"},
-        {Build_Cate::Build_Quarry, "StoneHomeViewController"},
-        {Build_Cate::Build_Ore, "MineHomeViewController"},
-        {Build_Cate::Build_Gold, "GoldOreViewController"},
-        {Build_Cate::Build_GoblinShop, "GoblinShopController"},
-        {Build_Cate::Build_Bunker, "BunkerProtect"},
+        {Build_Cate::Build_Farm, VARO_SCREEN("FarmViewController")},
+        {Build_Cate::Build_Loggingfield, VARO_SCREEN("WoodHomeViewController")},
+        {Build_Cate::Build_Quarry, VARO_SCREEN("StoneHomeViewController")},
+        {Build_Cate::Build_Ore, VARO_SCREEN("MineHomeViewController")},
+        {Build_Cate::Build_Gold, VARO_SCREEN("GoldOreViewController")},
+        {Build_Cate::Build_GoblinShop, VARO_SCREEN("GoblinShopController")},
+        {Build_Cate::Build_Bunker, VARO_SCREEN("BunkerProtect")},
     };
     return screens;
 }
@@ -543,7 +543,8 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
     const BuildingItem* b = building({objID, priID});
     if (objID == Build_Cate::Build_Battery_1 || objID == Build_Cate::Build_Battery_2) {
         if (b && b->mapBlock_.blockState == StateDefine::BlockState::BuildingLock) {
-            ScreenRegistry::global().open("UnlockBuildingViewController", {{"ObjectID", objID}, {"PrivateID", priID}});
+            ScreenRegistry::global().open(VARO_SCREEN("UnlockBuildingViewController"),
+                                          {{"ObjectID", objID}, {"PrivateID", priID}});
             return;
         }
     }
@@ -593,7 +594,7 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
                     const CityItem* city = currentCity();
                     const BuildingItem* b = city ? city->GetBuilding({objID, priID}) : nullptr;
                     if (b && b->level() < BuildLT::GetBuildingMaxLevel(objID)) {
-                        navigator().pushViewController("BuildingUpgradeController",
+                        navigator().pushViewController(VARO_SCREEN("BuildingUpgradeController"),
                                                        {{"ObjectID", objID}, {"PrivateID", priID}}, false);
                         return;
                     }
@@ -797,7 +798,7 @@ void MainCityLayer::moveToBuildPos(int slotTag, int buildingType) {
     if (!topScreenIs("BuildingListController")) {
         plat::Record args = {{"buildTag", slotTag}};
         if (buildingType > 0) args["defaultID"] = buildingType;
-        navigator().pushViewController("BuildingListController", args, false);
+        navigator().pushViewController(VARO_SCREEN("BuildingListController"), args, false);
     }
     disptachGuide();
 }

@@ -46,7 +46,7 @@ plat::Node::Ptr equipmentTab(const plat::Record& param) {
     return ObjListLayer::create({objectCateID::EQUIPMENT,
                                  [](const ObjectIdPair& piece) {
                                      playerscreens::openByName(
-                                         "SettingGemsViewController",
+                                         VARO_SCREEN("SettingGemsViewController"),
                                          {{"ObjectID", piece.ObjectID}, {"PrivateID", piece.PrivateID}});
                                  },
                                  height});

@@ -133,7 +133,7 @@ void AllianceBulidCell::init(int64_t techID, std::function<void()> callBack) {
 }
 
 void AllianceBulidCell::btnDonate() {
-    ScreenRegistry::global().open(AllianceTurretDonate::kName, {{"techID", techID_}});
+    ScreenRegistry::global().open(std::string(AllianceTurretDonate::kName), {{"techID", techID_}});
 }
 
 void AllianceBulidCell::btnArrow() {

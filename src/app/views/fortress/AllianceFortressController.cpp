@@ -106,7 +106,7 @@ void AllianceFortressLookCell::initWidgetData() {
 }
 
 void AllianceFortressLookCell::btnUpgrade() {
-    ScreenRegistry::global().open("FortressUpgradeWindow",
+    ScreenRegistry::global().open(VARO_SCREEN("FortressUpgradeWindow"),
                                   {{"fortressID", record_.fortressID}, {"lv", record_.lv}, {"curExp", record_.curExp}});
 }
 
@@ -157,12 +157,12 @@ void AllianceFortressLook::init(int idx, std::function<void()> callBack) {
 void AllianceFortressLook::tap() {
     auto& screens = ScreenRegistry::global();
     if (idx_ == Shop) {
-        screens.open("AllianceFortressShop", {});
+        screens.open(VARO_SCREEN("AllianceFortressShop"), {});
         return;
     }
     if (idx_ == Ranking) {
         screens.open(
-            "RankDetailLayer",
+            VARO_SCREEN("RankDetailLayer"),
             {{"title", i18nText("alliance_fortress_rank")},
              {"rType", WholeDefine::RankingListType::RL_Fortress_Help_Army},
              {"tabBarTwoBtn", plat::Record::array({{{"title", i18nText("alliance_fortress_rank_intervene")},
@@ -312,7 +312,7 @@ void AllianceFortressController::loadView() {
     widgets_.require<plat::ui::ImageView>("img_fortress").loadTexture("fortress.png");
     widgets_.require<UIButton>("btn_info")
         .onButtonClicked(plat::weakly(this, [](AllianceFortressController&, ButtonEvent&) {
-            ScreenRegistry::global().open(AllianceFortressDetailedView::kName, {});
+            ScreenRegistry::global().open(std::string(AllianceFortressDetailedView::kName), {});
         }));
     if (auto bar = fortressparts::infoBar(widgets_)) {
         top -= bar->getContentSize().height;

@@ -226,7 +226,7 @@ void AllianceFortressShop::onCleanup() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     AllianceFortressShop::kName, ScreenKind::Screen, [](const plat::Record&) { return AllianceFortressShop::create(); },
-    ScreenOptions().demo("{}")};
+    ScreenOptions().demo("{}").fills("list_shop")};
 }  // namespace
 
 }  // namespace varo

@@ -292,11 +292,13 @@ void FortressController::btnUpgrade() {
         r.fortressID = fortressID_;
         r.lv = lv_;
     }
-    ScreenRegistry::global().open("FortressUpgradeWindow",
+    ScreenRegistry::global().open(VARO_SCREEN("FortressUpgradeWindow"),
                                   {{"fortressID", r.fortressID}, {"lv", r.lv}, {"curExp", r.curExp}});
 }
 
-void FortressController::btnInfo() { ScreenRegistry::global().open("FortressMessageWindow", {{"btnID", 1}}); }
+void FortressController::btnInfo() {
+    ScreenRegistry::global().open(VARO_SCREEN("FortressMessageWindow"), {{"btnID", 1}});
+}
 
 void FortressController::btnTaxes() {
     const MapPoint p = point_.value_or(MapPoint{});
@@ -306,7 +308,7 @@ void FortressController::btnTaxes() {
     if (occupant_ != 0)
         if (auto got = mgr<AllianceBaseMgr>().GetAllianceInfoByAID(occupant_))
             args["allianceFund"] = got.value->row.allianceFund;
-    ScreenRegistry::global().open("FortressMessageWindow", args);
+    ScreenRegistry::global().open(VARO_SCREEN("FortressMessageWindow"), args);
 }
 
 void FortressController::btnPermissions() {

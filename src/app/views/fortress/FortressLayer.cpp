@@ -240,22 +240,22 @@ void FortressLayer::onFortressListed(int64_t fortressID) {
 void FortressLayer::btnMessage() {
     auto& screens = ScreenRegistry::global();
     if (holderView()) {
-        screens.open("FortressController", {{"fortressID", fortress_.fortressID}});
+        screens.open(VARO_SCREEN("FortressController"), {{"fortressID", fortress_.fortressID}});
         closeWindow();
         return;
     }
-    screens.open("FortressMessageWindow", {{"btnID", 1}});
+    screens.open(VARO_SCREEN("FortressMessageWindow"), {{"btnID", 1}});
 }
 
 void FortressLayer::btnScouts() {
     auto& screens = ScreenRegistry::global();
     if (holderView()) {
-        screens.open("FortressMessageWindow", {{"btnID", 1}});
+        screens.open(VARO_SCREEN("FortressMessageWindow"), {{"btnID", 1}});
         return;
     }
     plat::Record args = {{"fortressID", fortress_.fortressID}};
     if (fortress_.point) args["point"] = pointRecord(*fortress_.point);
-    screens.open("DetectCostWindow", args);
+    screens.open(VARO_SCREEN("DetectCostWindow"), args);
     closeWindow();
 }
 
@@ -267,7 +267,8 @@ void FortressLayer::btnWar() {
     if (holderView())
         FortressMarchController::March({p, kStationedMarch});
     else
-        screens.open("AllianceDeclareWindow", {{"point", pointRecord(p)}, {"fortressID", fortress_.fortressID}});
+        screens.open(VARO_SCREEN("AllianceDeclareWindow"),
+                     {{"point", pointRecord(p)}, {"fortressID", fortress_.fortressID}});
     closeWindow();
 }
 

@@ -57,7 +57,7 @@ void FortressMarchController::March(const Param& param) {
     if (!marchopener::mayMarchTo(param.point, param.mType)) return;
     plat::Record args = {{"mType", param.mType}};
     if (param.point) args["point"] = {{"kingdom", param.point->kingdom}, {"x", param.point->x}, {"y", param.point->y}};
-    ScreenRegistry::global().open(kName, args);
+    ScreenRegistry::global().open(std::string(kName), args);
 }
 
 std::shared_ptr<FortressMarchController> FortressMarchController::create(const Param& param) {

@@ -232,7 +232,9 @@ void MapBulidingListController::build(int64_t costType) {
     if (auto* stack = navigationController()) stack->popViewControllerAnimated(true);
 }
 
-void MapBulidingListController::btnInfo() { ScreenRegistry::global().open(TurretDeteilWindow::kName, {{"lv", 1}}); }
+void MapBulidingListController::btnInfo() {
+    ScreenRegistry::global().open(std::string(TurretDeteilWindow::kName), {{"lv", 1}});
+}
 
 void MapBulidingListController::onCleanup() {
     listening_.clear();

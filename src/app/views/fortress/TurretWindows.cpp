@@ -99,7 +99,8 @@ std::string TurretWindow::timeText() const {
 }
 
 void TurretWindow::btnInfo() {
-    ScreenRegistry::global().open(TurretDeteilWindow::kName, {{"lv", block_.turretData.value_or(TurretInfo{}).lv}});
+    ScreenRegistry::global().open(std::string(TurretDeteilWindow::kName),
+                                  {{"lv", block_.turretData.value_or(TurretInfo{}).lv}});
     closeWindow();
 }
 
@@ -136,7 +137,7 @@ void TurretOtherWindow::btnScouts() {
     const TurretInfo t = block_.turretData.value_or(TurretInfo{});
     // The turret block names no turret id of its own: its block id serves.
     ScreenRegistry::global().open(
-        "DetectCostWindow",
+        VARO_SCREEN("DetectCostWindow"),
         {{"point", turretPointRecord(block_.point)}, {"turretID", block_.blockID}, {"owner", t.owner}});
     closeWindow();
 }
@@ -144,7 +145,7 @@ void TurretOtherWindow::btnScouts() {
 void TurretOtherWindow::btnWar() {
     auto* b = widgets_.get<UIButton>("btn_war");
     if (!b || !b->isButtonEnabled()) return;
-    ScreenRegistry::global().open("AllianceDeclareWindow", {{"point", turretPointRecord(block_.point)}});
+    ScreenRegistry::global().open(VARO_SCREEN("AllianceDeclareWindow"), {{"point", turretPointRecord(block_.point)}});
     closeWindow();
 }
 

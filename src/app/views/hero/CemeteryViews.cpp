@@ -146,7 +146,7 @@ void CemeteryCellLayer::tick() {
 }
 
 void CemeteryCellLayer::check() {
-    navigator().pushViewController("DeadHeroInfoController",
+    navigator().pushViewController(VARO_SCREEN("DeadHeroInfoController"),
                                    {{"heroID", {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}}}}, false);
 }
 

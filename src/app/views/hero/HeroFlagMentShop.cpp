@@ -66,12 +66,12 @@ void HeroFlagMentShopCell::refreshNum() {
 
 void HeroFlagMentShopCell::btnBuyCallback() {
     if (mgr<ShopMgr>().purchasesOut() > 0) return;
-    ScreenRegistry::global().open("BagItemWindow", {{"objID", goods_.shopID},
-                                                    {"type", 1},
-                                                    {"bagCount", own_},
-                                                    {"managerID", objectCateID::HERO_SHOP},
-                                                    {"shopId", goods_.shopID},
-                                                    {"priceGet", price_}});
+    ScreenRegistry::global().open(VARO_SCREEN("BagItemWindow"), {{"objID", goods_.shopID},
+                                                                 {"type", 1},
+                                                                 {"bagCount", own_},
+                                                                 {"managerID", objectCateID::HERO_SHOP},
+                                                                 {"shopId", goods_.shopID},
+                                                                 {"priceGet", price_}});
 }
 
 // ---- the screen ----

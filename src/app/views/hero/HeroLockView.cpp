@@ -179,7 +179,7 @@ void HeroLockView::refreshUnlockButton() {
 }
 
 void HeroLockView::btnAddCallback() {
-    navigator().pushViewController("HeroFlagMentShop", {{"heroID", hero_.ObjectID}}, false);
+    navigator().pushViewController(VARO_SCREEN("HeroFlagMentShop"), {{"heroID", hero_.ObjectID}}, false);
 }
 
 void HeroLockView::btnUnlockCallback() {

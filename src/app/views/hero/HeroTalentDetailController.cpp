@@ -286,7 +286,7 @@ void HeroTalentDetailController::starUp() {
 }
 
 void HeroTalentDetailController::getPieces() {
-    navigator().pushViewController("HeroFlagMentShop", {{"heroID", hero_.ObjectID}}, false);
+    navigator().pushViewController(VARO_SCREEN("HeroFlagMentShop"), {{"heroID", hero_.ObjectID}}, false);
 }
 
 void HeroTalentDetailController::buildBonusBlock() {

@@ -150,7 +150,7 @@ void HeroTalentDetailView::useOrSee() {
     } else {
         const ObjectIdPair id = hero->id();
         gViewEvent().dispatchEvent(ViewEvents::HeroTalentExpandToggle{});
-        navigator().pushViewController("HeroTalentDetailController",
+        navigator().pushViewController(VARO_SCREEN("HeroTalentDetailController"),
                                        {{"heroID", {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}}}, false);
     }
     VisibleViewWindow();

@@ -142,7 +142,7 @@ void showTip(int64_t pieceID) {
     const int64_t id = *heroID;
     p.callback = [id] {
         showing = false;
-        navigator().pushViewController("HeroController", {{"heroID", id}}, false);
+        navigator().pushViewController(VARO_SCREEN("HeroController"), {{"heroID", id}}, false);
     };
     p.callback2 = [] { showing = false; };
     p.onGone = [] { showing = false; };

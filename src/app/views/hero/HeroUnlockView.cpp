@@ -94,7 +94,7 @@ void HeroUnlockView::init(ObjectIdPair hero) {
             auto entry = heroview::armyEntryOf(*h);
             if (!entry) return;
             ScreenRegistry::global().open(
-                "HeroLocationWindow",
+                VARO_SCREEN("HeroLocationWindow"),
                 {{"armyID", entry->armyInfo.armyID},
                  {"queueID", entry->queueID},
                  {"heroID", {{"ObjectID", self.hero_.ObjectID}, {"PrivateID", self.hero_.PrivateID}}},
@@ -378,7 +378,7 @@ void HeroUnlockView::btnUpgradeCallback() {
         updatePieces();
         return;
     }
-    navigator().pushViewController("HeroFlagMentShop", {{"heroID", hero_.ObjectID}}, false);
+    navigator().pushViewController(VARO_SCREEN("HeroFlagMentShop"), {{"heroID", hero_.ObjectID}}, false);
 }
 
 void HeroUnlockView::updateFigure() {
@@ -460,7 +460,7 @@ void HeroUnlockView::btnExpCallback() {
         return;
     }
     if (h->lv_ > HeroLT::getHeroMaxLevel()) return;
-    navigator().pushViewController("PropGetController",
+    navigator().pushViewController(VARO_SCREEN("PropGetController"),
                                    {{"managerid", objectCateID::HERO_GET_EXP_SHOP_ITEM},
                                     {"title", DescriptionLT::GetName(objectCateID::HERO_GET_EXP_SHOP_ITEM)},
                                     {"isCanUse", true},
@@ -471,29 +471,30 @@ void HeroUnlockView::btnExpCallback() {
 void HeroUnlockView::btnSkillCallback() {
     const HeroItem* h = unlockHero(hero_);
     if (!h) return;
-    navigator().pushViewController("HeroSkillController",
+    navigator().pushViewController(VARO_SCREEN("HeroSkillController"),
                                    {{"oid", hero_.ObjectID}, {"pid", hero_.PrivateID}, {"pos", h->GetPosition() - 1}},
                                    false);
 }
 
 void HeroUnlockView::btnTalentCallback() {
-    navigator().pushViewController("HeroTalentDetailController",
+    navigator().pushViewController(VARO_SCREEN("HeroTalentDetailController"),
                                    {{"heroID", {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}}}}, false);
 }
 
 void HeroUnlockView::btnPositionCallback() {
-    ScreenRegistry::global().open("PosSelectLayer", {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}});
+    ScreenRegistry::global().open(VARO_SCREEN("PosSelectLayer"),
+                                  {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}});
 }
 
 void HeroUnlockView::btnRenameCallback() {
     if (mgr<BagMgr>().GetCountByOID(SpecialItem::HERO_CHANGE_NAME) > 0)
         openRename();
     else
-        ScreenRegistry::global().open("PropWindow", {{"objID", SpecialItem::HERO_CHANGE_NAME}});
+        ScreenRegistry::global().open(VARO_SCREEN("PropWindow"), {{"objID", SpecialItem::HERO_CHANGE_NAME}});
 }
 
 void HeroUnlockView::openRename() {
-    ScreenRegistry::global().open("ChangeNameWindow",
+    ScreenRegistry::global().open(VARO_SCREEN("ChangeNameWindow"),
                                   {{"title", i18nText("title_change_name")},
                                    {"changeobj", SpecialItem::HERO_CHANGE_NAME},
                                    {"heroID", {{"ObjectID", hero_.ObjectID}, {"PrivateID", hero_.PrivateID}}}});
@@ -511,7 +512,7 @@ void HeroUnlockView::slotCallback(int slot) {
         const ObjectIdPair e = h->equipSlot_[size_t(slot - 1)];
         args["equipid"] = {{"ObjectID", e.ObjectID}, {"PrivateID", e.PrivateID}};
     }
-    navigator().pushViewController("EquipInfoViewController", args, false);
+    navigator().pushViewController(VARO_SCREEN("EquipInfoViewController"), args, false);
 }
 
 void HeroUnlockView::onCleanup() {

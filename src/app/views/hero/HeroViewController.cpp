@@ -160,15 +160,16 @@ void HeroViewController::bindControls() {
     functionCommon::registerButtonEvent(
         &widgets_.require<UIButton>("btn_more"), plat::weakly(this, [](HeroViewController& s, UIButton&) {
             const ObjectIdPair h = s.currentHero();
-            navigator().pushViewController("HeroTalentDetailController",
+            navigator().pushViewController(VARO_SCREEN("HeroTalentDetailController"),
                                            {{"heroID", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}}, false);
         }));
     functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_list"), [](UIButton&) {
-        navigator().pushViewController("RankController", plat::Record::object(), false);
+        navigator().pushViewController(VARO_SCREEN("RankController"), plat::Record::object(), false);
     });
     functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_medal"), [](UIButton&) {
-        navigator().pushViewController(
-            "WallController", {{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_personage_achievement}}, false);
+        navigator().pushViewController(VARO_SCREEN("WallController"),
+                                       {{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_personage_achievement}},
+                                       false);
     });
     auto location = plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) {
         const HeroItem* h = pageHeroRecord(s.currentHero());
@@ -176,7 +177,7 @@ void HeroViewController::bindControls() {
         auto entry = heroview::armyEntryOf(*h);
         if (!entry) return;
         const ObjectIdPair id = s.currentHero();
-        ScreenRegistry::global().open("HeroLocationWindow",
+        ScreenRegistry::global().open(VARO_SCREEN("HeroLocationWindow"),
                                       {{"armyID", entry->armyInfo.armyID},
                                        {"queueID", entry->queueID},
                                        {"heroID", {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}},
@@ -499,7 +500,7 @@ void HeroViewController::btnBoost() {
     }
     if (hero->lv_ > HeroLT::getHeroMaxLevel()) return;
     const ObjectIdPair h = currentHero();
-    navigator().pushViewController("PropGetController",
+    navigator().pushViewController(VARO_SCREEN("PropGetController"),
                                    {{"managerid", objectCateID::HERO_GET_EXP_SHOP_ITEM},
                                     {"title", DescriptionLT::GetName(objectCateID::HERO_GET_EXP_SHOP_ITEM)},
                                     {"isCanUse", true},
@@ -511,26 +512,27 @@ void HeroViewController::btnSkillPoint() {
     if (judgeIsUnlock()) return;
     const ObjectIdPair h = currentHero();
     navigator().pushViewController(
-        "HeroSkillController",
+        VARO_SCREEN("HeroSkillController"),
         {{"oid", h.ObjectID}, {"pid", h.PrivateID}, {"pos", pageHeroRecord(h)->GetPosition() - 1}}, false);
 }
 
 void HeroViewController::btnPosition() {
     if (judgeIsUnlock()) return;
     const ObjectIdPair h = currentHero();
-    ScreenRegistry::global().open("PosSelectLayer", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}});
+    ScreenRegistry::global().open(VARO_SCREEN("PosSelectLayer"),
+                                  {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}});
 }
 
 void HeroViewController::btnRename() {
     if (judgeIsUnlock()) return;
     const ObjectIdPair h = currentHero();
     if (mgr<BagMgr>().GetCountByOID(SpecialItem::HERO_CHANGE_NAME) > 0)
-        ScreenRegistry::global().open("ChangeNameWindow",
+        ScreenRegistry::global().open(VARO_SCREEN("ChangeNameWindow"),
                                       {{"title", i18nText("title_change_name")},
                                        {"changeobj", SpecialItem::HERO_CHANGE_NAME},
                                        {"heroID", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}});
     else
-        ScreenRegistry::global().open("PropWindow", {{"objID", SpecialItem::HERO_CHANGE_NAME}});
+        ScreenRegistry::global().open(VARO_SCREEN("PropWindow"), {{"objID", SpecialItem::HERO_CHANGE_NAME}});
 }
 
 void HeroViewController::btnUnlock() {
@@ -567,7 +569,7 @@ void HeroViewController::btnStarUp() {
 }
 
 void HeroViewController::btnPieceShop() {
-    navigator().pushViewController("HeroFlagMentShop", {{"heroID", currentHero().ObjectID}}, false);
+    navigator().pushViewController(VARO_SCREEN("HeroFlagMentShop"), {{"heroID", currentHero().ObjectID}}, false);
 }
 
 void HeroViewController::slotCallback(int slot) {
@@ -581,7 +583,7 @@ void HeroViewController::slotCallback(int slot) {
     plat::Record args{{"heroid", {{"ObjectID", h.ObjectID}, {"PrivateID", h.PrivateID}}}, {"slot", slot}};
     const ObjectIdPair e = hero->equipSlot_[size_t(slot - 1)];
     if (e.ObjectID != 0) args["equipid"] = {{"ObjectID", e.ObjectID}, {"PrivateID", e.PrivateID}};
-    navigator().pushViewController("EquipInfoViewController", args, false);
+    navigator().pushViewController(VARO_SCREEN("EquipInfoViewController"), args, false);
 }
 
 void HeroViewController::onCleanup() {

@@ -341,7 +341,7 @@ void ArmyTreatController::btnInstantCallback() { send(WholeDefine::ProductionMod
 
 void ArmyTreatController::openSpeedUp() {
     if (!queueInfo_) return;
-    navigator().pushViewController("UseItemsController",
+    navigator().pushViewController(VARO_SCREEN("UseItemsController"),
                                    {{"cateid", objectCateID::SEEP_UP_ITEM},
                                     {"title", QueueLogic::speedTitle(queueInfo_->queueCate)},
                                     {"timeID", queueInfo_->timeID},
@@ -465,7 +465,7 @@ void ArmyTreatController::onCleanup() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(army){"ArmyTreatController", ScreenKind::Screen,
                                                 [](const plat::Record&) { return ArmyTreatController::create(); },
-                                                ScreenOptions().demo(R"({"type": 20002})")};
+                                                ScreenOptions().demo(R"({"type": 20002})").fills("list_treat")};
 const ScreenRegistration VARO_UNIQUE_NAME(armor){"ArmorTreatController", ScreenKind::Screen,
                                                  [](const plat::Record&) { return ArmorTreatController::create(); },
                                                  ScreenOptions().demo(R"({"type": 20017})")};

@@ -110,12 +110,12 @@ void MailMessageController::btnDeleteClick() {
 void MailMessageController::btnReplyClick() {
     plat::Record receivers = plat::Record::array();
     receivers.push_back(sender_);
-    ScreenRegistry::global().open("MailSendController",
+    ScreenRegistry::global().open(VARO_SCREEN("MailSendController"),
                                   {{"title", i18nText("btn_reply_mail")}, {"receiveList", std::move(receivers)}});
 }
 
 void MailMessageController::btnInfoClick() {
-    ScreenRegistry::global().open("PlayerInfoController", {{"playerID", sender_}});
+    ScreenRegistry::global().open(VARO_SCREEN("PlayerInfoController"), {{"playerID", sender_}});
     mgr<HeroMgr>().ReqOtherHeroList(sender_);
 }
 

@@ -305,7 +305,7 @@ void MailBeBlackmailController::fill(MailItem& m) {
 }
 
 void MailBeBlackmailController::btnLookClick() {
-    ScreenRegistry::global().open("HeroController", {{"heroID", heroID_}});
+    ScreenRegistry::global().open(VARO_SCREEN("HeroController"), {{"heroID", heroID_}});
 }
 
 // ---- troop losses ----

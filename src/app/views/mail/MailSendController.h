@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenName.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
@@ -28,7 +29,7 @@ class MailSendController : public SimpleControllerBase {
 public:
     static constexpr const char* kLayout = "you_jian_1.json";
     static constexpr const char* kChatSheets = "chatviewtp";
-    static constexpr const char* kPhraseScreen = "ChatQuickSendController";
+    static constexpr DeclaredScreen kPhraseScreen = VARO_SCREEN("ChatQuickSendController");
     static constexpr float kTopGap = 101;
     static constexpr float kReceiversWidth = 450;
 

@@ -78,7 +78,7 @@ void ArmyListController::onCleanup() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     ArmyListController::kName, ScreenKind::Screen, [](const plat::Record&) { return ArmyListController::create(); },
-    ScreenOptions().delay(3)};
+    ScreenOptions().delay(3).fills("list_armies")};
 }  // namespace
 
 }  // namespace varo

@@ -312,6 +312,8 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         const int64_t armyID = plat::field<int64_t>(args, "armyID", 0);
         // The map's entry of the army; a record standing in for it otherwise.
         MarchEntry entry = DispatchLayer::fromRecord(args);
+        // Counted as the map counts its entries, from the army list.
+        entry.peopleCount = mgr<ArmyMgr>().GetArmyTroopCount(armyID);
         for (const MarchEntry& e : mgr<WorldMapMgr>().GetArmyList())
             if (e.armyInfo.armyID == armyID) {
                 entry = e;
@@ -322,8 +324,8 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         return HeroLocationWindow::create(entry, hero, name);
     },
     ScreenOptions().delay(3).demo(
-        R"({"armyID": 11, "queueID": 1, "cate": 1, "heroID": {"ObjectID": 10000, "PrivateID": 1},
-            "target": {"kingdom": 2, "x": 102, "y": 103}, "remaining": 150, "interval": 600})")};
+        R"({"armyID": 3, "queueID": 1, "cate": 1, "heroID": {"ObjectID": 10003, "PrivateID": 1},
+            "target": {"kingdom": 2, "x": 102, "y": 103}, "remaining": 900, "interval": 900})")};
 }  // namespace
 
 }  // namespace varo

@@ -44,7 +44,7 @@ void speedUp(const MarchEntry& march, bool popToRoot) {
                          {"timeID", march.timeInfo ? march.timeInfo->timeID : 0},
                          {"queueCate", MarchQue},
                          {"armyID", march.armyInfo.armyID}};
-    navigator().pushViewController("UseItemsController", args, popToRoot);
+    navigator().pushViewController(VARO_SCREEN("UseItemsController"), args, popToRoot);
 }
 
 }  // namespace varo::marchactions

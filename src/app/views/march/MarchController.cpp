@@ -383,8 +383,9 @@ void MarchController::btnMarchCallback() {
     sent_ = param_.mType != bq::BattleQueue_PVE;
     chooseHero(nullptr);
     setMarchEnabled(false);
-    if (param_.mType != bq::BattleQueue_PVE)
-        if (auto* stack = navigationController()) stack->popViewControllerAnimated(true);
+    // A campaign battle plays over the zones and ends there: a march screen
+    // left under it would greet the player without its button.
+    if (auto* stack = navigationController()) stack->popViewControllerAnimated(true);
     gViewEvent().dispatchEvent(ViewEvents::RemoveMinMapLayer{});
 }
 

@@ -138,7 +138,7 @@ void MarchAppearanceController::activation() {
     if (!item) return;
     plat::Record ids = plat::Record::array();
     for (int64_t id : appearancerules::shopIDs(item->getAppearanceID())) ids.push_back(id);
-    navigator().pushViewController("PropGetController",
+    navigator().pushViewController(VARO_SCREEN("PropGetController"),
                                    {{"managerid", objectCateID::GET_SHOP_APPEARANCE},
                                     {"title", i18nText("appearance_shop")},
                                     {"isCanUse", true},
@@ -156,7 +156,8 @@ void MarchAppearanceController::onCleanup() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     MarchAppearanceController::kName, ScreenKind::Screen,
-    [](const plat::Record&) { return MarchAppearanceController::create(); }, ScreenOptions().delay(3)};
+    [](const plat::Record&) { return MarchAppearanceController::create(); },
+    ScreenOptions().delay(3).fills("list_appearance")};
 }  // namespace
 
 }  // namespace varo

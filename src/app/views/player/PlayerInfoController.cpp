@@ -309,18 +309,18 @@ void PlayerInfoController::tap(const std::string& name) {
     plat::Record id = plat::Record::object();
     id["playerID"] = playerID_;
     if (name == "btn_hero") {
-        playerscreens::openByName(mine ? "HeroController" : "OtherHeroController", id);
+        playerscreens::openByName(mine ? VARO_SCREEN("HeroController") : VARO_SCREEN("OtherHeroController"), id);
     } else if (name == "btn_mail") {
         if (mine)
-            playerscreens::openByName("GainViewController");
+            playerscreens::openByName(VARO_SCREEN("GainViewController"));
         else
-            playerscreens::openByName("MailSendController",
+            playerscreens::openByName(VARO_SCREEN("MailSendController"),
                                       plat::Record{{"receiveList", plat::Record::array({playerID_})}});
     } else if (name == "btn_review") {
-        playerscreens::openByName("PlayerReviewController", id);
+        playerscreens::openByName(VARO_SCREEN("PlayerReviewController"), id);
     } else if (name == "btn_alliance") {
         if (auto data = mgr<OtherMgr>().GetPlayerDataNotRequest(playerID_))
-            playerscreens::openByName("AllianceInfoController",
+            playerscreens::openByName(VARO_SCREEN("AllianceInfoController"),
                                       plat::Record{{"aid", data->aid}, {"isNeedLoadTip", true}});
     }
 }
@@ -374,7 +374,7 @@ void PlayerInfoWindow::init(Param param) {
     };
     on("btn_info", [](PlayerInfoWindow& w) { w.onInfo(); });
     on("btn_mail", [](PlayerInfoWindow& w) {
-        playerscreens::openByName("MailSendController",
+        playerscreens::openByName(VARO_SCREEN("MailSendController"),
                                   plat::Record{{"receiveList", plat::Record::array({w.param_.oplayerID})}});
         w.closeWindow();
     });
@@ -382,7 +382,7 @@ void PlayerInfoWindow::init(Param param) {
     // The own card has no chat button.
     if (other)
         on("btn_personal_chat", [](PlayerInfoWindow& w) {
-            playerscreens::openByName("ChatController");
+            playerscreens::openByName(VARO_SCREEN("ChatController"));
             gViewEvent().dispatchEvent(ViewEvents::ChangePersonalChannel{w.param_.oplayerID, w.param_.oplayeName});
             w.closeWindow();
         });
@@ -415,8 +415,9 @@ void PlayerInfoWindow::openProfileWhenHere() {
     // unasked, nor before this player's own record is here.
     if (opened_ || isClosed() || !infoTapped_) return;
     if (!mgr<OtherMgr>().GetPlayerDataNotRequest(param_.oplayerID)) return;
+    if (!playerscreens::openByName(VARO_SCREEN("PlayerInfoController"), plat::Record{{"playerID", param_.oplayerID}}))
+        return;
     opened_ = true;
-    playerscreens::openByName("PlayerInfoController", plat::Record{{"playerID", param_.oplayerID}});
     closeWindow();
 }
 

@@ -100,17 +100,18 @@ float PlayerMainMessageController::buildBottomBar() {
         std::optional<int64_t> guide;
     };
     const std::vector<Entry> entries = {
-        {"btn_title_property", "btn_more.png", [] { playerscreens::openByName("GainViewController"); }, std::nullopt},
-        {"more_help_rank", "btn_list.png", [] { playerscreens::openByName("RankController"); },
+        {"btn_title_property", "btn_more.png", [] { playerscreens::openByName(VARO_SCREEN("GainViewController")); },
+         std::nullopt},
+        {"more_help_rank", "btn_list.png", [] { playerscreens::openByName(VARO_SCREEN("RankController")); },
          WholeDefine::guideID::op_secretary_4_6},
         {"wall_medal", "btn_medal.png",
          [] {
              playerscreens::openByName(
-                 "WallController",
+                 VARO_SCREEN("WallController"),
                  plat::Record{{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_personage_achievement}});
          },
          std::nullopt},
-        {"btn_title_setup", "btn_setting.png", [] { playerscreens::openByName("MoreHelpController"); },
+        {"btn_title_setup", "btn_setting.png", [] { playerscreens::openByName(VARO_SCREEN("MoreHelpController")); },
          WholeDefine::guideID::op_secretary_4_5},
     };
     const float width = getContentSize().width;
@@ -265,7 +266,7 @@ float PlayerMainMessageController::buildName(float y) {
     medal->setName("btn_medal");
     medal->setPosition(width - 80, kNameHeight - 60);
     functionCommon::registerButtonEvent(medal.get(), [](UIButton&) {
-        playerscreens::openByName("WallController",
+        playerscreens::openByName(VARO_SCREEN("WallController"),
                                   plat::Record{{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_Hero_medal}});
     });
     medal_ = medal.get();
@@ -337,7 +338,8 @@ void PlayerMainMessageController::buildTop(float y, float remainHeight) {
     auto change = ccs::newButton(b);
     change->setName("btn_change_image");
     change->setPosition(width / 2 + 120, 50);
-    functionCommon::registerButtonEvent(change.get(), [](UIButton&) { playerscreens::openByName("SetIconWindow"); });
+    functionCommon::registerButtonEvent(change.get(),
+                                        [](UIButton&) { playerscreens::openByName(VARO_SCREEN("SetIconWindow")); });
     panel->addChild(change, 2);
     if (auto scale = playerpage::headPanelScale(remainHeight)) {
         panel->setScale(*scale);

@@ -173,16 +173,17 @@ void IconCellWindow::init(int64_t iconID, IconLock lock) {
     auto body = ccs::newLayer();
     body->setContentSize({view.width, view.height});
     auto picture = ccs::newImageView(PlayerLT::GetIcon(iconID));
-    picture->setPosition(view.width / 2, view.height - 70);
+    // Below the window's title, which stands in the top of the view.
+    picture->setPosition(view.width / 2, view.height - kTitleRoom - 46);
     body->addChild(picture);
     auto line = ccs::newLabel(i18nText("Icon_Lock"), 22);
-    line->setPosition(view.width / 2, view.height - 150);
+    line->setPosition(view.width / 2, view.height - kTitleRoom - 126);
     body->addChild(line);
     auto text = ccs::newLabel(text_, 20);
     text->setName("lab_text");
     text->setDimensions(view.width - 60, 0);
     if (arabic) text->setAlignment(plat::TextHAlignment::Right);
-    text->setPosition(view.width / 2, view.height - 200);
+    text->setPosition(view.width / 2, view.height - kTitleRoom - 176);
     body->addChild(text);
     ccs::ButtonParams b;
     b.normal = "button_confirm_normal_1.png";

@@ -88,6 +88,8 @@ class IconCellWindow : public WindowBase {
 public:
     static std::shared_ptr<IconCellWindow> create(int64_t iconID, IconLock lock);
     const std::string& text() const { return text_; }
+    // The top of the view that the window's title takes.
+    static constexpr float kTitleRoom = 44;
 
 private:
     friend plat::NodeMaker;

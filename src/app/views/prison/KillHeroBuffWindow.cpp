@@ -28,7 +28,7 @@ namespace {
 void openMail(int64_t owner) {
     plat::Record to = plat::Record::array();
     to.push_back(owner);
-    navigator().pushViewController("MailSendController", {{"receiveList", to}}, false);
+    navigator().pushViewController(VARO_SCREEN("MailSendController"), {{"receiveList", to}}, false);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void PrisonCellLayer::changeOtherNameCallBack(const HeroMgr::OtherNameSuccess& e
 }
 
 void PrisonCellLayer::btnDetailCheck() {
-    navigator().pushViewController("PrisonerInfoController", {{"index", data_.index}}, false);
+    navigator().pushViewController(VARO_SCREEN("PrisonerInfoController"), {{"index", data_.index}}, false);
 }
 
 std::string PrisonCellLayer::nameText() const { return textOf(widgets_, "lab_obj_name"); }
@@ -194,7 +194,7 @@ void PrisonBuffCellLayer::update() {
 void PrisonBuffCellLayer::stopTimer() { timer_.cancel(); }
 
 void PrisonBuffCellLayer::btnDetailCheck() {
-    ScreenRegistry::global().open("KillHeroBuffWindow", plat::Record::object());
+    ScreenRegistry::global().open(VARO_SCREEN("KillHeroBuffWindow"), plat::Record::object());
 }
 
 std::string PrisonBuffCellLayer::remainText() const { return textOf(widgets_, "lab_remain_time"); }

@@ -104,7 +104,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         return PrisonViewController::create(plat::field<int64_t>(args, "ObjectID", Build_Cate::Build_Prison),
                                             plat::field<int64_t>(args, "PrivateID", 1));
     },
-    ScreenOptions().demo(R"({"ObjectID": 20005, "PrivateID": 1})")};
+    ScreenOptions().demo(R"({"ObjectID": 20005, "PrivateID": 1})").fills("list_prison")};
 }  // namespace
 
 }  // namespace varo

@@ -204,8 +204,9 @@ void PrisonerInfoController::executeHero() {
 
 void PrisonerInfoController::btnBlackmailCheck() {
     if (data_.blackmailNum > prison::kMostRansoms) {
-        ScreenRegistry::global().open("WindowWithALabel", {{"title", i18nText("tip_default_title")},
-                                                           {"text", i18nText("black_mail_beyond_times_tip")}});
+        ScreenRegistry::global().open(
+            VARO_SCREEN("WindowWithALabel"),
+            {{"title", i18nText("tip_default_title")}, {"text", i18nText("black_mail_beyond_times_tip")}});
         return;
     }
     const prison::RansomOffer offer = prison::ransomOffer(data_);
@@ -239,7 +240,7 @@ void PrisonerInfoController::btnBlackmailCheck() {
 }
 
 void PrisonerInfoController::btnMailCheck() {
-    ScreenRegistry::global().open("KillHeroBuffWindow", {{"index", data_.index}});
+    ScreenRegistry::global().open(VARO_SCREEN("KillHeroBuffWindow"), {{"index", data_.index}});
 }
 
 void PrisonerInfoController::btnChangeCallBack() {
@@ -247,14 +248,14 @@ void PrisonerInfoController::btnChangeCallBack() {
         setChangeName();
         return;
     }
-    ScreenRegistry::global().open("PropWindow", {{"objID", kRenameItem}});
+    ScreenRegistry::global().open(VARO_SCREEN("PropWindow"), {{"objID", kRenameItem}});
 }
 
 void PrisonerInfoController::setChangeName() {
     const CityItem* city = prison::currentCity();
     plat::Record args = {{"title", i18nText("title_change_name")}, {"changeobj", kRenameItem}, {"index", data_.index}};
     if (city) args["cityID"] = {{"ObjectID", city->id().ObjectID}, {"PrivateID", city->id().PrivateID}};
-    ScreenRegistry::global().open("ChangeNameWindow", args);
+    ScreenRegistry::global().open(VARO_SCREEN("ChangeNameWindow"), args);
 }
 
 void PrisonerInfoController::refreshPrisonData() {

@@ -85,7 +85,7 @@ void AllTimeQueueView::openUseItems(const QueueRecord& queue) {
     if (queue.ObjectID) args["ObjectID"] = *queue.ObjectID;
     if (queue.PrivateID) args["PrivateID"] = *queue.PrivateID;
     if (queue.armyInfo.armyID != 0) args["armyID"] = queue.armyInfo.armyID;
-    navigator().pushViewController("UseItemsController", args, false);
+    navigator().pushViewController(VARO_SCREEN("UseItemsController"), args, false);
 }
 
 void AllTimeQueueView::refreshQueueList() {

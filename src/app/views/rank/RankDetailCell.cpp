@@ -188,12 +188,12 @@ void RankDetailCell::infoCallBack() {
     const rank::RowParam& p = param_;
     if (!rank::nameTapOpens(p.kingdom, ownKingdom())) return;
     if (alliance_)
-        ScreenRegistry::global().open("AllianceInfoWindow", {{"id", p.id},
-                                                             {"isAutoJoin", p.isAutoJoin},
-                                                             {"allianceHeadCount", p.allianceHeadCount},
-                                                             {"allianceName", p.allianceTag}});
+        ScreenRegistry::global().open(VARO_SCREEN("AllianceInfoWindow"), {{"id", p.id},
+                                                                          {"isAutoJoin", p.isAutoJoin},
+                                                                          {"allianceHeadCount", p.allianceHeadCount},
+                                                                          {"allianceName", p.allianceTag}});
     else
-        ScreenRegistry::global().open("PlayerInfoWindow", {{"oplayerID", p.id}, {"oplayeName", p.name}});
+        ScreenRegistry::global().open(VARO_SCREEN("PlayerInfoWindow"), {{"oplayerID", p.id}, {"oplayeName", p.name}});
 }
 
 void RankDetailCell::arrowCallBack() {

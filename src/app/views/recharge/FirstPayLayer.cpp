@@ -92,7 +92,7 @@ void recharge::buyFromScreen(const RechargeMgr::RowPtr& row) {
     if (!row || boughtUp(*row)) return;
     if (holdsUsableVoucher()) {
         // That window sends the voucher choice and starts the purchase.
-        ScreenRegistry::global().open("RechargeVoucherLayer", {{"id", row->id}});
+        ScreenRegistry::global().open(VARO_SCREEN("RechargeVoucherLayer"), {{"id", row->id}});
         return;
     }
     mgr<RechargeMgr>().Buy(row);
@@ -124,7 +124,7 @@ void FirstPay::build() {
     more->setTouchEnabled(true);
     more->setSwallowTouches(false);
     more->addClickEventListener(plat::weakly(this, [](FirstPay& self, plat::ui::Widget&) {
-        if (self.row_) ScreenRegistry::global().open("RechargeCell", {{"id", self.row_->id}});
+        if (self.row_) ScreenRegistry::global().open(VARO_SCREEN("RechargeCell"), {{"id", self.row_->id}});
     }));
     addChild(more, 1);
     widgets_.put("btn_more", *more);
@@ -315,11 +315,12 @@ void FirstPayCell::refreshView(const Row& row) {
 void FirstPayCell::tapButton() {
     switch (row_.kind) {
         case WholeDefine::rechargeType::growPlan:
-            ScreenRegistry::global().open("GrowUpPlanController");
+            ScreenRegistry::global().open(VARO_SCREEN("GrowUpPlanController"));
             return;
         case WholeDefine::rechargeType::totalRecharge:
             if (row_.totalRecharge)
-                ScreenRegistry::global().open("RechargeActController", {{"actID", row_.totalRecharge->actID}});
+                ScreenRegistry::global().open(VARO_SCREEN("RechargeActController"),
+                                              {{"actID", row_.totalRecharge->actID}});
             return;
         default:
             // A bought-up row stays tappable and does nothing.

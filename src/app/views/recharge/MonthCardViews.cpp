@@ -202,8 +202,9 @@ void MonthCardViewController::buildList() {
                 info->setScale(0.85f);
                 info->setPosition(title.strip->getContentSize().width - 40, title.strip->getContentSize().height / 2);
                 info->onButtonClicked([](ButtonEvent&) {
-                    ScreenRegistry::global().open("SimpleTipWindow", {{"title", i18nText("month_card_title")},
-                                                                      {"content", i18nText("month_card_suggest")}});
+                    ScreenRegistry::global().open(
+                        VARO_SCREEN("SimpleTipWindow"),
+                        {{"title", i18nText("month_card_title")}, {"content", i18nText("month_card_suggest")}});
                 });
                 title.strip->addChild(info, 2);
             }
@@ -298,7 +299,7 @@ void MonthCardPopWindowView::claim() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(screen){"MonthCardViewController", ScreenKind::Screen,
                                                   [](const plat::Record&) { return MonthCardViewController::create(); },
-                                                  ScreenOptions().delay(3)};
+                                                  ScreenOptions().delay(3).fills("list_month_card")};
 const ScreenRegistration VARO_UNIQUE_NAME(popup){"MonthCardPopWindowView", ScreenKind::Window,
                                                  [](const plat::Record&) { return MonthCardPopWindowView::create(); },
                                                  ScreenOptions().z(99).delay(3)};

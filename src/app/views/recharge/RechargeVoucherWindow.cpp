@@ -75,7 +75,7 @@ void RechargeVoucherWindow::showTimeLeft() {
 
 void RechargeVoucherWindow::goRecharge() {
     if (isClosed()) return;
-    ScreenRegistry::global().open("FirstPayLayer");
+    ScreenRegistry::global().open(VARO_SCREEN("FirstPayLayer"));
     closeWindow();
 }
 

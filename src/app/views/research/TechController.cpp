@@ -146,7 +146,8 @@ void TechView::createTiles() {
         TechTypeCell::Info info{i18nText(tile.nameKey), tile.image, {}};
         if (entry)
             info.callback = [position = tile.category] {
-                navigator().pushViewController("TechCommonViewController", {{"position", position}}, false);
+                navigator().pushViewController(VARO_SCREEN("TechCommonViewController"), {{"position", position}},
+                                               false);
             };
         auto cell = TechTypeCell::create(std::move(info));
         cell->setAnchorPoint({0.5f, 0.5f});
@@ -251,6 +252,12 @@ void TechController::startResearchTech() {
     techID_ = first.ObjectID.value_or(0);
     if (view_ && tilesReady_) view_->startResearchAction(*techID_);
     setText(widgets_, "lab_des", i18nText("tech_researching", {{"name", DescriptionLT::GetName(*techID_)}}));
+    // A long name ("Исследуется: Военное исследование 2") shrinks to end
+    // before the speed-up button.
+    if (auto* des = widgets_.get<plat::ui::Text>("lab_des")) {
+        des->setScale(1);
+        if (const float w = des->getContentSize().width; w > kDescriptionWidth) des->setScale(kDescriptionWidth / w);
+    }
     if (bar) bar->setVisible(true);
     refresh();
     tick_ = schedule([this](double) { refresh(); }, 1.0);
@@ -277,7 +284,7 @@ void TechController::endResearchTech() {
 
 void TechController::btnSpeedUp() {
     if (!timeID_) return;
-    ScreenRegistry::global().open("UseItemsController",
+    ScreenRegistry::global().open(VARO_SCREEN("UseItemsController"),
                                   {{"cateid", objectCateID::SEEP_UP_ITEM},
                                    {"title", QueueLogic::speedTitle(WholeDefine::QueueType::TechProQue)},
                                    {"queueCate", WholeDefine::QueueType::TechProQue},

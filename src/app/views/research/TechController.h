@@ -86,6 +86,8 @@ private:
 class TechController : public SimpleControllerBase {
 public:
     static constexpr const char* kLayout = "tech_controller.csb";
+    // The research line's room between its start and the speed-up button.
+    static constexpr float kDescriptionWidth = 415;
     static constexpr int64_t kInstitute = 20009;
     static std::shared_ptr<TechController> create();
 

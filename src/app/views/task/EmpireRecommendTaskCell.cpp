@@ -40,7 +40,7 @@ namespace Empire = WholeDefine::EmpireTaskStates;
 bool arabic() { return functionCommon::getGameLanguage() == "alb"; }
 
 void openTaskScreen() {
-    if (!ScreenRegistry::global().open("TaskViewController"))
+    if (!ScreenRegistry::global().open(VARO_SCREEN("TaskViewController")))
         plat::logInfof("EmpireRecommendTaskCell: the task screen cannot open");
 }
 

@@ -47,7 +47,8 @@ void fitWidth(plat::Node& node, float width) {
 bool finished(const TaskItem& task) { return task.state_ == Empire::FinishQuest; }
 
 void openDetailOf(const TaskItem& task, const char* who) {
-    if (!ScreenRegistry::global().open("TaskInfoController", {{"id", task.ObjectID_}, {"state", task.state_}}))
+    if (!ScreenRegistry::global().open(VARO_SCREEN("TaskInfoController"),
+                                       {{"id", task.ObjectID_}, {"state", task.state_}}))
         plat::logInfof("{}: the detail of task {} cannot open", who, task.ObjectID_);
 }
 
@@ -271,7 +272,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
     [](const plat::Record& args) {
         return MainTaskController::create(plat::field<int64_t>(args, "cateid", objectCateID::EMPIRE_TASK));
     },
-    ScreenOptions().demo(R"({"cateid": 2610})").delay(3)};
+    ScreenOptions().demo(R"({"cateid": 2610})").delay(3).fills("list_empire")};
 }  // namespace
 
 }  // namespace varo

@@ -169,7 +169,8 @@ void RecommendTask::claim() {
 }
 
 void RecommendTask::openDetail() {
-    if (!ScreenRegistry::global().open("TaskInfoController", {{"id", task_.ObjectID_}, {"state", task_.state_}}))
+    if (!ScreenRegistry::global().open(VARO_SCREEN("TaskInfoController"),
+                                       {{"id", task_.ObjectID_}, {"state", task_.state_}}))
         plat::logInfof("RecommendTask: the detail of task {} cannot open", task_.ObjectID_);
 }
 
@@ -262,7 +263,7 @@ void TaskCell::startTimer() {
 
 void TaskCell::open() {
     if (cateid_ == objectCateID::EMPIRE_TASK) {
-        ScreenRegistry::global().open("MainTaskController", {{"cateid", cateid_}});
+        ScreenRegistry::global().open(VARO_SCREEN("MainTaskController"), {{"cateid", cateid_}});
         return;
     }
     if (cateid_ == objectCateID::ALLIANCE_TASK && !AllianceLogic::CheckCurrPlayerInAlliance()) {
@@ -270,13 +271,13 @@ void TaskCell::open() {
         tip.title = i18nText("tip_default_title");
         tip.content = i18nText("tip_no_alliance_join");
         tip.callback = [] {
-            ScreenRegistry::global().open("AllianceCreateController");
-            ScreenRegistry::global().open("NotJoinAllianceView");
+            ScreenRegistry::global().open(VARO_SCREEN("AllianceCreateController"));
+            ScreenRegistry::global().open(VARO_SCREEN("NotJoinAllianceView"));
         };
         functionCommon::addWidgetToCurWindow(SimpleTipWindow::create(std::move(tip)), 99);
         return;
     }
-    ScreenRegistry::global().open("DaliyTaskController", {{"cateid", cateid_}});
+    ScreenRegistry::global().open(VARO_SCREEN("DaliyTaskController"), {{"cateid", cateid_}});
 }
 
 void TaskCell::onCleanup() {

@@ -232,7 +232,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
     [](const plat::Record& args) {
         return DaliyTaskController::create(plat::field<int64_t>(args, "cateid", objectCateID::DAILY_TASK));
     },
-    ScreenOptions().demo(R"({"cateid": 2611})").delay(3)};
+    ScreenOptions().demo(R"({"cateid": 2611})").delay(3).fills("list_quests")};
 }  // namespace
 
 }  // namespace varo

@@ -68,7 +68,7 @@ void TaskViewController::onCleanup() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     TaskViewController::kScreenName, ScreenKind::Screen,
-    [](const plat::Record&) { return TaskViewController::create(); }, ScreenOptions().delay(3)};
+    [](const plat::Record&) { return TaskViewController::create(); }, ScreenOptions().delay(3).fills("list_task")};
 }  // namespace
 
 }  // namespace varo

@@ -106,6 +106,11 @@ void WallAchievementCell::draw() {
         b->setVisible(status_ == 1);
     }
     setText(widgets_, "lab_name", DescriptionLT::GetName(TaskID_));
+    // A long name (the Arabic ones) shrinks to end before the gold reward.
+    if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
+        name->setScale(1);
+        if (const float w = name->getContentSize().width; w > kNameWidth) name->setScale(kNameWidth / w);
+    }
     if (auto* des = widgets_.get<plat::ui::Text>("lab_des")) {
         if (desY_ < 0) desY_ = des->getPositionY();
         des->setPosition(des->getPositionX(), desY_);

@@ -23,6 +23,8 @@ public:
     static constexpr const char* kLayout = "wall_achievement_cell.json";
     static constexpr int kStars = 5;
     static constexpr float kDesWidth = 500, kDesTallest = 40, kDesSmallFont = 18;
+    // The name's room between the icon and the gold reward.
+    static constexpr float kNameWidth = 360;
 
     struct Progress {
         int64_t finish = 0, goal = 0;

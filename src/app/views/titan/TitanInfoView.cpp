@@ -189,7 +189,7 @@ void TitanInfoView::btnExpCallback() {
     if (!titan_) return;
     auto titan = mgr<TaiTanMgr>().getTaiTanByID(*titan_);
     if (!titan || titan->isFullLevel()) return;
-    ScreenRegistry::global().open("PropGetController",
+    ScreenRegistry::global().open(VARO_SCREEN("PropGetController"),
                                   {{"managerid", objectCateID::TAITAN_EXP_SHOP_ITEM},
                                    {"title", DescriptionLT::GetName(objectCateID::TAITAN_EXP_SHOP_ITEM)},
                                    {"isCanUse", true},

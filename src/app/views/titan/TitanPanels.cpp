@@ -350,9 +350,10 @@ void TaiTanReformDetailWindow::btnReformCallback() {
 
 void TaiTanReformDetailWindow::btnObtainCallback() {
     if (mgr<ShopMgr>().GetShopOpen(objectCateID::GOBLIN_SHOP_ITEM))
-        ScreenRegistry::global().open("ExchangeShopController", {{"managerid", objectCateID::GOBLIN_SHOP_ITEM}});
+        ScreenRegistry::global().open(VARO_SCREEN("ExchangeShopController"),
+                                      {{"managerid", objectCateID::GOBLIN_SHOP_ITEM}});
     else
-        ScreenRegistry::global().open("GoblinShopController", plat::Record::object());
+        ScreenRegistry::global().open(VARO_SCREEN("GoblinShopController"), plat::Record::object());
     closeWindow();
 }
 

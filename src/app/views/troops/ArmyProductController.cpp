@@ -492,7 +492,7 @@ void ArmyProductController::btnSliderUpCheck() {
 
 void ArmyProductController::trainAction() {
     if (timeInfo_) {
-        navigator().pushViewController("UseItemsController",
+        navigator().pushViewController(VARO_SCREEN("UseItemsController"),
                                        {{"cateid", objectCateID::SEEP_UP_ITEM},
                                         {"title", QueueLogic::speedTitle(kind_.QueueType)},
                                         {"timeID", timeInfo_->timeID},
@@ -510,17 +510,19 @@ void ArmyProductController::instantAction() {
     sliderRelease();
 }
 
-void ArmyProductController::infoAction() { ScreenRegistry::global().open("TroopInfoWin", {{"troopID", curTroopID_}}); }
+void ArmyProductController::infoAction() {
+    ScreenRegistry::global().open(VARO_SCREEN("TroopInfoWin"), {{"troopID", curTroopID_}});
+}
 
 void ArmyProductController::piecesAction() {
     auto* panel = widgets_.get("panel_pieces");
     if (!panel || !panel->isVisible()) return;
-    ScreenRegistry::global().open("TroopUpgradeWin", {{"troopID", curTroopID_}});
+    ScreenRegistry::global().open(VARO_SCREEN("TroopUpgradeWin"), {{"troopID", curTroopID_}});
 }
 
 void ArmyProductController::btnGotoUnlock() {
     if (eliteArmy_ && kind_.eliteBranch) {
-        navigator().pushViewController("RouletteController", plat::Record::object(), false);
+        navigator().pushViewController(VARO_SCREEN("RouletteController"), plat::Record::object(), false);
         return;
     }
     auto* pieces = widgets_.get("panel_pieces");

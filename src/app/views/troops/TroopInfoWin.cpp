@@ -320,7 +320,7 @@ void TroopInfoWin::openElite() {
     const int64_t elite = *eliteID_;
     // This window goes first; closing the elite one brings nothing back.
     closeWindow();
-    ScreenRegistry::global().open("EliteTroopInfoLayer", {{"troopID", elite}});
+    ScreenRegistry::global().open(VARO_SCREEN("EliteTroopInfoLayer"), {{"troopID", elite}});
 }
 
 void TroopInfoWin::initGains() {

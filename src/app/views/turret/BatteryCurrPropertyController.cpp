@@ -86,12 +86,12 @@ void BatteryCurrPropertyController::Refresh() {
 }
 
 void BatteryCurrPropertyController::lButtCallback() {
-    navigator().pushViewController("BuildingUpgradeController",
+    navigator().pushViewController(VARO_SCREEN("BuildingUpgradeController"),
                                    {{"ObjectID", id_.ObjectID}, {"PrivateID", id_.PrivateID}}, false);
 }
 
 void BatteryCurrPropertyController::rButtCallback() {
-    navigator().pushViewController("BatteryTreatController", {{"type", type()}}, false);
+    navigator().pushViewController(VARO_SCREEN("BatteryTreatController"), {{"type", type()}}, false);
 }
 
 void BatteryCurrPropertyController::onCleanup() {

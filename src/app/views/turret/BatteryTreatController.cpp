@@ -180,7 +180,7 @@ void BatteryTreatController::treatBtCallBack() {
     if (cost_.state() == turret::RepairState::Repairing) {
         const BuildingBatteryItem* record = turret::recordOf(id_);
         if (!record) return;
-        navigator().pushViewController("UseItemsController",
+        navigator().pushViewController(VARO_SCREEN("UseItemsController"),
                                        {{"cateid", objectCateID::SEEP_UP_ITEM},
                                         {"title", i18nText("speedup_battery_repair")},
                                         {"timeID", record->getTimeID()},

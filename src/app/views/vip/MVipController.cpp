@@ -432,11 +432,13 @@ void MVipController::tapBadge(int64_t level) {
     showLevel(level);
 }
 
-void MVipController::tapRecharge() { navigator().pushViewController("FirstPayLayer", plat::Record::object(), false); }
+void MVipController::tapRecharge() {
+    navigator().pushViewController(VARO_SCREEN("FirstPayLayer"), plat::Record::object(), false);
+}
 
 void MVipController::tapReward() {
     if (!open_) return;
-    navigator().pushViewController("ActivityMvipController", plat::Record::object(), false);
+    navigator().pushViewController(VARO_SCREEN("ActivityMvipController"), plat::Record::object(), false);
 }
 
 void MVipController::upMVipDate() {
@@ -448,7 +450,10 @@ void MVipController::upMVipDate() {
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "MVipController", ScreenKind::Screen, [](const plat::Record&) { return MVipController::create(); },
-    ScreenOptions().before([](const plat::Record&) { mgr<ChestsMgr>().ReqRequestMVipData(); }).delay(1)};
+    ScreenOptions()
+        .before([](const plat::Record&) { mgr<ChestsMgr>().ReqRequestMVipData(); })
+        .delay(1)
+        .fills("list_mvip")};
 }  // namespace
 
 }  // namespace varo

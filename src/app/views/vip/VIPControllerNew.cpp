@@ -374,8 +374,9 @@ void VIPControllerNew::onTouchPage(int pageIdx) {
 
 void VIPControllerNew::btnOpenVIPCallBack() {
     const int64_t shop = objectCateID::VIP_ACTIVITY_SHOP_ITEM;
-    navigator().pushViewController(
-        "PropGetController", {{"managerid", shop}, {"title", DescriptionLT::GetName(shop)}, {"isCanUse", true}}, false);
+    navigator().pushViewController(VARO_SCREEN("PropGetController"),
+                                   {{"managerid", shop}, {"title", DescriptionLT::GetName(shop)}, {"isCanUse", true}},
+                                   false);
 }
 
 void VIPControllerNew::btnAddEXPCallBack() {
@@ -385,8 +386,9 @@ void VIPControllerNew::btnAddEXPCallBack() {
         return;
     }
     const int64_t shop = objectCateID::VIP_GET_EXP_SHOP_ITEM;
-    navigator().pushViewController(
-        "PropGetController", {{"managerid", shop}, {"title", DescriptionLT::GetName(shop)}, {"isCanUse", true}}, false);
+    navigator().pushViewController(VARO_SCREEN("PropGetController"),
+                                   {{"managerid", shop}, {"title", DescriptionLT::GetName(shop)}, {"isCanUse", true}},
+                                   false);
 }
 
 void VIPControllerNew::btnMoreCallBack() {

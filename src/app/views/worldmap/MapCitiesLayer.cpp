@@ -458,46 +458,46 @@ void MapCitiesLayer::openPopup() {
         else
             functionCommon::playSoundDeffect(int64_t(20004));
     };
-    const auto open = [&](const char* name) {
-        lastPopup_ = name;
+    const auto open = [&](const ScreenName& name) {
+        lastPopup_ = name.str();
         ScreenRegistry::global().open(name, args);
     };
     const auto home = mgr<CityMgr>().GetCurrentCityPos();
     if (home && home->x == tile.x && home->y == tile.y && (home->kingdom == 0 || home->kingdom == tile.kingdom)) {
         burningSound();
-        return open("OwnCityInfoLayer");
+        return open(VARO_SCREEN("OwnCityInfoLayer"));
     }
     switch (cate) {
         case mc::Block_Ldle:
             args["fortressArea"] = fortressArea(tile);
-            return open("ClearingInfoLayer");
+            return open(VARO_SCREEN("ClearingInfoLayer"));
         case mc::Block_Resources:
-            return open("ResBlockInfoLayer");
+            return open(VARO_SCREEN("ResBlockInfoLayer"));
         case mc::Block_Monster:
-            return open("MonsterInfoLayer");
+            return open(VARO_SCREEN("MonsterInfoLayer"));
         case mc::Block_Monster_Time:
-            return open("TimedMonsterLayer");
+            return open(VARO_SCREEN("TimedMonsterLayer"));
         case mc::Block_City:
             burningSound();
-            return open("OtherCityInfoLayer");
+            return open(VARO_SCREEN("OtherCityInfoLayer"));
         case mc::Block_BeStationed:
-            return open("CampsLayer");
+            return open(VARO_SCREEN("CampsLayer"));
         case mc::Block_ProtectBlock:
             lastPopup_ = "tip_error_produce_block";
             return ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_produce_block"));
         case mc::Block_Throne:
         case mc::Block_ThroneBarracks:
-            return open("StarFieldTempleBarracksLayer");
+            return open(VARO_SCREEN("StarFieldTempleBarracksLayer"));
         case mc::Block_Throne_NPC:
-            return open("TempleNpcLayer");
+            return open(VARO_SCREEN("TempleNpcLayer"));
         case mc::Block_Fortress:
-            return open("FortressLayer");
+            return open(VARO_SCREEN("FortressLayer"));
         case mc::block_turret: {
             const int64_t alliance = mgr<AllianceBaseMgr>().GetAllianceID();
             const auto& turret = tmpblockData_->data().turretData;
             const int64_t owner = turret ? turret->owner : 0;
-            if (owner != 0 && owner == alliance) return open("TurretWindow");
-            if (owner != alliance) return open("TurretOtherWindow");
+            if (owner != 0 && owner == alliance) return open(VARO_SCREEN("TurretWindow"));
+            if (owner != alliance) return open(VARO_SCREEN("TurretOtherWindow"));
             lastPopup_.clear();
             return;
         }

@@ -177,8 +177,9 @@ void MapArmyAnimationLayer::init() {
     } else {
         functionCommon::registerWidgetTouchEventListener(
             hit.get(), plat::weakly(this, [](MapArmyAnimationLayer& self, plat::ui::Widget&) {
-                ScreenRegistry::global().open("DispatchLayer", {{"queueID", self.params_.data.queueID},
-                                                                {"armyID", self.params_.data.armyInfo.armyID}});
+                ScreenRegistry::global().open(
+                    VARO_SCREEN("DispatchLayer"),
+                    {{"queueID", self.params_.data.queueID}, {"armyID", self.params_.data.armyInfo.armyID}});
             }));
     }
     if (own())

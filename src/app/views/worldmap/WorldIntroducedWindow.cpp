@@ -22,7 +22,7 @@ std::string WorldIntroducedWindow::settingsKey(int64_t playerID) {
 }
 
 void WorldIntroducedWindow::openOnce(const std::string& key) {
-    ScreenRegistry::global().open(kName, {{"title", kTitle}});
+    ScreenRegistry::global().open(std::string(kName), {{"title", kTitle}});
     plat::Settings::shared().setBool(key, true);
 }
 

@@ -143,7 +143,8 @@ TEST_F(AllianceScreensTest, TheHubOfAVicePresidentShowsTheHeaderAndTheApplicatio
     ASSERT_TRUE(settle());
     EXPECT_EQ(hub->nameLabel()->getString(), "(IW)Iron Wolves");
     EXPECT_EQ(hub->membersLabel()->getString(), "12");
-    EXPECT_EQ(hub->powerLabel()->getString(), "2450000");
+    // The Iron Wolves' power is its twelve members' together.
+    EXPECT_EQ(hub->powerLabel()->getString(), "301300");
     auto* own = mgr<AllianceBaseMgr>().cachedAlliance(71);
     ASSERT_TRUE(own && own->applylist);
     EXPECT_TRUE(hub->applyButton()->isButtonEnabled());

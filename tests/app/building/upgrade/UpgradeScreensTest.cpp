@@ -116,11 +116,11 @@ protected:
     }
     // Opens a screen by its name as the openers do and returns the top one.
     template <class T>
-    T& open(const char* name, plat::Record args) {
+    T& open(const ScreenName& name, plat::Record args) {
         EXPECT_TRUE(ScreenRegistry::global().open(name, args));
         kit.stepFrames(1);
         auto* top = dynamic_cast<T*>(stack().topViewController());
-        if (!top) throw std::runtime_error(std::string("not on top: ") + name);
+        if (!top) throw std::runtime_error("not on top: " + name.str());
         return *top;
     }
     static bool enabled(UIButton* b) { return b && b->isButtonEnabled(); }
@@ -153,7 +153,7 @@ TEST_F(UpgradeScreens, TheFullScreenFollowsTheVerdictAndTheGold) {
         const auto price = upgrade::goldPrice(check.record);
         ASSERT_TRUE(price && *price > 0);
         setGold(static_cast<int64_t>(*price) + c.goldOff);
-        auto& screen = open<BuildingUpgradeViewController>("BuildingUpgradeViewController",
+        auto& screen = open<BuildingUpgradeViewController>(VARO_SCREEN("BuildingUpgradeViewController"),
                                                            plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
         EXPECT_EQ(screen.title(), i18nText("upgrade"));
         EXPECT_EQ(enabled(screen.button("btn_upgrade")), c.want.normal);
@@ -193,8 +193,9 @@ TEST_F(UpgradeScreens, AMissingPrerequisiteStopsEveryButtonWhateverTheGold) {
     standBuilding(type, *instance, static_cast<int64_t>(needed) - 1, item->mapBlock_.posInfo.x);
     ASSERT_EQ(BuildingLogic::IsCanUpgradeBuilding(subject, subjectInstance).state, OS::PrepositionLack);
     setGold(99999999);
-    auto& screen = open<BuildingUpgradeViewController>(
-        "BuildingUpgradeViewController", plat::Record{{"ObjectID", subject}, {"PrivateID", subjectInstance}});
+    auto& screen =
+        open<BuildingUpgradeViewController>(VARO_SCREEN("BuildingUpgradeViewController"),
+                                            plat::Record{{"ObjectID", subject}, {"PrivateID", subjectInstance}});
     for (const char* name : {"btn_upgrade", "btn_instant_build", "btn_upgrade_now"})
         EXPECT_FALSE(enabled(screen.button(name))) << name;
     // The panel's row of that building is red with its button to go there.
@@ -386,7 +387,7 @@ TEST_F(UpgradeScreens, TheCompactScreensNormalButtonObeysTheQueueRule) {
         runBuilds(c.running);
         ScreenRegistry::global().clearOpened();
         const size_t before = upgradeModes().size();
-        auto& screen = open<BuildingUpgradeController>("BuildingUpgradeController",
+        auto& screen = open<BuildingUpgradeController>(VARO_SCREEN("BuildingUpgradeController"),
                                                        plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
         EXPECT_EQ(enabled(screen.button("btn_upgrade")), c.running < 2);
         screen.btnUpgradeClick();
@@ -416,7 +417,7 @@ TEST_F(UpgradeScreens, TheFullScreenOffersTheExtraQueueWithOneBuildRunning) {
     payable(true);
     setExtraBuildQueue(false);
     runBuilds(1);
-    auto& screen = open<BuildingUpgradeViewController>("BuildingUpgradeViewController",
+    auto& screen = open<BuildingUpgradeViewController>(VARO_SCREEN("BuildingUpgradeViewController"),
                                                        plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
     ASSERT_TRUE(enabled(screen.button("btn_upgrade"))) << "the rules let a second build start";
     const size_t before = upgradeModes().size();
@@ -433,7 +434,7 @@ TEST_F(UpgradeScreens, OneGoldTapSpendsOnceUntilTheCityAnswers) {
     const auto price = upgrade::goldPrice(castleCheck().record);
     setGold(static_cast<int64_t>(*price) + 100000);
     // The compact screen: the request waits for the city to zoom back.
-    auto& compact = open<BuildingUpgradeController>("BuildingUpgradeController",
+    auto& compact = open<BuildingUpgradeController>(VARO_SCREEN("BuildingUpgradeController"),
                                                     plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
     EXPECT_EQ(compact.label("lab_dm_count")->getString(), upgrade::priceText(price));
     EXPECT_EQ(compact.label("lab_immediately")->getString(), i18nText("upgrade_now"))
@@ -489,7 +490,7 @@ TEST_F(UpgradeScreens, TheCastlesUpgradeStartsItsQueue) {
     std::vector<std::string> queueEvents;
     auto hearing = mgr<TimeQueueMgr>().addModuleEventListener(
         [&](const TimeQueueMgr::QueueChanged& e) { queueEvents.push_back(e.op + " " + std::to_string(e.queueType)); });
-    auto& screen = open<BuildingUpgradeViewController>("BuildingUpgradeViewController",
+    auto& screen = open<BuildingUpgradeViewController>(VARO_SCREEN("BuildingUpgradeViewController"),
                                                        plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
     ASSERT_TRUE(enabled(screen.button("btn_upgrade")));
     const int64_t level = city().GetBuilding({kCastle, 1})->level();
@@ -503,7 +504,7 @@ TEST_F(UpgradeScreens, TheCastlesUpgradeStartsItsQueue) {
 }
 
 TEST_F(UpgradeScreens, TheBuildScreenSendsTheBuildOnItsSlot) {
-    auto& screen = open<BuildingBuildViewController>("BuildingBuildViewController",
+    auto& screen = open<BuildingBuildViewController>(VARO_SCREEN("BuildingBuildViewController"),
                                                      plat::Record{{"ObjectID", 21000}, {"tag", 2010}});
     EXPECT_EQ(screen.label("lab_cur_level")->getString(), "0/" + std::to_string(BuildLT::GetBuildingMaxLevel(21000)));
     EXPECT_EQ(screen.button("btn_upgrade_now")->getButtonLabel()->getString(), i18nText("build_now"));
@@ -516,7 +517,8 @@ TEST_F(UpgradeScreens, TheBuildScreenSendsTheBuildOnItsSlot) {
 TEST_F(UpgradeScreens, LeavingTheCompactScreenAnyWayZoomsTheCityBack) {
     auto* main = stack().mainLayer();
     ASSERT_TRUE(main);
-    open<BuildingUpgradeController>("BuildingUpgradeController", plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
+    open<BuildingUpgradeController>(VARO_SCREEN("BuildingUpgradeController"),
+                                    plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
     EXPECT_EQ(camera.moves, (std::vector<std::string>{"upgrade 20000 1"}));
     EXPECT_FALSE(main->sideButtonsShown());
     // The title bar's return button.
@@ -537,7 +539,7 @@ TEST_F(UpgradeScreens, FoodArrivingRefreshesTheButtonsOfBothScreens) {
     setGold(0);
     const auto costs = castleCheck().record.ResourceCond;
     ASSERT_TRUE(costs.count(upgrade::kFood));
-    auto& compact = open<BuildingUpgradeController>("BuildingUpgradeController",
+    auto& compact = open<BuildingUpgradeController>(VARO_SCREEN("BuildingUpgradeController"),
                                                     plat::Record{{"ObjectID", kCastle}, {"PrivateID", 1}});
     EXPECT_FALSE(enabled(compact.button("btn_upgrade")));
     auto full = BuildingUpgradeViewController::create();

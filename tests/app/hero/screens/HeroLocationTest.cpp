@@ -5,6 +5,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/models/battle/ArmyMgr.h"
@@ -111,6 +112,20 @@ TEST_F(HeroLocationTest, TheTimeBarShowsThePartDoneAndTheTableBothCounts) {
     // Without time left no bar row.
     auto still = show(entry(bq::BattleQueue_BeStationed, 0, 0));
     EXPECT_EQ(still->bar(), nullptr);
+}
+
+// Opened from a record of an army the map does not show yet, the window
+// counts the army's troops as the map would: 100 sound and 20 wounded.
+TEST_F(HeroLocationTest, ARecordOfAnArmyOffTheMapCountsItsTroopsFromTheArmyList) {
+    armyOfTheHero();
+    auto window = varo::ScreenRegistry::global().make(
+        VARO_SCREEN("HeroLocationWindow"),
+        {{"armyID", kArmy}, {"cate", bq::BattleQueue_Battle}, {"heroID", {{"ObjectID", kHero}, {"PrivateID", 1}}}});
+    ASSERT_NE(window, nullptr);
+    kit.show(window);
+    auto* soldiers = kit.find("lab_soldier");
+    ASSERT_NE(soldiers, nullptr);
+    EXPECT_EQ(static_cast<plat::ui::Text*>(soldiers)->getString(), "Troops: 120");
 }
 
 TEST_F(HeroLocationTest, AReturningMarchCannotBeRecalled) {

@@ -101,7 +101,7 @@ TEST_F(ItemsPurchase, ABuyInTheShopTabReachesTheServerAndTheBag) {
     auto& bag = mgr<BagMgr>();
     ASSERT_EQ(bag.GetCountByOID(kRenameCard), 1);
 
-    ASSERT_TRUE(ScreenRegistry::global().open("ShopBagviewController", plat::Record{{"shopType", 1}}));
+    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("ShopBagviewController"), plat::Record{{"shopType", 1}}));
     kit.stepFrames(1);
     auto* stack = gNavigationController().get();
     ASSERT_TRUE(stack);

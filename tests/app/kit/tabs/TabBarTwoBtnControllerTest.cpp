@@ -95,7 +95,7 @@ TEST_F(TabBarTwoBtnControllerTest, TheForgeEntryOpensWithItsTabsOnDemand) {
     plat::Record args = plat::Record::object();
     args["tabIndex"] = "2";
     auto screen = std::dynamic_pointer_cast<TabBarTwoBtnController>(
-        ScreenRegistry::global().make("TabBarTwoBtnController", args));
+        ScreenRegistry::global().make(VARO_SCREEN("TabBarTwoBtnController"), args));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->tabLayer1(), nullptr);
     EXPECT_NE(screen->tabLayer2(), nullptr);

@@ -90,7 +90,7 @@ TEST_F(NewStyleFormTest, TheRegisteredWindowShowsTheFarmsLevelsWithTheAskedOneMa
     ASSERT_GT(top, 3);
     plat::Record args = plat::Record::object();
     args["level"] = "3";
-    auto node = ScreenRegistry::global().make("NewStyleForm", args);
+    auto node = ScreenRegistry::global().make(VARO_SCREEN("NewStyleForm"), args);
     auto window = std::dynamic_pointer_cast<NewStyleForm>(node);
     ASSERT_NE(window, nullptr);
     kit.show(window, 99);

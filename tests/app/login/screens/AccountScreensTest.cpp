@@ -132,7 +132,7 @@ TEST_F(AccountScreensTest, TheDemoAccountClaimsItsBindingRewardInTheMainScene) {
     // The demo's web answers stand beside its server list.
     plat::Settings::shared().setString(varo::Launcher::kDefaultDomainKey, http->hostAndPort());
     varo::Launcher::setCurrent(varo::Launcher::fromSettings());
-    ASSERT_TRUE(varo::ScreenRegistry::global().open("BundingEmailController"));
+    ASSERT_TRUE(varo::ScreenRegistry::global().open(VARO_SCREEN("BundingEmailController")));
     ASSERT_TRUE(stepUntil([&] { return kit.find("btn_bunding") != nullptr; }));
     for (const char* name : {"reward_1", "reward_2", "reward_3"}) EXPECT_TRUE(kit.find(name)) << name;
     auto& button = kit.as<varo::UIPushButton>("btn_bunding");

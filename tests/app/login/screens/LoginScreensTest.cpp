@@ -383,7 +383,8 @@ TEST_F(LoginScreensTest, OnlyADeveloperBuildOpensTheDeveloperLogin) {
     };
     for (const Build& b : {Build{false, false}, Build{true, true}}) {
         varo::functionCommon::setDeveloperBuild(b.developer);
-        EXPECT_EQ(varo::ScreenRegistry::global().make("TotalController") != nullptr, b.made) << b.developer;
+        EXPECT_EQ(varo::ScreenRegistry::global().make(VARO_SCREEN("TotalController")) != nullptr, b.made)
+            << b.developer;
     }
     varo::functionCommon::setDeveloperBuild(false);
 }

@@ -215,8 +215,39 @@ TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLi
     EXPECT_EQ(b.channel(), Chat::COUNTRY_CHAT);
 }
 
+// A chat screen standing in for the one this client does not build yet,
+// shown by a host that takes it, for as long as the test holds it.
+struct StandInChat {
+    StandInChat() {
+        auto& registry = ScreenRegistry::global();
+        registered = registry.add(
+            {"ChatController", ScreenKind::Window, [](const plat::Record&) { return std::make_shared<plat::Node>(); }});
+        registry.setHost(
+            [](const ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record&) { return true; });
+    }
+    ~StandInChat() {
+        ScreenRegistry::global().setHost({});
+        if (registered) ScreenRegistry::global().remove("ChatController");
+    }
+    bool registered = false;
+};
+
+TEST_F(MainBarTest, AChatScreenThatDoesNotOpenLeavesTheStripAnsweringEveryTap) {
+    ASSERT_EQ(ScreenRegistry::global().find("ChatController"), nullptr)
+        << "the chat screen is built: stand one in that fails";
+    auto& b = bar();
+    for (int tap = 1; tap <= 3; ++tap) {
+        ASSERT_TRUE(kit.tap("panel_chat"));
+        EXPECT_FALSE(b.chatOpen()) << "tap " << tap;
+        EXPECT_EQ(opened().size(), size_t(tap)) << "each tap asks again";
+        EXPECT_EQ(log.count("ScreenRegistry: no screen named \"ChatController\" (asked by "), size_t(tap))
+            << "one line a tap, naming the screen";
+    }
+}
+
 TEST_F(MainBarTest, TheChatScreenOpensOnceUntilItSaysItClosed) {
     feeds->member = true;
+    StandInChat chat;
     auto& b = bar();
     ASSERT_TRUE(kit.tap("panel_chat"));
     ASSERT_TRUE(kit.tap("panel_chat"));

@@ -12,6 +12,7 @@
 #include "app/util/I18n.h"
 #include "app/util/TextCatalogue.h"
 #include "app/views/main/bottom/MiniChatView.h"
+#include "platform/ui/Text.h"
 
 using namespace varo;
 using mainbar_test::MainBarTest;
@@ -166,6 +167,25 @@ TEST_F(MiniChatViewTest, TheBadgeCountsUnreadPersonalLinesAndHidesAtZero) {
     EXPECT_EQ(chat.getPersonChatUnreadCount(), 3);
     chat.clearUnReadPersonCount();
     EXPECT_FALSE(view().badgeHolder()->isVisible());
+    chat.clearData();
+}
+
+TEST_F(MiniChatViewTest, ABadgeTapWhoseChatScreenDoesNotOpenKeepsTheCountShown) {
+    ASSERT_EQ(ScreenRegistry::global().find("ChatController"), nullptr)
+        << "the chat screen is built: stand one in that fails";
+    auto& chat = mgr<ChatMgr>();
+    ChatCmd::ChatData d;
+    d.chatType = Chat::PERSONAL_CHAT;
+    d.playerID = 700;
+    d.name = "p";
+    d.content = "hi";
+    d.sendTime = "2026-05-01 10:00:00";
+    chat.AddChat(d, false);
+    ASSERT_TRUE(view().badgeHolder()->isVisible());
+    kit.advance(2);
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*view().badgeHolder())));
+    EXPECT_TRUE(view().badgeHolder()->isVisible());
+    EXPECT_EQ(view().badge()->countLabel()->getString(), "1");
     chat.clearData();
 }
 

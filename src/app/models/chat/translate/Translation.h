@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ScreenName.h"
+
 namespace varo::translate {
 
 // Settings of the service's account.
@@ -44,6 +46,6 @@ using Done = std::function<void(const std::optional<std::string>& translated)>;
 void request(const std::string& text, Done done);
 
 // The tip of a failed translation (a window by name, through the feedback).
-inline constexpr const char* kFailWindow = "SimpleTipWindow";
+inline constexpr DeclaredScreen kFailWindow = VARO_SCREEN("SimpleTipWindow");
 
 }  // namespace varo::translate

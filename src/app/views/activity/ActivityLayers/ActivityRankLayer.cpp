@@ -122,7 +122,7 @@ void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& re
 void ActivityRankLayer::openRanking() {
     if (rankingType_ == rl::RL_MvipExpRank_PID_Cross) {
         mgr<RankingMgr>().ReqActivityRankingList(rankingType_, {0, 10}, mgr<ChestsMgr>().getMvipActID());
-        navigator().pushViewController("RankDetailLayer",
+        navigator().pushViewController(VARO_SCREEN("RankDetailLayer"),
                                        {{"rType", rankingType_}, {"title", i18nText("MVIP_rank_kill")}}, false);
         return;
     }

@@ -20,9 +20,9 @@ namespace varo {
 namespace {
 constexpr int64_t kSetMvipTitle = 165;  // the M-VIP event's title object
 
-void pushNamed(const char* screen) {
-    if (!ScreenRegistry::global().find(screen)) {
-        plat::logInfof("activity: {} is not in this build", screen);
+void pushNamed(const ScreenName& screen) {
+    if (!ScreenRegistry::global().noteAsked(screen)) {
+        plat::logInfof("activity: {} is not in this build", screen.str());
         return;
     }
     navigator().pushViewController(screen, plat::Record::object(), false);
@@ -55,9 +55,9 @@ void ActivitySetController::buildRows() {
     if (auto grow = pushItem(GrowUpPlanSetCell::checkState()))
         mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 4, grow.get());
     pushItem(ActivitySetCell::create({i18nText("month_card_button_str"), "icon_month_card.png", std::nullopt,
-                                      [] { pushNamed("MonthCardViewController"); }}));
-    pushItem(ActivitySetCell::create(
-        {i18nText("Investment_Plan"), "159.png", std::nullopt, [] { pushNamed("InvestmentPlanController"); }}));
+                                      [] { pushNamed(VARO_SCREEN("MonthCardViewController")); }}));
+    pushItem(ActivitySetCell::create({i18nText("Investment_Plan"), "159.png", std::nullopt,
+                                      [] { pushNamed(VARO_SCREEN("InvestmentPlanController")); }}));
     if (auto& mvip = mgr<ChestsMgr>(); mvip.isMvipOpen())
         pushItem(ActivityNormalSetCell::create({solo::Mvip, kSetMvipTitle, mvip.getMvipActID()}));
     pushItem(LateSetCells::limitChallenge());
@@ -66,7 +66,7 @@ void ActivitySetController::buildRows() {
     pushItem(LateSetCells::countryIntrusion());
     pushItem(LateSetCells::zergInvade());
     pushItem(ActivitySetCell::create({i18nText("game_notice_str"), "icon_activity_alliance.png", std::nullopt,
-                                      [] { ScreenRegistry::global().open("GameNoticePopView"); }}));
+                                      [] { ScreenRegistry::global().open(VARO_SCREEN("GameNoticePopView")); }}));
     pushItem(FaceBookSetCell::checkState());
     built_ = true;
     relayout();

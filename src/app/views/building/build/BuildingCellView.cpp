@@ -187,7 +187,7 @@ void BuildingCellView::setBuildQueue(const std::vector<std::string>& endTime, in
 
 void BuildingCellView::extraQueueTapped() {
     functionCommon::popToMain();
-    ScreenRegistry::global().open("BuffShopControllerNew");
+    ScreenRegistry::global().open(VARO_SCREEN("BuffShopControllerNew"));
 }
 
 void BuildingCellView::btnGetResourceCallback() {
@@ -200,12 +200,12 @@ void BuildingCellView::btnGetResourceCallback() {
         for (const auto& b : BuildingLogic::city::buildings(*city))
             if (b.busy() && (!first || b.remaining < first->remaining)) first = b;
         if (!first) return;
-        screens.open("UseItemsController", {{"cateid", kSpeedUpItems},
-                                            {"title", i18nText("speedup_build")},
-                                            {"queueCate", WholeDefine::QueueType::BuildingProQue},
-                                            {"timeID", first->timeID},
-                                            {"ObjectID", first->type},
-                                            {"PrivateID", first->instance}});
+        screens.open(VARO_SCREEN("UseItemsController"), {{"cateid", kSpeedUpItems},
+                                                         {"title", i18nText("speedup_build")},
+                                                         {"queueCate", WholeDefine::QueueType::BuildingProQue},
+                                                         {"timeID", first->timeID},
+                                                         {"ObjectID", first->type},
+                                                         {"PrivateID", first->instance}});
         return;
     }
     if (form_ == Form::Building) {
@@ -215,7 +215,7 @@ void BuildingCellView::btnGetResourceCallback() {
     }
     const auto& basic = reS();
     if (form_ == Form::Resource && std::find(basic.begin(), basic.end(), id_) != basic.end()) {
-        screens.open("ResourceGetController", {{"resource", id_}});
+        screens.open(VARO_SCREEN("ResourceGetController"), {{"resource", id_}});
         return;
     }
     const bool item =
@@ -227,12 +227,13 @@ void BuildingCellView::btnGetResourceCallback() {
             plat::logInfof("BuildingCellView: no shop sells item {}", id_);
             return;
         }
-        screens.open("PropGetController", {{"managerid", *shop}, {"title", DescriptionLT::GetName(*shop)}});
+        screens.open(VARO_SCREEN("PropGetController"),
+                     {{"managerid", *shop}, {"title", DescriptionLT::GetName(*shop)}});
         return;
     }
     // No sharing rewards on the desktop, nor on Android.
     if (buildscreens::isDesktop() || platformKind() == "android") return;
-    screens.open("FBSharedController", {{"tab", "REWARD"}});
+    screens.open(VARO_SCREEN("FBSharedController"), {{"tab", "REWARD"}});
 }
 
 void BuildingCellView::onCleanup() {

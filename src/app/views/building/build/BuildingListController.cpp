@@ -200,7 +200,7 @@ void BuildingListController::btnImmediatelyClick() {
     if (sent_ || !index_ || !b || !b->isButtonEnabled()) return;
     if (isDiamondPage_) {
         // The drawing is earned by sharing; the picker stays below.
-        ScreenRegistry::global().open("FBSharedController", {{"tab", "REWARD"}});
+        ScreenRegistry::global().open(VARO_SCREEN("FBSharedController"), {{"tab", "REWARD"}});
         return;
     }
     create(WholeDefine::ProductionMode::PM_Replace);

@@ -292,7 +292,7 @@ void BuildingListViewController::btnNowCallback() {
     auto* b = button("btn_bulidFast");
     if (sent_ || !index_ || !b || !b->isVisible() || !b->isButtonEnabled()) return;
     if (isDiamondPage_) {
-        ScreenRegistry::global().open("FBSharedController", {{"tab", "REWARD"}});
+        ScreenRegistry::global().open(VARO_SCREEN("FBSharedController"), {{"tab", "REWARD"}});
         return;
     }
     create(WholeDefine::ProductionMode::PM_Replace);

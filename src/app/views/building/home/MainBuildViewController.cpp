@@ -96,10 +96,10 @@ plat::Label* MainDetailCellLayer::addLine(const std::string& text) {
 
 void MainDetailCellLayer::btnChangeNameCallBack() {
     if (mgr<BagMgr>().GetCountByOID(SpecialItem::CITY_CHANGE_NAME) >= 1) {
-        ScreenRegistry::global().open("ChangeNameWindow",
+        ScreenRegistry::global().open(VARO_SCREEN("ChangeNameWindow"),
                                       {{"title", i18nText("title_change_name")}, {"changeobj", "city"}});
     } else {
-        ScreenRegistry::global().open("PropWindow", {{"objID", SpecialItem::CITY_CHANGE_NAME}});
+        ScreenRegistry::global().open(VARO_SCREEN("PropWindow"), {{"objID", SpecialItem::CITY_CHANGE_NAME}});
     }
 }
 

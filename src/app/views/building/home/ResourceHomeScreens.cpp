@@ -136,7 +136,7 @@ void ResourceHomeViewController::refreshResource(const CityMgr::BuildingChanged*
 }
 
 void ResourceHomeViewController::btnGetResourcesCheck() {
-    navigator().pushViewController("ResourceGetController", {{"resource", kind_.resource}}, false);
+    navigator().pushViewController(VARO_SCREEN("ResourceGetController"), {{"resource", kind_.resource}}, false);
 }
 
 void ResourceHomeViewController::onCleanup() {
@@ -226,7 +226,7 @@ void GoldOreViewController::drawGold() {
 
 void GoldOreViewController::btnGetGoldCallBack() {
     if (functionCommon::getLayerIsOpend(kRechargeKey)) return;
-    navigator().pushViewController(kRechargeKey, {{"keys", kRechargeKey}}, false);
+    navigator().pushViewController(VARO_SCREEN("FirstPayLayer"), {{"keys", kRechargeKey}}, false);
 }
 
 // ---- the storehouse ----

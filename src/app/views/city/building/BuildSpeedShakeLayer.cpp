@@ -102,7 +102,7 @@ void BuildSpeedShakeLayer::onTap() {
             QueueRequests::GetAllianceRequestHelp(info.timeID, info.queueCate);
             break;
         case Action::SpeedUp:
-            navigator().pushViewController("UseItemsController",
+            navigator().pushViewController(VARO_SCREEN("UseItemsController"),
                                            {{"cateid", objectCateID::SEEP_UP_ITEM},
                                             {"title", QueueLogic::speedTitle(info.queueCate)},
                                             {"timeID", info.timeID},

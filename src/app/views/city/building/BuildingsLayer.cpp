@@ -657,7 +657,7 @@ void BuildingsLayer::BuildingLevelChange(int64_t level) {
 void BuildingsLayer::showLvGift(int64_t level) {
     if (!mgr<GuideMgr>().InGuide() && level > 1) {
         if (auto gift = mgr<ShopMgr>().isHaveLVGift())
-            ScreenRegistry::global().open("MainFortUpgrade", {{"shopID", gift->shopID}, {"level", level}});
+            ScreenRegistry::global().open(VARO_SCREEN("MainFortUpgrade"), {{"shopID", gift->shopID}, {"level", level}});
     }
     WappierSDK::trackWappierAction("LEVELCOMPLETE");
 }

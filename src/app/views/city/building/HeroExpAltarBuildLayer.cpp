@@ -19,7 +19,9 @@ void HeroExpAltarBuildLayer::addShakeHeadIcon() {
     record.buildID = buildID();
     record.privateId = privateID();
     record.icon = kHeroIcon;
-    record.btnCallBack = [] { navigator().pushViewController("HeroController", plat::Record::object(), false); };
+    record.btnCallBack = [] {
+        navigator().pushViewController(VARO_SCREEN("HeroController"), plat::Record::object(), false);
+    };
     heroBubble_ = HeadShakeLayer::create(record);
     heroBubble_->setName("HeroBubble");
     heroBubble_->setAnchorPoint({0.5f, 0.f});

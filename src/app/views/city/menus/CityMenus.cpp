@@ -39,7 +39,7 @@ bool monthCardCanCollect() {
     RechargeMgr* r = &mgr<RechargeMgr>();
     return r && r->isMonthCardRewardcanReach();
 }
-void openMonthCardReward() { ScreenRegistry::global().open("MonthCardPopWindowView"); }
+void openMonthCardReward() { ScreenRegistry::global().open(VARO_SCREEN("MonthCardPopWindowView")); }
 }  // namespace
 
 CityMenus::CityMenus(plat::Node& content, Panels panels) : content_(content.shared_from_this()), panels_(panels) {
@@ -117,7 +117,7 @@ bool CityMenus::shipTapped(Sign sign, plat::Vec2 releasePoint) {
 
 // ---- the board -------------------------------------------------------------
 
-void CityMenus::activityClick() { ScreenRegistry::global().open("ActivityViewController"); }
+void CityMenus::activityClick() { ScreenRegistry::global().open(VARO_SCREEN("ActivityViewController")); }
 
 void CityMenus::updateActivity() {
     ++activityIndex_;
@@ -199,9 +199,9 @@ void CityMenus::welfareClick(plat::Node& ship, plat::Vec2 releasePoint) {
             fan.pos = releasePoint;
             fan.btnConfig = {
                 {"icon_month_card.png", i18nText("month_card_button_str"),
-                 [] { ScreenRegistry::global().open("MonthCardViewController"); }},
+                 [] { ScreenRegistry::global().open(VARO_SCREEN("MonthCardViewController")); }},
                 {"icon_daily_welfare.png", i18nText("daily_welfare_button_str"),
-                 [] { ScreenRegistry::global().open("BonusController"); }},
+                 [] { ScreenRegistry::global().open(VARO_SCREEN("BonusController")); }},
             };
             functionCommon::addWidgetToCurWindow(SplitButton::create(std::move(fan)), kPopZOrder);
         },

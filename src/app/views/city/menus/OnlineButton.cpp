@@ -99,9 +99,9 @@ void OnlineButton::onTap() {
     } else if (category_ == objectCateID::MONTH_CARD) {
         RechargeMgr* recharge = &mgr<RechargeMgr>();
         if (recharge && recharge->isMonthCardRewardcanReach())
-            ScreenRegistry::global().open("MonthCardPopWindowView");
+            ScreenRegistry::global().open(VARO_SCREEN("MonthCardPopWindowView"));
         else
-            ScreenRegistry::global().open("MonthCardViewController");
+            ScreenRegistry::global().open(VARO_SCREEN("MonthCardViewController"));
     }
 }
 

@@ -119,7 +119,8 @@ void TankActivity::stopBubbleCycle() { schedulerIndex_.cancel(); }
 void TankActivity::clickCallBack() {
     if (checkIsShopOpen()) {
         updateView(LIMIT_SHOP_ITEM);
-        ScreenRegistry::global().open("ExchangeShopController", plat::Record{{"managerID", LIMIT_SHOP_ITEM}});
+        ScreenRegistry::global().open(VARO_SCREEN("ExchangeShopController"),
+                                      plat::Record{{"managerID", LIMIT_SHOP_ITEM}});
         return;
     }
     stopBubbleCycle();

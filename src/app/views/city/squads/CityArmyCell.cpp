@@ -80,7 +80,7 @@ plat::Sprite* CityArmyCell::workSprite() const {
 
 void CityArmyCell::openArmyOverview() {
     auto stack = gNavigationController();
-    if (stack && stack->topViewController() && stack->topViewController()->screenName() == kArmyOverview) {
+    if (stack && stack->topViewController() && stack->topViewController()->screenName() == kArmyOverview.name) {
         plat::logInfof("CityArmyCell: the army overview is on top already");
         return;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/ScreenName.h"
 #include "app/views/city/squads/ArmyPosConfig.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Layout.h"
@@ -21,7 +22,7 @@ public:
     static constexpr float kHover = 5;
     static constexpr double kHoverStep = 0.5;
     // The screen a tap opens, and the class name it stands under on the stack.
-    static constexpr const char* kArmyOverview = "ArmyDetailsControll";
+    static constexpr DeclaredScreen kArmyOverview = VARO_SCREEN("ArmyDetailsControll");
 
     static Ptr create(const ArmyPosConfig::Row& row);
     explicit CityArmyCell(ArmyPosConfig::Row row);

@@ -37,7 +37,7 @@ constexpr int kListZ = 222;
 constexpr float kButtonWidth = 420;
 constexpr float kButtonHeight = 72;
 
-void openScreen(const std::string& name, const plat::Record& args = plat::Record::object()) {
+void openScreen(const ScreenName& name, const plat::Record& args = plat::Record::object()) {
     ScreenRegistry::global().open(name, args);
 }
 
@@ -74,7 +74,7 @@ std::vector<PlaceRow> campaignPlaces(int64_t itemID, const std::map<int64_t, std
                 args["zoneIdList"] = list;
                 args["goalZoneId"] = zone;
                 args["itemID"] = itemID;
-                openScreen("BarrierController", args);
+                openScreen(VARO_SCREEN("BarrierController"), args);
             };
             rows.push_back(std::move(row));
         }
@@ -112,7 +112,9 @@ std::vector<ChoiceViewWindow::Row> ChoiceViewWindow::rowsFor(int64_t itemID) {
         if (source.enabled) {
             switch (source.source) {
                 case obtain::Source::Goblin:
-                    row.callback = [] { openScreen("ExchangeShopController", plat::Record{{"managerID", 2550}}); };
+                    row.callback = [] {
+                        openScreen(VARO_SCREEN("ExchangeShopController"), plat::Record{{"managerID", 2550}});
+                    };
                     break;
                 case obtain::Source::Campaign: {
                     auto places = campaignPlaces(itemID, facts.zones);
@@ -126,17 +128,17 @@ std::vector<ChoiceViewWindow::Row> ChoiceViewWindow::rowsFor(int64_t itemID) {
                     break;
                 }
                 case obtain::Source::Roulette:
-                    row.callback = [] { openScreen("RouletteController"); };
+                    row.callback = [] { openScreen(VARO_SCREEN("RouletteController")); };
                     break;
                 case obtain::Source::CircleRoulette:
                     // Opened only while the turntable still runs at the tap.
                     row.callback = [itemID] {
                         if (obtain::factsFor(itemID).turntableRemain > 0)
-                            openScreen("ActivityCircelRouletteController");
+                            openScreen(VARO_SCREEN("ActivityCircelRouletteController"));
                     };
                     break;
                 case obtain::Source::SlotMachine:
-                    row.callback = [] { openScreen("SlotMachineController"); };
+                    row.callback = [] { openScreen(VARO_SCREEN("SlotMachineController")); };
                     break;
                 case obtain::Source::Monster: {
                     auto places = monsterPlaces(facts.monsters);
@@ -148,7 +150,8 @@ std::vector<ChoiceViewWindow::Row> ChoiceViewWindow::rowsFor(int64_t itemID) {
                 }
                 case obtain::Source::Shop:
                     row.callback = [] {
-                        openScreen("ShopBagviewController", plat::Record{{"shopType", 1}, {"itemType", 9}});
+                        openScreen(VARO_SCREEN("ShopBagviewController"),
+                                   plat::Record{{"shopType", 1}, {"itemType", 9}});
                     };
                     break;
             }
@@ -268,6 +271,9 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
             }
         }
         auto text = ccs::newLabel(place.desc, 25, macros::COLOR_WHITE);
+        // A long place wraps before the go button at the row's other end.
+        text->setDimensions(panel.width - kPlaceTextRoom, 0);
+        if (arabic) text->setAlignment(plat::TextHAlignment::Right);
         text->setAnchorPoint({arabic ? 1.f : 0.f, 1});
         text->setPosition(arabic ? panel.width - 150 : 150, param_.rowHeight - 15);
         row->addChild(text, 1);
@@ -353,7 +359,7 @@ void ObtainItemWindow::onUse() {
     const auto param = param_;
     closeWindow();
     if (param.buy)
-        openScreen("ShopBagviewController", plat::Record{{"shopType", 1}, {"itemType", 9}});
+        openScreen(VARO_SCREEN("ShopBagviewController"), plat::Record{{"shopType", 1}, {"itemType", 9}});
     else
         ChoiceViewWindow::getItemsByItemID(param.itemID);
 }

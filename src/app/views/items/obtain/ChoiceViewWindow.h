@@ -59,6 +59,8 @@ public:
     static constexpr float kWidth = 560;
     static constexpr float kHeight = 620;
     static constexpr float kDefaultRowHeight = 130;
+    // What a row keeps beside its text: the icon before it, the go button after.
+    static constexpr float kPlaceTextRoom = 305;
     struct Param {
         std::string title;
         float rowHeight = kDefaultRowHeight;

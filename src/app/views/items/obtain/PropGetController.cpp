@@ -51,7 +51,7 @@ void hearButton(Cell& cell, UIPushButton* button, void (Cell::*action)()) {
                                         plat::weakly(&cell, [action](Cell& self, UIButton&) { (self.*action)(); }));
 }
 
-void openBagItemWindow(plat::Record args) { ScreenRegistry::global().open("BagItemWindow", args); }
+void openBagItemWindow(plat::Record args) { ScreenRegistry::global().open(VARO_SCREEN("BagItemWindow"), args); }
 
 // The experience of heroes is applied by their manager, which takes no
 // single item from this row yet.

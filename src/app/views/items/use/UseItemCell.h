@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenName.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
 #include "app/widgets/WidgetStore.h"
@@ -48,7 +49,7 @@ struct UseItemCellParam {
 class UseItemCell : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "prop_item_cell.json";
-    static constexpr const char* kBagItemWindow = "BagItemWindow";
+    static constexpr DeclaredScreen kBagItemWindow = VARO_SCREEN("BagItemWindow");
     static constexpr int kWindowZ = 99;
     // The item window's actions on a queue.
     static constexpr int64_t kBuyAndUse = 9, kUseOwn = 10;

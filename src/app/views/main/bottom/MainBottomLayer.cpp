@@ -287,9 +287,9 @@ void MainBottomLayer::loadMainResourceFinish() {
 
 // --- taps ---
 
-void MainBottomLayer::openScreen(const std::string& name) {
+void MainBottomLayer::openScreen(const ScreenName& name) {
     auto& registry = ScreenRegistry::global();
-    const ScreenEntry* entry = registry.find(name);
+    const ScreenEntry* entry = registry.find(name.str());
     if (host_ && entry && entry->kind == ScreenKind::Screen) {
         auto screen = std::dynamic_pointer_cast<UIViewController>(registry.make(name));
         if (screen) {
@@ -305,25 +305,25 @@ void MainBottomLayer::openScreen(const std::string& name) {
 void MainBottomLayer::onFeatureTap(int index) {
     switch (index) {
         case kPve:
-            openScreen("PVEMainController");
+            openScreen(VARO_SCREEN("PVEMainController"));
             break;
         case kItems:
-            openScreen("ShopBagviewController");
+            openScreen(VARO_SCREEN("ShopBagviewController"));
             break;
         case kAlliance:
             if (bottomBarFeeds().inAlliance()) {
-                openScreen("AllianceViewController");
+                openScreen(VARO_SCREEN("AllianceViewController"));
             } else {
-                openScreen("AllianceCreateController");
-                ScreenRegistry::global().open("NotJoinAllianceView");
+                openScreen(VARO_SCREEN("AllianceCreateController"));
+                ScreenRegistry::global().open(VARO_SCREEN("NotJoinAllianceView"));
             }
             break;
         case kMail:
-            openScreen("MailController");
+            openScreen(VARO_SCREEN("MailController"));
             break;
         case kMore:
             bottomBarFeeds().requestChestsData();
-            openScreen("TreasureBoxController");
+            openScreen(VARO_SCREEN("TreasureBoxController"));
             break;
         default:
             break;
@@ -334,7 +334,9 @@ void MainBottomLayer::onChatTap() {
     if (chatOpen_) return;
     plat::Record args = plat::Record::object();
     args["channel"] = channel_;
-    ScreenRegistry::global().open("ChatController", args);
+    // A chat screen that does not open leaves the strip answering its next
+    // tap (the registry's line names the screen).
+    if (!ScreenRegistry::global().open(VARO_SCREEN("ChatController"), args)) return;
     chatOpen_ = true;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenName.h"
 #include "app/command/MapPoint.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/main/BottomBarFeeds.h"
@@ -123,7 +124,7 @@ private:
     void loadMainResourceFinish();
     void setHomeIcon(const char* image);
     void onFeatureTap(int index);
-    void openScreen(const std::string& name);
+    void openScreen(const ScreenName& name);
     void onChatTap();
     void onChatChannelChange(int64_t channel);
     void todoTick();

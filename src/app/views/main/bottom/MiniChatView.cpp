@@ -112,7 +112,8 @@ void MiniChatView::build() {
     badgeHolder_ = holder.get();
     addChild(holder, 3);
     functionCommon::registerWidgetTouchEventListener(holder.get(), [this](plat::ui::Widget&) {
-        ScreenRegistry::global().open("ChatController", {{"channel", Chat::PERSONAL_CHAT}});
+        // The unread count stays for a chat screen that does not open.
+        if (!ScreenRegistry::global().open(VARO_SCREEN("ChatController"), {{"channel", Chat::PERSONAL_CHAT}})) return;
         gViewEvent().dispatchEvent(ViewEvents::ChangePersonalChannel{});
         badgeHolder_->setVisible(false);
     });

@@ -38,7 +38,7 @@ void MiniMapBtn::tap() {
     map.getFortressAllPointData();
     plat::Record args = plat::Record::object();
     if (const auto& at = map.getCurPositionRecord()) args = {{"x", at->x}, {"y", at->y}};
-    ScreenRegistry::global().open("WorldMiniMapController", args);
+    ScreenRegistry::global().open(VARO_SCREEN("WorldMiniMapController"), args);
 }
 
 namespace {

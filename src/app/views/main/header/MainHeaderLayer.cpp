@@ -47,12 +47,13 @@ std::shared_ptr<plat::Node> effectIfPresent(const std::string& name) {
     return functionCommon::createArmature(name, "Animation1");
 }
 
-std::shared_ptr<UIViewController> makeScreen(const char* name, const plat::Record& args = plat::Record::object()) {
+std::shared_ptr<UIViewController> makeScreen(const ScreenName& name,
+                                             const plat::Record& args = plat::Record::object()) {
     return std::dynamic_pointer_cast<UIViewController>(ScreenRegistry::global().make(name, args));
 }
 
 // The main layer's opener: refused as a repeat of the top screen.
-void openThroughMainLayer(BottomBarHost* main, const char* name) {
+void openThroughMainLayer(BottomBarHost* main, const ScreenName& name) {
     auto screen = makeScreen(name);
     if (!screen) return;
     if (main)
@@ -62,7 +63,7 @@ void openThroughMainLayer(BottomBarHost* main, const char* name) {
 }
 
 // Straight onto the stack, over what is open.
-void pushOnStack(const char* name, const plat::Record& args = plat::Record::object(),
+void pushOnStack(const ScreenName& name, const plat::Record& args = plat::Record::object(),
                  std::optional<std::string> key = std::nullopt) {
     auto stack = gNavigationController();
     if (!stack) {
@@ -105,14 +106,15 @@ void MainHeaderLayer::init() {
 
     // 1. Buttons, name, the diamond animation, the avatar.
     BottomBarHost* main = mainLayer_;
-    functionCommon::registerWidgetTouchEventListener(
-        avatarButton_, [main](plat::ui::Widget&) { openThroughMainLayer(main, "PlayerMainMessageController"); });
+    functionCommon::registerWidgetTouchEventListener(avatarButton_, [main](plat::ui::Widget&) {
+        openThroughMainLayer(main, VARO_SCREEN("PlayerMainMessageController"));
+    });
     functionCommon::registerWidgetTouchEventListener(plat::ui::find(root, "btn_recharge"),
                                                      [](plat::ui::Widget&) { gotoRecharge(); });
     functionCommon::registerWidgetTouchEventListener(
-        vipButton_, [main](plat::ui::Widget&) { openThroughMainLayer(main, "VIPControllerNew"); });
+        vipButton_, [main](plat::ui::Widget&) { openThroughMainLayer(main, VARO_SCREEN("VIPControllerNew")); });
     functionCommon::registerWidgetTouchEventListener(plat::ui::find(root, "btn_power"), [](plat::ui::Widget&) {
-        pushOnStack("PlayerInfoController", {{"playerID", mgr<PlayerMgr>().GetPlayerid()}});
+        pushOnStack(VARO_SCREEN("PlayerInfoController"), {{"playerID", mgr<PlayerMgr>().GetPlayerid()}});
     });
     if (vip_) vip_->setString("VIP");
     auto& player = mgr<PlayerMgr>();
@@ -148,8 +150,9 @@ void MainHeaderLayer::init() {
 
     // 4. Guide widgets and the flash.
     auto& guide = mgr<GuideMgr>();
-    guide.SetGuideWidget(WholeDefine::guideID::op_PVE_Equipment, 3, avatarButton_,
-                         [main](plat::Node&) { openThroughMainLayer(main, "PlayerMainMessageController"); });
+    guide.SetGuideWidget(WholeDefine::guideID::op_PVE_Equipment, 3, avatarButton_, [main](plat::Node&) {
+        openThroughMainLayer(main, VARO_SCREEN("PlayerMainMessageController"));
+    });
     guide.SetGuideWidget(WholeDefine::guideID::op_secretary_1_5, 2, plat::ui::find(root, "btn_recharge"));
     for (int64_t id : {WholeDefine::guideID::op_secretary_2_4, WholeDefine::guideID::op_secretary_4_6,
                        WholeDefine::guideID::op_secretary_4_5})
@@ -226,8 +229,8 @@ void MainHeaderLayer::setRightBtnVisible(bool visible) {
         button->setName("btn_army_list");
         button->setScale(0.7f);
         button->setPosition(589, -90);
-        functionCommon::registerWidgetTouchEventListener(button.get(),
-                                                         [](plat::ui::Widget&) { pushOnStack("ArmyListController"); });
+        functionCommon::registerWidgetTouchEventListener(
+            button.get(), [](plat::ui::Widget&) { pushOnStack(VARO_SCREEN("ArmyListController")); });
         btnArmyList_ = button.get();
         addChild(button, 3);
     }

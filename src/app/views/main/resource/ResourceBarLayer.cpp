@@ -88,7 +88,7 @@ void ResourceBarLayer::tabButtonCallBack(plat::Node& widget) {
     openDelays_ += scheduleOnce(
         [main, goods] {
             auto screen = std::dynamic_pointer_cast<UIViewController>(
-                ScreenRegistry::global().make("ResourceGetController", {{"resource", goods}}));
+                ScreenRegistry::global().make(VARO_SCREEN("ResourceGetController"), {{"resource", goods}}));
             if (screen && main) main->initNavigationController(screen);
         },
         kOpenDelay);

@@ -36,7 +36,7 @@ void placeOn(plat::Node& button, float y, float anchorY, float scale) {
     button.setPosition(MainLayerBtnManager::kPanelWidth / 2, y);
 }
 
-void openRegistered(const char* name, plat::Record args = plat::Record::object()) {
+void openRegistered(const ScreenName& name, plat::Record args = plat::Record::object()) {
     ScreenRegistry::global().open(name, args);
 }
 
@@ -59,7 +59,7 @@ void MainLayerBtnManager::buildLeftBottom() {
     panel->setPosition(kLeftX, params_.bottomHeight + kLeftRaise);
     BaseTypeButtonRecord record;
     record.btnImage = "icon_alliance_activity.png";
-    record.callBack = [] { openRegistered("AllianceActivityController"); };
+    record.callBack = [] { openRegistered(VARO_SCREEN("AllianceActivityController")); };
     auto activity = BaseTypeButton::create(record);
     activity->setName("ActivityBtn");
     placeOn(*activity, 0, 0, 0.8f);
@@ -78,21 +78,21 @@ void MainLayerBtnManager::buildRight() {
     auto recharge = RechargeButton::create([] {
         bottomBarFeeds().setTodoTipTag(false);
         if (sideButtonFeeds().topRechargeCount() > 0)
-            openRegistered("RechargeCell");
+            openRegistered(VARO_SCREEN("RechargeCell"));
         else
-            openRegistered("FirstPayLayer");
+            openRegistered(VARO_SCREEN("FirstPayLayer"));
     });
     placeOn(*recharge, blank_, 1, 1);
     recharge_ = recharge;
     top->addChild(recharge);
-    auto set = ActivitySetButton::create([] { openRegistered("ActivitySetController"); });
+    auto set = ActivitySetButton::create([] { openRegistered(VARO_SCREEN("ActivitySetController")); });
     placeOn(*set, blank_ - kActivitySetDrop, 1, 0.85f);
     activitySet_ = set;
     top->addChild(set);
     auto secretary = SecretaryButton::create([] {
         plat::Record args = plat::Record::object();
         args["isSuper"] = sideButtonFeeds().isGrowUpDataActive();
-        openRegistered("SecretaryController", args);
+        openRegistered(VARO_SCREEN("SecretaryController"), args);
     });
     placeOn(*secretary, blank_ - kActivitySetDrop - kSecretaryDrop, 1, 1);
     secretary_ = secretary;
@@ -112,7 +112,7 @@ void MainLayerBtnManager::buildRight() {
     bottom->addChild(talent, 1);
     BaseTypeButtonRecord helpRecord;
     helpRecord.btnImage = "icon_alliance_help.png";
-    helpRecord.callBack = [] { openRegistered("AllianceHelpController"); };
+    helpRecord.callBack = [] { openRegistered(VARO_SCREEN("AllianceHelpController")); };
     auto help = BaseTypeButton::create(helpRecord);
     help->setName("AllianceHelpButton");
     help->setAnchorPoint({0.5f, 0.5f});

@@ -65,7 +65,7 @@ void HeroLevelUpInfo::openSkills() {
     auto keep = shared_from_this();
     if (const HeroItem* hero = ownHero(heroID_))
         navigator().pushViewController(
-            "HeroSkillController",
+            VARO_SCREEN("HeroSkillController"),
             {{"oid", hero->ObjectID_}, {"pid", hero->PrivateID_}, {"pos", hero->GetPosition() - 1}}, false);
     removeFromParent();
 }

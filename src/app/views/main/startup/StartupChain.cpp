@@ -24,10 +24,10 @@ namespace {
 
 // A pop-up of the chain by its registered name; one that this build does
 // not have shows nothing (one info line).
-void openNamed(const char* name, plat::Record args = plat::Record::object()) {
+void openNamed(const ScreenName& name, plat::Record args = plat::Record::object()) {
     auto& screens = ScreenRegistry::global();
-    if (!screens.find(name)) {
-        plat::logInfof("start-up pop-up {} is not in this build", name);
+    if (!screens.noteAsked(name)) {
+        plat::logInfof("start-up pop-up {} is not in this build", name.str());
         return;
     }
     screens.open(name, args);
@@ -61,22 +61,22 @@ StartupChain StartupChain::standard() {
 
     // Shown, the set of notices counts as seen.
     c.showNotice = [] {
-        openNamed("GameNoticePopView");
+        openNamed(VARO_SCREEN("GameNoticePopView"));
         mgr<ActivityMgr>().setPopNoticeSwitchOff();
     };
-    c.showDailyBonus = [] { openNamed("BonusController"); };
+    c.showDailyBonus = [] { openNamed(VARO_SCREEN("BonusController")); };
     c.showExtraShopPrompt = [](int64_t buffID) {
         auto* tips = ErrHandle::tipWindow();
         if (!tips) return;
         SureTipParam tip;
         tip.title = DescriptionLT::GetName(buffID);
         tip.content = DescriptionLT::GetName(buffID) + "\n" + DescriptionLT::GetDes(buffID).value_or("");
-        tip.rBtnCallback = [] { openNamed("GoblinShopController"); };
+        tip.rBtnCallback = [] { openNamed(VARO_SCREEN("GoblinShopController")); };
         tip.textKey = "extra shop " + std::to_string(buffID);
         tips->openSureTip(tip, 99);
     };
-    c.showLevelGift = [] { openNamed("MainFortUpgrade"); };
-    c.showGiftPack = [] { openNamed("RechargeCell"); };
+    c.showLevelGift = [] { openNamed(VARO_SCREEN("MainFortUpgrade")); };
+    c.showGiftPack = [] { openNamed(VARO_SCREEN("RechargeCell")); };
     return c;
 }
 

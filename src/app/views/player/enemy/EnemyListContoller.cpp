@@ -60,7 +60,10 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
         look.disabled = look::kConfirmDisabled;
         look.text = text;
         look.fontSize = 20;
-        return ccs::newButton(look);
+        auto b = ccs::newButton(look);
+        // The buttons stand 130 points apart: "К координатам" shrinks to its own.
+        b->fitTitleWidth(kButtonTitleWidth);
+        return b;
     };
     auto go = button(i18nText("world_gotoPosition"));
     go->setPosition(420, kHeight / 2);

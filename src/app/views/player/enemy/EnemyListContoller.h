@@ -29,6 +29,7 @@ public:
     static constexpr float kWidth = 620;
     static constexpr float kHeight = 110;
     static constexpr double kPollSeconds = 0.1;
+    static constexpr float kButtonTitleWidth = 110;
     // `sent` hears the removal once it has gone out.
     static std::shared_ptr<EnemyListCell> create(int64_t playerID, std::function<void(int64_t)> sent = {});
 

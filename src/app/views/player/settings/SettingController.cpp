@@ -173,38 +173,38 @@ void MoreHelpController::act(morehelp::Entry entry) {
             customerSupport();
             return;
         case Entry::SendToFriend:
-            playerscreens::openByName("FBSharedController");
+            playerscreens::openByName(VARO_SCREEN("FBSharedController"));
             return;
         case Entry::Secretary:
             if (auto stack = gNavigationController()) {
                 stack->popToRootViewControllerAnimated();
-                if (stack->isWorldViewType()) playerscreens::openByName("MainCityView");
+                if (stack->isWorldViewType()) playerscreens::openByName(VARO_SCREEN("MainCityView"));
             }
-            playerscreens::openByName("SecretaryController");
+            playerscreens::openByName(VARO_SCREEN("SecretaryController"));
             return;
         case Entry::SetAvatar:
-            playerscreens::openByName("SetIconWindow");
+            playerscreens::openByName(VARO_SCREEN("SetIconWindow"));
             return;
         case Entry::Enemies:
-            playerscreens::openByName("EnemyListContoller");
+            playerscreens::openByName(VARO_SCREEN("EnemyListContoller"));
             return;
         case Entry::Blacklist:
-            playerscreens::openByName("BlackListController");
+            playerscreens::openByName(VARO_SCREEN("BlackListController"));
             return;
         case Entry::Settings:
-            playerscreens::openByName("SettingController");
+            playerscreens::openByName(VARO_SCREEN("SettingController"));
             return;
         case Entry::MarchAppearance:
-            playerscreens::openByName("MarchAppearanceController");
+            playerscreens::openByName(VARO_SCREEN("MarchAppearanceController"));
             return;
         case Entry::KakaoSettings:
-            playerscreens::openByName("KakaoSettingView");
+            playerscreens::openByName(VARO_SCREEN("KakaoSettingView"));
             return;
         case Entry::LogOut:
             logOut();
             return;
         case Entry::BindEmail:
-            playerscreens::openByName("BundingEmailController");
+            playerscreens::openByName(VARO_SCREEN("BundingEmailController"));
             return;
     }
 }

@@ -135,12 +135,12 @@ void TaitanScienceCell::imgPlusCallBack() {
     if (city.getTaiTanTechCardState(slot_)) {
         const ObjectIdPair id = city.getTaitanTechList(slot_);
         ScreenRegistry::global().open(
-            "ScienceCardDisplay",
+            VARO_SCREEN("ScienceCardDisplay"),
             plat::Record{{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}, {"slot", slot_}, {"unequip", true}});
         return;
     }
     // The picker lists the cards that fit, nothing ticked, one at most.
-    ScreenRegistry::global().open("ScienceCardSelectController",
+    ScreenRegistry::global().open(VARO_SCREEN("ScienceCardSelectController"),
                                   plat::Record{{"slotID", slot_}, {"color", color_}, {"cate", category_}});
 }
 

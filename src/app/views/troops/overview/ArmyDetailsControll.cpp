@@ -162,7 +162,7 @@ namespace {
 // Opened by a tap on a troop squad of the city.
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "ArmyDetailsControll", ScreenKind::Screen, [](const plat::Record&) { return ArmyDetailsControll::create(); },
-    ScreenOptions().demo("{}")};
+    ScreenOptions().demo("{}").fills("list_army")};
 }  // namespace
 
 }  // namespace varo

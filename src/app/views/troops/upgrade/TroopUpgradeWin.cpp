@@ -297,7 +297,7 @@ void TroopUpgradeInfo::btnUpgradeClick() {
             const int64_t item = piecesItem_;
             auto close = param_.close;
             auto& screens = ScreenRegistry::global();
-            if (screens.find(kSlotMachine))
+            if (screens.noteAsked(kSlotMachine))
                 screens.open(kSlotMachine, plat::Record::object());
             else if (item != 0)
                 functionCommon::getItemsByItemID(item);

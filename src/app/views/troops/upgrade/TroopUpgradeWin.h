@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenName.h"
 #include "app/kit/window/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
@@ -56,7 +57,7 @@ public:
     static constexpr float kPiecesScale = 0.8f;
     static constexpr float kRussianButtonFontSize = 18;
     // Where too few pieces lead, once this client has the screen.
-    static constexpr const char* kSlotMachine = "SlotMachineController";
+    static constexpr DeclaredScreen kSlotMachine = VARO_SCREEN("SlotMachineController");
     enum class BtnType { upgrade = 1, get = 2, unlock = 3 };
 
     struct Param {

@@ -137,7 +137,7 @@ void CreepsFindCell::btnAttack() {
 void CreepsFindCell::btnScout() {
     if (auto* main = mainScreen())
         if (auto* map = main->shownWorldMap()) map->jumpToTilePos(entry_.point);
-    ScreenRegistry::global().open("DetectCostWindow", {{"point", TilePopup::pointRecord(entry_.point)}});
+    ScreenRegistry::global().open(VARO_SCREEN("DetectCostWindow"), {{"point", TilePopup::pointRecord(entry_.point)}});
     if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated();
 }
 

@@ -63,7 +63,7 @@ void ClearingInfoLayer::btnDeliver() {
     const auto cached = mgr<WorldMapMgr>().GetPointData(point_);
     if (cached && cached->GetBlockCate() == MapBlockCate::Block_Ldle) {
         const MapPoint target{mgr<PlayerMgr>().GetKingdom(), point_.x, point_.y};
-        ScreenRegistry::global().open("TransmitWindow", {{"point", pointRecord(target)}});
+        ScreenRegistry::global().open(VARO_SCREEN("TransmitWindow"), {{"point", pointRecord(target)}});
     } else {
         ErrHandle::Handle(kMoveGateError);
     }
@@ -73,7 +73,7 @@ void ClearingInfoLayer::btnDeliver() {
 void ClearingInfoLayer::btnCollect() {
     // A tile the cache does not hold has nothing to bookmark.
     if (!mgr<WorldMapMgr>().GetPointData(point_)) return;
-    ScreenRegistry::global().open("WordldPositionCollect", pointRecord(point_));
+    ScreenRegistry::global().open(VARO_SCREEN("WordldPositionCollect"), pointRecord(point_));
 }
 
 void ClearingInfoLayer::btnBuild() {
@@ -81,7 +81,7 @@ void ClearingInfoLayer::btnBuild() {
     if (auto* main = mainScreen())
         if (auto* map = main->shownWorldMap()) map->jumpToTilePos(MapPoint{point_.kingdom, x, y});
     mgr<WorldMapMgr>().ReqTurretList();
-    ScreenRegistry::global().open("MapBulidingListController", {{"point", pointRecord(point_)}});
+    ScreenRegistry::global().open(VARO_SCREEN("MapBulidingListController"), {{"point", pointRecord(point_)}});
     closeWindow();
 }
 

@@ -47,7 +47,7 @@ void MonsterInfoLayer::init(const BlockRow& row) {
     const MapPoint point = row.point;
     hook("btn_declare", [this, point] {
         if (!tilepopup::rallyEnabled()) return;
-        ScreenRegistry::global().open("AllianceDeclareWindow", {{"point", pointRecord(point)}});
+        ScreenRegistry::global().open(VARO_SCREEN("AllianceDeclareWindow"), {{"point", pointRecord(point)}});
         closeWindow();
     });
     hook("btn_attack", [this, point] {

@@ -54,7 +54,7 @@ void OtherCityInfoLayer::init(const BlockRow& row) {
         closeWindow();
     });
     hook("btn_appoint", [this] {
-        ScreenRegistry::global().open("TitleListController", {{"playerID", holderID_}});
+        ScreenRegistry::global().open(VARO_SCREEN("TitleListController"), {{"playerID", holderID_}});
         closeWindow();
     });
     if (friend_) {
@@ -84,7 +84,7 @@ void OtherCityInfoLayer::init(const BlockRow& row) {
     });
     hook("btn_assembly", [this, point] {
         if (!tilepopup::rallyEnabled()) return;
-        ScreenRegistry::global().open("AllianceDeclareWindow", {{"point", pointRecord(point)}});
+        ScreenRegistry::global().open(VARO_SCREEN("AllianceDeclareWindow"), {{"point", pointRecord(point)}});
         closeWindow();
     });
     hook("btn_attack", [this, point] {
@@ -104,7 +104,7 @@ void OtherCityInfoLayer::btnHelp() {
     if (city && city->GetBuildingLevel(kMarket).first > 0) {
         plat::Record args = {{"playerID", holderID_}};
         if (city_) args["cityID"] = {{"ObjectID", city_->cityID.ObjectID}, {"PrivateID", city_->cityID.PrivateID}};
-        ScreenRegistry::global().open("MarketHelpController", args);
+        ScreenRegistry::global().open(VARO_SCREEN("MarketHelpController"), args);
     } else {
         functionCommon::noBuildPopWindow(kMarket);
     }
@@ -114,11 +114,12 @@ void OtherCityInfoLayer::btnHelp() {
 void OtherCityInfoLayer::btnSave() {
     const auto again = mgr<OtherMgr>().GetCityData(holderID_, block_->data().cityID);
     if (again && again->embassyCapacity > 0) {
-        ScreenRegistry::global().open("SupportController", {{"mType", BattleQueue_Cate::BattleQueue_Help},
-                                                            {"playerID", holderID_},
-                                                            {"point", pointRecord(again->point)}});
+        ScreenRegistry::global().open(VARO_SCREEN("SupportController"), {{"mType", BattleQueue_Cate::BattleQueue_Help},
+                                                                         {"playerID", holderID_},
+                                                                         {"point", pointRecord(again->point)}});
     } else {
-        ScreenRegistry::global().open("SimpleTipWindow", {{"content", i18nText("tip_embassy_capacity_not_enough")}});
+        ScreenRegistry::global().open(VARO_SCREEN("SimpleTipWindow"),
+                                      {{"content", i18nText("tip_embassy_capacity_not_enough")}});
     }
     closeWindow();
 }

@@ -52,8 +52,8 @@ void ResBlockInfoLayer::init(const BlockRow& row) {
         closeWindow();
     });
     hook("btn_res_info", [] {
-        ScreenRegistry::global().open(
-            "WindowWithALabel", {{"title", i18nText("block_info_title")}, {"content", i18nText("block_info_content")}});
+        ScreenRegistry::global().open(VARO_SCREEN("WindowWithALabel"), {{"title", i18nText("block_info_title")},
+                                                                        {"content", i18nText("block_info_content")}});
     });
     hook("btn_collect", [this] {
         openBookmark();

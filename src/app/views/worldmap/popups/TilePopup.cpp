@@ -118,16 +118,16 @@ void TilePopup::showCityPicture(const OtherCmd::CityData* city) {
 }
 
 void TilePopup::openPlayerInfo(int64_t playerID) {
-    ScreenRegistry::global().open("PlayerInfoController", {{"playerID", playerID}});
+    ScreenRegistry::global().open(VARO_SCREEN("PlayerInfoController"), {{"playerID", playerID}});
     mgr<HeroMgr>().ReqOtherHeroList(playerID);
 }
 
 void TilePopup::openBookmark() {
-    ScreenRegistry::global().open("WordldPositionCollect", pointRecord(block_->GetPoint()));
+    ScreenRegistry::global().open(VARO_SCREEN("WordldPositionCollect"), pointRecord(block_->GetPoint()));
 }
 
 void TilePopup::openScouting(const MapPoint& point) {
-    ScreenRegistry::global().open("DetectCostWindow", {{"point", pointRecord(point)}});
+    ScreenRegistry::global().open(VARO_SCREEN("DetectCostWindow"), {{"point", pointRecord(point)}});
 }
 
 void TilePopup::marchOn(const MapPoint& point, bool enemy) {

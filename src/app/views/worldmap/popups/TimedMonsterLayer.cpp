@@ -58,7 +58,7 @@ void TimedMonsterLayer::init(const BlockRow& row) {
         b->setButtonEnabled(rally);
         b->onButtonClicked(plat::weakly(this, [](TimedMonsterLayer& self, ButtonEvent&) {
             if (!tilepopup::rallyEnabled()) return;
-            ScreenRegistry::global().open("AllianceDeclareWindow",
+            ScreenRegistry::global().open(VARO_SCREEN("AllianceDeclareWindow"),
                                           {{"point", TilePopup::pointRecord(self.row_.point)}});
             self.closeWindow();
         }));
@@ -112,10 +112,11 @@ void TimedMonsterLayer::tick() {
 
 void TimedMonsterLayer::btnMoreInfo() {
     const std::string name = DescriptionLT::GetName(row_.blockID);
-    ScreenRegistry::global().open("MonsterInfoWindow", {{"title", name},
-                                                        {"icon", DescriptionLT::GetIcon(row_.blockID).value_or("")},
-                                                        {"desc", i18nText("monster_desc", {{"name", name}})},
-                                                        {"tip", i18nText("monster_tip")}});
+    ScreenRegistry::global().open(VARO_SCREEN("MonsterInfoWindow"),
+                                  {{"title", name},
+                                   {"icon", DescriptionLT::GetIcon(row_.blockID).value_or("")},
+                                   {"desc", i18nText("monster_desc", {{"name", name}})},
+                                   {"tip", i18nText("monster_tip")}});
 }
 
 void TimedMonsterLayer::onCleanup() {

@@ -42,6 +42,9 @@ void CollectCoordinateCell::init(const PlayerCmd::Site& site) {
         b->setName(name);
         b->setContentSize({120, 50});
         b->setButtonLabelString(i18nText(key));
+        // The two buttons stand 10 points apart: a longer title ("Go to
+        // Position", "К координатам") shrinks to its own button's width.
+        b->fitTitleWidth(kButtonTitleWidth);
         b->setPosition(arab ? kWidth - x : x, kHeight / 2);
         functionCommon::registerButtonEvent(
             b.get(), plat::weakly(this, [fn](CollectCoordinateCell& self, UIButton&) { (self.*fn)(); }));

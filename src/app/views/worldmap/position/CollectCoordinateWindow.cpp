@@ -82,7 +82,7 @@ namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     CollectCoordinateWindow::kName, ScreenKind::Window,
     [](const plat::Record&) { return CollectCoordinateWindow::create(); },
-    ScreenOptions().z(CollectCoordinateWindow::kZOrder)};
+    ScreenOptions().z(CollectCoordinateWindow::kZOrder).fills("list_collect")};
 }  // namespace
 
 }  // namespace varo

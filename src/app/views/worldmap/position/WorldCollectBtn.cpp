@@ -30,6 +30,6 @@ void WorldCollectBtn::build() {
     addChild(icon, 1);
 }
 
-void WorldCollectBtn::tap() { ScreenRegistry::global().open("CreepsAndResFindLayer"); }
+void WorldCollectBtn::tap() { ScreenRegistry::global().open(VARO_SCREEN("CreepsAndResFindLayer")); }
 
 }  // namespace varo

@@ -52,11 +52,11 @@ void WorldHeaderLayer::goHome() {
     if (auto* main = mainScreen(); main && home) main->setPosLabel(home->x, home->y);
 }
 
-void WorldHeaderLayer::search() { ScreenRegistry::global().open("GotoPositionLayer"); }
+void WorldHeaderLayer::search() { ScreenRegistry::global().open(VARO_SCREEN("GotoPositionLayer")); }
 
-void WorldHeaderLayer::collect() { ScreenRegistry::global().open("CreepsAndResFindLayer"); }
+void WorldHeaderLayer::collect() { ScreenRegistry::global().open(VARO_SCREEN("CreepsAndResFindLayer")); }
 
-void WorldHeaderLayer::army() { ScreenRegistry::global().open("ArmyListController"); }
+void WorldHeaderLayer::army() { ScreenRegistry::global().open(VARO_SCREEN("ArmyListController")); }
 
 void WorldHeaderLayer::fullView() {
     if (viewType_ == kWorldViewFull) {

@@ -56,7 +56,7 @@ void WorldPositionLayer::setPos(int64_t k, int64_t x, int64_t y) {
     if (label_) label_->setString("K:" + std::to_string(k) + " X:" + std::to_string(x) + " Y:" + std::to_string(y));
 }
 
-void WorldPositionLayer::openGoTo() { ScreenRegistry::global().open("GotoPositionLayer"); }
+void WorldPositionLayer::openGoTo() { ScreenRegistry::global().open(VARO_SCREEN("GotoPositionLayer")); }
 
 std::optional<MapPoint> WorldPositionLayer::jumpHome() {
     auto* main = mainScreen();

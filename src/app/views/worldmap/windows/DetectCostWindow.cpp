@@ -174,20 +174,20 @@ void DetectCostWindow::onResult(bool hasTroops) {
     auto& screens = ScreenRegistry::global();
     switch (target_) {
         case Target::Throne:
-            screens.open("StarFieldTempleArmyInfoLayer", {{"throneID", *param_.throneID}});
+            screens.open(VARO_SCREEN("StarFieldTempleArmyInfoLayer"), {{"throneID", *param_.throneID}});
             break;
         case Target::Guardian:
-            screens.open("StarFieldTempleArmyInfoLayer", {{"blockID", *param_.blockID}});
+            screens.open(VARO_SCREEN("StarFieldTempleArmyInfoLayer"), {{"blockID", *param_.blockID}});
             break;
         case Target::Fortress:
             if (hasTroops)
-                screens.open("FortressArmyInfoLayer", {{"fortressID", *param_.fortressID}});
+                screens.open(VARO_SCREEN("FortressArmyInfoLayer"), {{"fortressID", *param_.fortressID}});
             else
-                screens.open("WindowWithALabel",
+                screens.open(VARO_SCREEN("WindowWithALabel"),
                              {{"title", i18nText("tip_default_title")}, {"content", i18nText("fortress_armyInfo")}});
             break;
         case Target::Turret:
-            if (hasTroops) screens.open("TurretArmyInfoLayer", {{"turretID", *param_.turretID}});
+            if (hasTroops) screens.open(VARO_SCREEN("TurretArmyInfoLayer"), {{"turretID", *param_.turretID}});
             break;
         case Target::Tile:
             break;

@@ -1,0 +1,267 @@
+// The demo account is one world: where two screens show a figure of one
+// thing, they show the same. Over loopback from the main scene, each pair
+// of screens is opened by its registered name, as a player reaches it, and
+// the figure read on both screens' widgets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/scenes/MainLayer.h"
+#include "app/scenes/ScreenHost.h"
+#include "app/support/MainSceneJourney.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Node.h"
+#include "platform/ui/TableView.h"
+
+namespace {
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+void tableTexts(plat::ui::TableView& table, const std::string& path, Texts& out);
+
+// The texts of the shown labels under `node`, each with its path of names.
+void shownTexts(const plat::Node& node, const std::string& path, Texts& out) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const std::string p = path + "/" + child->getName();
+        if (auto* l = dynamic_cast<const plat::Label*>(child.get())) out.emplace_back(p, l->getString());
+        if (auto* table = dynamic_cast<plat::ui::TableView*>(child.get()))
+            tableTexts(*table, p, out);
+        else
+            shownTexts(*child, p, out);
+    }
+}
+
+// A table builds only the rows in view: it is scrolled through as a player
+// scrolls it, half a view at a time, and each row read once.
+void tableTexts(plat::ui::TableView& table, const std::string& path, Texts& out) {
+    std::map<size_t, Texts> rows;
+    table.jumpToTop();
+    const float step = std::max(1.0f, table.getContentSize().height / 2);
+    for (size_t moves = 0; moves <= table.numberOfCells() + 1 && rows.size() < table.numberOfCells(); ++moves) {
+        for (size_t i = 0; i < table.numberOfCells(); ++i)
+            if (auto* cell = table.cellAtIndex(i); cell && !rows.count(i))
+                shownTexts(*cell, path + "/" + cell->getName(), rows[i]);
+        const plat::Vec2 at = table.getContentOffset();
+        table.setContentOffset({at.x, at.y + step});
+    }
+    table.jumpToTop();
+    for (auto& [index, texts] : rows) out.insert(out.end(), texts.begin(), texts.end());
+}
+
+// The whole numbers of a text, read as a player reads them: "Troop upkeep:
+// 6,390/h" holds 6390, "12/84" holds 12 and 84.
+std::vector<int64_t> numbersIn(const std::string& text) {
+    std::vector<int64_t> out;
+    int64_t n = 0;
+    bool inNumber = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            n = (inNumber ? n : 0) * 10 + (c - '0');
+            inNumber = true;
+        } else if (inNumber && c == ',' && i + 1 < text.size() &&
+                   std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            continue;  // a thousands separator
+        } else if (inNumber) {
+            out.push_back(n);
+            inNumber = false;
+        }
+    }
+    if (inNumber) out.push_back(n);
+    return out;
+}
+
+// A countdown "HH:MM:SS" in seconds.
+std::optional<int64_t> secondsIn(const std::string& text) {
+    const auto parts = numbersIn(text);
+    if (parts.size() < 3 || text.find(':') == std::string::npos) return std::nullopt;
+    return parts[parts.size() - 3] * 3600 + parts[parts.size() - 2] * 60 + parts.back();
+}
+
+// How a figure is read from the labels that match it.
+enum class Read {
+    First,      // the first label's number
+    Countdown,  // the first label's countdown in seconds
+    Sum,        // every label's number together (a list's rows)
+    Count,      // how many labels there are (a list's rows)
+};
+
+// One figure on one screen: the shown labels whose path holds `widget` and
+// whose text starts with `text` (the lines a screen names alone by their
+// words), read as `read` says, at their `index`-th whole number. "" as the
+// screen: the main scene.
+struct Figure {
+    const char* screen;
+    const char* widget;
+    int index = 0;
+    Read read = Read::First;
+    const char* text = "";
+    // Which of the matching labels: a list's row.
+    int nth = 0;
+};
+
+struct Pair {
+    const char* what;
+    Figure one, other;
+    // Countdowns read a moment apart: the later may be lower by that much.
+    int64_t slack = 0;
+};
+
+const Pair kPairs[] = {
+    // A march goes out under each commander: the castle's count of them is
+    // the overview's number of march slots.
+    {"the march slots on the castle and the army overview",
+     {"MainBuildViewController", "", 0, Read::First, "Troops:"},
+     {"ArmyDetailsControll", "army_details/lab_march", 1}},
+    // The march list's rows go by army, the last sent first: the occupying
+    // army 3 is the second.
+    {"the troops of the occupying march in its hero's window and on the march list",
+     {"HeroLocationWindow", "lab_soldier"},
+     {"ArmyListController", "lab_armycount", 0, Read::First, "", 1}},
+    {"the marches on the army overview and the march list",
+     {"ArmyDetailsControll", "army_details/lab_march"},
+     {"ArmyListController", "lab_pos", 0, Read::Count}},
+    {"the troops' upkeep on the army overview and the castle",
+     {"ArmyDetailsControll", "army_details/lab_cost"},
+     {"MainBuildViewController", "lab_upkeep"}},
+    {"the troops' upkeep on the castle and the farm",
+     {"MainBuildViewController", "lab_upkeep"},
+     {"FarmViewController", "nongchang/lab_totalhourlyupkeep"}},
+    {"the own alliance's members on its hub and its information",
+     {"AllianceViewController", "lab_members_value"},
+     {"AllianceInfoController", "lab_info_3"}},
+    {"the own alliance's power on its hub and its information",
+     {"AllianceViewController", "lab_power_value"},
+     {"AllianceInfoController", "lab_info_2"}},
+    {"the own alliance's members on its hub and its member list",
+     {"AllianceViewController", "lab_members_value"},
+     {"AllianceMemberController", "AllianceMemInfoCell/lab_power", 0, Read::Count}},
+    // The server sums an alliance's power from its members'.
+    {"the own alliance's power on its hub and its members' on the member list together",
+     {"AllianceViewController", "lab_power_value"},
+     {"AllianceMemberController", "AllianceMemInfoCell/lab_power", 0, Read::Sum}},
+    {"the player's power in the header and the player's page",
+     {"", "main_header/btn_power/lab_power"},
+     {"PlayerMainMessageController", "lab_medal_0"}},
+    // Each done empire quest's row on the empire quest list has its claim
+    // button, "Done".
+    {"the empire quests done on the task hub and the empire quest list",
+     {"TaskViewController", "lab_unfinish_num", 0, Read::First, "Completed:"},
+     {"MainTaskController", "", 0, Read::Count, "Done"}},
+    // A daily quest that waits has its start button.
+    {"the daily quests that wait on the task hub and the daily list",
+     {"TaskViewController", "TaskCell_2611", 0, Read::First, "Unfinished:"},
+     {"DaliyTaskController", "", 0, Read::Count, "Start"}},
+    {"the running daily quest's countdown on the task hub and the daily list",
+     {"TaskViewController", "TaskCell_2611/ren_wu_jie_mian_huadong/panel_loadingbar/bar_task/lab_countdown", 0,
+      Read::Countdown},
+     {"DaliyTaskController", "bar_running/panel/panel_progressbar/lab_countdown", 0, Read::Countdown},
+     30},
+    {"the daily list's reset on the task hub and the daily list",
+     {"TaskViewController", "TaskCell_2611/ren_wu_jie_mian_huadong/panel_time_info_bg/lab_lasttime", 0,
+      Read::Countdown},
+     {"DaliyTaskController", "panel_top/lab_last_time", 0, Read::Countdown},
+     30},
+};
+
+class DemoWorld : public testutil::MainSceneJourney {
+protected:
+    std::shared_ptr<plat::Node> shown;
+
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+        varo::ScreenRegistry::global().setHost(
+            [this](const varo::ScreenEntry& entry, const std::shared_ptr<plat::Node>& node, const plat::Record& args) {
+                shown = node;
+                return varo::showRegistered(entry, node, args);
+            });
+    }
+
+    // The figure as the player reads it, the screen opened for it and closed
+    // again; nothing where the screen or the widget is not there.
+    std::optional<int64_t> read(const Figure& f) {
+        Texts texts;
+        const std::string screen = f.screen;
+        if (screen.empty()) {
+            shownTexts(mainLayer(), "", texts);
+        } else {
+            const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find(screen);
+            if (!entry) return std::nullopt;
+            shown.reset();
+            if (!varo::ScreenRegistry::global().open(screen, entry->demoArgs())) return std::nullopt;
+            // As --open does, past the screen's own requests and its entrance.
+            settle(std::max(1.0, entry->options.openDelay));
+            if (shown) shownTexts(*shown, "", texts);
+            back();
+            settle(0.5);
+            closeTips();
+        }
+        std::optional<int64_t> together;
+        int skip = f.nth;
+        for (const auto& [path, text] : texts) {
+            if (path.find(f.widget) == std::string::npos || text.rfind(f.text, 0) != 0) continue;
+            if (f.read != Read::Count && skip-- > 0) continue;
+            if (f.read == Read::Countdown) return secondsIn(text);
+            if (f.read == Read::Count) {
+                together = together.value_or(0) + 1;
+                continue;
+            }
+            const auto numbers = numbersIn(text);
+            if (numbers.size() <= size_t(f.index)) continue;
+            if (f.read == Read::First) return numbers[size_t(f.index)];
+            together = together.value_or(0) + numbers[size_t(f.index)];
+        }
+        return together;
+    }
+};
+
+TEST(DemoWorldReading, ReadsFiguresAsAPlayerDoes) {
+    EXPECT_EQ(numbersIn("Troop upkeep: 6,390/h"), (std::vector<int64_t>{6390}));
+    EXPECT_EQ(numbersIn("12/84"), (std::vector<int64_t>{12, 84}));
+    EXPECT_EQ(numbersIn("Troops: 1, 2"), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(secondsIn("Resets in 03:59:16"), 3 * 3600 + 59 * 60 + 16);
+    EXPECT_EQ(secondsIn("12/84"), std::nullopt);
+}
+
+TEST_F(DemoWorld, TwoScreensShowOneFigureOfOneThing) {
+    for (const Pair& p : kPairs) {
+        const auto one = read(p.one), other = read(p.other);
+        ASSERT_TRUE(one && other) << p.what << ": " << (one ? p.other.screen : p.one.screen) << " shows no "
+                                  << (one ? p.other.widget : p.one.widget);
+        EXPECT_LE(*one - *other, p.slack) << p.what;
+        EXPECT_GE(*one, *other) << p.what;
+    }
+}
+
+// A research or a quest that runs ends after the client's clock: its
+// countdown is above nothing and within its length.
+TEST_F(DemoWorld, RunningTimesEndInTheFuture) {
+    const struct {
+        const char* what;
+        Figure left;
+        int64_t length;
+    } kRunning[] = {
+        {"the research of Army Research 2 (timer 7301 of two hours)",
+         {"TechController", "panel_bottom/lab_time", 0, Read::Countdown},
+         7200},
+        {"the running daily quest (timer 7401 of an hour)",
+         {"DaliyTaskController", "bar_running/panel/panel_progressbar/lab_countdown", 0, Read::Countdown},
+         3600},
+    };
+    for (const auto& r : kRunning) {
+        const auto left = read(r.left);
+        ASSERT_TRUE(left) << r.what;
+        EXPECT_GT(*left, 0) << r.what;
+        EXPECT_LE(*left, r.length) << r.what;
+    }
+}
+
+}  // namespace
