@@ -19,6 +19,7 @@
 #include "app/logic/MarchRules.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/battle/ArmyMgr.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/gViewEvent.h"
@@ -352,6 +353,7 @@ void MarchController::btnMarchCallback() {
     if (sent_) return;
     const auto troops = chosenTroops();
     const std::optional<ObjectIdPair> titan = troopList_ ? troopList_->getTaiTanID() : std::nullopt;
+    bool foughtZone = false;
     const MapPoint point = param_.point.value_or(MapPoint{});
     if (!troops.empty()) {
         functionCommon::playSoundDeffect(WholeDefine::Sound::EXPEDITION);
@@ -369,8 +371,9 @@ void MarchController::btnMarchCallback() {
                     {selectHeroID_, list, point, bq::BattleQueue_AllianceHelp, {}, {}, {}, param_.declareID, titan});
                 break;
             case bq::BattleQueue_PVE:
-                // The campaign's zones send their own battle.
-                fightZone(list, titan);
+                // The campaign's zones send their own battle; the clouds
+                // close over this screen, which goes behind them.
+                foughtZone = fightZone(list, titan);
                 setShown(widgets_, "btn_march", false);
                 heroes_events_.cancel();
                 troops_events_.cancel();
@@ -383,13 +386,21 @@ void MarchController::btnMarchCallback() {
     sent_ = param_.mType != bq::BattleQueue_PVE;
     chooseHero(nullptr);
     setMarchEnabled(false);
-    // A campaign battle plays over the zones and ends there: a march screen
-    // left under it would greet the player without its button.
-    if (auto* stack = navigationController()) stack->popViewControllerAnimated(true);
     gViewEvent().dispatchEvent(ViewEvents::RemoveMinMapLayer{});
+    // A campaign battle plays over the zones and ends there: a march screen
+    // left under it would greet the player without its button. It goes once
+    // the clouds cover it, once only, and only from the top of the stack.
+    auto popThis = plat::weakly(this, [](MarchController& self) {
+        auto* stack = self.navigationController();
+        if (stack && stack->topViewController() == &self) stack->popViewControllerAnimated(true);
+    });
+    if (foughtZone)
+        mgr<FightMgr>().beforeFight(std::move(popThis));
+    else
+        popThis();
 }
 
-void MarchController::fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan) {
+bool MarchController::fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan) {
     auto& pve = mgr<PVEMgr>();
     const ChapterItem* chapter = pve.getChapterInfoByChapterID(param_.chapterID);
     if (!chapter) chapter = pve.getExploreInfoByChapterID(param_.chapterID);
@@ -397,9 +408,10 @@ void MarchController::fightZone(const KeyValueList& troops, const std::optional<
     if (!zone || !selectHeroID_) {
         plat::logf(plat::LogLevel::Warn, "MarchController: no campaign zone {} of chapter {} to fight", param_.zoneID,
                    param_.chapterID);
-        return;
+        return false;
     }
     zone->fight(false, *selectHeroID_, troops, titan);
+    return true;
 }
 
 void MarchController::onCleanup() {

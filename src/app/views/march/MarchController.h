@@ -56,7 +56,8 @@ public:
     void btnAllQueueCallback();
     void btnMarchCallback();
     // Sends the campaign battle of the zone the screen was opened for.
-    void fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan);
+    // False when there is no zone to fight (logged).
+    bool fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan);
 
     // ---- read by tests ----
     const Param& param() const { return param_; }
