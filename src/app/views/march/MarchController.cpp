@@ -103,7 +103,14 @@ void MarchController::init(const Param& param) {
         plat::weakly(this, [](MarchController& s, const HeroMgr::HeroChanged&) { s.modelsChanged(); }));
     troops_events_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>(
         plat::weakly(this, [](MarchController& s, const BarracksMgr::TroopsChanged&) { s.modelsChanged(); }));
-    if (heroList_ && (heroes_.size() == 1 || mgr<GuideMgr>().InGuide())) heroList_->setFirstHeroSelected();
+    chooseTheOnlyCommander();
+}
+
+void MarchController::chooseTheOnlyCommander() {
+    // Once a screen: a player who went back to the list keeps it.
+    if (onlyCommanderTried_ || selectedHero_ || !heroList_) return;
+    onlyCommanderTried_ = true;
+    if (heroes_.size() == 1 || mgr<GuideMgr>().InGuide()) heroList_->setFirstHeroSelected();
 }
 
 void MarchController::layOut() {
@@ -347,6 +354,9 @@ void MarchController::modelsChanged() {
     updatePopulation(false);
     updateLoad();
     updateTime();
+    // Heroes and troops that arrive after the screen opened get the choice
+    // the screen makes when they are there at once.
+    chooseTheOnlyCommander();
 }
 
 void MarchController::btnMarchCallback() {
