@@ -28,6 +28,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
@@ -138,6 +139,7 @@ void HeroViewController::loadView() {
         loadPageInfo();
     });
     listening_ += mgr<HeroMgr>().addEventListener<HeroMgr::StarAnswered>([this] { loadFragment(); });
+    listening_ += mgr<TaskMgr>().addModuleEventListener<TaskMgr::TaskChanged>([this] { updateMedals(); });
     listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::PurchaseAnswered>([this] { loadFragment(); });
     listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { loadFragment(); });
     auto& guide = mgr<GuideMgr>();
@@ -359,9 +361,7 @@ void HeroViewController::loadPageInfo() {
             pos->setButtonImage(state, {heroview::positionIcon(hero->GetPosition())});
     setText(widgets_, "lab_skill_num", std::to_string(hero->skillPoint_));
     setShown(widgets_, "panel_red_icon", hero->skillPoint_ > 0);
-    // The honour wall's finished medals: that model is not kept yet.
-    setText(widgets_, "lab_medal_num", "0");
-    setShown(widgets_, "panel_medal_icon", false);
+    updateMedals();
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
         name->setString(functionCommon::convertOmissionText(
                             kNameWidth, mgr<HeroMgr>().GetHeroName(currentHero()).value_or(""), kNameFont)
@@ -403,6 +403,15 @@ void HeroViewController::updateState() {
     if (renaming)
         rename_->setPosition(state->getPositionX() + state->getContentSize().width + kRenameRoom / 2,
                              state->getPositionY() + 3);
+}
+
+void HeroViewController::updateMedals() {
+    // The honour wall's medals finished and not yet claimed.
+    const auto& wall = mgr<TaskMgr>().GetWallAchievement();
+    const auto finished =
+        std::count_if(wall.begin(), wall.end(), [](const TaskCmd::GameTask& t) { return t.status == 1; });
+    setText(widgets_, "lab_medal_num", std::to_string(finished));
+    setShown(widgets_, "panel_medal_icon", finished > 0);
 }
 
 void HeroViewController::updateEquip() {
