@@ -396,12 +396,19 @@ void HeroViewController::updateState() {
     const float win = plat::Director::shared().getWinSize().width;
     // The rename button follows the state, so the state gives it room.
     const bool renaming = rename_ && rename_->isVisible();
-    const float room = win - state->getPositionX() - 5 - (renaming ? kRenameRoom : 0);
+    // The button's own width, whatever its art: a wider one must not cover the state.
+    float button = 0;
+    if (renaming) {
+        button = std::max(kRenameRoom, rename_->getContentSize().width);
+        for (const auto& art : rename_->sprites()) button = std::max(button, art->getContentSize().width);
+        button *= rename_->getScaleX();
+    }
+    const float room = win - state->getPositionX() - 5 - (renaming ? button + 5 : 0);
     for (int size = 23; size >= 10 && state->getContentSize().width > room; --size) state->setFontSize(float(size));
     if (state->getContentSize().width > room)
         state->setString(functionCommon::convertOmissionText(room, state->getString(), 10).text);
     if (renaming)
-        rename_->setPosition(state->getPositionX() + state->getContentSize().width + kRenameRoom / 2,
+        rename_->setPosition(state->getPositionX() + state->getContentSize().width + 5 + button / 2,
                              state->getPositionY() + 3);
 }
 
