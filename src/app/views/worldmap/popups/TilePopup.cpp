@@ -117,7 +117,7 @@ void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoi
         own(alliances.addEventListener<AllianceBaseMgr::AllianceInfoRefresh>(plat::weakly(this, [p](TilePopup& self) {
             self.setText("lab_alliance", i18nText("worldmap_alliance", {{"alliance", allianceNameOf(p)}}));
         })));
-        alliances.GetAllianceInfoByAID();
+        alliances.GetAllianceInfo();
     }
     setText("lab_kingdom", i18nText("worldmap_kingdom", {{"kingdom", kingdom}}));
     setText("lab_position", i18nText("worldmap_position", {{"K", where.kingdom}, {"X", where.x}, {"Y", where.y}}));
