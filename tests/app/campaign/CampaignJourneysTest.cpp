@@ -69,12 +69,17 @@ protected:
         };
     }
     static plat::Node* resultClose() { return resultPanel() ? testutil::namedIn(resultPanel(), "btn_close") : nullptr; }
+    // The result panel has popped in: a player taps it once it stands still.
+    static bool resultShown() {
+        auto* result = resultPanel();
+        plat::Node* panel = result ? result->panel() : nullptr;
+        return panel && panel->getNumberOfRunningActions() == 0 && panel->getScale() > 0;
+    }
     static bool cloudsUp() { return varo::CloudLayer::current() != nullptr; }
     static bool battleShown() { return varo::mgr<varo::FightMgr>().isFightViewRunning(); }
 };
 
 TEST_F(CampaignJourneys, AZoneFromTheChapterListToItsResultAndBackOnTheZones) {
-    auto resultShown = [] { return resultPanel() != nullptr; };
     auto resultGone = [] { return resultPanel() == nullptr; };
     // What the player sees on the way in: the clouds close over the march
     // screen, which goes behind them; the replay then opens and they part.
@@ -163,7 +168,6 @@ TEST_F(CampaignJourneys, AChaptersLastZoneEndsOnTheChapterListWithTheAchievement
            {"money", 50},
            {"timeInfo", {{"remaining", 300}, {"interval", 360}}},
            {"chapterList", {{{"chapterID", 310001}, {"open", true}, {"cross", false}, {"zoneList", zones}}}}}}});
-    auto resultShown = [] { return resultPanel() != nullptr; };
     bool achievementDuringTheBattle = false;
     auto watch = plat::sharedScheduler().scheduleUpdate([&](double) {
         if (battleShown() || resultPanel()) {
