@@ -322,7 +322,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         return HeroLocationWindow::create(entry, hero, name);
     },
     ScreenOptions().delay(3).demo(
-        R"({"armyID": 11, "queueID": 1, "cate": 1, "heroID": {"ObjectID": 10000, "PrivateID": 1},
+        R"({"armyID": 3, "queueID": 1, "cate": 1, "heroID": {"ObjectID": 10000, "PrivateID": 1},
             "target": {"kingdom": 2, "x": 102, "y": 103}, "remaining": 150, "interval": 600})")};
 }  // namespace
 
