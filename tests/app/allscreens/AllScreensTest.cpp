@@ -176,8 +176,6 @@ const KnownFault kKnownFaults[] = {
     {"EnemyListContoller", "over-widget", "EnemyListCell", "the enemy row's Russian text runs under the row's button"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
      "the fortress pop-up's button titles lie under the icons beside them"},
-    {"HeroController", "over-widget", "hero_unlock/lab_lv",
-     "the locked hero's level lies under the experience bar's frame"},
     {"HeroLevelUpInfo", "contrast", "hero_level_up/lab_text",
      "the level-up text's grey on the window art's dark stand-in"},
     {"IconCellWindow", "over-widget", "title_view/lab_title",
