@@ -128,7 +128,8 @@ def hero_layouts():
             text("lab_name", (300, 70), 26, anchor=(1, 0.5), colour=YELLOW),
             text("lab_state", (315, 70), 22, anchor=(0, 0.5), touchEnabled=True),
             text("lab_level", (60, 20), 22),
-            text("lab_pos", (320, 20), 22),
+            # The post's name starts right of its button, so the button never covers it.
+            text("lab_pos", (275, 20), 22, anchor=(0, 0.5)),
             button("btn_pos", (250, 20), (40, 40), "#icon_civilian.png"),
             text("lab_pos_des", (320, -15), 18, anchor=(0.5, 1)),
         ]),

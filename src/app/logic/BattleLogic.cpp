@@ -79,7 +79,8 @@ double GetMoveTime(const HeroID& heroID, const MapPoint& point, int64_t battleCa
 
 double GetInvestigateSilver(const MapPoint& point) {
     const MapPoint home = mgr<CityMgr>().GetCurrentCityPos().value_or(MapPoint{});
-    const double discount = mgr<BuffMgr>().GetAdditionPercentage(pa::InvestigateFree);
+    // Every hero the player owns lends its scouting discount, not only a march's commander.
+    const double discount = mgr<BuffMgr>().GetAdditionPercentageByAllHeroList(pa::InvestigateFree);
     return GetDistance(home, point) * static_cast<double>(WholeDefine::InvestigeteSilver) * (1 - discount);
 }
 

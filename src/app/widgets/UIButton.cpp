@@ -281,7 +281,7 @@ plat::Vec2 UIButton::imageOffset(const plat::Sprite& sprite) const {
 }
 
 void UIButton::updateButtonImage_() {
-    const std::string& state = fsm_.current();
+    const std::string state = shownImageState_();
     auto own = images_.find(state);
     const bool hasOwn = own != images_.end() && !own->second.empty();
     auto found = images_.find(stateOrDefault(state, hasOwn));

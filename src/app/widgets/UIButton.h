@@ -117,6 +117,8 @@ protected:
     void dispatchButtonEvent(ButtonEvent& event);
     virtual void onChangeState_(const std::string& event, const std::string& from, const std::string& to);
     virtual void updateButtonImage_();
+    // The state whose image shows: the current one unless a button holds a look of its own.
+    virtual std::string shownImageState_() const { return fsm_.current(); }
     virtual void updateButtonLabel_();
     virtual std::string getDefaultState_() const { return initialState_; }
     // Called by the derived class's constructor once the node is owned by a

@@ -61,6 +61,17 @@ void UIPushButton::flashButtonImg() {
         plat::Sequence::create({plat::FadeTo::create(kFlashHalf, 0), plat::FadeTo::create(kFlashHalf, 255)}));
 }
 
+void UIPushButton::setHighlighted(bool on) {
+    if (highlighted_ == on) return;
+    highlighted_ = on;
+    updateButtonImage_();
+}
+
+std::string UIPushButton::shownImageState_() const {
+    const std::string& state = getState();
+    return highlighted_ && state == NORMAL ? std::string(PRESSED) : state;
+}
+
 void UIPushButton::sendPress(float x, float y, bool pressed, bool inTarget) {
     fsm_.doEvent(pressed ? "press" : "release");
     ButtonEvent e;

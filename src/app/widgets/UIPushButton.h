@@ -37,6 +37,10 @@ public:
     bool onTouch_(const NodeEx::Event& event) override;
 
     bool isClickPending() const { return dispatchEndEvent; }
+    // The pressed look held while the button is not touched (it still takes
+    // taps); a disabled button shows its disabled look.
+    void setHighlighted(bool on);
+    bool isHighlighted() const { return highlighted_; }
 
     UIPushButton(const Images& images, Options options);
 
@@ -44,8 +48,10 @@ protected:
     float touchBeganX = 0, touchBeganY = 0;
     bool dispatchEndEvent = false;
     plat::Subscription clickTimer_;
+    std::string shownImageState_() const override;
 
 private:
+    bool highlighted_ = false;
     void sendPress(float x, float y, bool pressed, bool inTarget);
 };
 

@@ -79,6 +79,15 @@ void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& s
     frames_[frame->name] = std::move(frame);
 }
 
+std::string SpriteFrameCache::textureOfSheet(const std::string& sheet) const {
+    auto it = sheets_.find(sheet);
+    if (it == sheets_.end()) return {};
+    for (const auto& name : it->second)
+        if (auto frame = frames_.find(name); frame != frames_.end() && frame->second->texture)
+            return frame->second->texture->key;
+    return {};
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheet) {
     auto it = sheets_.find(sheet);
     if (it == sheets_.end()) return;

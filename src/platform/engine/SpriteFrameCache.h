@@ -36,6 +36,9 @@ public:
     SpriteFramePtr getSpriteFrameByName(const std::string& name) const;
     void addSpriteFrame(SpriteFramePtr frame, const std::string& sheet = {});
     bool isSheetLoaded(const std::string& sheet) const { return sheets_.count(sheet) != 0; }
+    // The key of the image a loaded sheet's frames are cut from; "" when the
+    // sheet is not loaded or holds no frame.
+    std::string textureOfSheet(const std::string& sheet) const;
     size_t frameCount() const { return frames_.size(); }
 
 private:

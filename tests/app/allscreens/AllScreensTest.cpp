@@ -155,8 +155,6 @@ const KnownFault kKnownFaults[] = {
      "the smithy's name plate lies under its bubble button"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
      "the fortress pop-up's button titles lie under the icons beside them"},
-    {"HeroController", "over-widget", "hero_unlock/lab_lv",
-     "the locked hero's level lies under the experience bar's frame"},
     {"HeroLevelUpInfo", "contrast", "hero_level_up/lab_text",
      "the level-up text's grey on the window art's dark stand-in"},
     {"MVipController", "over-widget", "lab_badge_10", "the tenth level badge's figure is wider than its badge button"},

@@ -7,16 +7,19 @@
 #include "app/Mgr.h"
 #include "app/battle/BattleFixture.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/battle/RoundMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/views/battle/BattleAnimationModel.h"
 #include "app/views/battle/BattleDefine.h"
 #include "app/views/battle/BattleLayer.h"
 #include "app/views/battle/TroopModelDefine.h"
 #include "app/widgets/Sounds.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "platform/engine/Texture.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Text.h"
 
@@ -181,8 +184,11 @@ TEST_F(ViewTest, LoadingPercentsAndTheModelSheetsReleasedAtTheEnd) {
     auto& frames = plat::SpriteFrameCache::shared();
     EXPECT_TRUE(frames.isSheetLoaded("80000_up.plist"));
     EXPECT_TRUE(frames.isSheetLoaded("80002.plist")) << "the shared sheet";
+    auto& images = plat::TextureCache::shared();
+    EXPECT_NE(images.getTextureForKey("battle/80000_up.png"), nullptr);
     finish();
     EXPECT_FALSE(frames.isSheetLoaded("80000_up.plist"));
+    EXPECT_EQ(images.getTextureForKey("battle/80000_up.png"), nullptr) << "the model's image goes with its frames";
     EXPECT_TRUE(frames.isSheetLoaded("80002.plist")) << "the shared sheet is not the model's name";
 }
 
@@ -241,6 +247,92 @@ TEST_F(ViewTest, ADefendersTitanBesideTroopsAndDefencesStandsInTheTroopGroupsCel
     EXPECT_EQ(cells.back(), std::make_pair(int64_t(24000), int64_t(10)));
     EXPECT_EQ(troops->getPositionX(), 0) << "in view";
     finish();
+}
+
+TEST_F(ViewTest, AnAchievementFinishedDuringTheBattleOpensItsPopUpOnceTheViewHasGone) {
+    auto& screens = ScreenRegistry::global();
+    screens.clearOpened();
+    open(Battle{{record({{kAttacker, 80000, 90}, {kDefender, 80000, 90}}, {})}, false});
+    mgr<TaskMgr>().dispatchEvent(TaskMgr::AchievementBack{66101});
+    mgr<TaskMgr>().dispatchEvent(TaskMgr::AchievementBack{66102});
+    EXPECT_TRUE(screens.opened().empty()) << "held while the battle shows";
+    finish();
+    ASSERT_EQ(screens.opened().size(), 1u);
+    EXPECT_EQ(screens.opened()[0].name, "AchievementInfoController");
+    EXPECT_EQ(screens.opened()[0].args, (plat::Record{{"id", 66102}})) << "the later of the two";
+    screens.clearOpened();
+}
+
+// The campaign's road: the clouds close, the march screen's step runs behind
+// them, the textures load; the view opens once both they and the result are
+// in, whichever comes last; a refusal at any point leaves no battle, no view
+// and no clouds.
+TEST_F(ViewTest, TheCampaignRoadOpensTheViewOnceTexturesAndResultAreInAndARefusalLeavesNothing) {
+    const FightMgr::Views real = FightMgr::installedViews();
+    int covered = 0, hidden = 0;
+    std::function<void()> pendingCover;
+    FightMgr::Views seen = real;
+    seen.showCloud = [&](std::function<void()> step) { pendingCover = std::move(step); };
+    seen.hideCloud = [&] { ++hidden; };
+    FightMgr::installViews(seen);
+    const Battle battle{{record({{kAttacker, 80000, 90}, {kDefender, 80000, 90}}, {})}, true};
+    PVECmd::ZoneBattleResult result;
+    result.win = true;
+    result.zoneID = 300020;
+    enum When { ResultFirst, TexturesFirst, RefusedBeforeCover, RefusedAfterTextures };
+    struct Case {
+        const char* what;
+        When when;
+        bool opens;
+    } cases[] = {
+        {"the result before the textures", ResultFirst, true},
+        {"the textures before the result", TexturesFirst, true},
+        {"refused before the clouds closed", RefusedBeforeCover, false},
+        {"refused once the textures were in", RefusedAfterTextures, false},
+    };
+    auto loadTextures = [&] {
+        for (int i = 0; i < 120 && !fight().loadFinish(); ++i) kit.stepFrames(1);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        covered = hidden = 0;
+        fight().beforeFight([&] { ++covered; });
+        ASSERT_TRUE(pendingCover);
+        EXPECT_EQ(covered, 0) << "the step waits for the clouds";
+        if (c.when == RefusedBeforeCover) {
+            fight().PVEBattleFailed();
+            std::exchange(pendingCover, nullptr)();
+            kit.stepFrames(10);
+            EXPECT_FALSE(fight().loadFinish()) << "nothing is loaded for a refused battle";
+        } else {
+            std::exchange(pendingCover, nullptr)();
+            if (c.when == ResultFirst) {
+                EXPECT_TRUE(fight().InitArmyData_PVE(battle, result));
+            }
+            loadTextures();
+            if (c.when == TexturesFirst) {
+                EXPECT_FALSE(fight().isFightViewRunning()) << "the result is not in yet";
+                EXPECT_TRUE(fight().InitArmyData_PVE(battle, result));
+            }
+            if (c.when == RefusedAfterTextures) {
+                ASSERT_TRUE(fight().loadFinish());
+                fight().PVEBattleFailed();
+            }
+        }
+        EXPECT_EQ(covered, 1);
+        EXPECT_EQ(fight().isFightViewRunning(), c.opens);
+        EXPECT_EQ(hidden, c.opens ? 1 : 0) << "the view's opening parts the clouds";
+        if (c.opens) {
+            // A scene reload ends it at once and leaves the layer to its scene.
+            plat::Node::Ptr layer = fight().getBattleLayer()->shared_from_this();
+            fight().exitBattleScene(true, false);
+            layer->removeFromParent();
+        } else {
+            EXPECT_FALSE(fight().hasBattle());
+            EXPECT_FALSE(fight().loadFinish());
+        }
+    }
+    FightMgr::installViews(real);
 }
 
 }  // namespace

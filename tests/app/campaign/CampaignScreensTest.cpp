@@ -377,6 +377,21 @@ TEST_F(CampaignScreens, ATierGlowsWhenItsChaptersHaveEveryStar) {
     EXPECT_TRUE(strip->glows(1));
 }
 
+TEST_F(CampaignScreens, AnUnclaimedTierStandsHighlightedAndAClaimedOnePlainAlsoAfterATap) {
+    zoneData({{"chapterList", {chapterWithStars(310000, 48, true), chapterWithStars(310001, 48, true)}},
+              {"fullStarRewardList", {{{"zoneID", 1}, {"isClaim", true}}, {{"zoneID", 2}, {"isClaim", false}}}}});
+    auto strip = FullStarRewardTabView::create();
+    ASSERT_NE(strip->tierButton(1), nullptr);
+    ASSERT_NE(strip->tierButton(2), nullptr);
+    EXPECT_FALSE(strip->tierButton(1)->isHighlighted()) << "claimed";
+    EXPECT_TRUE(strip->tierButton(2)->isHighlighted()) << "not claimed yet";
+    strip->tierButton(2)->setHighlighted(false);  // as a tap's release leaves it
+    strip->onTier(2);
+    EXPECT_TRUE(strip->tierButton(2)->isHighlighted());
+    zoneData({{"fullStarRewardList", {{{"zoneID", 1}, {"isClaim", true}}, {{"zoneID", 2}, {"isClaim", true}}}}});
+    EXPECT_FALSE(strip->tierButton(2)->isHighlighted()) << "claimed since";
+}
+
 // Both bottom bars show the vitality and follow it while on the stage; off
 // the stage they stop listening, and show the count again when back.
 TEST_F(CampaignScreens, TheBottomBarsFollowTheVitalityWhileShown) {

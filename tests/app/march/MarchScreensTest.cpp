@@ -175,6 +175,29 @@ TEST_F(MarchScreensTest, OneCommanderIsChosenAtOnceAndAllQueueFillsByTroopSpace)
     EXPECT_TRUE(screen->marchButton()->isButtonEnabled());
 }
 
+TEST_F(MarchScreensTest, TheOneCommanderIsChosenWhenHeroesAndTroopsArriveAfterTheScreenOpened) {
+    commanders(0);
+    setIdleTroops({});
+    auto screen = openMarch();
+    EXPECT_EQ(screen->selectedHero(), nullptr);
+    // The heroes and troops come in after the screen is up.
+    commanders(1);
+    mgr<varo::HeroMgr>().dispatchModuleEvent(varo::HeroMgr::HeroChanged{"CHANGE"});
+    setIdleTroops({{80000, 500}});
+    mgr<varo::BarracksMgr>().dispatchModuleEvent(varo::BarracksMgr::TroopsChanged{80000});
+    ASSERT_NE(screen->selectedHero(), nullptr) << "chosen as if it had been there at once";
+    ASSERT_NE(screen->troopListView(), nullptr);
+    fillRows(*screen);
+    EXPECT_GT(screen->limitCount(), 0);
+    EXPECT_NE(screen->widgets().get<plat::ui::Text>("lab_troop_limit_count")->getString(), "/0");
+    EXPECT_FALSE(screen->selectedTroopList().empty()) << "the largest army is filled in";
+    // A player who goes back to the commanders keeps the list through later news.
+    screen->troopListView()->heroRow()->tapped();
+    mgr<varo::BarracksMgr>().dispatchModuleEvent(varo::BarracksMgr::TroopsChanged{80000});
+    EXPECT_EQ(screen->selectedHero(), nullptr);
+    EXPECT_NE(screen->heroListView(), nullptr);
+}
+
 TEST_F(MarchScreensTest, ChoosingAndDroppingTheCommanderSwapsTheLists) {
     commanders(2);
     setIdleTroops({{80000, 40}});

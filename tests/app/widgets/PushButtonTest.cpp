@@ -211,6 +211,23 @@ TEST_F(PushButtonTest, ATitleWiderThanItsRoomShrinksToItAndAShortOneStaysWhole) 
     EXPECT_FLOAT_EQ(b->getButtonLabel()->getScaleX(), 1);
 }
 
+TEST_F(PushButtonTest, AHighlightedButtonShowsItsPressedLookAndStillClicks) {
+    auto b = place();
+    b->setHighlighted(true);
+    EXPECT_EQ(b->getState(), UIPushButton::NORMAL);
+    EXPECT_EQ(b->sprites().at(0)->getImageName(), "btn_p.png");
+    down(on);
+    up(on);
+    kit.advance(0.3);
+    ASSERT_EQ(log.size(), 3u) << "pressed, released and clicked as any button";
+    EXPECT_EQ(b->sprites().at(0)->getImageName(), "btn_p.png") << "the look stays after the tap";
+    b->setButtonEnabled(false);
+    EXPECT_EQ(b->sprites().at(0)->getImageName(), "btn_d.png");
+    b->setButtonEnabled(true);
+    b->setHighlighted(false);
+    EXPECT_EQ(b->sprites().at(0)->getImageName(), "btn_n.png");
+}
+
 TEST_F(PushButtonTest, EnablingSendsAStateChangeOnlyWhenTheStateChanges) {
     auto b = place();
     std::vector<std::string> states;

@@ -82,9 +82,39 @@ TEST_F(BattleLogicTest, AMarchTakesItsDistanceTimesTheBaseTimeWithItsBonusAndAtL
     }
 }
 
-TEST_F(BattleLogicTest, ScoutingCostsSilverByDistanceLessTheDiscount) {
-    bonus[pa::InvestigateFree] = 0.2;
-    EXPECT_DOUBLE_EQ(BL::GetInvestigateSilver({kKingdom, 103, 98}), 5.0 * varo::WholeDefine::InvestigeteSilver * 0.8);
+TEST_F(BattleLogicTest, ScoutingCostsSilverByDistanceLessTheDiscountOfResearchAndEveryOwnHero) {
+    // Two owned heroes, each lending its own share of the discount; a march
+    // commander is not asked for, so both count.
+    const varo::HeroIdList owned = {{10000, 1}, {10001, 1}};
+    std::map<int64_t, double> perHero;  // by hero object id
+    auto& buffs = mgr<varo::BuffMgr>();
+    buffs.bindAllHeroes([owned] { return owned; });
+    buffs.bindBonusSource(varo::BonusSource::Heroes, [&perHero](int64_t id, const varo::HeroIdList& heroes) {
+        double sum = 0;
+        if (id == pa::InvestigateFree)
+            for (const auto& h : heroes) sum += perHero[h.ObjectID];
+        return sum;
+    });
+    const double full = 5.0 * static_cast<double>(varo::WholeDefine::InvestigeteSilver);
+    struct Case {
+        const char* what;
+        double research, heroA, heroB;
+        double factor;
+    } cases[] = {
+        {"no source", 0, 0, 0, 1.0},
+        {"research alone", 0.2, 0, 0, 0.8},
+        {"one hero alone", 0, 0.1, 0, 0.9},
+        {"research and both heroes", 0.2, 0.1, 0.25, 0.45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bonus[pa::InvestigateFree] = c.research;
+        perHero[10000] = c.heroA;
+        perHero[10001] = c.heroB;
+        EXPECT_DOUBLE_EQ(BL::GetInvestigateSilver({kKingdom, 103, 98}), full * c.factor);
+    }
+    buffs.bindAllHeroes(nullptr);
+    buffs.bindBonusSource(varo::BonusSource::Heroes, nullptr);
 }
 
 TEST_F(BattleLogicTest, TheChecksRunInOrderAndAShieldOfExactlyHalfLetsThrough) {

@@ -26,7 +26,7 @@ Record pushOnlyScenario() {
     return {{"descriptorSets",
              {"ObjectID.pb", "TimeInfoPB.pb", "SingleDataPB.pb", "BuffPB.pb", "TroopPB.pb", "BuildPB.pb", "ArmyPB.pb",
               "WorldMapPB.pb", "BattleRecord.pb", "AllianceThroneWarPB.pb", "InvestigatePB.pb", "NotityDataPB.pb",
-              "StepStatePB.pb"}},
+              "StepStatePB.pb", "AllianceBasePB.pb"}},
             // The guide list answers at once: a test waits for its answer
             // to know that everything pushed before it was handled.
             {"rules",

@@ -7,6 +7,7 @@
 
 #include "app/Mgr.h"
 #include "app/command/items/itemcentercmd.h"
+#include "app/config/TableLoader.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -225,6 +226,32 @@ TEST_F(MapRequestsTest, TheTaxCountIsZeroAfterARefreshAndTheServersAfterATitleOr
     EXPECT_TRUE(map().getTitleListData().empty());
 }
 
+TEST_F(MapRequestsTest, AReplyWithoutATaxCountMeansTenAndASentZeroStaysZero) {
+    struct Case {
+        const char* what;
+        Record body;
+        int64_t count;
+    } cases[] = {
+        {"absent", Record::object(), 10},
+        {"zero", {{"taxCount", 0}}, 0},
+        {"seven", {{"taxCount", 7}}, 7},
+    };
+    // The title list, a conferred title and a tax collected all carry the count.
+    const std::pair<const char*, const char*> replies[] = {
+        {"CMD_WORLD_MAP_MODULE", "STC_REQUEST_THRONE_WAR_TITLE_LIST_BACK"},
+        {"CMD_THRONE_WAR_PLAYER_MODULE", "STC_CONFER_THRONE_WAR_TITLE_BACK"},
+        {"CMD_THRONE_WAR_PLAYER_MODULE", "STC_THRONE_WAR_TAX_BACK"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [module, reply] : replies) {
+            SCOPED_TRACE(std::string(c.what) + " in " + reply);
+            map().Refresh();
+            answer(msg(module, reply, "tutorial.AllianceThroneWarPB", c.body));
+            EXPECT_EQ(map().getThroneTaxCount(), c.count);
+        }
+    }
+}
+
 Record iconList(Record list, int64_t err = 0) {
     return msg("CMD_BUFF_MODULE", "STC_REQUEST_MARCHICON_DATA_BACK", "tutorial.MarchIconListPB",
                {{"err", err}, {"list", std::move(list)}});
@@ -251,6 +278,31 @@ TEST_F(MapRequestsTest, SkinsKeepTheirStatesUntilTheListComesAndAPurchaseAsksAga
     mgr<varo::ShopMgr>().dispatchModuleEvent(varo::ShopMgr::ShopChanged{"CHANGE", 2567, 3});
     ASSERT_TRUE(stepUntil(
         [&] { return receivedFor(gc::CMD_BUFF_MODULE, gc::CTS_REQUEST_MARCHICON_DATA).size() == asked + 1; }));
+}
+
+TEST_F(MapRequestsTest, TheSkinsAreTheSkinTablesIdsEachFreeByItsFirstRow) {
+    auto& skins = mgr<varo::MarchAppearanceMgr>();
+    const auto listed = [&] {
+        std::vector<std::pair<int64_t, bool>> out;
+        for (const auto* item : skins.getAppearanceList()) out.emplace_back(item->getAppearanceID(), item->getIsFree());
+        return out;
+    };
+    using List = std::vector<std::pair<int64_t, bool>>;
+    EXPECT_EQ(listed(), (List{{8000, true}, {8001, true}, {8002, false}, {8003, false}, {8004, false}}))
+        << "the shipped table";
+    // A changed table: a new skin, an offer row repeating an id, a second
+    // free skin, a row without an id (skipped, logged), one skin dropped.
+    const auto changed = varo::config::parseTable("L_MarchIcon", "changed.json", R"([
+        {"Index": 1, "id": 8000, "Free": 0},
+        {"Index": 2, "id": 8003, "Free": 1},
+        {"Index": 3, "id": 8003, "Free": 0},
+        {"Index": 4, "Free": 0},
+        {"Index": 5, "id": 8009, "Free": 0},
+        {"Index": 6, "id": 8002, "Free": 1}])");
+    skins.initAppearanceList(changed);
+    EXPECT_EQ(listed(), (List{{8000, true}, {8002, false}, {8003, false}, {8009, true}}));
+    EXPECT_TRUE(log.contains("changed.json row 4 column id"));
+    EXPECT_EQ(skins.getCurAppearanceID(), 8000);
 }
 
 }  // namespace

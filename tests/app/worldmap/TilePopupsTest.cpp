@@ -23,6 +23,7 @@
 #include "app/views/worldmap/popups/ClearingInfoLayer.h"
 #include "app/views/worldmap/popups/MonsterInfoLayer.h"
 #include "app/views/worldmap/popups/OtherCityInfoLayer.h"
+#include "app/views/worldmap/popups/OwnCityInfoLayer.h"
 #include "app/views/worldmap/popups/ResBlockInfoLayer.h"
 #include "app/views/worldmap/popups/TilePopupRules.h"
 #include "app/views/worldmap/popups/TimedMonsterLayer.h"
@@ -158,6 +159,28 @@ TEST_F(TilePopupsTest, AnotherCitysVariantAndButtonsFollowTheAllianceAndTheKings
         popup->closeWindow();
         kit.advance(0.1);
     }
+}
+
+TEST_F(TilePopupsTest, TheOwnCityNamesThePlayersLegionEvenWhenTheCachedOwnRecordLacksIt) {
+    // The player cache's own record says no alliance; the alliance manager
+    // knows the player is in one, whose record comes after the pop-up opened.
+    holder(kPlayer, 0);
+    mgr<varo::AllianceBaseMgr>().SetAllianceID(kAlliance);
+    pushBlocks({block(mc::Block_City, 100, 100, {{"playerID", kPlayer}})});
+    auto popup = kit.show(varo::OwnCityInfoLayer::create(varo::TilePopup::rowAt(at(100, 100))));
+    EXPECT_EQ(text(*popup, "lab_alliance"), "Legion: ");
+    ASSERT_TRUE(stepUntil([&] {
+        return !receivedFor(varo::globalcmd::CMD_GAME_ALLIANCE, varo::globalcmd::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_PID)
+                    .empty();
+    }));
+    pushAndWait({{"cmd", "CMD_GAME_ALLIANCE"},
+                 {"action", "STC_ALLIANCE_GET_ALLIANCEINFO_BY_PID_BACK"},
+                 {"pbtype", "tutorial.AllianceBasePB"},
+                 {"record", {{"allianceInfo", {{"aid", kAlliance}, {"name", "Iron Wolves"}}}, {"result", 0}}}},
+                [] { return mgr<varo::AllianceBaseMgr>().cachedAlliance(kAlliance) != nullptr; });
+    EXPECT_EQ(text(*popup, "lab_alliance"), "Legion: Iron Wolves");
+    popup->closeWindow();
+    kit.advance(0.1);
 }
 
 TEST_F(TilePopupsTest, ACampOffersRecallToItsOwnerInformationToFriendsAndAttackToEnemies) {

@@ -85,10 +85,12 @@ TEST_F(ResourceTest, SheetFramesResolveByHashNameAndGoAwayWithTheirSheet) {
     EXPECT_FALSE(sprite->isPlaceholder());
     EXPECT_EQ(sprite->getContentSize(), Size(80, 30));
     EXPECT_EQ(sprite->getTexture()->key, "ui.png");
+    EXPECT_EQ(SpriteFrameCache::shared().textureOfSheet("ui.plist"), "ui.png") << "the image to release with it";
     auto file = Sprite::create("ui.png");
     EXPECT_EQ(file->getContentSize(), Size(256, 256)) << "a bare name is the file";
     SpriteFrameCache::shared().removeSpriteFramesFromFile("ui.plist");
     EXPECT_EQ(SpriteFrameCache::shared().getSpriteFrameByName("ok.png"), nullptr);
+    EXPECT_EQ(SpriteFrameCache::shared().textureOfSheet("ui.plist"), "");
     EXPECT_FALSE(SpriteFrameCache::shared().addSpriteFramesWithFile("missing.plist"));
     write(packaged / "junk.plist", "<plist>");
     EXPECT_FALSE(SpriteFrameCache::shared().addSpriteFramesWithFile("junk.plist"));

@@ -230,7 +230,8 @@ ThroneReply throneReplyOf(const Record& body) {
 
 TitleReply titleReplyOf(const Record& body) {
     return {wholeField(body, "err"), keyValuesOf(listField(recordField(body, "titleData"), "titleList")),
-            wholeField(body, "taxCount"), wholeField(body, "titleID")};
+            body.contains("taxCount") ? std::optional(wholeField(body, "taxCount")) : std::nullopt,
+            wholeField(body, "titleID")};
 }
 
 FortressList fortressListOf(const Record& body) {

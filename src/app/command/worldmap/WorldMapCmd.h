@@ -55,8 +55,8 @@ struct ThroneReply {
 
 struct TitleReply {
     int64_t err = 0;
-    KeyValueList titleList;  // player id, title id
-    int64_t taxCount = 0;
+    KeyValueList titleList;           // player id, title id
+    std::optional<int64_t> taxCount;  // none when the reply carried no count
     int64_t titleID = 0;
 };
 

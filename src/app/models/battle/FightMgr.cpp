@@ -73,16 +73,97 @@ static FightMgr::CampaignResultView& campaignResultView() {
 void FightMgr::installViews(Views v) { views() = std::move(v); }
 void FightMgr::installCampaignResultView(CampaignResultView view) { campaignResultView() = std::move(view); }
 
+void FightMgr::beforeFight(std::function<void()> covered) {
+    isFailed_ = false;
+    loadFinish_ = false;
+    onRoad_ = true;
+    const uint64_t road = ++road_;
+    auto behindTheClouds = [this, road, covered = std::move(covered)] {
+        if (covered) covered();
+        if (road != road_) return;
+        // Refused before the clouds closed: nothing to load for.
+        if (isFailed_) {
+            goFight_();
+            return;
+        }
+        mgr<ResLoadMgr>().setTexture(kBattleGroup, [this, road] {
+            if (road != road_) return;
+            loadFinish_ = true;
+            goFight_();
+        });
+    };
+    if (views().showCloud)
+        views().showCloud(std::move(behindTheClouds));
+    else
+        behindTheClouds();
+}
+
+void FightMgr::PVEBattleFailed() {
+    mgr<ResLoadMgr>().unloadTexture(kBattleGroup);
+    isFailed_ = true;
+    // Textures already in: nothing more will report, so the reset is now.
+    if (loadFinish_) {
+        loadFinish_ = false;
+        goFight_();
+    }
+}
+
+void FightMgr::goFight_() {
+    if (isFailed_) {
+        // A load that ran on past the refusal leaves nothing behind.
+        if (loadFinish_) mgr<ResLoadMgr>().unloadTexture(kBattleGroup);
+        onRoad_ = false;
+        Refresh();
+        return;
+    }
+    if (!battle_ || !pveData_ || !loadFinish_ || BattleLayer) return;
+    onRoad_ = false;
+    enterBattleScene_();
+    if (views().hideCloud) views().hideCloud();
+}
+
 bool FightMgr::InitArmyData_PVE(const Battle& battle, PVECmd::ZoneBattleResult result) {
     if (battle_) return InitArmyData(battle);  // refused and logged there
+    if (!onRoad_) {
+        // A result without the campaign's road (no clouds asked for): it
+        // loads its textures with the loading screen like a pushed battle.
+        pveData_ = std::move(result);
+        if (InitArmyData(battle)) return true;
+        pveData_.reset();
+        return false;
+    }
+    if (!takeBattle_(battle)) {
+        // The clouds must not stay over a battle that will never show.
+        onRoad_ = false;
+        ++road_;
+        mgr<ResLoadMgr>().unloadTexture(kBattleGroup);
+        Refresh();
+        if (views().hideCloud) views().hideCloud();
+        return false;
+    }
     pveData_ = std::move(result);
-    if (InitArmyData(battle)) return true;
-    pveData_.reset();
-    return false;
+    goFight_();
+    return true;
 }
 const FightMgr::Views& FightMgr::installedViews() { return views(); }
 
 bool FightMgr::InitArmyData(const Battle& battle) {
+    if (!takeBattle_(battle)) return false;
+    const uint64_t gen = generation_;
+    auto& loader = mgr<ResLoadMgr>();
+    loader.setTexture(
+        kBattleGroup,
+        [this, gen] {
+            if (gen == generation_ && battle_ && !BattleLayer) enterBattleScene_();
+        },
+        [gen, this](int loaded, int total) {
+            if (gen != generation_ || total <= 0 || !views().showLoading) return;
+            views().showLoading(loaded * 100 / total);
+        });
+    return true;
+}
+
+bool FightMgr::takeBattle_(const Battle& battle) {
     if (battle_) {
         plat::logWarnf("FightMgr: a battle is already {}; the new one is not shown",
                        fightViewRunning ? "on screen" : "loading");
@@ -107,17 +188,6 @@ bool FightMgr::InitArmyData(const Battle& battle) {
     curRecord_ = 1;
     computeTotals_();
     readCurrentRecord_();
-    const uint64_t gen = generation_;
-    auto& loader = mgr<ResLoadMgr>();
-    loader.setTexture(
-        kBattleGroup,
-        [this, gen] {
-            if (gen == generation_ && battle_ && !BattleLayer) enterBattleScene_();
-        },
-        [gen, this](int loaded, int total) {
-            if (gen != generation_ || total <= 0 || !views().showLoading) return;
-            views().showLoading(loaded * 100 / total);
-        });
     return true;
 }
 
@@ -368,6 +438,8 @@ void FightMgr::End_(bool isFromBackGround) {
 void FightMgr::Refresh() {
     clearRecord_();
     pveData_.reset();
+    loadFinish_ = false;
+    onRoad_ = false;
     willEndBattle_ = false;
     fightViewRunning = false;
 }

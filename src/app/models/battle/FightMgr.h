@@ -57,6 +57,9 @@ public:
         std::function<void(int percent)> showLoading;
         std::function<void()> stopLoading;
         std::function<void()> stopMusic;
+        // The cloud transition: `covered` runs once the clouds cover the screen.
+        std::function<void(std::function<void()> covered)> showCloud;
+        std::function<void()> hideCloud;
     };
     static void installViews(Views views);
     static const Views& installedViews();
@@ -65,9 +68,18 @@ public:
     using CampaignResultView = std::function<void(const PVECmd::ZoneBattleResult& result, std::function<void()> close)>;
     static void installCampaignResultView(CampaignResultView view);
 
+    // The campaign's road into a battle, right after its request: the clouds
+    // close, `covered` runs (the march screen goes), the battle textures load
+    // behind them; the view opens once both they and the result are in.
+    void beforeFight(std::function<void()> covered);
+    // The campaign's request was refused: the textures go and the battle on
+    // its way is dropped (the caller hides the clouds and shows the error).
+    void PVEBattleFailed();
     // A campaign battle with its result: replayed like any battle, it ends
     // with the result panel and then tells the zones screen the outcome.
     bool InitArmyData_PVE(const Battle& battle, PVECmd::ZoneBattleResult result);
+    bool loadFinish() const { return loadFinish_; }
+    bool isFailed() const { return isFailed_; }
     const std::optional<PVECmd::ZoneBattleResult>& pveData() const { return pveData_; }
 
     // The army push: one record of the older form.
@@ -108,6 +120,8 @@ private:
     void readCurrentRecord_();
     void computeTotals_();
     void enterBattleScene_();
+    bool takeBattle_(const Battle& battle);
+    void goFight_();
     void HaiYouShui_();
     void prepearBackToMainScene_(bool isFromBackGround, bool isInitiativeExit);
     void End_(bool isFromBackGround);
@@ -122,6 +136,12 @@ private:
     bool willEndBattle_ = false;
     plat::Subscription endBattleDelay;
     uint64_t generation_ = 0;
+    // The campaign road: its textures are in, its request was refused, a
+    // road was started (its textures are on their way or in).
+    bool loadFinish_ = false;
+    bool isFailed_ = false;
+    bool onRoad_ = false;
+    uint64_t road_ = 0;  // moves on with each road, so an old load's end is ignored
     // Record level.
     std::vector<BattleArmyRow> atkArmyList_, defArmyList_;
     std::vector<BattleArmyRow> atkArmyList__, defArmyList__;

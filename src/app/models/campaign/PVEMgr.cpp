@@ -174,6 +174,9 @@ void PVEMgr::timeOver() {
 
 void PVEMgr::ReqBattleRsp(const PVECmd::BattleBack& reply) {
     if (reply.err != ErrDefine::Err_None) {
+        // The clouds part over the zones again; the battle on its way is dropped.
+        if (const auto& hide = FightMgr::installedViews().hideCloud) hide();
+        mgr<FightMgr>().PVEBattleFailed();
         ErrHandle::Handle(static_cast<int>(reply.err));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
+#include "app/config/TableLoader.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ErrHandle.h"
@@ -14,18 +15,6 @@ namespace varo {
 
 namespace {
 namespace md = MarchAppearanceDefine;
-
-// The skins the player may hold and whether each is free (never expires,
-// needs no activation): the ids of the skin table's rows.
-struct SkinRow {
-    int64_t id;
-    bool free;
-};
-constexpr SkinRow kSkins[] = {{md::appearances::Appearance_1, true},
-                              {md::appearances::Appearance_2, true},
-                              {md::appearances::Appearance_3, false},
-                              {md::appearances::Appearance_4, false},
-                              {md::appearances::Appearance_5, false}};
 }  // namespace
 
 void MarchAppearanceItem::refreshData(std::optional<int64_t> status, std::optional<int64_t> timeID) {
@@ -55,9 +44,21 @@ MarchAppearanceMgr::MarchAppearanceMgr(const plat::Record& properties)
     initAppearanceList();
 }
 
-void MarchAppearanceMgr::initAppearanceList() {
+void MarchAppearanceMgr::initAppearanceList() { initAppearanceList(config::loadTable("L_MarchIcon")); }
+
+void MarchAppearanceMgr::initAppearanceList(const config::Table& skins) {
     appearanceList_.clear();
-    for (const auto& row : kSkins) appearanceList_.try_emplace(row.id, row.id, md::status::Type_Lock, row.free);
+    // A skin has one row per offer (its lives); the first row of an id says
+    // whether it is free: `Free` 0 needs no activation and never expires.
+    for (const auto& row : skins.rows()) {
+        const auto id = row.integer("id");
+        if (!id) {
+            plat::logError(row.describe("id", "no skin id; the row is skipped"));
+            continue;
+        }
+        if (appearanceList_.contains(*id)) continue;
+        appearanceList_.try_emplace(*id, *id, md::status::Type_Lock, row.integer("Free").value_or(0) == 0);
+    }
 }
 
 void MarchAppearanceMgr::ReqAppearanceData() {

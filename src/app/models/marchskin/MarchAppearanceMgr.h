@@ -13,6 +13,7 @@
 #include "app/command/marchskin/MarchAppearanceCmd.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/config/TableLoader.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/models/general/TimerItem.h"
 #include "platform/core/Subscription.h"
@@ -94,6 +95,9 @@ public:
 
     // A new login: every skin locked until the list comes.
     void Refresh() override { initAppearanceList(); }
+    // Every skin of the table's rows, locked (the shipped table at start
+    // and on a new login).
+    void initAppearanceList(const config::Table& skins);
 
 private:
     void initAppearanceList();

@@ -282,7 +282,8 @@ public:
     std::optional<int64_t> getPlayerIdByTitle(int64_t titleID) const;
     // The holder's name from the other-player cache (asked for when missing).
     std::optional<std::string> getPlayerNameByTitleID(int64_t titleID) const;
-    int64_t getThroneTaxCount() const { return taxCount_; }
+    // The last reply's count; 10 when that reply carried none.
+    int64_t getThroneTaxCount() const { return taxCount_.value_or(10); }
     void updateThroneDataDeclartion(const std::string& text);
     void updateThroneDataMailCount();
     void setCurThronePointRecord(const MapPoint& point) { thronePoint_ = point; }
@@ -412,7 +413,7 @@ private:
     std::vector<KeyValueList> throneArmyList_;
     bool flagInfo_ = false;
     KeyValueList titlelist_;
-    int64_t taxCount_ = 0;
+    std::optional<int64_t> taxCount_ = 0;
     std::optional<MapPoint> thronePoint_, posPoint_;
 
     // Fortresses, turrets, the boss.

@@ -2,6 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/overlays/CloudLayer.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/models/battle/BattleBlockItf.h"
 #include "app/models/battle/BattleEvents.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "platform/engine/Texture.h"
 
 namespace varo {
 
@@ -78,15 +80,25 @@ void BattleLayer::StartBattle() {
 
 void BattleLayer::removeunUsedTp() {
     auto& frames = plat::SpriteFrameCache::shared();
-    for (const auto& name : willReleaseTpResource_) frames.removeSpriteFramesFromFile(name + ".plist");
+    auto& images = plat::TextureCache::shared();
+    // A model's image goes with its frames: a long battle's earlier records
+    // would otherwise keep every model's image in memory. A name whose sheet
+    // is not loaded (a shared sheet) releases nothing.
+    for (const auto& name : willReleaseTpResource_) {
+        const std::string image = frames.textureOfSheet(name + ".plist");
+        if (image.empty()) continue;
+        frames.removeSpriteFramesFromFile(name + ".plist");
+        images.removeTextureForKey(image);
+    }
 }
 
 void BattleLayer::onCleanup() {
     listeners_.clear();
     removeunUsedTp();
     functionCommon::playBackgroudMusic();
+    // An achievement finished during the battle was held back: it shows now.
     if (achiID_) {
-        plat::logInfof("BattleLayer: the achievement {} finished during the battle", *achiID_);
+        ScreenRegistry::global().open(VARO_SCREEN("AchievementInfoController"), {{"id", *achiID_}});
         achiID_.reset();
     }
     plat::ui::Layout::onCleanup();
@@ -106,6 +118,8 @@ const bool VARO_UNIQUE_NAME(installed) = [] {
         },
         [] { LoadingIndicatorLayer::stop(); },
         [] { functionCommon::stopBackgroundMusic(); },
+        [](std::function<void()> covered) { CloudLayer::show(std::move(covered)); },
+        [] { CloudLayer::hide(); },
     });
     return true;
 }();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -14,6 +15,7 @@
 #include "app/models/battle/FightMgr.h"
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/views/campaign/PVERewardViews.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -283,6 +285,8 @@ void BarrierController::init(int64_t chapterID, std::optional<DropFinding> drop)
         pendingCross_ = e.info.crossID;
     });
     listening_ += mgr<FightMgr>().addEventListener([this](const FightMgr::ZoneBattleFinish& e) { battleEnd(e); });
+    listening_ +=
+        mgr<TaskMgr>().addEventListener([this](const TaskMgr::AchievementBack& e) { pendingAchievement_ = e.id; });
     translateWidget();
     loadView();
 }
@@ -424,7 +428,11 @@ void BarrierController::unlockStep() {
         if (isLastZone(pendingCross_)) {
             pendingCross_ = 0;
             closedItself_ = true;
+            const auto achievement = std::exchange(pendingAchievement_, std::nullopt);
+            auto keep = shared_from_this();  // the pop releases this screen
             if (auto nav = gNavigationController()) nav->popViewControllerAnimated(false);
+            if (achievement)
+                ScreenRegistry::global().open(VARO_SCREEN("AchievementInfoController"), {{"id", *achievement}});
             return;
         }
         pendingCross_ = 0;
@@ -480,6 +488,19 @@ std::vector<int64_t> idList(const plat::Record& args, const char* key) {
             if (v.is_number()) out.push_back(v.get<int64_t>());
     return out;
 }
+
+// A finished achievement waits while a battle is shown or the player is on
+// the campaign's zones or the march screen: the battle or the chapter's end
+// shows it.
+const bool VARO_UNIQUE_NAME(achievementsWait) = [] {
+    TaskMgr::setAchievementPopupAllowed([] {
+        if (mgr<FightMgr>().isFightViewRunning()) return false;
+        auto nav = gNavigationController();
+        const auto* top = nav ? nav->topViewController() : nullptr;
+        return !top || (top->getName() != BarrierController::kName && top->getName() != "MarchController");
+    });
+    return true;
+}();
 
 // args: {chapterID} and, to find an item's drop, {zoneIdList, goalZoneId,
 // itemID}.

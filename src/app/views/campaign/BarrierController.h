@@ -149,6 +149,9 @@ private:
     std::vector<std::weak_ptr<plat::Node>> arrows_;
     std::vector<int64_t> pendingZones_;
     int64_t pendingCross_ = 0;
+    // An achievement finished while the battle or the march screen was up,
+    // shown when the chapter ends (the later replaces the earlier).
+    std::optional<int64_t> pendingAchievement_;
     bool closedItself_ = false;
     std::weak_ptr<plat::Node> pointer_;
     std::shared_ptr<plat::ui::ScrollView> scroll_;

@@ -310,6 +310,8 @@ void FullStarRewardTabView::refresh() {
     for (int i = 1; i <= n; ++i) {
         UIPushButton* button = tierButton(i);
         if (!button) continue;
+        // An unclaimed tier stands out in its highlighted look; a claimed one is plain.
+        button->setHighlighted(!pveMgr.isChapterFullStarRewardClaim(i).isClaim);
         const bool glow = pveMgr.canClaimFullStarReward(i);
         if (glow && !button->getChildByTag(kGlowTag)) {
             auto sprite = plat::Sprite::create("#daily_effect_1.png", {80, 80});
@@ -336,6 +338,8 @@ void FullStarRewardTabView::onTier(int index) {
     p.rewards = tier->Reward;
     p.starCount = tier->ChapterStar;
     p.isClaim = pveMgr.isChapterFullStarRewardClaim(index).isClaim;
+    // The tap's release took the look away; the tier's state gives it back.
+    if (UIPushButton* button = tierButton(index)) button->setHighlighted(!p.isClaim);
     p.chapterSize = int64_t(tier->ChapterStar.size());
     p.totalCount = std::all_of(tier->ChapterStar.begin(), tier->ChapterStar.end(), [&](const auto& row) {
         return double(pveMgr.getStarNumByChapterId(row.first)) >= row.second;

@@ -113,6 +113,10 @@ void HeroUnlockView::init(ObjectIdPair hero) {
         expBar_->setAnchorPoint({0.5f, 0.5f});
         expBar_->setIgnoreAnchorPointForPosition(false);
         expBar_->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+        // The bar fits its panel: a wider one would cover the level beside it.
+        const float barWidth = expBar_->getContentSize().width;
+        if (barWidth > panel->getContentSize().width && barWidth > 0)
+            expBar_->setScale(panel->getContentSize().width / barWidth);
         expBar_->setEffetLightPosition(false);
         expBar_->removeLightEffect();
         expBar_->addSpecialEffect();

@@ -28,6 +28,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
@@ -138,6 +139,7 @@ void HeroViewController::loadView() {
         loadPageInfo();
     });
     listening_ += mgr<HeroMgr>().addEventListener<HeroMgr::StarAnswered>([this] { loadFragment(); });
+    listening_ += mgr<TaskMgr>().addModuleEventListener<TaskMgr::TaskChanged>([this] { updateMedals(); });
     listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::PurchaseAnswered>([this] { loadFragment(); });
     listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { loadFragment(); });
     auto& guide = mgr<GuideMgr>();
@@ -359,9 +361,7 @@ void HeroViewController::loadPageInfo() {
             pos->setButtonImage(state, {heroview::positionIcon(hero->GetPosition())});
     setText(widgets_, "lab_skill_num", std::to_string(hero->skillPoint_));
     setShown(widgets_, "panel_red_icon", hero->skillPoint_ > 0);
-    // The honour wall's finished medals: that model is not kept yet.
-    setText(widgets_, "lab_medal_num", "0");
-    setShown(widgets_, "panel_medal_icon", false);
+    updateMedals();
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
         name->setString(functionCommon::convertOmissionText(
                             kNameWidth, mgr<HeroMgr>().GetHeroName(currentHero()).value_or(""), kNameFont)
@@ -396,13 +396,29 @@ void HeroViewController::updateState() {
     const float win = plat::Director::shared().getWinSize().width;
     // The rename button follows the state, so the state gives it room.
     const bool renaming = rename_ && rename_->isVisible();
-    const float room = win - state->getPositionX() - 5 - (renaming ? kRenameRoom : 0);
+    // The button's own width, whatever its art: a wider one must not cover the state.
+    float button = 0;
+    if (renaming) {
+        button = std::max(kRenameRoom, rename_->getContentSize().width);
+        for (const auto& art : rename_->sprites()) button = std::max(button, art->getContentSize().width);
+        button *= rename_->getScaleX();
+    }
+    const float room = win - state->getPositionX() - 5 - (renaming ? button + 5 : 0);
     for (int size = 23; size >= 10 && state->getContentSize().width > room; --size) state->setFontSize(float(size));
     if (state->getContentSize().width > room)
         state->setString(functionCommon::convertOmissionText(room, state->getString(), 10).text);
     if (renaming)
-        rename_->setPosition(state->getPositionX() + state->getContentSize().width + kRenameRoom / 2,
+        rename_->setPosition(state->getPositionX() + state->getContentSize().width + 5 + button / 2,
                              state->getPositionY() + 3);
+}
+
+void HeroViewController::updateMedals() {
+    // The honour wall's medals finished and not yet claimed.
+    const auto& wall = mgr<TaskMgr>().GetWallAchievement();
+    const auto finished =
+        std::count_if(wall.begin(), wall.end(), [](const TaskCmd::GameTask& t) { return t.status == 1; });
+    setText(widgets_, "lab_medal_num", std::to_string(finished));
+    setShown(widgets_, "panel_medal_icon", finished > 0);
 }
 
 void HeroViewController::updateEquip() {

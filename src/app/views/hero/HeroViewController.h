@@ -81,6 +81,7 @@ private:
     void adaptLayout();
     void addSwipeArea();
     void updateState();
+    void updateMedals();
     void updateEquip();
     void moveHeroListener();
     // True (after a tip) when the current hero is locked.

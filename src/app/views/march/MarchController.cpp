@@ -19,6 +19,7 @@
 #include "app/logic/MarchRules.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/battle/ArmyMgr.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/gViewEvent.h"
@@ -102,7 +103,14 @@ void MarchController::init(const Param& param) {
         plat::weakly(this, [](MarchController& s, const HeroMgr::HeroChanged&) { s.modelsChanged(); }));
     troops_events_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>(
         plat::weakly(this, [](MarchController& s, const BarracksMgr::TroopsChanged&) { s.modelsChanged(); }));
-    if (heroList_ && (heroes_.size() == 1 || mgr<GuideMgr>().InGuide())) heroList_->setFirstHeroSelected();
+    chooseTheOnlyCommander();
+}
+
+void MarchController::chooseTheOnlyCommander() {
+    // Once a screen: a player who went back to the list keeps it.
+    if (onlyCommanderTried_ || selectedHero_ || !heroList_) return;
+    onlyCommanderTried_ = true;
+    if (heroes_.size() == 1 || mgr<GuideMgr>().InGuide()) heroList_->setFirstHeroSelected();
 }
 
 void MarchController::layOut() {
@@ -346,12 +354,16 @@ void MarchController::modelsChanged() {
     updatePopulation(false);
     updateLoad();
     updateTime();
+    // Heroes and troops that arrive after the screen opened get the choice
+    // the screen makes when they are there at once.
+    chooseTheOnlyCommander();
 }
 
 void MarchController::btnMarchCallback() {
     if (sent_) return;
     const auto troops = chosenTroops();
     const std::optional<ObjectIdPair> titan = troopList_ ? troopList_->getTaiTanID() : std::nullopt;
+    bool foughtZone = false;
     const MapPoint point = param_.point.value_or(MapPoint{});
     if (!troops.empty()) {
         functionCommon::playSoundDeffect(WholeDefine::Sound::EXPEDITION);
@@ -369,8 +381,9 @@ void MarchController::btnMarchCallback() {
                     {selectHeroID_, list, point, bq::BattleQueue_AllianceHelp, {}, {}, {}, param_.declareID, titan});
                 break;
             case bq::BattleQueue_PVE:
-                // The campaign's zones send their own battle.
-                fightZone(list, titan);
+                // The campaign's zones send their own battle; the clouds
+                // close over this screen, which goes behind them.
+                foughtZone = fightZone(list, titan);
                 setShown(widgets_, "btn_march", false);
                 heroes_events_.cancel();
                 troops_events_.cancel();
@@ -383,13 +396,21 @@ void MarchController::btnMarchCallback() {
     sent_ = param_.mType != bq::BattleQueue_PVE;
     chooseHero(nullptr);
     setMarchEnabled(false);
-    // A campaign battle plays over the zones and ends there: a march screen
-    // left under it would greet the player without its button.
-    if (auto* stack = navigationController()) stack->popViewControllerAnimated(true);
     gViewEvent().dispatchEvent(ViewEvents::RemoveMinMapLayer{});
+    // A campaign battle plays over the zones and ends there: a march screen
+    // left under it would greet the player without its button. It goes once
+    // the clouds cover it, once only, and only from the top of the stack.
+    auto popThis = plat::weakly(this, [](MarchController& self) {
+        auto* stack = self.navigationController();
+        if (stack && stack->topViewController() == &self) stack->popViewControllerAnimated(true);
+    });
+    if (foughtZone)
+        mgr<FightMgr>().beforeFight(std::move(popThis));
+    else
+        popThis();
 }
 
-void MarchController::fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan) {
+bool MarchController::fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan) {
     auto& pve = mgr<PVEMgr>();
     const ChapterItem* chapter = pve.getChapterInfoByChapterID(param_.chapterID);
     if (!chapter) chapter = pve.getExploreInfoByChapterID(param_.chapterID);
@@ -397,9 +418,10 @@ void MarchController::fightZone(const KeyValueList& troops, const std::optional<
     if (!zone || !selectHeroID_) {
         plat::logf(plat::LogLevel::Warn, "MarchController: no campaign zone {} of chapter {} to fight", param_.zoneID,
                    param_.chapterID);
-        return;
+        return false;
     }
     zone->fight(false, *selectHeroID_, troops, titan);
+    return true;
 }
 
 void MarchController::onCleanup() {

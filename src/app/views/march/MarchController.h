@@ -56,7 +56,11 @@ public:
     void btnAllQueueCallback();
     void btnMarchCallback();
     // Sends the campaign battle of the zone the screen was opened for.
-    void fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan);
+    // Chooses the one idle commander (any first one in the tutorial) the
+    // first time the hero list stands with no hero chosen.
+    void chooseTheOnlyCommander();
+    // False when there is no zone to fight (logged).
+    bool fightZone(const KeyValueList& troops, const std::optional<ObjectIdPair>& titan);
 
     // ---- read by tests ----
     const Param& param() const { return param_; }
@@ -107,6 +111,7 @@ private:
     std::map<int64_t, int64_t> selectedTroopList_;
     std::optional<ObjectIdPair> taitanID_;
     bool sent_ = false;
+    bool onlyCommanderTried_ = false;
     float listBottom_ = 0;
     float listTop_ = 0;
     MarchHeroListView* heroList_ = nullptr;

@@ -543,6 +543,24 @@ TEST_F(HeroScreensTest, ThePagerPagesRoundInBothDirectionsAndStartsWhereAsked) {
     EXPECT_EQ(single->currentHero().ObjectID, 10001);
 }
 
+TEST_F(HeroScreensTest, ThePagerCountsTheHonourWallsFinishedMedalsAndFollowsTheirNews) {
+    auto pager = open(varo::HeroViewController::create());
+    auto count = [&] { return pager->widgets().get<plat::ui::Text>("lab_medal_num")->getString(); };
+    auto badge = [&] { return pager->widgets().get("panel_medal_icon")->isVisible(); };
+    EXPECT_EQ(count(), "0");
+    EXPECT_FALSE(badge());
+    // The empire list brings the wall: two medals finished, one still open.
+    auto medal = [](int64_t id, int64_t status) {
+        return plat::Record{{"TaskID", id}, {"status", status}, {"Star", 0}, {"taskType", 4}};
+    };
+    pushAndWait({{"cmd", "CMD_GAME_TASK"},
+                 {"action", "STC_TASK_GET_TASK_LIST_BACK"},
+                 {"pbtype", "tutorial.GroupTaskPB"},
+                 {"record", {{"taskGroup", {medal(66101, 1), medal(66102, 0), medal(66192, 1)}}}}});
+    EXPECT_EQ(count(), "2");
+    EXPECT_TRUE(badge());
+}
+
 TEST_F(HeroScreensTest, ALockedHerosPageIsGreyAndItsHeroActionsAnswerWithATip) {
     auto pager = open(varo::HeroViewController::create(std::nullopt, std::nullopt, 10003));
     kit.advance(0.2);  // the first figure comes a moment later

@@ -4,6 +4,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/march/MarchOpener.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/BlockData.h"
@@ -88,6 +89,20 @@ void TilePopup::setText(const char* name, const std::string& text) {
     widgets_.require<plat::ui::Text>(name).setString(text);
 }
 
+bool TilePopup::isOwnHolder(const OtherCmd::PlayerData& holder) {
+    return holder.playerID != 0 && holder.playerID == mgr<PlayerMgr>().GetPlayerid();
+}
+
+std::string TilePopup::allianceNameOf(const OtherCmd::PlayerData& holder) {
+    // The player's own record in the player cache may predate joining or
+    // leaving: the own alliance is the alliance manager's.
+    if (!isOwnHolder(holder)) return holder.allianceName;
+    auto& alliances = mgr<AllianceBaseMgr>();
+    if (alliances.GetAllianceID() <= 0) return {};
+    const auto* own = alliances.cachedAlliance(alliances.GetAllianceID());
+    return own ? own->row.name : holder.allianceName;
+}
+
 void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoint& where, bool mirrorAll) {
     const OtherCmd::PlayerData none;
     const OtherCmd::PlayerData& p = holder ? *holder : none;
@@ -95,7 +110,15 @@ void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoi
     setText("lab_owner", i18nText("worldmap_owner", {{"owner", p.playerName}}));
     setText("lab_power", i18nText("worldmap_power", {{"power", p.power}}));
     setText("lab_record", i18nText("worldmap_record", {{"num", p.kills}}));
-    setText("lab_alliance", i18nText("worldmap_alliance", {{"alliance", p.allianceName}}));
+    setText("lab_alliance", i18nText("worldmap_alliance", {{"alliance", allianceNameOf(p)}}));
+    auto& alliances = mgr<AllianceBaseMgr>();
+    if (isOwnHolder(p) && alliances.GetAllianceID() > 0 && !alliances.cachedAlliance(alliances.GetAllianceID())) {
+        // The own alliance's record is asked for; its line follows when it comes.
+        own(alliances.addEventListener<AllianceBaseMgr::AllianceInfoRefresh>(plat::weakly(this, [p](TilePopup& self) {
+            self.setText("lab_alliance", i18nText("worldmap_alliance", {{"alliance", allianceNameOf(p)}}));
+        })));
+        alliances.GetAllianceInfo();
+    }
     setText("lab_kingdom", i18nText("worldmap_kingdom", {{"kingdom", kingdom}}));
     setText("lab_position", i18nText("worldmap_position", {{"K", where.kingdom}, {"X", where.x}, {"Y", where.y}}));
     if (!functionCommon::isArabLanguageVersion()) return;

@@ -57,6 +57,9 @@ protected:
     // of `where`; mirrored in the Arabic edition (all six, or those that
     // `mirrored` names).
     void fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoint& where, bool mirrorAll = true);
+    // The alliance a holder line names; the player's own is the alliance manager's.
+    static std::string allianceNameOf(const OtherCmd::PlayerData& holder);
+    static bool isOwnHolder(const OtherCmd::PlayerData& holder);
     // The castle picture of the city record on `img_icon`.
     void showCityPicture(const OtherCmd::CityData* city);
 
