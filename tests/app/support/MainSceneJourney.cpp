@@ -289,6 +289,19 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
             settleUntil([&] { return (target = step.tap()) != nullptr; }, kStepWait);
             ASSERT_NE(target, nullptr) << "nothing to tap for \"" << step.what << "\" on " << joined(screens())
                                        << " under " << joined(windows()) << ", showing " << joined(textsShown());
+            // A player taps a widget where it stays, not where a panel
+            // growing in carries it through.
+            auto placeOf = [](const plat::Node& node) {
+                return std::pair{node.convertToWorldSpace({0, 0}), plat::testkit::ScreenKit::centreOf(node)};
+            };
+            for (double t = 0; target && t < kStepWait; t += kJourneyStep) {
+                const auto was = placeOf(*target);
+                settle(kJourneyStep);
+                if (::testing::Test::HasFatalFailure()) return;
+                target = step.tap();
+                if (target && placeOf(*target) == was) break;
+            }
+            ASSERT_NE(target, nullptr) << "\"" << step.what << "\" went from the screen before it was tapped";
             tapNode(target);
             if (::testing::Test::HasFatalFailure()) return;
         }
