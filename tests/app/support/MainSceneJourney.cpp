@@ -13,10 +13,12 @@
 #include "app/kit/window/WindowBase.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/MainSceneRequests.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/SceneBuilders.h"
+#include "app/scenes/ScreenFeedbackHost.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/city/ring/SlideSplitButton.h"
@@ -73,6 +75,9 @@ MainSceneJourney::MainSceneJourney() : shownByName_(std::make_shared<std::vector
     varo::installSceneBuilders({[] {}, [] {}});
     varo::BackKey::attachTo(kit.scene());
     varo::installScreenHost();
+    // What the models ask of the screens (the waiting indicator's end, the
+    // toasts, windows by name) reaches them as in the client.
+    varo::Feedback::setHost(&varo::screenFeedbackHost());
     // The host the client has, remembering the windows it shows by name.
     varo::ScreenRegistry::global().setHost([shown = shownByName_](const varo::ScreenEntry& entry,
                                                                   const std::shared_ptr<plat::Node>& node,
@@ -94,6 +99,7 @@ MainSceneJourney::~MainSceneJourney() {
             ADD_FAILURE() << "\"" << asked.name << "\" was asked for by " << asked.askers.front()
                           << " and no code declares the ask (VARO_SCREEN)";
     varo::StartupChain::holdPopUps(false);
+    if (varo::Feedback::host() == &varo::screenFeedbackHost()) varo::Feedback::setHost(nullptr);
     varo::ScreenRegistry::global().setHost({});
     varo::ScreenRegistry::global().clearOpened();
     varo::ScreenRegistry::global().clearAsked();
@@ -234,9 +240,36 @@ void MainSceneJourney::closeTips() {
     for (int i = 0; i < 5 && shownTip(); ++i) back();
 }
 
+namespace {
+// Where a finger reaches the node: its centre, else the first point of a
+// grid over it whose touch it gets (a walker parked in front of a building
+// takes the touch at the building's centre). A probe's touch is cancelled.
+plat::Vec2 reachPointOf(const plat::Node& node) {
+    auto& director = plat::Director::shared();
+    auto reaches = [&](plat::Vec2 point) {
+        constexpr int kProbe = 7;
+        director.touchBegan(kProbe, point);
+        const auto claimers = director.touchDispatcher().claimersOf(kProbe);
+        director.touchCancelled(kProbe, point);
+        return std::find(claimers.begin(), claimers.end(), &node) != claimers.end();
+    };
+    const plat::Vec2 centre = plat::testkit::ScreenKit::centreOf(node);
+    if (reaches(centre)) return centre;
+    const plat::Size size = node.getContentSize();
+    constexpr int kCells = 6;
+    for (int y = 1; y < kCells; ++y)
+        for (int x = 1; x < kCells; ++x) {
+            const plat::Vec2 point =
+                node.convertToWorldSpace({size.width * float(x) / kCells, size.height * float(y) / kCells});
+            if (reaches(point)) return point;
+        }
+    return centre;
+}
+}  // namespace
+
 void MainSceneJourney::tapNode(plat::Node* node) {
     ASSERT_NE(node, nullptr);
-    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*node)));
+    ASSERT_TRUE(kit.tapAt(reachPointOf(*node)));
     kit.advance(0.3);
 }
 
@@ -249,6 +282,39 @@ std::function<plat::Node*()> MainSceneJourney::widgetIn(const std::string& holde
         plat::Node* h = seen(holder);
         plat::Node* found = h ? namedIn(h, name) : nullptr;
         return found && seenByPlayer(*found) ? found : nullptr;
+    };
+}
+
+std::function<plat::Node*()> MainSceneJourney::widgetShowing(const std::string& name, const std::string& text) const {
+    return [this, name, text]() -> plat::Node* {
+        std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
+            for (const auto& child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (child->getName() == name) {
+                    const auto texts = textsShownIn(*child);
+                    if (std::find(texts.begin(), texts.end(), text) != texts.end()) return child.get();
+                }
+                if (auto* found = look(child.get())) return found;
+            }
+            return nullptr;
+        };
+        plat::Node* shown = front();
+        return shown ? look(shown) : nullptr;
+    };
+}
+
+std::function<plat::Node*()> MainSceneJourney::lastWidget(const std::string& name) const {
+    return [this, name]() -> plat::Node* {
+        plat::Node* found = nullptr;
+        std::function<void(plat::Node*)> look = [&](plat::Node* node) {
+            for (const auto& child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (child->getName() == name) found = child.get();
+                look(child.get());
+            }
+        };
+        if (plat::Node* shown = front()) look(shown);
+        return found;
     };
 }
 

@@ -104,6 +104,11 @@ protected:
     // front, or within the first widget named `holder` there.
     std::function<plat::Node*()> widget(const std::string& name) const;
     std::function<plat::Node*()> widgetIn(const std::string& holder, const std::string& name) const;
+    // The first widget of that name on the front that shows the text (one
+    // of the texts at or below it, whole).
+    std::function<plat::Node*()> widgetShowing(const std::string& name, const std::string& text) const;
+    // The last widget of that name the player sees on the front.
+    std::function<plat::Node*()> lastWidget(const std::string& name) const;
     // The city's building on the slot of that tag, brought into the middle
     // of the view as a player's drag brings it.
     std::function<plat::Node*()> cityBuilding(int64_t tag) const;
