@@ -5,6 +5,7 @@
 
 #include "app/Mgr.h"
 #include "app/ScreenName.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/TopLayer.h"
@@ -20,6 +21,8 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenFeedbackHost.h"
 #include "app/scenes/ScreenHost.h"
+#include "app/util/Localize.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/city/ring/SlideSplitButton.h"
 #include "app/views/main/startup/StartupChain.h"
@@ -71,6 +74,13 @@ struct MainSceneJourney::Shown {
 
 MainSceneJourney::MainSceneJourney() : shownByName_(std::make_shared<std::vector<Shown>>()) {
     useShippedTexts();
+    // Object names follow the game language, which a test before may have
+    // left otherwise.
+    static const int tables = varo::localize::registerStringTables();
+    (void)tables;
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+    varo::DescriptionLT::init();
     varo::app::resetScenesForTests();
     varo::installSceneBuilders({[] {}, [] {}});
     varo::BackKey::attachTo(kit.scene());
@@ -303,6 +313,15 @@ std::function<plat::Node*()> MainSceneJourney::widgetShowing(const std::string& 
     };
 }
 
+std::function<plat::Node*()> MainSceneJourney::titleBar(const std::string& name) const {
+    return [this, name]() -> plat::Node* {
+        auto* nav = stack();
+        if (!nav || !nav->getParent() || !nav->navigationBar() || front() != nav->topViewController()) return nullptr;
+        plat::Node* found = namedIn(nav->navigationBar(), name);
+        return found && seenByPlayer(*found) ? found : nullptr;
+    };
+}
+
 std::function<plat::Node*()> MainSceneJourney::lastWidget(const std::string& name) const {
     return [this, name]() -> plat::Node* {
         plat::Node* found = nullptr;
@@ -318,19 +337,33 @@ std::function<plat::Node*()> MainSceneJourney::lastWidget(const std::string& nam
     };
 }
 
+namespace {
+// The city's ground dragged (at its nearest zoom) so that the node stands in
+// the middle of the view.
+plat::Node* broughtIntoView(plat::Node* node) {
+    auto* main = varo::gMainLayer();
+    auto* city = main ? main->layerMainCity() : nullptr;
+    if (!city || !node || !seenByPlayer(*node)) return nullptr;
+    auto& scroll = city->scrollView();
+    scroll.setZoomScale(1);
+    const plat::Vec2 at = scroll.getContainer().convertToNodeSpace(plat::testkit::ScreenKit::centreOf(*node));
+    const plat::Size view = scroll.getViewSize();
+    scroll.setContentOffset({view.width / 2 - at.x, view.height / 2 - at.y});
+    return node;
+}
+}  // namespace
+
 std::function<plat::Node*()> MainSceneJourney::cityBuilding(int64_t tag) const {
     return [tag]() -> plat::Node* {
         auto* main = varo::gMainLayer();
         auto* city = main ? main->layerMainCity() : nullptr;
         auto* slot = city ? city->slots().byTag(tag) : nullptr;
-        if (!slot || !slot->button || !seenByPlayer(*slot->button)) return nullptr;
-        auto& scroll = city->scrollView();
-        scroll.setZoomScale(1);
-        const plat::Vec2 at = slot->button->getPosition();
-        const plat::Size view = scroll.getViewSize();
-        scroll.setContentOffset({view.width / 2 - at.x, view.height / 2 - at.y});
-        return slot->button;
+        return slot ? broughtIntoView(slot->button) : nullptr;
     };
+}
+
+std::function<plat::Node*()> MainSceneJourney::inCity(std::function<plat::Node*()> find) const {
+    return [find = std::move(find)] { return broughtIntoView(find ? find() : nullptr); };
 }
 
 std::function<plat::Node*()> MainSceneJourney::ringButton(const std::string& icon) const {

@@ -107,11 +107,16 @@ protected:
     // The first widget of that name on the front that shows the text (one
     // of the texts at or below it, whole).
     std::function<plat::Node*()> widgetShowing(const std::string& name, const std::string& text) const;
+    // A button of the title bar over the top screen ("btn_return").
+    std::function<plat::Node*()> titleBar(const std::string& name) const;
     // The last widget of that name the player sees on the front.
     std::function<plat::Node*()> lastWidget(const std::string& name) const;
     // The city's building on the slot of that tag, brought into the middle
     // of the view as a player's drag brings it.
     std::function<plat::Node*()> cityBuilding(int64_t tag) const;
+    // What `find` finds on the city's ground, brought into the middle of the
+    // view as a drag brings it.
+    std::function<plat::Node*()> inCity(std::function<plat::Node*()> find) const;
     // The button showing that icon on the ring over a tapped building.
     std::function<plat::Node*()> ringButton(const std::string& icon) const;
 
