@@ -313,6 +313,33 @@ std::function<plat::Node*()> MainSceneJourney::widgetShowing(const std::string& 
     };
 }
 
+std::function<plat::Node*()> MainSceneJourney::textShown(const std::string& text) const {
+    return [this, text]() -> plat::Node* {
+        std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
+            for (const auto& child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (plat::testkit::ScreenKit::textOf(*child) == text && seenByPlayer(*child)) return child.get();
+                if (auto* found = look(child.get())) return found;
+            }
+            return nullptr;
+        };
+        plat::Node* shown = front();
+        return shown ? look(shown) : nullptr;
+    };
+}
+
+namespace {
+// What a step's tap names for the back key: never on a scene.
+plat::Node& backKeyMark() {
+    static const auto mark = plat::Node::create();
+    return *mark;
+}
+}  // namespace
+
+std::function<plat::Node*()> MainSceneJourney::backKey() const {
+    return [] { return &backKeyMark(); };
+}
+
 std::function<plat::Node*()> MainSceneJourney::titleBar(const std::string& name) const {
     return [this, name]() -> plat::Node* {
         auto* nav = stack();
@@ -386,23 +413,27 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
             // list filling).
             plat::Node* target = nullptr;
             settleUntil([&] { return (target = step.tap()) != nullptr; }, kStepWait);
-            ASSERT_NE(target, nullptr) << "nothing to tap for \"" << step.what << "\" on " << joined(screens())
-                                       << " under " << joined(windows()) << ", showing " << joined(textsShown());
-            // A player taps a widget where it stays, not where a panel
-            // growing in carries it through.
-            auto placeOf = [](const plat::Node& node) {
-                return std::pair{node.convertToWorldSpace({0, 0}), plat::testkit::ScreenKit::centreOf(node)};
-            };
-            for (double t = 0; target && t < kStepWait; t += kJourneyStep) {
-                const auto was = placeOf(*target);
-                settle(kJourneyStep);
+            if (target == &backKeyMark()) {
+                back();
+            } else {
+                ASSERT_NE(target, nullptr) << "nothing to tap for \"" << step.what << "\" on " << joined(screens())
+                                           << " under " << joined(windows()) << ", showing " << joined(textsShown());
+                // A player taps a widget where it stays, not where a panel
+                // growing in carries it through.
+                auto placeOf = [](const plat::Node& node) {
+                    return std::pair{node.convertToWorldSpace({0, 0}), plat::testkit::ScreenKit::centreOf(node)};
+                };
+                for (double t = 0; target && t < kStepWait; t += kJourneyStep) {
+                    const auto was = placeOf(*target);
+                    settle(kJourneyStep);
+                    if (::testing::Test::HasFatalFailure()) return;
+                    target = step.tap();
+                    if (target && placeOf(*target) == was) break;
+                }
+                ASSERT_NE(target, nullptr) << "\"" << step.what << "\" went from the screen before it was tapped";
+                tapNode(target);
                 if (::testing::Test::HasFatalFailure()) return;
-                target = step.tap();
-                if (target && placeOf(*target) == was) break;
             }
-            ASSERT_NE(target, nullptr) << "\"" << step.what << "\" went from the screen before it was tapped";
-            tapNode(target);
-            if (::testing::Test::HasFatalFailure()) return;
         }
         auto shows = [&] {
             if (step.until && !step.until()) return false;

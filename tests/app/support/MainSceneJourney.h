@@ -107,6 +107,11 @@ protected:
     // The first widget of that name on the front that shows the text (one
     // of the texts at or below it, whole).
     std::function<plat::Node*()> widgetShowing(const std::string& name, const std::string& text) const;
+    // The first widget on the front whose own text is that text (a button's
+    // title, a tab's caption): the tap lands on it or the button it titles.
+    std::function<plat::Node*()> textShown(const std::string& text) const;
+    // The device back key, as a step's tap.
+    std::function<plat::Node*()> backKey() const;
     // A button of the title bar over the top screen ("btn_return").
     std::function<plat::Node*()> titleBar(const std::string& name) const;
     // The last widget of that name the player sees on the front.
