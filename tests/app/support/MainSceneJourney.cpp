@@ -119,7 +119,9 @@ MainSceneJourney::~MainSceneJourney() {
 
 void MainSceneJourney::enterMainScene(bool holdPopUps) {
     loadDemoCity();
+    // As the login's role choice does: the demo player of kingdom 2.
     varo::mgr<varo::PlayerMgr>().SetPayerid(5001);
+    varo::mgr<varo::PlayerMgr>().SetKingdom(2);
     // The start of play's six first requests (the buffs among them).
     auto& loading = varo::mgr<varo::DataLoadMgr>();
     loading.ItemCenterCallBack();
@@ -329,15 +331,35 @@ std::function<plat::Node*()> MainSceneJourney::textShown(const std::string& text
 }
 
 namespace {
-// What a step's tap names for the back key: never on a scene.
-plat::Node& backKeyMark() {
+// What a step's tap returns when it made its gesture itself (the back key,
+// a tap on the map): never on a scene.
+plat::Node& doneMark() {
     static const auto mark = plat::Node::create();
     return *mark;
 }
 }  // namespace
 
-std::function<plat::Node*()> MainSceneJourney::backKey() const {
-    return [] { return &backKeyMark(); };
+std::function<plat::Node*()> MainSceneJourney::backKey() {
+    return [this]() -> plat::Node* {
+        back();
+        return &doneMark();
+    };
+}
+
+std::function<plat::Node*()> MainSceneJourney::mapTile(int64_t x, int64_t y) {
+    return [this, x, y]() -> plat::Node* {
+        auto* main = varo::gMainLayer();
+        auto* map = main ? main->layerWorldMap() : nullptr;
+        // Only a map the player sees takes the tap, with no window over it.
+        if (!map || !seenByPlayer(*map) || front() != main) return nullptr;
+        const varo::MapPoint tile{varo::mgr<varo::PlayerMgr>().GetKingdom(), x, y};
+        map->jumpToTilePos(tile);
+        kit.advance(kJourneyStep);
+        const plat::Vec2 at = map->meadowMap().convertToWorldSpace(map->mapPosFromTilePos(tile));
+        if (!kit.tapAt(at)) return nullptr;
+        kit.advance(0.3);
+        return &doneMark();
+    };
 }
 
 std::function<plat::Node*()> MainSceneJourney::titleBar(const std::string& name) const {
@@ -413,9 +435,7 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
             // list filling).
             plat::Node* target = nullptr;
             settleUntil([&] { return (target = step.tap()) != nullptr; }, kStepWait);
-            if (target == &backKeyMark()) {
-                back();
-            } else {
+            if (target != &doneMark()) {
                 ASSERT_NE(target, nullptr) << "nothing to tap for \"" << step.what << "\" on " << joined(screens())
                                            << " under " << joined(windows()) << ", showing " << joined(textsShown());
                 // A player taps a widget where it stays, not where a panel

@@ -111,7 +111,10 @@ protected:
     // title, a tab's caption): the tap lands on it or the button it titles.
     std::function<plat::Node*()> textShown(const std::string& text) const;
     // The device back key, as a step's tap.
-    std::function<plat::Node*()> backKey() const;
+    std::function<plat::Node*()> backKey();
+    // A tap on the world map's tile, brought into view as a drag brings it
+    // (once the map is up).
+    std::function<plat::Node*()> mapTile(int64_t x, int64_t y);
     // A button of the title bar over the top screen ("btn_return").
     std::function<plat::Node*()> titleBar(const std::string& name) const;
     // The last widget of that name the player sees on the front.
