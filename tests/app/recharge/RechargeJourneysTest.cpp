@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
@@ -57,10 +58,18 @@ protected:
         http_ = std::make_unique<testserver::HttpTestServer>(nlohmann::json{{"routes", nlohmann::json::array()}});
         purchases_->attach(*http_);
         http_->start(0);
-        plat::Settings::shared().setString(varo::PurchaseReceipts::kPayHostKey, http_->hostAndPort());
+        auto& settings = plat::Settings::shared();
+        if (settings.has(varo::PurchaseReceipts::kPayHostKey))
+            oldPayHost_ = settings.getString(varo::PurchaseReceipts::kPayHostKey, "");
+        settings.setString(varo::PurchaseReceipts::kPayHostKey, http_->hostAndPort());
     }
     void TearDown() override {
         if (http_) http_->stop();
+        auto& settings = plat::Settings::shared();
+        if (oldPayHost_)
+            settings.setString(varo::PurchaseReceipts::kPayHostKey, *oldPayHost_);
+        else
+            settings.remove(varo::PurchaseReceipts::kPayHostKey);
         varo::sdkmodule::resetForTests();
         desktop_.reset();
         plat::setWritablePath(oldWritable_);
@@ -69,6 +78,7 @@ protected:
     }
     std::filesystem::path dir_;
     std::string oldWritable_;
+    std::optional<std::string> oldPayHost_;
     std::unique_ptr<plat::bridge::DesktopPlatform> desktop_;
     std::unique_ptr<testserver::PurchaseServer> purchases_;
     std::unique_ptr<testserver::HttpTestServer> http_;
