@@ -291,6 +291,10 @@ void Node::draw(NodeVisitor& v, const AffineTransform& toWorld, uint8_t opacity)
 
 bool Node::hitTest(Vec2 world) const {
     if (hitCascade_) return getCascadeBoundingBox().containsPoint(world);
+    // Scaled to nothing (a bubble shrunk away), a node covers no point: the
+    // way back from the screen would take every point to its origin.
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
     Vec2 p = convertToNodeSpace(world);
     return Rect(0, 0, size_.width, size_.height).containsPoint(p);
 }

@@ -17,53 +17,18 @@
 
 namespace {
 
-using testutil::textsShownIn;
-
 class CampaignJourneys : public testutil::MainSceneJourney {
 protected:
     void SetUp() override {
         enterMainScene();
         closeTips();
     }
-    // The widget of that name on the front that shows the text.
-    std::function<plat::Node*()> showing(const std::string& name, const std::string& text) const {
-        return [this, name, text]() -> plat::Node* {
-            std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
-                for (const auto& child : node->getChildren()) {
-                    if (!child->isVisible()) continue;
-                    if (child->getName() == name) {
-                        const auto texts = textsShownIn(*child);
-                        if (std::find(texts.begin(), texts.end(), text) != texts.end()) return child.get();
-                    }
-                    if (auto* found = look(child.get())) return found;
-                }
-                return nullptr;
-            };
-            plat::Node* shown = front();
-            return shown ? look(shown) : nullptr;
-        };
-    }
-    // The last widget of that name the player sees on the front.
-    std::function<plat::Node*()> last(const std::string& name) const {
-        return [this, name]() -> plat::Node* {
-            plat::Node* found = nullptr;
-            std::function<void(plat::Node*)> look = [&](plat::Node* node) {
-                for (const auto& child : node->getChildren()) {
-                    if (!child->isVisible()) continue;
-                    if (child->getName() == name) found = child.get();
-                    look(child.get());
-                }
-            };
-            if (plat::Node* shown = front()) look(shown);
-            return found;
-        };
-    }
     static varo::BattleResultBase* resultPanel() {
         return testutil::firstOf<varo::BattleResultBase>(plat::Director::shared().getRunningScene());
     }
     // A zone's pin: the button of the cell that shows its name.
     std::function<plat::Node*()> zonePin(const std::string& zone) const {
-        return [find = showing("BarrierCell", zone)]() -> plat::Node* {
+        return [find = widgetShowing("BarrierCell", zone)]() -> plat::Node* {
             plat::Node* cell = find();
             return cell ? testutil::namedIn(cell, "btn_barrier") : nullptr;
         };
@@ -107,7 +72,7 @@ TEST_F(CampaignJourneys, AZoneFromTheChapterListToItsResultAndBackOnTheZones) {
          "",
          {},
          ""},
-        {"chapter 2", showing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},
+        {"chapter 2", widgetShowing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},
         {"the zone to play, 2-5", zonePin("Campaign 2-5"), "MarchController", {}, "", {}, ""},
         {"march: the clouds close", widget("btn_march"), "BarrierController", {}, "", cloudsUp, ""},
         {"the replay plays over the zones", nullptr, "BarrierController", {}, "", battleShown, ""},
@@ -137,7 +102,7 @@ TEST_F(CampaignJourneys, ARefusedBattleLeavesThePlayerOnTheZonesWithTheReason) {
          "",
          {},
          ""},
-        {"chapter 1", showing("PVEChapterCell", "Chapter 1"), "BarrierController", {}, "", {}, ""},
+        {"chapter 1", widgetShowing("PVEChapterCell", "Chapter 1"), "BarrierController", {}, "", {}, ""},
         {"its last zone again, 1-16", zonePin("Campaign 1-16"), "MarchController", {}, "", {}, ""},
         {"march: refused, the clouds part",
          widget("btn_march"),
@@ -184,7 +149,7 @@ TEST_F(CampaignJourneys, AChaptersLastZoneEndsOnTheChapterListWithTheAchievement
          "",
          {},
          ""},
-        {"chapter 2", showing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},
+        {"chapter 2", widgetShowing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},
         {"its last zone, 2-16", zonePin("Campaign 2-16"), "MarchController", {}, "", {}, ""},
         {"march", widget("btn_march"), "BarrierController", {"Loot"}, "BattleResultWin", resultShown, ""},
         // The achievement finished during the battle waited; the chapter's

@@ -5,6 +5,7 @@
 #include "app/kit/ViewsFixture.h"
 #include "app/kit/frames/FrameCommonBase.h"
 #include "app/kit/overlays/CommonPopLayer.h"
+#include "app/kit/screen/BackKey.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Text.h"
@@ -35,8 +36,8 @@ TEST_F(FestiveFramesTest, AFrameWithoutParametersKeepsItsLayoutsTextsAndItsButto
     EXPECT_EQ(frame->getParent(), running());
 }
 
-TEST_F(FestiveFramesTest, TheActionButtonCallsBackAndTheCloseButtonOrAnOutsideTapRemoves) {
-    for (const char* closer : {"btn_close", "outside"}) {
+TEST_F(FestiveFramesTest, TheActionButtonCallsBackAndTheCloseButtonAnOutsideTapOrTheBackKeyRemoves) {
+    for (const char* closer : {"btn_close", "outside", "back key"}) {
         int calls = 0;
         auto frame = shown<FrameCommonSmall>(
             {[&](plat::Node& button) { calls += button.getName() == "btn_general"; }, "Level 5", "Claim"});
@@ -48,6 +49,8 @@ TEST_F(FestiveFramesTest, TheActionButtonCallsBackAndTheCloseButtonOrAnOutsideTa
         EXPECT_EQ(frame->getParent(), running());
         if (std::string(closer) == "outside")
             kit.tapAt({5, 5});
+        else if (std::string(closer) == "back key")
+            EXPECT_TRUE(BackKey::dispatch());
         else
             click(closer);
         EXPECT_EQ(frame->getParent(), nullptr) << closer;

@@ -26,6 +26,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/scenes/ScreenHost.h"
 #include "app/support/HandedReplies.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/I18n.h"
@@ -502,6 +503,10 @@ TEST_F(ProfileScreens, TheAvatarWindowFramesTheCurrentAvatarAndLocksByVip) {
 }
 
 TEST_F(ProfileScreens, TheCardOpensTheProfileOnlyAfterItsInfoTapAndThatPlayersRecord) {
+    // No main scene here: a host that shows what it is handed stands in for
+    // the screen stack, since the card closes only once its profile shows.
+    ScreenRegistry::global().setHost(
+        [](const ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record&) { return true; });
     auto card = kit.show(PlayerInfoWindow::create({5002, "Rival"}), 99);
     ASSERT_NE(card->button("btn_personal_chat"), nullptr);
     // Data arriving unasked opens nothing.
@@ -516,6 +521,25 @@ TEST_F(ProfileScreens, TheCardOpensTheProfileOnlyAfterItsInfoTapAndThatPlayersRe
     EXPECT_TRUE(card->openedProfile());
     EXPECT_TRUE(card->isClosed());
     EXPECT_EQ(openedNames(), std::vector<std::string>{"PlayerInfoController"});
+    installScreenHost();
+}
+
+TEST_F(ProfileScreens, AProfileThatCannotBeShownLeavesTheCardOpenForAnotherTap) {
+    // The real host, with no main scene to push onto.
+    auto card = kit.show(PlayerInfoWindow::create({5002, "Rival"}), 99);
+    card->onInfo();
+    pushPlayers(plat::Record::array({{{"playerID", 5002}, {"playerName", "Rival"}}}));
+    EXPECT_FALSE(card->openedProfile());
+    EXPECT_FALSE(card->isClosed()) << "the player can still tap it";
+    ASSERT_FALSE(openedNames().empty());
+    ScreenRegistry::global().clearOpened();
+    ScreenRegistry::global().setHost(
+        [](const ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record&) { return true; });
+    card->onInfo();
+    EXPECT_TRUE(card->openedProfile());
+    EXPECT_TRUE(card->isClosed());
+    EXPECT_EQ(openedNames(), std::vector<std::string>{"PlayerInfoController"});
+    installScreenHost();
 }
 
 TEST_F(ProfileScreens, TheOwnCardHasNoChatAndABlacklistedPlayerNoShield) {

@@ -5,6 +5,7 @@
 
 #include "app/Mgr.h"
 #include "app/ScreenName.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/TopLayer.h"
@@ -13,11 +14,15 @@
 #include "app/kit/window/WindowBase.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/MainSceneRequests.h"
+#include "app/models/ScreenFeedback.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/SceneBuilders.h"
+#include "app/scenes/ScreenFeedbackHost.h"
 #include "app/scenes/ScreenHost.h"
+#include "app/util/Localize.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/city/ring/SlideSplitButton.h"
 #include "app/views/main/startup/StartupChain.h"
@@ -69,10 +74,20 @@ struct MainSceneJourney::Shown {
 
 MainSceneJourney::MainSceneJourney() : shownByName_(std::make_shared<std::vector<Shown>>()) {
     useShippedTexts();
+    // Object names follow the game language, which a test before may have
+    // left otherwise.
+    static const int tables = varo::localize::registerStringTables();
+    (void)tables;
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+    varo::DescriptionLT::init();
     varo::app::resetScenesForTests();
     varo::installSceneBuilders({[] {}, [] {}});
     varo::BackKey::attachTo(kit.scene());
     varo::installScreenHost();
+    // What the models ask of the screens (the waiting indicator's end, the
+    // toasts, windows by name) reaches them as in the client.
+    varo::Feedback::setHost(&varo::screenFeedbackHost());
     // The host the client has, remembering the windows it shows by name.
     varo::ScreenRegistry::global().setHost([shown = shownByName_](const varo::ScreenEntry& entry,
                                                                   const std::shared_ptr<plat::Node>& node,
@@ -94,6 +109,7 @@ MainSceneJourney::~MainSceneJourney() {
             ADD_FAILURE() << "\"" << asked.name << "\" was asked for by " << asked.askers.front()
                           << " and no code declares the ask (VARO_SCREEN)";
     varo::StartupChain::holdPopUps(false);
+    if (varo::Feedback::host() == &varo::screenFeedbackHost()) varo::Feedback::setHost(nullptr);
     varo::ScreenRegistry::global().setHost({});
     varo::ScreenRegistry::global().clearOpened();
     varo::ScreenRegistry::global().clearAsked();
@@ -103,7 +119,9 @@ MainSceneJourney::~MainSceneJourney() {
 
 void MainSceneJourney::enterMainScene(bool holdPopUps) {
     loadDemoCity();
+    // As the login's role choice does: the demo player of kingdom 2.
     varo::mgr<varo::PlayerMgr>().SetPayerid(5001);
+    varo::mgr<varo::PlayerMgr>().SetKingdom(2);
     // The start of play's six first requests (the buffs among them).
     auto& loading = varo::mgr<varo::DataLoadMgr>();
     loading.ItemCenterCallBack();
@@ -234,9 +252,36 @@ void MainSceneJourney::closeTips() {
     for (int i = 0; i < 5 && shownTip(); ++i) back();
 }
 
+namespace {
+// Where a finger reaches the node: its centre, else the first point of a
+// grid over it whose touch it gets (a walker parked in front of a building
+// takes the touch at the building's centre). A probe's touch is cancelled.
+plat::Vec2 reachPointOf(const plat::Node& node) {
+    auto& director = plat::Director::shared();
+    auto reaches = [&](plat::Vec2 point) {
+        constexpr int kProbe = 7;
+        director.touchBegan(kProbe, point);
+        const auto claimers = director.touchDispatcher().claimersOf(kProbe);
+        director.touchCancelled(kProbe, point);
+        return std::find(claimers.begin(), claimers.end(), &node) != claimers.end();
+    };
+    const plat::Vec2 centre = plat::testkit::ScreenKit::centreOf(node);
+    if (reaches(centre)) return centre;
+    const plat::Size size = node.getContentSize();
+    constexpr int kCells = 6;
+    for (int y = 1; y < kCells; ++y)
+        for (int x = 1; x < kCells; ++x) {
+            const plat::Vec2 point =
+                node.convertToWorldSpace({size.width * float(x) / kCells, size.height * float(y) / kCells});
+            if (reaches(point)) return point;
+        }
+    return centre;
+}
+}  // namespace
+
 void MainSceneJourney::tapNode(plat::Node* node) {
     ASSERT_NE(node, nullptr);
-    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*node)));
+    ASSERT_TRUE(kit.tapAt(reachPointOf(*node)));
     kit.advance(0.3);
 }
 
@@ -252,19 +297,122 @@ std::function<plat::Node*()> MainSceneJourney::widgetIn(const std::string& holde
     };
 }
 
+std::function<plat::Node*()> MainSceneJourney::widgetShowing(const std::string& name, const std::string& text) const {
+    return [this, name, text]() -> plat::Node* {
+        std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
+            for (const auto& child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (child->getName() == name) {
+                    const auto texts = textsShownIn(*child);
+                    if (std::find(texts.begin(), texts.end(), text) != texts.end()) return child.get();
+                }
+                if (auto* found = look(child.get())) return found;
+            }
+            return nullptr;
+        };
+        plat::Node* shown = front();
+        return shown ? look(shown) : nullptr;
+    };
+}
+
+std::function<plat::Node*()> MainSceneJourney::textShown(const std::string& text) const {
+    return [this, text]() -> plat::Node* {
+        std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
+            for (const auto& child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (plat::testkit::ScreenKit::textOf(*child) == text && seenByPlayer(*child)) return child.get();
+                if (auto* found = look(child.get())) return found;
+            }
+            return nullptr;
+        };
+        plat::Node* shown = front();
+        return shown ? look(shown) : nullptr;
+    };
+}
+
+namespace {
+// What a step's tap returns when it made its gesture itself (the back key,
+// a tap on the map): never on a scene.
+plat::Node& doneMark() {
+    static const auto mark = plat::Node::create();
+    return *mark;
+}
+}  // namespace
+
+std::function<plat::Node*()> MainSceneJourney::backKey() {
+    return [this]() -> plat::Node* {
+        back();
+        return &doneMark();
+    };
+}
+
+std::function<plat::Node*()> MainSceneJourney::mapTile(int64_t x, int64_t y) {
+    return [this, x, y]() -> plat::Node* {
+        auto* main = varo::gMainLayer();
+        auto* map = main ? main->layerWorldMap() : nullptr;
+        // Only a map the player sees takes the tap, with no window over it.
+        if (!map || !seenByPlayer(*map) || front() != main) return nullptr;
+        const varo::MapPoint tile{varo::mgr<varo::PlayerMgr>().GetKingdom(), x, y};
+        map->jumpToTilePos(tile);
+        kit.advance(kJourneyStep);
+        const plat::Vec2 at = map->meadowMap().convertToWorldSpace(map->mapPosFromTilePos(tile));
+        if (!kit.tapAt(at)) return nullptr;
+        kit.advance(0.3);
+        return &doneMark();
+    };
+}
+
+std::function<plat::Node*()> MainSceneJourney::titleBar(const std::string& name) const {
+    return [this, name]() -> plat::Node* {
+        auto* nav = stack();
+        if (!nav || !nav->getParent() || !nav->navigationBar() || front() != nav->topViewController()) return nullptr;
+        plat::Node* found = namedIn(nav->navigationBar(), name);
+        return found && seenByPlayer(*found) ? found : nullptr;
+    };
+}
+
+std::function<plat::Node*()> MainSceneJourney::lastWidget(const std::string& name) const {
+    return [this, name]() -> plat::Node* {
+        plat::Node* found = nullptr;
+        std::function<void(plat::Node*)> look = [&](plat::Node* node) {
+            for (const auto& child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (child->getName() == name) found = child.get();
+                look(child.get());
+            }
+        };
+        if (plat::Node* shown = front()) look(shown);
+        return found;
+    };
+}
+
+namespace {
+// The city's ground dragged (at its nearest zoom) so that the node stands in
+// the middle of the view.
+plat::Node* broughtIntoView(plat::Node* node) {
+    auto* main = varo::gMainLayer();
+    auto* city = main ? main->layerMainCity() : nullptr;
+    if (!city || !node || !seenByPlayer(*node)) return nullptr;
+    auto& scroll = city->scrollView();
+    scroll.setZoomScale(1);
+    const plat::Vec2 at = scroll.getContainer().convertToNodeSpace(plat::testkit::ScreenKit::centreOf(*node));
+    const plat::Size view = scroll.getViewSize();
+    scroll.setContentOffset({view.width / 2 - at.x, view.height / 2 - at.y});
+    return node;
+}
+}  // namespace
+
 std::function<plat::Node*()> MainSceneJourney::cityBuilding(int64_t tag) const {
     return [tag]() -> plat::Node* {
         auto* main = varo::gMainLayer();
         auto* city = main ? main->layerMainCity() : nullptr;
         auto* slot = city ? city->slots().byTag(tag) : nullptr;
-        if (!slot || !slot->button || !seenByPlayer(*slot->button)) return nullptr;
-        auto& scroll = city->scrollView();
-        scroll.setZoomScale(1);
-        const plat::Vec2 at = slot->button->getPosition();
-        const plat::Size view = scroll.getViewSize();
-        scroll.setContentOffset({view.width / 2 - at.x, view.height / 2 - at.y});
-        return slot->button;
+        return slot ? broughtIntoView(slot->button) : nullptr;
     };
+}
+
+std::function<plat::Node*()> MainSceneJourney::inCity(std::function<plat::Node*()> find) const {
+    return [find = std::move(find)] { return broughtIntoView(find ? find() : nullptr); };
 }
 
 std::function<plat::Node*()> MainSceneJourney::ringButton(const std::string& icon) const {
@@ -287,10 +435,25 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
             // list filling).
             plat::Node* target = nullptr;
             settleUntil([&] { return (target = step.tap()) != nullptr; }, kStepWait);
-            ASSERT_NE(target, nullptr) << "nothing to tap for \"" << step.what << "\" on " << joined(screens())
-                                       << " under " << joined(windows()) << ", showing " << joined(textsShown());
-            tapNode(target);
-            if (::testing::Test::HasFatalFailure()) return;
+            if (target != &doneMark()) {
+                ASSERT_NE(target, nullptr) << "nothing to tap for \"" << step.what << "\" on " << joined(screens())
+                                           << " under " << joined(windows()) << ", showing " << joined(textsShown());
+                // A player taps a widget where it stays, not where a panel
+                // growing in carries it through.
+                auto placeOf = [](const plat::Node& node) {
+                    return std::pair{node.convertToWorldSpace({0, 0}), plat::testkit::ScreenKit::centreOf(node)};
+                };
+                for (double t = 0; target && t < kStepWait; t += kJourneyStep) {
+                    const auto was = placeOf(*target);
+                    settle(kJourneyStep);
+                    if (::testing::Test::HasFatalFailure()) return;
+                    target = step.tap();
+                    if (target && placeOf(*target) == was) break;
+                }
+                ASSERT_NE(target, nullptr) << "\"" << step.what << "\" went from the screen before it was tapped";
+                tapNode(target);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
         }
         auto shows = [&] {
             if (step.until && !step.until()) return false;

@@ -104,9 +104,27 @@ protected:
     // front, or within the first widget named `holder` there.
     std::function<plat::Node*()> widget(const std::string& name) const;
     std::function<plat::Node*()> widgetIn(const std::string& holder, const std::string& name) const;
+    // The first widget of that name on the front that shows the text (one
+    // of the texts at or below it, whole).
+    std::function<plat::Node*()> widgetShowing(const std::string& name, const std::string& text) const;
+    // The first widget on the front whose own text is that text (a button's
+    // title, a tab's caption): the tap lands on it or the button it titles.
+    std::function<plat::Node*()> textShown(const std::string& text) const;
+    // The device back key, as a step's tap.
+    std::function<plat::Node*()> backKey();
+    // A tap on the world map's tile, brought into view as a drag brings it
+    // (once the map is up).
+    std::function<plat::Node*()> mapTile(int64_t x, int64_t y);
+    // A button of the title bar over the top screen ("btn_return").
+    std::function<plat::Node*()> titleBar(const std::string& name) const;
+    // The last widget of that name the player sees on the front.
+    std::function<plat::Node*()> lastWidget(const std::string& name) const;
     // The city's building on the slot of that tag, brought into the middle
     // of the view as a player's drag brings it.
     std::function<plat::Node*()> cityBuilding(int64_t tag) const;
+    // What `find` finds on the city's ground, brought into the middle of the
+    // view as a drag brings it.
+    std::function<plat::Node*()> inCity(std::function<plat::Node*()> find) const;
     // The button showing that icon on the ring over a tapped building.
     std::function<plat::Node*()> ringButton(const std::string& icon) const;
 

@@ -106,6 +106,30 @@ TEST_F(TouchTest, InvisibleAndClippedNodesAreNotOffered) {
     EXPECT_EQ(inside.count(TouchPhase::Ended), 1u);
 }
 
+TEST_F(TouchTest, ANodeScaledToNothingTakesNoTouchAnywhere) {
+    Box below("below", {0, 0, 640, 960}, true);
+    kit.show(below.node);
+    auto shrunk = Node::create();
+    shrunk->setPosition(500, 900);
+    kit.show(shrunk);
+    Box bubble("bubble", {0, 0, 80, 40}, true);
+    shrunk->addChild(bubble.node);
+    for (float scale : {0.f, 1.f}) {
+        shrunk->setScale(scale);
+        below.phases.clear();
+        bubble.phases.clear();
+        kit.tapAt({10, 10});
+        EXPECT_EQ(below.count(TouchPhase::Ended), 1u) << "a tap far from the bubble at scale " << scale;
+        EXPECT_TRUE(bubble.phases.empty()) << "scale " << scale;
+    }
+    shrunk->setScale(0);
+    kit.tapAt({520, 920});
+    EXPECT_TRUE(bubble.phases.empty()) << "nor where it would be";
+    shrunk->setScale(1);
+    kit.tapAt({520, 920});
+    EXPECT_EQ(bubble.count(TouchPhase::Ended), 1u);
+}
+
 TEST_F(TouchTest, AnAncestorsCaptureHandlerCanKeepBeganAndMovedFromItsDescendant) {
     auto parent = Node::create();
     kit.show(parent);

@@ -3,6 +3,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
+#include "app/models/gViewEvent.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
@@ -52,6 +53,9 @@ void FrameCommonBase::initWidget() {
         &widgets_.require<UIButton>("btn_general"),
         plat::weakly(this, [](FrameCommonBase& frame, UIButton& b) { frame.generalBtnClick(b); }));
     functionCommon::bindButton(widgets_.get<UIButton>("btn_close"), this, &FrameCommonBase::closeBtnClick);
+    // As every window over the screens: the back key closes it, and never
+    // pops the screen it covers.
+    backKey_ = gViewEvent().addBackEventView(this, plat::weakly(this, &FrameCommonBase::closeBtnClick));
 }
 
 void FrameCommonBase::initView() {
@@ -101,6 +105,7 @@ bool FrameCommonBase::effectShown() const { return effect_ != nullptr; }
 
 void FrameCommonBase::onCleanup() {
     effectRemoval_.cancel();
+    backKey_.cancel();
     plat::ui::Layout::onCleanup();
 }
 

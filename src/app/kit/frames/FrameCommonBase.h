@@ -64,6 +64,7 @@ private:
     plat::Node* panel_ = nullptr;
     plat::Node* effect_ = nullptr;
     plat::Subscription effectRemoval_;
+    plat::Subscription backKey_;
 };
 
 class FrameCommonBig : public FrameCommonBase {

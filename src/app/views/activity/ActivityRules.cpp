@@ -108,7 +108,7 @@ Entry entryOfArgs(const plat::Record& args) {
 }
 
 std::optional<Route> routeOf(const Entry& e, bool inAlliance) {
-    if (e.isRechargeAct) return Route{VARO_SCREEN("TotalRechargeController"), argsOf(e)};
+    if (e.isRechargeAct) return Route{VARO_SCREEN("RechargeActController"), argsOf(e)};
     if (e.actType == solo::Solo_Player) return Route{VARO_SCREEN("ActivityPersonalController"), argsOf(e)};
     if (e.actType == solo::Solo_Alliance) {
         if (!inAlliance) return Route{VARO_SCREEN("AllianceCreateController"), plat::Record::object(), true};

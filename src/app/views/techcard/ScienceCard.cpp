@@ -10,6 +10,7 @@
 #include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/techcard/ScienceCardCategory.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -242,6 +243,9 @@ std::shared_ptr<plat::Node> ScienceCard::displayCard(const ScienceCardMgr::Card&
         if (phase == plat::TouchPhase::Ended) self.removeFromParent(true);
         return true;
     }));
+    // The back key closes it as a tap outside does, and leaves the screen under it.
+    shade->own(
+        gViewEvent().addBackEventView(raw, plat::weakly(raw, [](plat::Node& self) { self.removeFromParent(true); })));
     if (unequip && card && slot) {
         auto button = WindowParts::button("button_bottom_bk.png", "button_bottom_bk.png",
                                           "button_bottom_disable_bk.png", i18nText("btn_unequip"));

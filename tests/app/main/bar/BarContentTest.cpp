@@ -18,6 +18,7 @@
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/mail/MailMgr.h"
+#include "app/support/WithdrawnScreen.h"
 #include "app/views/main/bottom/MiniChatView.h"
 #include "platform/ui/Text.h"
 
@@ -215,26 +216,25 @@ TEST_F(MainBarTest, OnTheAllianceChannelAKingdomLineLeavesThePreviewAndASystemLi
     EXPECT_EQ(b.channel(), Chat::COUNTRY_CHAT);
 }
 
-// A chat screen standing in for the one this client does not build yet,
-// shown by a host that takes it, for as long as the test holds it.
+// A chat screen standing in for the real one, shown by a host that takes
+// it, for as long as the test holds it.
 struct StandInChat {
     StandInChat() {
         auto& registry = ScreenRegistry::global();
-        registered = registry.add(
+        registry.add(
             {"ChatController", ScreenKind::Window, [](const plat::Record&) { return std::make_shared<plat::Node>(); }});
         registry.setHost(
             [](const ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record&) { return true; });
     }
     ~StandInChat() {
         ScreenRegistry::global().setHost({});
-        if (registered) ScreenRegistry::global().remove("ChatController");
+        ScreenRegistry::global().remove("ChatController");
     }
-    bool registered = false;
+    testutil::WithdrawnScreen real{"ChatController"};
 };
 
 TEST_F(MainBarTest, AChatScreenThatDoesNotOpenLeavesTheStripAnsweringEveryTap) {
-    ASSERT_EQ(ScreenRegistry::global().find("ChatController"), nullptr)
-        << "the chat screen is built: stand one in that fails";
+    testutil::WithdrawnScreen chat("ChatController");
     auto& b = bar();
     for (int tap = 1; tap <= 3; ++tap) {
         ASSERT_TRUE(kit.tap("panel_chat"));

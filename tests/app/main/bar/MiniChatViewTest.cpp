@@ -9,6 +9,7 @@
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/support/WithdrawnScreen.h"
 #include "app/util/I18n.h"
 #include "app/util/TextCatalogue.h"
 #include "app/views/main/bottom/MiniChatView.h"
@@ -171,8 +172,7 @@ TEST_F(MiniChatViewTest, TheBadgeCountsUnreadPersonalLinesAndHidesAtZero) {
 }
 
 TEST_F(MiniChatViewTest, ABadgeTapWhoseChatScreenDoesNotOpenKeepsTheCountShown) {
-    ASSERT_EQ(ScreenRegistry::global().find("ChatController"), nullptr)
-        << "the chat screen is built: stand one in that fails";
+    testutil::WithdrawnScreen chatScreen("ChatController");
     auto& chat = mgr<ChatMgr>();
     ChatCmd::ChatData d;
     d.chatType = Chat::PERSONAL_CHAT;

@@ -282,9 +282,13 @@ void PropGetController::addNext() {
 }
 
 void PropGetController::onBagEvent(int64_t id) {
+    // A batch of changes comes as one event without an id: every row may
+    // have changed.
+    auto changed = [id](int64_t row) { return id == 0 || row == id; };
     for (auto* node : cells_) {
-        if (auto* prop = dynamic_cast<PropItemCell*>(node); prop && prop->getObjID() == id) prop->refreshNum();
-        if (auto* goods = dynamic_cast<ResourceGoodsItem*>(node); goods && goods->getObjID() == id) goods->refreshNum();
+        if (auto* prop = dynamic_cast<PropItemCell*>(node); prop && changed(prop->getObjID())) prop->refreshNum();
+        if (auto* goods = dynamic_cast<ResourceGoodsItem*>(node); goods && changed(goods->getObjID()))
+            goods->refreshNum();
     }
 }
 
