@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <tuple>
 #include "platform/core/Record.h"
 
@@ -15,6 +16,7 @@
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/menus/MenuCell.h"
+#include "app/kit/players/AllianceApplicationCell.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
@@ -27,6 +29,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Text.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/alliance/AllianceApplication.h"
@@ -407,6 +410,74 @@ TEST_F(AllianceScreensTest, MembersAndNeighboursShowNamesAndTheInviteTabNoErrorT
                 names.push_back(row->nameLabel()->getString());
     EXPECT_EQ(names, (std::vector<std::string>{"Fenwick", "Rosamund", "Aldric"}));
     for (const auto& tip : tips.tips) EXPECT_NE(tip.textKey, "tip_errdefine_201");
+}
+
+// What an officer reads on the player rows' buttons, tab by tab and on the
+// alliance blacklist: every shown button carries its own title, the agree
+// and refuse buttons two different ones.
+TEST_F(AllianceScreensTest, ThePlayerRowsButtonsShowTheirTitlesOnEveryTab) {
+    play(71);
+    auto titlesOf = [](plat::Node& holder) {
+        std::vector<std::vector<std::string>> rows;
+        std::function<void(plat::Node&)> walk = [&](plat::Node& node) {
+            if (auto* row = dynamic_cast<AllianceApplicationCell*>(&node)) {
+                std::vector<std::string> shown;
+                for (auto* b : {row->checkButton(), row->refuseButton(), row->agreeButton()}) {
+                    if (!b->isVisible()) continue;
+                    auto* label = b->getButtonLabel();
+                    shown.push_back(b->getName() + "=" + (label && label->isVisible() ? label->getString() : ""));
+                }
+                rows.push_back(shown);
+                return;
+            }
+            for (const auto& child : node.getChildren()) walk(*child);
+        };
+        walk(holder);
+        return rows;
+    };
+    const std::string invite = "btn_check=" + i18nText("btn_title_invite"),
+                      revoke = "btn_check=" + i18nText("btn_title_revoke"),
+                      refuse = "btn_refuse=" + i18nText("btn_title_refuse"),
+                      agree = "btn_agree=" + i18nText("btn_title_agree");
+    ASSERT_NE(refuse, agree);
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<plat::Node>()> open;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"players to invite", [&] { return kit.show(AllianceApplicationController::create(0)); }, {invite}},
+        {"applicants", [&] { return kit.show(AllianceApplicationController::create(1)); }, {refuse, agree}},
+        {"invitations out", [&] { return kit.show(AllianceApplicationController::create(2)); }, {revoke}},
+        {"the alliance blacklist", [&] { return kit.show(AllianceShieldController::create()); }, {revoke}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = c.open();
+        ASSERT_TRUE(stepUntil([&] { return !titlesOf(*screen).empty(); }));
+        for (const auto& shown : titlesOf(*screen)) EXPECT_EQ(shown, c.buttons);
+    }
+}
+
+// The hub's rows that go to city buildings, its gift button's title and the
+// activeness tasks asked with its other opening requests.
+TEST_F(AllianceScreensTest, TheHubsBuildingRowsGoThroughTheBuildingOpener) {
+    play(71);
+    auto hub = kit.show(AllianceViewController::create());
+    hub->viewDidLoad();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(receivedFor(gc::CMD_GAME_TASK, gc::CTS_REQUEST_ALLIANCE_ACTIVENESS_TASK_LIST).size(), 1u);
+    ASSERT_NE(hub->giftButton()->getButtonLabel(), nullptr);
+    EXPECT_EQ(hub->giftButton()->getButtonLabel()->getString(), i18nText("btn_title_gift"));
+    // The demo city has neither War Halls nor a Market.
+    const size_t shown = tips.tips.size();
+    hub->openRow(AllianceViewController::kBattleRow);
+    ASSERT_EQ(tips.tips.size(), shown + 1);
+    EXPECT_EQ(tips.tips.back().textKey, "tip_warhalls_tip");
+    EXPECT_EQ(tips.tips.back().title, i18nText("tip_default_title"));
+    hub->openRow(AllianceViewController::kMarketRow);
+    ASSERT_EQ(tips.tips.size(), shown + 2);
+    EXPECT_EQ(tips.tips.back().textKey, "no_building_content");
 }
 
 TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {
