@@ -84,10 +84,6 @@ const KnownFault kKnownFaults[] = {
     {"MainCityLayer", "off-screen", "", "the events button's badge at the full-size art's corner"},
     {"MainScene", "off-screen", "", "the events button's badge at the full-size art's corner"},
     // Found by the stricter checks, faults of their screens left for now.
-    {"*", "text", "lab_lang",
-     "the alliance's language shows its constant's name \"ENGLISH\", as the alliance lookup gives it: the texts hold "
-     "no language's own name yet"},
-    {"*", "blank-button", "AllianceApplicationCell/btn_check", "the applicant rows' check buttons show no title"},
     {"FirstPayLayer", "over-widget", "lab_price", "the first-pay page's price captions lie under their buttons"},
     {"RechargeCellCenterLayer", "contrast", "lab_count", "the month-card totals stand out too little from their cell"},
     // What the check's own stage makes, or the game's design: a part of other
@@ -156,8 +152,6 @@ const KnownFault kKnownFaults[] = {
     {"AllianceBulidController", "blank-button", "btn_arrow", "the building row's arrow button is given no icon"},
     {"BuildingListViewController", "blank-button", "btn_building_info",
      "the build list's information button is given no title or icon"},
-    {"CollectCoordinateWindow", "out-of-box", "CollectCoordinateCell/btn_",
-     "the bookmark row's go and delete titles are wider than its buttons"},
     {"GrowUpPlanController", "blank-button", "GrowUpPlanItem/btn_plan",
      "the plan row's button is left without its title"},
     {"ResBlockInfoLayer", "blank-button", "btn_res_info",

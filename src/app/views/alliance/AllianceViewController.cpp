@@ -72,12 +72,13 @@ const Row kMenu[AllianceViewController::kRows] = {
     {"alliance_manage", "icon_alliance_settings.png", VARO_SCREEN("AllianceManageController")},
 };
 
-// Beside the button's upper right corner, on the hub (the button hops).
+// Beside the button's upper right corner, clear of its title, on the hub
+// (the button hops).
 BadgeSlot::Place badgeBeside(const UIPushButton* button, float buttonsY) {
     const float x = button->getPositionX();
     return [x, buttonsY](BadgeLayer& badge, plat::Node&) {
         badge.setAnchorPoint({0.5f, 0.5f});
-        badge.setPosition(x + 70, buttonsY + 22);
+        badge.setPosition(x + 80, buttonsY + 30);
     };
 }
 
@@ -254,8 +255,7 @@ void AllianceViewController::refreshView(std::optional<int64_t> eventAid) {
         image.layer->setPosition(75, 75);
         badgePanel_->addChild(image.layer);
     }
-    setText(language_,
-            i18nText("languageValue_str", {{"value", AllianceLogic::getAllianceLanguageByValue(row.language)}}));
+    setText(language_, i18nText("languageValue_str", {{"value", alliancescreens::languageName(row.language)}}));
     const bool mayApprove = mgr<AllianceBaseMgr>().CheckPositionAuthority(AllianceLogic::Operation::ApproveApply);
     apply_->setButtonEnabled(mayApprove);
     const long long pending = mayApprove && got.value->applylist ? (long long)got.value->applylist->size() : 0;

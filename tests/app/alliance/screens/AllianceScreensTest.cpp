@@ -13,6 +13,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/macros.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/menus/MenuCell.h"
@@ -30,6 +31,7 @@
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Text.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/alliance/AllianceApplication.h"
@@ -478,6 +480,29 @@ TEST_F(AllianceScreensTest, TheHubsBuildingRowsGoThroughTheBuildingOpener) {
     hub->openRow(AllianceViewController::kMarketRow);
     ASSERT_EQ(tips.tips.size(), shown + 2);
     EXPECT_EQ(tips.tips.back().textKey, "no_building_content");
+}
+
+// The alliance language by its name in the player's language, never by its
+// constant's name; a value the game does not know reads as English.
+TEST_F(AllianceScreensTest, TheAllianceLanguageIsNamedInThePlayersLanguage) {
+    play(71);
+    auto hub = kit.show(AllianceViewController::create());
+    hub->viewDidLoad();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(hub->languageLabel()->getString(), "Language: English");
+    struct Case {
+        int64_t value;
+        const char* locale;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{LanguageType::ENGLISH, "en_us", "English"}, Case{LanguageType::ENGLISH, "zh_cn", "英语"},
+          Case{LanguageType::RUSSIAN, "russia", "Русский"}, Case{LanguageType::ARABIC, "arab", "العربية"},
+          Case{LanguageType::GERMAN, "en_us", "German"}, Case{9999, "en_us", "English"}}) {
+        TextCatalogue::shared().setLocale(c.locale);
+        EXPECT_EQ(varo::alliancescreens::languageName(c.value), c.name) << c.value << " " << c.locale;
+    }
+    TextCatalogue::shared().setLocale("en_us");
 }
 
 TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {
