@@ -67,6 +67,13 @@ TEST_F(MonthCardScreensTest, ThePopUpClaimsTheFirstUnclaimedCardAndClosesOnTheNe
     auto window = kit.show(varo::MonthCardPopWindowView::create(), 99);
     EXPECT_EQ(window->cardID(), 123131);
     EXPECT_EQ(window->rewardTiles(), 1u);
+    // A new record that leaves its card to claim (the day turned) keeps it open.
+    int refreshed = 0;
+    auto heard =
+        varo::mgr<varo::RechargeMgr>().addEventListener<varo::RechargeMgr::MonthCardRefresh>([&] { ++refreshed; });
+    varo::mgr<varo::RechargeMgr>().ReqMonthCardData();
+    ASSERT_TRUE(stepUntil([&] { return refreshed == 1; }));
+    EXPECT_FALSE(window->isClosed());
     window->claim();
     ASSERT_TRUE(stepUntil([&] { return window->isClosed(); }));
     EXPECT_EQ(claims(), 1u);

@@ -93,20 +93,31 @@ void HeroFlagMentShop::loadView() {
     list_ = ccs::newListView(p);
     list_->setName("list_pieces");
     addChild(list_, 1);
-    if (const ShopItem::GoodsMap* shop = mgr<ShopMgr>().GetShopInfo(objectCateID::HERO_SHOP)) {
-        if (auto tab = shop->find(0); tab != shop->end())
-            for (const auto& goods : tab->second) {
-                if (goods.result.empty() || HeroLT::getHeroIDByPieceID(goods.result.front().key) != heroID_) continue;
-                auto row = HeroFlagMentShopCell::create(goods);
-                rows_.push_back(row.get());
-                list_->insertCustomItem(row);
-            }
-    }
-    list_->reload();
-    auto refresh = [this] { refreshRows(); };
+    // A shop not at hand yet is asked for; its rows come with its data.
+    if (!fillRows()) mgr<ShopMgr>().ReqShopInfo(objectCateID::HERO_SHOP);
+    auto refresh = [this] {
+        if (rows_.empty())
+            fillRows();
+        else
+            refreshRows();
+    };
     listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::ShopChanged>(refresh);
     listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::PurchaseAnswered>(refresh);
     listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>(refresh);
+}
+
+bool HeroFlagMentShop::fillRows() {
+    const ShopItem::GoodsMap* shop = mgr<ShopMgr>().GetShopInfo(objectCateID::HERO_SHOP);
+    if (!shop) return false;
+    if (auto tab = shop->find(0); tab != shop->end())
+        for (const auto& goods : tab->second) {
+            if (goods.result.empty() || HeroLT::getHeroIDByPieceID(goods.result.front().key) != heroID_) continue;
+            auto row = HeroFlagMentShopCell::create(goods);
+            rows_.push_back(row.get());
+            list_->insertCustomItem(row);
+        }
+    list_->reload();
+    return !rows_.empty();
 }
 
 void HeroFlagMentShop::refreshRows() {
