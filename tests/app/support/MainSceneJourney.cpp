@@ -101,9 +101,11 @@ MainSceneJourney::~MainSceneJourney() {
     varo::app::resetScenesForTests();
 }
 
-void MainSceneJourney::enterMainScene(bool holdPopUps) {
-    loadDemoCity();
+void MainSceneJourney::enterMainScene(bool holdPopUps, const plat::Record& scenario) {
+    loadDemoCity(scenario);
     varo::mgr<varo::PlayerMgr>().SetPayerid(5001);
+    // The kingdom the login's answer names (the demo server's zone 2).
+    varo::mgr<varo::PlayerMgr>().SetKingdom(2);
     // The start of play's six first requests (the buffs among them).
     auto& loading = varo::mgr<varo::DataLoadMgr>();
     loading.ItemCenterCallBack();

@@ -46,8 +46,9 @@ protected:
     ~MainSceneJourney() override;
 
     // The first requests answered, then the main scene; the start-up
-    // pop-ups held or not.
-    void enterMainScene(bool holdPopUps = true);
+    // pop-ups held or not. `scenario`: the demo account or a variant of it
+    // (a player without an alliance, ...).
+    void enterMainScene(bool holdPopUps = true, const plat::Record& scenario = startofplay::demoAccount());
     // `seconds` of the manual clock in short steps, the network answering
     // in between.
     void settle(double seconds);
