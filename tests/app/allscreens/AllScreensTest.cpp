@@ -84,7 +84,6 @@ const KnownFault kKnownFaults[] = {
     {"MainCityLayer", "off-screen", "", "the events button's badge at the full-size art's corner"},
     {"MainScene", "off-screen", "", "the events button's badge at the full-size art's corner"},
     // Found by the stricter checks, faults of their screens left for now.
-    {"FirstPayLayer", "over-widget", "lab_price", "the first-pay page's price captions lie under their buttons"},
     {"RechargeCellCenterLayer", "contrast", "lab_count", "the month-card totals stand out too little from their cell"},
     // What the check's own stage makes, or the game's design: a part of other
     // screens opened alone over the city, the city under the main screen.
