@@ -97,6 +97,16 @@ UIButton& UIButton::setButtonLabelString(const std::string& text) {
     return *this;
 }
 
+UIButton& UIButton::fitButtonLabels(float width) {
+    if (width <= 0) return *this;
+    for (auto& [state, label] : labels_) {
+        if (!label) continue;
+        const float w = label->getContentSize().width;
+        label->setScale(w > width && w > 0 ? width / w : 1.f);
+    }
+    return *this;
+}
+
 UIButton& UIButton::setButtonLabelString(const std::string& state, const std::string& text) {
     if (plat::Label* l = getButtonLabel(state)) l->setString(text);
     return *this;

@@ -70,6 +70,9 @@ public:
     plat::Label* getButtonLabel(const std::string& state) const;
     // The text alone sets every label's text.
     UIButton& setButtonLabelString(const std::string& text);
+    // Shrinks each title wider than `width` to that width (a long title in
+    // another language on a small button).
+    UIButton& fitButtonLabels(float width);
     UIButton& setButtonLabelString(const std::string& state, const std::string& text);
     UIButton& setTitleColor(plat::Color color);
     UIButton& setTitleColor(const std::string& state, plat::Color color);

@@ -193,6 +193,13 @@ TEST_F(PushButtonTest, AStateWithoutItsOwnImageOrLabelShowsTheDefaultOnes) {
     EXPECT_EQ(untitled->getButtonLabel()->getParent(), untitled.get());
     untitled->setButtonLabelString("Delete");
     EXPECT_EQ(untitled->getButtonLabel()->getString(), "Delete");
+
+    // A title wider than the button shrinks to it; one that fits keeps its size.
+    const float full = untitled->getButtonLabel()->getContentSize().width;
+    untitled->fitButtonLabels(full / 2);
+    EXPECT_FLOAT_EQ(untitled->getButtonLabel()->getScale(), 0.5f);
+    untitled->fitButtonLabels(full * 2);
+    EXPECT_FLOAT_EQ(untitled->getButtonLabel()->getScale(), 1.f);
 }
 
 TEST_F(PushButtonTest, EnablingSendsAStateChangeOnlyWhenTheStateChanges) {

@@ -10,7 +10,6 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
-#include "platform/engine/Label.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -48,8 +47,7 @@ void CollectCoordinateCell::init(const PlayerCmd::Site& site) {
         b->setButtonSize(150, 50);
         b->setButtonLabelString(i18nText(key));
         // A long title ("Go to Position") shrinks to the button's width.
-        if (auto* title = b->getButtonLabel(); title && title->getContentSize().width > kCollectButtonTitleWidth)
-            title->setScale(kCollectButtonTitleWidth / title->getContentSize().width);
+        b->fitButtonLabels(kCollectButtonTitleWidth);
         b->setPosition(arab ? kWidth - x : x, kHeight / 2);
         functionCommon::registerButtonEvent(
             b.get(), plat::weakly(this, [fn](CollectCoordinateCell& self, UIButton&) { (self.*fn)(); }));
