@@ -52,7 +52,17 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
         t->setVisible(false);
     if (auto* bg = widgets_.get("img_num_bg")) bg->setPosition(bg->getPositionX(), bg->getPositionY() - kNumberDrop);
     if (auto* b = widgets_.get<UIButton>("btn_buy")) {
-        b->setButtonLabelString(i18nText("items_lab_buy"));
+        // The price with its gold icon is the button's caption: they move
+        // onto the button, where they stay as it is drawn and pressed.
+        for (const char* name : {"img_gold", "lab_gold"}) {
+            plat::Node* part = widgets_.get(name);
+            if (!part || !part->getParent()) continue;
+            const plat::Vec2 world = part->getParent()->convertToWorldSpace(part->getPosition());
+            auto keep = part->shared_from_this();
+            part->removeFromParent();
+            part->setPosition(b->convertToNodeSpace(world));
+            b->addChild(keep, 4);
+        }
         functionCommon::bindButton(b, this, &HeroFlagMentShopCell::btnBuyCallback);
     }
     refreshNum();
