@@ -505,6 +505,19 @@ TEST_F(AllianceScreensTest, TheAllianceLanguageIsNamedInThePlayersLanguage) {
     TextCatalogue::shared().setLocale("en_us");
 }
 
+// Opened before the own alliance's members came: the transfer asks for them
+// and lists them once they arrive.
+TEST_F(AllianceScreensTest, TheTransferOpenedBeforeTheMembersListsThemOnceTheyCome) {
+    connectTo(startofplay::demoAccount());
+    mgr<PlayerMgr>().SetPayerid(kSelf);
+    mgr<AllianceBaseMgr>().Init();
+    auto demise = kit.show(AllianceDemiseController::create());
+    EXPECT_TRUE(demise->cells().empty());
+    ASSERT_TRUE(stepUntil([&] { return demise->cells().size() == 11; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(demise->cells().size(), 11u) << "filled once";
+}
+
 TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {
     play(71);
     for (int64_t post : {2509, 2510, 2511, 2512}) {
