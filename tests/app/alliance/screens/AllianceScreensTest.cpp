@@ -3,6 +3,7 @@
 // search, the create form's checks, over loopback on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <tuple>
@@ -27,7 +28,9 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/httpnet/DownloaderManager.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/player/RankingMgr.h"
 #include "app/models/player/other/OtherMgr.h"
+#include "app/support/MainSceneJourney.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
@@ -309,6 +312,37 @@ TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
     EXPECT_EQ(lang->getLanguageValue(), 18);
     lang->step(1);
     EXPECT_EQ(lang->getLanguageValue(), 0);
+}
+
+// The own alliance reads alike in the join list, on its hub and on its card:
+// members (with the limit), power and gift level.
+TEST_F(AllianceScreensTest, TheOwnAlliancesFiguresAgreeInTheJoinListTheHubAndTheCard) {
+    play(71);
+    auto& ranking = mgr<RankingMgr>();
+    ranking.ReqRankingList(WholeDefine::RankingListType::RL_PowerRank);
+    ASSERT_TRUE(stepUntil([&] { return ranking.GetRankList(WholeDefine::RankingListType::RL_PowerRank) != nullptr; }));
+    const RankCmd::Row* own = nullptr;
+    for (const auto& row : ranking.GetRankList(WholeDefine::RankingListType::RL_PowerRank)->rankingList)
+        if (row.id == 71) own = &row;
+    ASSERT_NE(own, nullptr);
+    auto cell = kit.show(AllianceListCell::create(*own));
+    const auto listed = testutil::textsShownIn(*cell);
+    auto hub = kit.show(AllianceViewController::create());
+    hub->viewDidLoad();
+    auto card = kit.show(AllianceInfoController::create());
+    card->viewDidLoad();
+    ASSERT_TRUE(stepUntil([&] { return card->hasRow(); }));
+    ASSERT_TRUE(settle());
+    const std::string members = hub->membersLabel()->getString(), power = hub->powerLabel()->getString();
+    EXPECT_EQ(card->membersLabel()->getString().substr(0, members.size() + 1), members + "/");
+    EXPECT_EQ(card->powerLabel()->getString(), power);
+    auto shows = [&](const std::string& text) { return std::find(listed.begin(), listed.end(), text) != listed.end(); };
+    EXPECT_TRUE(shows(cell->memberLabel()->getString()));
+    EXPECT_EQ(cell->memberLabel()->getString(),
+              i18nText("str_member_num", {{"value", card->membersLabel()->getString()}}));
+    EXPECT_TRUE(shows(i18nText("worldmap_power", {{"power", power}}))) << power;
+    const std::string gift = hub->giftLevelLabel()->getString();
+    EXPECT_TRUE(shows(i18nText("gift_level") + ":" + gift.substr(gift.rfind(' ') + 1))) << gift;
 }
 
 TEST_F(AllianceScreensTest, TheCardOfTheOwnAllianceAsksAfreshAndHidesTheApplyButton) {
