@@ -254,6 +254,24 @@ std::function<plat::Node*()> MainSceneJourney::widgetIn(const std::string& holde
     };
 }
 
+std::function<plat::Node*()> MainSceneJourney::inRowShowing(const std::string& row, const std::string& text,
+                                                            const std::string& name) const {
+    return [this, row, text, name]() -> plat::Node* {
+        std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
+            for (const auto& child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (child->getName() == row)
+                    for (const auto& shown : textsShownIn(*child))
+                        if (shown.find(text) != std::string::npos) return namedIn(child.get(), name);
+                if (auto* found = look(child.get())) return found;
+            }
+            return nullptr;
+        };
+        plat::Node* shown = front();
+        return shown ? look(shown) : nullptr;
+    };
+}
+
 std::function<plat::Node*()> MainSceneJourney::cityBuilding(int64_t tag) const {
     return [tag]() -> plat::Node* {
         auto* main = varo::gMainLayer();

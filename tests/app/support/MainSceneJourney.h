@@ -105,6 +105,10 @@ protected:
     // front, or within the first widget named `holder` there.
     std::function<plat::Node*()> widget(const std::string& name) const;
     std::function<plat::Node*()> widgetIn(const std::string& holder, const std::string& name) const;
+    // The widget named `name` in the first row named `row` on the front
+    // whose shown texts hold `text` (a part of one).
+    std::function<plat::Node*()> inRowShowing(const std::string& row, const std::string& text,
+                                              const std::string& name) const;
     // The city's building on the slot of that tag, brought into the middle
     // of the view as a player's drag brings it.
     std::function<plat::Node*()> cityBuilding(int64_t tag) const;

@@ -13,29 +13,8 @@
 
 namespace {
 
-using testutil::textsShownIn;
-
 class AllianceJourneys : public testutil::MainSceneJourney {
 protected:
-    // The button named `button` in the first row named `row` on the front
-    // whose shown texts hold `text`.
-    std::function<plat::Node*()> inRowShowing(const std::string& row, const std::string& text,
-                                              const std::string& button) const {
-        return [this, row, text, button]() -> plat::Node* {
-            std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
-                for (const auto& child : node->getChildren()) {
-                    if (!child->isVisible()) continue;
-                    if (child->getName() == row)
-                        for (const auto& shown : textsShownIn(*child))
-                            if (shown.find(text) != std::string::npos) return testutil::namedIn(child.get(), button);
-                    if (auto* found = look(child.get())) return found;
-                }
-                return nullptr;
-            };
-            plat::Node* shown = front();
-            return shown ? look(shown) : nullptr;
-        };
-    }
     static plat::Record withoutAlliance() {
         plat::Record scenario = startofplay::demoAccount();
         scenario["state"]["allianceAid"] = 0;
