@@ -106,13 +106,16 @@ struct PurchaseServer::Impl {
              {"action", "STC_MOREMONEY_RECHARGE_BACK"},
              {"target", credit.player},
              {"raw", plat::Record::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}});
-        game.pushToAll({{"cmd", "CMD_STORE_HOUSE"},
-                        {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
-                        {"target", credit.player},
-                        {"pbtype", "tutorial.StoreHouseMsg"},
-                        {"record",
-                         {{"item", plat::Record::array({{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}},
-                                                         {"Count", credit.gold}}})}}}});
+        game.pushToAll(
+            {{"cmd", "CMD_STORE_HOUSE"},
+             {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+             {"target", credit.player},
+             {"pbtype", "tutorial.StoreHouseMsg"},
+             {"record",
+              {{"item", plat::Record::array(
+                            {{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}}, {"Count", credit.gold}},
+                             // VIP points, one a diamond bought.
+                             {{"objectid", {{"ObjectID", 355}, {"PrivateID", 0}}}, {"Count", credit.gold}}})}}}});
         return answer(200, "1,credited");
     }
 };

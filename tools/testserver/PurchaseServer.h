@@ -1,8 +1,8 @@
 #pragma once
 // The purchase server of the local test server, on its HTTP side: it checks
 // a desktop store's receipt (signed with the store's test key), credits
-// each receipt id once and pushes the credit and the diamonds to the game
-// connection. It answers "1,..." for a credit (also for a receipt credited
+// each receipt id once and pushes the credit, the diamonds and as many VIP
+// points to the game connection. It answers "1,..." for a credit (also for a receipt credited
 // before, with no second credit) and "0,..." for a refusal (a forged or
 // mismatched receipt, an unknown pack). Scenario key:
 //

@@ -97,6 +97,16 @@ UIButton& UIButton::setButtonLabelString(const std::string& text) {
     return *this;
 }
 
+UIButton& UIButton::fitButtonLabels(float width) {
+    if (width <= 0) return *this;
+    for (auto& [state, label] : labels_) {
+        if (!label) continue;
+        const float w = label->getContentSize().width;
+        label->setScale(w > width && w > 0 ? width / w : 1.f);
+    }
+    return *this;
+}
+
 UIButton& UIButton::setButtonLabelString(const std::string& state, const std::string& text) {
     if (plat::Label* l = getButtonLabel(state)) l->setString(text);
     return *this;
@@ -116,14 +126,6 @@ UIButton& UIButton::setTitleColor(const std::string& state, plat::Color color) {
 void UIButton::setTitleFontSize(float size) {
     for (auto& [state, label] : labels_)
         if (label) label->setSystemFontSize(size);
-}
-
-void UIButton::fitTitleWidth(float width) {
-    for (auto& [state, label] : labels_) {
-        if (!label) continue;
-        label->setScale(1);
-        if (const float w = label->getContentSize().width; w > width && width > 0) label->setScale(width / w);
-    }
 }
 
 void UIButton::setButtonLabelOffset(float x, float y) {

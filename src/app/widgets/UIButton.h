@@ -70,13 +70,13 @@ public:
     plat::Label* getButtonLabel(const std::string& state) const;
     // The text alone sets every label's text.
     UIButton& setButtonLabelString(const std::string& text);
+    // Shrinks each title wider than `width` to that width (a long title in
+    // another language on a small button).
+    UIButton& fitButtonLabels(float width);
     UIButton& setButtonLabelString(const std::string& state, const std::string& text);
     UIButton& setTitleColor(plat::Color color);
     UIButton& setTitleColor(const std::string& state, plat::Color color);
     void setTitleFontSize(float size);
-    // Each state's title wider than `width` shrinks to it (a long translation
-    // on a button sized for the short one).
-    void fitTitleWidth(float width);
     plat::Vec2 getButtonLabelOffset() const { return labelOffset_; }
     void setButtonLabelOffset(float x, float y);
     int getButtonLabelAlignment() const { return labelAlign_; }

@@ -23,7 +23,7 @@ LogState& state() {
 }  // namespace
 
 namespace detail {
-std::atomic<LogLevel> logThreshold{LogLevel::Debug};
+std::atomic<LogLevel> logThreshold{kDefaultLogLevel};
 }
 
 void setLogLevel(LogLevel lowest) { detail::logThreshold.store(lowest, std::memory_order_relaxed); }

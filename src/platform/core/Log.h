@@ -21,6 +21,14 @@ public:
     virtual void write(LogLevel level, std::string_view line) = 0;
 };
 
+// A player build keeps debug lines (request records with players' names
+// and texts among them) out of its log; a developer build shows them.
+#ifdef VARO_RELEASE_BUILD
+inline constexpr LogLevel kDefaultLogLevel = LogLevel::Info;
+#else
+inline constexpr LogLevel kDefaultLogLevel = LogLevel::Debug;
+#endif
+
 namespace detail {
 extern std::atomic<LogLevel> logThreshold;
 }

@@ -339,6 +339,44 @@ TEST_F(ActivityMgrTest, TheServerClockInAZoneWithDaylightSaving) {
     tzset();
 }
 
+// Device zones east and west of Greenwich: a reply that says the device's
+// own wall time leaves the seconds where the device clock had them, and one
+// an hour ahead moves them by that hour only; the text is the server's.
+TEST_F(ActivityMgrTest, TheServerClockRunsOnWithoutAJumpByTheDeviceZone) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    play();
+    for (const char* zone : {"JST-9", "EST5"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        events().clearData();
+        const int64_t before = events().getServerTimeSeconds();
+        ASSERT_EQ(before, varo::TimerItem::deviceSecond()) << zone;
+        const std::time_t now = before;
+        std::tm local{};
+        localtime_r(&now, &local);
+        char wall[32];
+        std::strftime(wall, sizeof wall, "%Y-%m-%d %H:%M:%S", &local);
+        events().RequestServerTimeRsp({wall});
+        EXPECT_EQ(events().getServerTimeSeconds(), before) << zone << ": no jump when the reply arrives";
+        EXPECT_EQ(events().getServerTimeStr(), wall) << zone;
+        clock.advance(5);
+        EXPECT_EQ(events().getServerTimeSeconds(), before + 5) << zone;
+
+        local.tm_hour = (local.tm_hour + 1) % 24;
+        std::strftime(wall, sizeof wall, "%Y-%m-%d %H:%M:%S", &local);
+        if (local.tm_hour == 0) continue;  // the hour ahead is on the next day: the text above does not say it
+        events().RequestServerTimeRsp({wall});
+        EXPECT_EQ(events().getServerTimeSeconds(), before + 3600) << zone;
+        EXPECT_EQ(events().getServerTimeStr(), wall) << zone;
+    }
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
 TEST(ServerClockRule, TextsAndSeconds) {
     struct Case {
         const char* text;

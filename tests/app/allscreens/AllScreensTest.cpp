@@ -85,11 +85,6 @@ const KnownFault kKnownFaults[] = {
     {"MainCityLayer", "off-screen", "", "the events button's badge at the full-size art's corner"},
     {"MainScene", "off-screen", "", "the events button's badge at the full-size art's corner"},
     // Found by the stricter checks, faults of their screens left for now.
-    {"*", "text", "lab_lang",
-     "the alliance's language shows its constant's name \"ENGLISH\", as the alliance lookup gives it: the texts hold "
-     "no language's own name yet"},
-    {"*", "blank-button", "AllianceApplicationCell/btn_check", "the applicant rows' check buttons show no title"},
-    {"FirstPayLayer", "over-widget", "lab_price", "the first-pay page's price captions lie under their buttons"},
     {"RechargeCellCenterLayer", "contrast", "lab_count", "the month-card totals stand out too little from their cell"},
     // What the check's own stage makes, or the game's design: a part of other
     // screens opened alone over the city, the city under the main screen.
@@ -139,9 +134,6 @@ const KnownFault kKnownFaults[] = {
      "the resource row's go button is given no title"},
     {"PrisonViewController", "blank-button", "btn_detail", "the prisoner row's detail button is given no title"},
     {"*", "blank-button", "button_goto", "the recommended task's go button is given no title"},
-    {"CollectCoordinateWindow", "out-of-box", "CollectCoordinateCell/btn_",
-     "the bookmark row's buttons are given a size while their art and titles are drawn around their corner: the "
-     "titles stand half a button off the buttons' boxes"},
     {"GrowUpPlanController", "blank-button", "GrowUpPlanItem/btn_plan",
      "the plan row's button is left without its title"},
     {"ResourceGetController", "blank-button", "prop_item_cell/btn_buy",

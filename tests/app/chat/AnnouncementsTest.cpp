@@ -201,5 +201,21 @@ TEST_F(AnnouncementsTest, ANoticeOfTheLoginGoesToTheEndUntilTheGameIsHome) {
     EXPECT_FALSE(tp::isPopRunning());
 }
 
+// A headless run or a test without the banner view: each text is logged and
+// counts as shown at once, one after the other, and the queue empties.
+TEST_F(AnnouncementsTest, WithoutABannerViewTheNoticesPassOneByOne) {
+    tp::setBannerMaker({});
+    varo::global().gameStatus = Status::EnterLogin;
+    for (const char* text : {"one", "two", "three"}) tp::addTopPop(text);
+    varo::global().gameStatus = Status::Home;
+    tp::runNextPopLogin();
+    EXPECT_TRUE(tp::contentList().empty());
+    EXPECT_FALSE(tp::isPopRunning());
+    for (const char* text : {"one", "two", "three"}) EXPECT_TRUE(log.contains(text)) << text;
+    tp::addTopPop("four");
+    EXPECT_TRUE(tp::contentList().empty());
+    EXPECT_FALSE(tp::isPopRunning());
+}
+
 }  // namespace
 }  // namespace chat_test

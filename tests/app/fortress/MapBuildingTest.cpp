@@ -105,8 +105,9 @@ TEST_F(MapBuildingTest, RowsAndButtonsFollowTheFortressTheFundAndTheCount) {
          true},
         {"level 4 at its limit of 1", 4, 1, varo::i18nText("fortress_level_turret_1", {{"level", 4}}), true, false,
          false, false},
+        // Above the limit the row says so; the gold button stays for the server to answer.
         {"level 6 above a limit of 2", 6, 3, varo::i18nText("fortress_level_turret_1", {{"level", 6}}), true, false,
-         false, false},
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

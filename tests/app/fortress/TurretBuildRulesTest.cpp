@@ -22,8 +22,9 @@ TEST(TurretBuildRulesTest, RowsAndButtonsFollowFundLevelAndCount) {
         {"fund 0, cost 0", {0, 3, 1, 0, 0, 10000}, false, true, true, false, true},
         {"fund below cost", {99999, 3, 1, 0, 100000, 10000}, false, true, true, false, true},
         {"at the limit", {100000, 4, 1, 1, 100000, 10000}, true, true, false, false, false},
-        {"above a limit that fell", {100000, 4, 1, 2, 100000, 10000}, true, true, false, false, false},
+        {"above a limit that fell", {100000, 4, 1, 2, 100000, 10000}, true, true, false, true, true},
         {"limit 0", {100000, 3, 0, 0, 100000, 10000}, true, true, false, false, false},
+        {"limit 0, one built", {100000, 3, 0, 1, 100000, 10000}, true, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 // picking the unclaimed card and closing on the new record; and the rules
 // the views share.
 #include "app/Mgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/gViewEvent.h"
@@ -12,6 +13,7 @@
 #include "app/views/recharge/MonthCardViews.h"
 #include "app/views/recharge/RechargeRules.h"
 #include "app/widgets/UIButton.h"
+#include "platform/engine/Label.h"
 
 namespace recharge {
 namespace {
@@ -55,7 +57,11 @@ TEST_F(MonthCardScreensTest, HeldCardsAreListedWithTheirTitlesAndClaimButtons) {
         EXPECT_TRUE(monthCardFindIn(screen->items()[c.row], "panel_tip")->isVisible()) << "days left on a held card";
         EXPECT_EQ(screen->items()[c.row]->rewardIcons(), 1u);
     }
-    EXPECT_TRUE(monthCardFindIn(screen->items()[0], "lab_totals"));
+    // The totals line shows its figures: 31 days of the card's 100 diamonds.
+    auto* totals = dynamic_cast<plat::Label*>(monthCardFindIn(screen->items()[0], "lab_totals"));
+    ASSERT_TRUE(totals);
+    EXPECT_NE(totals->getString().find("3100"), std::string::npos) << totals->getString();
+    EXPECT_NE(totals->getString().find(varo::DescriptionLT::GetName(342)), std::string::npos) << totals->getString();
     screen->items()[1]->tapButton();
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(claims(), 0u) << "a claimed card asks nothing";
@@ -67,6 +73,13 @@ TEST_F(MonthCardScreensTest, ThePopUpClaimsTheFirstUnclaimedCardAndClosesOnTheNe
     auto window = kit.show(varo::MonthCardPopWindowView::create(), 99);
     EXPECT_EQ(window->cardID(), 123131);
     EXPECT_EQ(window->rewardTiles(), 1u);
+    // A new record that leaves its card to claim (the day turned) keeps it open.
+    int refreshed = 0;
+    auto heard =
+        varo::mgr<varo::RechargeMgr>().addEventListener<varo::RechargeMgr::MonthCardRefresh>([&] { ++refreshed; });
+    varo::mgr<varo::RechargeMgr>().ReqMonthCardData();
+    ASSERT_TRUE(stepUntil([&] { return refreshed == 1; }));
+    EXPECT_FALSE(window->isClosed());
     window->claim();
     ASSERT_TRUE(stepUntil([&] { return window->isClosed(); }));
     EXPECT_EQ(claims(), 1u);

@@ -1,8 +1,9 @@
-// A pack as a player buys it, over loopback to the demo account (the
-// featured timed pack of $4.99 with 600 diamonds; two recharge vouchers
-// held) with the demo's purchase server on loopback HTTP and the desktop
-// store: the side bar's recharge button, the pack's window, its buy, the
-// voucher choice before the charge, and the credit.
+// Purchases as a player makes them, over loopback to the demo account with
+// the demo's purchase server on loopback HTTP and the desktop store: the
+// side bar's featured timed pack of $4.99 with 600 diamonds (two recharge
+// vouchers held: the voucher choice before the charge) and its credit; the
+// header's recharge button, the recharge page, a pack's price button, and
+// the gold and the VIP points the credit brings.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,11 +12,13 @@
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
+#include "app/constant/objectCate.h"
 #include "app/kit/platform/sdkmodule.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/PurchaseReceipts.h"
 #include "app/support/DemoServers.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/views/login/ScreenLoginViews.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/core/Paths.h"
 #include "platform/store/Settings.h"
@@ -46,9 +49,11 @@ protected:
         closeTips();
         // The platform's store reports reach the purchases as in the client,
         // whose game top the reports of a new start go through.
-        if (!varo::gModuleMgr().hasObject("gametop"))
-            varo::gModuleMgr().setObject(
-                "gametop", varo::ModuleCatalogue::global().coreObject("gametop")->make(varo::gModuleMgr()));
+        auto& registry = varo::gModuleMgr();
+        if (!registry.hasObject("gametop")) {
+            registry.provide<varo::GameTopViews>(&varo::screenLoginViews());
+            registry.setObject("gametop", varo::ModuleCatalogue::global().coreObject("gametop")->make(registry));
+        }
         varo::sdkmodule::resetForTests();
         varo::sdkmodule::install();
         // The purchase server beside the game server, as the demo runs it.
@@ -76,6 +81,8 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
+    static int64_t goods(int64_t id) { return varo::mgr<varo::PlayerMgr>().GetGoodsCount(id); }
+
     std::filesystem::path dir_;
     std::string oldWritable_;
     std::optional<std::string> oldPayHost_;
@@ -108,6 +115,29 @@ TEST_F(RechargeJourneys, TheFeaturedPackToItsCredit) {
         {"close the pack", widget("btn_close"), "", {"1,880"}, "", [this] { return windows().empty(); }, ""},
     });
     EXPECT_EQ(purchases_->counts().credited, 1);
+}
+
+TEST_F(RechargeJourneys, APackBoughtOnTheRechargePageBringsItsGoldAndVipPoints) {
+    const int64_t gold = goods(varo::objectCateID::GOLD), points = goods(varo::objectCateID::VIP_EXP);
+    walk({
+        {"the header's recharge button", widget("btn_recharge"), "FirstPayLayer", {"$0.99"}, "", {}, ""},
+        {"the first-purchase pack's price",
+         inRowShowing("FirstPayCell", "$0.99", "btn_recharge"),
+         "FirstPayLayer",
+         {"$0.99"},
+         "RechargeVoucherLayer",
+         {},
+         ""},
+        {"buy in the voucher window",
+         widget("btn_recharge"),
+         "FirstPayLayer",
+         {},
+         "",
+         [&] { return goods(varo::objectCateID::GOLD) > gold; },
+         ""},
+    });
+    EXPECT_EQ(goods(varo::objectCateID::GOLD), gold + 66) << "pack 123101: 60 and 6 more on the first purchase";
+    EXPECT_GT(goods(varo::objectCateID::VIP_EXP), points);
 }
 
 }  // namespace

@@ -228,9 +228,23 @@ TEST(RechargeRules, EachPurchaseGoesToItsPayeeByIdAndPlatform) {
         EXPECT_EQ(RechargeMgr::payeeFor(c.id, c.android, c.product), c.payee) << c.id << " " << c.android;
 }
 
-TEST(RechargeRules, TheWebPageIsSignedOverSeparatedFieldsAndNeedsItsWord) {
-    EXPECT_NE(RechargeMgr::webSignature(1, 23, 123120, "word"), RechargeMgr::webSignature(12, 3, 123120, "word"));
-    EXPECT_EQ(RechargeMgr::webSignature(12, 5000, 123120, "word").size(), 32u);
+TEST(RechargeRules, TheWebPageSignsTheFieldsRunTogetherAndNeedsItsWord) {
+    // The digests of the texts the payment page checks: game 6, server,
+    // player, recharge id and the word with nothing between them.
+    struct Case {
+        int64_t server, player, recharge;
+        const char* word;
+        const char* digest;
+    };
+    for (const Case& c : {Case{12, 5000, 123120, "abcdefghi", "5e879a189ceba5ae935d5a14e73b6e4f"},
+                          Case{1, 500, 123117, "abcdefghi", "b64b008e95d2c4fa35f3ea6602e06bdf"},
+                          Case{1, 12, 123120, "word", "771f9fee83f6be027f082e1b417948d7"},
+                          // The page's own form runs server 1 with player 23 and
+                          // server 12 with player 3 into one text.
+                          Case{1, 23, 123120, "word", "49e10a048e008d1b5bd946e39c7ad723"},
+                          Case{12, 3, 123120, "word", "49e10a048e008d1b5bd946e39c7ad723"}})
+        EXPECT_EQ(RechargeMgr::webSignature(c.server, c.player, c.recharge, c.word), c.digest)
+            << c.server << " " << c.player << " " << c.recharge;
     auto& settings = plat::Settings::shared();
     settings.remove(RechargeMgr::kWebPayHostKey);
     settings.remove(RechargeMgr::kWebPaySignWordKey);

@@ -117,8 +117,8 @@ MainSceneJourney::~MainSceneJourney() {
     varo::app::resetScenesForTests();
 }
 
-void MainSceneJourney::enterMainScene(bool holdPopUps) {
-    loadDemoCity();
+void MainSceneJourney::enterMainScene(bool holdPopUps, const plat::Record& scenario) {
+    loadDemoCity(scenario);
     // As the login's role choice does: the demo player of kingdom 2.
     varo::mgr<varo::PlayerMgr>().SetPayerid(5001);
     varo::mgr<varo::PlayerMgr>().SetKingdom(2);
@@ -401,6 +401,24 @@ plat::Node* broughtIntoView(plat::Node* node) {
     return node;
 }
 }  // namespace
+
+std::function<plat::Node*()> MainSceneJourney::inRowShowing(const std::string& row, const std::string& text,
+                                                            const std::string& name) const {
+    return [this, row, text, name]() -> plat::Node* {
+        std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
+            for (const auto& child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (child->getName() == row)
+                    for (const auto& shown : textsShownIn(*child))
+                        if (shown.find(text) != std::string::npos) return namedIn(child.get(), name);
+                if (auto* found = look(child.get())) return found;
+            }
+            return nullptr;
+        };
+        plat::Node* shown = front();
+        return shown ? look(shown) : nullptr;
+    };
+}
 
 std::function<plat::Node*()> MainSceneJourney::cityBuilding(int64_t tag) const {
     return [tag]() -> plat::Node* {

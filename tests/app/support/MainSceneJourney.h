@@ -46,8 +46,9 @@ protected:
     ~MainSceneJourney() override;
 
     // The first requests answered, then the main scene; the start-up
-    // pop-ups held or not.
-    void enterMainScene(bool holdPopUps = true);
+    // pop-ups held or not. `scenario`: the demo account or a variant of it
+    // (a player without an alliance, ...).
+    void enterMainScene(bool holdPopUps = true, const plat::Record& scenario = startofplay::demoAccount());
     // `seconds` of the manual clock in short steps, the network answering
     // in between.
     void settle(double seconds);
@@ -104,6 +105,10 @@ protected:
     // front, or within the first widget named `holder` there.
     std::function<plat::Node*()> widget(const std::string& name) const;
     std::function<plat::Node*()> widgetIn(const std::string& holder, const std::string& name) const;
+    // The widget named `name` in the first row named `row` on the front
+    // whose shown texts hold `text` (a part of one).
+    std::function<plat::Node*()> inRowShowing(const std::string& row, const std::string& text,
+                                              const std::string& name) const;
     // The first widget of that name on the front that shows the text (one
     // of the texts at or below it, whole).
     std::function<plat::Node*()> widgetShowing(const std::string& name, const std::string& text) const;

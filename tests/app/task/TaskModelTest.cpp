@@ -58,7 +58,7 @@ TEST_F(TaskModel, AListIsOrderedByStateCountedAndMarkedForVipInTheStoredItems) {
         {3, 0, {3, 2, 0, 1}, false},     // no VIP: as the server said
         {3, 3600, {3, 2, 0, 1}, false},  // VIP at a level without the privilege
         {7, 3600, {3, 2, 4, 4}, true},   // the privilege: marked
-        {7, 0, {3, 2, 0, 1}, false},     // VIP ended: the mark ends with it
+        {7, 0, {3, 2, 4, 4}, false},     // VIP ended: the stored mark stays until the next list
     };
     for (const auto& c : cases) {
         setVip(c.level, c.activation);

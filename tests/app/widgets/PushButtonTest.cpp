@@ -193,6 +193,13 @@ TEST_F(PushButtonTest, AStateWithoutItsOwnImageOrLabelShowsTheDefaultOnes) {
     EXPECT_EQ(untitled->getButtonLabel()->getParent(), untitled.get());
     untitled->setButtonLabelString("Delete");
     EXPECT_EQ(untitled->getButtonLabel()->getString(), "Delete");
+
+    // A title wider than the button shrinks to it; one that fits keeps its size.
+    const float full = untitled->getButtonLabel()->getContentSize().width;
+    untitled->fitButtonLabels(full / 2);
+    EXPECT_FLOAT_EQ(untitled->getButtonLabel()->getScale(), 0.5f);
+    untitled->fitButtonLabels(full * 2);
+    EXPECT_FLOAT_EQ(untitled->getButtonLabel()->getScale(), 1.f);
 }
 
 // A title shrinks to the width asked for in every state, and a shorter one
@@ -203,11 +210,11 @@ TEST_F(PushButtonTest, ATitleWiderThanItsRoomShrinksToItAndAShortOneStaysWhole) 
     b->setButtonLabel(UIPushButton::DISABLED, plat::Label::createWithSystemFont("To the coordinates", "", 20));
     const float full = b->getButtonLabel()->getContentSize().width;
     ASSERT_GT(full, 60);
-    b->fitTitleWidth(60);
+    b->fitButtonLabels(60);
     for (const auto* label : {b->getButtonLabel(), b->getButtonLabel(UIPushButton::DISABLED)})
         EXPECT_NEAR(label->getContentSize().width * label->getScaleX(), 60, 0.01);
     b->setButtonLabelString("Go");
-    b->fitTitleWidth(60);
+    b->fitButtonLabels(60);
     EXPECT_FLOAT_EQ(b->getButtonLabel()->getScaleX(), 1);
 }
 

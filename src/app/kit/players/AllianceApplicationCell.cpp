@@ -96,6 +96,8 @@ void AllianceApplicationCell::init(int type, int64_t pid) {
             inviting_->setString(i18nText("alliance_inviting"));
         }
     }
+    // The titles of the longer languages shrink to the buttons.
+    for (auto* b : {check_, refuse_, agree_}) b->fitButtonLabels(b->getButtonSize().width - 12);
     handle_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (pid_ != 0 && e.PlayerID == pid_) initData();
     });

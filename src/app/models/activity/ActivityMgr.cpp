@@ -271,7 +271,7 @@ void ActivityMgr::RequestServerTimeRsp(const ActivityCmd::ServerTime& reply) {
         plat::logErrorf("ActivityMgr: server time \"{}\" is not a date and time; the clock stays", reply.beginTime);
         return;
     }
-    midnightSeconds_ = ServerClock::secondsToMidnight(clock_.seconds(now));
+    midnightSeconds_ = ServerClock::secondsToMidnight(clock_.wallSeconds(now));
     // The earlier timer goes without running.
     refreshTimer_ =
         plat::sharedScheduler().performWithDelay([this] { onMidnight(); }, static_cast<double>(midnightSeconds_), this);

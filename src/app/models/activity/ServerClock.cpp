@@ -36,6 +36,21 @@ Civil civilFromDays(int64_t z) {
     return {yoe + era * 400 + (m <= 2), m, d};
 }
 
+struct WallTime {
+    Civil date;
+    int64_t ofDay;  // seconds since that day's midnight
+};
+
+WallTime wallTimeOf(int64_t seconds) {
+    int64_t days = seconds / kDay;
+    int64_t rest = seconds % kDay;
+    if (rest < 0) {
+        rest += kDay;
+        --days;
+    }
+    return {civilFromDays(days), rest};
+}
+
 std::vector<int64_t> numbersOf(std::string_view text, std::vector<char>* separators) {
     std::vector<int64_t> numbers;
     bool inNumber = false;
@@ -83,13 +98,9 @@ std::optional<int64_t> ServerClock::wallSecondsOfDate(std::string_view text) {
 }
 
 std::string ServerClock::wallText(int64_t seconds) {
-    int64_t days = seconds / kDay;
-    int64_t rest = seconds % kDay;
-    if (rest < 0) {
-        rest += kDay;
-        --days;
-    }
-    const Civil c = civilFromDays(days);
+    const WallTime w = wallTimeOf(seconds);
+    const Civil& c = w.date;
+    const int64_t rest = w.ofDay;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", static_cast<long long>(c.y),
                   static_cast<long long>(c.m), static_cast<long long>(c.d), static_cast<long long>(rest / 3600),
@@ -104,10 +115,30 @@ int64_t ServerClock::secondsToMidnight(int64_t wallSeconds) {
     return std::max<int64_t>(kDay - ofDay, 3);
 }
 
+int64_t ServerClock::standardZoneOffset(int64_t wallSeconds) {
+    const WallTime w = wallTimeOf(wallSeconds);
+    const Civil& c = w.date;
+    const int64_t rest = w.ofDay;
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(c.y - 1900);
+    tm.tm_mon = static_cast<int>(c.m - 1);
+    tm.tm_mday = static_cast<int>(c.d);
+    tm.tm_hour = static_cast<int>(rest / 3600);
+    tm.tm_min = static_cast<int>(rest % 3600 / 60);
+    tm.tm_sec = static_cast<int>(rest % 60);
+    tm.tm_isdst = 0;  // the zone's standard time, the same all year
+    const std::time_t epoch = std::mktime(&tm);
+    if (epoch == static_cast<std::time_t>(-1)) return 0;
+    return wallSeconds - static_cast<int64_t>(epoch);
+}
+
 bool ServerClock::take(std::string_view beginTime, int64_t deviceNow) {
     const auto wall = wallSecondsOf(beginTime);
     if (!wall) return false;
-    serverRemain_ = *wall;
+    // Read in the device's zone, as every other server date is, so the
+    // seconds run on from the device clock without a jump by the zone.
+    zoneOffset_ = standardZoneOffset(*wall);
+    serverRemain_ = *wall - zoneOffset_;
     locServerTime_ = deviceNow;
     back_ = true;
     return true;
@@ -116,13 +147,15 @@ bool ServerClock::take(std::string_view beginTime, int64_t deviceNow) {
 void ServerClock::reset() {
     serverRemain_ = 0;
     locServerTime_ = 0;
+    zoneOffset_ = 0;
     back_ = false;
 }
 
 int64_t ServerClock::seconds(int64_t deviceNow) const { return deviceNow - locServerTime_ + serverRemain_; }
 
 std::string ServerClock::text(int64_t deviceNow) const {
-    if (back_) return wallText(seconds(deviceNow));
+    // Written back in the zone the text was read in: the server's wall time.
+    if (back_) return wallText(seconds(deviceNow) + zoneOffset_);
     const std::time_t now = static_cast<std::time_t>(deviceNow);
     std::tm local{};
     localtime_r(&now, &local);

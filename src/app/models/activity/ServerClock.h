@@ -1,9 +1,10 @@
 #pragma once
 // The server's wall clock. The server sends its date and time as text; the
-// client counts on from it with the device clock. The text is read and
-// written back with one zone-free rule (calendar seconds, no time zone, no
-// daylight saving), so the clock shows the server's wall time in every
-// device zone, also across a daylight-saving change.
+// client counts on from it with the device clock. The text is read as a time
+// of the device's zone in its standard time (no daylight saving), like the
+// other dates the server sends, and written back in that same zone, so the
+// clock shows the server's wall time in every device zone, also across a
+// daylight-saving change.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
     static std::string wallText(int64_t seconds);
     // Seconds from that wall time to the next midnight, at least 3.
     static int64_t secondsToMidnight(int64_t wallSeconds);
+    // Calendar seconds minus epoch seconds of a wall time read in the
+    // device's zone at its standard time (east of Greenwich positive).
+    static int64_t standardZoneOffset(int64_t wallSeconds);
 
     // Takes the server's text; false (the clock unchanged) when it cannot
     // be read.
@@ -30,8 +34,10 @@ public:
     void reset();
 
     bool isBack() const { return back_; }
-    // The server clock in seconds; the device clock until a text came.
+    // The server clock in epoch seconds; the device clock until a text came.
     int64_t seconds(int64_t deviceNow) const;
+    // The server clock as calendar seconds of its wall time.
+    int64_t wallSeconds(int64_t deviceNow) const { return seconds(deviceNow) + zoneOffset_; }
     // The server's wall time as text; the device's local time until a text
     // came.
     std::string text(int64_t deviceNow) const;
@@ -39,6 +45,7 @@ public:
 private:
     int64_t serverRemain_ = 0;
     int64_t locServerTime_ = 0;
+    int64_t zoneOffset_ = 0;
     bool back_ = false;
 };
 

@@ -19,6 +19,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
 
@@ -701,10 +702,12 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
     } else if (is({Op::CreateAlliance})) {
         if (!ok) {
             if (code == ErrDefine::Err_Cannot_Create) {
-                ErrHandle::PopupParam p = ErrHandle::tipOfKey("tip_errdefine_2764");
-                p.title = "tip_error_title";
-                plat::logInfof("AllianceBaseMgr: creation refused below castle level {}",
-                               AllianceLT::getAllianceCreateLevel());
+                const int64_t level = AllianceLT::getAllianceCreateLevel();
+                ErrHandle::PopupParam p;
+                p.title = i18nText("tip_error_title");
+                p.content = i18nText("tip_errdefine_2764", {{"level", std::to_string(level)}});
+                p.textKey = "tip_errdefine_2764";
+                plat::logInfof("AllianceBaseMgr: creation refused below castle level {}", level);
                 ErrHandle::PopupTip(p);
             } else {
                 errorTip(code);

@@ -10,6 +10,10 @@ struct State {
     bool isPopRunning = false;
     std::deque<std::string> contentList_;
     BannerMaker maker;
+    // A banner may end inside its own start (no banner view, a held
+    // pop-up): the texts are then taken in a loop, never by recursion.
+    bool taking = false;
+    bool takeAgain = false;
 };
 
 State& state() {
@@ -19,14 +23,24 @@ State& state() {
 
 bool atHome() { return global().gameStatus == Global::gameStatusEnum::Home; }
 
-// Hands the first waiting text on, then removes the first entry: away from
-// home that moves the text to the end of the queue.
+// Hands the first waiting text on: away from home that moves it to the end
+// of the queue. It leaves the queue before it is handed on, so a banner that
+// ends at once takes the next text, not the same one again.
 void takeNext() {
     auto& s = state();
-    if (s.contentList_.empty()) return;
-    const std::string first = s.contentList_.front();
-    addTopPop(first);
-    s.contentList_.pop_front();
+    if (s.taking) {
+        s.takeAgain = true;
+        return;
+    }
+    s.taking = true;
+    do {
+        s.takeAgain = false;
+        if (s.contentList_.empty()) break;
+        const std::string first = s.contentList_.front();
+        s.contentList_.pop_front();
+        addTopPop(first);
+    } while (s.takeAgain);
+    s.taking = false;
 }
 
 }  // namespace

@@ -355,9 +355,9 @@ RechargeMgr::Payee RechargeMgr::payeeFor(int64_t id, bool onAndroid, bool hasPro
 }
 
 std::string RechargeMgr::webSignature(int64_t server, int64_t player, int64_t rechargeID, const std::string& word) {
-    // Separated fields: server 1 with player 23 and server 12 with player 3
-    // must not sign alike.
-    return plat::crypto::md5Hex(fmt::format("{}|{}|{}|{}|{}", kWebPayGameId, server, player, rechargeID, word));
+    // The payment page checks this exact text: the fields run together, the
+    // server before the player (unlike the query).
+    return plat::crypto::md5Hex(fmt::format("{}{}{}{}{}", kWebPayGameId, server, player, rechargeID, word));
 }
 
 std::optional<std::string> RechargeMgr::webPaymentUrl(int64_t player, int64_t server, int64_t rechargeID) {

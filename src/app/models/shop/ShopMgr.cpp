@@ -351,13 +351,10 @@ void ShopMgr::growUpRsp(const GrowPlanData& reply, bool purchase) {
 
 bool ShopMgr::checkIsPassed() const {
     if (growUp_.data.growPlanList.empty()) return true;
-    // The end is the server's wall time: it is compared with the server
-    // clock, read by the same rule; before the clock came, with the device's.
-    const auto& clock = mgr<ActivityMgr>();
-    if (clock.isServerTimeBack())
-        return ServerClock::wallSecondsOfDate(growUp_.data.endTime).value_or(0) < clock.getServerTimeSeconds();
+    // The end is the server's wall time, read in the device's zone as the
+    // server clock is; before the clock came, that clock is the device's.
     const int64_t end = functionCommon::convertToSecondByTimeStr(growUp_.data.endTime).value_or(0);
-    return end < TimerItem::deviceSecond();
+    return end < mgr<ActivityMgr>().getServerTimeSeconds();
 }
 
 bool ShopMgr::isGrowUpDataActive() const {

@@ -176,15 +176,14 @@ const TaskCateRecord* TaskMgr::GetTaskList(int64_t cateid) {
     const int64_t privilege = cateid == objectCateID::DAILY_TASK      ? WholeDefine::Vip_cate::DailyQuestAutoComplete
                               : cateid == objectCateID::ALLIANCE_TASK ? WholeDefine::Vip_cate::AllianceQuestAutoComplete
                                                                       : 0;
-    // The mark is computed as the list is read and never stored, so it ends
-    // with the VIP right (a value of exactly 1) that gives it.
-    TaskCateRecord& read = read_[cateid];
-    read = it->second;
-    if (privilege != 0 && VipLogic::IsCanAutoCompleteTask(privilege)) {
-        for (auto& item : read.TaskList)
+    // Any count of the privilege marks; the mark stays in the stored items
+    // until the next list of the category, even if VIP ends meanwhile. The
+    // request itself asks for a count of exactly 1 (AutoFinishTask).
+    if (privilege != 0 && VipLogic::IsVipActive() && VipLogic::GetVipCount(privilege) > 0) {
+        for (auto& item : it->second.TaskList)
             if (item.state_ != States::Starting && item.state_ != States::Collect) item.state_ = States::AutoComplete;
     }
-    return &read;
+    return &it->second;
 }
 
 int64_t TaskMgr::GetTaskFinishCount(int64_t cateid) const {

@@ -240,9 +240,6 @@ private:
     void iftarRsp(const TaskCmd::TimeGift& reply);
 
     std::map<int64_t, TaskCateRecord> tasklist_;
-    // The lists as last read, with the VIP marks of that moment; the stored
-    // ones never carry a mark.
-    std::map<int64_t, TaskCateRecord> read_;
     std::map<int64_t, bool> answered_;
     TimeQueueBook questQueues_;
     std::map<int64_t, std::unique_ptr<TimerItem>> refreshCountdowns_;

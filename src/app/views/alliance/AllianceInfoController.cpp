@@ -142,8 +142,7 @@ void AllianceInfoController::refreshView() {
     power_->setString(std::to_string(row.power));
     members_->setString(std::to_string(row.headCount) + "/" +
                         std::to_string(AllianceLogic::GetMemberLimit(technologyLv_)));
-    language_->setString(
-        i18nText("languageValue_str", {{"value", AllianceLogic::getAllianceLanguageByValue(row.language)}}));
+    language_->setString(i18nText("languageValue_str", {{"value", alliancescreens::languageName(row.language)}}));
     if (!description_) {
         ccs::LabelParams lp;
         lp.text = row.introduction;

@@ -178,9 +178,9 @@ void AllianceListCell::refreshData() {
     kills_->setString(i18nText("killed_num", {{"num", std::to_string(info_.allianceKill)}}));
     gift_->setString(i18nText("gift_level") + ":" + std::to_string(info_.allianceGiftLv));
     leader_->setString(info_.presidentName);
-    language_->setString(i18nText(
-        "languageValue_str",
-        {{"value", AllianceLogic::getAllianceLanguageByValue(joinNumberOf(info_.allianceLanguage).value_or(-1))}}));
+    language_->setString(
+        i18nText("languageValue_str",
+                 {{"value", alliancescreens::languageName(joinNumberOf(info_.allianceLanguage).value_or(-1))}}));
     badge_->removeAllChildren();
     // Frames only through the clamping lookup: the ids come from the server.
     auto image =

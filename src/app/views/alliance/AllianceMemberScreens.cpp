@@ -200,16 +200,30 @@ void AllianceDemiseController::init() {
     tips->setPosition(320, holder->getContentSize().height / 2);
     holder->addChild(tips);
     list->insertCustomItem(holder);
-    // The list as it stands now; later changes do not follow.
-    auto got = mgr<AllianceBaseMgr>().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid());
-    if (got && got.value->memberlist)
-        for (const auto& m : *got.value->memberlist) {
-            if (!m || m->pid == mgr<PlayerMgr>().GetPlayerid()) continue;
-            auto cell = DemiseCell::create(m);
-            cells_.push_back(cell.get());
-            list->insertCustomItem(cell);
-        }
+    list_ = list.get();
+    // The list as it stands now; later changes do not follow. A list not at
+    // hand yet is asked for and shown once it comes.
+    if (!fillMembers()) {
+        mgr<AllianceBaseMgr>().ReqAllianceMemberList();
+        waitForMembers_ =
+            mgr<AllianceBaseMgr>().addModuleEventListener([this](const AllianceBaseMgr::AllianceChanged&) {
+                if (fillMembers()) waitForMembers_.cancel();
+            });
+    }
     list->reload();
+}
+
+bool AllianceDemiseController::fillMembers() {
+    auto got = mgr<AllianceBaseMgr>().GetAllianceInfo(mgr<PlayerMgr>().GetPlayerid());
+    if (!got || !got.value->memberlist) return false;
+    for (const auto& m : *got.value->memberlist) {
+        if (!m || m->pid == mgr<PlayerMgr>().GetPlayerid()) continue;
+        auto cell = DemiseCell::create(m);
+        cells_.push_back(cell.get());
+        list_->insertCustomItem(cell);
+    }
+    list_->reload();
+    return true;
 }
 
 namespace {

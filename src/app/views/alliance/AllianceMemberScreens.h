@@ -19,6 +19,7 @@ namespace varo {
 
 class AllianceMemberDataSource;
 class DemiseCell;
+class UIListView;
 
 class AllianceMemberController : public SimpleControllerBase {
 public:
@@ -82,7 +83,11 @@ private:
     friend plat::NodeMaker;
     AllianceDemiseController() = default;
     void init();
+    // Shows the members but the player; false while the list is not at hand.
+    bool fillMembers();
     std::vector<DemiseCell*> cells_;
+    UIListView* list_ = nullptr;
+    plat::Subscription waitForMembers_;
 };
 
 }  // namespace varo

@@ -4,6 +4,7 @@
 
 #include "app/config/ltable/PlayerLT.h"
 #include "app/models/alliance/AllianceLogic.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Text.h"
 #include "app/util/functionCommon/Time.h"
 
@@ -11,6 +12,12 @@ namespace varo::alliancescreens {
 
 std::string taggedName(std::string_view tag, std::string_view name) {
     return "(" + std::string(tag) + ")" + std::string(name);
+}
+
+std::string languageName(int64_t value) {
+    std::string key = "alliance_language_" + AllianceLogic::getAllianceLanguageByValue(value);
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return i18nText(key);
 }
 
 int64_t welfareCount(const std::vector<bool>& collected, int64_t fullRewardState) {

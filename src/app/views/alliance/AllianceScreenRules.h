@@ -15,6 +15,9 @@ namespace varo::alliancescreens {
 
 // "(" tag ")" name, no space: ABC and Lions give (ABC)Lions.
 std::string taggedName(std::string_view tag, std::string_view name);
+// The alliance language's name in the player's language (the alliance rules
+// name it by its constant, "ENGLISH").
+std::string languageName(int64_t value);
 
 // Rewards waiting: each list's entries not yet collected, plus one when the
 // full reward is ready (state 0; 1 collected, 2 not earned).

@@ -4,7 +4,9 @@
 #include <random>
 
 #include "app/Mgr.h"
+#include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
@@ -13,14 +15,18 @@
 #include "app/kit/menus/MenuScrollView.h"
 #include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/TipWindow.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/other/OtherMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -50,7 +56,8 @@ struct Row {
 };
 // The menu in its order; the badges and the tutorial count positions in it.
 const Row kMenu[AllianceViewController::kRows] = {
-    {"alliance_battle", "icon_alliance_help.png", VARO_SCREEN("AllianceBattleController")},
+    // Rows 1 and 9 go through the building opener (openRow).
+    {"alliance_battle", "icon_alliance_help.png", VARO_SCREEN("PalaceOfWarController")},
     {"alliance_shop", "alliance_shop.png", VARO_SCREEN("AllianceShopListController")},
     {"Alliance_pay_title", "icon_alliance_pay.png", VARO_SCREEN("AlliancePayLayer")},
     {"alliance_science_title", "alliance_scientific.png", VARO_SCREEN("AllianceScienceLayer")},
@@ -58,19 +65,20 @@ const Row kMenu[AllianceViewController::kRows] = {
     {"alliance_bulid", "icon_alliance_bulid.png", VARO_SCREEN("AllianceBulidController")},
     {"alliance_member", "icon_member.png", VARO_SCREEN("AllianceMemberController")},
     {"alliance_alliance_help", "icon_invite_code.png", VARO_SCREEN("AllianceHelpController")},
-    {"alliance_resource_help", "icon_res_help.png", VARO_SCREEN("AllianceResHelpController")},
+    {"alliance_resource_help", "icon_res_help.png", VARO_SCREEN("MarketController")},
     {"alliance_reinfoce", "icon_support.png", VARO_SCREEN("AllianceSupportController")},
     {"alliance_statistic_property", "icon_statistics.png", VARO_SCREEN("AlianceStaAndPropertyController")},
     {"alliance_discuss", "icon_alliance_discuss.png", VARO_SCREEN("AllianceReviewController")},
     {"alliance_manage", "icon_alliance_settings.png", VARO_SCREEN("AllianceManageController")},
 };
 
-// Beside the button's upper right corner, on the hub (the button hops).
+// Beside the button's upper right corner, clear of its title, on the hub
+// (the button hops).
 BadgeSlot::Place badgeBeside(const UIPushButton* button, float buttonsY) {
     const float x = button->getPositionX();
     return [x, buttonsY](BadgeLayer& badge, plat::Node&) {
         badge.setAnchorPoint({0.5f, 0.5f});
-        badge.setPosition(x + 70, buttonsY + 22);
+        badge.setPosition(x + 80, buttonsY + 30);
     };
 }
 
@@ -98,6 +106,7 @@ void AllianceViewController::init(std::optional<int> index) {
     mgr<AllianceExtMgr>().RequestAllianceShop();
     mgr<AllianceExtMgr>().GetAlliancePay();
     mgr<AllianceExtMgr>().getAllianceScienceList();
+    mgr<TaskMgr>().getAllanceTaskList();
     // The buildings page reads the alliance's turrets from this list.
     mgr<WorldMapMgr>().ReqTurretList();
     const plat::Size screen = getContentSize();
@@ -146,7 +155,7 @@ void AllianceViewController::init(std::optional<int> index) {
                    [](AllianceViewController& self, UIButton&) { self.btnMailAllCallback(); });
     apply_ = button("btn_apply_list", i18nText("alliance_application"), 320, buttonsY,
                     [](AllianceViewController& self, UIButton&) { self.jumpToApplyList(); });
-    gift_ = button("btn_get_gift", "", 530, buttonsY,
+    gift_ = button("btn_get_gift", i18nText("btn_title_gift"), 530, buttonsY,
                    [](AllianceViewController& self, UIButton&) { self.btnGetGiftCallback(); });
     MenuScrollParam param;
     param.viewRect = plat::Rect(0, kViewBottomMargin, 640, screen.height - kHeaderHeight - kViewBottomMargin);
@@ -246,8 +255,7 @@ void AllianceViewController::refreshView(std::optional<int64_t> eventAid) {
         image.layer->setPosition(75, 75);
         badgePanel_->addChild(image.layer);
     }
-    setText(language_,
-            i18nText("languageValue_str", {{"value", AllianceLogic::getAllianceLanguageByValue(row.language)}}));
+    setText(language_, i18nText("languageValue_str", {{"value", alliancescreens::languageName(row.language)}}));
     const bool mayApprove = mgr<AllianceBaseMgr>().CheckPositionAuthority(AllianceLogic::Operation::ApproveApply);
     apply_->setButtonEnabled(mayApprove);
     const long long pending = mayApprove && got.value->applylist ? (long long)got.value->applylist->size() : 0;
@@ -335,6 +343,16 @@ void AllianceViewController::btnGetGiftCallback() { playerscreens::openByName(VA
 
 void AllianceViewController::openRow(int position) {
     if (position < 1 || position > kRows) return;
+    if (position == kBattleRow) {
+        auto* city = mgr<CityMgr>().GetCurrentCityItem();
+        if (city && city->IsBuildingExist(Build_Cate::Build_WarHalls))
+            functionCommon::openBuildingLayerByObjID(Build_Cate::Build_WarHalls, true);
+        else
+            ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_warhalls_tip"));
+        return;
+    }
+    // The opener shows its own tip when the city has no Market.
+    if (position == kMarketRow) return functionCommon::openBuildingLayerByObjID(Build_Cate::Build_Market);
     plat::Record args = plat::Record::object();
     if (position == 7) args["layerTypeCate"] = "member_manage";
     playerscreens::openByName(kMenu[position - 1].screen, args);

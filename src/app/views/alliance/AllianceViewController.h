@@ -29,7 +29,7 @@ public:
     static constexpr float kHeaderHeight = 400;
     static constexpr int kRows = 13;
     // Menu positions counted from 1 that carry badges.
-    static constexpr int kBattleRow = 1, kWelfareRow = 3, kHelpRow = 8;
+    static constexpr int kBattleRow = 1, kWelfareRow = 3, kHelpRow = 8, kMarketRow = 9;
 
     static std::shared_ptr<AllianceViewController> create(std::optional<int> index = std::nullopt);
 

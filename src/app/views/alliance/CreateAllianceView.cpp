@@ -142,7 +142,7 @@ void AllianceLanguageSetItem::setDefaultLanguage(int64_t value) {
         }
 }
 
-void AllianceLanguageSetItem::show() { label_->setString(AllianceLogic::getAllianceLanguageByValue(values_[index_])); }
+void AllianceLanguageSetItem::show() { label_->setString(alliancescreens::languageName(values_[index_])); }
 
 // ---- the form ----
 

@@ -52,7 +52,17 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
         t->setVisible(false);
     if (auto* bg = widgets_.get("img_num_bg")) bg->setPosition(bg->getPositionX(), bg->getPositionY() - kNumberDrop);
     if (auto* b = widgets_.get<UIButton>("btn_buy")) {
-        b->setButtonLabelString(i18nText("items_lab_buy"));
+        // The price with its gold icon is the button's caption: they move
+        // onto the button, where they stay as it is drawn and pressed.
+        for (const char* name : {"img_gold", "lab_gold"}) {
+            plat::Node* part = widgets_.get(name);
+            if (!part || !part->getParent()) continue;
+            const plat::Vec2 world = part->getParent()->convertToWorldSpace(part->getPosition());
+            auto keep = part->shared_from_this();
+            part->removeFromParent();
+            part->setPosition(b->convertToNodeSpace(world));
+            b->addChild(keep, 4);
+        }
         functionCommon::bindButton(b, this, &HeroFlagMentShopCell::btnBuyCallback);
     }
     refreshNum();
@@ -93,20 +103,31 @@ void HeroFlagMentShop::loadView() {
     list_ = ccs::newListView(p);
     list_->setName("list_pieces");
     addChild(list_, 1);
-    if (const ShopItem::GoodsMap* shop = mgr<ShopMgr>().GetShopInfo(objectCateID::HERO_SHOP)) {
-        if (auto tab = shop->find(0); tab != shop->end())
-            for (const auto& goods : tab->second) {
-                if (goods.result.empty() || HeroLT::getHeroIDByPieceID(goods.result.front().key) != heroID_) continue;
-                auto row = HeroFlagMentShopCell::create(goods);
-                rows_.push_back(row.get());
-                list_->insertCustomItem(row);
-            }
-    }
-    list_->reload();
-    auto refresh = [this] { refreshRows(); };
+    // A shop not at hand yet is asked for; its rows come with its data.
+    if (!fillRows()) mgr<ShopMgr>().ReqShopInfo(objectCateID::HERO_SHOP);
+    auto refresh = [this] {
+        if (rows_.empty())
+            fillRows();
+        else
+            refreshRows();
+    };
     listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::ShopChanged>(refresh);
     listening_ += mgr<ShopMgr>().addModuleEventListener<ShopMgr::PurchaseAnswered>(refresh);
     listening_ += mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>(refresh);
+}
+
+bool HeroFlagMentShop::fillRows() {
+    const ShopItem::GoodsMap* shop = mgr<ShopMgr>().GetShopInfo(objectCateID::HERO_SHOP);
+    if (!shop) return false;
+    if (auto tab = shop->find(0); tab != shop->end())
+        for (const auto& goods : tab->second) {
+            if (goods.result.empty() || HeroLT::getHeroIDByPieceID(goods.result.front().key) != heroID_) continue;
+            auto row = HeroFlagMentShopCell::create(goods);
+            rows_.push_back(row.get());
+            list_->insertCustomItem(row);
+        }
+    list_->reload();
+    return !rows_.empty();
 }
 
 void HeroFlagMentShop::refreshRows() {

@@ -55,6 +55,8 @@ protected:
 private:
     HeroFlagMentShop() = default;
     void refreshRows();
+    // Builds the rows of the hero's pieces; false while the shop has none at hand.
+    bool fillRows();
 
     int64_t heroID_ = 0;
     std::shared_ptr<UIListView> list_;

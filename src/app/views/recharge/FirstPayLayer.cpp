@@ -75,6 +75,14 @@ plat::Label::Ptr addLabel(plat::Node& parent, WidgetStore& w, const char* name, 
     return label;
 }
 
+// The price or "Go" on its button, drawn over the button's art as its title.
+void addCaption(UIPushButton& button, WidgetStore& w, float size) {
+    auto label = ccs::newLabel("", size, plat::colors::White);
+    label->setName("lab_price");
+    button.addChild(label, 4);
+    w.put("lab_price", *label);
+}
+
 UIPushButton::Ptr addButton(plat::Node& parent, WidgetStore& w, const char* name, const std::string& image,
                             plat::Vec2 at) {
     auto button = WindowParts::button(image, image, image, std::string());
@@ -145,7 +153,7 @@ void FirstPay::build() {
     auto buy = addButton(*named(widgets_, "panel_buy"), widgets_, "btn_recharge", "#btn_pay2.png", {150, 40});
     buy->setButtonSize(170, 44);
     buy->onButtonClicked(plat::weakly(this, [](FirstPay& self, ButtonEvent&) { recharge::buyFromScreen(self.row_); }));
-    addLabel(*named(widgets_, "panel_buy"), widgets_, "lab_price", 26, plat::colors::White, {150, 40});
+    addCaption(*buy, widgets_, 26);
     // The limit stands above the button: its lower left corner at the place,
     // wrapped within the page.
     auto limit = WindowParts::label("", 20, plat::colors::White, plat::TextHAlignment::Left, {kWidth - 306, 0});
@@ -247,7 +255,7 @@ void FirstPayCell::build() {
     // A drag that starts on the button still scrolls the list.
     button->setSwallowTouches(false);
     button->onButtonClicked(plat::weakly(this, [](FirstPayCell& self, ButtonEvent&) { self.tapButton(); }));
-    addLabel(*this, widgets_, "lab_price", 26, plat::colors::White, {kWidth - 110, kHeight / 2});
+    addCaption(*button, widgets_, 26);
 }
 
 void FirstPayCell::refreshView(const Row& row) {

@@ -242,7 +242,12 @@ std::shared_ptr<MonthCardPopWindowView> MonthCardPopWindowView::create() {
 void MonthCardPopWindowView::build() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    own(mgr<RechargeMgr>().addEventListener<RechargeMgr::MonthCardRefresh>([this] { closeWindow(); }));
+    // Its card claimed, the pop-up has done its work; a refresh that leaves
+    // the card to claim (the day turning while it is open) keeps it.
+    own(mgr<RechargeMgr>().addEventListener<RechargeMgr::MonthCardRefresh>([this] {
+        const auto* card = recharge::firstUnclaimedCard(mgr<RechargeMgr>().getMonthCardData().monthCardData);
+        if (!card || card->cardID != cardID_) closeWindow();
+    }));
     auto body = plat::ui::Layout::create();
     body->setName("img_bg");
     body->setContentSize({560, 420});

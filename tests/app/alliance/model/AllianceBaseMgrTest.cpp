@@ -7,12 +7,14 @@
 
 #include "app/ModuleMgr.h"
 #include "app/alliance/model/AllianceFixture.h"
+#include "app/config/ltable/AllianceLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/I18n.h"
 
 namespace alliance {
 namespace {
@@ -55,6 +57,28 @@ TEST_F(AllianceBaseMgrTest, GettersSendOnEveryMissAndAnswerFromTheCacheOnceLoade
     EXPECT_EQ(none.reason, "0");
     EXPECT_EQ(sent(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_PID), asked);
     EXPECT_TRUE(base().GetPlayerInfo());
+}
+
+// The server's refusal below the founding level: the error tip's title and
+// the level text with the founding level filled in.
+TEST_F(AllianceBaseMgrTest, ACreationRefusedBelowTheFoundingLevelNamesTheLevel) {
+    play({ruleFor("CMD_GAME_ALLIANCE", "CTS_ALLIANCE_CREATE", kBase,
+                  message("CMD_GAME_ALLIANCE", "STC_ALLIANCE_CREATE_BACK", kBase, {{"result", 2700}}))},
+         0);
+    base().GetPlayerInfo();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(base().CreateAlliance("Hill Foxes", "HFX", 2001, 1001, 0), R::PlayerOperationNeedServerResponse);
+    ASSERT_TRUE(settle());
+    ASSERT_FALSE(tips.tips.empty());
+    const auto& shown = tips.tips.back();
+    const std::string level = std::to_string(varo::AllianceLT::getAllianceCreateLevel());
+    EXPECT_EQ(shown.title, varo::i18nText("tip_error_title"));
+    EXPECT_NE(shown.title, "tip_error_title");
+    EXPECT_EQ(shown.content, varo::i18nText("tip_errdefine_2764", {{"level", level}}));
+    EXPECT_NE(shown.content.find(level), std::string::npos) << shown.content;
+    EXPECT_EQ(shown.content.find("nil"), std::string::npos) << shown.content;
+    EXPECT_EQ(shown.textKey, "tip_errdefine_2764");
+    EXPECT_EQ(base().GetAllianceID(), 0);
 }
 
 TEST_F(AllianceBaseMgrTest, TheWandererIsInNoAllianceAndHasNoApplicationsOrInvitations) {

@@ -3,7 +3,9 @@
 // search, the create form's checks, over loopback on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <tuple>
 #include "platform/core/Record.h"
 
@@ -12,9 +14,11 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/macros.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/menus/MenuCell.h"
+#include "app/kit/players/AllianceApplicationCell.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
@@ -24,9 +28,13 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/httpnet/DownloaderManager.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/player/RankingMgr.h"
 #include "app/models/player/other/OtherMgr.h"
+#include "app/support/MainSceneJourney.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Text.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/alliance/AllianceApplication.h"
@@ -307,6 +315,37 @@ TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
     EXPECT_EQ(lang->getLanguageValue(), 0);
 }
 
+// The own alliance reads alike in the join list, on its hub and on its card:
+// members (with the limit), power and gift level.
+TEST_F(AllianceScreensTest, TheOwnAlliancesFiguresAgreeInTheJoinListTheHubAndTheCard) {
+    play(71);
+    auto& ranking = mgr<RankingMgr>();
+    ranking.ReqRankingList(WholeDefine::RankingListType::RL_PowerRank);
+    ASSERT_TRUE(stepUntil([&] { return ranking.GetRankList(WholeDefine::RankingListType::RL_PowerRank) != nullptr; }));
+    const RankCmd::Row* own = nullptr;
+    for (const auto& row : ranking.GetRankList(WholeDefine::RankingListType::RL_PowerRank)->rankingList)
+        if (row.id == 71) own = &row;
+    ASSERT_NE(own, nullptr);
+    auto cell = kit.show(AllianceListCell::create(*own));
+    const auto listed = testutil::textsShownIn(*cell);
+    auto hub = kit.show(AllianceViewController::create());
+    hub->viewDidLoad();
+    auto card = kit.show(AllianceInfoController::create());
+    card->viewDidLoad();
+    ASSERT_TRUE(stepUntil([&] { return card->hasRow(); }));
+    ASSERT_TRUE(settle());
+    const std::string members = hub->membersLabel()->getString(), power = hub->powerLabel()->getString();
+    EXPECT_EQ(card->membersLabel()->getString().substr(0, members.size() + 1), members + "/");
+    EXPECT_EQ(card->powerLabel()->getString(), power);
+    auto shows = [&](const std::string& text) { return std::find(listed.begin(), listed.end(), text) != listed.end(); };
+    EXPECT_TRUE(shows(cell->memberLabel()->getString()));
+    EXPECT_EQ(cell->memberLabel()->getString(),
+              i18nText("str_member_num", {{"value", card->membersLabel()->getString()}}));
+    EXPECT_TRUE(shows(i18nText("worldmap_power", {{"power", power}}))) << power;
+    const std::string gift = hub->giftLevelLabel()->getString();
+    EXPECT_TRUE(shows(i18nText("gift_level") + ":" + gift.substr(gift.rfind(' ') + 1))) << gift;
+}
+
 TEST_F(AllianceScreensTest, TheCardOfTheOwnAllianceAsksAfreshAndHidesTheApplyButton) {
     play(71);
     const size_t asked = membership(gc::CTS_ALLIANCE_GET_ALLIANCEINFO_BY_AID).size();
@@ -408,6 +447,110 @@ TEST_F(AllianceScreensTest, MembersAndNeighboursShowNamesAndTheInviteTabNoErrorT
                 names.push_back(row->nameLabel()->getString());
     EXPECT_EQ(names, (std::vector<std::string>{"Fenwick", "Rosamund", "Aldric"}));
     for (const auto& tip : tips.tips) EXPECT_NE(tip.textKey, "tip_errdefine_201");
+}
+
+// What an officer reads on the player rows' buttons, tab by tab and on the
+// alliance blacklist: every shown button carries its own title, the agree
+// and refuse buttons two different ones.
+TEST_F(AllianceScreensTest, ThePlayerRowsButtonsShowTheirTitlesOnEveryTab) {
+    play(71);
+    auto titlesOf = [](plat::Node& holder) {
+        std::vector<std::vector<std::string>> rows;
+        std::function<void(plat::Node&)> walk = [&](plat::Node& node) {
+            if (auto* row = dynamic_cast<AllianceApplicationCell*>(&node)) {
+                std::vector<std::string> shown;
+                for (auto* b : {row->checkButton(), row->refuseButton(), row->agreeButton()}) {
+                    if (!b->isVisible()) continue;
+                    auto* label = b->getButtonLabel();
+                    shown.push_back(b->getName() + "=" + (label && label->isVisible() ? label->getString() : ""));
+                }
+                rows.push_back(shown);
+                return;
+            }
+            for (const auto& child : node.getChildren()) walk(*child);
+        };
+        walk(holder);
+        return rows;
+    };
+    const std::string invite = "btn_check=" + i18nText("btn_title_invite"),
+                      revoke = "btn_check=" + i18nText("btn_title_revoke"),
+                      refuse = "btn_refuse=" + i18nText("btn_title_refuse"),
+                      agree = "btn_agree=" + i18nText("btn_title_agree");
+    ASSERT_NE(refuse, agree);
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<plat::Node>()> open;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"players to invite", [&] { return kit.show(AllianceApplicationController::create(0)); }, {invite}},
+        {"applicants", [&] { return kit.show(AllianceApplicationController::create(1)); }, {refuse, agree}},
+        {"invitations out", [&] { return kit.show(AllianceApplicationController::create(2)); }, {revoke}},
+        {"the alliance blacklist", [&] { return kit.show(AllianceShieldController::create()); }, {revoke}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = c.open();
+        ASSERT_TRUE(stepUntil([&] { return !titlesOf(*screen).empty(); }));
+        for (const auto& shown : titlesOf(*screen)) EXPECT_EQ(shown, c.buttons);
+    }
+}
+
+// The hub's rows that go to city buildings, its gift button's title and the
+// activeness tasks asked with its other opening requests.
+TEST_F(AllianceScreensTest, TheHubsBuildingRowsGoThroughTheBuildingOpener) {
+    play(71);
+    auto hub = kit.show(AllianceViewController::create());
+    hub->viewDidLoad();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(receivedFor(gc::CMD_GAME_TASK, gc::CTS_REQUEST_ALLIANCE_ACTIVENESS_TASK_LIST).size(), 1u);
+    ASSERT_NE(hub->giftButton()->getButtonLabel(), nullptr);
+    EXPECT_EQ(hub->giftButton()->getButtonLabel()->getString(), i18nText("btn_title_gift"));
+    // The demo city has neither War Halls nor a Market.
+    const size_t shown = tips.tips.size();
+    hub->openRow(AllianceViewController::kBattleRow);
+    ASSERT_EQ(tips.tips.size(), shown + 1);
+    EXPECT_EQ(tips.tips.back().textKey, "tip_warhalls_tip");
+    EXPECT_EQ(tips.tips.back().title, i18nText("tip_default_title"));
+    hub->openRow(AllianceViewController::kMarketRow);
+    ASSERT_EQ(tips.tips.size(), shown + 2);
+    EXPECT_EQ(tips.tips.back().textKey, "no_building_content");
+}
+
+// The alliance language by its name in the player's language, never by its
+// constant's name; a value the game does not know reads as English.
+TEST_F(AllianceScreensTest, TheAllianceLanguageIsNamedInThePlayersLanguage) {
+    play(71);
+    auto hub = kit.show(AllianceViewController::create());
+    hub->viewDidLoad();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(hub->languageLabel()->getString(), "Language: English");
+    struct Case {
+        int64_t value;
+        const char* locale;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{LanguageType::ENGLISH, "en_us", "English"}, Case{LanguageType::ENGLISH, "zh_cn", "英语"},
+          Case{LanguageType::RUSSIAN, "russia", "Русский"}, Case{LanguageType::ARABIC, "arab", "العربية"},
+          Case{LanguageType::GERMAN, "en_us", "German"}, Case{9999, "en_us", "English"}}) {
+        TextCatalogue::shared().setLocale(c.locale);
+        EXPECT_EQ(varo::alliancescreens::languageName(c.value), c.name) << c.value << " " << c.locale;
+    }
+    TextCatalogue::shared().setLocale("en_us");
+}
+
+// Opened before the own alliance's members came: the transfer asks for them
+// and lists them once they arrive.
+TEST_F(AllianceScreensTest, TheTransferOpenedBeforeTheMembersListsThemOnceTheyCome) {
+    connectTo(startofplay::demoAccount());
+    mgr<PlayerMgr>().SetPayerid(kSelf);
+    mgr<AllianceBaseMgr>().Init();
+    auto demise = kit.show(AllianceDemiseController::create());
+    EXPECT_TRUE(demise->cells().empty());
+    ASSERT_TRUE(stepUntil([&] { return demise->cells().size() == 11; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(demise->cells().size(), 11u) << "filled once";
 }
 
 TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {

@@ -289,6 +289,15 @@ TEST_F(HeroScreensTest, APieceShopListsOnlyThatHerosPacksAndFollowsTheBag) {
     EXPECT_TRUE(none->rows().empty());
 }
 
+// Opened before the hero shop's data came: the screen asks for it and lists
+// the hero's packs once it arrives.
+TEST_F(HeroScreensTest, APieceShopOpenedBeforeItsDataListsThePacksOnceTheyCome) {
+    auto screen = open(varo::HeroFlagMentShop::create(10003));
+    EXPECT_TRUE(screen->rows().empty());
+    ASSERT_TRUE(stepUntil([&] { return screen->rows().size() == 4; }));
+    EXPECT_EQ(screen->rows()[0]->shopID(), 137512);
+}
+
 // ---- the unlocked page ----
 
 TEST_F(HeroScreensTest, TheUnlockedPageShowsStarsStateAndTheButtonOfTheHerosCase) {

@@ -62,7 +62,7 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
         look.fontSize = 20;
         auto b = ccs::newButton(look);
         // The buttons stand 130 points apart: "К координатам" shrinks to its own.
-        b->fitTitleWidth(kButtonTitleWidth);
+        b->fitButtonLabels(kButtonTitleWidth);
         return b;
     };
     auto go = button(i18nText("world_gotoPosition"));

@@ -14,6 +14,10 @@
 
 namespace varo {
 
+namespace {
+constexpr float kCollectButtonTitleWidth = 136;  // the 150 point buttons less a margin
+}  // namespace
+
 std::shared_ptr<CollectCoordinateCell> CollectCoordinateCell::create(const PlayerCmd::Site& site) {
     return plat::makeNode<CollectCoordinateCell>(site);
 }
@@ -40,18 +44,17 @@ void CollectCoordinateCell::init(const PlayerCmd::Site& site) {
     const auto button = [&](const char* name, const char* key, float x, void (CollectCoordinateCell::*fn)()) {
         auto b = UIPushButton::create("#button_confirm_normal_1.png");
         b->setName(name);
-        b->setContentSize({120, 50});
+        b->setButtonSize(150, 50);
         b->setButtonLabelString(i18nText(key));
-        // The two buttons stand 10 points apart: a longer title ("Go to
-        // Position", "К координатам") shrinks to its own button's width.
-        b->fitTitleWidth(kButtonTitleWidth);
+        // A long title ("Go to Position") shrinks to the button's width.
+        b->fitButtonLabels(kCollectButtonTitleWidth);
         b->setPosition(arab ? kWidth - x : x, kHeight / 2);
         functionCommon::registerButtonEvent(
             b.get(), plat::weakly(this, [fn](CollectCoordinateCell& self, UIButton&) { (self.*fn)(); }));
         addChild(b);
     };
-    button("btn_goto", "world_gotoPosition", kWidth - 200, &CollectCoordinateCell::btnGo);
-    button("btn_delete", "mail_delete", kWidth - 70, &CollectCoordinateCell::btnDelete);
+    button("btn_goto", "world_gotoPosition", kWidth - 275, &CollectCoordinateCell::btnGo);
+    button("btn_delete", "mail_delete", kWidth - 115, &CollectCoordinateCell::btnDelete);
 }
 
 void CollectCoordinateCell::btnGo() {

@@ -14,7 +14,6 @@ class CollectCoordinateCell : public plat::ui::Layout {
 public:
     static constexpr float kWidth = 600, kHeight = 80;
     static constexpr float kRemarkWidth = 160, kRemarkFont = 20;
-    static constexpr float kButtonTitleWidth = 110;
     static std::shared_ptr<CollectCoordinateCell> create(const PlayerCmd::Site& site);
 
     bool isRmove() const { return remove_; }
