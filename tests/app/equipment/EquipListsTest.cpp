@@ -176,6 +176,8 @@ TEST_F(EquipListsTest, TheBagListReloadsForItsOwnCategoryOnly) {
     ASSERT_EQ(chosen.size(), 1u);
     const plat::Node* frame = list->frame();
     ASSERT_TRUE(frame);
+    // Held, so that a new frame cannot be made at the old one's address.
+    const auto heldFrame = const_cast<plat::Node*>(frame)->shared_from_this();
 
     auto addPush = [](int64_t oid) {
         return plat::Record{
