@@ -432,9 +432,7 @@ TEST_F(MailJourney, TheCampaignWinsReportPlaysItsHeldRecordAndBackIsTheZones) {
     ASSERT_NE(win, nullptr);
     kit.advance(2);
     const size_t asked = mailRequests(gc::CTS_MAIL_GET_MAIL_BATTLERECORD);
-    // The panel's report button has no area of its own without its art (a
-    // button sized by its missing pictures): its click, as a tap gives it.
-    win->openReport();
+    tapNode(&win->widgets().require("btn_info"));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailBattleResultController>() != nullptr; }));
     auto* report = topAs<MailBattleResultController>();
     EXPECT_FALSE(report->shareOffered());
