@@ -71,13 +71,23 @@ TEST_F(CampaignJourneys, AZoneFromTheChapterListToItsResultAndBackOnTheZones) {
     auto resultClose = [] { return resultPanel() ? testutil::namedIn(resultPanel(), "btn_close") : nullptr; };
     // what, tap, screen on top, texts shown, window, until, missing
     walk({
-        {"the bottom bar's campaign button", widgetIn("btn_panel_1", "btn_bg"), "PVEMainController",
-         {"Campaign", "Stamina", "Chapter 2"}, "", {}, ""},
+        {"the bottom bar's campaign button",
+         widgetIn("btn_panel_1", "btn_bg"),
+         "PVEMainController",
+         {"Campaign", "Stamina", "Chapter 2"},
+         "",
+         {},
+         ""},
         {"chapter 2", showing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},
         {"the zone to play, 2-5", zonePin("Campaign 2-5"), "MarchController", {}, "", {}, ""},
         // The battle plays over the zones: the march screen went as it sent.
-        {"march", widget("btn_march"), "BarrierController", {"Loot", "Close", "Battle Report"}, "BattleResultWin",
-         resultShown, ""},
+        {"march",
+         widget("btn_march"),
+         "BarrierController",
+         {"Loot", "Close", "Battle Report"},
+         "BattleResultWin",
+         resultShown,
+         ""},
         {"close the result", resultClose, "BarrierController", {"Campaign 2-5"}, "", resultGone, ""},
     });
 }

@@ -140,8 +140,8 @@ TEST_F(ChatJourneys, TheStripOpensTheKingdomLinesComeAndGoAndBackLeadsHomeAndInA
 }
 
 TEST_F(ChatJourneys, BrannocsCardLeadsToHisPersonalChannelAndBackToWhereTheCardWas) {
-    ASSERT_TRUE(
-        varo::ScreenRegistry::global().open(VARO_SCREEN("PlayerInfoWindow"), {{"oplayerID", 5002}, {"oplayeName", "Brannoc"}}));
+    ASSERT_TRUE(varo::ScreenRegistry::global().open(VARO_SCREEN("PlayerInfoWindow"),
+                                                    {{"oplayerID", 5002}, {"oplayeName", "Brannoc"}}));
     kit.advance(0.3);
     tapNode(kit.find("btn_personal_chat"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; }));
@@ -221,8 +221,8 @@ TEST_F(ChatJourneys, TheBagsHornOpensTheHornWindowWhoseUseBringsTheHornLineAndIt
     openFromTheStrip();
     const size_t before = chat()->bubbles(ChatController::kKingdom).size();
     // The bag's use button of the horn opens the window by this name.
-    ASSERT_TRUE(
-        varo::ScreenRegistry::global().open(VARO_SCREEN("ChatLegionHornWindow"), {{"ObjectID", varo::SpecialItem::LegionHorn}}));
+    ASSERT_TRUE(varo::ScreenRegistry::global().open(VARO_SCREEN("ChatLegionHornWindow"),
+                                                    {{"ObjectID", varo::SpecialItem::LegionHorn}}));
     kit.advance(0.3);
     auto* window = dynamic_cast<varo::ChatLegionHornWindow*>(kit.find("ChatLegionHornWindow"));
     ASSERT_NE(window, nullptr);

@@ -40,7 +40,8 @@ std::vector<int64_t> numbersIn(const std::string& text) {
         if (std::isdigit(static_cast<unsigned char>(c))) {
             n = (inNumber ? n : 0) * 10 + (c - '0');
             inNumber = true;
-        } else if (inNumber && c == ',' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+        } else if (inNumber && c == ',' && i + 1 < text.size() &&
+                   std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
             continue;  // a thousands separator
         } else if (inNumber) {
             out.push_back(n);

@@ -117,10 +117,10 @@ void ChatLegionHornWindow::onButton() {
     } else if (state_ == chatrules::HornState::Buy) {
         if (functionCommon::checkDiamondIsEnough(price_))
             ScreenRegistry::global().open(VARO_SCREEN("BagItemWindow"), {{"objID", objectID_},
-                                                            {"type", kBuyKind},
-                                                            {"bagCount", count_},
-                                                            {"shopId", kShopRow},
-                                                            {"priceGet", price_}});
+                                                                         {"type", kBuyKind},
+                                                                         {"bagCount", count_},
+                                                                         {"shopId", kShopRow},
+                                                                         {"priceGet", price_}});
     }
     closeWindow();
 }

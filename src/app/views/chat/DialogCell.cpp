@@ -38,7 +38,8 @@ constexpr double kFlipHalf = 0.5, kBubbleTranslateWait = 2;
 const plat::Color kNoticeName{255, 0, 0}, kNoticeText{255, 235, 90}, kWon{90, 255, 0}, kLost{255, 0, 0};
 
 void chatTip(const std::string& titleKey, const std::string& textKey) {
-    Feedback::openWindow(VARO_SCREEN("SimpleTipWindow"), {{"title", i18nText(titleKey)}, {"content", i18nText(textKey)}}, 99);
+    Feedback::openWindow(VARO_SCREEN("SimpleTipWindow"),
+                         {{"title", i18nText(titleKey)}, {"content", i18nText(textKey)}}, 99);
 }
 }  // namespace
 

@@ -104,7 +104,8 @@ void InputFieldForCharLayer::sendMsg() {
     }
     if (check.refusal != chatrules::Refusal::None) {
         const auto [title, content] = chatrules::refusalTexts(check.refusal);
-        Feedback::openWindow(VARO_SCREEN("SimpleTipWindow"), {{"title", i18nText(title)}, {"content", i18nText(content)}}, 99);
+        Feedback::openWindow(VARO_SCREEN("SimpleTipWindow"),
+                             {{"title", i18nText(title)}, {"content", i18nText(content)}}, 99);
         return;
     }
     if (btnCallBack_)

@@ -1,0 +1,230 @@
+// The alliance's message board on the screen test kit against the test
+// server with the demo account (a vice-president of alliance 71): the rows
+// shown page by page, the blacklist before posting, and the actions on a
+// message by rank and board.
+#include <gtest/gtest.h>
+
+#include "app/Mgr.h"
+#include "app/command/CmdPB.h"
+#include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/StartOfPlayFixture.h"
+#include "app/views/alliance/AllianceReviewCell.h"
+#include "app/views/alliance/AllianceReviewController.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
+#include "platform/net/CommandMessage.h"
+#include "platform/testkit/ScreenKit.h"
+
+namespace allianceboard {
+namespace {
+
+using namespace varo;
+using plat::Record;
+namespace gc = globalcmd;
+
+struct WithBoardScreens {
+    plat::testkit::ScreenKit kit;
+};
+
+class AllianceBoardTest : public WithBoardScreens,
+                          public startofplay::StartOfPlayFixture,
+                          protected testutil::ShownToPlayer {
+protected:
+    static constexpr int64_t kSelf = 5001;
+
+    // The own alliance cached with its members and blacklist; `blacklist`
+    // replaces the demo's answer to the board's blacklist request.
+    void play(const std::optional<Record>& blacklist = std::nullopt, const std::vector<Record>& firstRules = {}) {
+        Record scenario = startofplay::demoAccount();
+        for (const auto& rule : firstRules) scenario = startofplay::withFirstRule(scenario, rule);
+        if (blacklist) {
+            Record rule = {
+                {"cmd", "CMD_GAME_ALLIANCE"},
+                {"action", "CTS_ALLIANCE_GET_BLACKLIST"},
+                {"request", {{"pbtype", "tutorial.AllianceBasePB"}}},
+                {"when", {{"record.aid", 71}}},
+                {"send", Record::array({Record{{"cmd", "CMD_GAME_ALLIANCE"},
+                                               {"action", "STC_ALLIANCE_GET_BLACKLIST_BACK"},
+                                               {"pbtype", "tutorial.AllianceBasePB"},
+                                               {"record", {{"aid", 71}, {"blacklist", *blacklist}, {"result", 0}}}}})}};
+            scenario = startofplay::withFirstRule(scenario, rule);
+        }
+        connectTo(scenario);
+        mgr<PlayerMgr>().SetPayerid(kSelf);
+        auto& base = mgr<AllianceBaseMgr>();
+        base.Init();
+        ASSERT_TRUE(stepUntil([&] {
+            auto* a = base.cachedAlliance(71);
+            return a && a->memberlist && a->blacklist;
+        }));
+    }
+    // Both pages of the demo's board in the cache: 15 posts.
+    void cacheBothPages() {
+        auto& ext = mgr<AllianceExtMgr>();
+        ext.LoadAllianceMessageBoard(0, 71);
+        ext.LoadAllianceMessageBoard(10, 71);
+        ASSERT_TRUE(stepUntil([&] { return ext.AllianceMessageList(71).size() == 15; }));
+    }
+    std::vector<Record> boardRequests() const {
+        std::vector<Record> out;
+        for (auto& c : receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_LOAD_ALLIANCE_MESSAGE_BOARD)) {
+            plat::CommandMessage m;
+            m.setBody(c.body);
+            Record body = Record::object();
+            EXPECT_TRUE(CmdPB::decode("tutorial.AllianceMessageBoardPB", m.ReadBinary(), body));
+            out.push_back(body);
+        }
+        return out;
+    }
+    std::shared_ptr<AllianceReviewController> openBoard(int64_t aid = 0) {
+        auto board = kit.show(AllianceReviewController::create(aid));
+        board->viewDidLoad();
+        return board;
+    }
+    size_t opensOf(const std::string& name) const {
+        size_t n = 0;
+        for (const auto& o : ScreenRegistry::global().opened())
+            if (o.name == name) ++n;
+        return n;
+    }
+};
+
+TEST_F(AllianceBoardTest, FifteenCachedPostsShowTenThenTwoMorePerScrollToTheEnd) {
+    play();
+    cacheBothPages();
+    const size_t before = boardRequests().size();
+    auto board = openBoard();
+    EXPECT_EQ(board->aid(), 71) << "the own alliance without an argument";
+    EXPECT_EQ(board->shownCount(), 10u) << "the cache shows at once";
+    ASSERT_EQ(board->rows().size(), 10u);
+    EXPECT_EQ(board->rows().front()->message().messageID, 115) << "newest first";
+    for (size_t expected : {12u, 14u, 15u, 15u}) {
+        board->showMore();
+        EXPECT_EQ(board->shownCount(), expected);
+    }
+    // The answer to the board's own request rebuilds it from the top.
+    ASSERT_TRUE(stepUntil([&] { return boardRequests().size() == before + 1 && board->shownCount() == 10; }));
+    const auto sent = boardRequests();
+    for (size_t i = before; i < sent.size(); ++i) {
+        EXPECT_EQ(plat::field<int64_t>(sent[i], "begin", -1), 0);
+        EXPECT_EQ(plat::field<int64_t>(sent[i], "size", -1), 10);
+        EXPECT_EQ(plat::field<int64_t>(sent[i], "allianceID", -1), 71);
+    }
+}
+
+TEST_F(AllianceBoardTest, AnEmptyBoardShowsNoRowAndAScrollAddsNone) {
+    // Alliance 73's board holds none.
+    play(std::nullopt,
+         {Record{{"cmd", "CMD_ALLIANCE_MODULE"},
+                 {"action", "CTS_LOAD_ALLIANCE_MESSAGE_BOARD"},
+                 {"request", {{"pbtype", "tutorial.AllianceMessageBoardPB"}}},
+                 {"when", {{"record.allianceID", 73}}},
+                 {"send", Record::array({Record{
+                              {"cmd", "CMD_ALLIANCE_MODULE"},
+                              {"action", "STC_LOAD_ALLIANCE_MESSAGE_BOARD_BACK"},
+                              {"pbtype", "tutorial.AllianceMessageBoardPB"},
+                              {"record", {{"err", 0}, {"allianceID", 73}, {"messageList", Record::array()}}}}})}}});
+    auto empty = openBoard(73);
+    ASSERT_TRUE(stepUntil([&] { return boardRequests().size() == 1; }));
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_EQ(empty->shownCount(), 0u);
+    empty->showMore();
+    EXPECT_EQ(empty->shownCount(), 0u);
+}
+
+struct GateCase {
+    const char* what;
+    bool screened;
+};
+
+class AllianceBoardGate : public AllianceBoardTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(AllianceBoardGate, TheBlacklistDecidesBetweenTheInputAndTheTip) {
+    const bool screened = GetParam().screened;
+    Record list = Record::array({Record{{"pid", 6301}}});
+    if (screened) list.push_back(Record{{"pid", kSelf}});
+    play(list);
+    auto board = openBoard();
+    const size_t inputs = opensOf("InputAllianceDiscussController");
+    const size_t tipsBefore = tips.tips.size();
+    board->btnSendCheck();
+    EXPECT_EQ(opensOf("InputAllianceDiscussController"), inputs) << "nothing before the answer";
+    ASSERT_TRUE(
+        stepUntil([&] { return opensOf("InputAllianceDiscussController") > inputs || tips.tips.size() > tipsBefore; }));
+    EXPECT_EQ(opensOf("InputAllianceDiscussController"), inputs + (screened ? 0 : 1));
+    if (screened) {
+        ASSERT_EQ(tips.tips.size(), tipsBefore + 1);
+        EXPECT_EQ(tips.tips.back().textKey, "tip_error_be_screened");
+    }
+    // A later blacklist answer opens nothing more: the listener went.
+    mgr<AllianceBaseMgr>().dispatchEvent(AllianceBaseMgr::AddBlacklistSuccess{71});
+    EXPECT_EQ(opensOf("InputAllianceDiscussController"), inputs + (screened ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Posting, AllianceBoardGate,
+                         ::testing::Values(GateCase{"notOnTheList", false}, GateCase{"onTheList", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(AllianceBoardTest, TheWindowsButtonsFollowTheBoardTheBlacklistAndTheRights) {
+    struct Case {
+        const char* what;
+        int64_t ownAid, boardAid;
+        bool shielded, mayShield, mayDelete;
+        ReviewInfoWindow::Buttons expected;
+    };
+    const Case cases[] = {
+        {"an officer on the own board", 71, 71, false, true, true, {true, true, false}},
+        {"a member on the own board", 71, 71, false, false, false, {false, false, false}},
+        {"an author already shut out", 71, 71, true, true, true, {true, false, true}},
+        {"another alliance's board", 71, 73, false, true, true, {true, false, false}},
+        {"no alliance of one's own", 0, 0, false, true, false, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto b = ReviewInfoWindow::buttonsFor(c.ownAid, c.boardAid, c.shielded, c.mayShield, c.mayDelete);
+        EXPECT_EQ(b.deleteEnabled, c.expected.deleteEnabled);
+        EXPECT_EQ(b.shieldEnabled, c.expected.shieldEnabled);
+        EXPECT_EQ(b.alreadyShielded, c.expected.alreadyShielded);
+    }
+}
+
+TEST_F(AllianceBoardTest, DeletingFromTheWindowRebuildsTheBoardWithoutThePost) {
+    play();
+    auto board = openBoard();
+    ASSERT_TRUE(stepUntil([&] { return board->shownCount() == 10; }));
+    AllianceReviewController::Message post = board->rows().front()->message();
+    // The vice-president may delete and shield on the own board; the
+    // author 6301 already shut out reads so.
+    AllianceReviewController::Message shutOut = post;
+    shutOut.playerID = 6301;
+    auto other = ReviewInfoWindow::create(71, shutOut);
+    EXPECT_FALSE(other->shieldButton()->isButtonEnabled());
+    EXPECT_EQ(other->shieldButton()->getButtonLabel()->getString(), "Blocked");
+    auto window = ReviewInfoWindow::create(71, post);
+    kit.show(window);
+    EXPECT_TRUE(window->deleteButton()->isButtonEnabled());
+    EXPECT_TRUE(window->shieldButton()->isButtonEnabled());
+    EXPECT_TRUE(window->infoButton()->isButtonEnabled());
+    EXPECT_TRUE(window->replyButton()->isButtonEnabled());
+    window->btnDeleteCheck();
+    EXPECT_TRUE(window->isClosed());
+    ASSERT_TRUE(stepUntil([&] {
+        return !receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_DEL_ALLIANCE_MESSAGE).empty() && board->rows().size() == 9;
+    }));
+    for (const auto* row : board->rows()) EXPECT_NE(row->message().messageID, post.messageID);
+    // The reply button writes to the author.
+    auto reply = ReviewInfoWindow::create(71, board->rows().front()->message());
+    const size_t mails = opensOf("MailSendController");
+    reply->btnReplyCheck();
+    ASSERT_EQ(opensOf("MailSendController"), mails + 1);
+    EXPECT_EQ(ScreenRegistry::global().opened().back().args["receiveList"],
+              Record::array({board->rows().front()->message().playerID}));
+}
+
+}  // namespace
+}  // namespace allianceboard

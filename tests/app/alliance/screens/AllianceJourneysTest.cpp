@@ -1,0 +1,120 @@
+// The alliance as a player plays it, over loopback to the demo account (a
+// vice-president of alliance 71): from the bottom bar's alliance button to
+// the hub and on through its menu, and back to the main scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/kit/menus/MenuCell.h"
+#include "app/kit/menus/MenuScrollView.h"
+#include "app/support/MainSceneJourney.h"
+#include "app/views/alliance/AllianceReviewCell.h"
+#include "app/views/alliance/AllianceReviewController.h"
+#include "app/views/alliance/AllianceViewController.h"
+#include "app/widgets/list/UIListView.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/ListView.h"
+
+namespace {
+
+class AllianceJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+    }
+    // The node's box on the screen.
+    static plat::Rect boxOf(const plat::Node& node) {
+        const plat::Vec2 low = node.convertToWorldSpace({0, 0});
+        return {low.x, low.y, node.getContentSize().width, node.getContentSize().height};
+    }
+    static bool inside(const plat::Rect& box, const plat::Node& node) {
+        return box.containsPoint(plat::testkit::ScreenKit::centreOf(node));
+    }
+    // A finger's drag up over the box by `distance`.
+    void dragUp(const plat::Rect& box, float distance) {
+        const plat::Vec2 from{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+        auto& director = plat::Director::shared();
+        director.touchBegan(0, from);
+        for (int i = 1; i <= 10; ++i) director.touchMoved(0, {from.x, from.y + distance * float(i) / 10});
+        director.touchEnded(0, {from.x, from.y + distance});
+        kit.advance(0.5);
+    }
+    // The hub's menu row at `position`; the menu is dragged up until the
+    // row stands in it.
+    std::function<plat::Node*()> hubRow(int position) {
+        return [this, position]() -> plat::Node* {
+            auto* hub = top<varo::AllianceViewController>();
+            auto* row = hub ? hub->menuRow(position) : nullptr;
+            auto* list = row && hub->menu() ? hub->menu()->listview() : nullptr;
+            if (!list) return nullptr;
+            if (inside(boxOf(*list), *row)) return row->background();
+            dragUp(boxOf(*list), 200);
+            return nullptr;
+        };
+    }
+    varo::AllianceReviewController* board() const { return top<varo::AllianceReviewController>(); }
+    // A drag of the board's list up by a screen's height: to its end.
+    void dragBoardToItsEnd() {
+        auto* list = board() ? board()->list() : nullptr;
+        ASSERT_NE(list, nullptr);
+        dragUp(list->getViewRectInWorldSpace(), 900);
+        settle(1);
+    }
+};
+
+TEST_F(AllianceJourneys, ThePostOfTheBoardDeletedFromItsWindowAndBackToTheMainScene) {
+    size_t rowsBefore = 0;
+    int64_t deleted = 0;
+    auto lastRow = [this, &rowsBefore, &deleted]() -> plat::Node* {
+        auto* b = board();
+        if (!b || b->rows().empty()) return nullptr;
+        auto* row = b->rows().back();
+        if (!inside(b->list()->getViewRectInWorldSpace(), *row)) {
+            dragUp(b->list()->getViewRectInWorldSpace(), 300);
+            return nullptr;
+        }
+        rowsBefore = b->rows().size();
+        deleted = row->message().messageID;
+        return row->tapArea();
+    };
+    auto rowGone = [this, &rowsBefore, &deleted] {
+        auto* b = board();
+        return b && b->rows().size() + 1 == rowsBefore &&
+               std::none_of(b->rows().begin(), b->rows().end(),
+                            [&](const auto* r) { return r->message().messageID == deleted; });
+    };
+    auto boardFilled = [this] { return board() && board()->rows().size() == 10; };
+    // what, tap, screen on top, texts shown, window, until, missing
+    walk({
+        {"the bottom bar's alliance button",
+         widgetIn("btn_panel_3", "btn_bg"),
+         "AllianceViewController",
+         {"Iron Wolves"},
+         "",
+         {},
+         ""},
+        {"the hub's row 12, the board",
+         hubRow(12),
+         "AllianceReviewController",
+         {"Post 15 on the wall"},
+         "",
+         boardFilled,
+         ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    dragBoardToItsEnd();
+    walk({
+        {"the last post", lastRow, "AllianceReviewController", {"Delete", "Reply"}, "ReviewInfoWindow", {}, ""},
+        {"delete", widget("btn_mail"), "AllianceReviewController", {}, "", rowGone, ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_TRUE(windows().empty()) << "the window closed";
+    back();
+    walk({{"back", {}, "AllianceViewController", {}, "", {}, ""}});
+    back();
+    walk({{"back again", {}, "", {}, "", {}, ""}});
+    EXPECT_TRUE(windows().empty());
+}
+
+}  // namespace
