@@ -8,6 +8,7 @@
 #include "app/kit/menus/MenuCell.h"
 #include "app/kit/menus/MenuScrollView.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/views/alliance/AllianceHelpScreens.h"
 #include "app/views/alliance/AllianceReviewCell.h"
 #include "app/views/alliance/AllianceReviewController.h"
 #include "app/views/alliance/AllianceViewController.h"
@@ -115,6 +116,30 @@ TEST_F(AllianceJourneys, ThePostOfTheBoardDeletedFromItsWindowAndBackToTheMainSc
     back();
     walk({{"back again", {}, "", {}, "", {}, ""}});
     EXPECT_TRUE(windows().empty());
+}
+
+TEST_F(AllianceJourneys, HelpAllFromTheSideButtonEmptiesTheListAndTheButtonGoes) {
+    auto helpScreen = [this] { return top<varo::AllianceHelpController>(); };
+    auto buttonShown = [this] { return seen("AllianceHelpButton") != nullptr; };
+    auto listEmptied = [helpScreen] { return helpScreen() && helpScreen()->rows().empty(); };
+    // The demo's three requests, the player's own among them.
+    auto threeRows = [helpScreen] { return helpScreen() && helpScreen()->rows().size() == 3; };
+    walk({
+        {"the main scene with help asked", {}, "", {"3"}, "", buttonShown, ""},
+        {"the side help button",
+         widget("AllianceHelpButton"),
+         "AllianceHelpController",
+         {"Help All", "2/10"},
+         "",
+         threeRows,
+         ""},
+        {"help all", widget("btn_right"), "AllianceHelpController", {}, "", listEmptied, ""},
+        {"back", {}, "AllianceHelpController", {}, "", {}, ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    back();
+    walk({{"the main scene", {}, "", {}, "", [buttonShown] { return !buttonShown(); }, ""}});
+    EXPECT_FALSE(helpScreen());
 }
 
 }  // namespace

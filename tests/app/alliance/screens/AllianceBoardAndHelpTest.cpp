@@ -1,7 +1,7 @@
-// The alliance's message board on the screen test kit against the test
-// server with the demo account (a vice-president of alliance 71): the rows
-// shown page by page, the blacklist before posting, and the actions on a
-// message by rank and board.
+// The alliance's message board and help requests on the screen test kit
+// against the test server with the demo account (a vice-president of
+// alliance 71): the board's rows page by page, the blacklist before posting,
+// the actions on a message by rank and board; the help rows and help-all.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
@@ -11,14 +11,18 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/views/alliance/AllianceHelpScreens.h"
 #include "app/views/alliance/AllianceReviewCell.h"
 #include "app/views/alliance/AllianceReviewController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/testkit/ScreenKit.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LoadingBar.h"
 
 namespace allianceboard {
 namespace {
@@ -224,6 +228,56 @@ TEST_F(AllianceBoardTest, DeletingFromTheWindowRebuildsTheBoardWithoutThePost) {
     ASSERT_EQ(opensOf("MailSendController"), mails + 1);
     EXPECT_EQ(ScreenRegistry::global().opened().back().args["receiveList"],
               Record::array({board->rows().front()->message().playerID}));
+}
+
+TEST_F(AllianceBoardTest, AHelpRowShowsItsCountAndABarRoundedUp) {
+    struct Case {
+        int64_t helpTime, maxTime;
+        const char* text;
+        int percent;
+    };
+    // No help possible: a full bar, never a division by 0.
+    const Case cases[] = {{1, 3, "1/3", 34}, {0, 8, "0/8", 0}, {10, 10, "10/10", 100}, {0, 0, "0/0", 100}};
+    play();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AllianceHelpCell::helpPercent(c.helpTime, c.maxTime), c.percent);
+        auto cell = kit.show(AllianceHelpCell::create({5006, 8801, 1, c.helpTime, c.maxTime}));
+        EXPECT_EQ(cell->countLabel()->getString(), c.text);
+        EXPECT_FLOAT_EQ(cell->bar()->getPercent(), float(c.percent));
+    }
+    // The asker's name and rank icon come with the cache's record.
+    auto cell = kit.show(AllianceHelpCell::create({5002, 8801, 1, 2, 10}));
+    mgr<OtherMgr>().reqPlayerByID(5002);
+    ASSERT_TRUE(stepUntil([&] { return cell->playerLabel()->getString() == "Brannoc"; }));
+    EXPECT_TRUE(cell->rankIcon()->isVisible());
+}
+
+TEST_F(AllianceBoardTest, HelpAllWaitsForTheListAndIsOffWithNothingToHelp) {
+    play();
+    auto& ext = mgr<AllianceExtMgr>();
+    auto screen = kit.show(AllianceHelpController::create());
+    screen->viewDidLoad();
+    EXPECT_TRUE(screen->rows().empty());
+    EXPECT_FALSE(screen->helpAllButton()->isButtonEnabled()) << "an empty list";
+    ext.GetAllianceHelpList();
+    ASSERT_TRUE(stepUntil([&] { return screen->rows().size() == 3; }));
+    EXPECT_TRUE(screen->helpAllButton()->isButtonEnabled());
+    // One row helped: the list comes again without it.
+    screen->rows().front()->btnHelpCheck();
+    ASSERT_TRUE(stepUntil([&] { return screen->rows().size() == 2; }));
+    screen->btnHelpAllCheck();
+    EXPECT_FALSE(screen->helpAllButton()->isButtonEnabled()) << "held until the answer";
+    screen->btnHelpAllCheck();
+    ASSERT_TRUE(stepUntil([&] { return screen->rows().empty(); }));
+    const auto sent = receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP);
+    ASSERT_EQ(sent.size(), 2u) << "one help, one help-all";
+    plat::CommandMessage m;
+    m.setBody(sent.back().body);
+    Record body = Record::object();
+    ASSERT_TRUE(CmdPB::decode("tutorial.AllianceHelpListPB", m.ReadBinary(), body));
+    EXPECT_EQ(body["helpList"].size(), 2u) << "every row then listed";
+    EXPECT_FALSE(screen->helpAllButton()->isButtonEnabled());
 }
 
 }  // namespace
