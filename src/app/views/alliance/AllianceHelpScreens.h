@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command/TimeInfo.h"
 #include "app/command/alliance/AllianceLogicCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "platform/core/Subscription.h"
@@ -90,6 +91,65 @@ private:
     BottomButtonTwo* bottom_ = nullptr;
     bool helpAllWaiting_ = false;
     plat::Subscription listListener_;
+};
+
+// One gift: its first reward's name and icon, the time until it expires
+// (redrawn each second from the manager's countdown) and the open button.
+class AllianceGiftCell : public plat::Node {
+public:
+    static constexpr float kWidth = 620, kHeight = 120;
+    // The gift as the row keeps it: the manager's countdown record is shared.
+    struct GiftRow {
+        int64_t index = 0;
+        int64_t itemID = 0;
+        std::shared_ptr<TimeInfo> timeInfo;
+    };
+    static std::shared_ptr<AllianceGiftCell> create(GiftRow gift);
+    void timeUpdate();
+    void btnOpenCheck();
+    const GiftRow& gift() const { return gift_; }
+    plat::Label* countdownLabel() const { return countdown_; }
+    plat::Label* nameLabel() const { return name_; }
+    UIPushButton* openButton() const { return open_; }
+
+protected:
+    void onCleanup() override;
+
+private:
+    friend plat::NodeMaker;
+    AllianceGiftCell() = default;
+    void init(GiftRow gift);
+
+    GiftRow gift_;
+    plat::Label *name_ = nullptr, *desc_ = nullptr, *countdown_ = nullptr;
+    UIPushButton* open_ = nullptr;
+    plat::Subscription timer_;
+};
+
+class AllianceGiftController : public SimpleControllerBase {
+public:
+    static std::shared_ptr<AllianceGiftController> create();
+    void translateWidget() override;
+    void viewDidLoad() override;
+    // The gift level's bar from the own alliance row (kept without one).
+    void refreshLevel();
+    void refreshList();
+
+    const std::vector<AllianceGiftCell*>& rows() const { return rows_; }
+    LoadingBarWithTip* levelBar() const { return bar_; }
+
+protected:
+    void onCleanup() override;
+
+private:
+    friend plat::NodeMaker;
+    AllianceGiftController() = default;
+    void init();
+
+    std::shared_ptr<UIListView> list_;
+    std::vector<AllianceGiftCell*> rows_;
+    LoadingBarWithTip* bar_ = nullptr;
+    plat::Subscription giftListener_, allianceListener_;
 };
 
 }  // namespace varo

@@ -6,8 +6,10 @@
 
 #include "app/Mgr.h"
 #include "app/command/CmdPB.h"
+#include "app/config/ltable/AllianceLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarWithTip.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -23,6 +25,7 @@
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
 
 namespace allianceboard {
 namespace {
@@ -278,6 +281,68 @@ TEST_F(AllianceBoardTest, HelpAllWaitsForTheListAndIsOffWithNothingToHelp) {
     ASSERT_TRUE(CmdPB::decode("tutorial.AllianceHelpListPB", m.ReadBinary(), body));
     EXPECT_EQ(body["helpList"].size(), 2u) << "every row then listed";
     EXPECT_FALSE(screen->helpAllButton()->isButtonEnabled());
+}
+
+TEST_F(AllianceBoardTest, AGiftRowCountsDownFromTheSharedRecord) {
+    struct Case {
+        int64_t remaining;
+        const char* shown;
+    };
+    const Case cases[] = {{3700, "01:01:40"}, {90000, "1d 01:00:00"}, {0, "00:00:00"}, {-4, "00:00:00"}};
+    play();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto time = std::make_shared<TimeInfo>();
+        time->remaining = c.remaining;
+        auto cell = kit.show(AllianceGiftCell::create({1, 100001, time}));
+        EXPECT_EQ(cell->countdownLabel()->getString(), c.shown);
+    }
+    // The manager's countdown rewrites the record; the row reads it each second.
+    auto time = std::make_shared<TimeInfo>();
+    time->remaining = 3700;
+    auto cell = kit.show(AllianceGiftCell::create({1, 100001, time}));
+    time->remaining = 3699;
+    kit.advance(1.05);
+    EXPECT_EQ(cell->countdownLabel()->getString(), "01:01:39");
+    // A row without an index opens nothing.
+    auto none = kit.show(AllianceGiftCell::create({0, 100001, time}));
+    none->btnOpenCheck();
+    ASSERT_TRUE(handleRepliesSoFar());
+    EXPECT_TRUE(receivedFor(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_GET_ALLIANCE_GIFT).empty());
+}
+
+TEST_F(AllianceBoardTest, TheGiftLevelBarAndARefusedOpeningKeepsItsRowWithItsTip) {
+    // Level 9 with 75000 of 150000: a half bar; the level gives 10 gifts.
+    Record gifts = {
+        {"cmd", "CMD_ALLIANCE_MEMBER_MODULE"},
+        {"action", "CTS_ALLIANCE_GIFT_DATA"},
+        {"send",
+         Record::array({Record{
+             {"cmd", "CMD_ALLIANCE_MEMBER_MODULE"},
+             {"action", "STC_ALLIANCE_GIFT_DATA_BACK"},
+             {"pbtype", "tutorial.AllianceGiftListPB"},
+             {"record",
+              {{"err", 0},
+               {"lv", 9},
+               {"exp", 75000},
+               {"giftList", Record::array({Record{{"index", 2},
+                                                  {"reward", Record::array({Record{{"key", 102005}, {"value", 1}}})},
+                                                  {"timeInfo", {{"timeID", 9902}, {"remaining", 0}}}}})}}}}})}};
+    play(std::nullopt, {gifts});
+    auto& ext = mgr<AllianceExtMgr>();
+    ext.ReqAllianceGiftList();
+    ASSERT_TRUE(stepUntil([&] { return ext.GetAllianceGiftList().size() == 1; }));
+    auto screen = kit.show(AllianceGiftController::create());
+    screen->viewDidLoad();
+    EXPECT_DOUBLE_EQ(screen->levelBar()->percent(), 50);
+    ASSERT_NE(screen->levelBar()->label(), nullptr);
+    EXPECT_EQ(screen->levelBar()->label()->getString(), "75000/150000");
+    EXPECT_EQ(AllianceLT::GetGiftCount(9), 10);
+    ASSERT_EQ(screen->rows().size(), 1u);
+    const size_t tipsBefore = feedback.toasts.size() + tips.tips.size();
+    screen->rows().front()->btnOpenCheck();
+    ASSERT_TRUE(stepUntil([&] { return feedback.toasts.size() + tips.tips.size() > tipsBefore; }));
+    ASSERT_EQ(screen->rows().size(), 1u) << "the refused gift keeps its row";
 }
 
 }  // namespace

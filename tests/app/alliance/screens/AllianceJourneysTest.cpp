@@ -5,8 +5,13 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/menus/MenuCell.h"
 #include "app/kit/menus/MenuScrollView.h"
+#include "app/models/ScreenFeedback.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/scenes/ScreenFeedbackHost.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/views/alliance/AllianceHelpScreens.h"
 #include "app/views/alliance/AllianceReviewCell.h"
@@ -15,15 +20,19 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
 class AllianceJourneys : public testutil::MainSceneJourney {
 protected:
     void SetUp() override {
+        // The waiting indicator and the tips the managers ask for show as in the client.
+        varo::Feedback::setHost(&varo::screenFeedbackHost());
         enterMainScene();
         closeTips();
     }
+    void TearDown() override { varo::Feedback::setHost(nullptr); }
     // The node's box on the screen.
     static plat::Rect boxOf(const plat::Node& node) {
         const plat::Vec2 low = node.convertToWorldSpace({0, 0});
@@ -140,6 +149,49 @@ TEST_F(AllianceJourneys, HelpAllFromTheSideButtonEmptiesTheListAndTheButtonGoes)
     back();
     walk({{"the main scene", {}, "", {}, "", [buttonShown] { return !buttonShown(); }, ""}});
     EXPECT_FALSE(helpScreen());
+}
+
+TEST_F(AllianceJourneys, AGiftOpenedFromTheHubGoesToTheBagAndTheRefusedOneKeepsItsRow) {
+    auto gifts = [this] { return top<varo::AllianceGiftController>(); };
+    auto hub = [this] { return top<varo::AllianceViewController>(); };
+    auto giftBadge = [hub]() -> std::string {
+        auto* badge = hub() ? hub()->giftBadge() : nullptr;
+        return badge && badge->countLabel() ? badge->countLabel()->getString() : "";
+    };
+    const int64_t inBag = varo::mgr<varo::PlayerMgr>().GetGoodsCount(100001);
+    // The open button of the gift row at `row` (from 0).
+    auto openOf = [gifts](size_t row) {
+        return [gifts, row]() -> plat::Node* {
+            auto* screen = gifts();
+            return screen && screen->rows().size() > row ? screen->rows()[row]->openButton() : nullptr;
+        };
+    };
+    auto oneLeft = [gifts, inBag] {
+        return gifts() && gifts()->rows().size() == 1 && varo::mgr<varo::PlayerMgr>().GetGoodsCount(100001) > inBag;
+    };
+    walk({
+        {"the bottom bar's alliance button",
+         widgetIn("btn_panel_3", "btn_bg"),
+         "AllianceViewController",
+         {},
+         "",
+         [giftBadge] { return giftBadge() == "2"; },
+         ""},
+        {"the gift button",
+         [hub]() -> plat::Node* { return hub() ? hub()->giftButton() : nullptr; },
+         "AllianceGiftController",
+         {"Get", "00:00:00"},
+         "",
+         [gifts] { return gifts() && gifts()->rows().size() == 2; },
+         ""},
+        {"open the first gift", openOf(0), "AllianceGiftController", {}, "", oneLeft, ""},
+        {"open the expired one", openOf(0), "AllianceGiftController", {"This gift has expired"}, "", oneLeft, ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    closeTips();
+    walk({{"the refused gift keeps its row", {}, "AllianceGiftController", {}, "", oneLeft, ""}});
+    back();
+    walk({{"back on the hub", {}, "AllianceViewController", {}, "", [giftBadge] { return giftBadge() == "1"; }, ""}});
 }
 
 }  // namespace
