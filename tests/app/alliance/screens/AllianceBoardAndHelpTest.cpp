@@ -16,6 +16,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/views/alliance/AlianceStaAndPropertyController.h"
 #include "app/views/alliance/AllianceHelpScreens.h"
 #include "app/views/alliance/AllianceReviewCell.h"
 #include "app/views/alliance/AllianceReviewController.h"
@@ -343,6 +344,28 @@ TEST_F(AllianceBoardTest, TheGiftLevelBarAndARefusedOpeningKeepsItsRowWithItsTip
     screen->rows().front()->btnOpenCheck();
     ASSERT_TRUE(stepUntil([&] { return feedback.toasts.size() + tips.tips.size() > tipsBefore; }));
     ASSERT_EQ(screen->rows().size(), 1u) << "the refused gift keeps its row";
+}
+
+TEST_F(AllianceBoardTest, StatisticsShowZerosUntilTheAnswerAndTheLossesInRed) {
+    play();
+    const size_t asked = receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_REQUEST_ALLIANCE_BATTLEINFO).size();
+    auto screen = kit.show(AlianceStaAndPropertyController::create());
+    screen->viewDidLoad();
+    ASSERT_EQ(screen->values().size(), 11u);
+    for (const auto* v : screen->values()) EXPECT_EQ(v->getString(), "0") << "nothing arrived yet";
+    // The demo's 12 wins and 3 losses: the ratio row shows both, not 4.
+    ASSERT_TRUE(stepUntil([&] { return screen->values()[2]->getString() == "12"; }));
+    EXPECT_EQ(receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_REQUEST_ALLIANCE_BATTLEINFO).size(), asked + 1);
+    EXPECT_EQ(screen->values()[3]->getString(), "3");
+    EXPECT_EQ(screen->values()[3]->getTextColor(), AlianceStaAndPropertyController::kLossRed);
+    EXPECT_EQ(screen->values()[4]->getString(), "12");
+    ASSERT_NE(screen->ratioLosses(), nullptr);
+    EXPECT_EQ(screen->ratioLosses()->getString(), ":3");
+    EXPECT_EQ(screen->ratioLosses()->getTextColor(), AlianceStaAndPropertyController::kLossRed);
+    // Another alliance's answer redraws with this one's figures.
+    mgr<AllianceExtMgr>().RequestAllianceBattleInfo(73);
+    ASSERT_TRUE(stepUntil([&] { return mgr<AllianceExtMgr>().GetBattleInfoList(73) != nullptr; }));
+    EXPECT_EQ(screen->values()[2]->getString(), "12");
 }
 
 }  // namespace
