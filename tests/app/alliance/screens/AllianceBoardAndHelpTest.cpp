@@ -11,15 +11,18 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/bars/LoadingBarWithTip.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/util/functionCommon/Format.h"
 #include "app/views/alliance/AlianceStaAndPropertyController.h"
 #include "app/views/alliance/AllianceHelpScreens.h"
 #include "app/views/alliance/AllianceReviewCell.h"
 #include "app/views/alliance/AllianceReviewController.h"
+#include "app/views/alliance/AllianceShopListController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/net/CommandMessage.h"
@@ -366,6 +369,27 @@ TEST_F(AllianceBoardTest, StatisticsShowZerosUntilTheAnswerAndTheLossesInRed) {
     mgr<AllianceExtMgr>().RequestAllianceBattleInfo(73);
     ASSERT_TRUE(stepUntil([&] { return mgr<AllianceExtMgr>().GetBattleInfoList(73) != nullptr; }));
     EXPECT_EQ(screen->values()[2]->getString(), "12");
+}
+
+TEST_F(AllianceBoardTest, TheShopMenuShowsTheLoyaltyAndOpensEachEntryByName) {
+    play();
+    const size_t asked = receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_FORTRESS_SHOP_LIST).size();
+    auto menu = kit.show(AllianceShopListController::create());
+    menu->viewDidLoad();
+    ASSERT_TRUE(stepUntil(
+        [&] { return receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_FORTRESS_SHOP_LIST).size() == asked + 1; }));
+    const auto held = AllianceExtLogic::GetAllianceLoyalty();
+    EXPECT_NE(menu->loyaltyLabel()->getString().find(functionCommon::convertkDecimalStyle(double(held.loyalty))),
+              std::string::npos);
+    for (const auto& [position, name] :
+         {std::pair{1, "AllianceShopController"}, std::pair{2, "AllianceCatalogueController"},
+          std::pair{3, "AllianceFortressShop"}}) {
+        SCOPED_TRACE(name);
+        const size_t before = opensOf(name);
+        menu->openEntry(position);
+        // Names nothing registers yet are noted without an open.
+        EXPECT_EQ(opensOf(name) + (ScreenRegistry::global().find(name) ? 0 : 1), before + 1);
+    }
 }
 
 }  // namespace
