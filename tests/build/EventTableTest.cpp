@@ -73,7 +73,6 @@ const std::vector<Forwarder> kForwarders = {
 const std::vector<Exception> kExceptions = {
     // ---- heard by nothing yet ----
     {"AllianceExtMgr::AllianceActivityPointUpdate", Lacks::listener, "no alliance activeness screen yet"},
-    {"AllianceExtMgr::AllianceBattleInfoRefresh", Lacks::listener, "no alliance war screen yet"},
     {"AllianceExtMgr::AllianceScienceTimeRefresh", Lacks::listener, "no alliance technology buff screen yet"},
     {"AllianceExtMgr::PlayerResNeedReceive", Lacks::listener, "no resource-aid screen yet"},
     {"ChestsMgr::InterimBoxChestsData", Lacks::listener,
