@@ -73,7 +73,6 @@ const std::vector<Forwarder> kForwarders = {
 const std::vector<Exception> kExceptions = {
     // ---- heard by nothing yet ----
     {"AllianceExtMgr::AllianceActivityPointUpdate", Lacks::listener, "no alliance activeness screen yet"},
-    {"AllianceExtMgr::AllianceBattleInfoRefresh", Lacks::listener, "no alliance war screen yet"},
     {"AllianceExtMgr::AllianceScienceTimeRefresh", Lacks::listener, "no alliance technology buff screen yet"},
     {"AllianceExtMgr::PlayerResNeedReceive", Lacks::listener, "no resource-aid screen yet"},
     {"ChestsMgr::InterimBoxChestsData", Lacks::listener,
@@ -88,7 +87,6 @@ const std::vector<Exception> kExceptions = {
     {"ActivityMgr::SoloEventData", Lacks::listener, "ActivityMgrTest"},
     {"AllianceExtMgr::AllianceResNeedReceive", Lacks::listener, "AllianceExtMgrTest; no resource-aid screen yet"},
     {"AllianceExtMgr::DeclareDataChange", Lacks::listener, "AllianceExtMgrTest"},
-    {"AllianceExtMgr::MessageBoardRefresh", Lacks::listener, "AllianceExtMgrTest"},
     {"BarracksMgr::BarracksRefresh", Lacks::listener, "TroopFixture"},
     {"BarracksMgr::TroopCureBack", Lacks::listener, "CityMgrTest, TroopFixture; the healing screens hear CureAnswered"},
     {"BuildingBattryMgr::UnlockBuildTagRefresh", Lacks::listener, "CityMgrTest, AreaUnlockWireTest"},

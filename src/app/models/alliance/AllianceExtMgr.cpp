@@ -44,8 +44,12 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  }),
         replyRow(AllianceLogicCmd::AllianceGiftDataBack,
                  [this](const AllianceLogicCmd::GiftList& r) { giftListRsp(r); }),
+        // A refused opening says why; the gift keeps its row.
         replyRow(AllianceLogicCmd::GetAllianceGiftBack,
-                 [](const AllianceLogicCmd::Answer&) { Feedback::stopWaiting(); }),
+                 [](const AllianceLogicCmd::Answer& r) {
+                     if (!good(r.err)) extErrorTip(r.err);
+                     Feedback::stopWaiting();
+                 }),
         replyRow(AllianceLogicCmd::AddAllianceLoyaltyPush,
                  [this](const AllianceLogicCmd::Currency& r) { currencyRsp(r, true); }),
         replyRow(AllianceLogicCmd::UseAllianceLoyaltyBack,
