@@ -25,9 +25,11 @@
 #include "app/views/activity/ActivityViewController.h"
 #include "app/views/activity/GameNoticePopView.h"
 #include "app/views/activity/NoticeTargets.h"
+#include "app/views/chat/MarqueeMiniView.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/bridge/RaterBridge.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/store/Settings.h"
 #include "platform/testkit/ScreenKit.h"
@@ -372,6 +374,33 @@ TEST_F(EventScreensTest, TheNoticePopUpPagesItsTagsAndItsClock) {
     auto empty = kit.show(GameNoticePopView::create(), 99);
     EXPECT_EQ(empty->filledPages(), 0u);
     EXPECT_EQ(empty->markedPage(), 0);
+}
+
+TEST_F(EventScreensTest, TheMarqueeRunsClearOfTheNoticePopUpsTitle) {
+    loadEvents();
+    auto& director = plat::Director::shared();
+    const plat::Size before = director.getWinSize(), frame = director.getFrameSize();
+    auto worldBox = [](plat::Node& n) { return n.getParent()->nodeToWorldTransform().applyToRect(n.getBoundingBox()); };
+    // The strip stands 210 below the top over every screen; the pop-up's
+    // panel is centred where that leaves its title free.
+    for (const float height : {960.f, 854.f, 1136.f}) {
+        SCOPED_TRACE(height);
+        director.setFrameSize({640, height});
+        director.setDesignResolutionSize(640, height, director.getResolutionPolicy());
+        auto pop = kit.show(GameNoticePopView::create(), 99);
+        auto strip = kit.show(MarqueeMiniView::create("The throne war begins in 01:00:00", 1), 99);
+        const plat::Rect marquee = worldBox(*strip);
+        EXPECT_FLOAT_EQ((marquee.minY() + marquee.maxY()) / 2, height - 210);
+        const plat::Rect title = worldBox(*pop->getChildByName("game_notice_layer")->getChildByName("lab_title"));
+        EXPECT_LT(title.maxY(), marquee.minY()) << "the title stands under the strip";
+        const plat::Rect panel = worldBox(*pop->getChildByName("game_notice_layer"));
+        EXPECT_LE(panel.maxY(), marquee.minY()) << "and so does the panel's top edge";
+        EXPECT_GE(panel.minY(), 0) << "the panel stays on the screen";
+        EXPECT_NEAR((panel.minX() + panel.maxX()) / 2, 320, 0.01) << "centred across";
+        kit.scene().removeAllChildren();
+    }
+    director.setFrameSize(frame);
+    director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
 }
 
 TEST_F(EventScreensTest, TheStartOfPlayShowsTheNoticePopUpOnceThroughTheStartUpChain) {

@@ -1,9 +1,12 @@
 #include "app/views/activity/GameNoticePopView.h"
 
+#include <algorithm>
+
 #include "app/Mgr.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MarqueeBand.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/util/I18n.h"
@@ -24,6 +27,15 @@ namespace varo {
 
 namespace {
 constexpr float kPanelWidth = 470, kPanelHeight = 640;
+constexpr float kBelowMarquee = 4;
+
+// Centred, unless its top (the title) would reach into the marquee strip,
+// which runs over every screen: then just under the strip, as long as the
+// panel stays on the screen.
+float panelMiddleY(float winHeight, float height) {
+    const float top = std::min(winHeight / 2 + height / 2, marqueeband::bottomY(winHeight) - kBelowMarquee);
+    return std::max(top, height) - height / 2;
+}
 }  // namespace
 
 std::shared_ptr<GameNoticePopView> GameNoticePopView::create() { return plat::makeNode<GameNoticePopView>(); }
@@ -42,9 +54,9 @@ void GameNoticePopView::init() {
     panel->setName("game_notice_layer");
     panel->setContentSize({kPanelWidth, kPanelHeight});
     panel->setAnchorPoint({0.5f, 0.5f});
-    panel->setPosition(win.width / 2, win.height / 2);
     const bool small = win.height < 960;
     if (small) panel->setScale(0.9f);
+    panel->setPosition(win.width / 2, panelMiddleY(win.height, kPanelHeight * panel->getScale()));
     if (small) textWidth_ = kPageWidth - 50;
     addChild(panel);
 

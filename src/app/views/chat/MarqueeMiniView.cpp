@@ -36,7 +36,7 @@ MarqueeMiniView::MarqueeMiniView(const std::string& contentStr, int times)
 
 void MarqueeMiniView::build() {
     const auto win = plat::Director::shared().getWinSize();
-    setPosition(win.width / 2, win.height - kBelowTop);
+    setPosition(win.width / 2, marqueeband::middleY(win.height));
     auto bg = plat::Scale9Sprite::create("bg_text_mainLayer.png", {34, 5, 40, 20}, {kWindowWidth, kHeight});
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, 0);

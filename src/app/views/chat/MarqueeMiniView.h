@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/kit/main/MarqueeBand.h"
 #include "platform/engine/Node.h"
 
 namespace plat {
@@ -15,7 +16,8 @@ namespace varo {
 
 class MarqueeMiniView : public plat::Node {
 public:
-    static constexpr float kWidth = 500, kHeight = 40, kWindowWidth = 400, kWindowX = 50, kBelowTop = 210;
+    static constexpr float kWidth = marqueeband::kWidth, kHeight = marqueeband::kHeight, kWindowWidth = 400,
+                           kWindowX = 50, kBelowTop = marqueeband::kBelowTop;
     static constexpr float kFontSize = 25;
     static constexpr double kSecondsPerWindow = 6, kRestSeconds = 1;
 

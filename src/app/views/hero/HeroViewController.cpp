@@ -1,7 +1,6 @@
 #include "app/views/hero/HeroViewController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -42,11 +41,11 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetText.h"
+#include "app/widgets/page/UIPageViewEx.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -115,7 +114,7 @@ void HeroViewController::loadView() {
     }
     bindControls();
     adaptLayout();
-    addSwipeArea();
+    addPageView();
     if (single_) {
         setShown(widgets_, "btn_nex", false);
         setShown(widgets_, "btn_pre", false);
@@ -243,42 +242,51 @@ void HeroViewController::adaptLayout() {
     }
 }
 
-void HeroViewController::addSwipeArea() {
+void HeroViewController::addPageView() {
     auto* hero = widgets_.get("panel_hero");
     auto* top = widgets_.get("panel_top");
     auto* bottom = widgets_.get("panel_role_bottom");
-    if (!hero || !top || !bottom || !hero->getParent()) return;
-    // Where the figure stands, clear of the slot columns: a sideways drag
-    // there turns the page.
-    auto area = plat::ui::Layout::create();
-    area->setName("panel_swipe");
-    area->setContentSize({hero->getContentSize().width - 200,
-                          top->getPositionY() - bottom->getPositionY() - top->getContentSize().height});
-    area->setPosition(hero->getPositionX() + 100, hero->getPositionY() - 30);
-    area->setTouchEnabled(true);
-    area->setSwallowTouches(false);
-    area->addTouchEventListener(
-        plat::weakly(this, [](HeroViewController& self, plat::ui::Widget& w, plat::ui::TouchEventType type) {
-            // A drag that leaves the area ends as cancelled; it turns too.
-            if (type != plat::ui::TouchEventType::Ended && type != plat::ui::TouchEventType::Canceled) return;
-            const plat::Vec2 from = w.getTouchBeganPosition();
-            const plat::Vec2 to =
-                type == plat::ui::TouchEventType::Ended ? w.getTouchEndPosition() : w.getTouchMovePosition();
-            self.swipe(to.x - from.x, to.y - from.y);
-        }));
-    // Above the page's panels but passing every touch on, so the buttons
-    // within it still take their taps.
-    hero->getParent()->addChild(area, kSwipeZ);
+    if (!hero) return;
+    const plat::Size h = hero->getContentSize();
+    plat::ui::PageView::Params params;
+    params.viewRect = plat::Rect(0, 0, h.width, h.height + kPagesTaller);
+    params.bCirc = true;
+    auto view = UIPageViewEx::create(params);
+    view->setName("pageview_hero");
+    view->setContentSize(params.viewRect->size);
+    view->setPosition(0, -kPagesBelow);
+    // The buttons and labels over the pages keep their taps.
+    view->setSwallowTouches(false);
+    const float reach = top && bottom ? top->getPositionY() - bottom->getPositionY() - top->getContentSize().height
+                                      : params.viewRect->size.height;
+    view->isTouchInViewRect_ = [v = view.get(), width = h.width, reach](plat::Vec2 world) {
+        const plat::Vec2 p = v->convertToNodeSpace(world);
+        return p.x >= kSwipeMargin && p.x <= width - kSwipeMargin && p.y >= 0 && p.y <= reach;
+    };
+    const int count = int(heroes_.size());
+    for (int i = 1; i <= count; ++i) view->addItem(view->newItem(i, count));
+    view->reload(int(current_));
+    view->onTouch(plat::weakly(this, [](HeroViewController& self, const PageViewEvent& e) {
+        if (e.name == "pageChange") self.pageSettled(e.pageIdx);
+    }));
+    pager_ = view.get();
+    pageFigures_.assign(heroes_.size(), nullptr);
+    pageGrey_.assign(heroes_.size(), false);
+    hero->addChild(view);
 }
 
-void HeroViewController::swipe(float dx, float dy) {
-    // One hero keeps its page; a drag steeper than 45 degrees is no page turn.
-    if (single_ || heroes_.size() < 2) return;
-    if (std::abs(dx) < kSwipeDistance || std::abs(dy) > std::abs(dx)) return;
-    if (dx < 0)
-        next();
-    else
-        previous();
+void HeroViewController::pageSettled(int page) {
+    if (page >= 1 && size_t(page) <= heroes_.size() && size_t(page) != current_) {
+        current_ = size_t(page);
+        moveHeroListener();
+        loadPageInfo();
+        createFigure();
+    } else if (plat::Node* layer = pager_ ? pager_->getPageItem(page) : nullptr) {
+        // Back on the page it left: whole again at once.
+        layer->stopAllActions();
+        layer->setScale(1);
+    }
+    pagingAllowed_ = true;
 }
 
 void HeroViewController::viewDidAppear(bool) { updateEquip(); }
@@ -292,34 +300,48 @@ void HeroViewController::moveHeroListener() {
     });
 }
 
-void HeroViewController::next() {
-    if (heroes_.empty()) return;
-    current_ = current_ >= heroes_.size() ? 1 : current_ + 1;
-    moveHeroListener();
-    loadPageInfo();
-    createFigure();
-}
+void HeroViewController::next() { turnBy(1); }
 
-void HeroViewController::previous() {
-    if (heroes_.empty()) return;
-    current_ = current_ <= 1 ? heroes_.size() : current_ - 1;
+void HeroViewController::previous() { turnBy(-1); }
+
+void HeroViewController::turnBy(int step) {
+    // A slide under way ends first: the page it reaches is the one to turn from.
+    if (heroes_.empty() || !pagingAllowed_ || (pager_ && pager_->disableAuto_)) return;
+    pagingAllowed_ = false;
+    const size_t n = heroes_.size();
+    if (step > 0)
+        current_ = current_ >= n ? 1 : current_ + 1;
+    else
+        current_ = current_ <= 1 ? n : current_ - 1;
     moveHeroListener();
     loadPageInfo();
+    // The turn is at once; the view reports the page, which allows paging again.
+    if (pager_)
+        pager_->gotoPage(int(current_));
+    else
+        pagingAllowed_ = true;
     createFigure();
 }
 
 void HeroViewController::createFigure() {
     firstFigure_.cancel();
-    auto* panel = widgets_.get("panel_hero");
     const HeroItem* hero = pageHeroRecord(currentHero());
-    if (!panel || !hero) return;
-    if (figureNode_) panel->removeChild(figureNode_);
-    grey_ = hero->star_ <= 0;
-    auto figure = figure_.make(hero->ObjectID_, !grey_);
-    figure->setPosition(panel->getContentSize().width / 2, 5);
-    if (figureScale_ != 1) figure->setScale(figureScale_);
-    figureNode_ = figure.get();
-    panel->addChild(figure);
+    plat::Node* layer = pager_ ? pager_->getPageItem(int(current_)) : nullptr;
+    if (!layer || !hero || current_ < 1 || current_ > pageFigures_.size()) return;
+    plat::Node*& shown = pageFigures_[current_ - 1];
+    const bool locked = hero->star_ <= 0;
+    // A page's figure is made once; a locked hero's grey one comes alive
+    // when the hero is unlocked.
+    if (!shown || (pageGrey_[current_ - 1] && !locked)) {
+        if (shown) layer->removeChild(shown);
+        auto figure = figure_.make(hero->ObjectID_, !locked);
+        figure->setPosition(layer->getContentSize().width / 2, 5);
+        if (figureScale_ != 1) figure->setScale(figureScale_);
+        shown = figure.get();
+        pageGrey_[current_ - 1] = locked;
+        layer->addChild(figure);
+    }
+    grey_ = pageGrey_[current_ - 1];
     // Each page's hero speaks once it is shown; only a hero of the table
     // names a voice.
     if (heroview::figureArmature(hero->ObjectID_)) functionCommon::playSoundDeffect(std::to_string(hero->ObjectID_));
@@ -462,7 +484,8 @@ void HeroViewController::loadFragment() {
             b->setButtonEnabled(!out);
         }
         // A hero unlocked while its page is open comes alive at once.
-        if (grey_ && figureNode_) createFigure();
+        if (current_ >= 1 && current_ <= pageGrey_.size() && pageGrey_[current_ - 1] && pageFigures_[current_ - 1])
+            createFigure();
     } else {
         widgets_.require<plat::ui::ImageView>("img_fragment_up").loadTexture(avatar);
         setText(widgets_, "lab_fragment_num", heroview::countText(p));

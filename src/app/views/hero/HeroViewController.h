@@ -3,8 +3,9 @@
 // at a time with circular next and previous; each shows its figure (grey
 // and still while locked), name and state or army activity, level and
 // experience, post, skill points, six equipment slots, and the pieces,
-// stars and captor panels. A sideways drag over the figure pages too. A
-// locked hero's hero actions answer with a tip.
+// stars and captor panels. The figures stand one a page in a circular page
+// view: a swipe over the figure slides to the next or previous page, the
+// buttons turn at once. A locked hero's hero actions answer with a tip.
 //
 // args: {heroIndex} (from 1), {heroID: {ObjectID, PrivateID}} (that hero
 // alone, no paging), {oid} (start on that hero); all optional.
@@ -24,15 +25,16 @@ namespace varo {
 
 class LoadingBarCommon;
 class UIPushButton;
+class UIPageViewEx;
 
 class HeroViewController : public SimpleControllerBase {
 public:
     static constexpr const char* kLayout = "yingxiong.json";
     static constexpr const char* kAtlas = "heroviewtp";
     static constexpr float kNameWidth = 240, kNameFont = 30;
-    // The shortest sideways drag in the figure's area that turns the page.
-    static constexpr float kSwipeDistance = 40;
-    static constexpr int kSwipeZ = 100;
+    // The pages reach 30 below the figure's panel and 100 above its height;
+    // swipes count only 100 in from either side, clear of the slot columns.
+    static constexpr float kPagesBelow = 30, kPagesTaller = 100, kSwipeMargin = 100;
 
     static std::shared_ptr<HeroViewController> create(std::optional<int64_t> heroIndex = std::nullopt,
                                                       std::optional<ObjectIdPair> hero = std::nullopt,
@@ -44,9 +46,8 @@ public:
 
     void next();
     void previous();
-    // A drag in the figure's area: leftward shows the next hero, rightward
-    // the previous, both with wrap.
-    void swipe(float dx, float dy);
+    // The page view has settled on a page (after a swipe or a turn).
+    void pageSettled(int page);
     void loadPageInfo();
     void loadFragment();
     void setHeroBeArrestInfo(const std::vector<int64_t>& players);
@@ -71,6 +72,7 @@ public:
     const HeroFigure& figure() const { return figure_; }
     bool figureGrey() const { return grey_; }
     float figureScale() const { return figureScale_; }
+    UIPageViewEx* pages() const { return pager_; }
 
 protected:
     void onCleanup() override;
@@ -79,7 +81,8 @@ private:
     HeroViewController() = default;
     void bindControls();
     void adaptLayout();
-    void addSwipeArea();
+    void addPageView();
+    void turnBy(int step);
     void updateState();
     void updateMedals();
     void updateEquip();
@@ -96,7 +99,13 @@ private:
     UIPushButton* rename_ = nullptr;
     std::optional<MapPoint> captorCity_;
     HeroFigure figure_;
-    plat::Node* figureNode_ = nullptr;
+    UIPageViewEx* pager_ = nullptr;
+    // Off from a button's turn until the page view reports its page.
+    bool pagingAllowed_ = true;
+    // Each page's figure (made when its page first shows) and whether it is
+    // a locked hero's grey one.
+    std::vector<plat::Node*> pageFigures_;
+    std::vector<bool> pageGrey_;
     bool grey_ = false;
     float figureScale_ = 1;
     bool loaded_ = false;

@@ -1,7 +1,8 @@
 // The hero detail pager over the demo heroes (eight, sorted by stars; hero
 // 10000 wears piece 1000001 in its first slot): a sideways drag over the
-// figure turns the page with wrap (leftward to the next), a steep or short
-// drag does not, a single hero keeps its page; the worn piece shows as its
+// figure slides to the next page with wrap (leftward to the next), a slow
+// short drag slides back, a single hero keeps its page; the buttons turn at
+// once; the worn piece shows as its
 // equipment cell with its level (the unlocked page's without); and a screen lower than 960 shrinks the
 // figures and the slots' panel.
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "app/kit/items/EquipCell.h"
 #include "app/views/hero/HeroUnlockView.h"
 #include "app/views/hero/HeroViewController.h"
+#include "app/widgets/page/UIPageViewEx.h"
 #include "platform/engine/Director.h"
 
 namespace heroscreens {
@@ -20,27 +22,73 @@ class HeroPagerLayoutTest : public HeroScreensFixture {};
 TEST_F(HeroPagerLayoutTest, ASidewaysDragOverTheFigureTurnsThePageWithWrap) {
     auto pager = open(varo::HeroViewController::create());
     ASSERT_EQ(pager->heroes().size(), 8u);
-    ASSERT_NE(kit.find("panel_swipe"), nullptr);
+    ASSERT_NE(kit.find("pageview_hero"), nullptr);
     struct Step {
         const char* what;
         plat::Vec2 drag;
         size_t page;
     };
     const Step steps[] = {
-        {"leftward: the next hero", {-120, 0}, 2},          {"rightward: back", {120, 0}, 1},
-        {"rightward on the first: the last", {120, 10}, 8}, {"leftward on the last: the first", {-120, -10}, 1},
-        {"steeper than 45 degrees: no turn", {-60, 90}, 1}, {"too short: no turn", {-20, 0}, 1},
+        {"leftward: the next hero", {-120, 0}, 2},
+        {"rightward: back", {120, 0}, 1},
+        {"rightward on the first: the last", {120, 10}, 8},
+        {"leftward on the last: the first", {-120, -10}, 1},
+        {"up and down: no turn", {-5, 90}, 1},
+        {"too short: no turn", {-20, 0}, 1},
     };
     for (const Step& s : steps) {
-        ASSERT_TRUE(kit.drag("panel_swipe", s.drag)) << s.what;
-        kit.advance(0.1);
+        ASSERT_TRUE(kit.drag("pageview_hero", s.drag)) << s.what;
+        kit.advance(varo::UIPageViewEx::kSlideSeconds + 0.05);
         EXPECT_EQ(pager->current(), s.page) << s.what;
     }
     kit.scene().removeAllChildren();
 
     auto single = open(varo::HeroViewController::create(std::nullopt, varo::ObjectIdPair{10001, 1}));
-    ASSERT_TRUE(kit.drag("panel_swipe", {-120, 0}));
+    ASSERT_TRUE(kit.drag("pageview_hero", {-120, 0}));
+    kit.advance(varo::UIPageViewEx::kSlideSeconds + 0.05);
     EXPECT_EQ(single->currentHero().ObjectID, 10001) << "one hero keeps its page";
+}
+
+TEST_F(HeroPagerLayoutTest, ASwipeSlidesToTheNextPageWhileTheButtonsTurnAtOnce) {
+    auto pager = open(varo::HeroViewController::create(8));
+    auto* view = pager->pages();
+    ASSERT_TRUE(view);
+    kit.advance(0.2);  // the first figure comes a moment later
+    const float width = view->getViewRect().size.width;
+    ASSERT_GT(width, 200);
+    auto* last = view->getPage(8);
+    auto* first = view->getPage(1);
+    ASSERT_TRUE(kit.drag("pageview_hero", {-120, 0}));
+    EXPECT_FLOAT_EQ(last->getPositionX(), -120) << "the page follows the finger";
+
+    // Half the slide: both pages on their way, the last one shrinking, the
+    // page still the last hero's.
+    kit.advance(varo::UIPageViewEx::kSlideSeconds / 2);
+    EXPECT_LT(last->getPositionX(), -120 - 0.25f * (width - 120));
+    EXPECT_GT(last->getPositionX(), -width + 0.25f * (width - 120));
+    EXPECT_NEAR(first->getPositionX(), last->getPositionX() + width, 0.01) << "the first page comes in beside it";
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_LT(view->getPageItem(8)->getScale(), 1);
+    EXPECT_EQ(pager->current(), 8u);
+    pager->next();
+    EXPECT_EQ(pager->current(), 8u) << "a button waits for the slide's end";
+
+    // The end: past the last page is the first, its hero's figure made.
+    kit.advance(varo::UIPageViewEx::kSlideSeconds / 2 + 0.05);
+    EXPECT_FLOAT_EQ(first->getPositionX(), 0);
+    EXPECT_FALSE(last->isVisible());
+    EXPECT_EQ(pager->current(), 1u);
+    EXPECT_EQ(view->getCurPageIdx(), 1);
+    EXPECT_FALSE(view->getPageItem(1)->getChildren().empty()) << "its figure";
+
+    // The buttons turn at once, without a slide.
+    pager->previous();
+    EXPECT_EQ(pager->current(), 8u);
+    EXPECT_EQ(view->getCurPageIdx(), 8);
+    EXPECT_FLOAT_EQ(last->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(view->getPageItem(8)->getScale(), 1);
+    pager->next();
+    EXPECT_EQ(pager->current(), 1u) << "and take the next turn straight after";
 }
 
 TEST_F(HeroPagerLayoutTest, AWornPieceShowsAsItsEquipmentCellWithItsLevel) {
