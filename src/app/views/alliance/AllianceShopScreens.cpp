@@ -348,8 +348,8 @@ void AllianceShopListView::addNext() {
     const size_t i = cells_.size();
     auto cell = maker_(&items_[i]);
     const float column = float(i % 3), row = float(i / 3);
-    cell->setAnchorPoint({0, 1});
-    cell->setPosition(grid_.gap + column * (cellW_ + grid_.gap), grid_.height - kRowGap - row * (cellH_ + kRowGap));
+    cell->setPosition(grid_.gap + column * (cellW_ + grid_.gap),
+                      grid_.height - kRowGap - row * (cellH_ + kRowGap) - cellH_);
     addChild(cell);
     cells_.push_back(cell);
     if (cells_.size() >= items_.size()) fill_.cancel();
@@ -425,6 +425,7 @@ void AllianceShopBuyLayer::initData() {
 }
 
 void AllianceShopBuyLayer::setHaveNum(std::optional<int64_t> num) {
+    stocked_ = num.has_value();
     have_num_ = num.value_or(0);
     widgets_.require<plat::Label>("lab_have_num")
         .setString(i18nText("items_lab_alliance_own", {{"num", shopThousands(double(have_num_))}}));
@@ -552,9 +553,13 @@ void AllianceLoyaltyShopBuyView::setPrice() { price_ = allianceshop::memberPrice
 
 void AllianceLoyaltyShopBuyView::updateLimitBuyNum() {
     auto& stock = widgets_.require("lab_have_num");
-    if (have_num_ <= 0) {
+    if (!stocked_) {
         stock.setVisible(false);
         limit_num_ = max_num_;
+    } else if (have_num_ <= 0) {
+        // Sold out: the stock entry is there with none left.
+        stock.setVisible(true);
+        limit_num_ = 0;
     } else {
         stock.setVisible(true);
         limit_num_ = std::min(have_num_, max_num_);

@@ -184,6 +184,7 @@ protected:
     int64_t shopid_ = 0;
     double price_ = 0;
     int64_t have_num_ = 0;
+    bool stocked_ = false;  // the row has an entry in the stock list
     int64_t max_num_ = 0;
     int64_t limit_num_ = 0;
     int64_t buy_num_ = 0;

@@ -136,7 +136,8 @@ TEST_F(AllianceShopTest, AGridOfSevenHasThreeRowsAndTheSeventhCellStartsTheThird
     kit.advance(AllianceShopListView::kFillStep * 10);
     ASSERT_EQ(grid->cells().size(), 7u);
     EXPECT_FLOAT_EQ(grid->cells()[6]->getPositionX(), 51);
-    EXPECT_LT(grid->cells()[6]->getPositionY(), grid->cells()[3]->getPositionY());
+    EXPECT_FLOAT_EQ(grid->cells()[6]->getPositionY(), 20) << "the third row, 20 over the bottom";
+    EXPECT_FLOAT_EQ(grid->cells()[0]->getPositionY(), 680 - 20 - 200);
     EXPECT_FLOAT_EQ(grid->cells()[2]->getPositionX(), 51 + 2 * (132 + 51));
 }
 
@@ -222,6 +223,17 @@ TEST_F(AllianceShopTest, AStockedItemWithMoneyForMoreIsLimitedByItsStock) {
     EXPECT_EQ(pop->buyNum(), 3);
     pop->btnAddCheck();
     EXPECT_EQ(pop->buyNum(), 3);
+}
+
+TEST_F(AllianceShopTest, ASoldOutStockEntryOffersNothingWhateverTheLoyalty) {
+    play();
+    holdLoyalty(1000000);
+    auto pop = kit.show(AllianceLoyaltyShopBuyView::create(kSoldOut));
+    EXPECT_GT(pop->maxNum(), 0);
+    EXPECT_EQ(pop->limitNum(), 0);
+    EXPECT_TRUE(pop->widgets().require("lab_have_num").isVisible());
+    EXPECT_FALSE(enabled(*pop, "btn_buy"));
+    EXPECT_EQ(text(*pop, "lab_buy_num"), "0");
 }
 
 TEST_F(AllianceShopTest, TheLimitFollowsTheLoyaltyHeldWhileThePopUpIsOpen) {
