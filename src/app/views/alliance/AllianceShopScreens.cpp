@@ -15,6 +15,8 @@
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
@@ -28,6 +30,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Slider.h"
 
 namespace varo {
@@ -312,6 +315,44 @@ void AllianceShopCell::btnDetailCheck() {
                                          functionCommon::PopupZ::kWindow);
 }
 
+std::shared_ptr<AllianceCatalogueCell> AllianceCatalogueCell::create(int64_t shopID) {
+    return plat::makeNode<AllianceCatalogueCell>(shopID);
+}
+
+void AllianceCatalogueCell::init(int64_t shopID) {
+    setName("AllianceCatalogueCell");
+    shopID_ = shopID;
+    buildCell();
+    widgets_.require("img_star").setVisible(true);
+    widgets_.require("lab_star_num").setVisible(true);
+    if (shopID_ != 0) refreshView();
+}
+
+void AllianceCatalogueCell::refreshView() {
+    setMoneyIcon(std::string(kShopFundIcon));
+    double price = 0;
+    if (auto cond = AllianceLT::GetShopCond(shopID_))
+        if (auto it = cond->find(objectCateID::ALLIANCE_FUND); it != cond->end()) price = it->second;
+    setMoneyNum(price);
+    setObjectIcon(DescriptionLT::GetIcon(shopID_));
+    setDescText(DescriptionLT::GetName(shopID_));
+    setObjectFrame(functionCommon::getEquipCellBg1(DescriptionLT::GetIconID(shopID_).value_or(0)));
+    setObjectNum(std::nullopt);
+    const auto* marks = AllianceExtLogic::GetfavesMarkInfo(shopID_);
+    players_ = marks ? marks->playerList : std::vector<int64_t>{};
+    setStarNum(int64_t(players_.size()));
+}
+
+void AllianceCatalogueCell::btnDetailCheck() {
+    if (shopID_ == 0) return;
+    std::shared_ptr<plat::Node> pop;
+    if (mgr<AllianceBaseMgr>().CheckPositionAuthority("UseAllianceFundShop"))
+        pop = AllianceFundShopBuyView::create(shopID_);
+    else
+        pop = AllianceShopMarkView::create(shopID_);
+    functionCommon::addWidgetToCurWindow(pop, functionCommon::PopupZ::kWindow);
+}
+
 // ---- grid ----
 
 std::shared_ptr<AllianceShopListView> AllianceShopListView::create(std::vector<AllianceExtLogic::ShopEntry> itemList) {
@@ -566,6 +607,151 @@ void AllianceLoyaltyShopBuyView::updateLimitBuyNum() {
     }
 }
 
+// The loyalty-shop row that a catalogue entry stocks.
+std::optional<int64_t> catalogueStockOf(int64_t shopid) {
+    const auto result = AllianceLT::GetShopResult(shopid);
+    if (!result || result->empty()) return std::nullopt;
+    return AllianceExtLogic::GetShopItemCount(result->front().key);
+}
+
+std::shared_ptr<AllianceFundShopBuyView> AllianceFundShopBuyView::create(int64_t shopid) {
+    std::shared_ptr<AllianceFundShopBuyView> view(new AllianceFundShopBuyView());
+    view->build(shopid);
+    view->setName("AllianceFundShopBuyView");
+    return view;
+}
+
+void AllianceFundShopBuyView::initData() {
+    AllianceShopBuyLayer::initData();
+    setMoneyIcon(kShopFundIcon);
+    setHaveNum(catalogueStockOf(shopid_));
+    setPrice();
+    const auto* marks = AllianceExtLogic::GetfavesMarkInfo(shopid_);
+    auto& star = widgets_.require<plat::Label>("lab_star_num");
+    star.setVisible(true);
+    star.setString(i18nText("star_member_num", {{"num", shopThousands(double(marks ? marks->playerList.size() : 0))}}));
+    updateBuyMaxNum(moneyHeld());
+    listening_ += mgr<AllianceBaseMgr>().addCateIDEventListener<AllianceBaseMgr::CurrencyChanged>(
+        objectCateID::ALLIANCE_FUND, [this] { moneyChanged(); });
+    updateLimitBuyNum();
+    setBuyNum(limit_num_ > 0 ? 1 : 0);
+}
+
+double AllianceFundShopBuyView::moneyHeld() const { return double(AllianceExtLogic::GetAllianceFund()); }
+
+void AllianceFundShopBuyView::setPrice() {
+    price_ = 0;
+    if (auto cond = AllianceLT::GetShopCond(shopid_))
+        if (auto it = cond->find(objectCateID::ALLIANCE_FUND); it != cond->end()) price_ = it->second;
+}
+
+void AllianceFundShopBuyView::updateLimitBuyNum() {
+    widgets_.require("lab_have_num").setVisible(true);
+    limit_num_ = max_num_;
+}
+
+std::shared_ptr<AllianceShopMarkView> AllianceShopMarkView::create(int64_t shopid) {
+    std::shared_ptr<AllianceShopMarkView> view(new AllianceShopMarkView());
+    view->build(shopid);
+    return view;
+}
+
+void AllianceShopMarkView::build(int64_t shopid) {
+    shopid_ = shopid;
+    initWindow({i18nText("alliance_shop"), std::string("Large"), std::nullopt, false});
+    setName("AllianceShopMarkView");
+    // Only its buttons and the back key close it.
+    setOutsideTap([] {});
+    auto* view = contentView();
+    const auto size = getViewSize();
+    const float top = size.height;
+    shopImage(*view, widgets_, "img_obj_frame",
+              functionCommon::getEquipCellBg1(DescriptionLT::GetIconID(shopid_).value_or(0)), {80, top - 80});
+    shopImage(*view, widgets_, "img_obj", DescriptionLT::GetIcon(shopid_).value_or("na.png"), {80, top - 80});
+    shopLabel(*view, widgets_, "lab_name", 26, {160, top - 40}, {0, 0.5f})->setString(DescriptionLT::GetName(shopid_));
+    auto* describe = shopLabel(*view, widgets_, "lab_describe", 20, {160, top - 60}, {0, 1});
+    describe->setDimensions(size.width - 190, 0);
+    describe->setString(DescriptionLT::GetDes(shopid_).value_or(""));
+    shopLabel(*view, widgets_, "lab_have_num", 22, {40, top - 170}, {0, 0.5f})
+        ->setString(i18nText("items_lab_alliance_own",
+                             {{"num", shopThousands(double(catalogueStockOf(shopid_).value_or(0)))}}));
+    const auto* marks = AllianceExtLogic::GetfavesMarkInfo(shopid_);
+    player_list_ = marks ? marks->playerList : std::vector<int64_t>{};
+    shopLabel(*view, widgets_, "lab_star_num", 22, {80, top - 200}, {0, 0.5f})
+        ->setString(i18nText("star_member_num", {{"num", shopThousands(double(player_list_.size()))}}));
+    auto* star = shopImage(*view, widgets_, "img_star", "star_large.png", {50, top - 200});
+    star->setScale(0.5f);
+    if (!ownMark()) star->setColor(plat::Color{80, 140, 255});
+    shopLabel(*view, widgets_, "lab_member_desc", 20, {size.width / 2, top - 235})
+        ->setString(i18nText("star_member_desc"));
+    auto list = plat::ui::ListView::create(plat::Size{600, top - 360});
+    list->setName("listview_member");
+    list->setPosition((size.width - 600) / 2, 100);
+    members_ = list.get();
+    view->addChild(list);
+    widgets_.put("listview_member", *members_);
+    auto* mark = shopButton(*view, widgets_, "btn_mark", "btn_blue.png", {180, 60}, {size.width / 2, 50});
+    mark->setButtonLabelString(i18nText(ownMark() ? "alliance_shop_unmark" : "alliance_shop_mark"));
+    functionCommon::bindButton(mark, this, &AllianceShopMarkView::btnMarkCallback);
+    fillMembers();
+}
+
+bool AllianceShopMarkView::ownMark() const {
+    const int64_t self = mgr<PlayerMgr>().GetPlayerid();
+    return std::find(player_list_.begin(), player_list_.end(), self) != player_list_.end();
+}
+
+void AllianceShopMarkView::fillMembers() {
+    members_->removeAllItems();
+    nameRows_.clear();
+    for (size_t at = 0; at < player_list_.size(); at += 3) {
+        std::vector<std::string> names(3);
+        bool any = false;
+        for (size_t k = 0; k < 3 && at + k < player_list_.size(); ++k) {
+            // A player not cached yet is asked for and leaves an empty place.
+            if (auto data = mgr<OtherMgr>().GetPlayerData(player_list_[at + k])) {
+                names[k] = data->playerName;
+                any = any || !names[k].empty();
+            }
+        }
+        if (!any) continue;
+        auto row = ccs::newNode();
+        row->setContentSize({600, 40});
+        const float places[] = {0.2f, 0.5f, 0.8f};
+        for (size_t k = 0; k < 3; ++k) {
+            if (names[k].empty()) continue;
+            auto l = ccs::newLabel(names[k], 24, plat::Color{255, 255, 255});
+            l->setPosition(600 * places[k], 20);
+            row->addChild(l);
+        }
+        nameRows_.push_back(names);
+        members_->pushBackCustomItem(row);
+    }
+}
+
+void AllianceShopMarkView::btnMarkCallback() {
+    auto& ext = mgr<AllianceExtMgr>();
+    if (poll_.active() || ext.shopRequestOut()) return;
+    if (ownMark())
+        ext.CancleMarkFeavesShopItem(shopid_);
+    else
+        ext.MarkFeavesShopItem(shopid_);
+    // Held until the answer, so that one tap marks once; then it closes.
+    widgets_.require<UIPushButton>("btn_mark").setButtonEnabled(false);
+    poll_ = schedule(
+        [this](double) {
+            if (mgr<AllianceExtMgr>().shopRequestOut()) return;
+            poll_.cancel();
+            closeWindow();
+        },
+        AllianceShopBuyLayer::kAnswerPoll);
+}
+
+void AllianceShopMarkView::onCleanup() {
+    poll_.cancel();
+    WindowBase::onCleanup();
+}
+
 // ---- screens ----
 
 void AllianceShopBaseController::bindWidget() {
@@ -703,7 +889,74 @@ void AllianceShopController::onCleanup() {
     listening_.clear();
 }
 
+std::shared_ptr<AllianceCatalogueController> AllianceCatalogueController::create() {
+    return plat::makeNode<AllianceCatalogueController>();
+}
+
+void AllianceCatalogueController::init() {
+    setName("AllianceCatalogueController");
+    listening_ += mgr<AllianceExtMgr>().addModuleEventListener<AllianceExtMgr::ShopChanged>(
+        [this](const AllianceExtMgr::ShopChanged& e) {
+            if (e.managerID != objectCateID::ALLIANCE_FUND_SHOP_ITME) return;
+            // A mark's answer redraws the stars in place; a shop answer rebuilds.
+            if (e.type == "REFRESHLIST") {
+                for (auto* g : grids_) g->refreshView();
+                return;
+            }
+            refreshShopList();
+        });
+}
+
+void AllianceCatalogueController::viewDidLoad() {
+    AllianceShopBaseController::viewDidLoad();
+    widget_title_->setMoneyType(objectCateID::ALLIANCE_FUND);
+    updateFund();
+    listening_ += mgr<AllianceBaseMgr>().addCateIDEventListener<AllianceBaseMgr::CurrencyChanged>(
+        objectCateID::ALLIANCE_FUND, [this] { updateFund(); });
+    refreshShopList();
+}
+
+void AllianceCatalogueController::updateFund() {
+    if (!widget_title_) return;
+    // 0 while the own alliance row is on its way; its arrival redraws.
+    widget_title_->setMoneyNum(shopThousands(double(AllianceExtLogic::GetAllianceFund())));
+}
+
+void AllianceCatalogueController::refreshShopList() {
+    if (!listview_) return;
+    clearRows();
+    grids_.clear();
+    const char* titles[] = {"battle", "treasure", "hero", "speed_up"};
+    for (int tab = 1; tab <= 4; ++tab) {
+        const auto* ids = AllianceExtLogic::GetAllianceFundShopItemList(tab);
+        if (!ids || ids->empty()) continue;
+        addSubTitleWidget(i18nText(titles[tab - 1]), tab != 1);
+        std::vector<AllianceExtLogic::ShopEntry> list;
+        for (int64_t id : *ids) list.push_back({id, 0, std::nullopt});
+        addShopList(list);
+    }
+    listview_->reload();
+}
+
+void AllianceCatalogueController::addShopList(const std::vector<AllianceExtLogic::ShopEntry>& list) {
+    auto grid = AllianceShopListView::create(list);
+    grid->setCellWidget([](const AllianceExtLogic::ShopEntry* e) -> std::shared_ptr<AllianceTestCell> {
+        return AllianceCatalogueCell::create(e ? e->key : 0);
+    });
+    grids_.push_back(grid.get());
+    appendRow(grid);
+}
+
+void AllianceCatalogueController::onCleanup() {
+    AllianceShopBaseController::onCleanup();
+    listening_.clear();
+}
+
 namespace {
+const ScreenRegistration VARO_UNIQUE_NAME(catalogueRegistration){
+    "AllianceCatalogueController", ScreenKind::Screen,
+    [](const plat::Record&) { return AllianceCatalogueController::create(); },
+    ScreenOptions().demo("{}").fills("listview")};
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "AllianceShopController", ScreenKind::Screen, [](const plat::Record&) { return AllianceShopController::create(); },
     ScreenOptions().demo("{}").fills("listview")};

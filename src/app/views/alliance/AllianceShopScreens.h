@@ -18,8 +18,9 @@
 #include "platform/core/Subscription.h"
 
 namespace plat::ui {
+class ListView;
 class Slider;
-}
+}  // namespace plat::ui
 
 namespace varo {
 
@@ -109,6 +110,23 @@ private:
     AllianceShopCell() = default;
     void init(const AllianceExtLogic::ShopEntry& entry);
     AllianceExtLogic::ShopEntry entry_;
+};
+
+// A catalogue entry: its fund price and the members who wish it in stock.
+class AllianceCatalogueCell : public AllianceTestCell {
+public:
+    static std::shared_ptr<AllianceCatalogueCell> create(int64_t shopID);
+    void refreshView() override;
+    void btnDetailCheck() override;
+    int64_t shopID() const { return shopID_; }
+    const std::vector<int64_t>& players() const { return players_; }
+
+private:
+    friend plat::NodeMaker;
+    AllianceCatalogueCell() = default;
+    void init(int64_t shopID);
+    int64_t shopID_ = 0;
+    std::vector<int64_t> players_;
 };
 
 // The grid of one section: three columns, 20 between rows and around them.
@@ -213,6 +231,47 @@ private:
     int64_t moneyType_ = 0;
 };
 
+class AllianceFundShopBuyView : public AllianceShopBuyLayer {
+public:
+    static std::shared_ptr<AllianceFundShopBuyView> create(int64_t shopid);
+
+protected:
+    void initData() override;
+    void updateLimitBuyNum() override;
+    void setPrice() override;
+    double moneyHeld() const override;
+
+private:
+    AllianceFundShopBuyView() = default;
+};
+
+// The wish pop-up of a catalogue entry: who marked it, and the player's
+// own mark or unmark, held until the answer.
+class AllianceShopMarkView : public WindowBase {
+public:
+    static std::shared_ptr<AllianceShopMarkView> create(int64_t shopid);
+    void btnMarkCallback();
+    bool ownMark() const;
+    // The rows of names, up to three to a row.
+    const std::vector<std::vector<std::string>>& nameRows() const { return nameRows_; }
+    const WidgetStore& widgets() const { return widgets_; }
+
+protected:
+    void onCleanup() override;
+
+private:
+    AllianceShopMarkView() = default;
+    void build(int64_t shopid);
+    void fillMembers();
+
+    WidgetStore widgets_{"AllianceShopMarkView"};
+    int64_t shopid_ = 0;
+    std::vector<int64_t> player_list_;
+    std::vector<std::vector<std::string>> nameRows_;
+    plat::ui::ListView* members_ = nullptr;
+    plat::Subscription poll_;
+};
+
 // The shop screens' base: the header over a list of section titles and
 // grids.
 class AllianceShopBaseController : public SimpleControllerBase {
@@ -260,6 +319,28 @@ private:
     std::vector<std::vector<AllianceExtLogic::ShopEntry>> shop_list_;
     plat::Subscriptions listening_;
     int rebuilds_ = 0;
+};
+
+// The fund catalogue: the entries officers buy into the alliance's stock
+// and members mark as wishes, in four sections.
+class AllianceCatalogueController : public AllianceShopBaseController {
+public:
+    static std::shared_ptr<AllianceCatalogueController> create();
+    void viewDidLoad() override;
+    void refreshShopList();
+    void addShopList(const std::vector<AllianceExtLogic::ShopEntry>& list) override;
+    void updateFund();
+    const std::vector<AllianceShopListView*>& grids() const { return grids_; }
+
+protected:
+    void onCleanup() override;
+
+private:
+    friend plat::NodeMaker;
+    AllianceCatalogueController() = default;
+    void init();
+    std::vector<AllianceShopListView*> grids_;
+    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

@@ -98,6 +98,9 @@ TEST_F(AllianceShopJourneys, ABuyFromTheStockRedrawsItAndTheSoldOutItemIsRefused
         toTheHub(),
     });
     if (HasFatalFailure() || IsSkipped()) return;
+    // The hub's requests answered first, so that no later member row takes
+    // back what the push gives.
+    settle(2);
     // The player has earned 20000 loyalty points.
     pushAndWait(Record{{"cmd", "CMD_ALLIANCE_MEMBER_MODULE"},
                        {"action", "STC_ADD_ALLIANCE_LOYALTY_BACK"},
