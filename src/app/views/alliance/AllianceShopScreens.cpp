@@ -39,6 +39,7 @@ namespace {
 constexpr const char* kShopLoyaltyIcon = "icon_alliance_loyalty.png";
 constexpr const char* kShopFundIcon = "icon_alliance_gold.png";
 constexpr float kShopSectionHeight = 50;
+constexpr float kPriceWidth = 80;
 
 std::string shopThousands(double n) { return functionCommon::convertkDecimalStyle(n); }
 
@@ -262,7 +263,13 @@ void AllianceTestCell::setObjectFrame(const std::optional<std::string>& frame) {
 }
 
 void AllianceTestCell::setMoneyNum(double num) {
-    widgets_.require<plat::Label>("lab_num").setString(num > 0 ? shopThousands(num) : "");
+    auto& l = widgets_.require<plat::Label>("lab_num");
+    l.setString(num > 0 ? shopThousands(num) : "");
+    // A long price keeps to the bar, right of its icon.
+    for (float size : {23.f, 20.f, 18.f, 16.f}) {
+        l.setSystemFontSize(size);
+        if (l.getContentSize().width <= kPriceWidth) break;
+    }
 }
 
 void AllianceTestCell::setObjectNum(std::optional<int64_t> num) {
@@ -799,7 +806,7 @@ void AllianceShopBaseController::addSubTitleWidget(const std::string& text, std:
     row->addChild(bg, -1);
     // The top line sits over every section but the first.
     bg->setVisible(flag.value_or(true));
-    auto l = ccs::newLabel(text, 24, plat::Color{255, 220, 120});
+    auto l = ccs::newLabel(text, 24, plat::Color{255, 205, 2});
     l->setName("lab_title");
     l->setPosition(w / 2, kShopSectionHeight / 2);
     row->addChild(l);
