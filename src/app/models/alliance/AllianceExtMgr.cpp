@@ -4,6 +4,8 @@
 
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
@@ -87,17 +89,20 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  }),
         replyRow(AllianceLogicCmd::MarkFeavesShopItemBack,
                  [this](const AllianceLogicCmd::Shop& r) {
+                     shopAnswered();
                      if (!good(r.err)) return extErrorTip(r.err);
                      UpdateAllianceShopData(r, kRefreshList);
                  }),
         replyRow(AllianceLogicCmd::CancelFeavesShopItemBack,
                  [this](const AllianceLogicCmd::Shop& r) {
+                     shopAnswered();
                      if (!good(r.err)) return extErrorTip(r.err);
                      UpdateAllianceShopData(r, kRefreshList);
                  }),
         replyRow(
             AllianceLogicCmd::GetAllianceShopItemBack,
             [this](const AllianceLogicCmd::Shop& r) {
+                shopAnswered();
                 if (good(r.err)) {
                     shopItemList_ = r.shopItemList;
                     dispatchModuleEvent(ShopChanged{std::string(CHANGE), objectCateID::ALLIANCE_LOYALTY_SHOP_ITEM});
@@ -200,6 +205,10 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  }),
     }));
     AllianceLogicCmd::registerallpbfiles();
+    // A purchase or mark lost with its connection gets no answer.
+    if (gModuleMgr().hasObject("svrconn"))
+        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
+            [this] { shopRequestsOut_ = 0; }));
 }
 
 // The countdowns go with the manager without calling back.
@@ -494,9 +503,19 @@ int64_t AllianceExtMgr::getRequestResHelpRemainSeconds() const {
 // ---- shops ----
 
 void AllianceExtMgr::RequestAllianceShop() { AllianceLogicCmd::sendGetAllianceStore(ownID()); }
-void AllianceExtMgr::MarkFeavesShopItem(int64_t key) { AllianceLogicCmd::sendMarkFavorite(ownID(), key); }
-void AllianceExtMgr::CancleMarkFeavesShopItem(int64_t key) { AllianceLogicCmd::sendCancleMarkFavorite(ownID(), key); }
+void AllianceExtMgr::MarkFeavesShopItem(int64_t key) {
+    ++shopRequestsOut_;
+    AllianceLogicCmd::sendMarkFavorite(ownID(), key);
+}
+void AllianceExtMgr::CancleMarkFeavesShopItem(int64_t key) {
+    ++shopRequestsOut_;
+    AllianceLogicCmd::sendCancleMarkFavorite(ownID(), key);
+}
+void AllianceExtMgr::shopAnswered() {
+    if (shopRequestsOut_ > 0) --shopRequestsOut_;
+}
 void AllianceExtMgr::GetAllianceShopItem(int64_t itemkey, int64_t count) {
+    ++shopRequestsOut_;
     AllianceLogicCmd::sendBuyShopItem(ownID(), itemkey, count);
 }
 void AllianceExtMgr::ReqFortressShopList() { AllianceLogicCmd::sendFortressShopList(); }
@@ -672,6 +691,7 @@ std::optional<int64_t> AllianceExtMgr::getChamberMaxLv() const {
 
 void AllianceExtMgr::clearData() {
     shopItemList_.clear();
+    shopRequestsOut_ = 0;
     helplist_.clear();
     favesMarkList_.clear();
     requesthelplist_.clear();

@@ -202,6 +202,8 @@ public:
     void GetAllianceShopItem(int64_t itemkey, int64_t count);
     const std::vector<KeyValue>& AllianceShopItemList() const { return shopItemList_; }
     const std::map<int64_t, Mark>& favesMarkList() const { return favesMarkList_; }
+    // A purchase, mark or unmark is out: the shop pop-ups hold their buttons.
+    bool shopRequestOut() const { return shopRequestsOut_ > 0; }
     void ReqFortressShopList();
     void ReqFortressShopItem(int64_t shopID, int64_t count);
     const std::map<int64_t, FortressItem>& getFortressShopList() const { return fortressShopList_; }
@@ -260,6 +262,7 @@ private:
     void resListRsp(const AllianceLogicCmd::ResourceList& r, bool own);
     void storeResList(const AllianceLogicCmd::ResourceList& r);
     void UpdateAllianceShopData(const AllianceLogicCmd::Shop& r, const std::string& eventType);
+    void shopAnswered();
     void declareRsp(const AllianceLogicCmd::Declares& r);
     void StopDecAllTime();
     void welfareRsp(const AllianceLogicCmd::Welfare& r);
@@ -286,6 +289,7 @@ private:
     std::optional<ResourceHelp> playerReuqestHelpResData_;
 
     std::vector<KeyValue> shopItemList_;
+    int shopRequestsOut_ = 0;
     std::map<int64_t, Mark> favesMarkList_;
     std::map<int64_t, FortressItem> fortressShopList_;
 

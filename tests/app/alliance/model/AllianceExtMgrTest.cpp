@@ -125,9 +125,9 @@ TEST_F(AllianceExtMgrTest, ShopAnswersAnnounceMarksThenStock) {
     } steps[] = {
         {[&] { ext().RequestAllianceShop(); },
          {{"CHANGE", ALLIANCE_FUND_SHOP_ITME}, {"CHANGE", ALLIANCE_LOYALTY_SHOP_ITEM}}},
-        {[&] { ext().MarkFeavesShopItem(7203); },
+        {[&] { ext().MarkFeavesShopItem(124002); },
          {{"REFRESHLIST", ALLIANCE_FUND_SHOP_ITME}, {"CHANGE", ALLIANCE_LOYALTY_SHOP_ITEM}}},
-        {[&] { ext().GetAllianceShopItem(7101, 1); }, {{"CHANGE", ALLIANCE_LOYALTY_SHOP_ITEM}}},
+        {[&] { ext().GetAllianceShopItem(121005, 1); }, {{"CHANGE", ALLIANCE_LOYALTY_SHOP_ITEM}}},
     };
     for (const auto& s : steps) {
         events.clear();
@@ -137,9 +137,9 @@ TEST_F(AllianceExtMgrTest, ShopAnswersAnnounceMarksThenStock) {
         EXPECT_EQ(events, s.heard);
     }
     // The purchase left the marks of the mark answer.
-    EXPECT_TRUE(varo::AllianceExtLogic::CheckShopItemIsMark(7203));
-    EXPECT_FALSE(varo::AllianceExtLogic::CheckShopItemIsMark(7201));
-    EXPECT_EQ(varo::AllianceExtLogic::GetShopItemCount(7101), 4);
+    EXPECT_TRUE(varo::AllianceExtLogic::CheckShopItemIsMark(124002));
+    EXPECT_FALSE(varo::AllianceExtLogic::CheckShopItemIsMark(124000));
+    EXPECT_EQ(varo::AllianceExtLogic::GetShopItemCount(121005), 4);
     EXPECT_EQ(varo::AllianceExtLogic::GetShopItemCount(7999), std::nullopt);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/Mgr.h"
+#include "app/alliance/screens/AllianceHubJourney.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/menus/MenuCell.h"
 #include "app/kit/menus/MenuScrollView.h"
@@ -24,45 +25,9 @@
 
 namespace {
 
-class AllianceBoardJourneys : public testutil::MainSceneJourney {
+class AllianceBoardJourneys : public testutil::AllianceHubJourney {
 protected:
-    void SetUp() override {
-        // The waiting indicator and the tips the managers ask for show as in the client.
-        varo::Feedback::setHost(&varo::screenFeedbackHost());
-        enterMainScene();
-        closeTips();
-    }
-    void TearDown() override { varo::Feedback::setHost(nullptr); }
-    // The node's box on the screen.
-    static plat::Rect boxOf(const plat::Node& node) {
-        const plat::Vec2 low = node.convertToWorldSpace({0, 0});
-        return {low.x, low.y, node.getContentSize().width, node.getContentSize().height};
-    }
-    static bool inside(const plat::Rect& box, const plat::Node& node) {
-        return box.containsPoint(plat::testkit::ScreenKit::centreOf(node));
-    }
-    // A finger's drag up over the box by `distance`.
-    void dragUp(const plat::Rect& box, float distance) {
-        const plat::Vec2 from{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
-        auto& director = plat::Director::shared();
-        director.touchBegan(0, from);
-        for (int i = 1; i <= 10; ++i) director.touchMoved(0, {from.x, from.y + distance * float(i) / 10});
-        director.touchEnded(0, {from.x, from.y + distance});
-        kit.advance(0.5);
-    }
-    // The hub's menu row at `position`; the menu is dragged up until the
-    // row stands in it.
-    std::function<plat::Node*()> hubRow(int position) {
-        return [this, position]() -> plat::Node* {
-            auto* hub = top<varo::AllianceViewController>();
-            auto* row = hub ? hub->menuRow(position) : nullptr;
-            auto* list = row && hub->menu() ? hub->menu()->listview() : nullptr;
-            if (!list) return nullptr;
-            if (inside(boxOf(*list), *row)) return row->background();
-            dragUp(boxOf(*list), 200);
-            return nullptr;
-        };
-    }
+    void SetUp() override { enterWithFeedback(); }
     varo::AllianceReviewController* board() const { return top<varo::AllianceReviewController>(); }
     // A drag of the board's list up by a screen's height: to its end.
     void dragBoardToItsEnd() {
@@ -97,13 +62,7 @@ TEST_F(AllianceBoardJourneys, ThePostOfTheBoardDeletedFromItsWindowAndBackToTheM
     auto boardFilled = [this] { return board() && board()->rows().size() == 10; };
     // what, tap, screen on top, texts shown, window, until, missing
     walk({
-        {"the bottom bar's alliance button",
-         widgetIn("btn_panel_3", "btn_bg"),
-         "AllianceViewController",
-         {"Iron Wolves"},
-         "",
-         {},
-         ""},
+        toTheHub(),
         {"the hub's row 12, the board",
          hubRow(12),
          "AllianceReviewController",
