@@ -104,7 +104,12 @@ TEST_F(SessionSoak, TwoHundredDropsAndReconnects) {
         ASSERT_EQ(countOf(cmd::CMD_GAME_ZONEBATTLE, cmd::CTS_REQUEST_ZONEDATA), 1u);
         ASSERT_EQ(countOf(cmd::CMD_GAME_INIT, cmd::CTS_PLAYER_PROPERTY), 1u);
         ASSERT_TRUE(tips.tips.empty());
-        if (cycle == kWarmCycles) warm = footprint();
+        // Measured as the end is: once the session's own short timers
+        // (pop-ups, waits) have run out, so only what stays is compared.
+        if (cycle == kWarmCycles) {
+            clock.advance(5);
+            warm = footprint();
+        }
     }
     clock.advance(5);
     EXPECT_EQ(ready, kCycles);
