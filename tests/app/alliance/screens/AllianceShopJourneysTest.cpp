@@ -156,4 +156,33 @@ TEST_F(AllianceShopJourneys, ABuyFromTheStockRedrawsItAndTheSoldOutItemIsRefused
     walk({{"back to the hub", {}, "AllianceViewController", {}, "", {}, ""}});
 }
 
+TEST_F(AllianceShopJourneys, TheCatalogueFromTheShopMenuAndBackToTheHub) {
+    walk({
+        toTheHub(),
+        {"the hub's row 2, the shop menu", hubRow(2), "AllianceShopListController", {}, "", {}, ""},
+        {"the catalogue",
+         textShown(varo::i18nText("items_menu")),
+         "AllianceCatalogueController",
+         {varo::i18nText("battle")},
+         "",
+         {},
+         ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    back();
+    walk({{"back to the menu", {}, "AllianceShopListController", {}, "", {}, ""}});
+    back();
+    walk({{"back to the hub", {}, "AllianceViewController", {}, "", {}, ""}});
+}
+
+TEST_F(AllianceShopJourneys, TheStatisticsFromTheHubAndBack) {
+    walk({
+        toTheHub(),
+        {"the hub's row 11, the statistics", hubRow(11), "AlianceStaAndPropertyController", {}, "", {}, ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    back();
+    walk({{"back to the hub", {}, "AllianceViewController", {}, "", {}, ""}});
+}
+
 }  // namespace
