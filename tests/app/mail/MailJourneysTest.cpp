@@ -145,6 +145,32 @@ protected:
         ASSERT_TRUE(kit.keyboard().type(content));
         ASSERT_TRUE(kit.keyboard().pressReturn());
     }
+    // Chapter 1's zones opened by name, and the zone's fight sent as the
+    // march screen's March sends it, one idle commander leading it; returns
+    // once the battle runs.
+    void fightZone(int64_t zoneID, BarrierController*& zones) {
+        ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("BarrierController"), {{"chapterID", 310001}}));
+        ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
+        zones = topAs<BarrierController>();
+        const ChapterItem* chapter = nullptr;
+        ASSERT_TRUE(stepUntil([&] { return (chapter = mgr<PVEMgr>().getChapterInfoByChapterID(310001)) != nullptr; }));
+        auto& heroes = mgr<HeroMgr>().getAllHeroDataList();
+        ASSERT_FALSE(heroes.empty());
+        for (const auto& [id, hero] : heroes)
+            if (hero->GetPosition() == WholeDefine::City_Position::Commander)
+                hero->SetPosition(WholeDefine::City_Position::Civilian);
+        heroes.begin()->second->state_ = StateDefine::HeroState::Idle;
+        heroes.begin()->second->SetPosition(WholeDefine::City_Position::Commander);
+        chapter->zone(zoneID)->fight(false, heroes.begin()->second->id(), {{80000, 10}}, std::nullopt);
+        ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));
+    }
+    // The battle's result panel of that kind on the running scene.
+    template <class Panel>
+    static Panel* resultPanel() {
+        for (const auto& child : plat::Director::shared().getRunningScene()->getChildren())
+            if (auto* p = dynamic_cast<Panel*>(child.get())) return p;
+        return nullptr;
+    }
     bool tipShown(const std::string& content) const {
         for (const auto& t : tips.tips)
             if (t.content == content) return true;
@@ -318,27 +344,10 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
 // is the zones screen, the panel gone.
 TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
     playToTheMainScene();
-    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("BarrierController"), {{"chapterID", 310001}}));
-    ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
-    auto* zones = topAs<BarrierController>();
-    const ChapterItem* chapter = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (chapter = mgr<PVEMgr>().getChapterInfoByChapterID(310001)) != nullptr; }));
-    // One idle commander leads the fight.
-    auto& heroes = mgr<HeroMgr>().getAllHeroDataList();
-    ASSERT_FALSE(heroes.empty());
-    for (const auto& [id, hero] : heroes)
-        if (hero->GetPosition() == WholeDefine::City_Position::Commander)
-            hero->SetPosition(WholeDefine::City_Position::Civilian);
-    heroes.begin()->second->state_ = StateDefine::HeroState::Idle;
-    heroes.begin()->second->SetPosition(WholeDefine::City_Position::Commander);
-    chapter->zone(300019)->fight(false, heroes.begin()->second->id(), {{80000, 10}}, std::nullopt);
+    BarrierController* zones = nullptr;
+    ASSERT_NO_FATAL_FAILURE(fightZone(300019, zones));
     BattleResultLose* lose = nullptr;
-    auto panel = [&]() -> BattleResultLose* {
-        for (const auto& child : plat::Director::shared().getRunningScene()->getChildren())
-            if (auto* p = dynamic_cast<BattleResultLose*>(child.get())) return p;
-        return nullptr;
-    };
-    ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));
+    auto panel = [] { return resultPanel<BattleResultLose>(); };
     // The replay runs on the frames; then the panel stands.
     for (int i = 0; i < 60 * 60 && !(lose = panel()); ++i) kit.stepFrames(1);
     ASSERT_NE(lose, nullptr);
@@ -407,27 +416,10 @@ TEST_F(MailJourney, TheWinOverRexItsReplayItsDetailAndBackThrice) {
 // nothing asked, no share; back is the zones screen, the panel gone.
 TEST_F(MailJourney, TheCampaignWinsReportPlaysItsHeldRecordAndBackIsTheZones) {
     playToTheMainScene();
-    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("BarrierController"), {{"chapterID", 310001}}));
-    ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
-    auto* zones = topAs<BarrierController>();
-    const ChapterItem* chapter = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (chapter = mgr<PVEMgr>().getChapterInfoByChapterID(310001)) != nullptr; }));
-    auto& heroes = mgr<HeroMgr>().getAllHeroDataList();
-    ASSERT_FALSE(heroes.empty());
-    for (const auto& [id, hero] : heroes)
-        if (hero->GetPosition() == WholeDefine::City_Position::Commander)
-            hero->SetPosition(WholeDefine::City_Position::Civilian);
-    heroes.begin()->second->state_ = StateDefine::HeroState::Idle;
-    heroes.begin()->second->SetPosition(WholeDefine::City_Position::Commander);
-    // The march screen's March sends the zone's fight.
-    chapter->zone(300020)->fight(false, heroes.begin()->second->id(), {{80000, 10}}, std::nullopt);
+    BarrierController* zones = nullptr;
+    ASSERT_NO_FATAL_FAILURE(fightZone(300020, zones));
     BattleResultWin* win = nullptr;
-    auto panel = [&]() -> BattleResultWin* {
-        for (const auto& child : plat::Director::shared().getRunningScene()->getChildren())
-            if (auto* p = dynamic_cast<BattleResultWin*>(child.get())) return p;
-        return nullptr;
-    };
-    ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));
+    auto panel = [] { return resultPanel<BattleResultWin>(); };
     for (int i = 0; i < 60 * 60 && !(win = panel()); ++i) kit.stepFrames(1);
     ASSERT_NE(win, nullptr);
     kit.advance(2);
