@@ -346,8 +346,12 @@ void ChatMgr::insertNotices(std::vector<ChatLinePtr>& lines, const std::vector<C
 std::vector<ChatLinePtr> ChatMgr::GetWorldChat() const {
     std::vector<ChatLinePtr> out;
     out.reserve(kingdom_.size());
+    // The black list is looked up once: a manager look-up per line made a
+    // long channel's list cost several times its copy.
+    const auto& comments = mgr<CommentMgr>();
     for (const auto& line : kingdom_.lines())
-        if (line->chatType == Chat::SYSTEM_MESSAGE_CHAT || !blacklisted(line->playerID)) out.push_back(line);
+        if (line->chatType == Chat::SYSTEM_MESSAGE_CHAT || !comments.CheckInBlackList(line->playerID))
+            out.push_back(line);
     std::vector<ChatLinePtr> notices;
     for (const auto& n : mgr<ActivityMgr>().getChatNotice()) notices.push_back(noticeRecord(n));
     insertNotices(out, notices, visibleLines(plat::Director::shared().getWinSize().height));
@@ -358,15 +362,17 @@ std::vector<ChatLinePtr> ChatMgr::GetAllianceChat() const {
     std::vector<ChatLinePtr> out;
     const auto aid = ownAllianceID();
     if (!aid) return out;
+    const auto& comments = mgr<CommentMgr>();
     for (const auto& line : alliance_.lines())
-        if (line->allianceID == *aid && !blacklisted(line->playerID)) out.push_back(line);
+        if (line->allianceID == *aid && !comments.CheckInBlackList(line->playerID)) out.push_back(line);
     return out;
 }
 
 std::vector<ChatLinePtr> ChatMgr::GetPersonalChat() const {
     std::vector<ChatLinePtr> out;
+    const auto& comments = mgr<CommentMgr>();
     for (const auto& line : personal_.lines())
-        if (!blacklisted(line->playerID)) out.push_back(line);
+        if (!comments.CheckInBlackList(line->playerID)) out.push_back(line);
     return out;
 }
 
