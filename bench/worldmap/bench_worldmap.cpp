@@ -11,16 +11,19 @@
 //   blocks; the goal is a ratio of at most 1.2, printed from the medians of
 //   repeated runs. The screen is the same in both ("nodes_drawn" shows it).
 //
-// - A map body of about 1 MB (9,400 blocks, a march each) arriving
+// - The largest map body the client takes (kMostBlocks, 6,000 blocks with a
+//   march each, about 650 KB; a larger one is refused before it is decoded,
+//   which would time nothing) arriving
 //   with the map open and with the city shown: decoded and turned into its
 //   typed reply on a network thread, as the connection's receive hook does,
 //   then taken in by the game thread over as many frames as it needs. The
 //   longest of those frames against the 16.7 ms budget ("of_budget", the
 //   figure timed; goal at most 0.5), in the game thread's processor time.
-// - The game thread's time per block of taking in a body of 20,000 blocks
+// - The game thread's time per block of taking in a body of 6,000 blocks
 //   and 500 marches against one of 100 blocks and 5 marches, the map open;
 //   the goal is a ratio of at most 1.5.
-// - The process's peak memory after three 1 MB bodies with the map open,
+// - The process's peak memory after three of the largest bodies with the
+//   map open,
 //   printed (a probe of the client's own figures, not a timed goal; the
 //   goal is under 150 MB).
 //
@@ -41,6 +44,7 @@
 #include "app/command/CmdPB.h"
 #include "app/command/DecodeAhead.h"
 #include "app/command/Svrconn.h"
+#include "app/command/worldmap/WorldMapCmd.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
@@ -158,7 +162,7 @@ struct World : benchsupport::ModelConnection {
 // A map body of `count` blocks on a square of tiles around (cx, cy), every
 // `marchEvery`th with a march to a tile near it; every block with its time
 // record, last resource, progress and reward, as the server lists them
-// (9,400 of them with a march each make about 1 MB). Written a block at a
+// (9,400 of them with a march each would make about 1 MB). Written a block at a
 // time (the body's blocks field is the blocks one after another), so that
 // the bench's own records do not stand in the process's peak.
 plat::CommandMessage mapBody(int64_t count, int64_t cx, int64_t cy, int64_t marchEvery, int action) {
@@ -268,17 +272,28 @@ struct ArrivalScene {
     std::shared_ptr<varo::MapLayer> map;
 };
 
-// The 1 MB body's longest frame, a fresh cache each time.
+// A body the client refused would time nothing: every intake checks that the
+// body's blocks were stored.
+void requireStored(size_t blocks) {
+    if (varo::mgr<varo::WorldMapMgr>().blockCount() >= blocks) return;
+    std::fprintf(stderr, "the map body was not taken in (%zu of %zu blocks cached)\n",
+                 varo::mgr<varo::WorldMapMgr>().blockCount(), blocks);
+    std::exit(1);
+}
+
+// The largest body's longest frame, a fresh cache each time.
 void arrival(benchmark::State& state, bool mapOpen) {
     plat::testkit::ScreenKit kit;
     World world;
     ArrivalScene scene(kit, mapOpen);
-    const plat::CommandMessage message = mapBody(9400, 175, 175, 1, varo::globalcmd::STC_REQUEST_MAPDATA_BACK);
+    const plat::CommandMessage message =
+        mapBody(varo::WorldMapCmd::kMostBlocks, 175, 175, 1, varo::globalcmd::STC_REQUEST_MAPDATA_BACK);
     Intake in;
     for (auto _ : state) {
         varo::mgr<varo::WorldMapMgr>().clearData();
         kit.stepFrames(2);
         in = takeIn(world, kit, message);
+        requireStored(varo::WorldMapCmd::kMostBlocks);
         state.SetIterationTime(in.longest);
     }
     state.counters["of_budget"] = in.longest / kFrameBudget;
@@ -298,12 +313,13 @@ void perBlock(benchmark::State& state, int64_t blocks, int64_t marches) {
         varo::mgr<varo::WorldMapMgr>().clearData();
         kit.stepFrames(2);
         in = takeIn(world, kit, message);
+        requireStored(size_t(blocks));
         state.SetIterationTime(in.total / double(blocks));
     }
     state.counters["longest_of_budget"] = in.longest / kFrameBudget;
 }
 
-// Three 1 MB bodies around three centres with the map open: the process's
+// Three of the largest bodies around three centres with the map open: the process's
 // peak resident memory, printed once.
 void peakAfterThreeBodies() {
     plat::testkit::ScreenKit kit;
@@ -311,13 +327,15 @@ void peakAfterThreeBodies() {
     ArrivalScene scene(kit, true);
     const double before = double(peakKilobytes()) / 1024;
     for (int64_t c : {120, 175, 230}) {
-        const plat::CommandMessage body = mapBody(9400, c, c, 1, varo::globalcmd::STC_UPDATE_MAPDATA);
+        const plat::CommandMessage body =
+            mapBody(varo::WorldMapCmd::kMostBlocks, c, c, 1, varo::globalcmd::STC_UPDATE_MAPDATA);
         std::printf("peak memory before body %lld: %.1f MB\n", static_cast<long long>(c),
                     double(peakKilobytes()) / 1024);
         takeIn(world, kit, body);
     }
     std::printf(
-        "peak memory after three 1 MB map bodies with the map open: %.1f MB (%zu blocks cached; %.1f MB with the "
+        "peak memory after three map bodies of 6,000 blocks with the map open: %.1f MB (%zu blocks cached; %.1f MB "
+        "with the "
         "scene alone)\n",
         double(peakKilobytes()) / 1024, varo::mgr<varo::WorldMapMgr>().blockCount(), before);
 }
@@ -405,12 +423,12 @@ void BM_PanKingdom(benchmark::State& state) { panFrame(state, true); }
 
 void BM_BodyArrivesMapOpen(benchmark::State& state) { arrival(state, true); }
 void BM_BodyArrivesCityShown(benchmark::State& state) { arrival(state, false); }
-void BM_PerBlock20000(benchmark::State& state) { perBlock(state, 20000, 500); }
+void BM_PerBlock6000(benchmark::State& state) { perBlock(state, int64_t(varo::WorldMapCmd::kMostBlocks), 500); }
 void BM_PerBlock100(benchmark::State& state) { perBlock(state, 100, 5); }
 
 BENCHMARK(BM_BodyArrivesMapOpen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BodyArrivesCityShown)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PerBlock20000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PerBlock6000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PerBlock100)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldBareGroundFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFullFrame)->Unit(benchmark::kMicrosecond);
@@ -433,10 +451,10 @@ int main(int argc, char** argv) {
         if (const benchsupport::Times t = reporter.times(name); t.known())
             std::printf("%s: the longest frame %.2f ms, %.3f of the 16.7 ms budget\n", name, t.real,
                         t.real / (kFrameBudget * 1e3));
-    const benchsupport::Times big = reporter.times("BM_PerBlock20000/iterations:2/manual_time"),
+    const benchsupport::Times big = reporter.times("BM_PerBlock6000/iterations:2/manual_time"),
                               small = reporter.times("BM_PerBlock100/iterations:20/manual_time");
     if (big.known() && small.known())
-        std::printf("per block, 20,000 blocks and 500 marches against 100 and 5: %.2f / %.2f us = %.3f\n", big.real,
+        std::printf("per block, 6,000 blocks and 500 marches against 100 and 5: %.2f / %.2f us = %.3f\n", big.real,
                     small.real, big.real / small.real);
     benchmark::Shutdown();
     return 0;
