@@ -86,7 +86,6 @@ const std::vector<Exception> kExceptions = {
     // ---- heard only by tests: no screen hears it yet ----
     {"ActivityMgr::SoloEventData", Lacks::listener, "ActivityMgrTest"},
     {"AllianceExtMgr::AllianceResNeedReceive", Lacks::listener, "AllianceExtMgrTest; no resource-aid screen yet"},
-    {"AllianceExtMgr::DeclareDataChange", Lacks::listener, "AllianceExtMgrTest"},
     {"BarracksMgr::BarracksRefresh", Lacks::listener, "TroopFixture"},
     {"BarracksMgr::TroopCureBack", Lacks::listener, "CityMgrTest, TroopFixture; the healing screens hear CureAnswered"},
     {"BuildingBattryMgr::UnlockBuildTagRefresh", Lacks::listener, "CityMgrTest, AreaUnlockWireTest"},

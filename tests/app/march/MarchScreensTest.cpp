@@ -27,6 +27,7 @@
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/CityMessages.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
@@ -608,6 +609,9 @@ plat::Record buffList(const std::vector<std::pair<int64_t, double>>& firstProper
 }
 
 TEST_F(DemoMarchTest, TheProtectionWindowComesOnlyWhenTheOwnShieldRefuses) {
+    // A city without War Halls, for the rally's refusal.
+    push(testutil::buildingPush(plat::Record::array({testutil::buildingEntry("REMOVE", 20014, 1, 3, 1014)})));
+    ASSERT_TRUE(handleRepliesSoFar());
     constexpr int64_t kNewProtect = varo::StateDefine::ProtectState::NewProtect;
     constexpr int64_t kShield = 455;  // the war-free bonus
     struct Case {

@@ -199,7 +199,9 @@ TEST_F(TaskModel, TheWallListsAreOrderedAndTheWornMedalGivesItsBonus) {
 TEST_F(TaskModel, AGuideStartsOnlyWhenAPendingTaskFinishesAndItsBuildingIsMissing) {
     play();
     const std::string started = "guide " + std::to_string(varo::WholeDefine::guideID::op_Embassy) + " asked";
-    // 60187 is pending in the demo list; the city has no embassy.
+    // 60187 is pending in the demo list; the city's embassy is taken down first.
+    push(testutil::buildingPush(Record::array({testutil::buildingEntry("REMOVE", 20004, 1, 1, 1016)})));
+    ASSERT_TRUE(handleRepliesSoFar());
     pushAndWait(progress(Record::array({task(60187, 1)})), [] { return taskMgr().GetTaskItem(60187)->state_ == 1; });
     EXPECT_EQ(log.count(started), 1u);
     EXPECT_EQ(feedback.sounds, (std::vector<std::string>{std::string(varo::WholeDefine::Sound::TimeOver)}));

@@ -122,7 +122,11 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  }),
         replyRow(AllianceLogicCmd::RequestHelpListBack,
                  [this](const AllianceLogicCmd::HelpList& r) { requestHelpListRsp(r); }),
-        replyRow(AllianceLogicCmd::OpenHelpSlotBack, [](const AllianceLogicCmd::Answer&) {}),
+        replyRow(AllianceLogicCmd::OpenHelpSlotBack,
+                 [this](const AllianceLogicCmd::Answer& r) {
+                     if (!good(r.err)) extErrorTip(r.err);
+                     dispatchEvent(OpenHelpSlotAnswered{r.err});
+                 }),
         replyRow(AllianceLogicCmd::BattleInfoBack,
                  [this](const BattleInfo& r) {
                      battleInfoList_[r.AllianceID] = r;

@@ -134,6 +134,12 @@ public:
         static constexpr std::string_view name = ViewEventEnum::event_declaredata_change;
         int64_t declareID = 0;
     };
+    // The opening of a rally slot was answered (`err`, 0 when taken); the
+    // slot itself shows with the next declared battles.
+    struct OpenHelpSlotAnswered {
+        static constexpr std::string_view name = "ALLIANCE_OPEN_HELP_SLOT_ANSWERED_EVENT";
+        int64_t err = 0;
+    };
     struct AllianceActivityPointUpdate {
         static constexpr std::string_view name = ViewEventEnum::event_update_alliance_activity_point;
         int64_t point = 0;

@@ -191,13 +191,14 @@ TEST_F(AllianceExtMgrTest, DeclaredBattlesCountDownAndSumTheirTroops) {
     ext().AllianceDeclareBattleData();
     ASSERT_TRUE(stepUntil([&] { return heardOf(AllianceExtMgr::DeclareDataBack::name) > backs; }));
     ASSERT_TRUE(settle());
-    ASSERT_EQ(ext().declareList().size(), 1u);
+    ASSERT_EQ(ext().declareList().size(), 3u);
     const auto& rally = ext().declareList()[0];
     EXPECT_FALSE(rally.inBattle);
-    EXPECT_EQ(rally.curTroopCount, 2000);
+    EXPECT_EQ(rally.curTroopCount, 1200 + 800 + 2500) << "arrived or on the way";
     EXPECT_TRUE(rally.armyList[0].arrive);
     EXPECT_FALSE(rally.armyList[1].arrive);
-    EXPECT_EQ(changed.back(), 9501);
+    EXPECT_TRUE(ext().declareList()[2].inBattle) << "set off before the data came";
+    EXPECT_EQ(changed, (std::vector<int64_t>{9501, 9502, 9503})) << "one change per own rally";
     EXPECT_EQ(varo::AllianceExtLogic::GetLegionWarByDeclareID(9601), nullptr) << "rallies against are not searched";
     const int64_t before = rally.timeInfo->remaining;
     clock.advance(3);

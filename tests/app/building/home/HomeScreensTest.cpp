@@ -515,7 +515,8 @@ TEST_F(HomeScreensTest, TheOverviewListsTheOuterThenTheInnerBuildingsUnderTheirT
     ASSERT_NE(overview, nullptr);
     const float I = float(overview->inner().size()), O = float(overview->outer().size());
     EXPECT_EQ(overview->outer().size(), 7u) << "farms, wood, quarry, gold mine, bunker";
-    EXPECT_EQ(overview->inner().size(), 14u) << "both altars, the titan building and the watchtower among them";
+    EXPECT_EQ(overview->inner().size(), 17u)
+        << "both altars, the titan building, the watchtower, the War Halls, the Market and the embassy among them";
     // The content is as high as the rows need, and at least the view.
     EXPECT_FLOAT_EQ(overview->getInnerContainer().getContentSize().height,
                     std::max((I + O) * 30 + 215, overview->getContentSize().height));
@@ -523,7 +524,7 @@ TEST_F(HomeScreensTest, TheOverviewListsTheOuterThenTheInnerBuildingsUnderTheirT
     EXPECT_FLOAT_EQ(overview->innerTitle()->getPositionY(), I * 30);
     ASSERT_TRUE(stepUntil([&] { return !overview->filling(); }));
     const auto& rows = overview->rows();
-    ASSERT_EQ(rows.size(), 21u);
+    ASSERT_EQ(rows.size(), 24u);
     EXPECT_FLOAT_EQ(rows[0]->getPositionY(), overview->outerTitle()->getPositionY() - 30);
     EXPECT_FALSE(rows[0]->isLight());
     EXPECT_TRUE(rows[1]->isLight());

@@ -114,9 +114,12 @@ void OtherCityInfoLayer::btnHelp() {
 void OtherCityInfoLayer::btnSave() {
     const auto again = mgr<OtherMgr>().GetCityData(holderID_, block_->data().cityID);
     if (again && again->embassyCapacity > 0) {
-        ScreenRegistry::global().open(VARO_SCREEN("SupportController"), {{"mType", BattleQueue_Cate::BattleQueue_Help},
-                                                                         {"playerID", holderID_},
-                                                                         {"point", pointRecord(again->point)}});
+        ScreenRegistry::global().open(
+            VARO_SCREEN("SupportController"),
+            {{"mType", BattleQueue_Cate::BattleQueue_Help},
+             {"playerID", holderID_},
+             {"cityID", {{"ObjectID", again->cityID.ObjectID}, {"PrivateID", again->cityID.PrivateID}}},
+             {"point", pointRecord(again->point)}});
     } else {
         ScreenRegistry::global().open(VARO_SCREEN("SimpleTipWindow"),
                                       {{"content", i18nText("tip_embassy_capacity_not_enough")}});

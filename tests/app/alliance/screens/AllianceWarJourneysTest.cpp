@@ -1,0 +1,65 @@
+// The alliance's rallies as a player joins one, over loopback to the demo
+// account (a member of alliance 71 whose city has War Halls, its peace shield
+// dropped): from the hub's
+// battle row to the War Halls, a rally's detail and the march that joins it,
+// and back to the main scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Mgr.h"
+#include "app/alliance/screens/AllianceHubJourney.h"
+#include "app/models/battle/ArmyMgr.h"
+#include "app/views/alliance/PalaceOfWarScreens.h"
+
+namespace {
+
+class AllianceWarJourneys : public testutil::AllianceHubJourney {
+protected:
+    // Without the peace shield, which would keep the player's armies home.
+    void SetUp() override {
+        plat::Record scenario = startofplay::demoAccount();
+        scenario["state"]["shieldRemoved"] = true;
+        enterWithFeedback(scenario);
+    }
+};
+
+TEST_F(AllianceWarJourneys, ARallyJoinedFromTheWarHallsMarchesAndTheWayBackLeavesNoMarchScreen) {
+    auto hallsFilled = [this] {
+        auto* halls = top<varo::PalaceOfWarController>();
+        return halls && halls->answered() && halls->cells().size() == 3;
+    };
+    const size_t armiesBefore = varo::mgr<varo::ArmyMgr>().GetArmyList().size();
+    // what, tap, screen on top, texts shown, window, until, missing
+    walk({
+        toTheHub(),
+        {"the hub's row 1, the War Halls",
+         hubRow(1),
+         "PalaceOfWarController",
+         {"War Halls", "Brannoc", "Rebels Lv.1", "Marching"},
+         "",
+         hallsFilled,
+         ""},
+        {"look at the first rally",
+         widget("btn_action"),
+         "AllianceBattleInfoController",
+         {"Tamsin", "Troops: 2,500", "Arrived", "Reinforce"},
+         "",
+         {},
+         ""},
+        {"join on the first free slot", widget("btn_check"), "MarchController", {"March"}, "", {}, ""},
+        {"every troop that fits", widget("btn_all_queue"), "MarchController", {}, "", {}, ""},
+        {"march", widget("btn_march"), "AllianceBattleInfoController", {}, "", {}, ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_TRUE(settleUntil([&] { return varo::mgr<varo::ArmyMgr>().GetArmyList().size() > armiesBefore; }))
+        << "the army list holds the march";
+    for (const char* left : {"PalaceOfWarController", "AllianceViewController", ""}) {
+        back();
+        walk({{"back", {}, left, {}, "", {}, ""}});
+    }
+    EXPECT_EQ(std::count(screens().begin(), screens().end(), "MarchController"), 0);
+    EXPECT_TRUE(screens().empty());
+}
+
+}  // namespace
