@@ -115,7 +115,7 @@ void EquipinfoSuitCell::init(const config::Row& suit) {
     addChild(property, 1);
     auto arrow = ccs::newButton({std::string(crafttab::kArrow), "", "", std::nullopt, "", std::nullopt, {}});
     arrow->setName("btn_arrow");
-    arrow->setPosition(arab ? 50 : kSuitRowWidth - 50, crafttab::kRowHeight / 2);
+    arrow->setPosition(arab ? 70 : kSuitRowWidth - 70, crafttab::kRowHeight / 2);
     arrow_ = arrow.get();
     addChild(arrow, 3);
     const auto open = plat::weakly(this, [](EquipinfoSuitCell& self, UIButton&) { self.openSuit(); });
