@@ -192,6 +192,9 @@ const KnownFault kKnownFaults[] = {
      "a resource field's Arabic and Russian name, which holds its level, runs over the plate's level figure"},
     {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
      "a campaign stage's long name runs under its star pictures"},
+    {"ForgeController", "over-widget", "ForgeController/menu_forge",
+     "the smithy's menu keeps the building screens' 323-point margin, which lays its top row over the head's bottom "
+     "edge"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {

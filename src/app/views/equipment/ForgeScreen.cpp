@@ -1,4 +1,4 @@
-// The smithy's forge: the two-tab screen of the kit with the craft menu and
+// The smithy's forge: the two-tab screen of the kit with the craft tab and
 // the list of the player's equipment.
 #include <algorithm>
 #include <string>
@@ -6,11 +6,11 @@
 
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/kit/menus/MenuScrollView.h"
 #include "app/kit/screen/OpenByName.h"
 #include "app/kit/tables/TableForm.h"
 #include "app/kit/tabs/TabBarTwoBtnController.h"
 #include "app/util/I18n.h"
+#include "app/views/equipment/CraftTab.h"
 #include "app/views/equipment/ObjLists.h"
 #include "platform/core/Record.h"
 #include "platform/engine/Director.h"
@@ -19,24 +19,10 @@ namespace varo {
 
 namespace {
 
-// The craft tab: one row per equipment part, in the height under the bar.
+// The craft tab: the suits under their three type tabs, in the height
+// under the bar.
 plat::Node::Ptr craftTab(const plat::Record& param) {
-    const float height = param.value("remainHeight", 600.0f);
-    const float width = plat::Director::shared().getWinSize().width;
-    std::vector<MenuRecord> rows;
-    for (int part = 1; part <= 5; ++part) {
-        MenuRecord r;
-        r.title = i18nText("equip_part_" + std::to_string(part));
-        r.icon = "icon_equip_part_" + std::to_string(part) + ".png";
-        r.other = part;
-        rows.push_back(std::move(r));
-    }
-    MenuScrollParam p;
-    p.viewRect = plat::Rect((width - 600) / 2, 0, 600, height);
-    p.itemlist = std::move(rows);
-    auto list = MenuScrollView::create(p);
-    list->setContentSize({width, height});
-    return list;
+    return EquipSuitListControl::create(param.value("remainHeight", 600.0f));
 }
 
 // The equipment list tab: every piece the player holds; a tapped piece opens

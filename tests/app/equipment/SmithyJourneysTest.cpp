@@ -1,0 +1,74 @@
+// The smithy as a player walks it over loopback to the demo account (a
+// craft of design 1000000 running, its three materials in the bag): the
+// city's smithy, its ring's forge, the craft tab, the first suit, its first
+// piece's design, an instant craft whose piece lands in the equipment list,
+// and back to the city.
+#include <gtest/gtest.h>
+
+#include "app/Mgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "app/support/MainSceneJourney.h"
+#include "app/views/equipment/SuitScreen.h"
+
+namespace {
+
+constexpr int64_t kSmithySlot = 1008;
+
+class SmithyJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+        // Enough silver for a craft of the first level (the demo city holds 2500).
+        varo::mgr<varo::CityMgr>().GetCurrentCityItem()->setResource(341, 50000);
+    }
+    bool suitCellsAdded() const {
+        auto* suit = top<varo::EquipmentSuitInfo>();
+        return suit && !suit->adding() && !suit->cells().empty();
+    }
+};
+
+TEST_F(SmithyJourneys, TheForgesCraftTabToAnInstantCraftAndBack) {
+    auto& equip = varo::mgr<varo::EquipCardMgr>();
+    // what, tap, screen on top, texts shown, window, until, missing
+    walk({
+        {"the smithy", cityBuilding(kSmithySlot), "", {}, "", {}, ""},
+        {"the ring's forge",
+         ringButton("icon_pop_forge_equip.png"),
+         "TabBarTwoBtnController",
+         {"Forge", "Equipment List", "Attack", "Level: 1"},
+         "",
+         {},
+         ""},
+        {"the first suit",
+         widget("btn_arrow"),
+         "EquipmentSuitInfo",
+         {"2-piece set"},
+         "",
+         [&] { return suitCellsAdded(); },
+         ""},
+        {"the first piece's craft",
+         widget("btn_recipes"),
+         "SimpleCraftController",
+         {"White Weapon 1", "16k", "100%"},
+         "",
+         {},
+         ""},
+        {"craft at once",
+         widget("btn_instant"),
+         "SimpleCraftController",
+         {},
+         "",
+         [&] {
+             return equip.GetEquipInfo({1000000, 7}) != nullptr;
+         },
+         ""},
+        {"back", titleBar("btn_return"), "EquipmentSuitInfo", {}, "", {}, ""},
+        {"back", titleBar("btn_return"), "TabBarTwoBtnController", {}, "", {}, ""},
+        {"the equipment list", textShown("Equipment List"), "TabBarTwoBtnController", {"Equipment List"}, "", {}, ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+    });
+}
+
+}  // namespace
