@@ -225,7 +225,9 @@ ThroneReply throneReplyOf(const Record& body) {
             armyRowsOf(listField(body, "throneArmyData")),
             wholeField(body, "occupantKingID"),
             wholeField(body, "status"),
-            plat::textField(body, "throneDeclaration")};
+            plat::textField(body, "throneDeclaration"),
+            wholeField(body, "throneID"),
+            wholeField(body, "otherThroneID")};
 }
 
 TitleReply titleReplyOf(const Record& body) {
@@ -253,7 +255,7 @@ TurretList turretListOf(const Record& body) {
 }
 
 TurretReply turretReplyOf(const Record& body) {
-    return {wholeField(body, "err"), keyValuesOf(listField(body, "npcTroopList"))};
+    return {wholeField(body, "err"), keyValuesOf(listField(body, "npcTroopList")), wholeField(body, "turretID")};
 }
 
 ErrReply errReplyOf(const Record& body) { return {wholeField(body, "err")}; }

@@ -51,6 +51,10 @@ struct ThroneReply {
     int64_t occupantKingID = 0;
     int64_t status = 0;
     std::string throneDeclaration;
+    // The scouted building (`throneID`) or guardian block (`otherThroneID`);
+    // 0 when the reply names none.
+    int64_t throneID = 0;
+    int64_t otherThroneID = 0;
 };
 
 struct TitleReply {
@@ -79,6 +83,7 @@ struct TurretList {
 struct TurretReply {
     int64_t err = 0;
     KeyValueList npcTroopList;
+    int64_t turretID = 0;  // 0 when the reply names none
 };
 
 struct ErrReply {

@@ -87,6 +87,8 @@ void WorldMapMgr::clearFortressState() {
     turretList_.clear();
     turretAlltime_.clear();
     bossPoint_.reset();
+    scoutedFortress_.reset();
+    scoutedTurret_.reset();
 }
 
 // ---- own alliance fortresses ----
@@ -209,6 +211,7 @@ void WorldMapMgr::getFortressArmyInfoRsp(const wc::FortressReply& reply) {
     auto event =
         troopEvent<InvestigateFortressArmyInfo>(reply.npcTroopList, reply.fortress.fortressArmyData, fortressInfo_);
     event.fortressID = reply.fortress.fortressID;
+    scoutedFortress_ = event;
     dispatchEvent(event);
 }
 
@@ -244,7 +247,10 @@ void WorldMapMgr::reqTurretInfoBack(const wc::TurretReply& reply) {
     }
     // Without guards the list is announced empty, as a fortress's is, so a
     // scouting window never waits for an answer that does not come.
-    dispatchEvent(troopEvent<TurretInvestInfoRefresh>(reply.npcTroopList, {}, turretInfo_));
+    auto event = troopEvent<TurretInvestInfoRefresh>(reply.npcTroopList, {}, turretInfo_);
+    event.turretID = reply.turretID;
+    scoutedTurret_ = event;
+    dispatchEvent(event);
 }
 
 void WorldMapMgr::initTurretTime(int64_t seconds, int64_t blockID) {

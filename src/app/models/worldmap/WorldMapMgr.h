@@ -91,9 +91,11 @@ public:
         KeyValueList npcTroops;
         std::vector<ThroneArmyRow> armies;
     };
-    // A throne's scouting was answered.
+    // A throne's scouting or garrison was answered: `throneID` the building
+    // or guardian block the reply names, 0 when it names none.
     struct ThroneInvestSuccess : TroopListInfo {
         static constexpr std::string_view name = ViewEventEnum::event_throne_invest_success;
+        int64_t throneID = 0;
     };
     // A throne's holder and state came in.
     struct ThroneGetinfoSuccess {
@@ -172,9 +174,10 @@ public:
     struct GetAllianceTurretList {
         static constexpr std::string_view name = ViewEventEnum::event_get_alliance_turret_list;
     };
-    // A turret's scouting was answered.
+    // A turret's scouting was answered (`turretID` 0 when the reply names none).
     struct TurretInvestInfoRefresh : TroopListInfo {
         static constexpr std::string_view name = ViewEventEnum::event_turret_invest_info_refresh;
+        int64_t turretID = 0;
     };
     // The world boss's point came in.
     struct UpdateBossPoint {
@@ -257,6 +260,11 @@ public:
     void ReqGetInvestigateNpcArmyInfo(int64_t blockID);
     void ReqGetThroneArmyInfo(int64_t throneID);
     const std::vector<KeyValueList>& getThroneArmyInfo() const { return throneArmyList_; }
+    // The last answered scouting of each kind, with its owners and the object
+    // it names; none before the first answer.
+    const std::optional<ThroneInvestSuccess>& scoutedThrone() const { return scoutedThrone_; }
+    const std::optional<InvestigateFortressArmyInfo>& scoutedFortress() const { return scoutedFortress_; }
+    const std::optional<TurretInvestInfoRefresh>& scoutedTurret() const { return scoutedTurret_; }
     bool isThroneInvest() const { return flagInfo_; }
     void ReqMoveToOtherThrone(int64_t throneID, int64_t armyID, int64_t otherThroneID);
     void ReqMoveCity(const ObjectIdPair& cityID, const MapPoint& point);
@@ -277,6 +285,7 @@ public:
     void ReqThroneWarTitleList();
     void ReqConferThroneWarTitle(int64_t playerID, int64_t titleID);
     void ReqThroneWarTax(int64_t playerID);
+    // The declaration is cut to its first 300 characters (code points).
     void ReqBattleNoticeUpdate(const std::string& text);
     const KeyValueList& getTitleListData() const { return titlelist_; }
     std::optional<int64_t> getPlayerIdByTitle(int64_t titleID) const;
@@ -427,6 +436,9 @@ private:
     std::map<int64_t, std::unique_ptr<TimerItem>> turretAlltime_;
     std::vector<KeyValueList> turretInfo_;
     std::optional<MapPoint> bossPoint_;
+    std::optional<ThroneInvestSuccess> scoutedThrone_;
+    std::optional<InvestigateFortressArmyInfo> scoutedFortress_;
+    std::optional<TurretInvestInfoRefresh> scoutedTurret_;
 };
 
 }  // namespace varo

@@ -18,6 +18,7 @@
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -31,6 +32,8 @@ namespace bq = BattleQueue_Cate;
 constexpr int64_t kSearchCoolDown = 60;
 constexpr int kRequestTipZOrder = 150;
 constexpr int kBombTipZOrder = 99;
+// The longest declaration the king may write, in characters.
+constexpr size_t kDeclarationChars = 300;
 
 ObjectIdPair requestsCurrentCity() { return mgr<CityMgr>().GetCurrentCityID().value_or(ObjectIdPair{}); }
 
@@ -93,6 +96,7 @@ void WorldMapMgr::clearRequestState() {
     techTimerResource_.reset();
     titlelist_.clear();
     taxCount_ = 0;
+    scoutedThrone_.reset();
 }
 
 // ---- scouting ----
@@ -152,6 +156,8 @@ void WorldMapMgr::ReqGetThroneArmyInfoRsp(const wc::ThroneReply& reply) {
         event.mType = WholeDefine::throneOccupyState::Player;
         event.armies = reply.throneArmyData;
     }
+    event.throneID = reply.throneID != 0 ? reply.throneID : reply.otherThroneID;
+    scoutedThrone_ = event;
     dispatchEvent(event);
     dispatchEvent(ThroneGetinfoSuccess{reply.occupantKingID, reply.status});
 }
@@ -276,7 +282,9 @@ void WorldMapMgr::ReqConferThroneWarTitle(int64_t playerID, int64_t titleID) {
     wc::sendConferThroneWarTitle(playerID, titleID);
 }
 void WorldMapMgr::ReqThroneWarTax(int64_t playerID) { wc::sendThroneWarTax(playerID); }
-void WorldMapMgr::ReqBattleNoticeUpdate(const std::string& text) { wc::sendBattleNoticeUpdate(text); }
+void WorldMapMgr::ReqBattleNoticeUpdate(const std::string& text) {
+    wc::sendBattleNoticeUpdate(functionCommon::utf8sub(text, 1, kDeclarationChars));
+}
 void WorldMapMgr::ReqLauncherBomb(const MapPoint& point) { wc::sendLauncherBomb(point); }
 
 std::optional<int64_t> WorldMapMgr::getPlayerIdByTitle(int64_t titleID) const {
@@ -348,7 +356,11 @@ void WorldMapMgr::battleNoticeUpdateRsp(const wc::ThroneReply& reply) {
 }
 
 void WorldMapMgr::LauncherBombRsp(const wc::TitleReply& reply) {
-    if (reply.err != ErrDefine::Err_None) return;
+    // The window has closed at the launch: a refusal is told by its tip.
+    if (reply.err != ErrDefine::Err_None) {
+        ErrHandle::Handle(static_cast<int>(reply.err));
+        return;
+    }
     if (thronePoint_) ReqMapData(*thronePoint_);
     showTip("tip_default_title", "launcher_bomb_success", kBombTipZOrder);
 }

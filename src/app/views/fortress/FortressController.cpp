@@ -6,7 +6,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
-#include "app/kit/window/NewStyleForm.h"
+#include "app/kit/troops/TroopDetailForm.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -37,8 +37,6 @@ namespace fv = fortressvalues;
 
 namespace {
 constexpr int64_t kStationedMarch = 11;  // BattleQueue_FortressStationed
-constexpr plat::Color kYellow{255, 205, 2, 255};
-constexpr plat::Color kBlue{80, 170, 255, 255};
 
 const char* rankBadge(int64_t post) {
     namespace pn = AllianceLogic::PositionNum;
@@ -105,22 +103,7 @@ void FortressControllerCell::init(const ThroneArmyRow& army, std::shared_ptr<Oth
 
 void FortressControllerCell::btnLook() {
     if (!mgr<OtherMgr>().GetPlayerDataNotRequest(army_.playerID)) return;
-    InfoSection section;
-    for (const char* head : {"mail_army1", "mail_resourcecount", "level"}) {
-        InfoCell c = InfoCell::ofText(i18nText(head));
-        c.color = kBlue;
-        c.fontsize = 26;
-        c.align = 1;
-        section.tbHead.push_back(c);
-    }
-    // The entries carry no level of their own: the garrison reports them at 1.
-    for (const auto& [troopID, count] : army_.troopDataList)
-        section.tbData.push_back({TableCell(DescriptionLT::GetName(troopID)), TableCell(count), TableCell(1)});
-    NewStyleFormParam p;
-    p.title = i18nText("title_troop_detail");
-    p.titleColor = kYellow;
-    p.info = {section};
-    functionCommon::addWidgetToCurWindow(NewStyleForm::create(std::move(p)), functionCommon::PopupZ::kWindow);
+    troopdetail::openForm(army_.troopDataList);
 }
 
 void FortressControllerCell::btnBack() {

@@ -1,0 +1,184 @@
+// The throne war as a player reaches it, over loopback to the demo account:
+// the world map, a barrack of the throne (30152, free while its war runs)
+// and its pop-up, the garrison screen, its scouting confirmed and the
+// guards filling the garrison, and back on the map with no window left. As
+// the king (the demo's crowning, which the throne's pop-up sets off): a
+// title conferred on 5003 from his city's pop-up, and the bomb aimed at a
+// tile past the map, at a good one and at the throne itself.
+#include <gtest/gtest.h>
+
+#include "app/Mgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/worldmap/WorldMapMgr.h"
+#include "app/scenes/MainLayer.h"
+#include "app/support/MainSceneJourney.h"
+#include "app/util/I18n.h"
+#include "app/views/worldmap/MapLayer.h"
+#include "platform/ui/EditBox.h"
+
+namespace {
+
+class ThroneJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        auto scenario = startofplay::demoAccount();
+        if (crowned()) scenario["state"]["throneKing"] = true;
+        enterMainScene(true, scenario);
+        closeTips();
+    }
+    virtual bool crowned() const { return false; }
+    // The box of that name given the text, as a player types it, then the
+    // button to tap.
+    std::function<plat::Node*()> typed(const std::vector<std::pair<std::string, std::string>>& boxes,
+                                       const std::string& button) {
+        return [this, boxes, tap = widget(button)]() -> plat::Node* {
+            for (const auto& [name, text] : boxes) {
+                auto* box = dynamic_cast<plat::ui::EditBox*>(widget(name)());
+                if (!box) return nullptr;
+                box->setText("");
+                box->beginEditing();
+                kit.keyboard().type(text);
+                kit.keyboard().dismiss();
+            }
+            return tap();
+        };
+    }
+    // The tile's block brought into the map's cache (the view moved there,
+    // as a drag moves it), then tapped.
+    std::function<plat::Node*()> throneTile(int64_t x, int64_t y) {
+        return [this, x, y, tap = mapTile(x, y)]() -> plat::Node* {
+            const varo::MapPoint tile{2, x, y};
+            if (varo::mgr<varo::WorldMapMgr>().GetPointData(tile)) return tap();
+            if (auto* main = varo::gMainLayer(); main && main->layerWorldMap())
+                main->layerWorldMap()->jumpToTilePos(tile);
+            return nullptr;
+        };
+    }
+};
+
+TEST_F(ThroneJourneys, ABarracksGarrisonScoutedFromItsPopUpAndBackOnTheMap) {
+    using varo::i18nText;
+    // what, tap, screen on top, texts shown, window, until, missing
+    walk({
+        {"the world", widget("img_btn_bg"), "", {"World Guide"}, "WorldIntroducedWindow", {}, ""},
+        {"the world guide, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
+        {"the barrack's tile",
+         throneTile(180, 170),
+         "",
+         {i18nText("throne_barrack_west_title"), i18nText("support_state")},
+         "StarFieldTempleBarracksLayer",
+         {},
+         ""},
+        {"its garrison",
+         widget("btn_show"),
+         "StarFieldArmyInfoController",
+         {i18nText("starfield_armyinfo"), i18nText("starfield_investigate")},
+         "",
+         [this] { return windows().empty(); },
+         ""},
+        {"scout", widget("btn_scout"), "StarFieldArmyInfoController", {}, "DetectCostWindow", {}, ""},
+        {"confirm",
+         widget("btn_ok"),
+         "StarFieldArmyInfoController",
+         {i18nText("starfield_armynum", {{"num", 8000}})},
+         "",
+         [this] { return windows().empty(); },
+         ""},
+        {"back on the map", titleBar("btn_return"), "", {}, "", [this] { return windows().empty(); }, ""},
+    });
+}
+
+class ThroneKingJourneys : public ThroneJourneys {
+protected:
+    bool crowned() const override { return true; }
+    // The walk to the throne's pop-up, which crowns the player.
+    std::vector<Step> toTheCrownedThrone() {
+        using varo::i18nText;
+        return {
+            {"the world", widget("img_btn_bg"), "", {"World Guide"}, "WorldIntroducedWindow", {}, ""},
+            {"the world guide, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
+            {"the throne's tile, and the crown",
+             throneTile(175, 175),
+             "",
+             {i18nText("btn_starmail") + " (3)"},
+             "StarFieldTempleBarracksLayer",
+             {},
+             ""},
+        };
+    }
+    size_t launches() const {
+        return receivedFor(varo::globalcmd::CMD_THRONE_WAR_PLAYER_MODULE, varo::globalcmd::CTS_THRONE_NWEPONE).size();
+    }
+};
+
+TEST_F(ThroneKingJourneys, ATitleConferredOnAPlayerFromHisCityAndBackOnTheMap) {
+    using varo::i18nText;
+    auto steps = toTheCrownedThrone();
+    const std::string title = varo::DescriptionLT::GetName(901);
+    const std::vector<Step> rest = {
+        {"the pop-up, closed", widget("btn_close"), "", {}, "", [this] { return windows().empty(); }, ""},
+        {"Isolde's city", mapTile(96, 105), "", {i18nText("appointment_str")}, "OtherCityInfoLayer", {}, ""},
+        {"appoint",
+         widget("btn_appoint"),
+         "TitleListController",
+         {title},
+         "",
+         [this] { return windows().empty(); },
+         ""},
+        {"the first vacant title of level 2",
+         inRowShowing("TitleDataCell", title, "btn_details"),
+         "TitleListController",
+         {"Isolde"},
+         "",
+         {},
+         ""},
+        {"back on the map", titleBar("btn_return"), "", {}, "", [this] { return windows().empty(); }, ""},
+    };
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    walk(steps);
+}
+
+TEST_F(ThroneKingJourneys, TheBombAimedPastTheMapAtATileAndAtTheThrone) {
+    using varo::i18nText;
+    auto steps = toTheCrownedThrone();
+    const size_t before = launches();
+    const auto maps = [this] {
+        return receivedFor(varo::globalcmd::CMD_WORLD_MAP_MODULE, varo::globalcmd::CTS_REQUEST_MAPDATA).size();
+    };
+    auto mapsBefore = std::make_shared<size_t>(0);
+    const std::vector<Step> rest = {
+        {"the bomb", widget("btn_arms"), "", {i18nText("launcher_bomb_str")}, "LauncherBombWindow", {}, ""},
+        {"351 for x",
+         typed({{"edit_x", "351"}, {"edit_y", "0"}}, "btn_launcher"),
+         "",
+         {i18nText("content_input_limit")},
+         "LauncherBombWindow",
+         [this, before] { return launches() == before; },
+         ""},
+        {"120, 95",
+         typed({{"edit_x", "120"}, {"edit_y", "95"}}, "btn_launcher"),
+         "",
+         {i18nText("launcher_bomb_success")},
+         "",
+         [this, before, maps, mapsBefore] {
+             if (*mapsBefore == 0) *mapsBefore = maps();
+             return launches() == before + 1 && maps() > *mapsBefore;
+         },
+         ""},
+        {"the tip, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
+        {"the throne again", throneTile(175, 175), "", {}, "StarFieldTempleBarracksLayer", {}, ""},
+        {"the bomb again", widget("btn_arms"), "", {}, "LauncherBombWindow", {}, ""},
+        {"the throne's own tile",
+         typed({{"edit_x", "175"}, {"edit_y", "175"}}, "btn_launcher"),
+         "",
+         {i18nText("tip_errdefine_3711")},
+         "",
+         [this, before] { return launches() == before + 2; },
+         ""},
+    };
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    walk(steps);
+}
+
+}  // namespace
