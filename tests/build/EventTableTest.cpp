@@ -97,7 +97,6 @@ const std::vector<Exception> kExceptions = {
     {"EquipCardMgr::CombineGemSuccess", Lacks::listener, "EquipDemoTest"},
     {"EquipCardMgr::MergeEquipmentSuccess", Lacks::listener, "EquipFixture"},
     {"PlayerMgr::PushSetBack", Lacks::listener, "PlayerMgrTest"},
-    {"RechargeMgr::GetPaySuccessRefresh", Lacks::listener, "PurchaseFlowTest, PurchaseSessionTest"},
     {"WorldMapMgr::MoveCity", Lacks::listener, "MapFixture"},
     {"WorldMapMgr::ThroneGetinfoSuccess", Lacks::listener, "MapFixture"},
     {"ViewEvents::CustomAvatarSuccess", Lacks::listener, "ProfileScreensTest"},
@@ -106,10 +105,6 @@ const std::vector<Exception> kExceptions = {
     {"RouletteMgr::SlotMachineBack", Lacks::listener, "RouletteMgrTest; the slot machine is not built"},
     {"RouletteMgr::WheelListChanged", Lacks::listener, "RouletteMgrTest; the slot machine is not built"},
     {"RouletteMgr::WheelRefused", Lacks::listener, "RouletteMgrTest; the slot machine is not built"},
-    {"RouletteMgr::AllRedPackData", Lacks::listener, "RouletteMgrTest; the red-pack screen is not built"},
-    {"RouletteMgr::GrantRedPackData", Lacks::listener, "RouletteMgrTest; the red-pack screen is not built"},
-    {"RouletteMgr::RedPackSendRefused", Lacks::listener, "RouletteMgrTest; the red-pack screen is not built"},
-    {"RouletteMgr::RedPackSent", Lacks::listener, "RouletteMgrTest; the red-pack screen is not built"},
     // ---- sent only by tests: the screen that sends it is not built ----
     {"ViewEvents::ActivitySetItemRefresh", Lacks::sender, "EventScreensTest"},
     {"ViewEvents::CrossServiceSuccess", Lacks::sender, "MiniChatViewTest; the server move is not built"},

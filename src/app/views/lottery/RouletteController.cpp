@@ -15,6 +15,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/lottery/LotteryParts.h"
 #include "app/views/lottery/LotteryRules.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -63,16 +64,6 @@ void placeRouletteIcon(plat::Node& icon, plat::Vec2 centre, float width) {
     const float scale = size.width > 0 ? width / size.width : 1;
     icon.setScale(scale);
     icon.setPosition(centre.x - size.width * scale / 2, centre.y - size.height * scale / 2);
-}
-
-plat::Label* putRouletteLabel(plat::Node& parent, WidgetStore& store, const std::string& name, const std::string& text,
-                              float size, plat::Color color, plat::Vec2 at, float width = 0) {
-    auto label = WindowParts::label(text, size, color, plat::TextHAlignment::Center, {width, 0});
-    label->setName(name);
-    label->setPosition(at);
-    parent.addChild(label, 3);
-    store.put(name, *label);
-    return label.get();
 }
 
 // The screen-wide dark backdrop of the reward windows.
@@ -145,8 +136,8 @@ void RouletteController::build() {
     }
     const float middle = top - kRouletteCell * kRouletteRingSide / 2;
     const bool russian = functionCommon::isRussiaLanguageVersion();
-    putRouletteLabel(*layout, widgets_, "lab_lucky_count", "", 22, look::kGold, {win.width / 2, middle + 150});
-    putRouletteLabel(*layout, widgets_, "lab_gold_count", "", 22, look::kGold, {win.width / 2, middle + 115});
+    lottery::putLabel(*layout, &widgets_, "lab_lucky_count", "", 22, look::kGold, {win.width / 2, middle + 150});
+    lottery::putLabel(*layout, &widgets_, "lab_gold_count", "", 22, look::kGold, {win.width / 2, middle + 115});
     struct SpinButton {
         const char* name;
         const char* price;
@@ -168,13 +159,13 @@ void RouletteController::build() {
         button->setButtonEnabled(false);
         layout->addChild(button, 2);
         widgets_.put(b.name, *button);
-        putRouletteLabel(*layout, widgets_, b.price, "", 20, plat::colors::White, {win.width / 2, b.y - 46});
+        lottery::putLabel(*layout, &widgets_, b.price, "", 20, plat::colors::White, {win.width / 2, b.y - 46});
     }
     const float below = top - kRouletteCell * kRouletteRingSide - 20;
-    putRouletteLabel(*layout, widgets_, "lab_lucky_dec", i18nText("roulette_lucky_dec"), russian ? 20 : 21,
-                     plat::colors::White, {win.width / 2, below - 20}, 600);
-    putRouletteLabel(*layout, widgets_, "lab_gold_lucky", i18nText("roulette_gold_dec"), 21, plat::colors::White,
-                     {win.width / 2, below - 110}, 600);
+    lottery::putLabel(*layout, &widgets_, "lab_lucky_dec", i18nText("roulette_lucky_dec"), russian ? 20 : 21,
+                      plat::colors::White, {win.width / 2, below - 20}, 600);
+    lottery::putLabel(*layout, &widgets_, "lab_gold_lucky", i18nText("roulette_gold_dec"), 21, plat::colors::White,
+                      {win.width / 2, below - 110}, 600);
     for (auto* label : {widgets_.get<plat::Label>("lab_lucky_dec"), widgets_.get<plat::Label>("lab_gold_lucky")})
         if (label) label->setAnchorPoint({0.5f, 1});
 }
@@ -222,7 +213,7 @@ void RouletteController::fillCells(const RouletteMgr::Roulette& data) {
             auto cell = plat::Node::create();
             cell->setName("RouletteItem");
             if (auto icon = ccs::createItemLayer(entry.reward.key, 0, true).layer) {
-                placeRouletteIcon(*icon, {0, 0}, kRouletteCellWide);
+                placeRouletteIcon(*icon, {0, 0}, kRouletteCellWide - 14);
                 cell->addChild(icon, 1);
             }
             auto mark = plat::ui::ImageView::create("equip_selected_bk.png");
