@@ -94,16 +94,18 @@ const std::vector<Exception> kExceptions = {
     {"CityMgr::ResourceGain", Lacks::listener, "CityMgrTest"},
     {"EquipCardMgr::CombineGemSuccess", Lacks::listener, "EquipDemoTest"},
     {"PlayerMgr::PushSetBack", Lacks::listener, "PlayerMgrTest"},
-    {"RechargeMgr::GetPaySuccessRefresh", Lacks::listener, "PurchaseFlowTest, PurchaseSessionTest"},
     {"WorldMapMgr::MoveCity", Lacks::listener, "MapFixture"},
     {"WorldMapMgr::ThroneGetinfoSuccess", Lacks::listener, "MapFixture"},
     {"ViewEvents::CustomAvatarSuccess", Lacks::listener, "ProfileScreensTest"},
     {"ViewEvents::TechUnlock", Lacks::listener, "StoreHouseTest"},
+    {"RouletteMgr::CircleRouletteBack", Lacks::listener, "RouletteMgrTest; the circle roulette is not built"},
+    {"RouletteMgr::SlotMachineBack", Lacks::listener, "RouletteMgrTest; the slot machine is not built"},
+    {"RouletteMgr::WheelListChanged", Lacks::listener, "RouletteMgrTest; the slot machine is not built"},
+    {"RouletteMgr::WheelRefused", Lacks::listener, "RouletteMgrTest; the slot machine is not built"},
     // ---- sent only by tests: the screen that sends it is not built ----
     {"ViewEvents::ActivitySetItemRefresh", Lacks::sender, "EventScreensTest"},
     {"ViewEvents::CrossServiceSuccess", Lacks::sender, "MiniChatViewTest; the server move is not built"},
     {"ViewEvents::SecretaryOpenClose", Lacks::sender, "SideButtonsTest; the to-do list screen is not built"},
-    {"ChatMgr::RobRedPackDataRefresh", Lacks::sender, "ChatScreenTest; the red-pack manager is not built"},
 };
 
 // ---- reading the source text ----

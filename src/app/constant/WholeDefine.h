@@ -916,7 +916,7 @@ inline constexpr int64_t MaxHelpSlot = 20;           // Most rally slots
 inline constexpr int64_t PVE_vitality_MAX = 60;      // The campaign vitality maximum
 inline constexpr int64_t PVE_vitality_REMAIN = 360;  // Seconds per campaign vitality point
 inline constexpr int64_t queueBackCate = BattleQueue_Cate::BattleQueue_BackCity;  // The returning march kind
-inline constexpr int64_t RouletteItemCount = 12;                                  // Cells of the lucky roulette
+inline constexpr int64_t RouletteItemCount = 16;                                  // Cells of the lucky roulette
 inline constexpr int64_t ScreenX = 11;  // Extent of the map view in tiles along x
 inline constexpr int64_t ScreenY = 17;  // Extent of the map view in tiles along y
 

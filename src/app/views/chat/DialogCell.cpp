@@ -1,6 +1,7 @@
 #include "app/views/chat/DialogCell.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "app/ModuleMgr.h"
@@ -9,6 +10,7 @@
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/models/ScreenFeedback.h"
+#include "app/models/activity/RouletteMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/chat/ChatContent.h"
 #include "app/models/chat/ChatMgr.h"
@@ -388,7 +390,16 @@ void DialogCell::onRedPackTap() {
         chatTip("tip_default_title", "tip_errdefine_100204");
         return;
     }
-    ScreenRegistry::global().open(kRobWindow, {{"redPackID", content_.redPackID}});
+    // The server answers with the share (the chat screen opens its window)
+    // or with the empty-pack window.
+    const std::string& text = content_.redPackID;
+    int64_t id = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || id <= 0) {
+        plat::logWarnf("DialogCell: the red-pack line names no pack id (\"{}\")", content_.redPackID);
+        return;
+    }
+    mgr<RouletteMgr>().getRobRedBack(id);
 }
 
 void DialogCell::onReportTap() {

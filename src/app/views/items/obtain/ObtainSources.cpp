@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
 #include "app/config/ltable/PVELT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/logic/ItemShop.h"
 #include "app/logic/ItemsRules.h"
+#include "app/models/activity/RouletteMgr.h"
 
 namespace varo::obtain {
 
@@ -25,8 +27,11 @@ Facts factsFor(int64_t itemID) {
     f.goblinOpen = items::shopOpen(kGoblinShop);
     f.goblinGives = gives(items::loadedGoods(kGoblinShop, 0), itemID);
     f.zones = PVELT::getChapterIDZoneIDByDropItemID(itemID);
-    // The roulette, the turntable and the slot machine hold no draw lists
-    // yet: those sources stay disabled until their managers carry data.
+    // The turntable holds no draw list yet: that source stays disabled.
+    const auto& roulette = mgr<RouletteMgr>();
+    f.rouletteGives = roulette.rouletteGives(itemID);
+    f.slotDataBack = roulette.isWheelDataBack();
+    f.slotGives = roulette.wheelGives(itemID);
     for (int64_t block : WorldMapLT::GetDropMonsterId(itemID))
         if (block != kNeverCountedMonster) f.monsters.push_back(block);
     f.mainShopGives = gives(items::allLoadedGoods(items::kMainShop), itemID);
