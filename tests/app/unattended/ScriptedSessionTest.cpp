@@ -17,6 +17,7 @@
 #include <random>
 
 #include "app/Mgr.h"
+#include "app/command/Svrconn.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/general/BagMgr.h"
@@ -32,6 +33,7 @@ using varo::mgr;
 constexpr int64_t kBarracksSlot = 1003;
 constexpr int64_t kInstituteSlot = 1007;
 constexpr int64_t kAltarSlot = 1024;
+constexpr int64_t kExperienceBook = 97008;
 
 // Reports the client sends that no server answers.
 const std::pair<int, int> kUnansweredByDesign[] = {
@@ -70,16 +72,20 @@ protected:
             {"back", titleBar("btn_return"), "", {}, "", {}, ""},
         };
     }
+    // A book used while more than one is held; the last is kept.
     std::vector<Step> levelAHero() {
-        return {
+        std::vector<Step> steps = {
             {"the hero altar", cityBuilding(kAltarSlot), "", {}, "", {}, ""},
             {"the ring's heroes", ringButton("avatar_10003.png"), "HeroController", {}, "", {}, ""},
             {"experience", widget("btn_exp_add"), "PropGetController", {}, "", {}, ""},
-            {"a book", textShown("Use"), "PropGetController", {}, "BagItemWindow", {}, ""},
-            {"use one", widget("btn_use"), "PropGetController", {}, "", {}, ""},
-            {"back", titleBar("btn_return"), "HeroController", {}, "", {}, ""},
-            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
         };
+        if (mgr<varo::BagMgr>().GetCountByOID(kExperienceBook) > 1) {
+            steps.push_back({"a book", textShown("Use"), "PropGetController", {}, "BagItemWindow", {}, ""});
+            steps.push_back({"use one", widget("btn_use"), "PropGetController", {}, "", {}, ""});
+        }
+        steps.push_back({"back", titleBar("btn_return"), "HeroController", {}, "", {}, ""});
+        steps.push_back({"back", titleBar("btn_return"), "", {}, "", {}, ""});
+        return steps;
     }
     std::vector<Step> claimAQuest() {
         return {
@@ -238,6 +244,7 @@ protected:
         return out;
     }
     int drops = 0;
+    double lastDrop = -1e9;
     int64_t chatLinesAtStart = 0;
 
     // Plays for `minutes` of the game clock.
@@ -260,15 +267,24 @@ protected:
                 taken[i] = true;
                 ASSERT_EQ(goHome(), "");
                 if (afterLeg) afterLeg(static_cast<int>(i));
+                // What the test itself keeps (the server shares the heap):
+                // the commands received and the log lines. The books stay.
+                if (server->unanswered().empty()) server->clearReceived();
+                log.clear();
                 switch (static_cast<Between>(schedule() % 3)) {
                     case Between::Wait:
                         break;
                     case Between::Drop: {
+                        // Drops come apart: a run of them within the
+                        // client's stable time ends, by design, in the
+                        // disconnection tip, a session of its own.
+                        if (kit.clock().now() - lastDrop < varo::Svrconn::ReconnectPolicy{}.stableSeconds) break;
                         // At a moment of the schedule's within the wait.
                         breathe(double(schedule() % 20) / 4);
                         const size_t accepted = server->acceptedConnections();
                         server->dropConnections();
                         ++drops;
+                        lastDrop = kit.clock().now();
                         // The client comes back by itself, on its own timer.
                         for (double t = 0; t < 60 && server->acceptedConnections() == accepted; t += 0.1) breathe(0.1);
                         ASSERT_GT(server->acceptedConnections(), accepted) << "no reconnect after a drop";
@@ -304,10 +320,13 @@ TEST_F(ScriptedSession, PlaysItsLegsThroughDropsAndBackgroundsAndTheBooksAgree) 
     std::cout << "the books after " << minutes << " minutes (seed " << seed << "):\n" << printed(rows);
     for (const auto& r : rows) EXPECT_EQ(r.server, r.client) << r.what;
     EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{});
-    // The heap after the first leg against the end: the caches of the
-    // screens seen are filled by then; what a round leaves would grow it.
+    // The heap after the first leg against the end: the screens first seen
+    // later fill their caches (about 1 MiB by the tenth minute); what a round
+    // left behind would grow it past the bound within the hour (it grows
+    // some 0.4 MiB from the tenth minute to the sixtieth).
     const size_t endHeap = unattended::liveHeapBytes();
-    EXPECT_LT(endHeap, startHeap + 32 * 1024 * 1024) << "from " << startHeap << " to " << endHeap;
+    std::cout << "drops " << drops << ", heap after the first leg " << startHeap << ", at the end " << endHeap << "\n";
+    EXPECT_LT(endHeap, startHeap + 4 * 1024 * 1024) << "from " << startHeap << " to " << endHeap;
 }
 
 // The planted doubled credit: a credit pushed twice and booked once is
@@ -326,7 +345,9 @@ TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledCredit) {
     std::vector<std::string> differing;
     for (const auto& r : rows)
         if (r.server != r.client) differing.push_back(r.what);
-    EXPECT_FALSE(differing.empty()) << "the doubled credit went unseen";
+    // The one object it moved, and nothing else.
+    ASSERT_EQ(differing.size(), 1u) << "the doubled credit went unseen, or more than it differs";
+    EXPECT_EQ(differing[0].rfind("object ", 0), 0u) << differing[0];
 }
 
 }  // namespace
