@@ -49,6 +49,10 @@ const std::vector<std::string> kHostileTexts = {
     "'; DROP TABLE mails; --%s%n{}",
 };
 
+// The actions between two walks home: fewer let the player reach deeper
+// screens, more check the way back less often.
+constexpr int kHomeEvery = 60;
+
 // A fault planted for the player to find (only its own tests plant).
 enum class Plant { None, Crash, NoWayBack };
 
@@ -79,10 +83,10 @@ protected:
             plantOn(plant);
             const unsigned roll = static_cast<unsigned>(rng() % 100);
             const bool home = screens().empty() && windows().empty();
-            if (roll < 8 && !home) {
+            if (roll < 5 && !home) {
                 note(fmt::format("{}: back on {}", i, whereAmI()));
                 kit.backKey();
-            } else if (roll < 12) {
+            } else if (roll < 8) {
                 const double seconds = 1 + double(rng() % 8);
                 note(fmt::format("{}: wait {} s on {}", i, seconds, whereAmI()));
                 breathe(seconds, 0.25);
@@ -107,7 +111,7 @@ protected:
             breathe(0.4);
             if (auto lines = errors->take(); !lines.empty()) out.fault = "an error line: " + lines.front();
             // Every so often the player goes home: each screen must let it.
-            if (out.fault.empty() && i % 25 == 0) out.fault = goHome();
+            if (out.fault.empty() && i % kHomeEvery == 0) out.fault = goHome();
         }
         if (out.fault.empty()) out.fault = goHome();
         if (out.fault.empty())
@@ -154,22 +158,25 @@ private:
         return path;
     }
 
-    // The planted faults: a button on a screen two deep that crashes the
-    // client, or one on any screen that shows a layer over everything that
-    // neither the back key nor a tap takes away.
+    // The planted faults: on any screen, a button that pushes a screen whose
+    // one button crashes the client (a crash two screens deep), or one that
+    // shows a layer over everything that neither the back key nor a tap
+    // takes away.
     void plantOn(Plant plant) {
         auto* nav = stack();
         if (plant == Plant::None || !nav || !nav->getParent() || !nav->topViewController()) return;
-        const size_t depth = nav->viewControllers().size();
         plat::Node* top = nav->topViewController();
-        const char* name = plant == Plant::Crash ? "planted_crash" : "planted_trap";
-        if (depth < (plant == Plant::Crash ? 2u : 1u) || top->getChildByName(name)) return;
-        auto button = plat::ui::Button::create();
-        button->setName(name);
-        button->setContentSize({120, 60});
-        button->setPosition({top->getContentSize().width / 2, top->getContentSize().height / 2});
+        const char* name = plant == Plant::Crash ? "planted_deeper" : "planted_trap";
+        if (top->getName() == "PlantedDeepScreen" || top->getChildByName(name)) return;
+        auto button = plantedButton(*top, name);
         if (plant == Plant::Crash) {
-            button->addClickEventListener([](plat::ui::Widget&) { std::abort(); });
+            button->addClickEventListener([nav](plat::ui::Widget&) {
+                auto deep = std::make_shared<varo::UIViewController>();
+                deep->setName("PlantedDeepScreen");
+                deep->setContentSize(plat::Director::shared().getWinSize());
+                plantedButton(*deep, "planted_crash")->addClickEventListener([](plat::ui::Widget&) { std::abort(); });
+                nav->pushViewController(deep);
+            });
         } else {
             button->addClickEventListener([](plat::ui::Widget&) {
                 auto* scene = plat::Director::shared().getRunningScene();
@@ -182,7 +189,15 @@ private:
                 scene->addChild(trap, 500);
             });
         }
-        top->addChild(button, 10000);
+    }
+
+    static std::shared_ptr<plat::ui::Button> plantedButton(plat::Node& on, const char* name) {
+        auto button = plat::ui::Button::create();
+        button->setName(name);
+        button->setContentSize({120, 60});
+        button->setPosition({on.getContentSize().width / 2, on.getContentSize().height / 2});
+        on.addChild(button, 10000);
+        return button;
     }
 };
 
@@ -221,8 +236,9 @@ TEST_F(RandomPlayerPlanted, FindsAScreenWithNoWayBackAndItsSeedRepeatsIt) {
 
 // Run by the test below in a process of its own, which the planted crash ends.
 TEST_F(RandomPlayerPlanted, DISABLED_CrashingChild) {
-    const Outcome o = run(LanguageType::ENGLISH, kPlantedSeed, kPlantedTaps, Plant::Crash);
-    EXPECT_EQ(o.fault, "") << report(o, kPlantedSeed, "en");
+    const uint64_t seed = std::stoull(envText("VARO_RANDOM_SEED", std::to_string(kPlantedSeed)));
+    const Outcome o = run(LanguageType::ENGLISH, seed, kPlantedTaps, Plant::Crash);
+    EXPECT_EQ(o.fault, "") << report(o, seed, "en");
 }
 
 // The planted crash ends the child; the trail it leaves ends with the
