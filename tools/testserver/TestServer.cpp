@@ -63,6 +63,7 @@ struct TestServer::Impl {
         state = scenario.initialState();
         faults = scenario.faults();
         setUpWorldMap();
+        setUpBooks();
         std::string mailError;
         if (!Mailbox::parse(scenario.mailbox(), names, mailbox, mailError))
             throw std::runtime_error("testserver: " + mailError);
@@ -150,7 +151,49 @@ struct TestServer::Impl {
             plat::logErrorf("testserver: cannot build a message: {}", error);
             return;
         }
+        const bool doubled = book(message, view);
+        if (doubled) c.send(std::string(bytes));
         c.send(std::move(bytes));
+    }
+
+    // ---- the books (Ledger) ----
+
+    // Books a message sent; true when the planted doubled credit takes it.
+    bool book(const plat::Record& message, const plat::Record& view) {
+        if (!message.contains("cmd") || !message["cmd"].is_number()) return false;
+        const auto cmd = message["cmd"].get<uint32_t>();
+        const auto action = message.value("action", uint32_t(0));
+        const bool library = storeCmd && cmd == storeCmd && action == storeLibrary;
+        const bool credit = storeCmd && cmd == storeCmd && action == storeAdd;
+        std::lock_guard lock(mutex);
+        ++books.sent[{cmd, action}];
+        // A city's record states its resources as well (the city's own
+        // counts of the store house's resource objects).
+        if (message.contains("record")) bookCityResources(message["record"], 0);
+        if (!library && !credit) return false;
+        const plat::Record record = fillFromRequest(message.value("record", plat::Record::object()), view);
+        if (!record.is_object()) return false;
+        const plat::Record items = record.value("item", plat::Record::array());
+        if (!items.is_array()) return false;
+        auto idOf = [](const plat::Record& entry) {
+            const plat::Record& id = entry.value("objectid", plat::Record::object());
+            return id.is_object() && id.value("ObjectID", plat::Record()).is_number() ? id["ObjectID"].get<int64_t>()
+                                                                                      : int64_t(0);
+        };
+        auto countOf = [](const plat::Record& entry) {
+            const auto it = entry.find("Count");
+            return it != entry.end() && it->is_number() ? it->get<int64_t>() : int64_t(0);
+        };
+        // A library answer states the counts of the objects it lists (the
+        // instances of one object together).
+        if (library)
+            for (const auto& entry : items)
+                if (entry.is_object()) books.goods[idOf(entry)] = 0;
+        for (const auto& entry : items)
+            if (entry.is_object()) books.goods[idOf(entry)] += countOf(entry);
+        if (!credit || !doubleCredit) return false;
+        doubleCredit = false;
+        return true;
     }
 
     // The replies queued before the close still reach the client.
@@ -214,6 +257,7 @@ struct TestServer::Impl {
 
     void noteUnanswered(const plat::CommandMessage& m) {
         std::lock_guard lock(mutex);
+        ++unansweredCount;
         unansweredCommands.push_back({m.Cmd(), m.Action(), m.TargetID(), m.body()});
     }
 
@@ -296,6 +340,34 @@ struct TestServer::Impl {
         });
     }
 
+    void bookCityResources(const plat::Record& node, int depth) {
+        if (depth > 6) return;
+        if (node.is_array()) {
+            for (const auto& element : node) bookCityResources(element, depth + 1);
+            return;
+        }
+        if (!node.is_object()) return;
+        if (auto it = node.find("cityResource"); it != node.end() && it->is_object()) {
+            const plat::Record list = it->value("resourceList", plat::Record::array());
+            if (list.is_array())
+                for (const auto& pair : list)
+                    if (pair.is_object() && pair.value("key", plat::Record()).is_number() &&
+                        pair.value("value", plat::Record()).is_number())
+                        books.goods[pair["key"].get<int64_t>()] = pair["value"].get<int64_t>();
+            return;
+        }
+        for (const auto& [key, value] : node.items())
+            if (value.is_structured()) bookCityResources(value, depth + 1);
+    }
+
+    void setUpBooks() {
+        std::string error;
+        if (!names.loaded() || !names.resolveCmd("CMD_STORE_HOUSE", storeCmd, error) ||
+            !names.resolveAction(storeCmd, "STC_REQUEST_ITEM_STORE_HOUSE_BACK", storeLibrary, error) ||
+            !names.resolveAction(storeCmd, "STC_USE_OR_ADD_OBJECT_BACK", storeAdd, error))
+            storeCmd = 0;
+    }
+
     // ---- the kingdom map (WorldMap) ----
 
     void setUpWorldMap() {
@@ -376,11 +448,15 @@ struct TestServer::Impl {
     std::vector<std::unique_ptr<asio::steady_timer>> timers;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     uint32_t mapCmd = 0, mapRequest = 0, mapReply = 0, mapPush = 0;
+    uint32_t storeCmd = 0, storeLibrary = 0, storeAdd = 0;
 
     mutable std::mutex mutex;
     mutable std::condition_variable cv;
     std::vector<ReceivedCommand> receivedCommands;
     std::vector<ReceivedCommand> unansweredCommands;
+    Ledger books;  // but for the mails and the counts, which are read when asked
+    bool doubleCredit = false;
+    uint64_t unansweredCount = 0;
     uint64_t commandsSeen = 0;      // written on the I/O thread
     uint64_t commandsAnswered = 0;  // likewise
     size_t accepted = 0;
@@ -522,6 +598,22 @@ bool TestServer::waitForAnswered(size_t count, std::chrono::milliseconds timeout
 
 bool TestServer::waitForAccepted(size_t count, std::chrono::milliseconds timeout) const {
     return impl_->waitUntilAtLeast(impl_->accepted, count, timeout);
+}
+
+Ledger TestServer::ledger() const {
+    const size_t mails = impl_->onIo([this] { return impl_->mailbox.size(); });
+    std::lock_guard lock(impl_->mutex);
+    Ledger out = impl_->books;
+    out.mails = mails;
+    out.received = impl_->commandsSeen;
+    out.answered = impl_->commandsAnswered - impl_->unansweredCount;
+    out.unanswered = impl_->unansweredCount;
+    return out;
+}
+
+void TestServer::doubleNextCredit() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->doubleCredit = true;
 }
 
 void TestServer::stop() { impl_->shutdown(); }

@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testserver {
@@ -25,6 +27,20 @@ struct ReceivedCommand {
 // the command's answer, close it without answering, or answer and then send a
 // frame that breaks the framing (the peer must drop the stream).
 enum class Fault { Drop, DropUnanswered, BrokenFrame };
+
+// The server's own books of what it told the client (a session test checks
+// the client's model against them): the store house's counts by object id
+// (a library answer states an object's count, a use-or-add push moves it),
+// the messages sent by (cmd, action), the mails the mailbox holds, and the
+// commands received, answered and left unanswered.
+struct Ledger {
+    std::map<int64_t, int64_t> goods;
+    std::map<std::pair<uint32_t, uint32_t>, uint64_t> sent;
+    size_t mails = 0;
+    uint64_t received = 0;
+    uint64_t answered = 0;
+    uint64_t unanswered = 0;
+};
 
 struct TestServerOptions {
     // Where relative descriptor set names are read (default: the build's res/pb).
@@ -83,6 +99,12 @@ public:
     // Waits until at least `count` commands have been answered (their
     // replies written, or found to have none) since the start.
     bool waitForAnswered(size_t count, std::chrono::milliseconds timeout) const;
+
+    // The books since the start.
+    Ledger ledger() const;
+    // A planted fault for the tests of a ledger check: the next use-or-add
+    // push of the store house goes out twice and is booked once.
+    void doubleNextCredit();
 
     // The clock of the kingdom map's marches (seconds; the system clock
     // until set). A march that has ended by then is pushed as a map update.

@@ -379,6 +379,18 @@ TEST_F(MarchScreensTest, ThePopUpTicksAndClosesAtZero) {
     EXPECT_TRUE(window->isClosed());
 }
 
+// A march already home when its pop-up is made: the pop-up is shown and
+// its first tick takes it away, rather than a closed window staying on the
+// scene that neither a tap nor the back key would close.
+TEST_F(MarchScreensTest, APopUpOfAMarchAlreadyHomeLeavesAtItsFirstTick) {
+    auto window = varo::DispatchLayer::create(march(1, 0, 300, mgr<varo::PlayerMgr>().GetPlayerid()));
+    EXPECT_FALSE(window->isClosed());
+    kit.show(window);
+    kit.advance(1.1);
+    EXPECT_TRUE(window->isClosed());
+    EXPECT_EQ(window->getParent(), nullptr);
+}
+
 TEST_F(MarchScreensTest, ThePopUpClosesWhenItsMarchStopsOrIsRecalled) {
     const int64_t me = mgr<varo::PlayerMgr>().GetPlayerid();
     mgr<varo::ItemMgr>().AddItem({varo::marchrules::kTownPortal, 1}, 1, varo::ItemMgr::IfMissing::Create);

@@ -252,11 +252,10 @@ void MainSceneJourney::closeTips() {
     for (int i = 0; i < 5 && shownTip(); ++i) back();
 }
 
-namespace {
 // Where a finger reaches the node: its centre, else the first point of a
 // grid over it whose touch it gets (a walker parked in front of a building
 // takes the touch at the building's centre). A probe's touch is cancelled.
-plat::Vec2 reachPointOf(const plat::Node& node) {
+std::optional<plat::Vec2> touchPointOf(const plat::Node& node) {
     auto& director = plat::Director::shared();
     auto reaches = [&](plat::Vec2 point) {
         constexpr int kProbe = 7;
@@ -275,13 +274,12 @@ plat::Vec2 reachPointOf(const plat::Node& node) {
                 node.convertToWorldSpace({size.width * float(x) / kCells, size.height * float(y) / kCells});
             if (reaches(point)) return point;
         }
-    return centre;
+    return std::nullopt;
 }
-}  // namespace
 
 void MainSceneJourney::tapNode(plat::Node* node) {
     ASSERT_NE(node, nullptr);
-    ASSERT_TRUE(kit.tapAt(reachPointOf(*node)));
+    ASSERT_TRUE(kit.tapAt(touchPointOf(*node).value_or(plat::testkit::ScreenKit::centreOf(*node))));
     kit.advance(0.3);
 }
 

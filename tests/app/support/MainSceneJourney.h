@@ -13,6 +13,7 @@
 // stops there (skipped).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ T* firstOf(plat::Node* node) {
 // The texts of the labels, texts and button titles shown at or below the
 // node (visible with their ancestors), in drawing order of the tree.
 std::vector<std::string> textsShownIn(const plat::Node& node);
+// Where a finger's touch reaches the node (its centre, else a point of a
+// grid over it); none where whatever lies over it takes every touch.
+std::optional<plat::Vec2> touchPointOf(const plat::Node& node);
 
 class MainSceneJourney : public ScreenFixture {
 protected:

@@ -329,6 +329,35 @@ TEST_F(MapBlockViewsTest, AnArmyShowsItsSkinAndNameAndOneHitEffectAtATime) {
     EXPECT_TRUE(opened().empty());
 }
 
+// The march pop-up is opened with the march's record (its points, where
+// the pop-up finds it again, and its time), so that it lasts its time.
+TEST_F(MapBlockViewsTest, AnArmysTapOpensThePopUpWithItsMarchsRecord) {
+    varo::MarchEntry m;
+    m.queueID = 3;
+    m.cate = 1;
+    m.armyInfo.armyID = 4;
+    m.armyInfo.playerID = 7701;
+    m.out = {2, 100, 100};
+    m.target = {2, 102, 103};
+    m.timeInfo->remaining = 120;
+    m.timeInfo->interval = 300;
+    auto army = varo::MapArmyAnimationLayer::create({m, {0, 0}, {300, -150}, false});
+    kit.show(army);
+    auto& registry = varo::ScreenRegistry::global();
+    registry.clearOpened();
+    kit.tapAt(plat::testkit::ScreenKit::centreOf(*army));
+    ASSERT_EQ(registry.opened().size(), 1u);
+    const plat::Record& args = registry.opened().back().args;
+    EXPECT_EQ(args["queueID"], 3);
+    EXPECT_EQ(args["armyID"], 4);
+    EXPECT_EQ(args["playerID"], 7701);
+    EXPECT_EQ(args["out"], (plat::Record{{"kingdom", 2}, {"x", 100}, {"y", 100}}));
+    EXPECT_EQ(args["target"], (plat::Record{{"kingdom", 2}, {"x", 102}, {"y", 103}}));
+    EXPECT_EQ(args["remaining"], 120);
+    EXPECT_EQ(args["interval"], 300);
+    army->removeFromParent();
+}
+
 // ---- the throne war's blocks ----
 
 TEST_F(MapBlockViewsTest, TheThroneShowsItsKingsFlagAndHisNameOnlyOnceTheWarIsOver) {

@@ -19,6 +19,7 @@
 #include "platform/net/LNetCenter.h"
 #include "platform/net/NetTestSupport.h"
 #include "platform/pb/PbCodec.h"
+#include "testserver/Scenario.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -434,6 +435,74 @@ TEST_F(ScenarioRun, CommandsWithoutARuleAreRecordedAndUnanswered) {
     ASSERT_EQ(unanswered.size(), 1u);
     EXPECT_EQ(unanswered[0].cmd, 9u);
     EXPECT_EQ(unanswered[0].action, 9u);
+}
+
+// The books: a library answer states the counts of what it lists (two
+// instances of one object together), a use-or-add push moves them; the
+// planted doubled credit sends its push twice and books it once, and only
+// that push; every command is counted as answered or not.
+TEST_F(ScenarioRun, TheLedgerBooksTheStoreHouseAndThePlantedDoubledCredit) {
+    serve(R"({"descriptorSets": ["ObjectID.pb", "TimeInfoPB.pb", "SingleDataPB.pb", "PrisonPB.pb", "EquipPB.pb",
+                                 "HeroData.pb", "TechnologyPB.pb", "TroopPB.pb", "TitanTechCardPB.pb",
+                                 "BuildPB.pb", "StoreHouse.pb"],
+              "rules": [
+                {"cmd": "CMD_STORE_HOUSE", "action": "CTS_REQUEST_ITEM_STORE_HOUSE",
+                 "send": [{"cmd": "CMD_STORE_HOUSE", "action": "STC_REQUEST_ITEM_STORE_HOUSE_BACK",
+                           "pbtype": "tutorial.StoreHouseMsg",
+                           "record": {"cate": 4, "item": [
+                             {"objectid": {"ObjectID": 100006, "PrivateID": 5}, "Count": 1},
+                             {"objectid": {"ObjectID": 100006, "PrivateID": 9}, "Count": 1},
+                             {"objectid": {"ObjectID": 342, "PrivateID": 0}, "Count": 1280}]}}]},
+                {"cmd": "CMD_STORE_HOUSE", "action": "CTS_REQUEST_USE_OBJECT",
+                 "send": [{"cmd": "CMD_STORE_HOUSE", "action": "STC_USE_OR_ADD_OBJECT_BACK",
+                           "pbtype": "tutorial.StoreHouseMsg",
+                           "record": {"item": [{"objectid": {"ObjectID": 342, "PrivateID": 0}, "Count": 20}]}}]}
+              ]})");
+    auto ask = [&](const char* action) {
+        uint32_t cmd = 0, act = 0;
+        testserver::CommandNames names;
+        std::string error;
+        EXPECT_TRUE(names.load(plat::resourceRoot() + "/globalcmd.json", error)) << error;
+        EXPECT_TRUE(names.resolveCmd("CMD_STORE_HOUSE", cmd, error));
+        EXPECT_TRUE(names.resolveAction(cmd, action, act, error));
+        return std::pair{cmd, act};
+    };
+    const auto [store, library] = ask("CTS_REQUEST_ITEM_STORE_HOUSE");
+    const auto use = ask("CTS_REQUEST_USE_OBJECT").second;
+    ASSERT_TRUE(request(store, library));
+    ASSERT_TRUE(request(store, use));
+    testserver::Ledger books = server->ledger();
+    EXPECT_EQ(books.goods[100006], 2);
+    EXPECT_EQ(books.goods[342], 1300);
+
+    server->doubleNextCredit();
+    const size_t before = center.getAvailableCmdCount();
+    plat::CommandMessage m;
+    m.PutCmd(store);
+    m.PutAction(use);
+    center.sendCmdP(m);
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getAvailableCmdCount() >= before + 2; }));
+    while (center.getNextCmd()) {}
+    // The next credit goes out once again.
+    ASSERT_TRUE(request(store, use));
+    books = server->ledger();
+    EXPECT_EQ(books.goods[342], 1340);
+    // A library answer again states the count as it is.
+    ASSERT_TRUE(request(store, library));
+    EXPECT_EQ(server->ledger().goods[342], 1280);
+
+    plat::CommandMessage stray;
+    stray.PutCmd(9);
+    stray.PutAction(9);
+    center.sendCmdP(stray);
+    ASSERT_TRUE(server->waitForAnswered(6, nettest::kBound));
+    books = server->ledger();
+    EXPECT_EQ(books.received, 6u);
+    EXPECT_EQ(books.answered, 5u);
+    EXPECT_EQ(books.unanswered, 1u);
+    const auto credit = std::pair{store, ask("STC_USE_OR_ADD_OBJECT_BACK").second};
+    // Four went out; the doubled one is booked once.
+    EXPECT_EQ(books.sent[credit], 3u);
 }
 
 // Ends the child if a failed check leaves it running.

@@ -134,7 +134,10 @@ void DispatchLayer::tick() {
     if (isClosed()) return;
     const int64_t remaining = armydata_.timeInfo ? armydata_.timeInfo->remaining : 0;
     if (remaining <= 0) {
-        closeWindow();
+        // Not yet on the scene (a march already home when it is opened), a
+        // close would leave a closed window to be shown that nothing takes
+        // away: the next tick closes it there.
+        if (getParent()) closeWindow();
         return;
     }
     const bool home = armydata_.cate == bq::BattleQueue_BackCity;

@@ -177,9 +177,21 @@ void MapArmyAnimationLayer::init() {
     } else {
         functionCommon::registerWidgetTouchEventListener(
             hit.get(), plat::weakly(this, [](MapArmyAnimationLayer& self, plat::ui::Widget&) {
-                ScreenRegistry::global().open(
-                    VARO_SCREEN("DispatchLayer"),
-                    {{"queueID", self.params_.data.queueID}, {"armyID", self.params_.data.armyInfo.armyID}});
+                // The pop-up finds the march by its points; with its id alone
+                // it would find none and end at once.
+                const MarchEntry& m = self.params_.data;
+                auto point = [](const MapPoint& p) {
+                    return plat::Record{{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}};
+                };
+                ScreenRegistry::global().open(VARO_SCREEN("DispatchLayer"),
+                                              {{"queueID", m.queueID},
+                                               {"cate", m.cate},
+                                               {"armyID", m.armyInfo.armyID},
+                                               {"playerID", m.armyInfo.playerID},
+                                               {"out", point(m.out)},
+                                               {"target", point(m.target)},
+                                               {"remaining", m.timeInfo ? m.timeInfo->remaining : 0},
+                                               {"interval", m.timeInfo ? m.timeInfo->interval : 0}});
             }));
     }
     if (own())

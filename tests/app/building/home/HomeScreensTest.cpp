@@ -13,6 +13,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/bars/TimeLoadingBarBase.h"
 #include "app/kit/building/BuildingBaseController.h"
@@ -27,6 +28,7 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/troops/BarracksMgr.h"
+#include "app/support/OpenScreen.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
@@ -471,6 +473,24 @@ TEST_F(HomeScreensTest, TheCastleOpensOnItsTabAndBuildsTheDetailsCellByCell) {
     EXPECT_FALSE(details->filling());
     EXPECT_FLOAT_EQ(varo::MainDetailLayer::cellY(1), 1164);
     EXPECT_FLOAT_EQ(varo::MainDetailLayer::cellY(7), 126);
+}
+
+// Opened by name as the ring's city buff opens it (tab, oid, pid) and as
+// its registration reads (tag, ObjectID, PrivateID): the asked tab of the
+// named castle.
+TEST_F(HomeScreensTest, TheCastleOpenedByNameShowsTheAskedTabOfTheNamedCastle) {
+    const auto* entry = varo::ScreenRegistry::global().find("MainBuildViewController");
+    ASSERT_NE(entry, nullptr);
+    for (const auto& args : {plat::Record{{"tab", 2}, {"oid", 20000}, {"pid", 1}},
+                             plat::Record{{"tag", 2}, {"ObjectID", 20000}, {"PrivateID", 1}}}) {
+        auto castle = std::dynamic_pointer_cast<varo::MainBuildViewController>(entry->make(args));
+        ASSERT_NE(castle, nullptr);
+        testutil::openAsTheStackDoes(kit, castle);
+        EXPECT_EQ(castle->shownTab(), 2) << args.dump();
+        EXPECT_EQ(castle->oid(), 20000) << args.dump();
+        EXPECT_EQ(castle->pid(), 1) << args.dump();
+        castle->removeFromParent();
+    }
 }
 
 TEST_F(HomeScreensTest, TheCastlesTroopCountFollowsTroopsThatComeInAfterTheOpening) {

@@ -441,10 +441,19 @@ void MainBuildViewController::addGuide() {
 
 namespace {
 
-// args: {tag: 0 details, 1 overview, 2 buff shop; ObjectID, PrivateID}.
+// args: {tag: 0 details, 1 overview, 2 buff shop; ObjectID, PrivateID}. The
+// ring's city buff names them tab, oid and pid: without the castle's id the
+// details would show its march size as none.
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "MainBuildViewController", ScreenKind::Screen,
-    [](const plat::Record& args) { return MainBuildViewController::create(int(plat::field<int64_t>(args, "tag", 0))); },
+    [](const plat::Record& args) {
+        const int64_t tag = plat::field<int64_t>(args, "tag", plat::field<int64_t>(args, "tab", 0));
+        auto screen = MainBuildViewController::create(int(tag));
+        const int64_t oid = plat::field<int64_t>(args, "ObjectID", plat::field<int64_t>(args, "oid", 0));
+        const int64_t pid = plat::field<int64_t>(args, "PrivateID", plat::field<int64_t>(args, "pid", 0));
+        if (oid) screen->setBuildingID(oid, pid);
+        return screen;
+    },
     ScreenOptions().demo(R"({"ObjectID": 20000, "PrivateID": 1})")};
 
 }  // namespace

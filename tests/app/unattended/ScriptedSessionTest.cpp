@@ -1,0 +1,353 @@
+// A session played unattended over loopback on the manual clock: the legs
+// of play (a table: one row a leg) taken in turn for the game clock's span,
+// the connection dropped and the app sent to the background on a seeded
+// schedule between them. At the end the stack is back at the main scene, no
+// error line but the drops' came, the heap is within a bound of its start,
+// and the server's books agree with the client's model (the goods of the
+// store house, the mails): a planted doubled credit is found by that check.
+//
+// VARO_SESSION_MINUTES sets the span (ten minutes by default; scripts/soak
+// plays the hour), VARO_SESSION_SEED the schedule's seed.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <random>
+
+#include "app/Mgr.h"
+#include "app/command/Svrconn.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/general/BagMgr.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/unattended/UnattendedPlay.h"
+#include "platform/engine/Director.h"
+
+namespace {
+
+using varo::mgr;
+
+constexpr int64_t kBarracksSlot = 1003;
+constexpr int64_t kInstituteSlot = 1007;
+constexpr int64_t kAltarSlot = 1024;
+constexpr int64_t kExperienceBook = 97008;
+
+// Reports the client sends that no server answers.
+const std::pair<int, int> kUnansweredByDesign[] = {
+    {varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_SAVE_GAMETYPE},  // the device type
+};
+
+double envNumber(const char* name, double fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atof(v) : fallback;
+}
+
+class ScriptedSession : public unattended::UnattendedPlay {
+protected:
+    // One leg of play from the main scene back to it: a journey's steps
+    // (MainSceneJourney). A leg a player takes once (a claim) says so.
+    struct Leg {
+        const char* name;
+        std::vector<Step> (ScriptedSession::*steps)();
+        bool once = false;
+    };
+
+    std::vector<Step> trainTroops() {
+        return {
+            {"the barracks", cityBuilding(kBarracksSlot), "", {}, "", {}, ""},
+            {"the ring's training", ringButton("icon_pop_click_train.png"), "ArmyProductController", {}, "", {}, ""},
+            {"train now", widget("btn_pro_instant"), "ArmyProductController", {}, "", {}, ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    std::vector<Step> research() {
+        return {
+            {"the institute", cityBuilding(kInstituteSlot), "", {}, "", {}, ""},
+            {"the ring's research", ringButton("icon_pop_research.png"), "TechController", {}, "", {}, ""},
+            {"the defense tree", textShown("Defense"), "TechCommonViewController", {}, "", {}, ""},
+            {"back", titleBar("btn_return"), "TechController", {}, "", {}, ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    // A book used while more than one is held; the last is kept.
+    std::vector<Step> levelAHero() {
+        std::vector<Step> steps = {
+            {"the hero altar", cityBuilding(kAltarSlot), "", {}, "", {}, ""},
+            {"the ring's heroes", ringButton("avatar_10003.png"), "HeroController", {}, "", {}, ""},
+            {"experience", widget("btn_exp_add"), "PropGetController", {}, "", {}, ""},
+        };
+        if (mgr<varo::BagMgr>().GetCountByOID(kExperienceBook) > 1) {
+            steps.push_back({"a book", textShown("Use"), "PropGetController", {}, "BagItemWindow", {}, ""});
+            steps.push_back({"use one", widget("btn_use"), "PropGetController", {}, "", {}, ""});
+        }
+        steps.push_back({"back", titleBar("btn_return"), "HeroController", {}, "", {}, ""});
+        steps.push_back({"back", titleBar("btn_return"), "", {}, "", {}, ""});
+        return steps;
+    }
+    std::vector<Step> claimAQuest() {
+        return {
+            {"the task strip's icon", widget("btn_icon"), "TaskViewController", {}, "", {}, ""},
+            {"the recommended quest's claim",
+             widgetIn("RecommendTask", "button_complete"),
+             "TaskViewController",
+             {},
+             "AchievementInfoController",
+             {},
+             ""},
+            {"the back key", backKey(), "TaskViewController", {}, "", {}, ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    std::vector<Step> lookAtTheEvents() {
+        return {
+            {"the events button",
+             widgetIn("ActivitySetButton", "actionButton"),
+             "ActivitySetController",
+             {},
+             "",
+             {},
+             ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    std::vector<Step> visitTheAlliance() {
+        return {
+            {"the bottom bar's alliance button",
+             widgetIn("btn_panel_3", "btn_bg"),
+             "AllianceViewController",
+             {},
+             "",
+             {},
+             ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+
+    std::vector<Step> chat() {
+        auto typed = std::make_shared<bool>(false);
+        return {
+            {"the chat strip", widget("panel_chat"), "ChatController", {}, "", {}, ""},
+            {"the input box", widget("editbox_name"), "ChatController", {}, "", {}, ""},
+            {"a line typed, then send",
+             [this, typed]() -> plat::Node* {
+                 if (!*typed) {
+                     *typed = kit.keyboard().type("Wolves, to the river") && kit.keyboard().pressReturn();
+                 }
+                 return seen("btn_send");
+             },
+             "ChatController",
+             {"Wolves, to the river"},
+             "",
+             {},
+             ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    // The player's march to a monster, its replay, and the city again.
+    std::vector<Step> marchToAMonster() {
+        auto closeWindows = [this] {
+            if (!windows().empty()) back();
+            return windows().empty();
+        };
+        auto replayed = [this, seen = std::make_shared<bool>(false)] {
+            const auto shown = windows();
+            *seen = *seen || std::find(shown.begin(), shown.end(), "BattleLayer") != shown.end();
+            return *seen && shown.empty();
+        };
+        return {
+            {"the world", widget("img_btn_bg"), "", {}, "", {}, ""},
+            {"its guide closed", {}, "", {}, "", closeWindows, ""},
+            {"the monster's tile", mapTile(102, 103), "", {}, "MonsterInfoLayer", {}, ""},
+            {"attack", widget("btn_attack"), "MarchController", {}, "", {}, ""},
+            {"march", widget("btn_march"), "", {}, "", replayed, ""},
+            {"the city", widget("img_btn_bg"), "", {}, "", closeWindows, ""},
+        };
+    }
+
+    // The legs in the order a round takes them; a feature's leg is a row.
+    const std::vector<Leg> legs = {
+        {"train troops", &ScriptedSession::trainTroops},
+        {"research", &ScriptedSession::research},
+        {"level a hero", &ScriptedSession::levelAHero},
+        {"claim a quest", &ScriptedSession::claimAQuest, true},
+        {"look at the events", &ScriptedSession::lookAtTheEvents},
+        {"visit the alliance", &ScriptedSession::visitTheAlliance},
+        {"chat", &ScriptedSession::chat},
+        {"march to a monster", &ScriptedSession::marchToAMonster, true},
+    };
+
+    // What happens between two legs, drawn from the seeded schedule.
+    enum class Between { Wait, Drop, Background };
+
+    // The table of the server's books against the client's model: a row a
+    // thing counted; each must agree.
+    struct LedgerRow {
+        std::string what;
+        int64_t server;
+        int64_t client;
+    };
+    std::vector<LedgerRow> ledgerTable() const {
+        const testserver::Ledger books = server->ledger();
+        std::vector<LedgerRow> rows;
+        for (const auto& [id, count] : books.goods) {
+            // Gold, resources and the player's figures are the player's
+            // goods; the rest lies in the bag.
+            const int64_t player = mgr<varo::PlayerMgr>().GetGoodsCount(id);
+            const auto bag = static_cast<int64_t>(mgr<varo::BagMgr>().GetCountByOID(id));
+            if (player == 0 && bag == 0 && count != 0 && !ownsCategory(id)) continue;
+            rows.push_back({fmt::format("object {}", id), count, player != 0 ? player : bag});
+        }
+        rows.push_back(
+            {"mails", static_cast<int64_t>(books.mails), static_cast<int64_t>(mgr<varo::MailMgr>().storedMails())});
+        const auto pushed = books.sent.find({varo::globalcmd::CMD_GAME_CHAT, varo::globalcmd::STC_USER_CHAT_PB_BACK});
+        rows.push_back({"chat lines pushed", pushed == books.sent.end() ? 0 : static_cast<int64_t>(pushed->second),
+                        static_cast<int64_t>(mgr<varo::ChatMgr>().storedLines()) - chatLinesAtStart});
+        std::string which;
+        int64_t unanswered = 0;
+        for (const auto& c : server->unanswered()) {
+            if (std::any_of(std::begin(kUnansweredByDesign), std::end(kUnansweredByDesign), [&](const auto& known) {
+                    return int(c.cmd) == known.first && int(c.action) == known.second;
+                }))
+                continue;
+            ++unanswered;
+            which += fmt::format(" {:x}/{:x}", c.cmd, c.action);
+        }
+        rows.push_back({"commands unanswered" + which, unanswered, 0});
+        return rows;
+    }
+    // Objects the bag and the player's goods do not hold (heroes, troops,
+    // equipment, the city) are kept by their own models, not compared here.
+    static bool ownsCategory(int64_t) { return false; }
+
+    static std::string printed(const std::vector<LedgerRow>& rows) {
+        std::string out = fmt::format("{:<24}{:>12}{:>12}\n", "", "server", "client");
+        for (const auto& r : rows)
+            out +=
+                fmt::format("{:<24}{:>12}{:>12}{}\n", r.what, r.server, r.client, r.server == r.client ? "" : "  <-");
+        return out;
+    }
+
+    // The error lines of the run but one lost connection for each drop of
+    // the schedule's.
+    std::vector<std::string> unexpectedErrors() {
+        std::vector<std::string> lines = errors->take();
+        int dropsLeft = drops;
+        std::vector<std::string> out;
+        for (auto& line : lines)
+            if (dropsLeft > 0 && line.find("LNetCenter: connection lost") == 0)
+                --dropsLeft;
+            else
+                out.push_back(std::move(line));
+        return out;
+    }
+    int drops = 0;
+    double lastDrop = -1e9;
+    int64_t chatLinesAtStart = 0;
+
+    // Plays for `minutes` of the game clock.
+    void play(double minutes, uint64_t seed, const std::function<void(int)>& afterLeg = {}) {
+        playFromTheMainScene(varo::LanguageType::ENGLISH, startofplay::demoAccount(), true);
+        closeTips();
+        ASSERT_TRUE(settleUntil([] { return mgr<varo::MailMgr>().storedMails() > 0; }));
+        errors->expect("LNetCenter: not connected");
+        chatLinesAtStart = static_cast<int64_t>(mgr<varo::ChatMgr>().storedLines());
+        std::mt19937_64 schedule(seed);
+        const double end = kit.clock().now() + minutes * 60;
+        std::vector<bool> taken(legs.size(), false);
+        int round = 0;
+        while (kit.clock().now() < end) {
+            for (size_t i = 0; i < legs.size() && kit.clock().now() < end; ++i) {
+                if (legs[i].once && taken[i]) continue;
+                SCOPED_TRACE(fmt::format("round {}, leg \"{}\", seed {}", round, legs[i].name, seed));
+                walk((this->*legs[i].steps)());
+                if (HasFailure() || IsSkipped()) return;
+                taken[i] = true;
+                ASSERT_EQ(goHome(), "");
+                if (afterLeg) afterLeg(static_cast<int>(i));
+                // What the test itself keeps (the server shares the heap):
+                // the commands received and the log lines. The books stay.
+                if (server->unanswered().empty()) server->clearReceived();
+                log.clear();
+                switch (static_cast<Between>(schedule() % 3)) {
+                    case Between::Wait:
+                        break;
+                    case Between::Drop: {
+                        // Drops come apart: a run of them within the
+                        // client's stable time ends, by design, in the
+                        // disconnection tip, a session of its own.
+                        if (kit.clock().now() - lastDrop < varo::Svrconn::ReconnectPolicy{}.stableSeconds) break;
+                        // At a moment of the schedule's within the wait.
+                        breathe(double(schedule() % 20) / 4);
+                        const size_t accepted = server->acceptedConnections();
+                        server->dropConnections();
+                        ++drops;
+                        lastDrop = kit.clock().now();
+                        // The client comes back by itself, on its own timer.
+                        for (double t = 0; t < 60 && server->acceptedConnections() == accepted; t += 0.1) breathe(0.1);
+                        ASSERT_GT(server->acceptedConnections(), accepted) << "no reconnect after a drop";
+                        breathe(1);
+                        break;
+                    }
+                    case Between::Background:
+                        plat::Director::shared().applicationDidEnterBackground();
+                        breathe(double(schedule() % 60), 1);
+                        plat::Director::shared().applicationWillEnterForeground();
+                        break;
+                }
+                // The player waits: the queues and timers run.
+                breathe(double(schedule() % 30), 0.5);
+            }
+            ++round;
+        }
+    }
+};
+
+TEST_F(ScriptedSession, PlaysItsLegsThroughDropsAndBackgroundsAndTheBooksAgree) {
+    const double minutes = envNumber("VARO_SESSION_MINUTES", 10);
+    const auto seed = static_cast<uint64_t>(envNumber("VARO_SESSION_SEED", 87));
+    size_t startHeap = 0;
+    play(minutes, seed, [&](int) {
+        if (!startHeap) startHeap = unattended::liveHeapBytes();
+    });
+    if (HasFailure() || IsSkipped()) return;
+    breathe(5);
+    EXPECT_EQ(screens(), std::vector<std::string>{});
+    EXPECT_EQ(windows(), std::vector<std::string>{});
+    const auto rows = ledgerTable();
+    std::cout << "the books after " << minutes << " minutes (seed " << seed << "):\n" << printed(rows);
+    for (const auto& r : rows) EXPECT_EQ(r.server, r.client) << r.what;
+    EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{});
+    // The heap after the first leg against the end: the screens first seen
+    // later fill their caches (about 1 MiB by the tenth minute); what a round
+    // left behind would grow it past the bound within the hour (it grows
+    // some 0.4 MiB from the tenth minute to the sixtieth).
+    const size_t endHeap = unattended::liveHeapBytes();
+    std::cout << "drops " << drops << ", heap after the first leg " << startHeap << ", at the end " << endHeap << "\n";
+    EXPECT_LT(endHeap, startHeap + 4 * 1024 * 1024) << "from " << startHeap << " to " << endHeap;
+}
+
+// The planted doubled credit: a credit pushed twice and booked once is
+// found by the books' check, naming the object.
+TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledCredit) {
+    bool planted = false;
+    play(1, 87, [&](int leg) {
+        if (planted) return;
+        planted = true;
+        (void)leg;
+        server->doubleNextCredit();
+    });
+    if (HasFailure() || IsSkipped()) return;
+    const auto rows = ledgerTable();
+    std::cout << "the books with a doubled credit:\n" << printed(rows);
+    std::vector<std::string> differing;
+    for (const auto& r : rows)
+        if (r.server != r.client) differing.push_back(r.what);
+    // The one object it moved, and nothing else.
+    ASSERT_EQ(differing.size(), 1u) << "the doubled credit went unseen, or more than it differs";
+    EXPECT_EQ(differing[0].rfind("object ", 0), 0u) << differing[0];
+}
+
+}  // namespace
