@@ -157,14 +157,14 @@ TEST_F(ThroneKingJourneys, TheBombAimedPastTheMapAtATileAndAtTheThrone) {
          [this, before] { return launches() == before; },
          ""},
         {"120, 95",
-         typed({{"edit_x", "120"}, {"edit_y", "95"}}, "btn_launcher"),
+         [mapsBefore, maps, tap = typed({{"edit_x", "120"}, {"edit_y", "95"}}, "btn_launcher")]() -> plat::Node* {
+             *mapsBefore = maps();
+             return tap();
+         },
          "",
          {i18nText("launcher_bomb_success")},
          "",
-         [this, before, maps, mapsBefore] {
-             if (*mapsBefore == 0) *mapsBefore = maps();
-             return launches() == before + 1 && maps() > *mapsBefore;
-         },
+         [this, before, maps, mapsBefore] { return launches() == before + 1 && maps() > *mapsBefore; },
          ""},
         {"the tip, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
         {"the throne again", throneTile(175, 175), "", {}, "StarFieldTempleBarracksLayer", {}, ""},
