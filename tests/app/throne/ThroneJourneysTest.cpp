@@ -181,4 +181,39 @@ TEST_F(ThroneKingJourneys, TheBombAimedPastTheMapAtATileAndAtTheThrone) {
     walk(steps);
 }
 
+TEST_F(ThroneKingJourneys, AnArmyMovedOnTheMiniMapFromTheThroneToABarrack) {
+    using varo::i18nText;
+    auto steps = toTheCrownedThrone();
+    const auto moves = [this] {
+        return receivedFor(varo::globalcmd::CMD_WORLD_MAP_MODULE, varo::globalcmd::CTS_MOVE_TO_OTHER_THRONE).size();
+    };
+    const std::vector<Step> rest = {
+        {"the pop-up, closed", widget("btn_close"), "", {}, "", [this] { return windows().empty(); }, ""},
+        {"barrack 30152",
+         throneTile(180, 170),
+         "",
+         {i18nText("btn_starAttack")},
+         "StarFieldTempleBarracksLayer",
+         {},
+         ""},
+        {"attack: the armies already there",
+         widget("btn_attack"),
+         "StarFieldTempleMiniMap",
+         {i18nText("throne_occupand")},
+         "",
+         [this] { return windows().empty(); },
+         ""},
+        {"the army on the throne", widget("btn_march"), "StarFieldTempleMiniMap", {}, "", {}, ""},
+        {"to barrack 30152",
+         widget("btn_upper"),
+         "",
+         {},
+         "",
+         [this, moves] { return moves() == 1 && windows().empty(); },
+         ""},
+    };
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    walk(steps);
+}
+
 }  // namespace

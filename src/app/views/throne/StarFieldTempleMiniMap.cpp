@@ -81,10 +81,10 @@ void StarFieldTempleMiniMap::loadView() {
     scroll_->setBounceEnabled(false);
     scroll_->setInnerContainerSize(content);
     loaded->root->setPosition(0, 0);
-    scroll_->addChild(loaded->root);
+    scroll_->getInnerContainer().addChild(loaded->root);
+    addChild(scroll_, 1);
     // The schematic's middle, the throne, in the middle of the view.
     scroll_->setInnerContainerPosition({(win.width - content.width) / 2, (win.height - 101 - content.height) / 2});
-    addChild(scroll_, 1);
     events_ += gViewEvent().addEventListener<ViewEvents::RemoveMinMapLayer>([this] {
         if (auto nav = gNavigationController()) nav->popViewControllerAnimated(true);
     });
@@ -178,14 +178,13 @@ plat::Node* StarFieldTempleMiniMap::addRow(int64_t heroObjectID, plat::Vec2 at, 
     avatar->setPosition(30, kRowHeight / 2);
     row->addChild(avatar);
     auto button = WindowParts::button("button_confirm_normal_1.png", "button_confirm_normal_1.png",
-                                      "button_confirm_normal_1.png");
+                                      "button_confirm_normal_1.png", i18nText("hero_state_inmarch"));
     button->setName("btn_march");
-    button->setButtonLabelString(i18nText("hero_state_inmarch"));
+    // Drawn at its full size: the title keeps within the button in every language.
     if (auto* label = button->getButtonLabel())
-        label->setSystemFontSize(functionCommon::isRussiaLanguageVersion() ? 18 : 25);
-    button->setScale(0.7f);
+        label->setSystemFontSize(functionCommon::isRussiaLanguageVersion() ? 16 : 20);
     button->setTag(int(heroObjectID));
-    button->setPosition(kRowWidth - 60, kRowHeight / 2);
+    button->setPosition(kRowWidth - 68, kRowHeight / 2);
     button->onButtonClicked(
         plat::weakly(this, [heroObjectID](StarFieldTempleMiniMap& self, ButtonEvent&) { self.choose(heroObjectID); }));
     row->addChild(button);
