@@ -3,8 +3,9 @@
 // and its pop-up, the garrison screen, its scouting confirmed and the
 // guards filling the garrison, and back on the map with no window left. As
 // the king (the demo's crowning, which the throne's pop-up sets off): a
-// title conferred on 5003 from his city's pop-up, and the bomb aimed at a
-// tile past the map, at a good one and at the throne itself.
+// title conferred on 5003 from his city's pop-up, the bomb aimed at a tile
+// past the map, at a good one and at the throne itself, an army moved on
+// the mini map, and the king's mail that leaves one less.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
@@ -210,6 +211,37 @@ TEST_F(ThroneKingJourneys, AnArmyMovedOnTheMiniMapFromTheThroneToABarrack) {
          {},
          "",
          [this, moves] { return moves() == 1 && windows().empty(); },
+         ""},
+    };
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    walk(steps);
+}
+
+TEST_F(ThroneKingJourneys, TheKingsMailToEveryPlayerLeavesOneLess) {
+    using varo::i18nText;
+    auto steps = toTheCrownedThrone();
+    const std::vector<Step> rest = {
+        {"the king's mail",
+         widget("btn_mail"),
+         "MailSendController",
+         {i18nText("all_player_str")},
+         "",
+         [this] { return windows().empty(); },
+         ""},
+        {"written and sent",
+         typed({{"edit_title", "Hear me"}, {"edit_content", "The crown stands"}}, "btn_send"),
+         "",
+         {i18nText("mail_send_success")},
+         "",
+         {},
+         ""},
+        {"the tip, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
+        {"the throne again",
+         throneTile(175, 175),
+         "",
+         {i18nText("btn_starmail") + " (2)"},
+         "StarFieldTempleBarracksLayer",
+         {},
          ""},
     };
     steps.insert(steps.end(), rest.begin(), rest.end());
