@@ -3,8 +3,9 @@
 // and its pop-up, the garrison screen, its scouting confirmed and the
 // guards filling the garrison, and back on the map with no window left. As
 // the king (the demo's crowning, which the throne's pop-up sets off): a
-// title conferred on 5003 from his city's pop-up, and the bomb aimed at a
-// tile past the map, at a good one and at the throne itself.
+// title conferred on 5003 from his city's pop-up, the bomb aimed at a tile
+// past the map, at a good one and at the throne itself, an army moved on
+// the mini map, and the king's mail that leaves one less.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
@@ -157,14 +158,14 @@ TEST_F(ThroneKingJourneys, TheBombAimedPastTheMapAtATileAndAtTheThrone) {
          [this, before] { return launches() == before; },
          ""},
         {"120, 95",
-         typed({{"edit_x", "120"}, {"edit_y", "95"}}, "btn_launcher"),
+         [mapsBefore, maps, tap = typed({{"edit_x", "120"}, {"edit_y", "95"}}, "btn_launcher")]() -> plat::Node* {
+             *mapsBefore = maps();
+             return tap();
+         },
          "",
          {i18nText("launcher_bomb_success")},
          "",
-         [this, before, maps, mapsBefore] {
-             if (*mapsBefore == 0) *mapsBefore = maps();
-             return launches() == before + 1 && maps() > *mapsBefore;
-         },
+         [this, before, maps, mapsBefore] { return launches() == before + 1 && maps() > *mapsBefore; },
          ""},
         {"the tip, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
         {"the throne again", throneTile(175, 175), "", {}, "StarFieldTempleBarracksLayer", {}, ""},
@@ -175,6 +176,72 @@ TEST_F(ThroneKingJourneys, TheBombAimedPastTheMapAtATileAndAtTheThrone) {
          {i18nText("tip_errdefine_3711")},
          "",
          [this, before] { return launches() == before + 2; },
+         ""},
+    };
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    walk(steps);
+}
+
+TEST_F(ThroneKingJourneys, AnArmyMovedOnTheMiniMapFromTheThroneToABarrack) {
+    using varo::i18nText;
+    auto steps = toTheCrownedThrone();
+    const auto moves = [this] {
+        return receivedFor(varo::globalcmd::CMD_WORLD_MAP_MODULE, varo::globalcmd::CTS_MOVE_TO_OTHER_THRONE).size();
+    };
+    const std::vector<Step> rest = {
+        {"the pop-up, closed", widget("btn_close"), "", {}, "", [this] { return windows().empty(); }, ""},
+        {"barrack 30152",
+         throneTile(180, 170),
+         "",
+         {i18nText("btn_starAttack")},
+         "StarFieldTempleBarracksLayer",
+         {},
+         ""},
+        {"attack: the armies already there",
+         widget("btn_attack"),
+         "StarFieldTempleMiniMap",
+         {i18nText("throne_occupand")},
+         "",
+         [this] { return windows().empty(); },
+         ""},
+        {"the army on the throne", widget("btn_march"), "StarFieldTempleMiniMap", {}, "", {}, ""},
+        {"to barrack 30152",
+         widget("btn_upper"),
+         "",
+         {},
+         "",
+         [this, moves] { return moves() == 1 && windows().empty(); },
+         ""},
+    };
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    walk(steps);
+}
+
+TEST_F(ThroneKingJourneys, TheKingsMailToEveryPlayerLeavesOneLess) {
+    using varo::i18nText;
+    auto steps = toTheCrownedThrone();
+    const std::vector<Step> rest = {
+        {"the king's mail",
+         widget("btn_mail"),
+         "MailSendController",
+         {i18nText("all_player_str")},
+         "",
+         [this] { return windows().empty(); },
+         ""},
+        {"written and sent",
+         typed({{"edit_title", "Hear me"}, {"edit_content", "The crown stands"}}, "btn_send"),
+         "",
+         {i18nText("mail_send_success")},
+         "",
+         {},
+         ""},
+        {"the tip, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
+        {"the throne again",
+         throneTile(175, 175),
+         "",
+         {i18nText("btn_starmail") + " (2)"},
+         "StarFieldTempleBarracksLayer",
+         {},
          ""},
     };
     steps.insert(steps.end(), rest.begin(), rest.end());

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Record.h"
 #include "platform/engine/Geometry.h"
 
 namespace plat {
@@ -23,6 +24,8 @@ namespace varo {
 struct PartArgs {
     plat::Size size;
     plat::Node* host = nullptr;
+    // What the part shows, by ids (a march's queue id and its ends, ...).
+    plat::Record data = plat::Record::object();
 };
 
 using PartMaker = std::function<std::shared_ptr<plat::Node>(const PartArgs& args)>;

@@ -483,6 +483,7 @@ void HeroMgr::ReqOtherHeroListDataRsp(const HeroCmd::HeroDetailList& reply) {
     auto& posts = otherHeroPostList_[reply.playerID];
     for (const HeroCmd::HeroPostEntry& p : reply.heroPostList) posts[p.heroID.ObjectID] = p.position;
     Feedback::stopWaiting();
+    dispatchEvent(OtherHeroesIn{reply.playerID});
 }
 
 void HeroMgr::ChangeHeroNameRsp(const HeroCmd::NameReply& reply) {

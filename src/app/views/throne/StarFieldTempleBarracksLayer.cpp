@@ -124,6 +124,7 @@ void StarFieldTempleBarracksLayer::loadView() {
                                                 {widgets_.get("lab_lead"), ccs::mLabel, true},
                                                 {widgets_.get("lab_alliance"), ccs::mLabel, true},
                                                 {widgets_.get("lab_flag"), ccs::mLabel, true},
+                                                {widgets_.get("lab_time"), ccs::mLabel, true},
                                                 {widgets_.get("img_flag"), ccs::mAnchor, false},
                                                 {widgets_.get("img_badge"), ccs::mAnchor, false}});
     }

@@ -6,11 +6,14 @@
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/people/PeopleFactory.h"
+#include "app/kit/screen/ViewParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/FrameLoop.h"
@@ -425,5 +428,29 @@ void MarchLineView::setTargetPlayerID(std::optional<int64_t> id) {
     tagetPlayerID_ = id;
     refreshLayer();
 }
+
+namespace {
+// The army sprite of one of the player's own marches for another feature's
+// schematic (the throne war's mini map): {queueID, bx, by, ex, ey}; taps
+// pass through it. Nothing when the current city has no such march.
+const PartRegistration VARO_UNIQUE_NAME(part){
+    "MapArmyFigure", [](const PartArgs& args) -> std::shared_ptr<plat::Node> {
+        const plat::Record& d = args.data;
+        if (!d.is_object()) return nullptr;
+        const auto city = mgr<CityMgr>().GetCurrentCityID();
+        if (!city) return nullptr;
+        const int64_t queueID = plat::field<int64_t>(d, "queueID", 0);
+        for (const MarchEntry& m : mgr<WorldMapMgr>().GetCityBattleQueue(*city)) {
+            if (m.queueID != queueID) continue;
+            MapArmyAnimationLayer::Params p;
+            p.data = m;
+            p.beginPos = {plat::field<float>(d, "bx", 0), plat::field<float>(d, "by", 0)};
+            p.endPos = {plat::field<float>(d, "ex", 0), plat::field<float>(d, "ey", 0)};
+            p.throneLayerTouch = true;
+            return MapArmyAnimationLayer::create(p);
+        }
+        return nullptr;
+    }};
+}  // namespace
 
 }  // namespace varo

@@ -1,0 +1,89 @@
+// The throne war's podium over the demo account's kill rankings: the steps
+// that wrap at the entries, the tabs, the empty state of a ranking not
+// handed over, and the figure that stands in only until the top player's
+// heroes come.
+#include <gtest/gtest.h>
+
+#include "app/Mgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/player/RankingMgr.h"
+#include "app/support/OpenScreen.h"
+#include "app/support/ScreenFixture.h"
+#include "app/util/I18n.h"
+#include "app/views/throne/StarFieldTempleCelebrity.h"
+#include "app/widgets/UIButton.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using varo::mgr;
+using varo::StarFieldTempleCelebrity;
+namespace rl = varo::WholeDefine::RankingListType;
+
+class ThroneCelebrityTest : public testutil::ScreenFixture {
+protected:
+    void SetUp() override {
+        loadDemoCity();
+        mgr<varo::HeroMgr>();
+        auto& rank = mgr<varo::RankingMgr>();
+        rank.ReqRankingList(rl::RL_THRONE_WAR_KILLS_PID);
+        rank.ReqRankingList(rl::RL_THRONE_WAR_KILLS_PID_HISTORY);
+        ASSERT_TRUE(stepUntil([&] {
+            return rank.GetRankList(rl::RL_THRONE_WAR_KILLS_PID) &&
+                   rank.GetRankList(rl::RL_THRONE_WAR_KILLS_PID_HISTORY);
+        }));
+    }
+    void TearDown() override { varo::ScreenRegistry::global().clearOpened(); }
+    static std::string text(const StarFieldTempleCelebrity& s, const char* name) {
+        return s.widgets().get<plat::ui::Text>(name)->getString();
+    }
+};
+
+TEST_F(ThroneCelebrityTest, TheStepsWrapAtTheThirdPlaceEitherWay) {
+    auto screen = testutil::openAsTheStackDoes(kit, StarFieldTempleCelebrity::create(28, 29));
+    ASSERT_EQ(screen->entries(), 3u);
+    EXPECT_EQ(screen->position(), 1u);
+    EXPECT_EQ(text(*screen, "lab_name"), varo::i18nText("Celebrity_name", {{"name", std::string("Brannoc")}}));
+    EXPECT_TRUE(screen->widgets().get("btn_nex")->isVisible());
+    screen->btnPrevious();
+    kit.advance(0.7);
+    EXPECT_EQ(screen->position(), 3u);
+    screen->btnNext();
+    kit.advance(0.7);
+    EXPECT_EQ(screen->position(), 1u);
+    screen->btnNext();
+    kit.advance(0.7);
+    EXPECT_EQ(screen->position(), 2u);
+    // Every part ends where it started.
+    EXPECT_NEAR(screen->widgets().get("img_1")->getScale(), 1.3f, 1e-4);
+    // The past wars' tab starts at its first place, with its own score text.
+    screen->selectTab(2);
+    EXPECT_EQ(screen->position(), 1u);
+    EXPECT_EQ(text(*screen, "lab_integra"), varo::i18nText("Celebrity_honor", {{"honor", 912000}}));
+    screen->btnMore();
+    ASSERT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
+    EXPECT_EQ(varo::ScreenRegistry::global().opened()[0].args.value("rType", 0), rl::RL_THRONE_WAR_KILLS_PID_HISTORY);
+}
+
+TEST_F(ThroneCelebrityTest, ARankingNotHandedOverShowsTheEmptyState) {
+    auto screen = testutil::openAsTheStackDoes(kit, StarFieldTempleCelebrity::create(28, std::nullopt));
+    screen->selectTab(2);
+    EXPECT_EQ(screen->position(), 0u);
+    EXPECT_FALSE(screen->widgets().get("btn_nex")->isVisible());
+    EXPECT_FALSE(screen->widgets().get("img_1")->isVisible());
+    EXPECT_FALSE(screen->widgets().get<varo::UIButton>("btn_more")->isButtonEnabled());
+    EXPECT_FALSE(screen->figureHero());
+    screen->btnMore();
+    EXPECT_TRUE(varo::ScreenRegistry::global().opened().empty());
+}
+
+TEST_F(ThroneCelebrityTest, TheStandInFigureGivesWayToTheHighestHeroOnceTheHeroesCome) {
+    auto screen = testutil::openAsTheStackDoes(kit, StarFieldTempleCelebrity::create(28, 29));
+    ASSERT_EQ(screen->figureHero(), std::optional<int64_t>(10000));
+    mgr<varo::HeroMgr>().ReqOtherHeroList(5002);
+    ASSERT_TRUE(stepUntil([&] { return screen->figureHero() == std::optional<int64_t>(10005); }));
+}
+
+}  // namespace

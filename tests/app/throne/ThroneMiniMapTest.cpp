@@ -1,0 +1,100 @@
+// The throne war's mini map over the demo account with the player crowned
+// (army 5 on the throne, army 4 marching from it to barrack 30152): the
+// home icon in its quarter's corner, the rows in their slots, a choice and
+// what it makes tappable, the recall and the move it sends, and the march
+// drawn once that removes itself when its figure arrives.
+#include <gtest/gtest.h>
+
+#include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/support/OpenScreen.h"
+#include "app/throne/CrownedFixture.h"
+#include "app/util/I18n.h"
+#include "app/views/throne/StarFieldTempleMiniMap.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using varo::mgr;
+using varo::StarFieldTempleMiniMap;
+namespace gc = varo::globalcmd;
+
+class ThroneMiniMapTest : public thronetest::CrownedFixture {
+protected:
+    void SetUp() override {
+        CrownedFixture::SetUp();
+        ASSERT_TRUE(stepUntil([] { return !mgr<varo::WorldMapMgr>().GetThroneArmyIdList().empty(); }));
+    }
+    std::shared_ptr<StarFieldTempleMiniMap> open() {
+        return testutil::openAsTheStackDoes(kit, StarFieldTempleMiniMap::create(30150));
+    }
+    static std::string label(const StarFieldTempleMiniMap& m, const char* name) {
+        return m.widgets().get<plat::ui::Text>(name)->getString();
+    }
+};
+
+TEST_F(ThroneMiniMapTest, HomeRowsAndLabelsStandWhereTheSchematicPutsThem) {
+    mgr<varo::AllianceBaseMgr>().SetAllianceID(71);
+    auto map = open();
+    // The city at (100, 100): d1 0, d2 -150, the corner up and left of the throne.
+    auto* home = map->buildingButton(StarFieldTempleMiniMap::kHome);
+    auto* throne = map->buildingButton(30150);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getPositionX(), throne->getPositionX() - 300);
+    EXPECT_EQ(home->getPositionY(), throne->getPositionY() + 250);
+    ASSERT_EQ(map->rows().count(5), 1u);
+    EXPECT_EQ(map->rows().at(5)->getPositionX(), 620);
+    EXPECT_EQ(map->rows().at(5)->getPositionY(), 595);
+    EXPECT_EQ(map->choices().at(10005).buildingID, 30150);
+    EXPECT_EQ(label(*map, "lab_hrone"), varo::i18nText("throne_occupand"));
+    EXPECT_EQ(label(*map, "lab_right"), varo::i18nText("throne_otherOccupand"));
+    EXPECT_EQ(label(*map, "lab_upper"), varo::i18nText("throne_notOccupand"));
+    for (int64_t id : {30150, 30151, 30152, 30153, 30154, 30000})
+        EXPECT_FALSE(map->buildingButton(id)->isTouchEnabled());
+}
+
+TEST_F(ThroneMiniMapTest, AChosenArmyLeavesOnlyItsRowAndMakesTheOtherBuildingsTappable) {
+    auto map = open();
+    map->choose(10005);
+    ASSERT_TRUE(map->chosen());
+    EXPECT_EQ(map->chosen()->armyID, std::optional<int64_t>(5));
+    EXPECT_FALSE(map->buildingButton(30150)->isTouchEnabled());
+    for (int64_t id : {30151, 30152, 30153, 30154, 30000}) EXPECT_TRUE(map->buildingButton(id)->isTouchEnabled());
+    EXPECT_FALSE(map->widgets().get("img_hrone")->isVisible());
+    EXPECT_TRUE(map->widgets().get("img_upper")->isVisible());
+    for (const auto& [key, row] : map->rows()) EXPECT_EQ(row->isVisible(), key == 5);
+}
+
+TEST_F(ThroneMiniMapTest, HomeRecallsTheArmyAndAnotherBuildingMovesIt) {
+    auto map = open();
+    map->choose(10005);
+    map->act(30152);
+    ASSERT_TRUE(waitForRequests(gc::CMD_WORLD_MAP_MODULE, gc::CTS_MOVE_TO_OTHER_THRONE, 1));
+    const auto moved =
+        sentBodies(gc::CMD_WORLD_MAP_MODULE, gc::CTS_MOVE_TO_OTHER_THRONE, "tutorial.ThroneDataPB").back();
+    EXPECT_EQ(moved.value("throneID", 0), 30150);
+    EXPECT_EQ(moved.value("otherThroneID", 0), 30152);
+    EXPECT_EQ(moved["throneArmyData"][0].value("armyID", 0), 5);
+    auto again = open();
+    again->choose(10005);
+    again->act(StarFieldTempleMiniMap::kHome);
+    EXPECT_TRUE(waitForRequests(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE, 1));
+}
+
+TEST_F(ThroneMiniMapTest, AMarchFromTheThroneIsDrawnOnceAndGoesWhenItsFigureArrives) {
+    auto map = open();
+    auto* march = map->march(51);
+    ASSERT_NE(march, nullptr);
+    size_t figures = 0;
+    march->enumerate([&](plat::Node& n) {
+        figures += n.getName() == "march_figure";
+        return true;
+    });
+    EXPECT_EQ(figures, 1u);
+    kit.advance(590);
+    EXPECT_NE(map->march(51), nullptr);
+    kit.advance(15);
+    EXPECT_EQ(map->march(51), nullptr);
+}
+
+}  // namespace
