@@ -177,11 +177,7 @@ void ArmyMgr::ReqCallBackArmyRsp(const ArmyCmd::BackCityBack& reply) {
 }
 
 void ArmyMgr::ReqBusinessRsp(const ArmyCmd::ErrReply& reply) {
-    if (reply.err != ErrDefine::Err_None) {
-        ErrHandle::Handle(static_cast<int>(reply.err));
-        // A refused trade did not leave: the next may go at once.
-        resourceTime_ = 0;
-    }
+    if (reply.err != ErrDefine::Err_None) ErrHandle::Handle(static_cast<int>(reply.err));
     dispatchEvent(BusinessAnswered{reply.err});
 }
 

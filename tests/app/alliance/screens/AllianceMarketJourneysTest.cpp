@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/alliance/screens/AllianceHubJourney.h"
+#include "app/constant/WholeDefine.h"
 #include "app/views/alliance/MarketScreens.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Slider.h"
@@ -62,6 +63,8 @@ TEST_F(AllianceMarketJourneys, ARefusedTradeKeepsItsAmountsAndATakenOneGoesBackT
     if (HasFatalFailure() || IsSkipped()) return;
     closeTips();
     walk({{"the amounts stay", {}, "MarketHelpController", {"4.3k"}, "", {}, ""}});
+    // A minute later, when another trade may leave.
+    kit.advance(double(varo::WholeDefine::BusinessIntervalTime) + 1);
     back();
     walk({
         {"back on the Market", {}, "MarketController", {"Brannoc"}, "", {}, ""},

@@ -2,7 +2,8 @@
 // choice of two, and, over loopback with the demo account (a Market of level
 // 1, tens of thousands of each resource), the list once its three answers
 // came and the send screen, which returns to the city on a taken trade and
-// keeps its amounts on a refused one (trades to 5006 are refused).
+// keeps its amounts on a refused one (trades to 5006 are refused; two
+// trades stand the interval apart).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/Mgr.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -139,9 +141,10 @@ TEST_F(AllianceMarketScreens, ATakenTradeGoesBackToTheCityARefusedOneKeepsItsAmo
         EXPECT_EQ(navigator().steps(), c.taken ? std::vector<std::string>{"popToRoot"} : std::vector<std::string>{});
         EXPECT_EQ(send->rule().amount[kStone], stone);
         EXPECT_TRUE(send->widgets().get<UIPushButton>("btn_help")->isButtonEnabled());
+        // The next trade after the interval between two.
+        kit.advance(double(WholeDefine::BusinessIntervalTime) + 1);
     }
-    EXPECT_EQ(receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_REQUSET_ARMY_BUSINESS).size(), 2u)
-        << "a refused trade does not hold back the next";
+    EXPECT_EQ(receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_REQUSET_ARMY_BUSINESS).size(), 2u);
 }
 
 }  // namespace
