@@ -74,7 +74,6 @@ const std::vector<Exception> kExceptions = {
     // ---- heard by nothing yet ----
     {"AllianceExtMgr::AllianceActivityPointUpdate", Lacks::listener, "no alliance activeness screen yet"},
     {"AllianceExtMgr::AllianceScienceTimeRefresh", Lacks::listener, "no alliance technology buff screen yet"},
-    {"AllianceExtMgr::PlayerResNeedReceive", Lacks::listener, "no resource-aid screen yet"},
     {"ChestsMgr::InterimBoxChestsData", Lacks::listener,
      "the treasure-box screens hear TreasureBoxChestsData, sent just before"},
     {"TaskMgr::LimitChallengeRemoveView", Lacks::listener, "no limit-challenge screen yet"},
@@ -84,7 +83,6 @@ const std::vector<Exception> kExceptions = {
     {"WorldMapMgr::UpdateBossPoint", Lacks::listener, "no world boss screen yet"},
     // ---- heard only by tests: no screen hears it yet ----
     {"ActivityMgr::SoloEventData", Lacks::listener, "ActivityMgrTest"},
-    {"AllianceExtMgr::AllianceResNeedReceive", Lacks::listener, "AllianceExtMgrTest; no resource-aid screen yet"},
     {"BarracksMgr::BarracksRefresh", Lacks::listener, "TroopFixture"},
     {"BarracksMgr::TroopCureBack", Lacks::listener, "CityMgrTest, TroopFixture; the healing screens hear CureAnswered"},
     {"BuildingBattryMgr::UnlockBuildTagRefresh", Lacks::listener, "CityMgrTest, AreaUnlockWireTest"},

@@ -77,13 +77,14 @@ void ArmyMgr::ReqCallBackArmy(int64_t armyID) {
     ArmyCmd::sendBackCityArmy(armyID);
 }
 
-void ArmyMgr::ReqBusiness(const MapPoint& targetPos, int64_t playerID, const KeyValueList& resource, int64_t cate) {
+bool ArmyMgr::ReqBusiness(const MapPoint& targetPos, int64_t playerID, const KeyValueList& resource, int64_t cate) {
     if (resourceTime_ > now()) {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_Business_time_tip"));
-        return;
+        return false;
     }
     resourceTime_ = now() + WholeDefine::BusinessIntervalTime;
     ArmyCmd::sendRequertBusiness(targetPos, playerID, resource, cate);
+    return true;
 }
 
 const ArmyData* ArmyMgr::GetArmyData(int64_t armyID) const {
@@ -177,6 +178,7 @@ void ArmyMgr::ReqCallBackArmyRsp(const ArmyCmd::BackCityBack& reply) {
 
 void ArmyMgr::ReqBusinessRsp(const ArmyCmd::ErrReply& reply) {
     if (reply.err != ErrDefine::Err_None) ErrHandle::Handle(static_cast<int>(reply.err));
+    dispatchEvent(BusinessAnswered{reply.err});
 }
 
 void ArmyMgr::FightRecord(const ArmyCmd::BattleRecord& record) {

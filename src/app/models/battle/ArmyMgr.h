@@ -28,6 +28,11 @@ public:
         int64_t armyID = 0;
         int64_t err = 0;
     };
+    // The server answered a trade (`err`, 0 when taken).
+    struct BusinessAnswered {
+        static constexpr std::string_view name = "ARMYMGR_BUSINESS_ANSWERED_EVENT";
+        int64_t err = 0;
+    };
     // The army list came in.
     struct ArmyDataRefresh {
         static constexpr std::string_view name = ViewEventEnum::event_army_data_refresh;
@@ -58,7 +63,9 @@ public:
     // A recall of the army was sent and its answer has not come (a game
     // start forgets it).
     bool recallOut(int64_t armyID) const { return recallsOut_.count(armyID) > 0; }
-    void ReqBusiness(const MapPoint& targetPos, int64_t playerID, const KeyValueList& resource, int64_t cate);
+    // False when refused at once (a trade sent within the interval); the
+    // answer of one sent comes as BusinessAnswered.
+    bool ReqBusiness(const MapPoint& targetPos, int64_t playerID, const KeyValueList& resource, int64_t cate);
 
     // ---- the armies ----
     const std::map<int64_t, ArmyData>& GetArmyList() const { return armies_; }

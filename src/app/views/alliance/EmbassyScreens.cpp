@@ -21,6 +21,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -39,13 +40,7 @@ constexpr float kEmbassyButtonWidth = 140;
 
 plat::Label* embassyLabel(plat::Node& parent, WidgetStore& widgets, const char* name, float size, plat::Color color,
                           plat::Vec2 at, float anchorX) {
-    auto l = ccs::newLabel("", size, color);
-    l->setName(name);
-    l->setAnchorPoint({anchorX, 0.5f});
-    l->setPosition(at.x, at.y);
-    parent.addChild(l, 2);
-    widgets.put(name, *l);
-    return l.get();
+    return alliancewidgets::label(parent, widgets, name, size, color, at, {anchorX, 0.5f});
 }
 }  // namespace
 

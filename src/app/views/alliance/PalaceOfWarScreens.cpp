@@ -27,6 +27,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -51,13 +52,8 @@ constexpr plat::Color kWarGold{255, 214, 102}, kWarWhite{255, 255, 255}, kWarGre
 
 plat::Label* warLabel(plat::Node& parent, WidgetStore& widgets, const std::string& name, float size, plat::Color color,
                       plat::Vec2 at) {
-    auto l = ccs::newLabel("", size, color);
-    l->setName(name);
-    l->setAnchorPoint({functionCommon::isArabLanguageVersion() ? 1.f : 0.f, 0.5f});
-    l->setPosition(at.x, at.y);
-    parent.addChild(l, 2);
-    widgets.put(name, *l);
-    return l.get();
+    return alliancewidgets::label(parent, widgets, name, size, color, at,
+                                  {functionCommon::isArabLanguageVersion() ? 1.f : 0.f, 0.5f});
 }
 
 // The labels of a line one behind the other from `start` (right to left in

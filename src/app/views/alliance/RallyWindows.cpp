@@ -17,6 +17,7 @@
 #include "app/models/general/BagMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
@@ -30,23 +31,14 @@ namespace varo {
 namespace {
 plat::Label* rallyLabel(plat::Node& parent, WidgetStore& widgets, const char* name, const std::string& text, float size,
                         plat::Vec2 at, plat::Vec2 anchor = {0.5f, 0.5f}) {
-    auto l = ccs::newLabel(text, size, plat::Color{255, 255, 255});
-    l->setName(name);
-    l->setAnchorPoint(anchor);
-    l->setPosition(at.x, at.y);
-    parent.addChild(l, 2);
-    widgets.put(name, *l);
-    return l.get();
+    auto* l = alliancewidgets::label(parent, widgets, name, size, plat::Color{255, 255, 255}, at, anchor);
+    l->setString(text);
+    return l;
 }
 
 UIPushButton* rallyButton(plat::Node& parent, WidgetStore& widgets, const char* name, const std::string& title,
                           plat::Vec2 at) {
-    auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
-    b->setName(name);
-    b->setPosition(at.x, at.y);
-    parent.addChild(b, 2);
-    widgets.put(name, *b);
-    return b.get();
+    return alliancewidgets::button(parent, widgets, name, title, at);
 }
 
 MapPoint rallyPointOf(const plat::Record& args) {

@@ -62,4 +62,23 @@ TEST_F(AllianceWarJourneys, ARallyJoinedFromTheWarHallsMarchesAndTheWayBackLeave
     EXPECT_TRUE(screens().empty());
 }
 
+TEST_F(AllianceWarJourneys, ARallyDeclaredOnTheRebelsShowsInTheWarHallsWithItsCountdown) {
+    auto fourRallies = [this] {
+        auto* halls = top<varo::PalaceOfWarController>();
+        return halls && halls->answered() && halls->cells().size() == 4;
+    };
+    // what, tap, screen on top, texts shown, window, until, missing
+    walk({
+        {"the world", widget("img_btn_bg"), "", {"World Guide"}, "WorldIntroducedWindow", {}, ""},
+        {"the world guide, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
+        {"the rebels' tile", mapTile(102, 103), "", {"Rebels Lv.1"}, "MonsterInfoLayer", {}, ""},
+        {"declare", widget("btn_declare"), "", {"5 min", "60 min"}, "AllianceDeclareWindow", {}, ""},
+        {"ten minutes", widget("btn_check_2"), "", {}, "AllianceDeclareWindow", {}, ""},
+        {"set up", widget("btn_ok"), "MarchController", {"March"}, "", {}, ""},
+        {"march", widget("btn_march"), "", {}, "", [this] { return screens().empty(); }, ""},
+        toTheHub(),
+        {"the hub's row 1, the War Halls", hubRow(1), "PalaceOfWarController", {"00:09:5"}, "", fourRallies, ""},
+    });
+}
+
 }  // namespace

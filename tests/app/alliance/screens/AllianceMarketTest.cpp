@@ -1,0 +1,151 @@
+// The Market: its send rule at the Market's first level, the own request's
+// choice of two, and, over loopback with the demo account (a Market of level
+// 1, tens of thousands of each resource), the list once its three answers
+// came and the send screen, which returns to the city on a taken trade and
+// keeps its amounts on a refused one (trades to 5006 are refused; two
+// trades stand the interval apart).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/Mgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
+#include "app/controllers/BuildingOpeners.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/player/other/OtherMgr.h"
+#include "app/support/ScreenFixture.h"
+#include "app/views/alliance/MarketScreens.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
+
+namespace alliancemarkettest {
+namespace {
+
+using namespace varo;
+using market::SendRule;
+namespace gc = globalcmd;
+
+constexpr size_t kStone = 0, kWood = 1, kOre = 2;
+
+TEST(MarketSendRule, TheFirstLevelSendsWhatArrivesAsFiveThousand) {
+    SendRule r = SendRule::of(5000, 0.3, {10000, 10000, 10000, 10000, 10000});
+    EXPECT_EQ(r.reserve, 2143);
+    EXPECT_EQ(r.limit, 7143);
+    EXPECT_EQ(r.stockLimit[kStone], 7143) << "the stock above the limit counts as the limit";
+    r.move(kStone, 60);
+    EXPECT_EQ(r.amount[kStone], 4286);
+    const double woodAt = r.move(kWood, 100);
+    EXPECT_NEAR(woodAt, 39.997, 0.001) << "wood stops where the limit is reached";
+    EXPECT_EQ(r.amount[kWood], 2857);
+    EXPECT_EQ(r.total(), 7143);
+    EXPECT_EQ(r.taxTaken(), 2143);
+    EXPECT_EQ(r.arriving(), 5000);
+    EXPECT_TRUE(r.full);
+    // At the limit nothing grows, everything shrinks, and shrinking frees room.
+    EXPECT_EQ(r.move(kOre, 20), 0);
+    EXPECT_EQ(r.amount[kOre], 0);
+    EXPECT_EQ(r.move(kStone, 70), 60);
+    r.move(kStone, 50);
+    EXPECT_EQ(r.amount[kStone], 3572);
+    EXPECT_FALSE(r.full);
+    r.move(kOre, 20);
+    EXPECT_EQ(r.amount[kOre], 7143 - 3572 - 2857);
+}
+
+TEST(MarketSendRule, TheStockAndAResourceHeldNotAtAllLimitTheirSliders) {
+    struct Case {
+        const char* what;
+        std::array<int64_t, 5> stock;
+        double stonePercent;
+        int64_t amount, tax, arriving;
+    };
+    const Case cases[] = {
+        {"3000 stone and nothing else", {3000, 0, 0, 0, 0}, 100, 3000, 900, 2100},
+        {"no stone at all", {0, 10000, 0, 0, 0}, 100, 0, 0, 0},
+        {"half of a small stock, rounded up", {3, 0, 0, 0, 0}, 50, 2, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SendRule r = SendRule::of(5000, 0.3, c.stock);
+        r.move(kStone, c.stonePercent);
+        EXPECT_EQ(r.amount[kStone], c.amount);
+        EXPECT_EQ(r.taxTaken(), c.tax);
+        EXPECT_EQ(r.arriving(), c.arriving);
+    }
+}
+
+TEST(MarketRequestChoice, AtMostTwoTheEarliestGivingWay) {
+    market::RequestChoice choice;
+    choice.tap(359);
+    choice.tap(358);
+    EXPECT_EQ(choice.tap(360), std::optional<int64_t>(359)) << "stone gives way";
+    EXPECT_EQ(choice.chosen, (std::vector<int64_t>{358, 360}));
+    choice.tap(358);
+    choice.tap(360);
+    EXPECT_TRUE(choice.chosen.empty());
+}
+
+class AllianceMarketScreens : public testutil::ScreenFixture {
+protected:
+    void SetUp() override {
+        loadDemoCity();
+        mgr<PlayerMgr>().SetPayerid(5001);
+        mgr<PlayerMgr>().SetKingdom(2);
+        auto& base = mgr<AllianceBaseMgr>();
+        base.Init();
+        ASSERT_TRUE(stepUntil([&] { return base.GetAllianceID() == 71; }));
+        navigator().clearSteps();
+    }
+    std::shared_ptr<MarketHelpController> sendScreen(int64_t player, ObjectIdPair city) {
+        mgr<AllianceExtMgr>().AllianceSupportList();
+        EXPECT_TRUE(stepUntil([&] { return mgr<OtherMgr>().GetCityData(player, city) != nullptr; }));
+        const auto at = mgr<OtherMgr>().GetCityData(player, city)->point;
+        return kit.show(MarketHelpController::create(player, at, {}));
+    }
+};
+
+TEST_F(AllianceMarketScreens, TheListWaitsForItsThreeAnswersThenPutsTheOwnRequestFirst) {
+    auto marketScreen = kit.show(MarketController::create());
+    EXPECT_EQ(marketScreen->rowCount(), 0u);
+    ASSERT_TRUE(stepUntil([&] { return marketScreen->ready(); }));
+    EXPECT_EQ(marketScreen->rowCount(), 1 + mgr<AllianceExtMgr>().GetAllMemberCityList().size());
+}
+
+TEST_F(AllianceMarketScreens, ATakenTradeGoesBackToTheCityARefusedOneKeepsItsAmounts) {
+    struct Case {
+        const char* what;
+        int64_t player;
+        ObjectIdPair city;
+        bool taken;
+    };
+    const Case cases[] = {{"refused", 5006, {30001, 2}, false}, {"taken", 5002, {30001, 1}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        navigator().clearSteps();
+        auto send = sendScreen(c.player, c.city);
+        send->btnHelpCheck();
+        EXPECT_FALSE(send->waiting()) << "nothing to send";
+        send->slider(kStone, 60);
+        ASSERT_GT(send->rule().amount[kStone], 0);
+        const int64_t stone = send->rule().amount[kStone];
+        send->btnHelpCheck();
+        send->btnHelpCheck();
+        EXPECT_TRUE(send->waiting());
+        EXPECT_FALSE(send->widgets().get<UIPushButton>("btn_help")->isButtonEnabled()) << "one trade a tap";
+        ASSERT_TRUE(stepUntil([&] { return !send->waiting(); }));
+        EXPECT_EQ(navigator().steps(), c.taken ? std::vector<std::string>{"popToRoot"} : std::vector<std::string>{});
+        EXPECT_EQ(send->rule().amount[kStone], stone);
+        EXPECT_TRUE(send->widgets().get<UIPushButton>("btn_help")->isButtonEnabled());
+        // The next trade after the interval between two.
+        kit.advance(double(WholeDefine::BusinessIntervalTime) + 1);
+    }
+    EXPECT_EQ(receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_REQUSET_ARMY_BUSINESS).size(), 2u);
+}
+
+}  // namespace
+}  // namespace alliancemarkettest
