@@ -78,4 +78,25 @@ int64_t circleTurnPlaces(int64_t pointer, int64_t goal, int64_t m) {
 
 bool takeAllAsksFirst(int64_t allCost, int64_t unwon, int64_t cost) { return allCost > unwon * cost; }
 
+int64_t turntableSteps(int64_t now, int64_t target, int64_t m) {
+    const int64_t offset = ((now - target) % kCirclePlaces + kCirclePlaces) % kCirclePlaces;
+    return offset + m + (kCirclePlaces - m % kCirclePlaces);
+}
+
+DrawPrice turntablePrice(int64_t draws, int64_t coinsHeld, int64_t oneCoin, int64_t oneGold) {
+    if (coinsHeld >= draws * oneCoin) return {true, draws * oneCoin};
+    return {false, draws * oneGold};
+}
+
+int64_t turntableMarkedPrize(int64_t prizes, int64_t times) {
+    const int64_t at = prizes - times % 10;
+    return at >= 1 ? at : 0;
+}
+
+DoubleLine turntableDoubleLine(int64_t count) {
+    const int64_t left = 10 - count % 10;
+    if (left == 1) return {"turntable_time_double", 0};
+    return {"times_of_double_rewards", left - 1};
+}
+
 }  // namespace varo::lottery

@@ -66,4 +66,25 @@ int64_t circleTurnPlaces(int64_t pointer, int64_t goal, int64_t m);
 // Take-all asks first when it costs more than the draws of what is left.
 bool takeAllAsksFirst(int64_t allCost, int64_t unwon, int64_t cost);
 
+// ---- the lucky-draw turntable ----
+// The steps of a turn from `now` to `target` with `m` (10 to 20): the
+// offset round to the target plus 20 (30 when m is 20) whole-turn steps.
+int64_t turntableSteps(int64_t now, int64_t target, int64_t m);
+// The price of n draws: n coins' worth while the coins held pay it, else n
+// draws' worth of diamonds.
+struct DrawPrice {
+    bool coins = false;
+    int64_t price = 0;
+};
+DrawPrice turntablePrice(int64_t draws, int64_t coinsHeld, int64_t oneCoin, int64_t oneGold);
+// The prize of the draw whose number is a multiple of ten, counted from 1
+// in draw order; 0 when the request held none.
+int64_t turntableMarkedPrize(int64_t prizes, int64_t times);
+// The draws left to the next double reward: its text key and count.
+struct DoubleLine {
+    const char* key;
+    int64_t count;
+};
+DoubleLine turntableDoubleLine(int64_t count);
+
 }  // namespace varo::lottery
