@@ -142,8 +142,8 @@ void ActivityCircelRouletteController::fill(bool drawReply) {
         cell->removeAllChildren();
         if (auto icon = ccs::createItemLayer(data.drawList[i].key, data.drawList[i].value, true).layer) {
             const plat::Size size = icon->getContentSize();
-            icon->setScale(0.8f);
-            icon->setPosition(-size.width * 0.4f, -size.height * 0.4f);
+            icon->setScale(0.7f);
+            icon->setPosition(-size.width * 0.35f, -size.height * 0.35f);
             cell->addChild(icon);
         }
         ++redrawn_;
