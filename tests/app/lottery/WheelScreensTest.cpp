@@ -107,4 +107,12 @@ TEST_F(WheelScreens, ARefusedDrawClearsTheFlagAndTakeAllAsksOnlyAboveTheDraws) {
     }
 }
 
+TEST_F(WheelScreens, TheRewardListShowsTheDearestWheelFirst) {
+    roulette().SlotMachineDataBack(
+        {{"err", 0},
+         {"wheelList", Record::array({wheelRecord(1, 20, 100), wheelRecord(2, 40, 100), wheelRecord(3, 30, 100)})}});
+    auto list = kit.show(varo::SlotMachineRewardLayer::create());
+    EXPECT_EQ(list->order(), (std::vector<int64_t>{2, 3, 1}));
+}
+
 }  // namespace

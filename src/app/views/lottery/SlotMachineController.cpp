@@ -14,11 +14,14 @@
 #include "app/views/lottery/LotteryParts.h"
 #include "app/views/lottery/LotteryRules.h"
 #include "app/widgets/CommonLook.h"
+#include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
 
 namespace varo {
 
@@ -63,6 +66,52 @@ bool SlotMachineItem::playGoodiesSound() const {
     if (threshold_ > wheel_.cost.value) return false;
     functionCommon::playSoundDeffect("roulette_rank_0");
     return true;
+}
+
+// ---- SlotMachineRewardLayer ----
+
+std::shared_ptr<SlotMachineRewardLayer> SlotMachineRewardLayer::create() {
+    std::shared_ptr<SlotMachineRewardLayer> window(new SlotMachineRewardLayer());
+    window->setName("SlotMachineRewardLayer");
+    window->initWindow();
+    constexpr float kW = 560, kH = 680, kRowH = 205;
+    auto& panel = window->makePanel("tai_tan_detail_info_window", {kW, kH}, i18nText("activity_reward_title"));
+    auto list = plat::ui::ListView::create({kW - 40, kH - 100});
+    list->setName("list_wheels");
+    list->setPosition(20, 20);
+    panel.addChild(list, 2);
+    auto wheels = mgr<RouletteMgr>().getWheelData().wheelList;
+    std::stable_sort(wheels.begin(), wheels.end(), [](const RouletteMgr::Wheel& a, const RouletteMgr::Wheel& b) {
+        return a.cost.value > b.cost.value;
+    });
+    auto spacer = plat::ui::Layout::create();
+    spacer->setContentSize({kW - 40, 10});
+    list->pushBackCustomItem(spacer);
+    for (const auto& wheel : wheels) {
+        window->order_.push_back(wheel.index);
+        auto row = plat::ui::Layout::create();
+        row->setName("wheel_" + std::to_string(wheel.index));
+        row->setContentSize({kW - 40, kRowH});
+        lottery::putLabel(*row, nullptr, "lab_cost", std::to_string(wheel.cost.value), 24, look::kGold,
+                          {(kW - 40) / 2, 185});
+        const size_t rows = (wheel.wheelRewardList.size() + 4) / 5;
+        for (size_t i = 0; i < wheel.wheelRewardList.size(); ++i) {
+            const auto& r = wheel.wheelRewardList[i].reward;
+            auto icon = ccs::createItemLayer(r.key, r.value, true).layer;
+            if (!icon) continue;
+            icon->setScale(0.6f);
+            const size_t column = i % 5, line = i / 5;
+            icon->setPosition(56 + 78 * float(column) - 30, 13 + 70 * float(rows - 1 - line));
+            row->addChild(icon, 1);
+        }
+        auto div = plat::ui::ImageView::create("icon_div.png");
+        div->setContentSize({kW - 60, 4});
+        div->setPosition((kW - 40) / 2, 6);
+        row->addChild(div);
+        list->pushBackCustomItem(row);
+    }
+    list->doLayout();
+    return window;
 }
 
 // ---- SlotMachineController ----
@@ -110,6 +159,14 @@ void SlotMachineController::init() {
         widgets_.put(b.name, *button);
     }
     (void)kSlotHeader;
+    auto list = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                    i18nText("activity_reward_title"));
+    list->setName("btn_reward_list");
+    list->setButtonSize(200, 56);
+    list->setPosition(win.width / 2, top - 170);
+    list->onButtonClicked(plat::weakly(this, [](SlotMachineController& self, ButtonEvent&) { self.tapRewardList(); }));
+    addChild(list, 2);
+    widgets_.put("btn_reward_list", *list);
     auto& roulette = mgr<RouletteMgr>();
     listening_ += roulette.addEventListener([this](const RouletteMgr::SlotMachineBack&) { resultBack(); });
     listening_ += roulette.addEventListener([this](const RouletteMgr::WheelListChanged&) {
@@ -177,6 +234,10 @@ void SlotMachineController::tapEnter() {
     if (auto stack = gNavigationController()) stack->pushViewController(CircelRouletteController::create(), true);
 }
 
+void SlotMachineController::tapRewardList() {
+    functionCommon::addWidgetToCurWindow(SlotMachineRewardLayer::create(), functionCommon::PopupZ::kWindow);
+}
+
 void SlotMachineController::resultBack() {
     if (!reelBuilt()) {
         refreshView();
@@ -238,6 +299,9 @@ void SlotMachineController::onCleanup() {
 }
 
 namespace {
+const ScreenRegistration VARO_UNIQUE_NAME(rewards){"SlotMachineRewardLayer", ScreenKind::Window,
+                                                   [](const plat::Record&) { return SlotMachineRewardLayer::create(); },
+                                                   ScreenOptions().z(99).delay(2)};
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "SlotMachineController", ScreenKind::Screen, [](const plat::Record&) { return SlotMachineController::create(); },
     ScreenOptions().delay(2)};

@@ -11,6 +11,7 @@
 
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/models/activity/RouletteMgr.h"
+#include "app/views/lottery/RedPackWindows.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
@@ -35,6 +36,18 @@ private:
     int64_t threshold_ = 0;
 };
 
+// Every wheel with its rewards, the dearest draw first.
+class SlotMachineRewardLayer : public RedPackWindow {
+public:
+    static std::shared_ptr<SlotMachineRewardLayer> create();
+    // The wheels in the order shown.
+    const std::vector<int64_t>& order() const { return order_; }
+
+private:
+    SlotMachineRewardLayer() = default;
+    std::vector<int64_t> order_;
+};
+
 class SlotMachineController : public SimpleControllerBase {
 public:
     static std::shared_ptr<SlotMachineController> create();
@@ -47,6 +60,7 @@ public:
     size_t stepsOfLastSpin() const { return lastSteps_; }
     void tapSpin();
     void tapEnter();
+    void tapRewardList();
 
 protected:
     void onCleanup() override;
