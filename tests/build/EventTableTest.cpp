@@ -96,10 +96,6 @@ const std::vector<Exception> kExceptions = {
     {"WorldMapMgr::ThroneGetinfoSuccess", Lacks::listener, "MapFixture"},
     {"ViewEvents::CustomAvatarSuccess", Lacks::listener, "ProfileScreensTest"},
     {"ViewEvents::TechUnlock", Lacks::listener, "StoreHouseTest"},
-    {"RouletteMgr::CircleRouletteBack", Lacks::listener, "RouletteMgrTest; the circle roulette is not built"},
-    {"RouletteMgr::SlotMachineBack", Lacks::listener, "RouletteMgrTest; the slot machine is not built"},
-    {"RouletteMgr::WheelListChanged", Lacks::listener, "RouletteMgrTest; the slot machine is not built"},
-    {"RouletteMgr::WheelRefused", Lacks::listener, "RouletteMgrTest; the slot machine is not built"},
     // ---- sent only by tests: the screen that sends it is not built ----
     {"ViewEvents::ActivitySetItemRefresh", Lacks::sender, "EventScreensTest"},
     {"ViewEvents::CrossServiceSuccess", Lacks::sender, "MiniChatViewTest; the server move is not built"},

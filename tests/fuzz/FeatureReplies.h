@@ -14,6 +14,8 @@
 #include "FuzzSupport.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/activity/RouletteMgr.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/battle/ArmyMgr.h"
@@ -48,6 +50,9 @@ inline const std::vector<Feature>& features() {
         {"titans", {gc::CMD_TITAN_MODULE}, [] { mgr<varo::TaiTanMgr>(); }},
         {"equipment", {gc::CMD_EQUIP_CARD}, [] { mgr<varo::EquipCardMgr>(); }},
         {"campaign", {gc::CMD_GAME_ZONEBATTLE}, [] { mgr<varo::PVEMgr>(); }},
+        {"lottery",
+         {gc::CMD_ROULETTE_MODULE, gc::CMD_BLESSING_GIFTS_MODULE, gc::CMD_RANK_MODULE},
+         [] { mgr<varo::RouletteMgr>(), mgr<varo::TurnTableMgr>(); }},
     };
     return all;
 }

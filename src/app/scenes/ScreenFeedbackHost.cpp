@@ -4,6 +4,7 @@
 #include "app/kit/overlays/BottomPopControl.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/views/hero/HeroTip.h"
+#include "app/views/lottery/CircelRouletteController.h"
 #include "app/widgets/Sounds.h"
 
 namespace varo {
@@ -22,7 +23,7 @@ public:
         return ScreenRegistry::global().open(name, args);
     }
     // No roulette spins in this client yet.
-    bool isCircleRouletteRunning() const override { return false; }
+    bool isCircleRouletteRunning() const override { return CircelRouletteController::isCircleRuning; }
     void showHeroPieceTip(int64_t pieceId) override { HeroTipController::showTip(pieceId); }
 };
 

@@ -120,7 +120,7 @@ std::optional<Route> routeOf(const Entry& e, bool inAlliance) {
     // row opens the M-VIP screen itself (openMvipScreen).
     if (e.actType == solo::Mvip) return Route{VARO_SCREEN("ActivityMvipController")};
     if (e.actType == solo::Intrusion) return Route{VARO_SCREEN("CountryIntrusionController")};
-    if (e.actType == solo::LuckyLottery) return Route{VARO_SCREEN("LuckyLotteryController")};
+    if (e.actType == solo::LuckyLottery) return Route{VARO_SCREEN("ActivityCircelRouletteController")};
     return std::nullopt;
 }
 

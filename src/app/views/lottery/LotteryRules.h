@@ -4,9 +4,17 @@
 // length bring the highlight or the reel there.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace varo::lottery {
+
+// The random numbers of the spins' extra turns: a whole number from `low`
+// to `high`, both included. Tests put their own source in place.
+using DrawSource = std::function<int64_t(int64_t low, int64_t high)>;
+int64_t draw(int64_t low, int64_t high);
+// Replaces the source (an empty one brings the program's own back).
+void setDrawSource(DrawSource source);
 
 // ---- the roulette ----
 // A phase of the roulette's spin: its step time and its number of steps.
@@ -28,5 +36,55 @@ int64_t rouletteStopPosition(int64_t index, int64_t cells);
 int64_t nextRoulettePosition(int64_t position, int64_t cells);
 // A highlight position out of 1..cells becomes 1.
 int64_t clampRoulettePosition(int64_t position, int64_t cells);
+
+// ---- the slot machine's reel ----
+inline constexpr double kReelStep = 0.15;
+inline constexpr int kReelSlowSteps = 7;
+// A reel needs three wheels: its landing line is the third row from the bottom.
+inline constexpr size_t kReelFewestWheels = 3;
+struct ReelPlan {
+    int64_t lack = 0;           // the rows that make a + 7 a whole number of turns
+    int64_t distance = 0;       // from the landing row to the goal, a full turn when they are one
+    std::vector<double> steps;  // the time of each row's step
+};
+// The landing position sits two rows above the bottom position.
+int64_t reelLanding(int64_t bottom, int64_t wheels);
+// `a` constant steps first (6 to 10), then lack and distance at the same
+// speed, then the 7 slow ones.
+ReelPlan reelPlan(int64_t wheels, int64_t landing, int64_t goal, int64_t a);
+// The wheel price from which a landing plays its sound: the element at
+// floor(0.7 N) (counted from 1) of the prices sorted up; 0 without one.
+int64_t reelSoundThreshold(std::vector<int64_t> costs);
+
+// ---- the circle roulette ----
+inline constexpr int64_t kCirclePlaces = 10;
+inline constexpr double kCircleTurnSeconds = 6;
+inline constexpr float kCirclePlaceDegrees = 36;
+// The places the circle turns clockwise for the goal to stop under the
+// pointer, with `m` (10 to 20) extra places: 20 to 39.
+int64_t circleTurnPlaces(int64_t pointer, int64_t goal, int64_t m);
+// Take-all asks first when it costs more than the draws of what is left.
+bool takeAllAsksFirst(int64_t allCost, int64_t unwon, int64_t cost);
+
+// ---- the lucky-draw turntable ----
+// The steps of a turn from `now` to `target` with `m` (10 to 20): the
+// offset round to the target plus 20 (30 when m is 20) whole-turn steps.
+int64_t turntableSteps(int64_t now, int64_t target, int64_t m);
+// The price of n draws: n coins' worth while the coins held pay it, else n
+// draws' worth of diamonds.
+struct DrawPrice {
+    bool coins = false;
+    int64_t price = 0;
+};
+DrawPrice turntablePrice(int64_t draws, int64_t coinsHeld, int64_t oneCoin, int64_t oneGold);
+// The prize of the draw whose number is a multiple of ten, counted from 1
+// in draw order; 0 when the request held none.
+int64_t turntableMarkedPrize(int64_t prizes, int64_t times);
+// The draws left to the next double reward: its text key and count.
+struct DoubleLine {
+    const char* key;
+    int64_t count;
+};
+DoubleLine turntableDoubleLine(int64_t count);
 
 }  // namespace varo::lottery

@@ -25,7 +25,7 @@
 namespace varo {
 
 namespace {
-constexpr float kWidth = 560, kHeight = 640, kRow = 110;
+constexpr float kVoucherWidth = 560, kVoucherHeight = 640, kVoucherRow = 110;
 
 std::string diamondsText(double value) { return std::to_string(static_cast<int64_t>(std::floor(value))); }
 }  // namespace
@@ -45,34 +45,34 @@ void RechargeVoucherLayer::build() {
     setContentSize(plat::Director::shared().getWinSize());
     auto body = plat::ui::Layout::create();
     body->setName("img_bg");
-    body->setContentSize({kWidth, kHeight});
+    body->setContentSize({kVoucherWidth, kVoucherHeight});
     body->setTouchEnabled(true);
-    auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight});
-    bg->setPosition(kWidth / 2, kHeight / 2);
+    auto bg = WindowParts::stretched("#common_bk_1.png", {kVoucherWidth, kVoucherHeight});
+    bg->setPosition(kVoucherWidth / 2, kVoucherHeight / 2);
     body->addChild(bg, 0);
     auto title = ccs::newLabel("", 30, look::kGold);
     title->setName("lab_title");
-    title->setPosition(kWidth / 2, kHeight - 35);
+    title->setPosition(kVoucherWidth / 2, kVoucherHeight - 35);
     body->addChild(title, 2);
     auto close = UIPushButton::create("#btn_gold_close1.png");
     close->setName("btn_close");
     close->setButtonSize(60, 60);
-    close->setPosition(kWidth - 30, kHeight - 30);
+    close->setPosition(kVoucherWidth - 30, kVoucherHeight - 30);
     close->onButtonClicked(plat::weakly(this, [](RechargeVoucherLayer& self, ButtonEvent&) { self.closeWindow(); }));
     body->addChild(close, 3);
     const int64_t diamonds = row_ ? row_->toAmount + row_->scalesAmount : 0;
     auto first = WindowParts::label(i18nText("Voucher_first"), 20, plat::colors::White, plat::TextHAlignment::Center,
-                                    {kWidth - 60, 0});
+                                    {kVoucherWidth - 60, 0});
     first->setName("lab_first");
-    first->setPosition(kWidth / 2, kHeight - 85);
+    first->setPosition(kVoucherWidth / 2, kVoucherHeight - 85);
     body->addChild(first, 2);
     auto price = ccs::newLabel(i18nText("Voucher_lab_price", {{"price", diamonds}}), 24, look::kGold);
     price->setName("lab_fnt");
-    price->setPosition(kWidth / 2, 150);
+    price->setPosition(kVoucherWidth / 2, 150);
     body->addChild(price, 2);
     auto extra = ccs::newLabel("", 22, plat::Color{120, 230, 90});
     extra->setName("lab_fnt_0");
-    extra->setPosition(kWidth / 2, 118);
+    extra->setPosition(kVoucherWidth / 2, 118);
     extra->setVisible(false);
     extra_ = extra.get();
     body->addChild(extra, 2);
@@ -80,11 +80,11 @@ void RechargeVoucherLayer::build() {
         WindowParts::button("#btn_pay2.png", "#btn_pay2.png", "#btn_pay2.png", row_ ? row_->priceStr : std::string());
     buyButton->setName("btn_recharge");
     buyButton->setButtonSize(200, 60);
-    buyButton->setPosition(kWidth / 2, 55);
+    buyButton->setPosition(kVoucherWidth / 2, 55);
     buyButton->onButtonClicked(plat::weakly(this, [](RechargeVoucherLayer& self, ButtonEvent&) { self.buy(); }));
     body->addChild(buyButton, 3);
 
-    auto list = plat::ui::ListView::create({kWidth - 40, kHeight - 300});
+    auto list = plat::ui::ListView::create({kVoucherWidth - 40, kVoucherHeight - 300});
     list->setName("panel_view");
     list->setPosition(20, 185);
     list_ = list.get();
@@ -107,21 +107,21 @@ void RechargeVoucherLayer::fillRows() {
     for (const auto& choice : choices_) {
         auto cell = plat::ui::Layout::create();
         cell->setName("RechargeVoucherCell");
-        cell->setContentSize({kWidth - 40, kRow});
+        cell->setContentSize({kVoucherWidth - 40, kVoucherRow});
         if (auto icon = ccs::createItemLayer(choice.kind, 0).layer) {
             icon->setScale(0.7f);
-            icon->setPosition(60, kRow / 2);
+            icon->setPosition(60, kVoucherRow / 2);
             cell->addChild(icon, 1);
         }
         auto name = ccs::newLabel(DescriptionLT::GetName(choice.kind), 22, plat::colors::White);
         name->setName("lab_name");
         name->setAnchorPoint({0, 0.5f});
-        name->setPosition(120, kRow - 25);
+        name->setPosition(120, kVoucherRow - 25);
         cell->addChild(name, 2);
         auto count = ccs::newLabel(i18nText("Voucher_number", {{"num", choice.count}}), 18, plat::colors::White);
         count->setName("lab_number");
         count->setAnchorPoint({0, 0.5f});
-        count->setPosition(120, kRow / 2);
+        count->setPosition(120, kVoucherRow / 2);
         cell->addChild(count, 2);
         auto get =
             ccs::newLabel(i18nText("Voucher_get", {{"num", diamondsText(choice.extraDiamonds)}}), 18, look::kGold);
@@ -133,14 +133,14 @@ void RechargeVoucherLayer::fillRows() {
         auto time = ccs::newLabel("", 18, plat::colors::White);
         time->setName("lab_time");
         time->setAnchorPoint({1, 0.5f});
-        time->setPosition(kWidth - 120, kRow / 2);
+        time->setPosition(kVoucherWidth - 120, kVoucherRow / 2);
         time->setVisible(false);
         times_.push_back(time.get());
         cell->addChild(time, 2);
         auto check = plat::ui::Layout::create();
         check->setName("img_check");
         check->setContentSize({50, 50});
-        check->setPosition(kWidth - 110, kRow / 2 - 25);
+        check->setPosition(kVoucherWidth - 110, kVoucherRow / 2 - 25);
         check->setTouchEnabled(true);
         check->setVisible(choice.count > 0);
         const int64_t kind = choice.kind;

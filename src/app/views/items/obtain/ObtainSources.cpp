@@ -8,6 +8,7 @@
 #include "app/logic/ItemShop.h"
 #include "app/logic/ItemsRules.h"
 #include "app/models/activity/RouletteMgr.h"
+#include "app/models/activity/TurnTableMgr.h"
 
 namespace varo::obtain {
 
@@ -27,7 +28,9 @@ Facts factsFor(int64_t itemID) {
     f.goblinOpen = items::shopOpen(kGoblinShop);
     f.goblinGives = gives(items::loadedGoods(kGoblinShop, 0), itemID);
     f.zones = PVELT::getChapterIDZoneIDByDropItemID(itemID);
-    // The turntable holds no draw list yet: that source stays disabled.
+    const auto& turntable = mgr<TurnTableMgr>();
+    f.turntableRemain = double(turntable.getTableRemainTime());
+    f.turntableGives = turntable.gives(itemID);
     const auto& roulette = mgr<RouletteMgr>();
     f.rouletteGives = roulette.rouletteGives(itemID);
     f.slotDataBack = roulette.isWheelDataBack();

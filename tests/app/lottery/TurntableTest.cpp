@@ -1,0 +1,194 @@
+// The lucky-draw turntable: its plan (the turn's steps, the price of n
+// draws, the marked prize, the double-reward line); the manager over the
+// demo account (a field a reply lacks keeps its value, an empty prize
+// result keeps the last one, a refused reply is announced and changes
+// nothing, the refresh countdown asks for the data when it ends, records
+// reversed); the screen's redraw of changed cells only; and the journey:
+// the turntable, ten draws, the result window, the records.
+#include <gtest/gtest.h>
+
+#include "app/Mgr.h"
+#include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/ScreenFeedback.h"
+#include "app/models/activity/TurnTableMgr.h"
+#include "app/scenes/ScreenFeedbackHost.h"
+#include "app/support/MainSceneJourney.h"
+#include "app/support/OpenScreen.h"
+#include "app/support/ScreenFixture.h"
+#include "app/util/I18n.h"
+#include "app/views/lottery/ActivityCircelRouletteController.h"
+#include "app/views/lottery/CircelRouletteController.h"
+#include "app/views/lottery/LotteryRules.h"
+#include "platform/engine/Director.h"
+
+namespace {
+
+using plat::Record;
+using varo::TurnTableMgr;
+namespace gc = varo::globalcmd;
+namespace lottery = varo::lottery;
+using testutil::firstOf;
+
+TEST(TurntablePlan, StepsPricesTheMarkedPrizeAndTheDoubleLine) {
+    struct Steps {
+        int64_t now, target, m, steps;
+    } steps[] = {{3, 7, 10, 26}, {3, 7, 20, 36}, {3, 3, 15, 20}, {3, 3, 20, 30}, {1, 10, 12, 21}};
+    for (const auto& s : steps)
+        EXPECT_EQ(lottery::turntableSteps(s.now, s.target, s.m), s.steps) << s.now << ">" << s.target;
+
+    // 5 coins at 1 a draw: one draw by coins, ten by 10 x 30 diamonds.
+    struct Price {
+        int64_t draws, coins, oneCoin, oneGold;
+        bool byCoins;
+        int64_t price;
+    } prices[] = {{1, 5, 1, 30, true, 1},
+                  {10, 5, 1, 30, false, 300},
+                  {10, 10, 1, 30, true, 10},
+                  // A draw worth 3 coins is checked against 3, not 1: 2 coins do not pay it.
+                  {1, 2, 3, 30, false, 30},
+                  {1, 3, 3, 30, true, 3}};
+    for (const auto& p : prices) {
+        const auto got = lottery::turntablePrice(p.draws, p.coins, p.oneCoin, p.oneGold);
+        EXPECT_EQ(got.coins, p.byCoins) << p.draws << " draws, " << p.coins << " coins";
+        EXPECT_EQ(got.price, p.price);
+    }
+    struct Marked {
+        int64_t prizes, times, marked;
+    } marks[] = {{10, 20, 10}, {10, 13, 7}, {10, 25, 5}, {1, 10, 1}, {1, 11, 0}};
+    for (const auto& m : marks) EXPECT_EQ(lottery::turntableMarkedPrize(m.prizes, m.times), m.marked);
+    struct Line {
+        int64_t count;
+        std::string key;
+        int64_t left;
+    } lines[] = {{9, "turntable_time_double", 0},
+                 {10, "times_of_double_rewards", 9},
+                 {0, "times_of_double_rewards", 9},
+                 {7, "times_of_double_rewards", 2}};
+    for (const auto& l : lines) {
+        const auto got = lottery::turntableDoubleLine(l.count);
+        EXPECT_EQ(got.key, l.key) << l.count;
+        if (l.key != "turntable_time_double") {
+            EXPECT_EQ(got.count, l.left);
+        }
+    }
+}
+
+class TurntableScreens : public testutil::ScreenFixture {
+protected:
+    void SetUp() override {
+        testutil::useShippedTexts();
+        loadDemoCity();
+    }
+    void TearDown() override {
+        kit.scene().removeAllChildren();
+        varo::CircelRouletteController::isCircleRuning = false;
+    }
+    TurnTableMgr& turntable() { return varo::mgr<TurnTableMgr>(); }
+    size_t dataAsked() const { return receivedFor(gc::CMD_ROULETTE_MODULE, gc::CTS_REQUEST_LUCKY_DRAW).size(); }
+};
+
+TEST_F(TurntableScreens, TheManagerKeepsWhatARepliesLacksAndAnnouncesARefusal) {
+    turntable().ReqTurntableList();
+    ASSERT_TRUE(stepUntil([&] { return turntable().getTableRemainTime() > 0; }));
+    EXPECT_EQ(turntable().getTurnTableRewardList().size(), 10u);
+    EXPECT_EQ(turntable().getRefreshTime(), 3600);
+    EXPECT_TRUE(turntable().gives(42004));
+    turntable().takeReply(
+        TurnTableMgr::Answer::Draw,
+        {{"err", 0}, {"prizeResult", Record::array({{{"id", 2}, {"result", {{"key", 1}, {"value", 1}}}}})}});
+    turntable().takeReply(TurnTableMgr::Answer::Draw, {{"err", 0}, {"count", 12}, {"prizeResult", Record::array()}});
+    ASSERT_EQ(turntable().getTableResult().size(), 1u) << "an empty result keeps the last";
+    EXPECT_EQ(turntable().getTableResult()[0].id, 2);
+    EXPECT_EQ(turntable().getTurnTableData().OneCostGold, 30) << "a field the reply lacks keeps its value";
+    EXPECT_EQ(turntable().getTurnTableData().count, 12);
+
+    std::vector<int64_t> refused;
+    int changed = 0;
+    auto a = turntable().addEventListener([&](const TurnTableMgr::TurnTableRefused& e) { refused.push_back(e.err); });
+    auto b = turntable().addEventListener([&](const TurnTableMgr::TurnTableChanged&) { ++changed; });
+    turntable().takeReply(TurnTableMgr::Answer::Draw, {{"err", 1701}, {"count", 99}});
+    EXPECT_EQ(refused, std::vector<int64_t>{1701});
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(turntable().getTurnTableData().count, 12);
+
+    // A refresh countdown of 30 s asks for the data once when it ends.
+    turntable().takeReply(TurnTableMgr::Answer::Data, {{"err", 0}, {"refreshTime", 30}});
+    turntable().takeReply(TurnTableMgr::Answer::Data, {{"err", 0}, {"refreshTime", 0}});
+    EXPECT_EQ(turntable().getRefreshTime(), 30) << "0 leaves the countdown running";
+    const size_t asked = dataAsked();
+    kit.advance(31);
+    EXPECT_TRUE(waitForRequests(gc::CMD_ROULETTE_MODULE, gc::CTS_REQUEST_LUCKY_DRAW, asked + 1));
+
+    // Records A, B, C come back C, B, A.
+    auto rec = [](int64_t id) { return Record{{"playerID", id}, {"drawType", 1}}; };
+    turntable().getRecordListRsp({{"err", 0},
+                                  {"record", Record::array({rec(1), rec(2), rec(3)})},
+                                  {"recordAll", Record::array({rec(4), rec(5)})}});
+    ASSERT_TRUE(turntable().getRewardListPersonal());
+    EXPECT_EQ(turntable().getRewardListPersonal()->front().playerID, 3);
+    EXPECT_EQ(turntable().getRewardListAllPlayer()->front().playerID, 5);
+}
+
+TEST_F(TurntableScreens, ARefreshRedrawsOnlyTheChangedCellsAndARefusedDrawGivesTheButtonsBack) {
+    turntable().ReqTurntableList();
+    ASSERT_TRUE(stepUntil([&] { return turntable().getTableRemainTime() > 0; }));
+    auto screen = testutil::openAsTheStackDoes(kit, varo::ActivityCircelRouletteController::create());
+    EXPECT_EQ(screen->redrawnCells(), 10u);
+    ASSERT_TRUE(screen->canTouch());
+    screen->tapRefresh();
+    ASSERT_TRUE(stepUntil([&] { return screen->redrawnCells() == 2; })) << "cells 2 and 9";
+    screen->tapDraw(1);
+    EXPECT_FALSE(screen->canTouch());
+    EXPECT_TRUE(varo::CircelRouletteController::isCircleRuning);
+    turntable().takeReply(TurnTableMgr::Answer::Draw, {{"err", 1701}});
+    EXPECT_TRUE(screen->canTouch());
+    EXPECT_FALSE(varo::CircelRouletteController::isCircleRuning);
+}
+
+class TurntableJourney : public testutil::MainSceneJourney {};
+
+TEST_F(TurntableJourney, TenDrawsTurnToTheFirstPrizeAndShowTheResultThenTheRecords) {
+    lottery::setDrawSource([](int64_t low, int64_t) { return low; });
+    varo::Feedback::setHost(&varo::screenFeedbackHost());
+    enterMainScene();
+    closeTips();
+    ASSERT_TRUE(settleUntil([] { return varo::mgr<TurnTableMgr>().getTableRemainTime() > 0; }))
+        << "the main scene's first requests bring the turntable";
+    // The event hub's turntable row opens it by name, as here.
+    varo::ScreenRegistry::global().open(VARO_SCREEN("ActivityCircelRouletteController"), plat::Record::object());
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityCircelRouletteController"; }));
+    auto* turntable = top<varo::ActivityCircelRouletteController>();
+    EXPECT_EQ(turntable->widgets().get<plat::Label>("lab_double_reward_info")->getString(),
+              varo::i18nText("turntable_time_double"))
+        << "nine draws made";
+    tapNode(turntable->widgets().get("btn_lottery_ten"));
+    EXPECT_TRUE(varo::Feedback::isCircleRouletteRunning());
+    ASSERT_TRUE(settleUntil([&] { return turntable->turning(); }));
+    EXPECT_EQ(turntable->lastSteps(), 27) << "from cell 1 to 4";
+    auto* scene = plat::Director::shared().getRunningScene();
+    ASSERT_TRUE(settleUntil([&] { return firstOf<varo::ActivityCircleRouletteRewardLayer>(scene) != nullptr; }, 10));
+    EXPECT_EQ(turntable->nowIndex(), 4);
+    EXPECT_FALSE(varo::Feedback::isCircleRouletteRunning());
+    auto* result = firstOf<varo::ActivityCircleRouletteRewardLayer>(scene);
+    EXPECT_EQ(result->marked(), 1) << "ten prizes up to draw 19: the first is draw 10";
+    result->closeWindow();
+    settle(0.3);
+
+    tapNode(turntable->widgets().get("btn_record"));
+    ASSERT_TRUE(settleUntil([&] {
+        auto* records = firstOf<varo::ActivityCircleRouletteRecord>(scene);
+        return records && records->lines().size() == 2;
+    }));
+    auto* records = firstOf<varo::ActivityCircleRouletteRecord>(scene);
+    EXPECT_NE(records->lines().front().find("\u30101\u3011"), std::string::npos);
+    records->closeWindow();
+    settle(0.3);
+    back();
+    EXPECT_EQ(topScreen(), "");
+    varo::Feedback::setHost(nullptr);
+    lottery::setDrawSource({});
+}
+
+}  // namespace

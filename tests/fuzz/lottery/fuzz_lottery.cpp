@@ -1,0 +1,10 @@
+// The lottery: the roulette, wheel, red-pack and lucky-draw replies to the
+// roulette and turntable managers, a few an input.
+#include "FeatureReplies.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::setUpReplies(); }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::feedFeature("lottery", data, size);
+    return 0;
+}
