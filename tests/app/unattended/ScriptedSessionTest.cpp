@@ -19,10 +19,12 @@
 #include "app/Mgr.h"
 #include "app/command/Svrconn.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/scenes/MainLayer.h"
 #include "app/unattended/UnattendedPlay.h"
 #include "platform/engine/Director.h"
 
@@ -34,6 +36,8 @@ constexpr int64_t kBarracksSlot = 1003;
 constexpr int64_t kInstituteSlot = 1007;
 constexpr int64_t kAltarSlot = 1024;
 constexpr int64_t kExperienceBook = 97008;
+constexpr int64_t kFreeInnerSlot = 1012;
+constexpr int64_t kFarmSlot = 2001;
 
 // Reports the client sends that no server answers.
 const std::pair<int, int> kUnansweredByDesign[] = {
@@ -148,10 +152,15 @@ protected:
     }
     // The player's march to a monster, its replay, and the city again.
     std::vector<Step> marchToAMonster() {
-        auto closeWindows = [this] {
-            if (!windows().empty()) back();
+        // The world guide, shown on the first visit, closed by the back key
+        // once the clouds have gone.
+        auto guideClosed = [this] {
+            const auto shown = windows();
+            if (std::find(shown.begin(), shown.end(), "CloudLayer") != shown.end()) return false;
+            if (std::find(shown.begin(), shown.end(), "WorldIntroducedWindow") != shown.end()) back();
             return windows().empty();
         };
+        auto inTheCity = [this] { return !mainLayer().isWorldViewType() && windows().empty(); };
         auto replayed = [this, seen = std::make_shared<bool>(false)] {
             const auto shown = windows();
             *seen = *seen || std::find(shown.begin(), shown.end(), "BattleLayer") != shown.end();
@@ -159,11 +168,66 @@ protected:
         };
         return {
             {"the world", widget("img_btn_bg"), "", {}, "", {}, ""},
-            {"its guide closed", {}, "", {}, "", closeWindows, ""},
+            {"its guide closed", {}, "", {}, "", guideClosed, ""},
             {"the monster's tile", mapTile(102, 103), "", {}, "MonsterInfoLayer", {}, ""},
             {"attack", widget("btn_attack"), "MarchController", {}, "", {}, ""},
             {"march", widget("btn_march"), "", {}, "", replayed, ""},
-            {"the city", widget("img_btn_bg"), "", {}, "", closeWindows, ""},
+            {"the city", widget("img_btn_bg"), "", {}, "", inTheCity, ""},
+        };
+    }
+
+    // A building on a free slot finished free, and a farm upgraded with gold.
+    std::vector<Step> buildAndUpgrade() {
+        return {
+            {"a free slot inside the walls", cityBuilding(kFreeInnerSlot), "BuildingListController", {}, "", {}, ""},
+            {"build the one picked", widget("btn_build"), "", {}, "", {}, ""},
+            {"the queue row's free finish", widgetShowing("btn_state", "Free"), "", {}, "", {}, ""},
+            {"a farm", cityBuilding(kFarmSlot), "", {}, "", {}, ""},
+            {"the ring's upgrade",
+             ringButton("icon_pop_click_upgrade.png"),
+             "BuildingUpgradeController",
+             {},
+             "",
+             {},
+             ""},
+            {"upgrade now, with gold", widget("btn_immediately"), "", {}, "", {}, ""},
+        };
+    }
+    // A campaign zone, its replay and result, and back.
+    std::vector<Step> playTheCampaign() {
+        auto zone = [find = widgetShowing("BarrierCell", "Campaign 2-5")]() -> plat::Node* {
+            plat::Node* cell = find();
+            return cell ? testutil::namedIn(cell, "btn_barrier") : nullptr;
+        };
+        return {
+            {"the campaign button", widgetIn("btn_panel_1", "btn_bg"), "PVEMainController", {}, "", {}, ""},
+            {"chapter 2", widgetShowing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},
+            {"the zone 2-5", zone, "MarchController", {}, "", {}, ""},
+            {"march",
+             widget("btn_march"),
+             "BarrierController",
+             {},
+             "",
+             [] { return varo::mgr<varo::FightMgr>().isFightViewRunning(); },
+             ""},
+            {"its result", nullptr, "BarrierController", {}, "BattleResultWin", {}, ""},
+            {"close the result",
+             widget("btn_close"),
+             "BarrierController",
+             {},
+             "",
+             [this] { return windows().empty(); },
+             ""},
+            {"back", titleBar("btn_return"), "PVEMainController", {}, "", {}, ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    // The alliance's help asked of the player, all given.
+    std::vector<Step> helpTheAlliance() {
+        return {
+            {"the side help button", widget("AllianceHelpButton"), "AllianceHelpController", {}, "", {}, ""},
+            {"help all", widget("btn_right"), "AllianceHelpController", {}, "", {}, ""},
+            {"back", backKey(), "", {}, "", {}, ""},
         };
     }
 
@@ -177,6 +241,9 @@ protected:
         {"visit the alliance", &ScriptedSession::visitTheAlliance},
         {"chat", &ScriptedSession::chat},
         {"march to a monster", &ScriptedSession::marchToAMonster, true},
+        {"build and upgrade", &ScriptedSession::buildAndUpgrade, true},
+        {"play the campaign", &ScriptedSession::playTheCampaign, true},
+        {"help the alliance", &ScriptedSession::helpTheAlliance, true},
     };
 
     // What happens between two legs, drawn from the seeded schedule.
