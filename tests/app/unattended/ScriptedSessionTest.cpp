@@ -15,13 +15,15 @@
 #include <cstdlib>
 #include <iterator>
 #include <random>
+#include <set>
 
 #include "app/Mgr.h"
 #include "app/command/Svrconn.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/chat/ChatMgr.h"
-#include "app/models/general/BagMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/scenes/MainLayer.h"
@@ -83,7 +85,7 @@ protected:
             {"the ring's heroes", ringButton("avatar_10003.png"), "HeroController", {}, "", {}, ""},
             {"experience", widget("btn_exp_add"), "PropGetController", {}, "", {}, ""},
         };
-        if (mgr<varo::BagMgr>().GetCountByOID(kExperienceBook) > 1) {
+        if (mgr<varo::PlayerMgr>().GetGoodsCount(kExperienceBook) > 1) {
             steps.push_back({"a book", textShown("Use"), "PropGetController", {}, "BagItemWindow", {}, ""});
             steps.push_back({"use one", widget("btn_use"), "PropGetController", {}, "", {}, ""});
         }
@@ -260,12 +262,10 @@ protected:
         const testserver::Ledger books = server->ledger();
         std::vector<LedgerRow> rows;
         for (const auto& [id, count] : books.goods) {
-            // Gold, resources and the player's figures are the player's
-            // goods; the rest lies in the bag.
-            const int64_t player = mgr<varo::PlayerMgr>().GetGoodsCount(id);
-            const auto bag = static_cast<int64_t>(mgr<varo::BagMgr>().GetCountByOID(id));
-            if (player == 0 && bag == 0 && count != 0 && !ownsCategory(id)) continue;
-            rows.push_back({fmt::format("object {}", id), count, player != 0 ? player : bag});
+            if (keptByItsOwnModel(id)) continue;
+            // The goods: gold, resources, the player's figures and the bag's
+            // items, each counted by the item manager.
+            rows.push_back({fmt::format("object {}", id), count, mgr<varo::PlayerMgr>().GetGoodsCount(id)});
         }
         rows.push_back(
             {"mails", static_cast<int64_t>(books.mails), static_cast<int64_t>(mgr<varo::MailMgr>().storedMails())});
@@ -285,9 +285,16 @@ protected:
         rows.push_back({"commands unanswered" + which, unanswered, 0});
         return rows;
     }
-    // Objects the bag and the player's goods do not hold (heroes, troops,
-    // equipment, the city) are kept by their own models, not compared here.
-    static bool ownsCategory(int64_t) { return false; }
+    // The objects of the categories whose models keep them as records (the
+    // heroes, the city, equipment, technologies, troops, titans, tech cards)
+    // rather than as counts; the journeys read those.
+    static bool keptByItsOwnModel(int64_t id) {
+        using namespace varo::objectCateID;
+        static const std::set<int64_t> records = {
+            HERO,         CITY, EQUIPMENT, ARMY_TECH, FORTIFICATION_TECH, ECONOMY_TECH, MILITARY_TECH,
+            MANAGER_TECH, ARMY, TRAP_ARMY, TAITAN,    SCIENCE_CARD};
+        return records.count(varo::ItemLibClassify::GetCateIDOID(id)) > 0;
+    }
 
     static std::string printed(const std::vector<LedgerRow>& rows) {
         std::string out = fmt::format("{:<24}{:>12}{:>12}\n", "", "server", "client");
