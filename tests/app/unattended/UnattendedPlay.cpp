@@ -49,6 +49,14 @@ size_t liveHeapBytes() {
 #endif
 }
 
+bool underAddressSanitizer() {
+#if defined(UNATTENDED_UNDER_ASAN)
+    return true;
+#else
+    return false;
+#endif
+}
+
 UnattendedPlay::UnattendedPlay() {
     // What a screen without its art says is no fault of play; a command
     // sent while the connection is down is the drop's, which the client
