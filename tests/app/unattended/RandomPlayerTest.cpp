@@ -186,7 +186,7 @@ protected:
                     }
                 }
             }
-            breathe(0.4);
+            breathe(0.4, 0.1);
             if (auto lines = errors->take(); !lines.empty()) out.fault = "an error line: " + lines.front();
             // Every so often the player goes home: each screen must let it.
             if (out.fault.empty() && i % kHomeEvery == 0) out.fault = goHome();

@@ -88,7 +88,8 @@ void UnattendedPlay::playFromTheMainScene(int64_t language, plat::Record scenari
 
 void UnattendedPlay::breathe(double seconds, double step) {
     for (double t = 0; t < seconds; t += step) {
-        server->waitForAnswered(server->commandsSeen(), std::chrono::milliseconds(20));
+        // Returns at once when all is answered; a loaded machine may need longer.
+        server->waitForAnswered(server->commandsSeen(), std::chrono::milliseconds(200));
         center.waitForEvents(std::chrono::milliseconds(1));
         kit.advance(step);
     }
