@@ -28,6 +28,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/unattended/UnattendedPlay.h"
+#include "app/views/chests/TreasureBoxController.h"
 #include "platform/engine/Director.h"
 
 namespace {
@@ -233,6 +234,33 @@ protected:
         };
     }
 
+    // The mailbox from the bottom bar, and back.
+    std::vector<Step> readTheMail() {
+        return {
+            {"the bottom bar's mail button", widgetIn("btn_panel_4", "btn_bg"), "MailController", {}, "", {}, ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    // The ready chest of the second slot opened.
+    std::vector<Step> openAChest() {
+        auto readyChest = [this]() -> plat::Node* {
+            auto* boxes = top<varo::TreasureBoxController>();
+            return boxes && boxes->cells().size() > 1 ? boxes->cells()[1] : nullptr;
+        };
+        return {
+            {"the bottom bar's chest button",
+             widgetIn("btn_panel_5", "btn_bg"),
+             "TreasureBoxController",
+             {},
+             "",
+             {},
+             ""},
+            {"the ready chest", readyChest, "TreasureBoxController", {}, "", {}, ""},
+            {"open it", widget("btn_open"), "TreasureBoxController", {}, "", {}, ""},
+            {"back", backKey(), "", {}, "", {}, ""},
+        };
+    }
+
     // The legs in the order a round takes them; a feature's leg is a row.
     const std::vector<Leg> legs = {
         {"train troops", &ScriptedSession::trainTroops},
@@ -246,6 +274,8 @@ protected:
         {"build and upgrade", &ScriptedSession::buildAndUpgrade, true},
         {"play the campaign", &ScriptedSession::playTheCampaign, true},
         {"help the alliance", &ScriptedSession::helpTheAlliance, true},
+        {"read the mail", &ScriptedSession::readTheMail},
+        {"open a chest", &ScriptedSession::openAChest, true},
     };
 
     // What happens between two legs, drawn from the seeded schedule.
