@@ -58,10 +58,12 @@ bool underAddressSanitizer() {
 }
 
 UnattendedPlay::UnattendedPlay() {
-    // What a screen without its art says is no fault of play; a command
-    // sent while the connection is down is the drop's, which the client
-    // retries.
-    errors->expect(" is missing");
+    // What a screen says of art the tree does not ship (stand-ins are
+    // drawn) is no fault of play.
+    for (const char* art : {"TextureCache: image ", "Sprite: sprite frame ", "SpriteFrameCache: sheet ",
+                            "Armature: file ", "ParticleSystem: definition ", "BitmapFont: font file ",
+                            "render: bitmap font ", "render: the page of bitmap font "})
+        errors->expect(art);
     // A screen asked for that is not built yet (`client --list-screens
     // --missing` lists it) is its feature's to build, not a fault of play.
     for (const auto& ask : varo::screenask::declaredAsks())
