@@ -362,6 +362,17 @@ void MainLayer::setMainCityBtnVisible(bool city) {
     sideButtonsCity_ = city;
     if (btnManager_) btnManager_->setVisibleType(city ? MainLayerBtnManager::CITY : MainLayerBtnManager::WORLD);
     if (header_) header_->setRightBtnVisible(!city);
+    // Under a screen (a leaving screen zooms the city back) the side panels
+    // stay hidden and show as asked once the stack empties: restored as they
+    // were at the push, they would stay hidden on the city after a build.
+    if (!btnManager_) return;
+    for (auto& [bar, shown] : coveredBars_) {
+        auto node = bar.lock();
+        if (node && (node.get() == btnManager_->leftBottomPanel() || node.get() == btnManager_->rightTopPanel())) {
+            shown = city;
+            node->setVisible(false);
+        }
+    }
 }
 
 // ---- weather ----

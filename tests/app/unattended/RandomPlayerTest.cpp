@@ -12,11 +12,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 
 #include <sys/wait.h>
@@ -53,12 +56,85 @@ const std::vector<std::string> kHostileTexts = {
 // screens, more check the way back less often.
 constexpr int kHomeEvery = 60;
 
+const char* languageCode(int64_t language) {
+    switch (language) {
+        case LanguageType::ARABIC:
+            return "ar";
+        case LanguageType::CHINESE:
+            return "zh";
+        case LanguageType::RUSSIAN:
+            return "ru";
+        default:
+            return "en";
+    }
+}
+
 // A fault planted for the player to find (only its own tests plant).
 enum class Plant { None, Crash, NoWayBack };
 
 struct Outcome {
     std::string fault;               // empty: none found
     std::vector<std::string> trail;  // the actions taken, in order
+};
+
+// The last actions, where a handler of a crash's signal can write them out
+// (no allocation there): a crash prints the seed and the actions that led to
+// it, as a failure does. AddressSanitizer handles the faults itself and ends
+// with an abort, which the handler hears.
+class CrashTrail {
+public:
+    CrashTrail(uint64_t seed, const char* language) {
+        std::snprintf(crashTrailHeader, sizeof crashTrailHeader,
+                      "\nthe random player (%s, seed %llu) crashed; its last actions:\n", language,
+                      static_cast<unsigned long long>(seed));
+        std::snprintf(crashTrailFooter, sizeof crashTrailFooter, "again: VARO_RANDOM_SEED=%llu\n",
+                      static_cast<unsigned long long>(seed));
+        crashTrailCount = 0;
+        struct sigaction action {};
+        action.sa_handler = &CrashTrail::onSignal;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < kSignals.size(); ++i)
+            if (kSignals[i] == SIGABRT || !unattended::underAddressSanitizer())
+                installed_[i] = sigaction(kSignals[i], &action, &before_[i]) == 0;
+    }
+    ~CrashTrail() {
+        for (size_t i = 0; i < kSignals.size(); ++i)
+            if (installed_[i]) sigaction(kSignals[i], &before_[i], nullptr);
+    }
+    CrashTrail(const CrashTrail&) = delete;
+    CrashTrail& operator=(const CrashTrail&) = delete;
+
+    void add(const std::string& line) {
+        char* slot = crashTrailLines[crashTrailCount % kCrashTrailLines];
+        std::snprintf(slot, kCrashTrailWidth, "  %s\n", line.c_str());
+        ++crashTrailCount;
+    }
+
+private:
+    static constexpr size_t kCrashTrailLines = 40;
+    static constexpr size_t kCrashTrailWidth = 240;
+    static constexpr std::array<int, 5> kSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+    static inline char crashTrailHeader[160];
+    static inline char crashTrailFooter[80];
+    static inline char crashTrailLines[kCrashTrailLines][kCrashTrailWidth];
+    static inline size_t crashTrailCount = 0;
+
+    static void say(const char* text) {
+        size_t n = 0;
+        while (text[n]) ++n;
+        [[maybe_unused]] const ssize_t written = ::write(2, text, n);
+    }
+    static void onSignal(int sig) {
+        say(crashTrailHeader);
+        const size_t from = crashTrailCount > kCrashTrailLines ? crashTrailCount - kCrashTrailLines : 0;
+        for (size_t i = from; i < crashTrailCount; ++i) say(crashTrailLines[i % kCrashTrailLines]);
+        say(crashTrailFooter);
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    }
+
+    std::array<struct sigaction, 5> before_{};
+    std::array<bool, 5> installed_{};
 };
 
 class RandomPlay : public unattended::UnattendedPlay {
@@ -75,8 +151,10 @@ protected:
         std::ofstream trailFile;
         if (const std::string path = envText("VARO_RANDOM_TRAIL", ""); !path.empty()) trailFile.open(path);
         std::mt19937_64 rng(seed);
+        CrashTrail crashTrail(seed, languageCode(language));
         auto note = [&](std::string line) {
             if (trailFile.is_open()) trailFile << line << std::endl;
+            crashTrail.add(line);
             out.trail.push_back(std::move(line));
         };
         for (int i = 1; i <= actions && out.fault.empty(); ++i) {
@@ -108,7 +186,7 @@ protected:
                     }
                 }
             }
-            breathe(0.4);
+            breathe(0.4, 0.1);
             if (auto lines = errors->take(); !lines.empty()) out.fault = "an error line: " + lines.front();
             // Every so often the player goes home: each screen must let it.
             if (out.fault.empty() && i % kHomeEvery == 0) out.fault = goHome();
@@ -228,10 +306,15 @@ class RandomPlayerPlanted : public RandomPlay {};
 constexpr uint64_t kPlantedSeed = 4242;
 constexpr int kPlantedTaps = 1500;
 
-TEST_F(RandomPlayerPlanted, FindsAScreenWithNoWayBackAndItsSeedRepeatsIt) {
+TEST_F(RandomPlayerPlanted, FindsAScreenWithNoWayBackAndPrintsItsSeed) {
     const Outcome first = run(LanguageType::ENGLISH, kPlantedSeed, kPlantedTaps, Plant::NoWayBack);
-    std::cout << report(first, kPlantedSeed, "en") << "\n";
+    const std::string said = report(first, kPlantedSeed, "en");
+    std::cout << said << "\n";
+    EXPECT_NE(first.fault.find("no back key leaves"), std::string::npos) << first.fault;
     EXPECT_NE(first.fault.find("PlantedTrap"), std::string::npos) << first.fault;
+    EXPECT_NE(said.find(fmt::format("again: VARO_RANDOM_SEED={}", kPlantedSeed)), std::string::npos) << said;
+    ASSERT_FALSE(first.trail.empty());
+    EXPECT_NE(said.find(first.trail.back()), std::string::npos) << said;
 }
 
 // Run by the test below in a process of its own, which the planted crash ends.
@@ -248,6 +331,8 @@ TEST(RandomPlayerCrash, FindsAPlantedCrashOnADeepScreenAndItsSeedRepeatsIt) {
         const pid_t pid = fork();
         if (pid == 0) {
             setenv("VARO_RANDOM_TRAIL", trail.c_str(), 1);
+            // What the child prints as it crashes, for the check below.
+            if (FILE* said = std::freopen((trail + ".err").c_str(), "w", stderr)) (void)said;
             const char* self = "/proc/self/exe";
             execl(self, self, "--gtest_also_run_disabled_tests", "--gtest_brief=1",
                   "--gtest_filter=RandomPlayerPlanted.DISABLED_CrashingChild", static_cast<char*>(nullptr));
@@ -274,10 +359,19 @@ TEST(RandomPlayerCrash, FindsAPlantedCrashOnADeepScreenAndItsSeedRepeatsIt) {
     for (size_t i = first.size() > 8 ? first.size() - 8 : 0; i < first.size(); ++i)
         std::cout << "  " << first[i] << "\n";
     EXPECT_NE(first.back().find("planted_crash"), std::string::npos) << first.back();
+    // The crash printed the seed and the planted button's tap last.
+    std::ifstream saidFile(firstTrail + ".err");
+    const std::string said((std::istreambuf_iterator<char>(saidFile)), std::istreambuf_iterator<char>());
+    const size_t crashed = said.find(fmt::format("the random player (en, seed {}) crashed", kPlantedSeed));
+    ASSERT_NE(crashed, std::string::npos) << said.substr(said.size() > 2000 ? said.size() - 2000 : 0);
+    EXPECT_NE(said.find("  " + first.back() + "\n", crashed), std::string::npos);
+    EXPECT_NE(said.find(fmt::format("again: VARO_RANDOM_SEED={}", kPlantedSeed), crashed), std::string::npos);
     runChild(secondTrail);
     EXPECT_EQ(lines(secondTrail), first);
-    std::filesystem::remove(firstTrail);
-    std::filesystem::remove(secondTrail);
+    for (const auto& path : {firstTrail, secondTrail}) {
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".err");
+    }
 }
 
 }  // namespace

@@ -15,15 +15,20 @@
 #include <cstdlib>
 #include <iterator>
 #include <random>
+#include <set>
 
 #include "app/Mgr.h"
 #include "app/command/Svrconn.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/chat/ChatMgr.h"
-#include "app/models/general/BagMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/scenes/MainLayer.h"
 #include "app/unattended/UnattendedPlay.h"
+#include "app/views/chests/TreasureBoxController.h"
 #include "platform/engine/Director.h"
 
 namespace {
@@ -34,6 +39,8 @@ constexpr int64_t kBarracksSlot = 1003;
 constexpr int64_t kInstituteSlot = 1007;
 constexpr int64_t kAltarSlot = 1024;
 constexpr int64_t kExperienceBook = 97008;
+constexpr int64_t kFreeInnerSlot = 1012;
+constexpr int64_t kFarmSlot = 2001;
 
 // Reports the client sends that no server answers.
 const std::pair<int, int> kUnansweredByDesign[] = {
@@ -79,7 +86,7 @@ protected:
             {"the ring's heroes", ringButton("avatar_10003.png"), "HeroController", {}, "", {}, ""},
             {"experience", widget("btn_exp_add"), "PropGetController", {}, "", {}, ""},
         };
-        if (mgr<varo::BagMgr>().GetCountByOID(kExperienceBook) > 1) {
+        if (mgr<varo::PlayerMgr>().GetGoodsCount(kExperienceBook) > 1) {
             steps.push_back({"a book", textShown("Use"), "PropGetController", {}, "BagItemWindow", {}, ""});
             steps.push_back({"use one", widget("btn_use"), "PropGetController", {}, "", {}, ""});
         }
@@ -148,10 +155,15 @@ protected:
     }
     // The player's march to a monster, its replay, and the city again.
     std::vector<Step> marchToAMonster() {
-        auto closeWindows = [this] {
-            if (!windows().empty()) back();
+        // The world guide, shown on the first visit, closed by the back key
+        // once the clouds have gone.
+        auto guideClosed = [this] {
+            const auto shown = windows();
+            if (std::find(shown.begin(), shown.end(), "CloudLayer") != shown.end()) return false;
+            if (std::find(shown.begin(), shown.end(), "WorldIntroducedWindow") != shown.end()) back();
             return windows().empty();
         };
+        auto inTheCity = [this] { return !mainLayer().isWorldViewType() && windows().empty(); };
         auto replayed = [this, seen = std::make_shared<bool>(false)] {
             const auto shown = windows();
             *seen = *seen || std::find(shown.begin(), shown.end(), "BattleLayer") != shown.end();
@@ -159,11 +171,93 @@ protected:
         };
         return {
             {"the world", widget("img_btn_bg"), "", {}, "", {}, ""},
-            {"its guide closed", {}, "", {}, "", closeWindows, ""},
+            {"its guide closed", {}, "", {}, "", guideClosed, ""},
             {"the monster's tile", mapTile(102, 103), "", {}, "MonsterInfoLayer", {}, ""},
             {"attack", widget("btn_attack"), "MarchController", {}, "", {}, ""},
             {"march", widget("btn_march"), "", {}, "", replayed, ""},
-            {"the city", widget("img_btn_bg"), "", {}, "", closeWindows, ""},
+            {"the city", widget("img_btn_bg"), "", {}, "", inTheCity, ""},
+        };
+    }
+
+    // A building on a free slot finished free, and a farm upgraded with gold.
+    std::vector<Step> buildAndUpgrade() {
+        return {
+            {"a free slot inside the walls", cityBuilding(kFreeInnerSlot), "BuildingListController", {}, "", {}, ""},
+            {"build the one picked", widget("btn_build"), "", {}, "", {}, ""},
+            {"the queue row's free finish", widgetShowing("btn_state", "Free"), "", {}, "", {}, ""},
+            {"a farm", cityBuilding(kFarmSlot), "", {}, "", {}, ""},
+            {"the ring's upgrade",
+             ringButton("icon_pop_click_upgrade.png"),
+             "BuildingUpgradeController",
+             {},
+             "",
+             {},
+             ""},
+            {"upgrade now, with gold", widget("btn_immediately"), "", {}, "", {}, ""},
+        };
+    }
+    // A campaign zone, its replay and result, and back.
+    std::vector<Step> playTheCampaign() {
+        auto zone = [find = widgetShowing("BarrierCell", "Campaign 2-5")]() -> plat::Node* {
+            plat::Node* cell = find();
+            return cell ? testutil::namedIn(cell, "btn_barrier") : nullptr;
+        };
+        return {
+            {"the campaign button", widgetIn("btn_panel_1", "btn_bg"), "PVEMainController", {}, "", {}, ""},
+            {"chapter 2", widgetShowing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},
+            {"the zone 2-5", zone, "MarchController", {}, "", {}, ""},
+            {"march",
+             widget("btn_march"),
+             "BarrierController",
+             {},
+             "",
+             [] { return varo::mgr<varo::FightMgr>().isFightViewRunning(); },
+             ""},
+            {"its result", nullptr, "BarrierController", {}, "BattleResultWin", {}, ""},
+            {"close the result",
+             widget("btn_close"),
+             "BarrierController",
+             {},
+             "",
+             [this] { return windows().empty(); },
+             ""},
+            {"back", titleBar("btn_return"), "PVEMainController", {}, "", {}, ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    // The alliance's help asked of the player, all given.
+    std::vector<Step> helpTheAlliance() {
+        return {
+            {"the side help button", widget("AllianceHelpButton"), "AllianceHelpController", {}, "", {}, ""},
+            {"help all", widget("btn_right"), "AllianceHelpController", {}, "", {}, ""},
+            {"back", backKey(), "", {}, "", {}, ""},
+        };
+    }
+
+    // The mailbox from the bottom bar, and back.
+    std::vector<Step> readTheMail() {
+        return {
+            {"the bottom bar's mail button", widgetIn("btn_panel_4", "btn_bg"), "MailController", {}, "", {}, ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    // The ready chest of the second slot opened.
+    std::vector<Step> openAChest() {
+        auto readyChest = [this]() -> plat::Node* {
+            auto* boxes = top<varo::TreasureBoxController>();
+            return boxes && boxes->cells().size() > 1 ? boxes->cells()[1] : nullptr;
+        };
+        return {
+            {"the bottom bar's chest button",
+             widgetIn("btn_panel_5", "btn_bg"),
+             "TreasureBoxController",
+             {},
+             "",
+             {},
+             ""},
+            {"the ready chest", readyChest, "TreasureBoxController", {}, "", {}, ""},
+            {"open it", widget("btn_open"), "TreasureBoxController", {}, "", {}, ""},
+            {"back", backKey(), "", {}, "", {}, ""},
         };
     }
 
@@ -177,6 +271,11 @@ protected:
         {"visit the alliance", &ScriptedSession::visitTheAlliance},
         {"chat", &ScriptedSession::chat},
         {"march to a monster", &ScriptedSession::marchToAMonster, true},
+        {"build and upgrade", &ScriptedSession::buildAndUpgrade, true},
+        {"play the campaign", &ScriptedSession::playTheCampaign, true},
+        {"help the alliance", &ScriptedSession::helpTheAlliance, true},
+        {"read the mail", &ScriptedSession::readTheMail},
+        {"open a chest", &ScriptedSession::openAChest, true},
     };
 
     // What happens between two legs, drawn from the seeded schedule.
@@ -193,12 +292,10 @@ protected:
         const testserver::Ledger books = server->ledger();
         std::vector<LedgerRow> rows;
         for (const auto& [id, count] : books.goods) {
-            // Gold, resources and the player's figures are the player's
-            // goods; the rest lies in the bag.
-            const int64_t player = mgr<varo::PlayerMgr>().GetGoodsCount(id);
-            const auto bag = static_cast<int64_t>(mgr<varo::BagMgr>().GetCountByOID(id));
-            if (player == 0 && bag == 0 && count != 0 && !ownsCategory(id)) continue;
-            rows.push_back({fmt::format("object {}", id), count, player != 0 ? player : bag});
+            if (keptByItsOwnModel(id)) continue;
+            // The goods: gold, resources, the player's figures and the bag's
+            // items, each counted by the item manager.
+            rows.push_back({fmt::format("object {}", id), count, mgr<varo::PlayerMgr>().GetGoodsCount(id)});
         }
         rows.push_back(
             {"mails", static_cast<int64_t>(books.mails), static_cast<int64_t>(mgr<varo::MailMgr>().storedMails())});
@@ -218,9 +315,16 @@ protected:
         rows.push_back({"commands unanswered" + which, unanswered, 0});
         return rows;
     }
-    // Objects the bag and the player's goods do not hold (heroes, troops,
-    // equipment, the city) are kept by their own models, not compared here.
-    static bool ownsCategory(int64_t) { return false; }
+    // The objects of the categories whose models keep them as records (the
+    // heroes, the city, equipment, technologies, troops, titans, tech cards)
+    // rather than as counts; the journeys read those.
+    static bool keptByItsOwnModel(int64_t id) {
+        using namespace varo::objectCateID;
+        static const std::set<int64_t> records = {
+            HERO,         CITY, EQUIPMENT, ARMY_TECH, FORTIFICATION_TECH, ECONOMY_TECH, MILITARY_TECH,
+            MANAGER_TECH, ARMY, TRAP_ARMY, TAITAN,    SCIENCE_CARD};
+        return records.count(varo::ItemLibClassify::GetCateIDOID(id)) > 0;
+    }
 
     static std::string printed(const std::vector<LedgerRow>& rows) {
         std::string out = fmt::format("{:<24}{:>12}{:>12}\n", "", "server", "client");

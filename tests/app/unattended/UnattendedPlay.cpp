@@ -49,11 +49,21 @@ size_t liveHeapBytes() {
 #endif
 }
 
+bool underAddressSanitizer() {
+#if defined(UNATTENDED_UNDER_ASAN)
+    return true;
+#else
+    return false;
+#endif
+}
+
 UnattendedPlay::UnattendedPlay() {
-    // What a screen without its art says is no fault of play; a command
-    // sent while the connection is down is the drop's, which the client
-    // retries.
-    errors->expect(" is missing");
+    // What a screen says of art the tree does not ship (stand-ins are
+    // drawn) is no fault of play.
+    for (const char* art : {"TextureCache: image ", "Sprite: sprite frame ", "SpriteFrameCache: sheet ",
+                            "Armature: file ", "ParticleSystem: definition ", "BitmapFont: font file ",
+                            "render: bitmap font ", "render: the page of bitmap font "})
+        errors->expect(art);
     // A screen asked for that is not built yet (`client --list-screens
     // --missing` lists it) is its feature's to build, not a fault of play.
     for (const auto& ask : varo::screenask::declaredAsks())
@@ -80,7 +90,8 @@ void UnattendedPlay::playFromTheMainScene(int64_t language, plat::Record scenari
 
 void UnattendedPlay::breathe(double seconds, double step) {
     for (double t = 0; t < seconds; t += step) {
-        server->waitForAnswered(server->commandsSeen(), std::chrono::milliseconds(20));
+        // Returns at once when all is answered; a loaded machine may need longer.
+        server->waitForAnswered(server->commandsSeen(), std::chrono::milliseconds(200));
         center.waitForEvents(std::chrono::milliseconds(1));
         kit.advance(step);
     }

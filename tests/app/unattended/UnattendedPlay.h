@@ -31,6 +31,8 @@ private:
 
 // The heap's live bytes (the sanitizer's count under AddressSanitizer).
 size_t liveHeapBytes();
+// Whether AddressSanitizer is on (it handles the faults' signals itself).
+bool underAddressSanitizer();
 
 class UnattendedPlay : public testutil::MainSceneJourney {
 protected:

@@ -145,6 +145,30 @@ TEST_F(MainLayerTest, AScreenCoversTheBarsAndTheEmptiedStackBringsThemBackAsThey
     EXPECT_FALSE(m.taskStrip()->isVisible());
 }
 
+// The side buttons hidden while the city zooms to a slot, then a screen
+// pushed over it; the leaving screen zooms the city back and shows them:
+// they stay hidden under the screen and stand on the city once it goes.
+TEST_F(MainLayerTest, SideButtonsShownUnderAScreenStandOnTheCityOnceItGoes) {
+    auto& m = main();
+    m.hideMainLayerBtn(false);
+    ASSERT_TRUE(m.initNavigationController(screenNamed("Barracks")));
+    m.hideMainLayerBtn(true);
+    EXPECT_FALSE(m.btnManager()->rightTopPanel()->isVisible()) << "not over the screen";
+    EXPECT_FALSE(m.btnManager()->leftBottomPanel()->isVisible());
+    m.popToRootScene();
+    kit.stepFrames(1);
+    EXPECT_TRUE(m.btnManager()->rightTopPanel()->isVisible());
+    EXPECT_TRUE(m.btnManager()->leftBottomPanel()->isVisible());
+
+    // And hidden under a screen, they stay hidden once it goes.
+    ASSERT_TRUE(m.initNavigationController(screenNamed("Barracks")));
+    m.hideMainLayerBtn(false);
+    m.popToRootScene();
+    kit.stepFrames(1);
+    EXPECT_FALSE(m.btnManager()->rightTopPanel()->isVisible());
+    EXPECT_FALSE(m.btnManager()->leftBottomPanel()->isVisible());
+}
+
 TEST_F(MainLayerTest, TheRightColumnStartsBelowTheResourceBar) {
     auto& m = main();
     const plat::Rect bar = m.resourceBar()->getBoundingBox();
