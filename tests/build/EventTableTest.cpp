@@ -80,7 +80,6 @@ const std::vector<Exception> kExceptions = {
     {"TaskMgr::LimitChallengeRemoveView", Lacks::listener, "no limit-challenge screen yet"},
     {"TaskMgr::LimitChallengeStartBack", Lacks::listener, "no limit-challenge screen yet"},
     {"TaskMgr::UpdateAllianceActivity", Lacks::listener, "no alliance activeness screen yet"},
-    {"ActivityMgr::TotalRechargeRefresh", Lacks::listener, "no total-recharge screen yet"},
     {"WorldMapMgr::ThroneTitleRefresh", Lacks::listener, "no throne title screen yet"},
     {"WorldMapMgr::UpdateBossPoint", Lacks::listener, "no world boss screen yet"},
     // ---- heard only by tests: no screen hears it yet ----

@@ -14,6 +14,7 @@
 #include "FuzzSupport.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/activity/NewhandActMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/battle/ArmyMgr.h"
@@ -48,6 +49,7 @@ inline const std::vector<Feature>& features() {
         {"titans", {gc::CMD_TITAN_MODULE}, [] { mgr<varo::TaiTanMgr>(); }},
         {"equipment", {gc::CMD_EQUIP_CARD}, [] { mgr<varo::EquipCardMgr>(); }},
         {"campaign", {gc::CMD_GAME_ZONEBATTLE}, [] { mgr<varo::PVEMgr>(); }},
+        {"activity", {gc::CMD_EVENT_MODULE}, [] { mgr<varo::NewhandActMgr>(); }},
     };
     return all;
 }

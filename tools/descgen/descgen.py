@@ -28,7 +28,8 @@ Which object ids get a row (the ids that the data tables define):
      the troop kinds 270 to 276 (what a troop is strong or weak against) and
      the troops' special skills 3011 to 3014 (their ExProperty keys).
 
-The event titles (EVENT_TITLES: 150 to 159, 165 and 212) are named constants too.
+The event titles (EVENT_TITLES: 150 to 159, 165 and 212) and the newcomer titles
+(NEWCOMER_TITLES: 179 to 184) are named constants too.
 Not named here: the other events and activities. Their ids (L_OperateEvent 101 up,
 L_NewEvent and L_LimitChallenge both 6000 up, the activity ids 11 and 21)
 meet the VIP privileges 100 to 104 and each other in the one id space, so one
@@ -239,7 +240,7 @@ class Defined:
         ids |= set(self.rows) | set(self.shop_rows) | self.used
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
         ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS)
-        ids |= set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES)
+        ids |= set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES) | set(vocab.NEWCOMER_TITLES)
         ids |= {int(s["index"]) for s in self.shops}
         ids |= {int(s["buffID"]) for s in self.shops if is_whole(s.get("buffID")) and s["buffID"] != ALWAYS_OPEN_SHOP_KEY}
         return sorted(ids)
@@ -377,6 +378,9 @@ class Composer:
             return vocab.ALLIANCE_POSTS[oid], vocab.DESC["post"], oid
         if oid in vocab.EVENT_TITLES:
             return vocab.EVENT_TITLES[oid], None, oid
+        if oid in vocab.NEWCOMER_TITLES:
+            name, desc = vocab.NEWCOMER_TITLES[oid]
+            return name, desc, oid
         if oid in vocab.TROOP_KINDS:
             name = vocab.TROOP_KINDS[oid]
             return name, fill(vocab.DESC["troop_kind"], name=name), oid

@@ -2,7 +2,7 @@
 // gathering contest with four point tiers, the total recharge, a Legion
 // contest): the side bar's events button, the events list, the contest with
 // its point rewards, back on the list, and the total recharge, whose tiers
-// are claimed on its own screen.
+// lead to the purchase screen from its own screen.
 #include <gtest/gtest.h>
 
 #include "app/support/MainSceneJourney.h"
@@ -43,13 +43,41 @@ TEST_F(ActivityJourneys, AContestsPointRewardsThenTheTotalRechargesTiers) {
          ""},
         {"its point rewards", textShown("Point Rewards"), "ActivityPersonalController", {"500", "300"}, "", {}, ""},
         {"back", titleBar("btn_return"), "ActivitySetController", {"Total Recharge(Personal)"}, "", {}, ""},
+        // Its row may stand at the list's foot, its button cut off: the
+        // row's visible part takes the tap.
         {"the total recharge",
-         rowOf("Total Recharge(Personal)"),
+         widgetShowing("ActivityNormalSetCell", "Total Recharge(Personal)"),
          "RechargeActController",
-         {},
+         {"Top-up Event", "Topped up: 300", "Top up 200 in total for rewards", "$500", "Claimed"},
          "",
          {},
-         "the total-recharge event's screen, where a tier is claimed, is built by a later issue"},
+         ""},
+        {"a tier's top-up button", lastWidget("btn_recharge"), "FirstPayLayer", {}, "", {}, ""},
+        {"back", titleBar("btn_return"), "RechargeActController", {"Topped up: 300"}, "", {}, ""},
+        {"back again", titleBar("btn_return"), "ActivitySetController", {}, "", {}, ""},
+    });
+}
+
+TEST_F(ActivityJourneys, TheGoldMinesPermitRowLeadsToTheTotalRecharge) {
+    // The demo's gold mine (level 2, slot 2006) needs 20 permits for level 3;
+    // the total recharge's tiers give them.
+    walk({
+        {"the gold mine", cityBuilding(2006), "", {}, "", {}, ""},
+        {"the ring's upgrade",
+         ringButton("icon_pop_click_upgrade.png"),
+         "BuildingUpgradeController",
+         {"Gold Mine Permit"},
+         "",
+         {},
+         ""},
+        {"the permit's row",
+         inRowShowing("ResourceCellLayer", "Gold Mine Permit", "btn_getresource"),
+         "RechargeActController",
+         {"Topped up: 300"},
+         "",
+         {},
+         ""},
+        {"back", titleBar("btn_return"), "BuildingUpgradeController", {"Gold Mine Permit"}, "", {}, ""},
     });
 }
 

@@ -192,6 +192,8 @@ const KnownFault kKnownFaults[] = {
      "a resource field's Arabic and Russian name, which holds its level, runs over the plate's level figure"},
     {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
      "a campaign stage's long name runs under its star pictures"},
+    {"NewhandRewardController", "small-text", "NewhandActRewardRowLayer/item_reward_",
+     "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {

@@ -31,7 +31,7 @@ namespace varo {
 
 namespace {
 
-constexpr int kContentZ = 100;
+constexpr int kHieronContentZ = 100;
 constexpr const char* kNoTime = "00:00:00";
 
 void setLabel(const WidgetStore& store, const std::string& name, const std::string& text) {
@@ -83,7 +83,7 @@ void BuildingHieronController::loadView() {
     list_ = ccs::newListView(p);
     list_->setName("list_hieron");
     list_->setPosition(0, 0);
-    addChild(list_, kContentZ);
+    addChild(list_, kHieronContentZ);
     DescriptionWidgetParam description;
     description.width = kDescriptionWidth;
     description.text = i18nText("hieron_desc");

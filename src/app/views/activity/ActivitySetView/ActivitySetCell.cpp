@@ -4,8 +4,10 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/activity/NewhandActMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
@@ -93,7 +95,11 @@ void ActivitySetCell::setActivityActive(bool running) {
     Image_1->setVisible(true);
     lab_state->setString(i18nText(running ? "activity_state_active" : "activity_state_soon"));
     btn_to->setVisible(running);
-    img_bk->setTouchEnabled(running);
+    // The row takes the taps; a touchable background would take them from it.
+    if (running)
+        setTouchEnabled(true);
+    else
+        img_bk->setTouchEnabled(false);
 }
 
 void ActivitySetCell::startTimer() {
@@ -207,10 +213,48 @@ void FaceBookSetCell::btnToCheck() {
     activity::openPageAddress(Launcher::current().fbshareUrl);
 }
 
+// ---- the newcomer events ----
+
+ActivitySetCell::Ptr NewhandSetCell::checkState() {
+    const auto& events = mgr<NewhandActMgr>();
+    if (!events.isEventAct() || events.isEventEnd()) return nullptr;
+    std::shared_ptr<NewhandSetCell> cell(new NewhandSetCell());
+    const int64_t title = WholeDefine::activityTitleID::newhand;
+    cell->construct({activity::titleName(title),
+                     DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"),
+                     std::nullopt,
+                     {}});
+    return cell;
+}
+
+void NewhandSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("NewhandSetCell");
+    setTimeInfoVisible(true);
+    setActivityActive(true);
+    updateTimeView();
+    startTimer();
+    // The handle is the row's own: it ends with the row.
+    refresh_ = mgr<NewhandActMgr>().addEventListener<NewhandActMgr::ViewRefresh>([this] {
+        if (mgr<NewhandActMgr>().isEventEnd() && removeItem) removeItem(*this);
+    });
+}
+
+void NewhandSetCell::updateTimeView() {
+    const int64_t left = mgr<NewhandActMgr>().getActRemainTime();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    // At zero the row stays until a list reports the events ended.
+    if (left <= 0) stopTimer();
+}
+
+void NewhandSetCell::btnToCheck() {
+    navigator().pushViewController(VARO_SCREEN("NewhandRewardController"), plat::Record::object(), false);
+}
+
 std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std::string& className) {
     if (className == "GrowUpPlanSetCell") return &GrowUpPlanSetCell::checkState;
     if (className == "FaceBookSetCell") return &FaceBookSetCell::checkState;
-    if (className == "NewhandSetCell") return &LateSetCells::newhand;
+    if (className == "NewhandSetCell") return &NewhandSetCell::checkState;
     if (className == "LimitChallengeSetCell") return &LateSetCells::limitChallenge;
     if (className == "LuckyLotterySetCell") return &LateSetCells::luckyLottery;
     if (className == "CountryIntrusionSetCell") return &LateSetCells::countryIntrusion;

@@ -3,9 +3,8 @@
 // icon, state badge, caption with countdown and a go button, built in code
 // with the widget names of the hub's row; each subclass decides when its row
 // exists (checkState), what it shows and keeps up to date, and where a tap
-// leads. The subclasses whose features report no state yet (newcomer
-// events, limit challenge, turntable, cross-server and alliance invasions)
-// list no row.
+// leads. The subclasses whose features report no state yet (limit
+// challenge, turntable, cross-server and alliance invasions) list no row.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -107,10 +106,23 @@ private:
     void initData() override;
 };
 
+// The newcomer events, while they run: their countdown; the row goes once
+// a list reports them ended.
+class NewhandSetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "NewhandSetCell"; }
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+    plat::Subscription refresh_;
+};
+
 // The rows whose features report no state yet: checkState lists nothing.
 struct LateSetCells {
     using Ptr = ActivitySetCell::Ptr;
-    static Ptr newhand() { return nullptr; }
     static Ptr limitChallenge() { return nullptr; }
     static Ptr luckyLottery() { return nullptr; }
     static Ptr countryIntrusion() { return nullptr; }

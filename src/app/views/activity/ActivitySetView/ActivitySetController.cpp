@@ -50,7 +50,7 @@ void ActivitySetController::init() {
 
 void ActivitySetController::buildRows() {
     namespace solo = WholeDefine::soloType;
-    pushItem(LateSetCells::newhand());
+    pushItem(NewhandSetCell::checkState());
     // The grow-plan row is what step 4 of the secretary's guide points at.
     if (auto grow = pushItem(GrowUpPlanSetCell::checkState()))
         mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 4, grow.get());
