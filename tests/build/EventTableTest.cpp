@@ -78,7 +78,6 @@ const std::vector<Exception> kExceptions = {
     {"ChestsMgr::InterimBoxChestsData", Lacks::listener,
      "the treasure-box screens hear TreasureBoxChestsData, sent just before"},
     {"TaskMgr::LimitChallengeRemoveView", Lacks::listener, "no limit-challenge screen yet"},
-    {"TaskMgr::LimitChallengeStartBack", Lacks::listener, "no limit-challenge screen yet"},
     {"TaskMgr::UpdateAllianceActivity", Lacks::listener, "no alliance activeness screen yet"},
     {"WorldMapMgr::ThroneTitleRefresh", Lacks::listener, "no throne title screen yet"},
     {"WorldMapMgr::UpdateBossPoint", Lacks::listener, "no world boss screen yet"},

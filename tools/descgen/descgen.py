@@ -10,7 +10,8 @@ Which object ids get a row (the ids that the data tables define):
   1. The key ids of the defining tables listed in DEFINING below (items, buff
      items, troops, research, titans, officers, skills, map blocks, cards,
      equipment, gems, suits, cabinet seats, campaign zones, throne titles,
-     Legion research, VIP privileges, vouchers, chests, quests, achievements
+     Legion research, VIP privileges, vouchers, chests, quests (the limit
+     challenge's too), achievements
      and march appearances), the building ids of buildingdata/L_BuildList, the shop
      indexes of L_ShopManager with its shop-opening keys (buffID other than 3),
      and the Index of every row of every shop table that L_ShopManager names
@@ -97,6 +98,7 @@ DEFINING = [
     ("L_AllianceQuest", "Index", "quest"),
     ("L_OnlineQuest", "Index", "quest"),
     ("L_AllianceActivenessTask", "TaskID", "quest"),
+    ("L_ChallengeTask", "TaskID", "quest"),
     ("L_Achievement", "AchievementID", "achievement"),
     ("L_MarchIcon", "Index", "march_icon"),
     ("L_Object", "Index", "item"),
@@ -707,7 +709,8 @@ class Composer:
             self.simple(oid, "achievement", oid % 1000 + 1)
 
     def f_quest(self, oid):
-        for module, column in (("L_Task", "Target"), ("L_AllianceActivenessTask", "ReachedCond")):
+        for module, column in (("L_Task", "Target"), ("L_AllianceActivenessTask", "ReachedCond"),
+                               ("L_ChallengeTask", "Target")):
             named = self.goal_named(oid, module, column)
             if named:
                 return named

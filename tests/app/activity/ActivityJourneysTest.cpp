@@ -34,6 +34,11 @@ TEST_F(ActivityJourneys, AContestsPointRewardsThenTheTotalRechargesTiers) {
          "",
          {},
          ""},
+    });
+    // The events' rows lie at the list's foot: the player drags them up.
+    ASSERT_TRUE(kit.drag("list_activity_set", {0, 260}));
+    settle(1);
+    walk({
         {"the gathering contest",
          rowOf("Gathering Contest(Personal)"),
          "ActivityPersonalController",
@@ -43,8 +48,7 @@ TEST_F(ActivityJourneys, AContestsPointRewardsThenTheTotalRechargesTiers) {
          ""},
         {"its point rewards", textShown("Point Rewards"), "ActivityPersonalController", {"500", "300"}, "", {}, ""},
         {"back", titleBar("btn_return"), "ActivitySetController", {"Total Recharge(Personal)"}, "", {}, ""},
-        // Its row may stand at the list's foot, its button cut off: the
-        // row's visible part takes the tap.
+        // Its row's visible part takes the tap.
         {"the total recharge",
          widgetShowing("ActivityNormalSetCell", "Total Recharge(Personal)"),
          "RechargeActController",
@@ -79,6 +83,29 @@ TEST_F(ActivityJourneys, TheGoldMinesPermitRowLeadsToTheTotalRecharge) {
          ""},
         {"back", titleBar("btn_return"), "BuildingUpgradeController", {"Gold Mine Permit"}, "", {}, ""},
     });
+}
+
+TEST_F(ActivityJourneys, TheLimitChallengesPopUpOverTheEventsAndBack) {
+    // The demo's challenge runs: its tasks show, one of three done.
+    walk({
+        {"the events button",
+         widgetIn("ActivitySetButton", "actionButton"),
+         "ActivitySetController",
+         {"Challenges"},
+         "",
+         {},
+         ""},
+        {"the challenge's row",
+         widgetIn("LimitChallengeSetCell", "btn_to"),
+         "ActivitySetController",
+         {"Completed: 1/3"},
+         "LimitedChallengeLayer",
+         {},
+         ""},
+        {"its close button", widget("btn_close"), "ActivitySetController", {}, "", {}, ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+    });
+    EXPECT_TRUE(windows().empty());
 }
 
 }  // namespace

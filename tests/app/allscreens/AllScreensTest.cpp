@@ -194,6 +194,8 @@ const KnownFault kKnownFaults[] = {
      "a campaign stage's long name runs under its star pictures"},
     {"NewhandRewardController", "small-text", "NewhandActRewardRowLayer/item_reward_",
      "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
+    {"LimitedChallengeLayer", "blank-button", "btn_start",
+     "a running challenge's main button has no title and does nothing"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {

@@ -10,6 +10,7 @@
 #include "app/models/activity/NewhandActMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
@@ -251,11 +252,65 @@ void NewhandSetCell::btnToCheck() {
     navigator().pushViewController(VARO_SCREEN("NewhandRewardController"), plat::Record::object(), false);
 }
 
+// ---- the limit challenge ----
+
+ActivitySetCell::Ptr LimitChallengeSetCell::checkState() {
+    const auto& task = mgr<TaskMgr>().isLimitTaskDataBack();
+    if (task.notExist) return nullptr;
+    std::shared_ptr<LimitChallengeSetCell> cell(new LimitChallengeSetCell());
+    cell->construct({i18nText("limit_challenge_title"), "bg_limit_circle.png", "icon_limit_beauty.png", {}});
+    return cell;
+}
+
+void LimitChallengeSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("LimitChallengeSetCell");
+    img_icon->setScale(0.6f);
+    setLabelTimeTitleDimensions();
+    showState();
+    // The handle is the row's own: it ends with the row.
+    data_ = mgr<TaskMgr>().addEventListener<TaskMgr::LimitChallengeDataBack>(
+        [this](const TaskMgr::LimitChallengeDataBack& e) {
+            if (e.eventType == "close") {
+                if (removeItem) removeItem(*this);
+                return;
+            }
+            showState();
+        });
+}
+
+void LimitChallengeSetCell::showState() {
+    const auto& task = mgr<TaskMgr>().isLimitTaskDataBack();
+    stopTimer();
+    lab_time_title->setVisible(true);
+    lab_time->setVisible(false);
+    Image_3->setVisible(false);
+    btn_to->setVisible(true);
+    if (task.isFinish) {
+        lab_time_title->setString(i18nText("get_reward"));
+    } else if (task.isDoing) {
+        setTimeInfoVisible(true);
+        updateTimeView();
+        startTimer();
+    } else {
+        lab_time_title->setString(i18nText(
+            "challenge_time", {{"value", functionCommon::getTimeStringBySeconds(double(task.challengeTime))}}));
+    }
+}
+
+void LimitChallengeSetCell::updateTimeView() {
+    const int64_t left = mgr<TaskMgr>().getLimitChallengeRemainTime();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    if (left <= 0) stopTimer();
+}
+
+void LimitChallengeSetCell::btnToCheck() { ScreenRegistry::global().open(VARO_SCREEN("LimitedChallengeLayer")); }
+
 std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std::string& className) {
     if (className == "GrowUpPlanSetCell") return &GrowUpPlanSetCell::checkState;
     if (className == "FaceBookSetCell") return &FaceBookSetCell::checkState;
     if (className == "NewhandSetCell") return &NewhandSetCell::checkState;
-    if (className == "LimitChallengeSetCell") return &LateSetCells::limitChallenge;
+    if (className == "LimitChallengeSetCell") return &LimitChallengeSetCell::checkState;
     if (className == "LuckyLotterySetCell") return &LateSetCells::luckyLottery;
     if (className == "CountryIntrusionSetCell") return &LateSetCells::countryIntrusion;
     if (className == "ZergInvadeSetCell") return &LateSetCells::zergInvade;

@@ -3,8 +3,8 @@
 // icon, state badge, caption with countdown and a go button, built in code
 // with the widget names of the hub's row; each subclass decides when its row
 // exists (checkState), what it shows and keeps up to date, and where a tap
-// leads. The subclasses whose features report no state yet (limit
-// challenge, turntable, cross-server and alliance invasions) list no row.
+// leads. The subclasses whose features report no state yet (turntable,
+// cross-server and alliance invasions) list no row.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,10 +120,24 @@ private:
     plat::Subscription refresh_;
 };
 
+// The limit challenge while it exists: its length before the start, its
+// countdown and the count of tasks left while it runs, "get_reward" once done.
+class LimitChallengeSetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "LimitChallengeSetCell"; }
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+    void showState();
+    plat::Subscription data_;
+};
+
 // The rows whose features report no state yet: checkState lists nothing.
 struct LateSetCells {
     using Ptr = ActivitySetCell::Ptr;
-    static Ptr limitChallenge() { return nullptr; }
     static Ptr luckyLottery() { return nullptr; }
     static Ptr countryIntrusion() { return nullptr; }
     static Ptr zergInvade() { return nullptr; }

@@ -60,7 +60,7 @@ void ActivitySetController::buildRows() {
                                       [] { pushNamed(VARO_SCREEN("InvestmentPlanController")); }}));
     if (auto& mvip = mgr<ChestsMgr>(); mvip.isMvipOpen())
         pushItem(ActivityNormalSetCell::create({solo::Mvip, kSetMvipTitle, mvip.getMvipActID()}));
-    pushItem(LateSetCells::limitChallenge());
+    pushItem(LimitChallengeSetCell::checkState());
     addOtherActivity();
     pushItem(LateSetCells::luckyLottery());
     pushItem(LateSetCells::countryIntrusion());
