@@ -15,6 +15,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/views/activity/RowWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -85,22 +86,13 @@ void LimitedChallengeLayer::init() {
     panel->setPosition((win.width - kPanelWidth) / 2, (win.height - kPanelHeight) / 2);
     panel_ = panel.get();
     addChild(panel);
-    auto bg = WindowParts::stretched("#common_bk_1.png", {kPanelWidth, kPanelHeight});
-    bg->setName("bg");
-    bg->setPosition(kPanelWidth / 2, kPanelHeight / 2);
-    bg->setTouchEnabled(true);
-    bg->setSwallowTouches(true);
-    panel->addChild(bg);
+    auto* close = activity::addPopupBackAndClose(*panel, kPanelWidth, kPanelHeight);
+    functionCommon::bindButton(close, this, &LimitedChallengeLayer::close);
 
     auto title = ccs::newLabel(i18nText("limit_challenge_title"), 38, plat::colors::White);
     title->setName("lab_title");
     title->setPosition(kPanelWidth / 2, kPanelHeight - 40);
     panel->addChild(title, 2);
-    auto close = WindowParts::button("#btn_close.png", "#btn_close.png", "#btn_close.png");
-    close->setName("btn_close");
-    close->setPosition(kPanelWidth - 34, kPanelHeight - 34);
-    functionCommon::bindButton(close.get(), this, &LimitedChallengeLayer::close);
-    panel->addChild(close, 3);
 
     auto content = plat::ui::Layout::create();
     content->setName("panel_scroll");
