@@ -22,6 +22,7 @@
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -50,6 +51,7 @@ inline const std::vector<Feature>& features() {
         {"equipment", {gc::CMD_EQUIP_CARD}, [] { mgr<varo::EquipCardMgr>(); }},
         {"campaign", {gc::CMD_GAME_ZONEBATTLE}, [] { mgr<varo::PVEMgr>(); }},
         {"activity", {gc::CMD_EVENT_MODULE}, [] { mgr<varo::NewhandActMgr>(); }},
+        {"invasion", {gc::CMD_ALLIANCE_MODULE, gc::CMD_ARMY_MODULE}, [] { mgr<varo::ZergInvadeMgr>(); }},
     };
     return all;
 }

@@ -30,7 +30,8 @@ Which object ids get a row (the ids that the data tables define):
      the troops' special skills 3011 to 3014 (their ExProperty keys).
 
 The event titles (EVENT_TITLES: 150 to 159, 165 and 212) and the newcomer titles
-(NEWCOMER_TITLES: 179 to 184) are named constants too.
+(NEWCOMER_TITLES: 179 to 184) and the invasion's waves (ZERG_WAVE: 30600 to
+30624) are named constants too.
 Not named here: the other events and activities. Their ids (L_OperateEvent 101 up,
 L_NewEvent and L_LimitChallenge both 6000 up, the activity ids 11 and 21)
 meet the VIP privileges 100 to 104 and each other in the one id space, so one
@@ -243,6 +244,7 @@ class Defined:
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
         ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS)
         ids |= set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES) | set(vocab.NEWCOMER_TITLES)
+        ids |= set(range(vocab.ZERG_WAVE_FIRST, vocab.ZERG_WAVE_FIRST + vocab.ZERG_WAVES))
         ids |= {int(s["index"]) for s in self.shops}
         ids |= {int(s["buffID"]) for s in self.shops if is_whole(s.get("buffID")) and s["buffID"] != ALWAYS_OPEN_SHOP_KEY}
         return sorted(ids)
@@ -380,6 +382,10 @@ class Composer:
             return vocab.ALLIANCE_POSTS[oid], vocab.DESC["post"], oid
         if oid in vocab.EVENT_TITLES:
             return vocab.EVENT_TITLES[oid], None, oid
+        if vocab.ZERG_WAVE_FIRST <= oid < vocab.ZERG_WAVE_FIRST + vocab.ZERG_WAVES:
+            n = oid - vocab.ZERG_WAVE_FIRST + 1
+            name, desc = vocab.ZERG_WAVE
+            return fill(name, n=n), fill(desc, n=n), oid
         if oid in vocab.NEWCOMER_TITLES:
             name, desc = vocab.NEWCOMER_TITLES[oid]
             return name, desc, oid

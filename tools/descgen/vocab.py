@@ -185,6 +185,14 @@ NEWCOMER_TITLES = {
             "اجتز مناطق الحملة لتحصل على مكافآت كل منطقة.", "Проходите зоны кампании и забирайте награды.")),
 }
 
+# The alliance invasion's waves 30600 to 30624 (wave n is object 30599 + n):
+# templates of the name and of the point row's description.
+ZERG_WAVE_FIRST = 30600
+ZERG_WAVES = 25
+ZERG_WAVE = (T("Invasion Wave {n}", "入侵第{n}波", "موجة الغزو {n}", "Волна вторжения {n}"),
+             T("Hold off invasion wave {n} for points", "抵御第{n}波入侵获得积分",
+               "اصمد أمام موجة الغزو {n} لتحصل على نقاط", "Отразите волну вторжения {n} ради очков"))
+
 # Building types (Build_Cate).
 BUILDINGS = {
     20000: T("Castle", "城堡", "القلعة", "Замок"),

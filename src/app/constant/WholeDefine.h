@@ -882,7 +882,7 @@ inline constexpr int64_t defend_win = 4;
 }  // namespace winOrFail
 
 namespace ZergInvadeData {
-inline constexpr int64_t titleID = 1;
+inline constexpr int64_t titleID = 158;  // the invasion's title object
 }  // namespace ZergInvadeData
 
 namespace ZergInvadeState {

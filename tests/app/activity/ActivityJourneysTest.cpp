@@ -5,6 +5,9 @@
 // lead to the purchase screen from its own screen.
 #include <gtest/gtest.h>
 
+#include "app/Mgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/support/MainSceneJourney.h"
 
 namespace {
@@ -106,6 +109,38 @@ TEST_F(ActivityJourneys, TheLimitChallengesPopUpOverTheEventsAndBack) {
         {"back", titleBar("btn_return"), "", {}, "", {}, ""},
     });
     EXPECT_TRUE(windows().empty());
+}
+
+TEST_F(ActivityJourneys, TheInvasionFromItsAnnouncementToItsWaves) {
+    // The demo's invasion is announced, 6 s to its start, then taken part in
+    // with its third wave on the way.
+    walk({
+        {"the events button", widgetIn("ActivitySetButton", "actionButton"), "ActivitySetController", {}, "", {}, ""},
+    });
+    // Its row lies far down the list.
+    ASSERT_TRUE(kit.drag("list_activity_set", {0, 700}));
+    settle(1);
+    walk({
+        {"the invasion's row",
+         widgetIn("ZergInvadeSetCell", "btn_to"),
+         "ZergInvadeViewController",
+         {"Invasion", "Legion Invasion", "Starts"},
+         "",
+         {},
+         ""},
+        {"its start",
+         {},
+         "ZergInvadeViewController",
+         {"Ends", "Wave of Invasion Wave 3"},
+         "",
+         [] {
+             return varo::mgr<varo::ZergInvadeMgr>().getActivityStatus() ==
+                    varo::WholeDefine::ZergInvadeState::TakePart;
+         },
+         ""},
+        {"back", titleBar("btn_return"), "ActivitySetController", {}, "", {}, ""},
+        {"back again", titleBar("btn_return"), "", {}, "", {}, ""},
+    });
 }
 
 }  // namespace

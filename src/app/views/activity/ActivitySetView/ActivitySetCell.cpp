@@ -9,6 +9,7 @@
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/NewhandActMgr.h"
 #include "app/models/chests/ChestsMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
@@ -306,6 +307,52 @@ void LimitChallengeSetCell::updateTimeView() {
 
 void LimitChallengeSetCell::btnToCheck() { ScreenRegistry::global().open(VARO_SCREEN("LimitedChallengeLayer")); }
 
+// ---- the alliance invasion ----
+
+ActivitySetCell::Ptr ZergInvadeSetCell::checkState() {
+    if (mgr<ZergInvadeMgr>().getActivityStatus() == WholeDefine::ZergInvadeState::None) return nullptr;
+    std::shared_ptr<ZergInvadeSetCell> cell(new ZergInvadeSetCell());
+    cell->construct({i18nText("activity_title_alliance", {{"activityName", i18nText("zerg_invade_str")}}),
+                     DescriptionLT::GetIcon(WholeDefine::ZergInvadeData::titleID).value_or("158.png"),
+                     std::nullopt,
+                     {}});
+    return cell;
+}
+
+void ZergInvadeSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("ZergInvadeSetCell");
+    showState();
+    // The handle is the row's own: it ends with the row.
+    refresh_ = mgr<ZergInvadeMgr>().addEventListener<ZergInvadeMgr::Refreshed>([this] { showState(); });
+}
+
+void ZergInvadeSetCell::showState() {
+    const auto& zerg = mgr<ZergInvadeMgr>();
+    const int64_t left = zerg.getActivityRemainSeconds();
+    setTimeInfoVisible(left > 0);
+    setActivityActive(left > 0);
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    if (left > 0)
+        startTimer();
+    else
+        stopTimer();
+    namespace zs = WholeDefine::ZergInvadeState;
+    const int64_t state = zerg.getActivityStatus();
+    const bool running = state == zs::TakePart || state == zs::Progress;
+    lab_time_title->setString(i18nText(running ? "zerg_invade_end_time" : "zerg_invade_start_time"));
+    lab_state->setVisible(running);
+    Image_1->setVisible(running);
+}
+
+void ZergInvadeSetCell::updateTimeView() {
+    const int64_t left = mgr<ZergInvadeMgr>().getActivityRemainSeconds();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    if (left <= 0) showState();
+}
+
+void ZergInvadeSetCell::btnToCheck() { activity::openEntry({WholeDefine::soloType::ZergInvade, 158}); }
+
 std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std::string& className) {
     if (className == "GrowUpPlanSetCell") return &GrowUpPlanSetCell::checkState;
     if (className == "FaceBookSetCell") return &FaceBookSetCell::checkState;
@@ -313,7 +360,7 @@ std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std
     if (className == "LimitChallengeSetCell") return &LimitChallengeSetCell::checkState;
     if (className == "LuckyLotterySetCell") return &LateSetCells::luckyLottery;
     if (className == "CountryIntrusionSetCell") return &LateSetCells::countryIntrusion;
-    if (className == "ZergInvadeSetCell") return &LateSetCells::zergInvade;
+    if (className == "ZergInvadeSetCell") return &ZergInvadeSetCell::checkState;
     return std::nullopt;
 }
 

@@ -4,7 +4,7 @@
 // with the widget names of the hub's row; each subclass decides when its row
 // exists (checkState), what it shows and keeps up to date, and where a tap
 // leads. The subclasses whose features report no state yet (turntable,
-// cross-server and alliance invasions) list no row.
+// cross-server invasion) list no row.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -135,12 +135,26 @@ private:
     plat::Subscription data_;
 };
 
+// The alliance invasion in any state but None: its countdown, the running
+// badge while it runs or is open, and its caption by the state.
+class ZergInvadeSetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "ZergInvadeSetCell"; }
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+    void showState();
+    plat::Subscription refresh_;
+};
+
 // The rows whose features report no state yet: checkState lists nothing.
 struct LateSetCells {
     using Ptr = ActivitySetCell::Ptr;
     static Ptr luckyLottery() { return nullptr; }
     static Ptr countryIntrusion() { return nullptr; }
-    static Ptr zergInvade() { return nullptr; }
 };
 
 // checkState of a row class by its name; none for a name no class has.

@@ -64,7 +64,7 @@ void ActivitySetController::buildRows() {
     addOtherActivity();
     pushItem(LateSetCells::luckyLottery());
     pushItem(LateSetCells::countryIntrusion());
-    pushItem(LateSetCells::zergInvade());
+    pushItem(ZergInvadeSetCell::checkState());
     pushItem(ActivitySetCell::create({i18nText("game_notice_str"), "icon_activity_alliance.png", std::nullopt,
                                       [] { ScreenRegistry::global().open(VARO_SCREEN("GameNoticePopView")); }}));
     pushItem(FaceBookSetCell::checkState());
