@@ -77,9 +77,7 @@ const std::vector<Exception> kExceptions = {
     {"ChestsMgr::InterimBoxChestsData", Lacks::listener,
      "the treasure-box screens hear TreasureBoxChestsData, sent just before"},
     {"TaskMgr::LimitChallengeRemoveView", Lacks::listener, "no limit-challenge screen yet"},
-    {"TaskMgr::LimitChallengeStartBack", Lacks::listener, "no limit-challenge screen yet"},
     {"TaskMgr::UpdateAllianceActivity", Lacks::listener, "no alliance activeness screen yet"},
-    {"ActivityMgr::TotalRechargeRefresh", Lacks::listener, "no total-recharge screen yet"},
     {"WorldMapMgr::UpdateBossPoint", Lacks::listener, "no world boss screen yet"},
     // ---- heard only by tests: no screen hears it yet ----
     {"ActivityMgr::SoloEventData", Lacks::listener, "ActivityMgrTest"},

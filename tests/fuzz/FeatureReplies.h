@@ -16,6 +16,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/models/activity/TurnTableMgr.h"
+#include "app/models/activity/NewhandActMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/battle/ArmyMgr.h"
@@ -23,6 +24,7 @@
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -53,6 +55,8 @@ inline const std::vector<Feature>& features() {
         {"lottery",
          {gc::CMD_ROULETTE_MODULE, gc::CMD_BLESSING_GIFTS_MODULE, gc::CMD_RANK_MODULE},
          [] { mgr<varo::RouletteMgr>(), mgr<varo::TurnTableMgr>(); }},
+        {"activity", {gc::CMD_EVENT_MODULE}, [] { mgr<varo::NewhandActMgr>(); }},
+        {"invasion", {gc::CMD_ALLIANCE_MODULE, gc::CMD_ARMY_MODULE}, [] { mgr<varo::ZergInvadeMgr>(); }},
     };
     return all;
 }

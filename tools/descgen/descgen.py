@@ -10,7 +10,8 @@ Which object ids get a row (the ids that the data tables define):
   1. The key ids of the defining tables listed in DEFINING below (items, buff
      items, troops, research, titans, officers, skills, map blocks, cards,
      equipment, gems, suits, cabinet seats, campaign zones, throne titles,
-     Legion research, VIP privileges, vouchers, chests, quests, achievements
+     Legion research, VIP privileges, vouchers, chests, quests (the limit
+     challenge's too), achievements
      and march appearances), the building ids of buildingdata/L_BuildList, the shop
      indexes of L_ShopManager with its shop-opening keys (buffID other than 3),
      and the Index of every row of every shop table that L_ShopManager names
@@ -28,7 +29,9 @@ Which object ids get a row (the ids that the data tables define):
      the troop kinds 270 to 276 (what a troop is strong or weak against) and
      the troops' special skills 3011 to 3014 (their ExProperty keys).
 
-The event titles (EVENT_TITLES: 150 to 159, 165 and 212) are named constants too.
+The event titles (EVENT_TITLES: 150 to 159, 165 and 212) and the newcomer titles
+(NEWCOMER_TITLES: 179 to 184) and the invasion's waves (ZERG_WAVE: 30600 to
+30624) are named constants too.
 Not named here: the other events and activities. Their ids (L_OperateEvent 101 up,
 L_NewEvent and L_LimitChallenge both 6000 up, the activity ids 11 and 21)
 meet the VIP privileges 100 to 104 and each other in the one id space, so one
@@ -96,6 +99,7 @@ DEFINING = [
     ("L_AllianceQuest", "Index", "quest"),
     ("L_OnlineQuest", "Index", "quest"),
     ("L_AllianceActivenessTask", "TaskID", "quest"),
+    ("L_ChallengeTask", "TaskID", "quest"),
     ("L_Achievement", "AchievementID", "achievement"),
     ("L_MarchIcon", "Index", "march_icon"),
     ("L_Object", "Index", "item"),
@@ -239,7 +243,8 @@ class Defined:
         ids |= set(self.rows) | set(self.shop_rows) | self.used
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
         ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS)
-        ids |= set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES)
+        ids |= set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES) | set(vocab.NEWCOMER_TITLES)
+        ids |= set(range(vocab.ZERG_WAVE_FIRST, vocab.ZERG_WAVE_FIRST + vocab.ZERG_WAVES))
         ids |= {int(s["index"]) for s in self.shops}
         ids |= {int(s["buffID"]) for s in self.shops if is_whole(s.get("buffID")) and s["buffID"] != ALWAYS_OPEN_SHOP_KEY}
         return sorted(ids)
@@ -377,6 +382,13 @@ class Composer:
             return vocab.ALLIANCE_POSTS[oid], vocab.DESC["post"], oid
         if oid in vocab.EVENT_TITLES:
             return vocab.EVENT_TITLES[oid], None, oid
+        if vocab.ZERG_WAVE_FIRST <= oid < vocab.ZERG_WAVE_FIRST + vocab.ZERG_WAVES:
+            n = oid - vocab.ZERG_WAVE_FIRST + 1
+            name, desc = vocab.ZERG_WAVE
+            return fill(name, n=n), fill(desc, n=n), oid
+        if oid in vocab.NEWCOMER_TITLES:
+            name, desc = vocab.NEWCOMER_TITLES[oid]
+            return name, desc, oid
         if oid in vocab.TROOP_KINDS:
             name = vocab.TROOP_KINDS[oid]
             return name, fill(vocab.DESC["troop_kind"], name=name), oid
@@ -703,7 +715,8 @@ class Composer:
             self.simple(oid, "achievement", oid % 1000 + 1)
 
     def f_quest(self, oid):
-        for module, column in (("L_Task", "Target"), ("L_AllianceActivenessTask", "ReachedCond")):
+        for module, column in (("L_Task", "Target"), ("L_AllianceActivenessTask", "ReachedCond"),
+                               ("L_ChallengeTask", "Target")):
             named = self.goal_named(oid, module, column)
             if named:
                 return named

@@ -163,6 +163,36 @@ EVENT_TITLES = {
     212: T("Cross-server Invasion", "跨服入侵", "غزو عبر الخوادم", "Межсерверное вторжение"),
 }
 
+# The newcomer events: the set row's title (179) and the five ladders'
+# titles with their explanations (180 login days, 181 power, 182 castle
+# level, 183 total recharge, 184 campaign zones): id -> (name, description).
+NEWCOMER_TITLES = {
+    179: (T("Newcomer Events", "新手活动", "فعاليات المبتدئين", "События новичка"), None),
+    180: (T("Login Days", "累计登录", "أيام الدخول", "Дни входа"),
+          T("Log in every day to claim the reward of that day.", "每天登录即可领取当天的奖励。",
+            "سجّل الدخول كل يوم لتحصل على مكافأة ذلك اليوم.", "Входите каждый день и забирайте награду дня.")),
+    181: (T("Power Goals", "战力目标", "أهداف القوة", "Цели мощи"),
+          T("Raise your power to claim the rewards of each goal.", "提升战力即可领取每个目标的奖励。",
+            "ارفع قوتك لتحصل على مكافآت كل هدف.", "Повышайте мощь и забирайте награды целей.")),
+    182: (T("Castle Goals", "城堡目标", "أهداف القلعة", "Цели замка"),
+          T("Upgrade your Castle to claim the rewards of each level.", "升级城堡即可领取每个等级的奖励。",
+            "طوّر قلعتك لتحصل على مكافآت كل مستوى.", "Улучшайте замок и забирайте награды уровней.")),
+    183: (T("Recharge Goals", "充值目标", "أهداف الشحن", "Цели пополнения"),
+          T("Recharge during the event to claim the rewards of each amount.", "活动期间充值即可领取每档的奖励。",
+            "اشحن خلال الفعالية لتحصل على مكافآت كل مبلغ.", "Пополняйте счёт и забирайте награды сумм.")),
+    184: (T("Campaign Goals", "战役目标", "أهداف الحملة", "Цели кампании"),
+          T("Pass the campaign zones to claim the rewards of each zone.", "通关战役关卡即可领取每关的奖励。",
+            "اجتز مناطق الحملة لتحصل على مكافآت كل منطقة.", "Проходите зоны кампании и забирайте награды.")),
+}
+
+# The alliance invasion's waves 30600 to 30624 (wave n is object 30599 + n):
+# templates of the name and of the point row's description.
+ZERG_WAVE_FIRST = 30600
+ZERG_WAVES = 25
+ZERG_WAVE = (T("Invasion Wave {n}", "入侵第{n}波", "موجة الغزو {n}", "Волна вторжения {n}"),
+             T("Hold off invasion wave {n} for points", "抵御第{n}波入侵获得积分",
+               "اصمد أمام موجة الغزو {n} لتحصل على نقاط", "Отразите волну вторжения {n} ради очков"))
+
 # Building types (Build_Cate).
 BUILDINGS = {
     20000: T("Castle", "城堡", "القلعة", "Замок"),

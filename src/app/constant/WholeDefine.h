@@ -317,7 +317,7 @@ inline constexpr int64_t lotteryResult = 1;
 
 namespace activityTitleID {
 inline constexpr int64_t luckyLottery = 1;
-inline constexpr int64_t newhand = 2;
+inline constexpr int64_t newhand = 179;  // the newcomer events' title object
 }  // namespace activityTitleID
 
 namespace allianceDonateState {
@@ -661,9 +661,10 @@ namespace MonsterID {
 inline constexpr int64_t AlienOverlord = 30900;
 }  // namespace MonsterID
 
+// The kinds of the newcomer ladders: the Type column of their goal rows.
 namespace NewPlayerAct {
-inline constexpr int64_t EVENT_CITY = 1;
-inline constexpr int64_t EVENT_LOGIN = 2;
+inline constexpr int64_t EVENT_LOGIN = 1;
+inline constexpr int64_t EVENT_CITY = 2;
 inline constexpr int64_t EVENT_MONEY = 3;
 inline constexpr int64_t EVENT_POW = 4;
 inline constexpr int64_t EVENT_ZONE = 5;
@@ -881,7 +882,7 @@ inline constexpr int64_t defend_win = 4;
 }  // namespace winOrFail
 
 namespace ZergInvadeData {
-inline constexpr int64_t titleID = 1;
+inline constexpr int64_t titleID = 158;  // the invasion's title object
 }  // namespace ZergInvadeData
 
 namespace ZergInvadeState {

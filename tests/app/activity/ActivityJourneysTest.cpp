@@ -2,9 +2,12 @@
 // gathering contest with four point tiers, the total recharge, a Legion
 // contest): the side bar's events button, the events list, the contest with
 // its point rewards, back on the list, and the total recharge, whose tiers
-// are claimed on its own screen.
+// lead to the purchase screen from its own screen.
 #include <gtest/gtest.h>
 
+#include "app/Mgr.h"
+#include "app/constant/WholeDefine.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/support/MainSceneJourney.h"
 
 namespace {
@@ -34,6 +37,11 @@ TEST_F(ActivityJourneys, AContestsPointRewardsThenTheTotalRechargesTiers) {
          "",
          {},
          ""},
+    });
+    // The events' rows lie at the list's foot: the player drags them up.
+    ASSERT_TRUE(kit.drag("list_activity_set", {0, 260}));
+    settle(1);
+    walk({
         {"the gathering contest",
          rowOf("Gathering Contest(Personal)"),
          "ActivityPersonalController",
@@ -43,13 +51,95 @@ TEST_F(ActivityJourneys, AContestsPointRewardsThenTheTotalRechargesTiers) {
          ""},
         {"its point rewards", textShown("Point Rewards"), "ActivityPersonalController", {"500", "300"}, "", {}, ""},
         {"back", titleBar("btn_return"), "ActivitySetController", {"Total Recharge(Personal)"}, "", {}, ""},
+        // Its row's visible part takes the tap.
         {"the total recharge",
-         rowOf("Total Recharge(Personal)"),
+         widgetShowing("ActivityNormalSetCell", "Total Recharge(Personal)"),
          "RechargeActController",
-         {},
+         {"Top-up Event", "Topped up: 300", "Top up 200 in total for rewards", "$500", "Claimed"},
          "",
          {},
-         "the total-recharge event's screen, where a tier is claimed, is built by a later issue"},
+         ""},
+        {"a tier's top-up button", lastWidget("btn_recharge"), "FirstPayLayer", {}, "", {}, ""},
+        {"back", titleBar("btn_return"), "RechargeActController", {"Topped up: 300"}, "", {}, ""},
+        {"back again", titleBar("btn_return"), "ActivitySetController", {}, "", {}, ""},
+    });
+}
+
+TEST_F(ActivityJourneys, TheGoldMinesPermitRowLeadsToTheTotalRecharge) {
+    // The demo's gold mine (level 2, slot 2006) needs 20 permits for level 3;
+    // the total recharge's tiers give them.
+    walk({
+        {"the gold mine", cityBuilding(2006), "", {}, "", {}, ""},
+        {"the ring's upgrade",
+         ringButton("icon_pop_click_upgrade.png"),
+         "BuildingUpgradeController",
+         {"Gold Mine Permit"},
+         "",
+         {},
+         ""},
+        {"the permit's row",
+         inRowShowing("ResourceCellLayer", "Gold Mine Permit", "btn_getresource"),
+         "RechargeActController",
+         {"Topped up: 300"},
+         "",
+         {},
+         ""},
+        {"back", titleBar("btn_return"), "BuildingUpgradeController", {"Gold Mine Permit"}, "", {}, ""},
+    });
+}
+
+TEST_F(ActivityJourneys, TheLimitChallengesPopUpOverTheEventsAndBack) {
+    // The demo's challenge runs: its tasks show, one of three done.
+    walk({
+        {"the events button",
+         widgetIn("ActivitySetButton", "actionButton"),
+         "ActivitySetController",
+         {"Challenges"},
+         "",
+         {},
+         ""},
+        {"the challenge's row",
+         widgetIn("LimitChallengeSetCell", "btn_to"),
+         "ActivitySetController",
+         {"Completed: 1/3"},
+         "LimitedChallengeLayer",
+         {},
+         ""},
+        {"its close button", widget("btn_close"), "ActivitySetController", {}, "", {}, ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+    });
+    EXPECT_TRUE(windows().empty());
+}
+
+TEST_F(ActivityJourneys, TheInvasionFromItsAnnouncementToItsWaves) {
+    // The demo's invasion is announced, 6 s to its start, then taken part in
+    // with its third wave on the way.
+    walk({
+        {"the events button", widgetIn("ActivitySetButton", "actionButton"), "ActivitySetController", {}, "", {}, ""},
+    });
+    // Its row lies far down the list.
+    ASSERT_TRUE(kit.drag("list_activity_set", {0, 700}));
+    settle(1);
+    walk({
+        {"the invasion's row",
+         widgetIn("ZergInvadeSetCell", "btn_to"),
+         "ZergInvadeViewController",
+         {"Invasion", "Legion Invasion", "Starts"},
+         "",
+         {},
+         ""},
+        {"its start",
+         {},
+         "ZergInvadeViewController",
+         {"Ends", "Wave of Invasion Wave 3"},
+         "",
+         [] {
+             return varo::mgr<varo::ZergInvadeMgr>().getActivityStatus() ==
+                    varo::WholeDefine::ZergInvadeState::TakePart;
+         },
+         ""},
+        {"back", titleBar("btn_return"), "ActivitySetController", {}, "", {}, ""},
+        {"back again", titleBar("btn_return"), "", {}, "", {}, ""},
     });
 }
 

@@ -14,6 +14,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/activity/ActivityMgr.h"
+#include "app/models/activity/NewhandActMgr.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/models/activity/ServerClock.h"
 #include "app/models/activity/TurnTableMgr.h"
@@ -273,7 +274,7 @@ TEST_F(ActivityMgrTest, TheMidnightTimer) {
     clock.advance(86400 * 1.0);
     EXPECT_EQ(monthCards, 1) << "it runs once";
     varo::functionCommon::setFirstRequestHook("RechargeMgr:ReqMonthCardData", {});
-    varo::functionCommon::setFirstRequestHook("NewhandActMgr:ReuqstNewPlayerActData", {});
+    varo::NewhandActMgr::setRequestHook();  // the real request again
 }
 
 TEST_F(ActivityMgrTest, MidnightOnTheManualClockAsksForMonthCardsAndNewcomerEvents) {
@@ -290,7 +291,7 @@ TEST_F(ActivityMgrTest, MidnightOnTheManualClockAsksForMonthCardsAndNewcomerEven
     EXPECT_EQ(asked, (std::vector<std::string>{"month", "newcomer"}));
     EXPECT_EQ(events().getServerTimeStr().substr(0, 10), "2027-01-01");
     varo::functionCommon::setFirstRequestHook("RechargeMgr:ReqMonthCardData", {});
-    varo::functionCommon::setFirstRequestHook("NewhandActMgr:ReuqstNewPlayerActData", {});
+    varo::NewhandActMgr::setRequestHook();  // the real request again
 }
 
 // A device zone with daylight saving: the server's text is read and shown

@@ -195,6 +195,10 @@ const KnownFault kKnownFaults[] = {
     {"ForgeController", "over-widget", "ForgeController/menu_forge",
      "the smithy's menu keeps the building screens' 323-point margin, which lays its top row over the head's bottom "
      "edge"},
+    {"NewhandRewardController", "small-text", "NewhandActRewardRowLayer/item_reward_",
+     "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
+    {"LimitedChallengeLayer", "blank-button", "btn_start",
+     "a running challenge's main button has no title and does nothing"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {

@@ -17,6 +17,7 @@
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
 #include "app/logic/ShopLogic.h"
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -321,6 +322,17 @@ void ResourceCellLayer::setReward(int64_t id, double value) {
 void ResourceCellLayer::btnGetResourceCallback() {
     auto& screens = ScreenRegistry::global();
     const int64_t id = resourceid_.value_or(0);
+    // A running total recharge whose tiers give the gold designs comes
+    // before the other ways to them.
+    if (resourceid_ && id == WholeDefine::designDrawingID::GoldDesign) {
+        if (auto act = mgr<ActivityMgr>().getRechargeAct(id)) {
+            screens.open(VARO_SCREEN("RechargeActController"), plat::Record{{"actID", act->actID},
+                                                                            {"titleID", act->titleID},
+                                                                            {"actType", act->actType},
+                                                                            {"isRechargeAct", true}});
+            return;
+        }
+    }
     if (resourceid_ && id == kSharingItem) {
         screens.open(VARO_SCREEN("FBSharedController"), plat::Record{{"tab", kSharingRewardTab}});
         return;

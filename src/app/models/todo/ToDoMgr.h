@@ -9,6 +9,9 @@ namespace varo {
 class ToDoMgr : public Manager {
 public:
     explicit ToDoMgr(const plat::Record& properties) : Manager(properties) {}
+
+    // False while a pop-up is open under which no to-do prompt may come up.
+    bool tipTag = true;
 };
 
 }  // namespace varo

@@ -10,7 +10,58 @@
 
 namespace varo {
 
-namespace {}  // namespace
+namespace activity {
+
+plat::ui::PageView* addFramedPager(plat::Node& owner, float width, float height) {
+    plat::ui::PageView::Params params;
+    params.viewRect = plat::Rect(0, 0, width, height);
+    params.bCirc = true;
+    auto pager = plat::ui::PageView::create(params);
+    pager->setName("pageview");
+    pager->setContentSize({width, height});
+    auto* raw = pager.get();
+    owner.addChild(pager);
+    struct Border {
+        const char* image;
+        plat::Vec2 at;
+        plat::Size size;
+    } borders[] = {{"img_ad_up.png", {width / 2, height - 4}, {width, 8}},
+                   {"img_ad_down.png", {width / 2, 4}, {width, 8}},
+                   {"img_ad_left.png", {4, height / 2}, {8, height}},
+                   {"img_ad_right.png", {width - 4, height / 2}, {8, height}}};
+    for (const auto& b : borders) {
+        auto image = plat::ui::ImageView::create(b.image);
+        image->setContentSize(b.size);
+        image->setPosition(b.at.x, b.at.y);
+        owner.addChild(image, 2);
+    }
+    return raw;
+}
+
+BannerPages addBannerPages(plat::Node& owner, plat::ui::PageView& pager, float width, float height, size_t count) {
+    BannerPages out;
+    for (size_t i = 0; i < count; ++i) {
+        auto holder = plat::ui::Layout::create();
+        holder->setName("page_" + std::to_string(i + 1));
+        holder->setContentSize({width, height});
+        out.holders.push_back(holder.get());
+        pager.addItem(holder);
+        auto dot = plat::ui::ImageView::create("#icon_dot_gray1.png");
+        dot->setName("img_dot_" + std::to_string(i + 1));
+        dot->setContentSize({12, 12});
+        dot->setPosition(width / 2 + ActivityDisplay::kDotGap * (float(i) - float(count - 1) / 2), 18);
+        owner.addChild(dot, 3);
+        out.dots.push_back(dot.get());
+    }
+    auto red = plat::ui::ImageView::create("#icon_dot_red1.png");
+    red->setName("img_dot_red");
+    red->setContentSize({12, 12});
+    out.redDot = red.get();
+    owner.addChild(red, 4);
+    return out;
+}
+
+}  // namespace activity
 
 std::shared_ptr<ActivityDisplayItem> ActivityDisplayItem::create(const activity::Entry& entry, float width,
                                                                  float height) {
@@ -39,28 +90,7 @@ void ActivityDisplay::init(const std::vector<activity::Entry>& entries) {
     entries_ = entries;
     setName("ActivityDisplay");
     setContentSize({kWidth, kHeight});
-    plat::ui::PageView::Params params;
-    params.viewRect = plat::Rect(0, 0, kWidth, kHeight);
-    params.bCirc = true;
-    auto pager = plat::ui::PageView::create(params);
-    pager->setName("pageview");
-    pager->setContentSize({kWidth, kHeight});
-    pager_ = pager.get();
-    addChild(pager);
-    struct Border {
-        const char* image;
-        plat::Vec2 at;
-        plat::Size size;
-    } borders[] = {{"img_ad_up.png", {kWidth / 2, kHeight - 4}, {kWidth, 8}},
-                   {"img_ad_down.png", {kWidth / 2, 4}, {kWidth, 8}},
-                   {"img_ad_left.png", {4, kHeight / 2}, {8, kHeight}},
-                   {"img_ad_right.png", {kWidth - 4, kHeight / 2}, {8, kHeight}}};
-    for (const auto& b : borders) {
-        auto image = plat::ui::ImageView::create(b.image);
-        image->setContentSize(b.size);
-        image->setPosition(b.at.x, b.at.y);
-        addChild(image, 2);
-    }
+    pager_ = activity::addFramedPager(*this, kWidth, kHeight);
     if (entries_.empty()) return;
 
     auto title = ccs::newLabel(activity::titleName(entries_.front().titleID), 24, plat::colors::White);
@@ -68,28 +98,14 @@ void ActivityDisplay::init(const std::vector<activity::Entry>& entries) {
     title->setPosition(kWidth / 2, kHeight - 24);
     title_ = title.get();
     addChild(title, 3);
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        auto holder = plat::ui::Layout::create();
-        holder->setName("page_" + std::to_string(i + 1));
-        holder->setContentSize({kWidth, kHeight});
-        holders_.push_back(holder.get());
-        pager->addItem(holder);
-        auto dot = plat::ui::ImageView::create("#icon_dot_gray1.png");
-        dot->setName("img_dot_" + std::to_string(i + 1));
-        dot->setContentSize({12, 12});
-        dot->setPosition(kWidth / 2 + kDotGap * (float(i) - float(entries_.size() - 1) / 2), 18);
-        addChild(dot, 3);
-        dots_.push_back(dot.get());
-    }
+    auto pages = activity::addBannerPages(*this, *pager_, kWidth, kHeight, entries_.size());
+    holders_ = pages.holders;
+    dots_ = pages.dots;
+    redDot_ = pages.redDot;
     items_.assign(entries_.size(), nullptr);
-    auto red = plat::ui::ImageView::create("#icon_dot_red1.png");
-    red->setName("img_dot_red");
-    red->setContentSize({12, 12});
-    redDot_ = red.get();
-    addChild(red, 4);
-    pager->reload(1);
+    pager_->reload(1);
     markPage(1);
-    pager->onTouch(plat::weakly(this, [](ActivityDisplay& d, plat::ui::PageView&, const plat::ui::PageView::Event& e) {
+    pager_->onTouch(plat::weakly(this, [](ActivityDisplay& d, plat::ui::PageView&, const plat::ui::PageView::Event& e) {
         d.onPagerTouch(e.type == plat::ui::PageView::EventType::Clicked);
     }));
     fillNext();

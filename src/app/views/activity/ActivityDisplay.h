@@ -20,6 +20,20 @@ class PageView;
 
 namespace varo {
 
+namespace activity {
+// A wrapping pager of the size framed by its four border pictures, added to
+// the owner.
+plat::ui::PageView* addFramedPager(plat::Node& owner, float width, float height);
+// The pager's `count` pages (holders "page_1" ...) and under them a grey dot
+// each, 35 points apart, with the red dot of the current page (not yet placed).
+struct BannerPages {
+    std::vector<plat::Node*> holders;
+    std::vector<plat::ui::ImageView*> dots;
+    plat::ui::ImageView* redDot = nullptr;
+};
+BannerPages addBannerPages(plat::Node& owner, plat::ui::PageView& pager, float width, float height, size_t count);
+}  // namespace activity
+
 // One page: the entry's picture.
 class ActivityDisplayItem : public plat::ui::Layout {
 public:

@@ -10,6 +10,7 @@
 #include "app/models/MainSceneRequests.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/chests/ChestsMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/core/Log.h"
@@ -33,8 +34,9 @@ Conditions currentConditions() {
     Conditions c;
     c.growPlan = mgr<ShopMgr>().isGrowUpDataActive();
     c.mvip = mgr<ChestsMgr>().isMvipOpen();
-    // The invasion, the cross-server invasion and the turntable report no
-    // state yet: their entries are not listed.
+    c.zergInvade = mgr<ZergInvadeMgr>().getActivityStatus() != WholeDefine::ZergInvadeState::None;
+    // The cross-server invasion and the turntable report no state yet: their
+    // entries are not listed.
     c.commentStar = mgr<ActivityMgr>().GetCommentStarStatus();
     c.russian = functionCommon::isRussiaLanguageVersion();
     c.korean = functionCommon::isKoreanLanguageVersion();
@@ -115,7 +117,7 @@ std::optional<Route> routeOf(const Entry& e, bool inAlliance) {
         return Route{VARO_SCREEN("ActivityAllianceController"), argsOf(e)};
     }
     if (e.actType == solo::GrowPlan) return Route{VARO_SCREEN("GrowUpPlanController")};
-    if (e.actType == solo::ZergInvade) return Route{VARO_SCREEN("ZergInvadeController")};
+    if (e.actType == solo::ZergInvade) return Route{VARO_SCREEN("ZergInvadeViewController")};
     // The hub's row and banner lead to the event's tabs; the activity set's
     // row opens the M-VIP screen itself (openMvipScreen).
     if (e.actType == solo::Mvip) return Route{VARO_SCREEN("ActivityMvipController")};

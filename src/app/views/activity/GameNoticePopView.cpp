@@ -12,6 +12,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/activity/NoticeTargets.h"
+#include "app/views/activity/RowWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
@@ -60,24 +61,13 @@ void GameNoticePopView::init() {
     if (small) textWidth_ = kPageWidth - 50;
     addChild(panel);
 
-    // The panel's background takes its touches: a tap on it closes nothing.
-    auto bg = WindowParts::stretched("#common_bk_1.png", {kPanelWidth, kPanelHeight});
-    bg->setName("bg");
-    bg->setPosition(kPanelWidth / 2, kPanelHeight / 2);
-    bg->setTouchEnabled(true);
-    bg->setSwallowTouches(true);
-    panel->addChild(bg);
+    auto* close = activity::addPopupBackAndClose(*panel, kPanelWidth, kPanelHeight);
+    functionCommon::bindButton(close, this, &GameNoticePopView::btnCloseCheck);
 
     auto title = ccs::newLabel(i18nText("game_notice_str"), 30, plat::colors::White);
     title->setName("lab_title");
     title->setPosition(kPanelWidth / 2, kPanelHeight - 36);
     panel->addChild(title);
-
-    auto close = WindowParts::button("#btn_close.png", "#btn_close.png", "#btn_close.png");
-    close->setName("btn_close");
-    close->setPosition(kPanelWidth - 34, kPanelHeight - 34);
-    functionCommon::bindButton(close.get(), this, &GameNoticePopView::btnCloseCheck);
-    panel->addChild(close);
 
     auto time = ccs::newLabel("0000-00-00 00:00:00", 20, plat::Color{180, 220, 255});
     time->setName("lab_time");

@@ -72,4 +72,19 @@ void openPageAddress(const std::string& url) {
     plat::bridge::openUrl(url);
 }
 
+UIPushButton* addPopupBackAndClose(plat::Node& panel, float width, float height) {
+    auto bg = WindowParts::stretched("#common_bk_1.png", {width, height});
+    bg->setName("bg");
+    bg->setPosition(width / 2, height / 2);
+    bg->setTouchEnabled(true);
+    bg->setSwallowTouches(true);
+    panel.addChild(bg);
+    auto close = WindowParts::button("#btn_close.png", "#btn_close.png", "#btn_close.png");
+    close->setName("btn_close");
+    close->setPosition(width - 34, height - 34);
+    auto* raw = close.get();
+    panel.addChild(close, 3);
+    return raw;
+}
+
 }  // namespace varo::activity

@@ -43,6 +43,11 @@ RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth = 170);
 constexpr float kLeastTitleSize = 16;
 void setRowTitle(plat::Label& title, const std::string& text);
 
+// The panel of the events' pop-ups: its background, which takes its own
+// touches so that a tap on the panel closes nothing, and its close button at
+// the upper right corner (returned, for the caller to bind).
+UIPushButton* addPopupBackAndClose(plat::Node& panel, float width, float height);
+
 // Opens a page address in the system browser when it is an http(s)
 // address; any other address is refused with a log line naming its host.
 void openPageAddress(const std::string& url);

@@ -6,6 +6,7 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/chests/ChestsMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
@@ -25,6 +26,13 @@ constexpr float kBarWidth = 520;
 
 std::shared_ptr<ActivityPointLayer> ActivityPointLayer::create(const activity::Entry& entry, bool invasion) {
     return plat::makeNode<ActivityPointLayer>(entry, invasion);
+}
+
+std::string ActivityPointLayer::invasionCaption() const {
+    if (!invasion_) return "activity_ending_time";
+    const int64_t state = mgr<ZergInvadeMgr>().getActivityStatus();
+    namespace zs = WholeDefine::ZergInvadeState;
+    return state == zs::TakePart || state == zs::Progress ? "zerg_invade_end_time" : "zerg_invade_start_time";
 }
 
 std::shared_ptr<plat::Node> ActivityPointLayer::header(const activity::PointSource& source) {
@@ -64,8 +72,7 @@ std::shared_ptr<plat::Node> ActivityPointLayer::header(const activity::PointSour
                      100, kGreen);
     t2->setVisible(invasion_);
     v2->setVisible(invasion_);
-    auto* tt = place("lab_time_title", i18nText(invasion_ ? "zerg_invade_start_time" : "activity_ending_time"), 160, 50,
-                     plat::colors::White);
+    auto* tt = place("lab_time_title", i18nText(invasionCaption()), 160, 50, plat::colors::White);
     time_ = place("lab_time_value", functionCommon::getTimeStringBySeconds(double(source.remaining)),
                   160 + tt->getContentSize().width + 10, 50, kGreen);
     return top;
@@ -115,6 +122,7 @@ void ActivityPointLayer::init(const activity::Entry& entry, bool invasion) {
     entry_ = entry;
     invasion_ = invasion;
     setName("ActivityPointLayer");
+    if (invasion) mgr<ZergInvadeMgr>().RequestZergInvadeData();
     const auto source = activity::pointSourceOf(entry, invasion);
     for (const auto& t : source.tiers) thresholds_.push_back(t.activation);
     activity::LayerColumn column(plat::Director::shared().getWinSize().width);

@@ -33,6 +33,8 @@ private:
                                             const std::string& caption, plat::ui::LoadingBar** bar);
     void tick();
     void followMvipPoints();
+    // The countdown's caption: the invasion's by its state.
+    std::string invasionCaption() const;
 
     activity::Entry entry_;
     bool invasion_ = false;

@@ -5,6 +5,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/chests/ChestsMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/TextCatalogue.h"
 #include "platform/core/Log.h"
@@ -14,7 +15,19 @@ namespace varo::activity {
 PointSource pointSourceOf(const Entry& entry, bool invasion) {
     PointSource s;
     s.invasion = invasion;
-    if (invasion) return s;
+    if (invasion) {
+        const auto& zerg = mgr<ZergInvadeMgr>();
+        s.points = zerg.getPersonalPoints();
+        s.alliancePoints = zerg.getAlliancePoints();
+        for (const auto& t : zerg.getPintReachReward()) {
+            std::vector<ActivityCmd::Goods> reward;
+            for (const auto& r : t.reward) reward.push_back({r.key, r.value});
+            s.tiers.push_back({t.activationPlayer, t.activationAlliance, std::move(reward), t.IsClaimed});
+        }
+        s.tasks = zerg.getZergInvadeAllWaveID();
+        s.remaining = zerg.getActivityRemainSeconds();
+        return s;
+    }
     if (entry.actType == WholeDefine::soloType::Mvip) {
         auto& mvip = mgr<ChestsMgr>();
         s.points = mvip.getMvipExp();
@@ -43,7 +56,7 @@ std::optional<std::string> taskText(int64_t task) {
 }
 
 int64_t remainingOf(const Entry& entry, bool invasion) {
-    if (invasion) return 0;
+    if (invasion) return mgr<ZergInvadeMgr>().getActivityRemainSeconds();
     if (entry.actType == WholeDefine::soloType::Mvip) return mgr<ChestsMgr>().getMVipRefreshTime();
     return mgr<ActivityMgr>().getRemainTimeByID(entry.actID);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Where the point and reward layers read an event's points, tiers, tasks and
 // countdown: the alliance invasion (its flag), the M-VIP data (kind Mvip)
-// or the event manager (every other event, by its id). The invasion reports
-// nothing until its feature is built: no points, no tiers, no tasks.
+// or the event manager (every other event, by its id). The invasion's tasks
+// are its 25 waves.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -4,10 +4,14 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/activity/NewhandActMgr.h"
 #include "app/models/chests/ChestsMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
@@ -93,7 +97,11 @@ void ActivitySetCell::setActivityActive(bool running) {
     Image_1->setVisible(true);
     lab_state->setString(i18nText(running ? "activity_state_active" : "activity_state_soon"));
     btn_to->setVisible(running);
-    img_bk->setTouchEnabled(running);
+    // The row takes the taps; a touchable background would take them from it.
+    if (running)
+        setTouchEnabled(true);
+    else
+        img_bk->setTouchEnabled(false);
 }
 
 void ActivitySetCell::startTimer() {
@@ -207,14 +215,152 @@ void FaceBookSetCell::btnToCheck() {
     activity::openPageAddress(Launcher::current().fbshareUrl);
 }
 
+// ---- the newcomer events ----
+
+ActivitySetCell::Ptr NewhandSetCell::checkState() {
+    const auto& events = mgr<NewhandActMgr>();
+    if (!events.isEventAct() || events.isEventEnd()) return nullptr;
+    std::shared_ptr<NewhandSetCell> cell(new NewhandSetCell());
+    const int64_t title = WholeDefine::activityTitleID::newhand;
+    cell->construct({activity::titleName(title),
+                     DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"),
+                     std::nullopt,
+                     {}});
+    return cell;
+}
+
+void NewhandSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("NewhandSetCell");
+    setTimeInfoVisible(true);
+    setActivityActive(true);
+    updateTimeView();
+    startTimer();
+    // The handle is the row's own: it ends with the row.
+    refresh_ = mgr<NewhandActMgr>().addEventListener<NewhandActMgr::ViewRefresh>([this] {
+        if (mgr<NewhandActMgr>().isEventEnd() && removeItem) removeItem(*this);
+    });
+}
+
+void NewhandSetCell::updateTimeView() {
+    const int64_t left = mgr<NewhandActMgr>().getActRemainTime();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    // At zero the row stays until a list reports the events ended.
+    if (left <= 0) stopTimer();
+}
+
+void NewhandSetCell::btnToCheck() {
+    navigator().pushViewController(VARO_SCREEN("NewhandRewardController"), plat::Record::object(), false);
+}
+
+// ---- the limit challenge ----
+
+ActivitySetCell::Ptr LimitChallengeSetCell::checkState() {
+    const auto& task = mgr<TaskMgr>().isLimitTaskDataBack();
+    if (task.notExist) return nullptr;
+    std::shared_ptr<LimitChallengeSetCell> cell(new LimitChallengeSetCell());
+    cell->construct({i18nText("limit_challenge_title"), "bg_limit_circle.png", "icon_limit_beauty.png", {}});
+    return cell;
+}
+
+void LimitChallengeSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("LimitChallengeSetCell");
+    img_icon->setScale(0.6f);
+    setLabelTimeTitleDimensions();
+    showState();
+    // The handle is the row's own: it ends with the row.
+    data_ = mgr<TaskMgr>().addEventListener<TaskMgr::LimitChallengeDataBack>(
+        [this](const TaskMgr::LimitChallengeDataBack& e) {
+            if (e.eventType == "close") {
+                if (removeItem) removeItem(*this);
+                return;
+            }
+            showState();
+        });
+}
+
+void LimitChallengeSetCell::showState() {
+    const auto& task = mgr<TaskMgr>().isLimitTaskDataBack();
+    stopTimer();
+    lab_time_title->setVisible(true);
+    lab_time->setVisible(false);
+    Image_3->setVisible(false);
+    btn_to->setVisible(true);
+    if (task.isFinish) {
+        lab_time_title->setString(i18nText("get_reward"));
+    } else if (task.isDoing) {
+        setTimeInfoVisible(true);
+        updateTimeView();
+        startTimer();
+    } else {
+        lab_time_title->setString(i18nText(
+            "challenge_time", {{"value", functionCommon::getTimeStringBySeconds(double(task.challengeTime))}}));
+    }
+}
+
+void LimitChallengeSetCell::updateTimeView() {
+    const int64_t left = mgr<TaskMgr>().getLimitChallengeRemainTime();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    if (left <= 0) stopTimer();
+}
+
+void LimitChallengeSetCell::btnToCheck() { ScreenRegistry::global().open(VARO_SCREEN("LimitedChallengeLayer")); }
+
+// ---- the alliance invasion ----
+
+ActivitySetCell::Ptr ZergInvadeSetCell::checkState() {
+    if (mgr<ZergInvadeMgr>().getActivityStatus() == WholeDefine::ZergInvadeState::None) return nullptr;
+    std::shared_ptr<ZergInvadeSetCell> cell(new ZergInvadeSetCell());
+    cell->construct({i18nText("activity_title_alliance", {{"activityName", i18nText("zerg_invade_str")}}),
+                     DescriptionLT::GetIcon(WholeDefine::ZergInvadeData::titleID).value_or("158.png"),
+                     std::nullopt,
+                     {}});
+    return cell;
+}
+
+void ZergInvadeSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("ZergInvadeSetCell");
+    showState();
+    // The handle is the row's own: it ends with the row.
+    refresh_ = mgr<ZergInvadeMgr>().addEventListener<ZergInvadeMgr::Refreshed>([this] { showState(); });
+}
+
+void ZergInvadeSetCell::showState() {
+    const auto& zerg = mgr<ZergInvadeMgr>();
+    const int64_t left = zerg.getActivityRemainSeconds();
+    setTimeInfoVisible(left > 0);
+    setActivityActive(left > 0);
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    if (left > 0)
+        startTimer();
+    else
+        stopTimer();
+    namespace zs = WholeDefine::ZergInvadeState;
+    const int64_t state = zerg.getActivityStatus();
+    const bool running = state == zs::TakePart || state == zs::Progress;
+    lab_time_title->setString(i18nText(running ? "zerg_invade_end_time" : "zerg_invade_start_time"));
+    lab_state->setVisible(running);
+    Image_1->setVisible(running);
+}
+
+void ZergInvadeSetCell::updateTimeView() {
+    const int64_t left = mgr<ZergInvadeMgr>().getActivityRemainSeconds();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    if (left <= 0) showState();
+}
+
+void ZergInvadeSetCell::btnToCheck() { activity::openEntry({WholeDefine::soloType::ZergInvade, 158}); }
+
 std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std::string& className) {
     if (className == "GrowUpPlanSetCell") return &GrowUpPlanSetCell::checkState;
     if (className == "FaceBookSetCell") return &FaceBookSetCell::checkState;
-    if (className == "NewhandSetCell") return &LateSetCells::newhand;
-    if (className == "LimitChallengeSetCell") return &LateSetCells::limitChallenge;
+    if (className == "NewhandSetCell") return &NewhandSetCell::checkState;
+    if (className == "LimitChallengeSetCell") return &LimitChallengeSetCell::checkState;
     if (className == "LuckyLotterySetCell") return &LateSetCells::luckyLottery;
     if (className == "CountryIntrusionSetCell") return &LateSetCells::countryIntrusion;
-    if (className == "ZergInvadeSetCell") return &LateSetCells::zergInvade;
+    if (className == "ZergInvadeSetCell") return &ZergInvadeSetCell::checkState;
     return std::nullopt;
 }
 

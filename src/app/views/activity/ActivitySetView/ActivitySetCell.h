@@ -3,9 +3,8 @@
 // icon, state badge, caption with countdown and a go button, built in code
 // with the widget names of the hub's row; each subclass decides when its row
 // exists (checkState), what it shows and keeps up to date, and where a tap
-// leads. The subclasses whose features report no state yet (newcomer
-// events, limit challenge, turntable, cross-server and alliance invasions)
-// list no row.
+// leads. The subclasses whose features report no state yet (turntable,
+// cross-server invasion) list no row.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -107,14 +106,55 @@ private:
     void initData() override;
 };
 
+// The newcomer events, while they run: their countdown; the row goes once
+// a list reports them ended.
+class NewhandSetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "NewhandSetCell"; }
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+    plat::Subscription refresh_;
+};
+
+// The limit challenge while it exists: its length before the start, its
+// countdown and the count of tasks left while it runs, "get_reward" once done.
+class LimitChallengeSetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "LimitChallengeSetCell"; }
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+    void showState();
+    plat::Subscription data_;
+};
+
+// The alliance invasion in any state but None: its countdown, the running
+// badge while it runs or is open, and its caption by the state.
+class ZergInvadeSetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "ZergInvadeSetCell"; }
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+    void showState();
+    plat::Subscription refresh_;
+};
+
 // The rows whose features report no state yet: checkState lists nothing.
 struct LateSetCells {
     using Ptr = ActivitySetCell::Ptr;
-    static Ptr newhand() { return nullptr; }
-    static Ptr limitChallenge() { return nullptr; }
     static Ptr luckyLottery() { return nullptr; }
     static Ptr countryIntrusion() { return nullptr; }
-    static Ptr zergInvade() { return nullptr; }
 };
 
 // checkState of a row class by its name; none for a name no class has.

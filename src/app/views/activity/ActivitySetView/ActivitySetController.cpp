@@ -50,7 +50,7 @@ void ActivitySetController::init() {
 
 void ActivitySetController::buildRows() {
     namespace solo = WholeDefine::soloType;
-    pushItem(LateSetCells::newhand());
+    pushItem(NewhandSetCell::checkState());
     // The grow-plan row is what step 4 of the secretary's guide points at.
     if (auto grow = pushItem(GrowUpPlanSetCell::checkState()))
         mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 4, grow.get());
@@ -60,11 +60,11 @@ void ActivitySetController::buildRows() {
                                       [] { pushNamed(VARO_SCREEN("InvestmentPlanController")); }}));
     if (auto& mvip = mgr<ChestsMgr>(); mvip.isMvipOpen())
         pushItem(ActivityNormalSetCell::create({solo::Mvip, kSetMvipTitle, mvip.getMvipActID()}));
-    pushItem(LateSetCells::limitChallenge());
+    pushItem(LimitChallengeSetCell::checkState());
     addOtherActivity();
     pushItem(LateSetCells::luckyLottery());
     pushItem(LateSetCells::countryIntrusion());
-    pushItem(LateSetCells::zergInvade());
+    pushItem(ZergInvadeSetCell::checkState());
     pushItem(ActivitySetCell::create({i18nText("game_notice_str"), "icon_activity_alliance.png", std::nullopt,
                                       [] { ScreenRegistry::global().open(VARO_SCREEN("GameNoticePopView")); }}));
     pushItem(FaceBookSetCell::checkState());

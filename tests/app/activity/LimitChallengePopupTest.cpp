@@ -1,0 +1,158 @@
+// The limit challenge's pop-up over the demo account: its three states as
+// the server's data gives them, the task view and its way back, the order
+// of the tasks, and the to-do prompts held back only while it is open.
+#include "app/activity/EventsFixture.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/models/todo/ToDoMgr.h"
+#include "app/util/I18n.h"
+#include "app/views/activity/LimitedChallengeLayer.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/testkit/ScreenKit.h"
+
+namespace events {
+namespace {
+
+using namespace varo;
+using limitchallenge::State;
+
+struct WithKit {
+    plat::testkit::ScreenKit kit;
+};
+
+class LimitChallengePopupTest : public WithKit, public EventsFixture {
+public:
+    void SetUp() override {
+        EventsFixture::SetUp();
+        play();
+    }
+    // The challenge as the server sends it: not started, running or done.
+    void challenge(bool running, bool finished, int64_t interval = 7200) {
+        plat::Record time = {{"remaining", running ? 5400 : 0}, {"interval", interval}};
+        if (running) {
+            time["beginTime"] = "2026-12-31 23:29:58";
+            time["endTime"] = "2027-01-01 01:29:58";
+        }
+        auto task = [](int64_t id, int64_t status, int64_t done, int64_t need) {
+            return plat::Record{
+                {"TaskID", id},
+                {"status", status},
+                {"targetGroup", plat::Record::array({plat::Record{
+                                    {"targetClass", 11}, {"targetNum", need}, {"targetFinishNum", done}}})}};
+        };
+        const int64_t before = heard;
+        push({{"cmd", "CMD_GAME_TASK"},
+              {"action", "STC_REQUEST_LIMIT_CHALLENGE_BACK"},
+              {"pbtype", "tutorial.LimitChallengePB"},
+              {"record",
+               {{"err", 0},
+                {"id", 4500},
+                {"isFinish", finished},
+                {"reward", plat::Record::array({plat::Record{{"key", 342}, {"value", 50}}})},
+                {"taskList", plat::Record::array({task(4502, 0, 0, 10), task(4500, 1, 3, 3), task(4501, 0, 2, 5)})},
+                {"timeInfo", time}}}});
+        ASSERT_TRUE(stepUntil([&] { return heard > before; }));
+    }
+    void SetUpListener() {
+        subs += mgr<TaskMgr>().addEventListener<TaskMgr::LimitChallengeStartBack>([this] { ++heard; });
+    }
+    std::shared_ptr<LimitedChallengeLayer> open() {
+        auto layer = LimitedChallengeLayer::create();
+        kit.show(layer);
+        return layer;
+    }
+    plat::Node* named(plat::Node* in, const std::string& name) { return findIn(in, name); }
+    int64_t heard = 0;
+};
+
+TEST(LimitChallengeRules, StatesAndTaskOrder) {
+    EXPECT_EQ(limitchallenge::stateOf(false, false), State::NotStarted);
+    EXPECT_EQ(limitchallenge::stateOf(false, true), State::Running);
+    EXPECT_EQ(limitchallenge::stateOf(true, true), State::Finished);
+    EXPECT_EQ(limitchallenge::stateOf(true, false), State::Finished);
+    auto task = [](int64_t id, int64_t status) {
+        TaskCmd::GameTask t;
+        t.TaskID = id;
+        t.status = status;
+        return t;
+    };
+    std::vector<TaskCmd::GameTask> tasks = {task(4502, 0), task(4500, 1), task(4501, 0), task(4499, 1)};
+    std::vector<int64_t> order;
+    for (const auto& t : limitchallenge::sortedTasks(tasks)) order.push_back(t.TaskID);
+    EXPECT_EQ(order, (std::vector<int64_t>{4501, 4502, 4499, 4500}));
+    EXPECT_EQ(limitchallenge::doneCount(tasks), 2u);
+    EXPECT_EQ(limitchallenge::doneCount({task(1, 2), task(2, 3)}), 0u);  // only status 1 counts
+}
+
+TEST_F(LimitChallengePopupTest, EachStateShowsItsViewButtonAndTimeLine) {
+    SetUpListener();
+    struct Case {
+        const char* what;
+        bool running, finished;
+        State state;
+        const char* button;
+        bool tasks, timeShown;
+    } cases[] = {
+        {"not started", false, false, State::NotStarted, "challenge_start", false, true},
+        {"running", true, false, State::Running, nullptr, true, true},
+        {"finished", false, true, State::Finished, "get_reward", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        challenge(c.running, c.finished);
+        auto layer = open();
+        EXPECT_EQ(layer->state(), c.state);
+        EXPECT_EQ(layer->taskViewShown(), c.tasks);
+        auto* start = dynamic_cast<UIPushButton*>(named(layer.get(), "btn_start"));
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->getButtonLabel()->getString(), c.button ? i18nText(c.button) : " ");
+        EXPECT_EQ(named(layer.get(), "lab_time")->isVisible(), c.timeShown);
+        EXPECT_FALSE(named(layer.get(), "btn_back")->isVisible());
+        EXPECT_FALSE(mgr<ToDoMgr>().tipTag);
+        layer->close();
+        EXPECT_TRUE(mgr<ToDoMgr>().tipTag);
+    }
+}
+
+TEST_F(LimitChallengePopupTest, TheTextOpensTheTasksWithAWayBackBeforeTheStart) {
+    SetUpListener();
+    challenge(false, false);
+    auto layer = open();
+    layer->showTasksFromText();
+    EXPECT_TRUE(layer->taskViewShown());
+    EXPECT_TRUE(named(layer.get(), "btn_back")->isVisible());
+    EXPECT_TRUE(named(layer.get(), "lab_time")->isVisible());  // the challenge's length still shows
+    EXPECT_EQ(kit.text("lab_task_num"), i18nText("hadFinish_task_num", {{"value", "1/3"}}));
+    layer->backToRewards();
+    EXPECT_FALSE(layer->taskViewShown());
+    // The main button starts the challenge; the server's answer changes the state.
+    layer->mainButton();
+    ASSERT_TRUE(stepUntil([&] { return layer->state() == State::Running; }));
+    EXPECT_TRUE(layer->taskViewShown());
+}
+
+TEST_F(LimitChallengePopupTest, EveryWayOfClosingGivesThePromptsBack) {
+    SetUpListener();
+    challenge(true, false);
+    struct Case {
+        const char* what;
+        std::function<void(LimitChallengePopupTest&, LimitedChallengeLayer&)> closeIt;
+    } cases[] = {
+        {"its close button", [](LimitChallengePopupTest&, LimitedChallengeLayer& l) { l.close(); }},
+        {"taken off the scene", [](LimitChallengePopupTest&, LimitedChallengeLayer& l) { l.removeFromParent(); }},
+        // The challenge is gone: the model's "close".
+        {"the challenge ends",
+         [](LimitChallengePopupTest& t, LimitedChallengeLayer&) { t.challenge(false, false, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto layer = open();
+        EXPECT_FALSE(mgr<ToDoMgr>().tipTag);
+        c.closeIt(*this, *layer);
+        EXPECT_EQ(layer->getParent(), nullptr);
+        EXPECT_TRUE(mgr<ToDoMgr>().tipTag);
+    }
+}
+
+}  // namespace
+}  // namespace events

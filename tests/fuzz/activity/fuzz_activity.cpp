@@ -1,0 +1,10 @@
+// The events: the replies and pushes of the event group (the newcomer list,
+// its push and the claim's answer), a few an input.
+#include "FeatureReplies.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::setUpReplies(); }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::feedFeature("activity", data, size);
+    return 0;
+}

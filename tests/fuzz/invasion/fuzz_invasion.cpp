@@ -1,0 +1,11 @@
+// The alliance invasion: its data, open and wave replies (and the other
+// replies of their command groups that the invasion's manager hears), a few
+// an input.
+#include "FeatureReplies.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::setUpReplies(); }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::feedFeature("invasion", data, size);
+    return 0;
+}
