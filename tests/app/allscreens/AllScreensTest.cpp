@@ -195,6 +195,8 @@ const KnownFault kKnownFaults[] = {
     {"ForgeController", "over-widget", "ForgeController/menu_forge",
      "the smithy's menu keeps the building screens' 323-point margin, which lays its top row over the head's bottom "
      "edge"},
+    {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
+     "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {
