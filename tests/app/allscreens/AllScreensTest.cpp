@@ -197,6 +197,8 @@ const KnownFault kKnownFaults[] = {
      "edge"},
     {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
      "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
+    {"EquipmentSuitInfo", "blank-button", "EquipInfoCell/panel_arms/btn_recipes",
+     "the lowest design cell's button, cut by the list's lower edge, shows its picture without its title"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {
