@@ -259,3 +259,38 @@ TEST_F(SmithyScreensTest, TheSuitDetailListsEveryColourOfTheLevelByPieceCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SmithyScreensTest, RowsOfOneMaterialKeepTheirOwnFiguresAfterABagBatch) {
+    // Design 1000010 needs two of each of 70014 (one held), 70025 and 70005.
+    auto cell = kit.show(varo::EquipInfoCell::create(1000010, {}));
+    ASSERT_EQ(cell->design(), 1000010);
+    EXPECT_EQ(cell->action(), varo::designcell::Action::Look);
+    EXPECT_TRUE(cell->lessMaterialShown());
+    cell->btnClick();
+    ASSERT_TRUE(cell->unfolded());
+    auto counts = [&] {
+        std::vector<std::string> out;
+        for (const auto* row : cell->rows())
+            if (row->material() == 70014) out.push_back(row->count());
+        return out;
+    };
+    EXPECT_EQ(counts(), (std::vector<std::string>{"1/1", "0/1"}));
+    // A store-house push of another material: its batch redraws the rows
+    // from one placing of the units.
+    Record row{{"objectid", {{"ObjectID", 70025}, {"PrivateID", 0}}}, {"Count", 1}};
+    Record items = Record::array();
+    items.push_back(row);
+    pushAndWait({{"cmd", "CMD_STORE_HOUSE"},
+                 {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+                 {"pbtype", "tutorial.StoreHouseMsg"},
+                 {"record", {{"item", items}}}});
+    kit.stepFrames(2);
+    EXPECT_TRUE(cell->unfolded());
+    EXPECT_EQ(counts(), (std::vector<std::string>{"1/1", "0/1"}));
+    cell->btnClick();
+    EXPECT_FALSE(cell->unfolded());
+}
+
+}  // namespace
