@@ -24,6 +24,7 @@
 #include "app/views/equipment/ForgeGrid.h"
 #include "app/views/equipment/ObjLists.h"
 #include "app/views/equipment/SimpleObjInfoWindow.h"
+#include "app/views/equipment/StartText.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -53,11 +54,7 @@ UIPushButton* gemButton(plat::Node& parent, const std::string& name, const char*
 }
 
 plat::ui::Text* gemText(plat::Node& parent, const std::string& name, float size, float x, float y) {
-    const bool arab = functionCommon::isArabLanguageVersion();
-    auto t = plat::ui::Text::create("", "", size);
-    t->setName(name);
-    t->setAnchorPoint(arab ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
-    t->setPosition(arab ? 640 - x : x, y);
+    auto t = equipviews::startText(name, size, x, y);
     parent.addChild(t, 1);
     return t.get();
 }

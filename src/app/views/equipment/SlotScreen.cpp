@@ -26,6 +26,7 @@
 #include "app/views/equipment/ForgeGrid.h"
 #include "app/views/equipment/ObjLists.h"
 #include "app/views/equipment/SimpleObjInfoWindow.h"
+#include "app/views/equipment/StartText.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -116,10 +117,7 @@ void EquipInfoViewController::bindWidget() {
     info_ = info.get();
     addChild(info, 2);
     auto text = [&](const std::string& name, float size, float x, float y) {
-        auto t = plat::ui::Text::create("", "", size);
-        t->setName(name);
-        t->setAnchorPoint(arab ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
-        t->setPosition(arab ? 640 - x : x, y);
+        auto t = equipviews::startText(name, size, x, y);
         info->addChild(t);
         return t.get();
     };
