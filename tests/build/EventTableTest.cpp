@@ -88,7 +88,6 @@ const std::vector<Exception> kExceptions = {
     {"ChestsMgr::MVipOperateAnswer", Lacks::listener, "ChestsMgrTest"},
     {"CityMgr::CabinetCancelled", Lacks::listener, "CityMgrTest; no cabinet screen yet"},
     {"CityMgr::ResourceGain", Lacks::listener, "CityMgrTest"},
-    {"EquipCardMgr::CombineGemSuccess", Lacks::listener, "EquipDemoTest"},
     {"PlayerMgr::PushSetBack", Lacks::listener, "PlayerMgrTest"},
     {"WorldMapMgr::MoveCity", Lacks::listener, "MapFixture"},
     {"WorldMapMgr::ThroneGetinfoSuccess", Lacks::listener, "MapFixture"},

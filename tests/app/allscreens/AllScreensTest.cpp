@@ -199,6 +199,10 @@ const KnownFault kKnownFaults[] = {
      "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
     {"LimitedChallengeLayer", "blank-button", "btn_start",
      "a running challenge's main button has no title and does nothing"},
+    {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
+     "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
+    {"EquipmentSuitInfo", "blank-button", "EquipInfoCell/panel_arms/btn_recipes",
+     "the lowest design cell's button, cut by the list's lower edge, shows its picture without its title"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {

@@ -1,11 +1,14 @@
 // The smithy as a player walks it over loopback to the demo account (a
 // craft of design 1000000 running, its three materials in the bag): the
 // city's smithy, its ring's forge, the craft tab, the first suit, its first
-// piece's design, an instant craft whose piece lands in the equipment list,
-// and back to the city.
+// piece's design, an instant craft whose piece (1000000_7) shows in the
+// equipment list, and back to the city.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Mgr.h"
+#include "app/kit/items/EquipCell.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/support/MainSceneJourney.h"
@@ -22,6 +25,17 @@ protected:
         closeTips();
         // Enough silver for a craft of the first level (the demo city holds 2500).
         varo::mgr<varo::CityMgr>().GetCurrentCityItem()->setResource(341, 50000);
+    }
+    // The crafted piece among the equipment list's cells.
+    bool pieceShown(varo::ObjectIdPair piece) const {
+        std::function<bool(plat::Node*)> find = [&](plat::Node* node) {
+            if (!node) return false;
+            if (auto* cell = dynamic_cast<varo::EquipCell*>(node); cell && cell->piece() == piece) return true;
+            for (const auto& child : node->getChildren())
+                if (find(child.get())) return true;
+            return false;
+        };
+        return find(front());
     }
     bool suitCellsAdded() const {
         auto* suit = top<varo::EquipmentSuitInfo>();
@@ -66,7 +80,15 @@ TEST_F(SmithyJourneys, TheForgesCraftTabToAnInstantCraftAndBack) {
          ""},
         {"back", titleBar("btn_return"), "EquipmentSuitInfo", {}, "", {}, ""},
         {"back", titleBar("btn_return"), "TabBarTwoBtnController", {}, "", {}, ""},
-        {"the equipment list", textShown("Equipment List"), "TabBarTwoBtnController", {"Equipment List"}, "", {}, ""},
+        {"the equipment list",
+         textShown("Equipment List"),
+         "TabBarTwoBtnController",
+         {"Equipment List"},
+         "",
+         [&] {
+             return pieceShown({1000000, 7});
+         },
+         ""},
         {"back", titleBar("btn_return"), "", {}, "", {}, ""},
     });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Mgr.h"
+#include "app/config/TableLoader.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/kit/bars/TimeLBSpeedUpAndCancelView.h"
@@ -26,6 +27,7 @@
 #include "app/views/equipment/CraftTab.h"
 #include "app/views/equipment/DesignCell.h"
 #include "app/views/equipment/ForgeController.h"
+#include "app/views/equipment/SuitScreen.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -198,6 +200,97 @@ TEST_F(SmithyScreensTest, ACraftShortOfMaterialsIsRefusedAndNothingIsSent) {
     EXPECT_EQ(tips.tips.back().content, varo::i18nText("equipment_lessMaterial"));
     kit.stepFrames(3);
     EXPECT_TRUE(receivedFor(gc::CMD_EQUIP_CARD, gc::CTS_MERGE_EQUIP).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmithyScreensTest, TheSuitScreensBonusRowsAndItsCellsComingOneATick) {
+    using varo::i18nText;
+    // Suit 351000: 2 pieces one bonus, 4 pieces one, 6 pieces two.
+    const auto rows = varo::suitscreen::bonusRows(351000);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].label, i18nText("lab_equip_2"));
+    EXPECT_EQ(rows[1].label, i18nText("lab_equip_4"));
+    EXPECT_EQ(rows[2].label, i18nText("lab_equip_6"));
+    EXPECT_EQ(rows[3].label, "") << "a second bonus of six pieces";
+    EXPECT_EQ(rows[0].value, "1%");
+
+    auto suit = varo::config::loadTable("L_EquipmentSuit").find("SuitID", 351000);
+    ASSERT_TRUE(suit);
+    bool closed = false;
+    auto screen = testutil::openAsTheStackDoes(kit, varo::EquipmentSuitInfo::create(*suit, [&] { closed = true; }));
+    EXPECT_TRUE(screen->cells().empty()) << "shown before its cells";
+    // One cell a tick (the tick lands on the frame after 0.03 s), never more.
+    size_t shown = 0;
+    while (screen->adding() && shown < 10) {
+        kit.advance(varo::suitscreen::kAddInterval + 0.004);
+        EXPECT_LE(screen->cells().size(), ++shown);
+        shown = screen->cells().size();
+    }
+    EXPECT_EQ(screen->cells().size(), 6u);
+    EXPECT_FALSE(screen->adding());
+    kit.advance(1);
+    EXPECT_EQ(screen->cells().size(), 6u);
+    screen->removeFromParent();
+    EXPECT_TRUE(closed) << "the suit row hears the close";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmithyScreensTest, TheSuitDetailListsEveryColourOfTheLevelByPieceCount) {
+    const auto sections = varo::suitscreen::detailSections(0, 1);
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(sections.front().pieces, 2);
+    std::vector<int64_t> colours;
+    for (const auto& line : sections.front().lines) colours.push_back(varo::suitscreen::suitQuality(line.suitID));
+    ASSERT_GE(colours.size(), 3u);
+    EXPECT_EQ(std::vector<int64_t>(colours.begin(), colours.begin() + 3), (std::vector<int64_t>{1, 2, 3}))
+        << "green, then blue, then purple";
+    for (size_t i = 1; i < sections.size(); ++i) EXPECT_LT(sections[i - 1].pieces, sections[i].pieces);
+
+    auto suit = varo::config::loadTable("L_EquipmentSuit").find("SuitID", 351000);
+    ASSERT_TRUE(suit);
+    auto detail = testutil::openAsTheStackDoes(kit, varo::EquipmentDetailLayer::create(*suit));
+    EXPECT_EQ(detail->pieceLines(), 3u) << "six pieces, two a line";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmithyScreensTest, RowsOfOneMaterialKeepTheirOwnFiguresAfterABagBatch) {
+    // Design 1000010 needs two of each of 70014 (one held), 70025 and 70005.
+    auto cell = kit.show(varo::EquipInfoCell::create(1000010, {}));
+    ASSERT_EQ(cell->design(), 1000010);
+    EXPECT_EQ(cell->action(), varo::designcell::Action::Look);
+    EXPECT_TRUE(cell->lessMaterialShown());
+    cell->btnClick();
+    ASSERT_TRUE(cell->unfolded());
+    auto counts = [&] {
+        std::vector<std::string> out;
+        for (const auto* row : cell->rows())
+            if (row->material() == 70014) out.push_back(row->count());
+        return out;
+    };
+    EXPECT_EQ(counts(), (std::vector<std::string>{"1/1", "0/1"}));
+    // A store-house push of another material: its batch redraws the rows
+    // from one placing of the units.
+    Record row{{"objectid", {{"ObjectID", 70025}, {"PrivateID", 0}}}, {"Count", 1}};
+    Record items = Record::array();
+    items.push_back(row);
+    pushAndWait({{"cmd", "CMD_STORE_HOUSE"},
+                 {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+                 {"pbtype", "tutorial.StoreHouseMsg"},
+                 {"record", {{"item", items}}}});
+    kit.stepFrames(2);
+    EXPECT_TRUE(cell->unfolded());
+    EXPECT_EQ(counts(), (std::vector<std::string>{"1/1", "0/1"}));
+    cell->btnClick();
+    EXPECT_FALSE(cell->unfolded());
 }
 
 }  // namespace

@@ -265,7 +265,10 @@ void EquipCardMgr::ReqMergeEquipList() const { EquipCardCmd::sendMergeEquipList(
 
 void EquipCardMgr::MergeGemRsp(const EquipCardCmd::ErrReply& reply) {
     Feedback::stopWaiting();
-    if (reply.err != ErrDefine::Err_None) return showEquipCardError(reply.err);
+    if (reply.err != ErrDefine::Err_None) {
+        showEquipCardError(reply.err);
+        return dispatchEvent(CombineGemRefused{});
+    }
     dispatchEvent(CombineGemSuccess{});
 }
 

@@ -48,6 +48,10 @@ public:
     struct CombineGemSuccess {
         static constexpr std::string_view name = ViewEventEnum::event_combine_gem_success;
     };
+    // A combine was refused (its tip is shown): the screen may ask again.
+    struct CombineGemRefused {
+        static constexpr std::string_view name = "EQUIPCARDMGR_COMBINE_REFUSED_EVENT";
+    };
     // A craft is done (an instant one at its answer, a timed one
     // when it leaves the craft list finished).
     struct MergeEquipmentSuccess {

@@ -15,6 +15,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/equipment/StartText.h"
 #include "app/views/equipment/SuitScreen.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -32,14 +33,6 @@ constexpr float kSuitRowWidth = 640;
 constexpr float kSuitIconWidth = 100;
 constexpr float kSuitTextWidth = 330;
 constexpr int kCraftTabGuideStep = 8;
-
-std::shared_ptr<plat::ui::Text> suitRowText(const std::string& name, float size, plat::Vec2 at) {
-    auto text = plat::ui::Text::create("", "", size);
-    text->setName(name);
-    text->setAnchorPoint(functionCommon::isArabLanguageVersion() ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
-    text->setPosition(functionCommon::isArabLanguageVersion() ? plat::Vec2{kSuitRowWidth - at.x, at.y} : at);
-    return text;
-}
 
 void blinkForever(plat::Node& node) {
     node.runAction(plat::RepeatForever::create(
@@ -98,13 +91,13 @@ void EquipinfoSuitCell::init(const config::Row& suit) {
     picture->setPosition(iconX, crafttab::kRowHeight / 2);
     picture_ = picture.get();
     addChild(picture, 3);
-    auto name = suitRowText("lab_name", 24, {150, 106});
+    auto name = equipviews::startText("lab_name", 24, 150, 106);
     name_ = name.get();
     addChild(name, 1);
-    auto level = suitRowText("lab_lv", 20, {150, 78});
+    auto level = equipviews::startText("lab_lv", 20, 150, 78);
     level_ = level.get();
     addChild(level, 1);
-    auto desc = suitRowText("lab_des", 18, {150, 40});
+    auto desc = equipviews::startText("lab_des", 18, 150, 40);
     desc->setTextAreaSize({kSuitTextWidth, 50});
     desc->setTextHorizontalAlignment(arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
     desc_ = desc.get();

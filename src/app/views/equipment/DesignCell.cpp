@@ -19,6 +19,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/equipment/CraftScreen.h"
+#include "app/views/equipment/StartText.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
@@ -34,14 +35,6 @@ constexpr float kDesignIconWidth = 100;
 
 bool designArab() { return functionCommon::isArabLanguageVersion(); }
 float designX(float x) { return designArab() ? kDesignWidth - x : x; }
-
-std::shared_ptr<plat::ui::Text> designText(const std::string& name, float size, float x, float y) {
-    auto text = plat::ui::Text::create("", "", size);
-    text->setName(name);
-    text->setAnchorPoint(designArab() ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
-    text->setPosition(designX(x), y);
-    return text;
-}
 
 }  // namespace
 
@@ -87,12 +80,12 @@ void EquipMaterialInfoCell::init(const EquipGemLogic::Unit& data) {
     icon->setPosition(designX(60), mid);
     icon->setScale(0.4f);
     addChild(icon);
-    auto name = designText("lab_name", 20, 100, mid);
+    auto name = equipviews::startText("lab_name", 20, 100, mid);
     name->setString(DescriptionLT::GetName(data.key));
     name_ = name.get();
     addChild(name);
     // Ten points after the end of the name (before its start, right to left).
-    auto count = designText("lab_count", 20, 110 + name->getContentSize().width, mid);
+    auto count = equipviews::startText("lab_count", 20, 110 + name->getContentSize().width, mid);
     count_ = count.get();
     addChild(count);
     auto yes = ccs::newImageView("yes.png");
@@ -100,7 +93,7 @@ void EquipMaterialInfoCell::init(const EquipGemLogic::Unit& data) {
     yes->setPosition(designX(420), mid);
     yes_ = yes.get();
     addChild(yes);
-    auto get = designText("lab_get", 18, 460, mid);
+    auto get = equipviews::startText("lab_get", 18, 460, mid);
     get->setString(i18nText("lab_getMore"));
     addChild(get);
     auto button = ccs::newButton({"btn_get.png", "", "", std::nullopt, "", std::nullopt, {}});
@@ -169,10 +162,10 @@ void EquipInfoCell::init(int64_t equipID, std::function<void()> callback) {
     if (width > kDesignIconWidth) icon->setScale(kDesignIconWidth / width);
     icon->setPosition(designX(74), kCellHeight / 2 + 10);
     arms->addChild(icon, 2);
-    auto name = designText("lab_name", 24, 150, kCellHeight - 30);
+    auto name = equipviews::startText("lab_name", 24, 150, kCellHeight - 30);
     name->setString(DescriptionLT::GetName(equipID));
     arms->addChild(name, 1);
-    auto level = designText("lab_lv", 20, 150, kCellHeight - 60);
+    auto level = equipviews::startText("lab_lv", 20, 150, kCellHeight - 60);
     level->setString(
         i18nText("troop_lab_level", {{"value", std::to_string(EquipGemLT::GetEquipLV(equipID).value_or(1))}}));
     arms->addChild(level, 1);

@@ -9,6 +9,7 @@
 #include "app/config/ltable/LookupSupport.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/tables/NewStyleTable.h"
 #include "app/models/guide/GuideMgr.h"
@@ -16,6 +17,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/equipment/DesignCell.h"
+#include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Director.h"
@@ -42,6 +44,19 @@ std::vector<BonusRow> bonusRows(int64_t suitID) {
                             functionCommon::convertPercent(bonuses[i].second).value_or("0%")});
     }
     return rows;
+}
+
+int64_t suitQuality(int64_t suitID) { return (suitID / 1000) % 10; }
+
+std::vector<DetailSection> detailSections(int64_t type, int64_t level) {
+    std::map<int64_t, std::vector<DetailLine>> groups;
+    for (int64_t suit : EquipGemLT::GetTheSameTypeAndLevelOfSuit(type, level))
+        for (const auto& b :
+             EquipGemLT::GetEquipmentSuitProperty(suit).value_or(std::vector<GeneralLogic::KeyNumRate>{}))
+            groups[b.key].push_back({static_cast<int64_t>(b.num), b.rate, suit});
+    std::vector<DetailSection> out;
+    for (auto& [pieces, lines] : groups) out.push_back({pieces, std::move(lines)});
+    return out;
 }
 
 }  // namespace suitscreen
@@ -74,12 +89,23 @@ void EquipmentSuitInfo::build(const config::Row& suit, std::function<void()> cal
         table->setTextlAlign(arab ? std::vector<int>{2, 2, 0} : std::vector<int>{0, 0, 2});
         headHeight = std::max(headHeight, table->getContentSize().height + 20);
     }
+    // A strip under the table for the information button.
+    constexpr float kSuitInfoStrip = 60;
+    headHeight += kSuitInfoStrip;
     head->setContentSize({640, headHeight});
     head->setPosition(0, win.height - kSuitTop - headHeight);
     if (table) {
         table->setPosition((640 - kSuitTableWidth) / 2, headHeight - 10 - table->getContentSize().height);
         head->addChild(table);
     }
+    auto info = ccs::newButton({"button_confirm_normal_1.png", "", "", i18nText("Equipment_suit_info"), "", 18.0f, {}});
+    info->setName("btn_info");
+    info->setPosition(arab ? 80 : 560, 30);
+    head->addChild(info, 1);
+    const config::Row row = suit;
+    functionCommon::registerButtonEvent(info.get(), [row](UIButton&) {
+        if (auto stack = gNavigationController()) stack->pushViewController(EquipmentDetailLayer::create(row), false);
+    });
     addChild(head, 1);
     ccs::ListParams p;
     p.size = plat::Size{640, std::max(0.0f, win.height - kSuitTop - headHeight - 10)};
@@ -131,6 +157,93 @@ void EquipmentSuitInfo::onCleanup() {
     if (auto callback = std::move(callback_)) callback();
 }
 
+// ---- the detail screen ----
+
+std::shared_ptr<EquipmentDetailLayer> EquipmentDetailLayer::create(const config::Row& suit) {
+    std::shared_ptr<EquipmentDetailLayer> screen(new EquipmentDetailLayer());
+    screen->build(suit);
+    return screen;
+}
+
+void EquipmentDetailLayer::translateWidget() { setTitle(i18nText("Equipment_suit_info1")); }
+
+void EquipmentDetailLayer::build(const config::Row& suit) {
+    setName("EquipmentDetailLayer");
+    const bool arab = functionCommon::isArabLanguageVersion();
+    const plat::Size win = plat::Director::shared().getWinSize();
+    const int64_t suitID = ltable::wholeCell(suit, "SuitID").value_or(0);
+    ccs::ListParams p;
+    p.size = plat::Size{640, win.height - kSuitTop - 10};
+    auto list = ccs::newListView(p);
+    list->setName("list_detail");
+    list->setPosition(0, 10);
+    addChild(list, 1);
+    list->pushBackCustomItem(ccs::newCreateTitle(i18nText("lab_suitProperty"), true).strip);
+    ccs::LabelParams intro;
+    intro.text = i18nText("lab_getSuit_info");
+    intro.size = 20;
+    intro.dimensions = plat::Size{580, 0};
+    intro.align = arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
+    auto introLabel = ccs::newLabel(intro);
+    introLabel->setName("lab_getSuit_info");
+    auto introBox = plat::Node::create();
+    introBox->setContentSize({640, introLabel->getContentSize().height + 20});
+    introLabel->setAnchorPoint({0, 0});
+    introLabel->setPosition(30, 10);
+    introBox->addChild(introLabel);
+    list->pushBackCustomItem(introBox);
+    // Two pieces a line, the first at the start of the line.
+    const auto pieces = EquipGemLT::GetEquipmentSuitEquipID(suitID).value_or(std::vector<int64_t>{});
+    pieceLines_ = (pieces.size() + 1) / 2;
+    auto box = plat::Node::create();
+    box->setName("panel_pieces");
+    box->setContentSize({640, 70.0f * static_cast<float>(pieceLines_)});
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        auto cell = plat::Node::create();
+        cell->setName("EquipmentCell");
+        const bool first = i % 2 == 0;
+        const float x = (first != arab) ? 30 : 330;
+        cell->setPosition(x, box->getContentSize().height - 70.0f * static_cast<float>(i / 2 + 1));
+        auto icon = ccs::newImageView(DescriptionLT::GetIcon(pieces[i]).value_or(""));
+        icon->setScale(0.5f);
+        icon->setPosition(30, 35);
+        cell->addChild(icon);
+        auto name = ccs::newLabel(DescriptionLT::GetName(pieces[i]), 20);
+        name->setAnchorPoint({0, 0.5f});
+        name->setPosition(70, 35);
+        const float width = name->getContentSize().width;
+        if (width > 220) name->setScale(220 / width);
+        cell->addChild(name);
+        box->addChild(cell);
+    }
+    list->pushBackCustomItem(box);
+    const auto sections = suitscreen::detailSections(ltable::wholeCell(suit, "Type").value_or(0),
+                                                     ltable::wholeCell(suit, "Lv").value_or(1));
+    const plat::Color colours[] = {{76, 216, 14}, {0, 160, 255}, {207, 172, 252}, {255, 165, 0}};
+    for (size_t i = 0; i < sections.size(); ++i) {
+        list->pushBackCustomItem(ccs::newCreateTitle(i18nText("quality_" + std::to_string(i + 1)), true).strip);
+        for (const auto& line : sections[i].lines) {
+            auto row = plat::Node::create();
+            row->setContentSize({640, 36});
+            auto left = ccs::newLabel(DescriptionLT::GetName(line.property) + " " +
+                                          functionCommon::convertPercent1(line.value).value_or("0%"),
+                                      20);
+            left->setAnchorPoint(arab ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
+            left->setPosition(arab ? 610 : 30, 18);
+            row->addChild(left);
+            const int64_t q = suitscreen::suitQuality(line.suitID);
+            auto right = ccs::newLabel(i18nText("lab_suit_color_" + std::to_string(q)), 20,
+                                       q >= 1 && q <= 4 ? colours[q - 1] : plat::Color{255, 255, 255});
+            right->setAnchorPoint(arab ? plat::Vec2{0, 0.5f} : plat::Vec2{1, 0.5f});
+            right->setPosition(arab ? 30 : 610, 18);
+            row->addChild(right);
+            list->pushBackCustomItem(row);
+        }
+    }
+    list->reload();
+    translateWidget();
+}
+
 namespace {
 // args: {SuitID}
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
@@ -142,6 +255,16 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
                 if (ltable::wholeCell(row, "SuitID") == id) return EquipmentSuitInfo::create(row, {});
         const auto& table = config::loadTable("L_EquipmentSuit");
         if (auto row = table.find("SuitID", id)) return EquipmentSuitInfo::create(*row, {});
+        return nullptr;
+    },
+    ScreenOptions().demo(R"({"SuitID": 351000})")};
+// args: {SuitID}
+const ScreenRegistration VARO_UNIQUE_NAME(detailRegistration){
+    "EquipmentDetailLayer", ScreenKind::Screen,
+    [](const plat::Record& args) -> std::shared_ptr<UIViewController> {
+        const auto& table = config::loadTable("L_EquipmentSuit");
+        if (auto row = table.find("SuitID", plat::field<int64_t>(args, "SuitID", 351000)))
+            return EquipmentDetailLayer::create(*row);
         return nullptr;
     },
     ScreenOptions().demo(R"({"SuitID": 351000})")};

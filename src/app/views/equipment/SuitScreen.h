@@ -25,6 +25,20 @@ struct BonusRow {
     std::string label, name, value;
 };
 std::vector<BonusRow> bonusRows(int64_t suitID);
+// The colour digit of a suit id (351000: 1 green, 2 blue, 3 purple, 4 orange).
+int64_t suitQuality(int64_t suitID);
+// The detail screen's sections: per piece count (ascending), every suit of
+// the type and level in table order with its bonuses of that count.
+struct DetailLine {
+    int64_t property = 0;
+    double value = 0;
+    int64_t suitID = 0;
+};
+struct DetailSection {
+    int64_t pieces = 0;
+    std::vector<DetailLine> lines;
+};
+std::vector<DetailSection> detailSections(int64_t type, int64_t level);
 }  // namespace suitscreen
 
 class EquipmentSuitInfo : public SimpleControllerBase {
@@ -53,6 +67,21 @@ private:
     std::vector<EquipInfoCell*> cells_;
     std::shared_ptr<UIListView> list_;
     plat::Subscription timer_;
+};
+
+// The suit's pieces and what every colour of suits of its type and level
+// gives for 2, 4 and 6 pieces.
+class EquipmentDetailLayer : public SimpleControllerBase {
+public:
+    static std::shared_ptr<EquipmentDetailLayer> create(const config::Row& suit);
+    void translateWidget() override;
+    size_t pieceLines() const { return pieceLines_; }
+
+private:
+    EquipmentDetailLayer() = default;
+    void build(const config::Row& suit);
+
+    size_t pieceLines_ = 0;
 };
 
 }  // namespace varo

@@ -1,0 +1,74 @@
+// The combine screen on the screen test kit over the demo account (nine
+// 75000 gems that make 75100, two 75014, three green 70501 materials): the
+// slots filled as far as the bag allows, the not-enough tips, a double tap
+// that sends one combine, the count after the effect, and the materials'
+// level by colour.
+#include <gtest/gtest.h>
+
+#include "app/Mgr.h"
+#include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
+#include "app/models/general/BagMgr.h"
+#include "app/support/OpenScreen.h"
+#include "app/support/ScreenFixture.h"
+#include "app/util/I18n.h"
+#include "app/views/equipment/Combine.h"
+
+namespace {
+
+using varo::i18nText;
+namespace gc = varo::globalcmd;
+namespace cate = varo::objectCateID;
+
+class CombineScreenTest : public testutil::ScreenFixture {
+protected:
+    void SetUp() override { loadDemoCity(); }
+    std::shared_ptr<varo::ObjCombineController> open(int64_t cateid) {
+        return testutil::openAsTheStackDoes(kit, varo::ObjCombineController::create(cateid));
+    }
+};
+
+TEST_F(CombineScreenTest, FewerThanFourFillTheirSlotsAndLeaveCombineOff) {
+    struct Case {
+        int64_t cateid, item;
+        int slots;
+        const char* tip;
+    };
+    for (const Case& c :
+         {Case{cate::GEM, 75014, 2, "combine_gem_not_enough_tip"},
+          Case{cate::MATERIAL, 70501, 3, "combine_material_not_enough_tip"}, Case{cate::GEM, 75000, 4, nullptr}}) {
+        auto screen = open(c.cateid);
+        screen->btnObjCallback({c.item, 0});
+        EXPECT_EQ(screen->slotsShown(), c.slots) << c.item;
+        EXPECT_EQ(screen->combineEnabled(), c.tip == nullptr) << c.item;
+        EXPECT_EQ(screen->tip(), c.tip ? i18nText(c.tip) : std::string()) << c.item;
+    }
+}
+
+TEST_F(CombineScreenTest, ADoubleTapSendsOneCombineAndFiveRemainEnabled) {
+    auto screen = open(cate::GEM);
+    screen->btnObjCallback({75000, 0});
+    ASSERT_EQ(screen->result(), 75100);
+    screen->btnCombineCallback();
+    EXPECT_FALSE(screen->combineEnabled()) << "off until the answer";
+    screen->btnCombineCallback();
+    ASSERT_TRUE(stepUntil([&] { return screen->waiting(); }));
+    EXPECT_EQ(receivedFor(gc::CMD_EQUIP_CARD, gc::CTS_MERGE_GEM).size(), 1u);
+    ASSERT_TRUE(stepUntil([&] { return varo::mgr<varo::BagMgr>().GetCountByOID(75000) == 5; }));
+    kit.advance(varo::combine::kEffectSeconds + 0.1);
+    EXPECT_FALSE(screen->waiting());
+    EXPECT_EQ(screen->slotsShown(), 4);
+    EXPECT_TRUE(screen->combineEnabled());
+}
+
+TEST_F(CombineScreenTest, AMaterialsLevelIsItsColourRank) {
+    struct Case {
+        int64_t material, level;
+    };
+    for (const Case& c : {Case{70000, 1}, Case{70501, 2}, Case{71002, 3}, Case{71501, 4}})
+        EXPECT_EQ(varo::combine::levelOf(cate::MATERIAL, c.material), c.level) << c.material;
+    EXPECT_EQ(varo::combine::levelOf(cate::GEM, 75000), 1);
+    EXPECT_EQ(varo::combine::levelOf(cate::GEM, 1), 0) << "a gem the table lacks";
+}
+
+}  // namespace

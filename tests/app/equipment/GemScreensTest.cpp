@@ -1,0 +1,127 @@
+// The gem-socket screen and its two socket screens on the screen test kit
+// over the demo account (1030000_2 holds 75000 and 75005 in sockets 1 and 2,
+// socket 3 empty; 1230000_5 reports no socket; one primary removal tool,
+// 102011, in the bag): the socket buttons, the locked socket, the property
+// block redrawn once per update with the suit rows kept, the break asked
+// first, and the four removal rows with their limits and purchases.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Mgr.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "app/support/OpenScreen.h"
+#include "app/support/ScreenFixture.h"
+#include "app/util/I18n.h"
+#include "app/views/equipment/GemScreens.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
+
+namespace {
+
+using plat::Record;
+using varo::i18nText;
+using varo::ObjectIdPair;
+namespace gc = varo::globalcmd;
+
+std::string titleOf(varo::UIPushButton* b) {
+    auto* label = b ? b->getButtonLabel() : nullptr;
+    return label ? label->getString() : std::string();
+}
+
+class GemScreensTest : public testutil::ScreenFixture {
+protected:
+    void SetUp() override { loadDemoCity(); }
+    std::shared_ptr<varo::SettingGemsViewController> sockets(ObjectIdPair piece) {
+        return testutil::openAsTheStackDoes(kit, varo::SettingGemsViewController::create(piece));
+    }
+};
+
+TEST_F(GemScreensTest, SocketButtonsFollowTheSocketsAndAnUnreportedOneIsLocked) {
+    auto screen = sockets({1030000, 2});
+    struct Case {
+        int socket;
+        const char* title;
+        bool enabled;
+    };
+    for (const Case& c :
+         {Case{1, "btn_unequip", true}, Case{2, "btn_unequip", true}, Case{3, "btn_setting_gems", true}}) {
+        EXPECT_EQ(titleOf(screen->socketButton(c.socket)), i18nText(c.title)) << c.socket;
+        EXPECT_EQ(screen->socketButton(c.socket)->isButtonEnabled(), c.enabled) << c.socket;
+    }
+    auto bare = sockets({1230000, 5});
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(bare->socketButton(k)->isButtonEnabled()) << k;
+}
+
+TEST_F(GemScreensTest, AnInlayRedrawsThePropertyBlockOnceAndKeepsTheSuitRows) {
+    auto screen = sockets({1030000, 2});
+    const size_t blocks = screen->propertyBlocksBuilt();
+    const size_t suit = screen->suitRows();
+    varo::mgr<varo::EquipCardMgr>().InlayGem({1030000, 2}, {75011, 0}, 3);
+    ASSERT_TRUE(stepUntil([&] { return screen->propertyBlocksBuilt() > blocks; }));
+    kit.stepFrames(3);
+    EXPECT_EQ(screen->propertyBlocksBuilt(), blocks + 1);
+    EXPECT_EQ(screen->suitRows(), suit);
+}
+
+TEST_F(GemScreensTest, BreakingAsksFirstAndOnlyTheConfirmationSends) {
+    auto screen = sockets({1230000, 5});
+    screen->decompositionButtonCallBack();
+    kit.stepFrames(3);
+    EXPECT_TRUE(receivedFor(gc::CMD_EQUIP_CARD, gc::CTS_BREAK_EQUIP).empty());
+    screen->destroyEquip();
+    ASSERT_TRUE(waitForRequests(gc::CMD_EQUIP_CARD, gc::CTS_BREAK_EQUIP, 1));
+}
+
+TEST_F(GemScreensTest, RemovalRowsTakeGemsUpToTheirLevelAndBuyAToolNotHeld) {
+    struct Level {
+        int64_t level;
+        std::vector<bool> enabled;  // free, 120024 (2), 120025 (4), 120026 (7)
+    };
+    for (const Level& c : {Level{1, {true, true, true, true}}, Level{3, {true, false, true, true}},
+                           Level{5, {true, false, false, true}}, Level{8, {true, false, false, false}}}) {
+        std::vector<bool> enabled;
+        for (const auto& row : varo::gemdown::rows(c.level)) enabled.push_back(row.enabled);
+        EXPECT_EQ(enabled, c.enabled) << c.level;
+    }
+    const auto rows = varo::gemdown::rows(1);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].limit, 2);
+    EXPECT_EQ(rows[2].limit, 4);
+    EXPECT_EQ(rows[3].limit, 7);
+    EXPECT_FALSE(rows[1].buy) << "the primary tool is held";
+    EXPECT_TRUE(rows[3].buy);
+
+    struct Use {
+        size_t row;
+        bool buy;
+        int64_t shopID;  // 0: none sent
+    };
+    size_t sent = 0;
+    for (const Use& u : {Use{1, false, 0}, Use{3, true, 120026}, Use{0, false, 0}}) {
+        auto list =
+            testutil::openAsTheStackDoes(kit, varo::GemDownItemsController::create({1030000, 2}, {75000, 0}, 1));
+        list->use(u.row);
+        ASSERT_TRUE(waitForRequests(gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_DOWN_EQUIP_CARD, ++sent));
+        const auto bodies = sentBodies(gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_DOWN_EQUIP_CARD, "tutorial.EquipCard");
+        ASSERT_EQ(bodies.size(), sent);
+        const Record& body = bodies.back();
+        EXPECT_EQ(body.value("buy", false), u.buy) << u.row;
+        EXPECT_EQ(body.contains("shopID") ? body["shopID"].get<int64_t>() : 0, u.shopID) << u.row;
+        EXPECT_EQ(body["gemDownType"], static_cast<int64_t>(u.row + 1)) << u.row;
+    }
+}
+
+TEST_F(GemScreensTest, TheGemChoiceSendsNothingWithoutAChosenGem) {
+    auto choice = testutil::openAsTheStackDoes(kit, varo::SelectGemController::create({1030000, 2}, 3));
+    EXPECT_TRUE(choice->confirmButton()->isButtonEnabled());
+    choice->confirm();
+    kit.stepFrames(3);
+    EXPECT_TRUE(receivedFor(gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_EQUIP_CARD).empty());
+    choice->choose({75011, 0});
+    choice->confirm();
+    ASSERT_TRUE(waitForRequests(gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_EQUIP_CARD, 1));
+}
+
+}  // namespace
