@@ -28,7 +28,7 @@ namespace varo {
 
 namespace {
 
-constexpr int kContentZ = 100;
+constexpr int kResourceHomeContentZ = 100;
 constexpr float kBottom = 10;
 // The scroll view reaches this far up under the head.
 constexpr float kUnderHead = 13;
@@ -61,7 +61,7 @@ std::shared_ptr<plat::ui::ScrollView> contentScroll(plat::Node& screen, const st
     // A content shorter than the view stands at its top, under the head.
     content->setPosition(content->getPositionX(), std::max(0.f, height - size.height));
     scroll->getInnerContainer().addChild(content);
-    screen.addChild(scroll, kContentZ);
+    screen.addChild(scroll, kResourceHomeContentZ);
     return scroll;
 }
 
@@ -311,7 +311,7 @@ void LookoutTowerController::loadView() {
     p.size = plat::Size{640, winHeight() - kTopHeight - kHeadHeight};
     list_ = ccs::newListView(p);
     list_->setPosition(0, 0);
-    addChild(list_, kContentZ);
+    addChild(list_, kResourceHomeContentZ);
 }
 
 void LookoutTowerController::viewDidLoad() {
@@ -346,7 +346,7 @@ void SilverHomeViewController::loadView() {
     ccs::ListParams p;
     p.size = plat::Size{win.width, win.height - BuildingBaseController::kTopHeight};
     auto list = ccs::newListView(p);
-    addChild(list, kContentZ);
+    addChild(list, kResourceHomeContentZ);
     panel_ = ResourceInfoLayer::create();
     list->insertCustomItem(panel_);
     panel_->setBuildingID(oid(), pid());
