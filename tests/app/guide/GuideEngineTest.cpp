@@ -12,6 +12,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/guide/GuideFixture.h"
+#include "app/support/HandedReplies.h"
 #include "app/views/guide/GuideOverlays.h"
 
 namespace {
@@ -253,6 +254,77 @@ TEST_F(GuideEngine, ADialogueAdvancesBeforeItsActionExceptInTheAllianceGuide) {
         guides().ExitGuide();
         guides().setScript(guide, saved);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace guidetest;
+namespace G2 = varo::WholeDefine::guideID;
+
+plat::Record campaignZone(int64_t id, bool open, bool cross) {
+    return {{"zoneID", id}, {"open", open}, {"cross", cross}, {"starNum", cross ? 3 : 0}};
+}
+
+using GuideScripts = GuideFixture;
+
+TEST_F(GuideScripts, TheCampaignGuideHasFifteenStepsBeforeZone300002OpensTenAfterAndOneFinishOnceItIsPassed) {
+    auto& guides = this->guides();
+    struct Case {
+        std::vector<plat::Record> zones;
+        size_t steps;
+        bool flag;
+    };
+    const Case cases[] = {
+        {{}, 15, false},
+        {{campaignZone(300000, true, true), campaignZone(300001, true, true), campaignZone(300002, true, false)},
+         10,
+         true},
+        {{campaignZone(300002, true, true), campaignZone(300003, true, true), campaignZone(300004, true, false)},
+         2,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        if (!c.zones.empty()) {
+            plat::Record list = plat::Record::array();
+            for (const auto& z : c.zones) list.push_back(z);
+            ASSERT_TRUE(testutil::handReply(
+                gc::CMD_GAME_ZONEBATTLE, gc::STC_REQUEST_ZONEDATA_BACK, "tutorial.ChapterListPB",
+                {{"chapterList", {{{"chapterID", 310000}, {"open", true}, {"cross", false}, {"zoneList", list}}}}}));
+        }
+        guides.createPVETwoGuide();
+        ASSERT_NE(guides.script(G2::op_PveTwo), nullptr);
+        EXPECT_EQ(guides.script(G2::op_PveTwo)->steps.size(), c.steps);
+        EXPECT_EQ(guides.script(G2::op_PveTwo)->nextGuide, G2::op_ChangeName);
+        if (c.steps > 2) {
+            EXPECT_EQ(guides.getPVETwoFlag(), c.flag);
+        }
+    }
+}
+
+TEST_F(GuideScripts, TheSecretarysGuidesNeverFinishAndTheHealingOneEndsAfterItsFourthStep) {
+    auto& guides = this->guides();
+    ASSERT_NE(guides.script(G2::op_secretary_3_4), nullptr);
+    EXPECT_EQ(guides.script(G2::op_secretary_3_4)->steps.size(), 4u);
+    for (int64_t id : {G2::op_secretary_1_5, G2::op_secretary_3_1, G2::op_secretary_3_4, G2::op_secretary_4_5})
+        for (const auto& step : guides.script(id)->steps) EXPECT_NE(step.type, varo::GuideStepType::type_sendCmd);
+    // Asked twice, it runs twice.
+    auto widget = target({320, 100});
+    guides.SetGuideWidget(G2::op_secretary_3_1, 2, widget.get());
+    for (int run = 0; run < 2; ++run) {
+        guides.StartTriggerGuide(G2::op_secretary_3_1);
+        EXPECT_EQ(guides.getCurGuideID(), G2::op_secretary_3_1);
+        kit.tapAt({320, 480});
+        EXPECT_EQ(guides.getCurStep(), 2);
+        kit.tapAt({320, 100});
+        EXPECT_EQ(guides.getCurStep(), 3);
+        kit.tapAt({320, 480});
+        EXPECT_FALSE(guides.InGuide());
+    }
+    EXPECT_TRUE(finishesSent().empty());
+    EXPECT_FALSE(guides.GuideIsFinish(G2::op_secretary_3_1));
 }
 
 }  // namespace

@@ -171,6 +171,31 @@ void buildFeatureGuides(GuideMgr& g) {
                                scriptDelay(0), scriptUnforced(), scriptWait(), scriptDelay(0), scriptUnforced(true)}));
 }
 
+// The secretary's guides that point at the main screen's own widgets. They
+// have no finish step: the server never hears of them and each can run
+// again whenever it is asked.
+void buildSecretaryGuides(GuideMgr& g) {
+    auto talkAndPoint = [](std::vector<int> kinds) {
+        std::vector<GuideStep> steps;
+        for (int k : kinds) steps.push_back(k == GuideStepType::type_dialogue ? scriptDialogue() : scriptUnforced());
+        return guideNumbered(std::move(steps));
+    };
+    constexpr int D = GuideStepType::type_dialogue, U = GuideStepType::type_unforced;
+    g.setScript(G::op_secretary_1_5, talkAndPoint({D, U}));
+    g.setScript(G::op_secretary_2_6, talkAndPoint({D, U, D, U}));
+    g.setScript(G::op_secretary_3_1, talkAndPoint({D, U, D}));
+    g.setScript(G::op_secretary_3_2, talkAndPoint({D, U, D, U}));
+    g.setScript(G::op_secretary_3_3, talkAndPoint({D, U, D}));
+    // As 3_2; its further wait and pointer have no screen that serves them
+    // and would hold the game, so the guide ends after its fourth step.
+    g.setScript(G::op_secretary_3_4, talkAndPoint({D, U, D, U}));
+    g.setScript(G::op_secretary_3_5, talkAndPoint({D, U, D}));
+    g.setScript(G::op_secretary_4_4, talkAndPoint({D, U, D}));
+    g.setScript(G::op_secretary_4_6, talkAndPoint({D, U, D, U}));
+    g.setScript(G::op_secretary_4_5, guideNumbered({scriptDialogue(), scriptUnforced(), scriptDialogue(),
+                                                    scriptUnforced(), scriptWait(), scriptUnforced()}));
+}
+
 }  // namespace
 
 void GuideMgr::createPVETwoGuide() {
@@ -204,6 +229,7 @@ void buildGuideScripts(GuideMgr& guides) {
     buildMainChain(guides);
     buildTalkGuides(guides);
     buildFeatureGuides(guides);
+    buildSecretaryGuides(guides);
 }
 
 }  // namespace varo
