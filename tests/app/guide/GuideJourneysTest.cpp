@@ -16,6 +16,9 @@
 #include "app/support/MainSceneJourney.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/views/guide/GuideOverlays.h"
+#include "app/views/main/side/SideButtons.h"
+#include "app/views/todo/SecretaryController.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 
 namespace {
@@ -142,6 +145,42 @@ TEST_F(NewcomerJourney, ARefusedConstructionEndsItsWaitAfterFifteenSecondsAndThe
     guides.StartGuide();
     EXPECT_EQ(guides.getCurGuideID(), G::op_BuildFarm);
     EXPECT_EQ(guides.getCurStep(), 1);
+}
+
+using DemoPlayerJourney = NewcomerJourney;
+
+// The demo player, every guide of the tutorial finished, asks the secretary
+// how to get officers: the guide points at the campaign button, the
+// campaign opens, and back is the main scene.
+TEST_F(DemoPlayerJourney, TheSecretarysQuestionRunsItsGuideAndBackIsTheMainScene) {
+    enterMainScene();
+    GuideMgr& guides = mgr<GuideMgr>();
+    settle(1);
+    ASSERT_FALSE(guides.InGuide()) << "the demo player has finished the tutorial";
+    auto* button = testutil::firstOf<varo::SecretaryButton>(scene());
+    ASSERT_NE(button, nullptr);
+    tapNode(button);
+    auto* secretary = shownOverlay<varo::SecretaryController>();
+    ASSERT_NE(secretary, nullptr);
+    tapNode(secretary->buttons()[2]);
+    ASSERT_EQ(secretary->shownTopic(), 3);
+    tapNode(secretary->buttons()[0]);
+    EXPECT_EQ(shownOverlay<varo::SecretaryController>(), nullptr);
+    EXPECT_EQ(guides.getCurGuideID(), G::op_secretary_3_1);
+    // The dialogue, then the pointer at the campaign button, which the tap
+    // also reaches.
+    ASSERT_TRUE(tapWhereItPoints());
+    settle(0.5);
+    ASSERT_NE(shownOverlay<varo::GuideUnforced>(), nullptr);
+    ASSERT_TRUE(tapWhereItPoints());
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "PVEMainController"; }, 5)) << topScreen();
+    ASSERT_TRUE(settleUntil([&] { return shownOverlay<varo::GuideDialogueLayer>() != nullptr; }, 2));
+    ASSERT_TRUE(tapWhereItPoints());
+    settle(0.5);
+    EXPECT_FALSE(guides.InGuide());
+    EXPECT_FALSE(swallowing());
+    back();
+    EXPECT_EQ(topScreen(), "");
 }
 
 }  // namespace
