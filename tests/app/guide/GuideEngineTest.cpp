@@ -327,4 +327,22 @@ TEST_F(GuideScripts, TheSecretarysGuidesNeverFinishAndTheHealingOneEndsAfterItsF
     EXPECT_FALSE(guides.GuideIsFinish(G2::op_secretary_3_1));
 }
 
+TEST_F(GuideScripts, ACampaignWinStartsItsZonesGuideWhenNoneRuns) {
+    auto& guides = this->guides();
+    struct Case {
+        int64_t zone, guide;  // 0: none starts
+    };
+    for (const Case& c : {Case{300004, G2::op_AddSkill}, Case{300006, G2::op_BuildAirfield},
+                          Case{300008, G2::op_PVE_ClaimReward}, Case{300014, G2::op_PVE_Money}, Case{300005, 0}}) {
+        SCOPED_TRACE(c.zone);
+        guides.zoneWon(c.zone);
+        EXPECT_EQ(guides.getCurGuideID(), c.guide);
+        guides.ExitGuide();
+    }
+    // A guide running: the win starts nothing.
+    guides.StartTriggerGuide(G2::op_Mail);
+    guides.zoneWon(300004);
+    EXPECT_EQ(guides.getCurGuideID(), G2::op_Mail);
+}
+
 }  // namespace

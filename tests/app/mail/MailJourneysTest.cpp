@@ -356,8 +356,10 @@ TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
     for (int i = 0; i < 60 * 60 && !(lose = panel()); ++i) kit.stepFrames(1);
     ASSERT_NE(lose, nullptr);
     ASSERT_NE(lose->row(0), nullptr);
-    // The panel lands before its rows take taps.
+    // The panel lands before its rows take taps; the lose panel's mail guide
+    // speaks first, and its line is tapped away.
     kit.advance(2);
+    if (mgr<varo::GuideMgr>().getCurGuideID() == WholeDefine::guideID::op_GetMailReward) kit.tapAt({320, 480});
     tapNode(lose->row(0));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
     EXPECT_EQ(topAs<MailController>()->mailType(), MType::NOTICE_MAIL);

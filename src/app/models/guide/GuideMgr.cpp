@@ -6,10 +6,13 @@
 #include "app/ModuleCatalogue.h"
 
 #include "app/Mgr.h"
+#include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/campaign/PVEMgr.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisDefine.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/dataAnalysis/dorvikFunction.h"
@@ -362,6 +365,35 @@ GuideMgr::GuideTroop GuideMgr::getCurGuideTroop() const {
         default:
             return {};
     }
+}
+
+void GuideMgr::zoneWon(int64_t zoneID) {
+    struct ZoneGuide {
+        int64_t zone, guide, missing;  // missing: 0 for no building condition
+    };
+    static constexpr ZoneGuide kZoneGuides[] = {
+        {300004, G::op_AddSkill, 0},
+        {300006, G::op_BuildAirfield, Build_Cate::Build_Airport},
+        {300008, G::op_PVE_ClaimReward, 0},
+        {300010, G::op_PVE_Equipment, Build_Cate::Build_Smithy},
+        {300012, G::op_PVE_Tech, Build_Cate::Build_Institute},
+        {300014, G::op_PVE_Money, Build_Cate::Build_Villa},
+    };
+    if (InGuide()) return;
+    for (const ZoneGuide& z : kZoneGuides) {
+        if (z.zone != zoneID) continue;
+        if (z.missing) {
+            const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
+            if (city && city->IsBuildingExist(z.missing)) return;
+        }
+        StartTriggerGuide(z.guide, true);
+        return;
+    }
+}
+
+bool GuideMgr::cityHasQuarry() const {
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
+    return city && city->GetBuildingLevel(Build_Cate::Build_Quarry).first > 0;
 }
 
 bool GuideMgr::getPVETwoFlag() {

@@ -140,6 +140,9 @@ public:
     };
     GuideTroop getCurGuideTroop() const;
     bool getPVETwoFlag();
+    // A campaign zone won: its guide starts (even over a battle view) when
+    // no guide runs and the city lacks the building it leads to.
+    void zoneWon(int64_t zoneID);
     // A wait step is up (for tests and the journeys).
     bool waiting() const { return wait_.has_value(); }
 
@@ -158,6 +161,7 @@ public:
     // ---- script edits ----
     void createPVETwoGuide();
     void addNextGuideStep();
+    bool cityHasQuarry() const;
 
     // ---- the widget registry ----
     struct GuideWidget {

@@ -143,6 +143,24 @@ void buildTalkGuides(GuideMgr& g) {
 
 void buildFeatureGuides(GuideMgr& g) {
     auto t = [](int64_t guide, GuideStep s) { return guideTokened(guide, std::move(s)); };
+    g.setScript(G::op_AddSkill,
+                guideNumbered({scriptDelay(0), t(G::op_AddSkill, scriptDialogue(guideScreenAction("openHeroView"))),
+                               scriptDelay(0), t(G::op_AddSkill, scriptShade(2)), scriptWait(),
+                               t(G::op_AddSkill, scriptShade(2)), scriptWait(), t(G::op_AddSkill, scriptShade(2)),
+                               scriptDelay(0), t(G::op_AddSkill, scriptShade(2)),
+                               // Without a quarry the quarry's guide follows.
+                               scriptFinish([&g] {
+                                   if (g.cityHasQuarry()) return;
+                                   if (GuideHooks* h = GuideMgr::hooks()) h->runAction("closeView");
+                                   g.addNextGuideStep();
+                               })}));
+    g.setScript(G::op_BuildStone,
+                guideNumbered({scriptDelay(0), t(G::op_BuildStone, scriptDialogue(guideScreenAction("buildQuarry"))),
+                               scriptFinish(), scriptWait(), scriptUnforced()}));
+    g.setScript(
+        G::op_BuildAirfield,
+        guideNumbered({scriptDelay(0), t(G::op_BuildAirfield, scriptDialogue(guideScreenAction("buildAirfield"))),
+                       scriptFinish(), scriptWait(), scriptUnforced()}));
     g.setScript(G::op_GetMailReward, guideNumbered({scriptDialogue(), scriptUnforced(), scriptDelay(0.2),
                                                     scriptUnforced(), scriptFinish()}));
     g.setScript(G::op_PVE_ClaimReward,

@@ -88,6 +88,10 @@ public:
             plat::Record args = plat::Record::object();
             args["troopID"] = 80000;
             functionCommon::openBuilding(Build_Cate::Build_Barrack, args);
+        } else if (name == "buildQuarry") {
+            guideBuildAt(Build_Cate::Build_Quarry);
+        } else if (name == "buildAirfield") {
+            guideBuildAt(Build_Cate::Build_Airport);
         } else if (name == "buildSmithy") {
             guideBuildAt(Build_Cate::Build_Smithy);
         } else if (name == "buildInstitute") {
