@@ -345,4 +345,37 @@ TEST_F(GuideScripts, ACampaignWinStartsItsZonesGuideWhenNoneRuns) {
     EXPECT_EQ(guides.getCurGuideID(), G2::op_Mail);
 }
 
+// Counts what the engine asks of the screens, showing nothing.
+class CountingGuideHooks final : public varo::GuideHooks {
+public:
+    void popDialogue(const std::string&, int64_t, std::function<void()>, bool) override {}
+    void addShade(plat::Node&, std::function<void(plat::Node&)>, const GuideStep&) override {}
+    void addUnforced(plat::Node&, const GuideStep&) override {}
+    std::shared_ptr<plat::Node> addBlocker(bool) override { return nullptr; }
+    bool inMainCity() const override { return true; }
+    void runAction(const std::string&) override {}
+    void playSound(const std::string&) override {}
+    void tutorialFinished() override { ++finished; }
+    int finished = 0;
+};
+
+TEST_F(GuideScripts, TheLastGuidesFinishOffersTheNextStepASecondAfterTheGuideEnded) {
+    CountingGuideHooks counting;
+    varo::GuideHooks* installed = GuideMgr::hooks();
+    GuideMgr::setHooks(&counting);
+    auto& guides = this->guides();
+    guides.StartTriggerGuide(G2::op_Finish_Guide);
+    kit.advance(0.55);
+    EXPECT_EQ(finishesSent(), std::vector<int64_t>{G2::op_Finish_Guide});
+    EXPECT_FALSE(guides.InGuide());
+    EXPECT_EQ(counting.finished, 0);
+    kit.advance(1);
+    EXPECT_EQ(counting.finished, 1);
+    // Another guide's finish step offers nothing.
+    guides.StartTriggerGuide(G2::op_Mail);
+    kit.advance(2);
+    EXPECT_EQ(counting.finished, 1);
+    GuideMgr::setHooks(installed);
+}
+
 }  // namespace

@@ -10,9 +10,11 @@
 #include "app/constant/global.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/UINavigationController.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/todo/ToDoMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "app/widgets/PopupPlacement.h"
@@ -105,8 +107,11 @@ public:
     void playSound(const std::string& key) override { functionCommon::playSoundDeffect(key); }
     void tutorialFinished() override {
         // On this platform the end of the tutorial offers the limit
-        // challenge, when the city shows and no screen is open.
-        plat::logInfo("GuideMgr: the tutorial is finished");
+        // challenge, when the city shows and no full-screen screen is open.
+        auto stack = gNavigationController();
+        if (!stack || stack->getParent() || !global().inMainCity) return;
+        ToDoMgr& todo = mgr<ToDoMgr>();
+        if (todo.popTodoLayer(i18nText("limit_challenge_recommend"))) todo.setCloseCallBack();
     }
 };
 
