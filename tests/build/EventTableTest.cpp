@@ -96,7 +96,6 @@ const std::vector<Exception> kExceptions = {
     // ---- sent only by tests: the screen that sends it is not built ----
     {"ViewEvents::ActivitySetItemRefresh", Lacks::sender, "EventScreensTest"},
     {"ViewEvents::CrossServiceSuccess", Lacks::sender, "MiniChatViewTest; the server move is not built"},
-    {"ViewEvents::SecretaryOpenClose", Lacks::sender, "SideButtonsTest; the to-do list screen is not built"},
 };
 
 // ---- reading the source text ----

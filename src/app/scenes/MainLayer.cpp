@@ -435,6 +435,9 @@ void MainLayer::clearUnUsedTexture() {
 // ---- start-up pop-ups and level-up dialog ----
 
 void MainLayer::doGuide() {
+    // The tutorial's main chain, from its first unfinished guide (none for a
+    // player who finished it).
+    mgr<GuideMgr>().StartGuide();
     delayPop_ = schedule([this](double) { addRechargeWindow(); }, kStartupDelay);
 }
 

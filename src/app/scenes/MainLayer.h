@@ -172,8 +172,9 @@ public:
     void setMemoryMeter(std::function<int64_t()> meter) { memoryMeter_ = std::move(meter); }
     int memoryReleases() const { return memoryReleases_; }
 
-    // Start-up pop-ups: doGuide starts the 0.5 s timer of the chain, which
-    // runs once and shows at most one pop-up.
+    // Start-up: doGuide starts the tutorial's main chain, then the 0.5 s
+    // timer of the pop-up chain, which runs once and shows at most one
+    // pop-up (none while a guide runs).
     void doGuide();
     void addRechargeWindow();
     void stopDelayTimer();

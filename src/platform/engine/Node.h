@@ -94,6 +94,7 @@ public:
     // A node that ignores its anchor for placing puts its lower-left corner
     // at its position (scenes and layers).
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     Size getContentSize() const { return size_; }
     virtual void setContentSize(Size s) { size_ = s; }
     float getScaleX() const { return scaleX_; }

@@ -26,6 +26,7 @@
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/GameTop.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
@@ -344,6 +345,9 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
 // is the zones screen, the panel gone.
 TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
     playToTheMainScene();
+    // The mail row stands while the lose panel's mail guide is unfinished;
+    // the demo player has finished every guide.
+    mgr<varo::GuideMgr>().ResetData(WholeDefine::guideID::op_GetMailReward, false);
     BarrierController* zones = nullptr;
     ASSERT_NO_FATAL_FAILURE(fightZone(300019, zones));
     BattleResultLose* lose = nullptr;
@@ -352,8 +356,10 @@ TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
     for (int i = 0; i < 60 * 60 && !(lose = panel()); ++i) kit.stepFrames(1);
     ASSERT_NE(lose, nullptr);
     ASSERT_NE(lose->row(0), nullptr);
-    // The panel lands before its rows take taps.
+    // The panel lands before its rows take taps; the lose panel's mail guide
+    // speaks first, and its line is tapped away.
     kit.advance(2);
+    if (mgr<varo::GuideMgr>().getCurGuideID() == WholeDefine::guideID::op_GetMailReward) kit.tapAt({320, 480});
     tapNode(lose->row(0));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
     EXPECT_EQ(topAs<MailController>()->mailType(), MType::NOTICE_MAIL);

@@ -438,9 +438,9 @@ TEST_F(ProfileScreens, TheMoreMenuOpensByNameAndShowsTheAvatar) {
     screen->cellOf(morehelp::Entry::Blacklist)->tap();
     ASSERT_TRUE(screen->cellOf(morehelp::Entry::Secretary));
     screen->cellOf(morehelp::Entry::Secretary)->tap();
-    EXPECT_EQ(openedNames(), (std::vector<std::string>{"SettingController", "SetIconWindow", "BlackListController"}))
-        << "the secretary screen is not in this client: logged, not opened";
-    EXPECT_TRUE(log.contains("player screens: no screen SecretaryController"));
+    EXPECT_EQ(openedNames(), (std::vector<std::string>{"SettingController", "SetIconWindow", "BlackListController",
+                                                       "SecretaryController"}));
+    EXPECT_FALSE(log.contains("player screens: no screen SecretaryController"));
     plat::Settings::shared().remove(plat::bridge::kChannelIdKey);
 }
 

@@ -28,6 +28,28 @@ void sendRequestGuideList() {
     CmdPB::sendcmdcallback(globalcmd::CMD_GAME_GUILD, globalcmd::CTS_GUILD_UPDATE_STEP, nullptr);
 }
 
+plat::Record finishStepBody(const std::vector<int64_t>& steps) {
+    plat::Record list = plat::Record::array();
+    for (int64_t id : steps) {
+        plat::Record e = plat::Record::object();
+        e["step"] = id;
+        e["state"] = false;
+        list.push_back(std::move(e));
+    }
+    plat::Record body = plat::Record::object();
+    body["stepstate"] = std::move(list);
+    return body;
+}
+
+void sendFinishStep(const std::vector<int64_t>& steps) {
+    CmdPB::sendpbtable(globalcmd::CMD_GAME_GUILD, globalcmd::CTS_GUILD_FINISH_STEP, finishStepBody(steps),
+                       kStepStatePB);
+}
+
+void sendFinishGhangeHero() {
+    CmdPB::sendcmdcallback(globalcmd::CMD_GAME_GUILD, globalcmd::CTS_GUILD_CHANGE_HERO, nullptr);
+}
+
 std::optional<GuideList> readRequestGuideList(plat::CommandMessage& message) {
     return CmdPB::readbody(kStepStatePB, message, guideListOf);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command/cmdbase.h"
+#include "platform/core/Record.h"
 
 namespace varo::GuideCmd {
 
@@ -22,6 +23,12 @@ struct GuideList {
 void registerallpbfiles();
 
 void sendRequestGuideList();
+// The tutorial's finish messages: the guides finished (each with state
+// false, as the server reads them) and the change of hero.
+void sendFinishStep(const std::vector<int64_t>& steps);
+void sendFinishGhangeHero();
+// The finish body of those guides.
+plat::Record finishStepBody(const std::vector<int64_t>& steps);
 std::optional<GuideList> readRequestGuideList(plat::CommandMessage& message);
 
 extern const CmdReply<GuideList> RequestGuideListBack;

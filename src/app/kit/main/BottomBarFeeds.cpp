@@ -9,6 +9,7 @@
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/CommentMgr.h"
+#include "app/models/todo/ToDoMgr.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -121,7 +122,8 @@ bool BottomBarFeeds::isBlacklisted(int64_t playerID) const {
 
 bool BottomBarFeeds::todoTipTag() const { return todoTip; }
 void BottomBarFeeds::setTodoTipTag(bool on) { todoTip = on; }
-void BottomBarFeeds::popTodoLayer() { plat::logInfo("BottomBar: no to-do prompt to show yet"); }
+void BottomBarFeeds::refreshToDoList() { gModuleMgr().mgr<ToDoMgr>().refreshToDoList(); }
+void BottomBarFeeds::popTodoLayer() { gModuleMgr().mgr<ToDoMgr>().popTodoLayer(); }
 
 namespace {
 std::unique_ptr<BottomBarFeeds>& installedBarFeeds() {

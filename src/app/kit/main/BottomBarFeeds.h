@@ -75,7 +75,7 @@ public:
     virtual int64_t todoTipMinutes() const { return 1; }
     virtual bool todoTipTag() const;
     virtual void setTodoTipTag(bool on);
-    virtual void refreshToDoList() {}
+    virtual void refreshToDoList();
     virtual void popTodoLayer();
 };
 

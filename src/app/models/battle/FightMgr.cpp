@@ -429,7 +429,9 @@ void FightMgr::End_(bool isFromBackGround) {
         // A win reported with no stars counts three, as the campaign model counts it.
         const int64_t stars = r.win && r.starNum == 0 ? 3 : r.starNum;
         dispatchEvent(ZoneBattleFinish{r.win, stars, r.zoneID});
-        mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_PveTwo});
+        if (r.win) mgr<GuideMgr>().zoneWon(r.zoneID);
+        // The battle scene closed: the end of the campaign guide's last wait.
+        mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_PveTwo, true});
     }
     Refresh();
     if (!isFromBackGround && layer) layer->removeFromParent();

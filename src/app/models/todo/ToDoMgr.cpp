@@ -1,8 +1,181 @@
 #include "app/models/todo/ToDoMgr.h"
 
+#include <random>
+
+#include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
+#include "app/models/alliance/AllianceLogic.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/util/I18n.h"
 
 namespace varo {
+
+namespace {
+
+ToDoHooks* gToDoHooks = nullptr;
+
+struct ToDoCategory {
+    int64_t id;
+    const char* icon;  // "" for none
+    const char* title;
+};
+constexpr ToDoCategory kToDoCategories[] = {
+    {todoCate::activity, "icon_alliance_discuss.png", "todo_activity_title"},
+    {todoCate::reward, "icon_sign.png", "todo_reward_title"},
+    {todoCate::lottery, "icon_bet.png", "todo_lottery_title"},
+    {todoCate::build, "icon_do_building.png", "todo_build_title"},
+    {todoCate::tech, "icon_todo_academy.png", "todo_tech_title"},
+    {todoCate::barrack, "icon_todo_expedition.png", "todo_barrack_title"},
+    {todoCate::defence, "icon_todo_city_defense.png", "todo_defence_title"},
+    {todoCate::march, "icon_march.png", "todo_march_title"},
+    {todoCate::hospital, "status_heal.png", "todo_hospital_title"},
+    {todoCate::limitChallenge, "icon_limit_beauty.png", "limit_challenge_title"},
+    {todoCate::joinAlliance, "", "limit_joinAlliance_title"},
+    {todoCate::eliminate, "icon_alliance_help.png", "secretary_btn_3_2"},
+    {todoCate::exploitation, "icon_economy_study.png", "secretary_btn_3_4"},
+};
+
+const ToDoCategory* toDoCategoryOf(int64_t id) {
+    for (const auto& c : kToDoCategories)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+int64_t toDoDraw(int64_t n) {
+    static std::mt19937_64 engine{std::random_device{}()};
+    return std::uniform_int_distribution<int64_t>(1, n)(engine);
+}
+
+}  // namespace
+
+ToDoMgr::ToDoMgr(const plat::Record& properties) : Manager(properties), draw_(toDoDraw) {
+    for (int64_t c : priority()) statuses_[c] = false;
+    lookUpTitles();
+}
+
+void ToDoMgr::setHooks(ToDoHooks* hooks) { gToDoHooks = hooks; }
+ToDoHooks* ToDoMgr::hooks() { return gToDoHooks; }
+
+const std::vector<int64_t>& ToDoMgr::priority() {
+    static const std::vector<int64_t> order{todoCate::activity,       todoCate::reward,    todoCate::lottery,
+                                            todoCate::build,          todoCate::tech,      todoCate::barrack,
+                                            todoCate::defence,        todoCate::march,     todoCate::hospital,
+                                            todoCate::limitChallenge, todoCate::eliminate, todoCate::exploitation};
+    return order;
+}
+
+void ToDoMgr::lookUpTitles() {
+    titles_.clear();
+    for (const auto& c : kToDoCategories) titles_[c.id] = i18nText(c.title);
+}
+
+std::optional<bool> ToDoMgr::getToDoStatus(std::optional<int64_t> category) const {
+    if (!category) {
+        for (const auto& [c, on] : statuses_)
+            if (on) return true;
+        return false;
+    }
+    auto it = statuses_.find(*category);
+    if (it == statuses_.end()) return std::nullopt;
+    return it->second;
+}
+
+void ToDoMgr::setToDoStatus(int64_t category, bool status) {
+    auto it = statuses_.find(category);
+    if (it != statuses_.end()) it->second = status;
+}
+
+void ToDoMgr::refreshStatus(std::optional<int64_t> category) {
+    if (category) {
+        if (auto it = refreshStatusFunList_.find(*category); it != refreshStatusFunList_.end()) it->second();
+        return;
+    }
+    for (auto& [c, refresh] : refreshStatusFunList_) refresh();
+}
+
+const std::vector<ToDoMgr::Entry>& ToDoMgr::refreshToDoList() {
+    refreshStatus();
+    todoList_.clear();
+    for (int64_t c : priority()) todoList_.push_back({c, statuses_[c]});
+    return todoList_;
+}
+
+std::vector<int64_t> ToDoMgr::getCanDoList() const {
+    std::vector<int64_t> out;
+    for (const Entry& e : todoList_)
+        if (e.status) out.push_back(e.todo);
+    return out;
+}
+
+std::optional<int64_t> ToDoMgr::getFirstTodo() const {
+    for (int64_t c : priority())
+        if (auto it = statuses_.find(c); it != statuses_.end() && it->second) return c;
+    return std::nullopt;
+}
+
+std::optional<std::string> ToDoMgr::getToDoIcon(std::optional<int64_t> category) {
+    const ToDoCategory* c = category ? toDoCategoryOf(*category) : nullptr;
+    if (!c || !*c->icon) return std::nullopt;
+    return std::string(c->icon);
+}
+
+std::optional<std::string> ToDoMgr::getToDoTitle(std::optional<int64_t> category) const {
+    if (!category) return std::nullopt;
+    auto it = titles_.find(*category);
+    if (it == titles_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<int64_t> ToDoMgr::getRandomTodo() {
+    if (!AllianceLogic::CheckCurrPlayerInAlliance()) {
+        if (draw_(10) > 5) return todoCate::joinAlliance;
+    }
+    const std::vector<int64_t> can = getCanDoList();
+    if (can.empty()) return std::nullopt;
+    return can[size_t(draw_(int64_t(can.size())) - 1)];
+}
+
+bool ToDoMgr::popTodoLayer(const std::string& customText, std::function<void()> callback, bool force) {
+    ToDoHooks* h = hooks();
+    if (force && promptOpen_) {
+        if (h) h->closePrompt();
+        promptOpen_ = false;
+    }
+    if (promptOpen_) return false;
+    if (mgr<GuideMgr>().InGuide()) return false;
+    std::optional<int64_t> choice = getRandomTodo();
+    if (!choice && customText.empty()) return false;
+    std::string text =
+        choice ? i18nText("todo_pop_layer_describe", {{"title", getToDoTitle(*choice).value_or("")}}) : std::string{};
+    std::function<void()> go;
+    if (!customText.empty()) {
+        text = customText;
+        // A custom text without an action of its own goes to the limit
+        // challenge.
+        if (!callback) choice = todoCate::limitChallenge;
+    }
+    promptCategory_ = choice;
+    if (callback) {
+        go = std::move(callback);
+    } else {
+        const int64_t category = *choice;
+        go = [category] {
+            if (ToDoHooks* hooks = ToDoMgr::hooks()) hooks->jumpTo(category);
+        };
+    }
+    promptOpen_ = true;
+    if (h) h->showPrompt(text, std::move(go));
+    return true;
+}
+
+void ToDoMgr::setCloseCallBack() {
+    if (ToDoHooks* h = hooks(); h && promptOpen_) h->setCloseCallBack();
+}
+
+void ToDoMgr::Refresh() {
+    promptOpen_ = false;
+    lookUpTitles();
+}
 
 namespace {
 const ManagerRegistration<ToDoMgr> VARO_UNIQUE_NAME(registration){"ToDoMgr"};

@@ -1,17 +1,101 @@
 #pragma once
-// The to-do (secretary) list. At start of play only the manager and its
-// reset exist.
+// The to-do list: thirteen kinds of things a player may do next, each with
+// an icon, a title and a place to jump to, with a doable status each; and
+// the to-do prompt, in which the guide character proposes one of them.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/Manager.h"
 #include "platform/core/Record.h"
 
 namespace varo {
 
+namespace todoCate {
+inline constexpr int64_t activity = 1;
+inline constexpr int64_t reward = 2;
+inline constexpr int64_t lottery = 3;
+inline constexpr int64_t build = 4;
+inline constexpr int64_t tech = 5;
+inline constexpr int64_t barrack = 6;
+inline constexpr int64_t defence = 7;
+inline constexpr int64_t march = 8;
+inline constexpr int64_t hospital = 9;
+inline constexpr int64_t limitChallenge = 10;
+inline constexpr int64_t joinAlliance = 11;
+inline constexpr int64_t eliminate = 12;
+inline constexpr int64_t exploitation = 13;
+}  // namespace todoCate
+
+// What the model asks of the screens: the prompt on the running scene and
+// the jumps. The to-do views install it when they load.
+class ToDoHooks {
+public:
+    virtual ~ToDoHooks() = default;
+    // Shows the prompt; goAction runs when the player goes.
+    virtual void showPrompt(const std::string& text, std::function<void()> goAction) = 0;
+    virtual void closePrompt() = 0;
+    virtual void jumpTo(int64_t category) = 0;
+    // The go action also on a tap anywhere on the open prompt.
+    virtual void setCloseCallBack() = 0;
+};
+
 class ToDoMgr : public Manager {
 public:
-    explicit ToDoMgr(const plat::Record& properties) : Manager(properties) {}
+    struct Entry {
+        int64_t todo = 0;
+        bool status = false;
+    };
 
-    // False while a pop-up is open under which no to-do prompt may come up.
+    explicit ToDoMgr(const plat::Record& properties);
+
+    static void setHooks(ToDoHooks* hooks);
+    static ToDoHooks* hooks();
+
+    // The categories in priority order (without joinAlliance).
+    static const std::vector<int64_t>& priority();
+    std::optional<bool> getToDoStatus(std::optional<int64_t> category = std::nullopt) const;
+    // Stores a category's status (the status operations' end).
+    void setToDoStatus(int64_t category, bool status);
+    void refreshStatus(std::optional<int64_t> category = std::nullopt);
+    const std::vector<Entry>& refreshToDoList();
+    const std::vector<Entry>& getToDoList() const { return todoList_; }
+    std::vector<int64_t> getCanDoList() const;
+    std::optional<int64_t> getFirstTodo() const;
+    static std::optional<std::string> getToDoIcon(std::optional<int64_t> category);
+    std::optional<std::string> getToDoTitle(std::optional<int64_t> category) const;
+    // draw(n): a whole number from 1 to n (the game's random source by
+    // default; tests give their own).
+    std::optional<int64_t> getRandomTodo();
+    void setDraw(std::function<int64_t(int64_t)> draw) { draw_ = std::move(draw); }
+
+    // Shows a prompt; false when none was shown (one is open and not
+    // forced, a guide runs, or there is neither a choice nor a text).
+    bool popTodoLayer(const std::string& customText = {}, std::function<void()> callback = {}, bool force = false);
+    void setCloseCallBack();
+    void removePopLayer() { promptOpen_ = false; }
+    bool promptOpen() const { return promptOpen_; }
+    // The category the open prompt goes to.
+    std::optional<int64_t> promptCategory() const { return promptCategory_; }
+
     bool tipTag = true;
+    int64_t tipTime = 1;
+
+    void Refresh() override;
+
+private:
+    void lookUpTitles();
+
+    std::map<int64_t, bool> statuses_;
+    std::vector<Entry> todoList_;
+    std::map<int64_t, std::function<void()>> refreshStatusFunList_;
+    std::map<int64_t, std::string> titles_;
+    std::function<int64_t(int64_t)> draw_;
+    bool promptOpen_ = false;
+    std::optional<int64_t> promptCategory_;
 };
 
 }  // namespace varo

@@ -244,8 +244,11 @@ std::shared_ptr<BattleResultLose> BattleResultLose::create(std::function<void()>
     panel->widgets_ = WidgetStore("BattleResultLose");
     panel->build(std::move(callback), std::move(data));
     functionCommon::playSoundDeffect(WholeDefine::Sound::Lose);
-    if (!guideFinished(WholeDefine::guideID::op_GetMailReward) && panel->row(0))
+    if (!guideFinished(WholeDefine::guideID::op_GetMailReward) && panel->row(0)) {
         mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_GetMailReward, 2, panel->row(0));
+        // Over the battle view too: the lost battle's reward waits in the mail.
+        mgr<GuideMgr>().StartTriggerGuide(WholeDefine::guideID::op_GetMailReward, true);
+    }
     return panel;
 }
 

@@ -485,8 +485,9 @@ void MainCityLayer::btnGroundCheck(plat::Node& button) {
     lastTappedTag_ = tag;
     if (slot->isEmpty()) {
         scroll_->stopAnimatedScroll();
-        // The tutorial names no building type to preselect yet.
-        moveToBuildPos(int(tag), 0);
+        // The building that the running guide builds is preselected.
+        GuideMgr* guide = guideMgr();
+        moveToBuildPos(int(tag), guide ? int(guide->getCurGuideBuildingID()) : 0);
         return;
     }
     const BuildingItem* b = building(*slot->building);

@@ -4,11 +4,14 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/SpriteHelpers.h"
+#include "app/kit/overlays/WaitingView.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/engine/Action.h"
+#include "platform/engine/Armature.h"
 
 namespace varo {
 
@@ -45,44 +48,74 @@ void OnlineButton::build() {
     time_->setAnchorPoint({0.5f, 0.5f});
     time_->setPosition(kSize.width / 2, kSize.height / 2);
     addChild(time_);
+    // The picture stands tilted; the wobble turns the gift inside it.
+    setRotation(kTilt);
     refresh();
-    timer_ = schedule([this](double) { refresh(); }, 1);
+    // The month card has no wait to count: it wobbles from the start.
+    if (category_ != objectCateID::MONTH_CARD) timer_ = schedule([this](double) { refresh(); }, 1);
 }
 
-int64_t OnlineButton::secondsToWait() const {
+OnlineButton::Wait OnlineButton::currentWait() const {
     if (category_ == objectCateID::IFTAR_GIFT) {
-        TaskMgr* tasks = &mgr<TaskMgr>();
-        return tasks ? tasks->getIftarCoolDownsSeconds() : 0;
+        const int64_t cool = mgr<TaskMgr>().getIftarCoolDownsSeconds();
+        return {cool, cool};
     }
     if (category_ == objectCateID::ONLINE_TASK) {
-        const TaskItem* task = firstOnlineTask();
-        // No wait is known for a task that cannot be collected yet: it
-        // counts as waiting, with no time to show.
-        return task && task->state_ == WholeDefine::TaskStates::Collect ? 0 : -1;
+        const auto* record = mgr<TaskMgr>().taskRecord(objectCateID::ONLINE_TASK);
+        // No record yet: nothing to show, nothing to take.
+        if (!record) return {-1, 0};
+        if (!record->timeInfo) return {0, 0};
+        return {record->timeInfo->interval, record->timeInfo->remaining};
     }
-    return 0;
+    return {0, 0};
+}
+
+void OnlineButton::startWobble() {
+    if (img_->getActionByTag(kWobbleTag)) return;
+    img_->stopAllActions();
+    auto wobble = plat::RepeatForever::create(
+        plat::Sequence::create({plat::RotateTo::create(0.5, kWobbleDegrees), plat::RotateTo::create(0.5, 0),
+                                plat::RotateTo::create(0.5, -kWobbleDegrees), plat::RotateTo::create(0.5, 0)}));
+    wobble->setTag(kWobbleTag);
+    img_->runAction(wobble);
+}
+
+void OnlineButton::stopWobble() {
+    if (!img_->getActionByTag(kWobbleTag)) return;
+    img_->stopAllActions();
+    img_->runAction(plat::RotateTo::create(0.5, 0));
 }
 
 void OnlineButton::refresh() {
-    const int64_t wait = secondsToWait();
-    const bool cooling = wait != 0;
+    const Wait wait = currentWait();
+    // A record not in yet: the button waits and shows nothing.
+    if (wait.length < 0) {
+        time_->setString("");
+        img_->setVisible(false);
+        cooling_ = true;
+        if (options_.callBack) options_.callBack(true);
+        return;
+    }
+    const bool cooling = wait.length > 0;
     if (cooling) {
-        time_->setString(wait > 0 ? functionCommon::getTimeStringBySeconds(double(wait)) : std::string());
+        time_->setString(functionCommon::getTimeStringBySeconds(double(std::max<int64_t>(0, wait.remaining))));
         time_->setVisible(true);
         img_->setVisible(false);
-        img_->stopAllActions();
-        img_->setRotation(0);
+        if (reward_) reward_->setVisible(false);
+        img_->setScale(1);
+        stopWobble();
     } else {
         time_->setVisible(false);
+        time_->setString("");
         img_->setVisible(true);
         img_->setScale(0.5f);
-        if (!img_->getActionByTag(kWobbleTag)) {
-            auto wobble = plat::RepeatForever::create(
-                plat::Sequence::create({plat::RotateTo::create(0.1, 10), plat::RotateTo::create(0.2, -10),
-                                        plat::RotateTo::create(0.1, 0), plat::DelayTime::create(1)}));
-            wobble->setTag(kWobbleTag);
-            img_->runAction(wobble);
+        startWobble();
+        if (!reward_) {
+            reward_ = functionCommon::createArmature(kRewardArmature, "Animation1");
+            reward_->setPosition(kSize.width / 2, kSize.height / 2);
+            addChild(reward_, 2);
         }
+        reward_->setVisible(true);
     }
     cooling_ = cooling;
     if (options_.callBack) options_.callBack(cooling);
@@ -95,7 +128,10 @@ void OnlineButton::onTap() {
             tasks->getIftarReward();
     } else if (category_ == objectCateID::ONLINE_TASK) {
         const TaskItem* task = firstOnlineTask();
-        if (task && task->state_ == WholeDefine::TaskStates::Collect) mgr<TaskMgr>().ReceiveReward(*task);
+        if (task && task->state_ == WholeDefine::TaskStates::Collect) {
+            WaitingView::startWaiting();
+            mgr<TaskMgr>().ReceiveReward(*task);
+        }
     } else if (category_ == objectCateID::MONTH_CARD) {
         RechargeMgr* recharge = &mgr<RechargeMgr>();
         if (recharge && recharge->isMonthCardRewardcanReach())

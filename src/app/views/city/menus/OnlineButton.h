@@ -21,6 +21,9 @@ public:
     static constexpr const char* kMonthCardImage = "icon_month_card.png";
     static constexpr double kRemoveDelay = 6;
     static constexpr int kWobbleTag = 7801;
+    static constexpr float kTilt = 25;
+    static constexpr float kWobbleDegrees = 15;
+    static constexpr const char* kRewardArmature = "jiangli";
 
     struct Options {
         std::function<void(bool coolingDown)> callBack;
@@ -38,12 +41,19 @@ public:
     int64_t category() const { return category_; }
     plat::Sprite& image() const { return *img_; }
     plat::Label& countdown() const { return *time_; }
+    plat::Node* reward() const { return reward_.get(); }
 
 private:
     void build();
     void refresh();
-    // The seconds still to wait; 0 when the reward can be taken.
-    int64_t secondsToWait() const;
+    // The wait's length (0: the reward can be taken; below 0: not known
+    // yet) and the seconds still to wait.
+    struct Wait {
+        int64_t length = 0, remaining = 0;
+    };
+    Wait currentWait() const;
+    void startWobble();
+    void stopWobble();
 
     int64_t category_;
     Options options_;
@@ -51,6 +61,7 @@ private:
     plat::Subscription timer_;
     plat::Sprite::Ptr img_;
     plat::Label::Ptr time_;
+    std::shared_ptr<plat::Node> reward_;
 };
 
 }  // namespace varo

@@ -1,0 +1,381 @@
+// The tutorial engine on the manual clock: what each kind of step puts on
+// the screen, the chain over finished guides, the wait and its time-out,
+// the finish messages, the trigger's guards and the order of a step's
+// advance and its action.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Mgr.h"
+#include "app/command/CmdPB.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
+#include "app/guide/GuideFixture.h"
+#include "app/support/HandedReplies.h"
+#include "app/views/guide/GuideOverlays.h"
+
+namespace {
+
+using namespace guidetest;
+using varo::GuideMgr;
+using varo::GuideScript;
+using varo::GuideStep;
+namespace G = varo::WholeDefine::guideID;
+namespace ST = varo::GuideStepType;
+namespace gc = varo::globalcmd;
+
+// A guide id no script of the game uses.
+constexpr int64_t kTestGuide = 9001;
+constexpr int64_t kNextGuide = 9002;
+constexpr int64_t kLastGuide = 9003;
+
+using GuideEngine = GuideFixture;
+
+TEST_F(GuideEngine, EachKindOfStepPutsItsLayerOnTheScreenAtItsZ) {
+    struct Case {
+        int type;
+        const char* layer;  // nullptr: nothing is shown
+        int z;
+    };
+    const Case cases[] = {
+        {ST::type_dialogue, "GuideDialogueLayer", 2048},
+        {ST::type_shade, "GuideShadeLayer", 253},
+        {ST::type_delay, "GuideBlockLayer", 253},
+        {ST::type_wait, "GuideBlockLayer", 253},
+        {ST::type_unforced, "GuideUnforced", 4096},
+        {ST::type_doFuc, nullptr, 0},
+        {ST::type_showhero, nullptr, 0},
+    };
+    auto widget = target({320, 300});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        guides().setScript(kTestGuide, {{stepOf(c.type), stepOf(ST::type_dialogue)}});
+        guides().SetGuideWidget(kTestGuide, 1, widget.get());
+        guides().StartTriggerGuide(kTestGuide);
+        ASSERT_TRUE(guides().InGuide());
+        EXPECT_EQ(guides().getCurStep(), 1);
+        plat::Node* shown = c.layer ? overlay(c.layer) : nullptr;
+        if (c.layer) {
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->getParent(), &kit.scene());
+            EXPECT_EQ(shown->getLocalZOrder(), c.z);
+        }
+        guides().ExitGuide();
+        for (const char* name : {"GuideDialogueLayer", "GuideShadeLayer", "GuideBlockLayer", "GuideUnforced"})
+            while (plat::Node* n = overlay(name)) n->removeFromParent();
+    }
+}
+
+TEST_F(GuideEngine, AStepWithoutALiveTargetFollowsTheChainAndLeavesTheGuideUnfinished) {
+    guides().setScript(kTestGuide, {{stepOf(ST::type_shade)}, kNextGuide});
+    guides().setScript(kNextGuide, {{stepOf(ST::type_dialogue)}});
+    struct Case {
+        const char* what;
+        bool registerGone;  // a widget registered and then gone
+        bool registerNull;  // a registration without a widget
+    };
+    for (const Case& c :
+         {Case{"no registration", false, false}, Case{"gone", true, false}, Case{"missing target", false, true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.registerGone) {
+            auto gone = target({100, 100});
+            guides().SetGuideWidget(kTestGuide, 1, gone.get());
+            gone->removeFromParent();
+        }
+        if (c.registerNull) guides().SetGuideWidget(kTestGuide, 1, nullptr);
+        guides().StartTriggerGuide(kTestGuide);
+        // A target off the scene gets one frame to arrive there.
+        kit.stepFrames(1);
+        EXPECT_EQ(guides().getCurGuideID(), kNextGuide);
+        EXPECT_FALSE(guides().GuideIsFinish(kTestGuide));
+        EXPECT_EQ(overlay("GuideShadeLayer"), nullptr);
+        guides().ExitGuide();
+        guides().clearData();
+        serverList({});
+        while (plat::Node* n = overlay("GuideDialogueLayer")) n->removeFromParent();
+    }
+}
+
+TEST_F(GuideEngine, TheChainPassesOverFinishedGuidesToTheFirstUnfinishedOne) {
+    struct Case {
+        std::vector<std::pair<int64_t, bool>> server;
+        int64_t running;  // 0: none
+    };
+    guides().setScript(kTestGuide, {{stepOf(ST::type_dialogue)}, kNextGuide});
+    guides().setScript(kNextGuide, {{stepOf(ST::type_dialogue)}, kLastGuide});
+    guides().setScript(kLastGuide, {{stepOf(ST::type_dialogue)}});
+    const Case cases[] = {
+        {{}, kTestGuide},
+        {{{kTestGuide, true}}, kNextGuide},
+        {{{kTestGuide, true}, {kNextGuide, true}}, kLastGuide},
+        {{{kTestGuide, true}, {kNextGuide, true}, {kLastGuide, true}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.running);
+        guides().clearData();
+        serverList(c.server);
+        guides().StartTriggerGuide(kTestGuide);
+        EXPECT_EQ(guides().getCurGuideID(), c.running);
+        guides().ExitGuide();
+    }
+    // The main chain, every guide finished: nothing runs.
+    std::vector<std::pair<int64_t, bool>> all;
+    for (int64_t id : {G::op_Welcome, G::op_BuildFarm, G::op_BuildBarrack, G::op_PveOne, G::op_PveTwo, G::op_ChangeName,
+                       G::op_BuildArmor, G::op_ProductTank, G::op_PveThree, G::op_Finish_Guide})
+        all.push_back({id, true});
+    serverList(all);
+    guides().StartGuide();
+    EXPECT_FALSE(guides().InGuide());
+    EXPECT_EQ(overlay("GuideBlockLayer"), nullptr);
+}
+
+TEST_F(GuideEngine, AWaitEndsOnItsGuidesAnnouncementAndOtherwiseAfterFifteenSeconds) {
+    int called = 0;
+    GuideStep wait = stepOf(ST::type_wait);
+    wait.callback = [&] { ++called; };
+    guides().setScript(kTestGuide, {{wait, stepOf(ST::type_wait)}});
+    guides().StartTriggerGuide(kTestGuide);
+    ASSERT_TRUE(guides().waiting());
+    ASSERT_NE(overlay("GuideBlockLayer"), nullptr);
+
+    // Another guide's announcement, and "last" before the last position.
+    guides().dispatchModuleEvent(GuideMgr::GuideFinished{kNextGuide});
+    guides().dispatchModuleEvent(GuideMgr::GuideFinished{kTestGuide, true});
+    EXPECT_EQ(guides().getCurStep(), 1);
+    guides().dispatchModuleEvent(GuideMgr::BuildFinished{kTestGuide});
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(guides().getCurStep(), 2);
+    // At the last position "last" ends it.
+    guides().dispatchModuleEvent(GuideMgr::GuideFinished{kTestGuide, true});
+    EXPECT_FALSE(guides().InGuide());
+    EXPECT_EQ(overlay("GuideBlockLayer"), nullptr);
+
+    // Nobody announces: after 15 s the guide ends unfinished and the city
+    // takes taps again.
+    guides().StartTriggerGuide(kTestGuide);
+    kit.advance(14.9);
+    EXPECT_TRUE(guides().InGuide());
+    EXPECT_NE(overlay("GuideBlockLayer"), nullptr);
+    kit.advance(0.2);
+    EXPECT_FALSE(guides().InGuide());
+    EXPECT_EQ(overlay("GuideBlockLayer"), nullptr);
+    EXPECT_FALSE(guides().GuideIsFinish(kTestGuide));
+    // The server reporting the guide finished ends a wait too.
+    guides().StartTriggerGuide(kTestGuide);
+    serverList({{kTestGuide, true}});
+    EXPECT_EQ(guides().getCurStep(), 2);
+}
+
+TEST_F(GuideEngine, ADelayRunsItsActionBeforeItAdvances) {
+    std::vector<std::string> order;
+    GuideStep pause = stepOf(ST::type_delay);
+    pause.time = 0.5;
+    pause.callback = [&] { order.push_back("action at " + std::to_string(guides().getCurStep())); };
+    guides().setScript(kTestGuide, {{pause, stepOf(ST::type_delay)}});
+    guides().StartTriggerGuide(kTestGuide);
+    kit.advance(0.4);
+    EXPECT_TRUE(order.empty());
+    kit.advance(0.15);
+    EXPECT_EQ(order, std::vector<std::string>{"action at 1"});
+    EXPECT_EQ(guides().getCurStep(), 2);
+    // Absent time: 0.1 s.
+    kit.advance(0.12);
+    EXPECT_FALSE(guides().InGuide());
+    EXPECT_EQ(overlay("GuideBlockLayer"), nullptr);
+}
+
+TEST_F(GuideEngine, AFinishStepSendsItsGuideAtOnceAndTheLaterStepsStillRun) {
+    guides().setScript(kTestGuide, {{stepOf(ST::type_sendCmd), stepOf(ST::type_wait)}});
+    guides().StartTriggerGuide(kTestGuide);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Cmd(), uint32_t(gc::CMD_GAME_GUILD));
+    EXPECT_EQ(sent[0].Action(), uint32_t(gc::CTS_GUILD_FINISH_STEP));
+    auto body = varo::CmdPB::readbody("tutorial.StepStatePB", sent[0]).value_or(nullptr);
+    EXPECT_EQ(body, (plat::Record{{"stepstate", {{{"step", kTestGuide}, {"state", false}}}}}));
+    EXPECT_TRUE(guides().GuideIsFinish(kTestGuide));
+    EXPECT_TRUE(guides().waiting());
+    sent.clear();
+    // The change of hero has its own message, without a body.
+    guides().ExitGuide();
+    guides().FinishGuide(G::op_ChangeHero);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Action(), uint32_t(gc::CTS_GUILD_CHANGE_HERO));
+}
+
+TEST_F(GuideEngine, ATriggerWaitsForTheRunningGuideEvenWhenForced) {
+    guides().setScript(kTestGuide, {{stepOf(ST::type_wait)}});
+    guides().setScript(kNextGuide, {{stepOf(ST::type_wait)}});
+    guides().StartTriggerGuide(kTestGuide);
+    guides().StartTriggerGuide(kNextGuide, true);
+    EXPECT_EQ(guides().getCurGuideID(), kTestGuide);
+    guides().ExitGuide();
+
+    // A finished guide without a next one, and an id without a script.
+    serverList({{kTestGuide, true}});
+    guides().StartTriggerGuide(kTestGuide);
+    EXPECT_FALSE(guides().InGuide());
+    guides().StartTriggerGuide(424242);
+    EXPECT_FALSE(guides().InGuide());
+    // Before the server's list is in, nothing starts.
+    guides().clearData();
+    guides().StartTriggerGuide(kNextGuide);
+    guides().StartGuide();
+    EXPECT_FALSE(guides().InGuide());
+}
+
+TEST_F(GuideEngine, DialogueKeysNameTheGuideThePositionAndTheVariant) {
+    struct Case {
+        int64_t guide, position;
+        std::optional<int64_t> idx;
+        const char* key;
+    };
+    for (const Case& c :
+         {Case{102, 2, std::nullopt, "guide_dialogue_step_102_2"}, Case{68, 3, 20002, "guide_dialogue_step_68_3_20002"},
+          Case{87, 4, 0, "guide_dialogue_step_87_4_0"}, Case{5, 0, std::nullopt, "guide_dialogue_step_5_1"}})
+        EXPECT_EQ(GuideMgr::dialogueKey(c.guide, c.position, c.idx), c.key);
+}
+
+TEST_F(GuideEngine, ADialogueAdvancesBeforeItsActionExceptInTheAllianceGuide) {
+    for (int64_t guide : {kTestGuide, G::op_Alliance}) {
+        SCOPED_TRACE(guide);
+        int64_t stepAtAction = -1;
+        GuideStep talk = stepOf(ST::type_dialogue);
+        talk.callback = [&] { stepAtAction = guides().getCurStep(); };
+        const GuideScript saved = guides().script(guide) ? *guides().script(guide) : GuideScript{};
+        guides().setScript(guide, {{talk, stepOf(ST::type_wait)}});
+        guides().StartTriggerGuide(guide, true);
+        auto* dialogue = dynamic_cast<varo::GuideDialogueLayer*>(overlay("GuideDialogueLayer"));
+        ASSERT_NE(dialogue, nullptr);
+        kit.tapAt({320, 480});
+        EXPECT_EQ(stepAtAction, guide == G::op_Alliance ? 1 : 2);
+        EXPECT_EQ(overlay("GuideDialogueLayer"), nullptr);
+        EXPECT_EQ(guides().getCurStep(), 2);
+        guides().ExitGuide();
+        guides().setScript(guide, saved);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace guidetest;
+namespace G2 = varo::WholeDefine::guideID;
+
+plat::Record campaignZone(int64_t id, bool open, bool cross) {
+    return {{"zoneID", id}, {"open", open}, {"cross", cross}, {"starNum", cross ? 3 : 0}};
+}
+
+using GuideScripts = GuideFixture;
+
+TEST_F(GuideScripts, TheCampaignGuideHasFifteenStepsBeforeZone300002OpensTenAfterAndOneFinishOnceItIsPassed) {
+    auto& guides = this->guides();
+    struct Case {
+        std::vector<plat::Record> zones;
+        size_t steps;
+        bool flag;
+    };
+    const Case cases[] = {
+        {{}, 15, false},
+        {{campaignZone(300000, true, true), campaignZone(300001, true, true), campaignZone(300002, true, false)},
+         10,
+         true},
+        {{campaignZone(300002, true, true), campaignZone(300003, true, true), campaignZone(300004, true, false)},
+         2,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        if (!c.zones.empty()) {
+            plat::Record list = plat::Record::array();
+            for (const auto& z : c.zones) list.push_back(z);
+            ASSERT_TRUE(testutil::handReply(
+                gc::CMD_GAME_ZONEBATTLE, gc::STC_REQUEST_ZONEDATA_BACK, "tutorial.ChapterListPB",
+                {{"chapterList", {{{"chapterID", 310000}, {"open", true}, {"cross", false}, {"zoneList", list}}}}}));
+        }
+        guides.createPVETwoGuide();
+        ASSERT_NE(guides.script(G2::op_PveTwo), nullptr);
+        EXPECT_EQ(guides.script(G2::op_PveTwo)->steps.size(), c.steps);
+        EXPECT_EQ(guides.script(G2::op_PveTwo)->nextGuide, G2::op_ChangeName);
+        if (c.steps > 2) {
+            EXPECT_EQ(guides.getPVETwoFlag(), c.flag);
+        }
+    }
+}
+
+TEST_F(GuideScripts, TheSecretarysGuidesNeverFinishAndTheHealingOneEndsAfterItsFourthStep) {
+    auto& guides = this->guides();
+    ASSERT_NE(guides.script(G2::op_secretary_3_4), nullptr);
+    EXPECT_EQ(guides.script(G2::op_secretary_3_4)->steps.size(), 4u);
+    for (int64_t id : {G2::op_secretary_1_5, G2::op_secretary_3_1, G2::op_secretary_3_4, G2::op_secretary_4_5})
+        for (const auto& step : guides.script(id)->steps) EXPECT_NE(step.type, varo::GuideStepType::type_sendCmd);
+    // Asked twice, it runs twice.
+    auto widget = target({320, 100});
+    guides.SetGuideWidget(G2::op_secretary_3_1, 2, widget.get());
+    for (int run = 0; run < 2; ++run) {
+        guides.StartTriggerGuide(G2::op_secretary_3_1);
+        EXPECT_EQ(guides.getCurGuideID(), G2::op_secretary_3_1);
+        kit.tapAt({320, 480});
+        EXPECT_EQ(guides.getCurStep(), 2);
+        kit.tapAt({320, 100});
+        EXPECT_EQ(guides.getCurStep(), 3);
+        kit.tapAt({320, 480});
+        EXPECT_FALSE(guides.InGuide());
+    }
+    EXPECT_TRUE(finishesSent().empty());
+    EXPECT_FALSE(guides.GuideIsFinish(G2::op_secretary_3_1));
+}
+
+TEST_F(GuideScripts, ACampaignWinStartsItsZonesGuideWhenNoneRuns) {
+    auto& guides = this->guides();
+    struct Case {
+        int64_t zone, guide;  // 0: none starts
+    };
+    for (const Case& c : {Case{300004, G2::op_AddSkill}, Case{300006, G2::op_BuildAirfield},
+                          Case{300008, G2::op_PVE_ClaimReward}, Case{300014, G2::op_PVE_Money}, Case{300005, 0}}) {
+        SCOPED_TRACE(c.zone);
+        guides.zoneWon(c.zone);
+        EXPECT_EQ(guides.getCurGuideID(), c.guide);
+        guides.ExitGuide();
+    }
+    // A guide running: the win starts nothing.
+    guides.StartTriggerGuide(G2::op_Mail);
+    guides.zoneWon(300004);
+    EXPECT_EQ(guides.getCurGuideID(), G2::op_Mail);
+}
+
+// Counts what the engine asks of the screens, showing nothing.
+class CountingGuideHooks final : public varo::GuideHooks {
+public:
+    void popDialogue(const std::string&, int64_t, std::function<void()>, bool) override {}
+    void addShade(plat::Node&, std::function<void(plat::Node&)>, const GuideStep&) override {}
+    void addUnforced(plat::Node&, const GuideStep&) override {}
+    std::shared_ptr<plat::Node> addBlocker(bool) override { return nullptr; }
+    bool inMainCity() const override { return true; }
+    void runAction(const std::string&) override {}
+    void playSound(const std::string&) override {}
+    void tutorialFinished() override { ++finished; }
+    int finished = 0;
+};
+
+TEST_F(GuideScripts, TheLastGuidesFinishOffersTheNextStepASecondAfterTheGuideEnded) {
+    CountingGuideHooks counting;
+    varo::GuideHooks* installed = GuideMgr::hooks();
+    GuideMgr::setHooks(&counting);
+    auto& guides = this->guides();
+    guides.StartTriggerGuide(G2::op_Finish_Guide);
+    kit.advance(0.55);
+    EXPECT_EQ(finishesSent(), std::vector<int64_t>{G2::op_Finish_Guide});
+    EXPECT_FALSE(guides.InGuide());
+    EXPECT_EQ(counting.finished, 0);
+    kit.advance(1);
+    EXPECT_EQ(counting.finished, 1);
+    // Another guide's finish step offers nothing.
+    guides.StartTriggerGuide(G2::op_Mail);
+    kit.advance(2);
+    EXPECT_EQ(counting.finished, 1);
+    GuideMgr::setHooks(installed);
+}
+
+}  // namespace

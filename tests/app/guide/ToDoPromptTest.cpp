@@ -1,0 +1,105 @@
+// The to-do prompt: when it shows, what it proposes and where its go button
+// leads, and the list's priority and can-do entries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Mgr.h"
+#include "app/guide/GuideFixture.h"
+#include "app/models/todo/ToDoMgr.h"
+#include "app/util/I18n.h"
+#include "app/views/todo/ToDoDialogueLayer.h"
+#include "app/widgets/UIPushButton.h"
+
+namespace {
+
+using guidetest::GuideFixture;
+using varo::ToDoDialogueLayer;
+using varo::ToDoMgr;
+namespace cate = varo::todoCate;
+
+class ToDoPrompt : public GuideFixture {
+protected:
+    ToDoMgr& todo() { return varo::mgr<ToDoMgr>(); }
+    ToDoDialogueLayer* prompt() const { return dynamic_cast<ToDoDialogueLayer*>(overlay("ToDoDialogueLayer")); }
+    void drawing(int64_t value) {
+        todo().setDraw([value](int64_t n) { return std::min(value, n); });
+    }
+};
+
+TEST_F(ToDoPrompt, ItShowsOnceAtATimeNeverDuringAGuideAndOnlyWithAChoiceOrAText) {
+    struct Case {
+        const char* what;
+        int64_t draw;
+        std::vector<int64_t> doable;
+        std::optional<int64_t> proposed;  // none: no prompt
+    };
+    const Case cases[] = {
+        {"no alliance, a draw above 5", 6, {}, cate::joinAlliance},
+        {"no alliance, a draw of 5, nothing doable", 5, {}, std::nullopt},
+        {"no alliance, a draw of 5, two doable", 2, {cate::tech, cate::march}, cate::march},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int64_t cat : ToDoMgr::priority()) todo().setToDoStatus(cat, false);
+        for (int64_t cat : c.doable) todo().setToDoStatus(cat, true);
+        todo().refreshToDoList();
+        drawing(c.draw);
+        EXPECT_EQ(todo().popTodoLayer(), c.proposed.has_value());
+        EXPECT_EQ(prompt() != nullptr, c.proposed.has_value());
+        if (c.proposed) {
+            EXPECT_EQ(todo().promptCategory(), c.proposed);
+            prompt()->close();
+        }
+        EXPECT_FALSE(todo().promptOpen());
+    }
+    drawing(6);
+    ASSERT_TRUE(todo().popTodoLayer());
+    EXPECT_FALSE(todo().popTodoLayer()) << "one prompt at a time";
+    EXPECT_TRUE(todo().popTodoLayer("", {}, true)) << "forced: the open one goes first";
+    EXPECT_EQ(kit.scene().getChildrenCount(), 1u);
+    // A guide running: not even a forced prompt, and the old one stays closed.
+    guides().setCurGuideID(varo::WholeDefine::guideID::op_Mail);
+    EXPECT_FALSE(todo().popTodoLayer("", {}, true));
+    EXPECT_EQ(prompt(), nullptr);
+    guides().setCurGuideID(0);
+}
+
+TEST_F(ToDoPrompt, ACustomTextGoesToItsActionOrElseToTheLimitChallenge) {
+    drawing(1);  // nothing doable: only the text makes the prompt
+    int called = 0;
+    ASSERT_TRUE(todo().popTodoLayer("Rename yourself", [&] { ++called; }));
+    ASSERT_NE(prompt(), nullptr);
+    prompt()->goTap();
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(todo().promptOpen());
+    ASSERT_TRUE(todo().popTodoLayer(varo::i18nText("limit_challenge_recommend")));
+    EXPECT_EQ(todo().promptCategory(), cate::limitChallenge);
+    // A tap beside the box closes it without going, unless every tap goes.
+    prompt()->outsideTap();
+    EXPECT_EQ(prompt(), nullptr);
+    ASSERT_TRUE(todo().popTodoLayer("Go", [&] { ++called; }));
+    todo().setCloseCallBack();
+    prompt()->outsideTap();
+    EXPECT_EQ(called, 2);
+}
+
+TEST_F(ToDoPrompt, TheListKeepsThePriorityAndTheCanDoEntriesInIt) {
+    todo().setToDoStatus(cate::exploitation, true);
+    todo().setToDoStatus(cate::reward, true);
+    todo().setToDoStatus(cate::joinAlliance, true);  // has no status
+    const auto& list = todo().refreshToDoList();
+    ASSERT_EQ(list.size(), 12u);
+    EXPECT_EQ(list.front().todo, cate::activity);
+    EXPECT_EQ(list.back().todo, cate::exploitation);
+    EXPECT_EQ(todo().getCanDoList(), (std::vector<int64_t>{cate::reward, cate::exploitation}));
+    EXPECT_EQ(todo().getFirstTodo(), cate::reward);
+    EXPECT_EQ(todo().getToDoStatus(), true);
+    EXPECT_EQ(todo().getToDoStatus(cate::joinAlliance), std::nullopt);
+    EXPECT_EQ(ToDoMgr::getToDoIcon(cate::hospital), "status_heal.png");
+    EXPECT_EQ(ToDoMgr::getToDoIcon(cate::joinAlliance), std::nullopt);
+    EXPECT_EQ(todo().getToDoTitle(cate::eliminate), varo::i18nText("secretary_btn_3_2"));
+}
+
+}  // namespace
