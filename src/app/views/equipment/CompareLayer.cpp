@@ -16,6 +16,7 @@
 #include "app/util/functionCommon/NumberText.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 namespace varo {

@@ -24,6 +24,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
