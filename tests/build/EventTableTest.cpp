@@ -72,12 +72,10 @@ const std::vector<Forwarder> kForwarders = {
 // an event, the reason names them.
 const std::vector<Exception> kExceptions = {
     // ---- heard by nothing yet ----
-    {"AllianceExtMgr::AllianceActivityPointUpdate", Lacks::listener, "no alliance activeness screen yet"},
     {"AllianceExtMgr::AllianceScienceTimeRefresh", Lacks::listener, "no alliance technology buff screen yet"},
     {"ChestsMgr::InterimBoxChestsData", Lacks::listener,
      "the treasure-box screens hear TreasureBoxChestsData, sent just before"},
     {"TaskMgr::LimitChallengeRemoveView", Lacks::listener, "no limit-challenge screen yet"},
-    {"TaskMgr::UpdateAllianceActivity", Lacks::listener, "no alliance activeness screen yet"},
     {"WorldMapMgr::UpdateBossPoint", Lacks::listener, "no world boss screen yet"},
     // ---- heard only by tests: no screen hears it yet ----
     {"ActivityMgr::SoloEventData", Lacks::listener, "ActivityMgrTest"},

@@ -143,7 +143,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                      } else {
                          extErrorTip(r.err);
                      }
-                     dispatchEvent(AllianceActivityPointUpdate{r.activenessPoint});
+                     dispatchEvent(AllianceActivityPointUpdate{r.activenessPoint, r.reward});
                  }),
         replyRow(AllianceLogicCmd::ResourceHelpListBack,
                  [this](const AllianceLogicCmd::ResourceList& r) { resListRsp(r, false); }),
@@ -621,6 +621,7 @@ void AllianceExtMgr::welfareRsp(const AllianceLogicCmd::Welfare& r) {
 }
 
 void AllianceExtMgr::payRewardRsp(const AllianceLogicCmd::Welfare& r) {
+    Feedback::stopWaiting();
     if (good(r.err)) {
         auto mark = [](std::vector<WelfareReward>& stored, const std::optional<AllianceLogicCmd::WelfareTrack>& got) {
             if (!got) return;

@@ -140,9 +140,12 @@ public:
         static constexpr std::string_view name = "ALLIANCE_OPEN_HELP_SLOT_ANSWERED_EVENT";
         int64_t err = 0;
     };
+    // An activeness push: the points and the reward list it carried (empty
+    // when it carried none; the stored list then stays).
     struct AllianceActivityPointUpdate {
         static constexpr std::string_view name = ViewEventEnum::event_update_alliance_activity_point;
         int64_t point = 0;
+        std::vector<WelfareReward> reward;
     };
     struct AllianceScienceDonateRefresh {
         static constexpr std::string_view name = ViewEventEnum::event_alliance_science_donate_refresh;

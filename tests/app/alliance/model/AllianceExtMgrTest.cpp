@@ -210,10 +210,13 @@ TEST_F(AllianceExtMgrTest, WelfareAndTheFullBox) {
     joinDemoAlliance();
     EXPECT_EQ(ext().getAllianceFullReaward(), 2) << "before any data";
     ext().GetAlliancePay();
-    ASSERT_TRUE(stepUntil([&] { return ext().GetmenberCount() == 9; }));
-    EXPECT_EQ(ext().getLoginRewadList().size(), 2u);
+    ASSERT_TRUE(stepUntil([&] { return ext().GetmenberCount() == 50; }));
+    EXPECT_EQ(ext().getLoginRewadList().size(), 3u);
     EXPECT_EQ(ext().getAlliancePayPoint(), 320);
-    EXPECT_EQ(ext().getAllianceFullReaward(), 2) << "the activeness track is not complete";
+    EXPECT_EQ(ext().getAllianceFullReaward(), 0) << "every kind complete, the box unclaimed";
+    // A box claim taken: claimed.
+    ext().GetAlliancePayReward(1, varo::WholeDefine::alliancePayType::payFullReward_type);
+    ASSERT_TRUE(stepUntil([&] { return ext().getAllianceFullReaward() == 1; }));
 }
 
 TEST_F(AllianceExtMgrTest, DonationsReplayOntoTheScienceListAndTheCoolDownRuns) {

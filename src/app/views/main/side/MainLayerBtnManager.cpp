@@ -57,11 +57,7 @@ MainLayerBtnManager::~MainLayerBtnManager() = default;
 void MainLayerBtnManager::buildLeftBottom() {
     auto panel = makePanel("side_left_bottom", blank_);
     panel->setPosition(kLeftX, params_.bottomHeight + kLeftRaise);
-    BaseTypeButtonRecord record;
-    record.btnImage = "icon_alliance_activity.png";
-    record.callBack = [] { openRegistered(VARO_SCREEN("AllianceActivityController")); };
-    auto activity = BaseTypeButton::create(record);
-    activity->setName("ActivityBtn");
+    auto activity = AllianceActivityButton::create([] { openRegistered(VARO_SCREEN("MainActivityLayer")); });
     placeOn(*activity, 0, 0, 0.8f);
     activity_ = activity;
     panel->addChild(activity);

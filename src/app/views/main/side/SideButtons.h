@@ -136,6 +136,25 @@ private:
     plat::Subscription listener_;
 };
 
+// The alliance activeness button: its badge counts the activeness rewards
+// reached and not yet claimed.
+class AllianceActivityButton : public BaseTypeButton {
+public:
+    static constexpr const char* kImage = "icon_alliance_pay.png";
+    static std::shared_ptr<AllianceActivityButton> create(std::function<void()> callBack);
+    BadgeLayer* badge() const { return badge_.badge(); }
+    void refreshBadge(long long count);
+
+protected:
+    using BaseTypeButton::BaseTypeButton;
+    void initView() override;
+    void onCleanup() override;
+
+private:
+    BadgeSlot badge_;
+    plat::Subscription payListener_, pointListener_;
+};
+
 class SecretaryButton : public BaseTypeButton {
 public:
     static constexpr const char* kImage = "icon_help_blue_btn.png";
