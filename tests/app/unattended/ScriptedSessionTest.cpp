@@ -23,11 +23,14 @@
 #include "app/alliance/screens/AllianceHubJourney.h"
 #include "app/command/Svrconn.h"
 #include "app/config/ltable/ItemLibClassify.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/lottery/LotteryRoads.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/recharge/PurchaseSide.h"
@@ -36,6 +39,9 @@
 #include "app/unattended/UnattendedPlay.h"
 #include "app/views/chests/TreasureBoxController.h"
 #include "app/views/lottery/RouletteController.h"
+#include "app/views/mail/MailCells.h"
+#include "app/views/mail/MailController.h"
+#include "app/views/mail/MailSendController.h"
 #include "platform/engine/Director.h"
 
 namespace {
@@ -308,6 +314,52 @@ protected:
             {"back", titleBar("btn_return"), "", {}, "", {}, ""},
         };
     }
+    // Brannoc's message answered from the mailbox's personal tab.
+    std::vector<Step> sendAMail() {
+        namespace MType = varo::WholeDefine::MailType;
+        auto personalTab = [this]() -> plat::Node* {
+            auto* box = top<varo::MailController>();
+            return box && box->tabBar() ? box->tabBar()->tab(0) : nullptr;
+        };
+        auto firstLetter = [this]() -> plat::Node* {
+            auto* box = top<varo::MailController>();
+            if (!box || box->mailType() != MType::PERSON_MAIL) return nullptr;
+            auto* row = box->rowOf(varo::MailLogic::GetMailList(MType::PERSON_MAIL).idAt(0));
+            return row ? row->widgets().get("btn_click") : nullptr;
+        };
+        auto titleBox = [this]() -> plat::Node* {
+            auto* compose = top<varo::MailSendController>();
+            return compose ? compose->titleField() : nullptr;
+        };
+        // What is typed into the box the last tap opened, then the next tap.
+        auto typedThen = [this](const std::string& text, std::function<plat::Node*()> next) {
+            return [this, text, next, typed = std::make_shared<bool>(false)]() -> plat::Node* {
+                if (!*typed) *typed = kit.keyboard().type(text) && kit.keyboard().pressReturn();
+                return next();
+            };
+        };
+        return {
+            {"the bottom bar's mail button", widgetIn("btn_panel_4", "btn_bg"), "MailController", {}, "", {}, ""},
+            {"the personal tab", personalTab, "MailController", {}, "", {}, ""},
+            {"the newest letter", firstLetter, "MailMessageController", {}, "", {}, ""},
+            {"reply", widget("btn_reply"), "MailSendController", {}, "", {}, ""},
+            {"the title box", titleBox, "MailSendController", {}, "", {}, ""},
+            {"a title typed, then the letter's body",
+             typedThen("Wolfden", widget("panel_touch")),
+             "MailSendController",
+             {"Wolfden"},
+             "",
+             {},
+             ""},
+            {"the letter typed, then send",
+             typedThen("I will be there at dawn.", widget("btn_send")),
+             "MailMessageController",
+             {},
+             "",
+             {},
+             ""},
+        };
+    }
     // The ready chest of the second slot opened.
     std::vector<Step> openAChest() {
         auto readyChest = [this]() -> plat::Node* {
@@ -343,6 +395,7 @@ protected:
         {"play the campaign", &ScriptedSession::playTheCampaign, true},
         {"help the alliance", &ScriptedSession::helpTheAlliance, true},
         {"read the mail", &ScriptedSession::readTheMail},
+        {"send a mail", &ScriptedSession::sendAMail, true},
         {"open a chest", &ScriptedSession::openAChest, true},
         {"scout the throne's garrison", &ScriptedSession::scoutTheThroneGarrison, true},
         {"join a rally", &ScriptedSession::joinARally, true},
