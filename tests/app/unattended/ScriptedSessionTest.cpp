@@ -35,6 +35,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/recharge/PurchaseSide.h"
 #include "app/scenes/MainLayer.h"
+#include "app/support/TypedTap.h"
 #include "app/throne/ThroneRoads.h"
 #include "app/unattended/UnattendedPlay.h"
 #include "app/views/chests/TreasureBoxController.h"
@@ -199,6 +200,8 @@ protected:
                 "",         [this] { return !mainLayer().isWorldViewType() && windows().empty(); },
                 ""};
     }
+    // A diamond red pack sent into the kingdom from the chat.
+    std::vector<Step> sendARedPack() { return diamondPackSentIntoTheKingdom(); }
     // The player's march to a monster, its replay, and the city again.
     std::vector<Step> marchToAMonster() {
         auto replayed = [this, seen = std::make_shared<bool>(false)] {
@@ -331,13 +334,6 @@ protected:
             auto* compose = top<varo::MailSendController>();
             return compose ? compose->titleField() : nullptr;
         };
-        // What is typed into the box the last tap opened, then the next tap.
-        auto typedThen = [this](const std::string& text, std::function<plat::Node*()> next) {
-            return [this, text, next, typed = std::make_shared<bool>(false)]() -> plat::Node* {
-                if (!*typed) *typed = kit.keyboard().type(text) && kit.keyboard().pressReturn();
-                return next();
-            };
-        };
         return {
             {"the bottom bar's mail button", widgetIn("btn_panel_4", "btn_bg"), "MailController", {}, "", {}, ""},
             {"the personal tab", personalTab, "MailController", {}, "", {}, ""},
@@ -345,14 +341,14 @@ protected:
             {"reply", widget("btn_reply"), "MailSendController", {}, "", {}, ""},
             {"the title box", titleBox, "MailSendController", {}, "", {}, ""},
             {"a title typed, then the letter's body",
-             typedThen("Wolfden", widget("panel_touch")),
+             testutil::typedThen(kit, "Wolfden", widget("panel_touch")),
              "MailSendController",
              {"Wolfden"},
              "",
              {},
              ""},
             {"the letter typed, then send",
-             typedThen("I will be there at dawn.", widget("btn_send")),
+             testutil::typedThen(kit, "I will be there at dawn.", widget("btn_send")),
              "MailMessageController",
              {},
              "",
@@ -390,6 +386,7 @@ protected:
         {"look at the events", &ScriptedSession::lookAtTheEvents},
         {"visit the alliance", &ScriptedSession::visitTheAlliance},
         {"chat", &ScriptedSession::chat},
+        {"send a red pack", &ScriptedSession::sendARedPack, true},
         {"march to a monster", &ScriptedSession::marchToAMonster, true},
         {"build and upgrade", &ScriptedSession::buildAndUpgrade, true},
         {"play the campaign", &ScriptedSession::playTheCampaign, true},
@@ -403,6 +400,20 @@ protected:
         {"spin the roulette", &ScriptedSession::spinTheRoulette, true},
         {"buy a pack", &ScriptedSession::buyAPack, true},
     };
+
+    // The store house's count of `id` in every answer of the scenario that
+    // lists it, set to `count`.
+    static void holdsInTheStoreHouse(plat::Record& node, int64_t id, int64_t count) {
+        if (node.is_object()) {
+            const auto oid = node.find("objectid");
+            const bool listsIt = oid != node.end() && oid->is_object() && oid->contains("ObjectID") &&
+                                 (*oid)["ObjectID"].is_number_integer() && (*oid)["ObjectID"].get<int64_t>() == id;
+            if (listsIt && node.contains("Count")) node["Count"] = count;
+            for (auto& [key, value] : node.items()) holdsInTheStoreHouse(value, id, count);
+        } else if (node.is_array()) {
+            for (auto& value : node) holdsInTheStoreHouse(value, id, count);
+        }
+    }
 
     // What happens between two legs, drawn from the seeded schedule.
     enum class Between { Wait, Drop, Background };
@@ -485,6 +496,8 @@ protected:
         // Without the peace shield, which would keep a rally's armies home.
         plat::Record scenario = startofplay::demoAccount();
         scenario["state"]["shieldRemoved"] = true;
+        // VIP 5, which a red pack asks for.
+        holdsInTheStoreHouse(scenario, varo::objectCateID::VIP_LV, 5);
         purchaseSide = std::make_unique<testutil::PurchaseSide>();
         playFromTheMainScene(varo::LanguageType::ENGLISH, scenario, true);
         purchaseSide->open(scenario, *server);
