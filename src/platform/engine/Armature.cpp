@@ -103,7 +103,10 @@ void Bone::addDisplay(const DisplayData& display, int index) {
 
 void ArmatureAnimation::play(const std::string& name, int, int loop) {
     const ArmatureData* data = armature_.getArmatureData();
-    const MovementData* m = data ? data->movement(name) : nullptr;
+    // The empty stand-in of an armature whose file is missing plays nothing;
+    // the missing file was reported once already.
+    if (!data) return;
+    const MovementData* m = data->movement(name);
     if (!m) {
         logErrorf("Armature: \"{}\" has no movement named \"{}\"", armature_.getArmatureName(), name);
         return;

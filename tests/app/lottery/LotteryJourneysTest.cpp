@@ -9,6 +9,7 @@
 #include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/lottery/LotteryRoads.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/scenes/ScreenFeedbackHost.h"
@@ -28,23 +29,14 @@ namespace gc = varo::globalcmd;
 using testutil::firstOf;
 using testutil::namedIn;
 
-class LotteryJourneys : public testutil::MainSceneJourney {};
+class LotteryJourneys : public testutil::LotteryRoads<testutil::MainSceneJourney> {};
 
 TEST_F(LotteryJourneys, AnItemsWaysToGetLeadToTheRouletteWhoseSpinLandsOnTheServersCell) {
     enterMainScene();
     closeTips();
-    ASSERT_TRUE(settleUntil([] { return varo::mgr<varo::RouletteMgr>().getRouletteData().held; }))
-        << "the main scene's first requests bring the roulette";
-    // Spell books (42004) are a prize of the roulette.
-    varo::ScreenRegistry::global().open(VARO_SCREEN("ChoiceViewWindow"), {{"itemID", 42004}});
-    settle(0.5);
-    ASSERT_EQ(windows().back(), "ChoiceViewWindow");
-    auto* source = textShown(varo::i18nText("lucky_roulette"))();
-    ASSERT_NE(source, nullptr);
-    tapNode(source);
-    ASSERT_TRUE(settleUntil([&] { return topScreen() == "RouletteController"; }));
+    walk(toTheRouletteFromAnItemsWays());
+    if (HasFatalFailure() || IsSkipped()) return;
     auto* roulette = top<varo::RouletteController>();
-    ASSERT_TRUE(settleUntil([&] { return roulette->cells() == 16; }));
     tapNode(roulette->widgets().get("btn_lucky"));
     ASSERT_TRUE(roulette->spinning());
     auto* scene = plat::Director::shared().getRunningScene();

@@ -16,6 +16,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/logic/FilterIllegalLogic.h"
+#include "app/lottery/LotteryRoads.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/models/chat/ChatMgr.h"
@@ -253,7 +254,7 @@ TEST_F(RedPackScreens, TheReceiversListOnlyTakenSharesAndTheRecordsShowTheirRows
     EXPECT_TRUE(got->widgets().get("img_luck")->isVisible());
 }
 
-class RedPackJourney : public testutil::MainSceneJourney {};
+class RedPackJourney : public testutil::LotteryRoads<testutil::MainSceneJourney> {};
 
 TEST_F(RedPackJourney, FromTheChatADiamondPackGoesIntoTheKingdomAndTheCachesPackIsGrabbed) {
     varo::Feedback::setHost(&varo::screenFeedbackHost());
@@ -261,27 +262,9 @@ TEST_F(RedPackJourney, FromTheChatADiamondPackGoesIntoTheKingdomAndTheCachesPack
     closeTips();
     holdGoods(varo::objectCateID::VIP_LV, 5);
     ASSERT_TRUE(settleUntil([] { return !varo::mgr<varo::ChatMgr>().GetWorldChat().empty(); }));
-    tapNode(mainLayer().layerBottom()->widget("panel_chat"));
-    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; }));
+    walk(diamondPackSentIntoTheKingdom());
+    if (HasFatalFailure() || IsSkipped()) return;
     auto* chat = top<varo::ChatController>();
-    chat->expandMenu()->onExpandTap();
-    settle(0.6);
-    tapNode(chat->expandMenu()->entry(varo::ChtatViewExpandButton::kRedBag));
-    ASSERT_TRUE(settleUntil([&] { return topScreen() == "RedEnvelopesLayer"; }));
-    auto* envelopes = top<varo::RedEnvelopesLayer>();
-    tapNode(seen("btn_right"));
-    auto* form = envelopes->diamonds();
-    ASSERT_NE(form, nullptr);
-    auto fillIn = [&](plat::ui::EditBox& box, const std::string& text) {
-        tapNode(&box);
-        ASSERT_TRUE(kit.keyboard().type(text));
-        ASSERT_TRUE(kit.keyboard().pressReturn());
-    };
-    fillIn(form->amountRow().box(), "100");
-    fillIn(form->receiversRow().box(), "5");
-    fillIn(form->messageRow().box(), "hi");
-    tapNode(form->widgets().get("btn_world"));
-    tapNode(form->widgets().get("btn_grant"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; })) << "the form pops";
     ASSERT_TRUE(settleUntil([&] {
         const auto cells = chat->bubbles(varo::ChatController::kKingdom);

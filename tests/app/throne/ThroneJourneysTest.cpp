@@ -14,13 +14,14 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/throne/ThroneRoads.h"
 #include "app/util/I18n.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "platform/ui/EditBox.h"
 
 namespace {
 
-class ThroneJourneys : public testutil::MainSceneJourney {
+class ThroneJourneys : public testutil::ThroneRoads<testutil::MainSceneJourney> {
 protected:
     void SetUp() override {
         auto scenario = startofplay::demoAccount();
@@ -45,49 +46,17 @@ protected:
             return tap();
         };
     }
-    // The tile's block brought into the map's cache (the view moved there,
-    // as a drag moves it), then tapped.
-    std::function<plat::Node*()> throneTile(int64_t x, int64_t y) {
-        return [this, x, y, tap = mapTile(x, y)]() -> plat::Node* {
-            const varo::MapPoint tile{2, x, y};
-            if (varo::mgr<varo::WorldMapMgr>().GetPointData(tile)) return tap();
-            if (auto* main = varo::gMainLayer(); main && main->layerWorldMap())
-                main->layerWorldMap()->jumpToTilePos(tile);
-            return nullptr;
-        };
-    }
 };
 
 TEST_F(ThroneJourneys, ABarracksGarrisonScoutedFromItsPopUpAndBackOnTheMap) {
-    using varo::i18nText;
     // what, tap, screen on top, texts shown, window, until, missing
-    walk({
+    std::vector<Step> steps = {
         {"the world", widget("img_btn_bg"), "", {"World Guide"}, "WorldIntroducedWindow", {}, ""},
         {"the world guide, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
-        {"the barrack's tile",
-         throneTile(180, 170),
-         "",
-         {i18nText("throne_barrack_west_title"), i18nText("support_state")},
-         "StarFieldTempleBarracksLayer",
-         {},
-         ""},
-        {"its garrison",
-         widget("btn_show"),
-         "StarFieldArmyInfoController",
-         {i18nText("starfield_armyinfo"), i18nText("starfield_investigate")},
-         "",
-         [this] { return windows().empty(); },
-         ""},
-        {"scout", widget("btn_scout"), "StarFieldArmyInfoController", {}, "DetectCostWindow", {}, ""},
-        {"confirm",
-         widget("btn_ok"),
-         "StarFieldArmyInfoController",
-         {i18nText("starfield_armynum", {{"num", 8000}})},
-         "",
-         [this] { return windows().empty(); },
-         ""},
-        {"back on the map", titleBar("btn_return"), "", {}, "", [this] { return windows().empty(); }, ""},
-    });
+    };
+    const auto garrison = barracksGarrisonScouted();
+    steps.insert(steps.end(), garrison.begin(), garrison.end());
+    walk(steps);
 }
 
 class ThroneKingJourneys : public ThroneJourneys {

@@ -7,28 +7,42 @@
 // store house, the mails): a planted doubled credit is found by that check.
 //
 // VARO_SESSION_MINUTES sets the span (ten minutes by default; scripts/soak
-// plays the hour), VARO_SESSION_SEED the schedule's seed.
+// plays the hour; the first round is always played whole, so every leg is
+// taken once), VARO_SESSION_SEED the schedule's seed.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 
 #include "app/Mgr.h"
+#include "app/alliance/screens/AllianceHubJourney.h"
 #include "app/command/Svrconn.h"
 #include "app/config/ltable/ItemLibClassify.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/kit/tabs/TabBarThreeBtnLayer.h"
+#include "app/lottery/LotteryRoads.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/recharge/PurchaseSide.h"
 #include "app/scenes/MainLayer.h"
+#include "app/support/TypedTap.h"
+#include "app/throne/ThroneRoads.h"
 #include "app/unattended/UnattendedPlay.h"
 #include "app/views/chests/TreasureBoxController.h"
+#include "app/views/lottery/RouletteController.h"
+#include "app/views/mail/MailCells.h"
+#include "app/views/mail/MailController.h"
+#include "app/views/mail/MailSendController.h"
 #include "platform/engine/Director.h"
 
 namespace {
@@ -52,7 +66,11 @@ double envNumber(const char* name, double fallback) {
     return v && *v ? std::atof(v) : fallback;
 }
 
-class ScriptedSession : public unattended::UnattendedPlay {
+// The roads the features' journeys walk too.
+using SessionRoads = testutil::ThroneRoads<
+    testutil::AllianceRoads<testutil::LotteryRoads<testutil::PurchaseRoads<unattended::UnattendedPlay>>>>;
+
+class ScriptedSession : public SessionRoads {
 protected:
     // One leg of play from the main scene back to it: a journey's steps
     // (MainSceneJourney). A leg a player takes once (a claim) says so.
@@ -67,6 +85,15 @@ protected:
             {"the barracks", cityBuilding(kBarracksSlot), "", {}, "", {}, ""},
             {"the ring's training", ringButton("icon_pop_click_train.png"), "ArmyProductController", {}, "", {}, ""},
             {"train now", widget("btn_pro_instant"), "ArmyProductController", {}, "", {}, ""},
+            {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+        };
+    }
+    // The barracks' wounded healed at once, for gold.
+    std::vector<Step> healTheWounded() {
+        return {
+            {"the barracks", cityBuilding(kBarracksSlot), "", {}, "", {}, ""},
+            {"the ring's healing", ringButton("icon_pop_cure_army.png"), "ArmyTreatController", {}, "", {}, ""},
+            {"heal at once", widget("btn_treat_instant"), "ArmyTreatController", {}, "", {}, ""},
             {"back", titleBar("btn_return"), "", {}, "", {}, ""},
         };
     }
@@ -153,31 +180,80 @@ protected:
             {"back", titleBar("btn_return"), "", {}, "", {}, ""},
         };
     }
-    // The player's march to a monster, its replay, and the city again.
-    std::vector<Step> marchToAMonster() {
-        // The world guide, shown on the first visit, closed by the back key
-        // once the clouds have gone.
+    // The world map from the city; its guide, shown on the first visit,
+    // closed by the back key once the clouds have gone.
+    std::vector<Step> toTheWorld() {
         auto guideClosed = [this] {
             const auto shown = windows();
             if (std::find(shown.begin(), shown.end(), "CloudLayer") != shown.end()) return false;
             if (std::find(shown.begin(), shown.end(), "WorldIntroducedWindow") != shown.end()) back();
             return windows().empty();
         };
-        auto inTheCity = [this] { return !mainLayer().isWorldViewType() && windows().empty(); };
+        return {
+            {"the world", widget("img_btn_bg"), "", {}, "", {}, ""},
+            {"its guide closed", {}, "", {}, "", guideClosed, ""},
+        };
+    }
+    Step backToTheCity() {
+        return {"the city", widget("img_btn_bg"),
+                "",         {},
+                "",         [this] { return !mainLayer().isWorldViewType() && windows().empty(); },
+                ""};
+    }
+    // A diamond red pack sent into the kingdom from the chat.
+    std::vector<Step> sendARedPack() { return diamondPackSentIntoTheKingdom(); }
+    // The player's march to a monster, its replay, and the city again.
+    std::vector<Step> marchToAMonster() {
         auto replayed = [this, seen = std::make_shared<bool>(false)] {
             const auto shown = windows();
             *seen = *seen || std::find(shown.begin(), shown.end(), "BattleLayer") != shown.end();
             return *seen && shown.empty();
         };
-        return {
-            {"the world", widget("img_btn_bg"), "", {}, "", {}, ""},
-            {"its guide closed", {}, "", {}, "", guideClosed, ""},
-            {"the monster's tile", mapTile(102, 103), "", {}, "MonsterInfoLayer", {}, ""},
-            {"attack", widget("btn_attack"), "MarchController", {}, "", {}, ""},
-            {"march", widget("btn_march"), "", {}, "", replayed, ""},
-            {"the city", widget("img_btn_bg"), "", {}, "", inTheCity, ""},
-        };
+        auto steps = toTheWorld();
+        steps.insert(steps.end(), {
+                                      {"the monster's tile", mapTile(102, 103), "", {}, "MonsterInfoLayer", {}, ""},
+                                      {"attack", widget("btn_attack"), "MarchController", {}, "", {}, ""},
+                                      {"march", widget("btn_march"), "", {}, "", replayed, ""},
+                                      backToTheCity(),
+                                  });
+        return steps;
     }
+    // A throne barrack's pop-up on the map, its garrison scouted.
+    std::vector<Step> scoutTheThroneGarrison() {
+        auto steps = toTheWorld();
+        const auto garrison = barracksGarrisonScouted();
+        steps.insert(steps.end(), garrison.begin(), garrison.end());
+        steps.push_back(backToTheCity());
+        return steps;
+    }
+    // A rally of the War Halls joined; the back keys lead home.
+    std::vector<Step> joinARally() { return rallyJoinedFromTheWarHalls(); }
+    // Stone sent to the president from the Market, back in the city.
+    std::vector<Step> tradeAtTheMarket() {
+        auto steps = toTheMarketSendFor("Brannoc");
+        steps.push_back(stoneAtSixty("stone at 60 per cent"));
+        steps.push_back({"send, back to the city", widget("btn_help"), "", {}, "", {}, ""});
+        return steps;
+    }
+    // A spin of the lucky roulette and its prize window closed.
+    std::vector<Step> spinTheRoulette() {
+        auto prize = [] {
+            return testutil::firstOf<varo::RouletteBaseRewardWin>(plat::Director::shared().getRunningScene());
+        };
+        auto steps = toTheRouletteFromAnItemsWays();
+        steps.push_back(
+            {"spin", widget("btn_lucky"), "RouletteController", {}, "", [prize] { return prize() != nullptr; }, ""});
+        steps.push_back({"the prize closed",
+                         [prize]() -> plat::Node* { return prize(); },
+                         "RouletteController",
+                         {},
+                         "",
+                         [prize] { return prize() == nullptr; },
+                         ""});
+        return steps;
+    }
+    // The featured pack bought through the store and the purchase server.
+    std::vector<Step> buyAPack() { return featuredPackBought(*purchaseSide); }
 
     // A building on a free slot finished free, and a farm upgraded with gold.
     std::vector<Step> buildAndUpgrade() {
@@ -241,6 +317,45 @@ protected:
             {"back", titleBar("btn_return"), "", {}, "", {}, ""},
         };
     }
+    // Brannoc's message answered from the mailbox's personal tab.
+    std::vector<Step> sendAMail() {
+        namespace MType = varo::WholeDefine::MailType;
+        auto personalTab = [this]() -> plat::Node* {
+            auto* box = top<varo::MailController>();
+            return box && box->tabBar() ? box->tabBar()->tab(0) : nullptr;
+        };
+        auto firstLetter = [this]() -> plat::Node* {
+            auto* box = top<varo::MailController>();
+            if (!box || box->mailType() != MType::PERSON_MAIL) return nullptr;
+            auto* row = box->rowOf(varo::MailLogic::GetMailList(MType::PERSON_MAIL).idAt(0));
+            return row ? row->widgets().get("btn_click") : nullptr;
+        };
+        auto titleBox = [this]() -> plat::Node* {
+            auto* compose = top<varo::MailSendController>();
+            return compose ? compose->titleField() : nullptr;
+        };
+        return {
+            {"the bottom bar's mail button", widgetIn("btn_panel_4", "btn_bg"), "MailController", {}, "", {}, ""},
+            {"the personal tab", personalTab, "MailController", {}, "", {}, ""},
+            {"the newest letter", firstLetter, "MailMessageController", {}, "", {}, ""},
+            {"reply", widget("btn_reply"), "MailSendController", {}, "", {}, ""},
+            {"the title box", titleBox, "MailSendController", {}, "", {}, ""},
+            {"a title typed, then the letter's body",
+             testutil::typedThen(kit, "Wolfden", widget("panel_touch")),
+             "MailSendController",
+             {"Wolfden"},
+             "",
+             {},
+             ""},
+            {"the letter typed, then send",
+             testutil::typedThen(kit, "I will be there at dawn.", widget("btn_send")),
+             "MailMessageController",
+             {},
+             "",
+             {},
+             ""},
+        };
+    }
     // The ready chest of the second slot opened.
     std::vector<Step> openAChest() {
         auto readyChest = [this]() -> plat::Node* {
@@ -266,17 +381,39 @@ protected:
         {"train troops", &ScriptedSession::trainTroops},
         {"research", &ScriptedSession::research},
         {"level a hero", &ScriptedSession::levelAHero},
+        {"heal the wounded", &ScriptedSession::healTheWounded, true},
         {"claim a quest", &ScriptedSession::claimAQuest, true},
         {"look at the events", &ScriptedSession::lookAtTheEvents},
         {"visit the alliance", &ScriptedSession::visitTheAlliance},
         {"chat", &ScriptedSession::chat},
+        {"send a red pack", &ScriptedSession::sendARedPack, true},
         {"march to a monster", &ScriptedSession::marchToAMonster, true},
         {"build and upgrade", &ScriptedSession::buildAndUpgrade, true},
         {"play the campaign", &ScriptedSession::playTheCampaign, true},
         {"help the alliance", &ScriptedSession::helpTheAlliance, true},
         {"read the mail", &ScriptedSession::readTheMail},
+        {"send a mail", &ScriptedSession::sendAMail, true},
         {"open a chest", &ScriptedSession::openAChest, true},
+        {"scout the throne's garrison", &ScriptedSession::scoutTheThroneGarrison, true},
+        {"join a rally", &ScriptedSession::joinARally, true},
+        {"trade at the Market", &ScriptedSession::tradeAtTheMarket, true},
+        {"spin the roulette", &ScriptedSession::spinTheRoulette, true},
+        {"buy a pack", &ScriptedSession::buyAPack, true},
     };
+
+    // The store house's count of `id` in every answer of the scenario that
+    // lists it, set to `count`.
+    static void holdsInTheStoreHouse(plat::Record& node, int64_t id, int64_t count) {
+        if (node.is_object()) {
+            const auto oid = node.find("objectid");
+            const bool listsIt = oid != node.end() && oid->is_object() && oid->contains("ObjectID") &&
+                                 (*oid)["ObjectID"].is_number_integer() && (*oid)["ObjectID"].get<int64_t>() == id;
+            if (listsIt && node.contains("Count")) node["Count"] = count;
+            for (auto& [key, value] : node.items()) holdsInTheStoreHouse(value, id, count);
+        } else if (node.is_array()) {
+            for (auto& value : node) holdsInTheStoreHouse(value, id, count);
+        }
+    }
 
     // What happens between two legs, drawn from the seeded schedule.
     enum class Between { Wait, Drop, Background };
@@ -349,11 +486,22 @@ protected:
     }
     int drops = 0;
     double lastDrop = -1e9;
+    std::unique_ptr<testutil::PurchaseSide> purchaseSide;
+    std::map<std::string, int> timesTaken;
+    void TearDown() override { purchaseSide.reset(); }
     int64_t chatLinesAtStart = 0;
 
     // Plays for `minutes` of the game clock.
     void play(double minutes, uint64_t seed, const std::function<void(int)>& afterLeg = {}) {
-        playFromTheMainScene(varo::LanguageType::ENGLISH, startofplay::demoAccount(), true);
+        // Without the peace shield, which would keep a rally's armies home.
+        plat::Record scenario = startofplay::demoAccount();
+        scenario["state"]["shieldRemoved"] = true;
+        // VIP 5, which a red pack asks for.
+        holdsInTheStoreHouse(scenario, varo::objectCateID::VIP_LV, 5);
+        purchaseSide = std::make_unique<testutil::PurchaseSide>();
+        playFromTheMainScene(varo::LanguageType::ENGLISH, scenario, true);
+        purchaseSide->open(scenario, *server);
+        if (HasFatalFailure()) return;
         closeTips();
         ASSERT_TRUE(settleUntil([] { return mgr<varo::MailMgr>().storedMails() > 0; }));
         errors->expect("LNetCenter: not connected");
@@ -363,12 +511,15 @@ protected:
         std::vector<bool> taken(legs.size(), false);
         int round = 0;
         while (kit.clock().now() < end) {
-            for (size_t i = 0; i < legs.size() && kit.clock().now() < end; ++i) {
+            // The first round is played whole, so that a short span takes
+            // every leg once.
+            for (size_t i = 0; i < legs.size() && (round == 0 || kit.clock().now() < end); ++i) {
                 if (legs[i].once && taken[i]) continue;
                 SCOPED_TRACE(fmt::format("round {}, leg \"{}\", seed {}", round, legs[i].name, seed));
                 walk((this->*legs[i].steps)());
                 if (HasFailure() || IsSkipped()) return;
                 taken[i] = true;
+                ++timesTaken[legs[i].name];
                 ASSERT_EQ(goHome(), "");
                 if (afterLeg) afterLeg(static_cast<int>(i));
                 // What the test itself keeps (the server shares the heap):
@@ -429,6 +580,10 @@ TEST_F(ScriptedSession, PlaysItsLegsThroughDropsAndBackgroundsAndTheBooksAgree) 
     // left behind would grow it past the bound within the hour (it grows
     // some 0.4 MiB from the tenth minute to the sixtieth).
     const size_t endHeap = unattended::liveHeapBytes();
+    std::cout << "legs taken:";
+    for (const auto& leg : legs) std::cout << " " << leg.name << " x" << timesTaken[leg.name] << ";";
+    std::cout << "\n";
+    for (const auto& leg : legs) EXPECT_GT(timesTaken[leg.name], 0) << "the leg \"" << leg.name << "\" was not taken";
     std::cout << "drops " << drops << ", heap after the first leg " << startHeap << ", at the end " << endHeap << "\n";
     EXPECT_LT(endHeap, startHeap + 4 * 1024 * 1024) << "from " << startHeap << " to " << endHeap;
 }

@@ -244,8 +244,10 @@ TEST_F(ArmatureTest, ABadFileGivesOneLineNamingItAndAnEmptyArmature) {
     }
     LogCapture log;
     EXPECT_FALSE(ArmatureDataManager::shared().addArmatureFileInfo("none.json"));
-    EXPECT_TRUE(Armature::create("none")->isEmpty());
-    EXPECT_EQ(log.lines().size(), 1u) << "a missing file is one line, the armature of its name none more";
+    auto standIn = Armature::create("none");
+    EXPECT_TRUE(standIn->isEmpty());
+    standIn->getAnimation().play("Animation1");
+    EXPECT_EQ(log.lines().size(), 1u) << "a missing file is one line, the armature of its name and its play none more";
     EXPECT_FALSE(ArmatureDataManager::shared().addArmatureFileInfo("none.json"));
     EXPECT_TRUE(Armature::create("none")->isEmpty());
     EXPECT_EQ(log.lines().size(), 1u) << "asked again, a missing file says nothing more";

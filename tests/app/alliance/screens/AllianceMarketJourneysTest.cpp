@@ -7,51 +7,20 @@
 
 #include "app/alliance/screens/AllianceHubJourney.h"
 #include "app/constant/WholeDefine.h"
-#include "app/views/alliance/MarketScreens.h"
-#include "platform/engine/Director.h"
-#include "platform/ui/Slider.h"
 
 namespace {
 
 class AllianceMarketJourneys : public testutil::AllianceHubJourney {
 protected:
     void SetUp() override { enterWithFeedback(); }
-    // A finger on the stone slider at 60 per cent of its track.
-    void stoneAtSixty() {
-        auto* send = top<varo::MarketHelpController>();
-        ASSERT_NE(send, nullptr);
-        auto* slider = send->widgets().get<plat::ui::Slider>("slider_stone");
-        ASSERT_NE(slider, nullptr);
-        const plat::Rect box = boxOf(*slider);
-        const plat::Vec2 at{box.minX() + box.size.width * 0.6f, box.minY() + box.size.height / 2};
-        auto& director = plat::Director::shared();
-        director.touchBegan(0, at);
-        director.touchEnded(0, at);
-        kit.advance(0.3);
-    }
 };
 
 TEST_F(AllianceMarketJourneys, ARefusedTradeKeepsItsAmountsAndATakenOneGoesBackToTheCity) {
-    auto marketFilled = [this] {
-        auto* m = top<varo::MarketController>();
-        return m && m->ready() && m->rowCount() >= 3;
-    };
-    // what, tap, screen on top, texts shown, window, until, missing
-    walk({
-        toTheHub(),
-        {"the hub's row 9, the Market", hubRow(9), "MarketController", {"Tamsin", "Brannoc"}, "", marketFilled, ""},
-        {"help Tamsin",
-         inRowShowing("MarketCellLayer", "Tamsin", "btn_help"),
-         "MarketHelpController",
-         {"Resource Help", "0/5k"},
-         "",
-         {},
-         ""},
-    });
+    walk(toTheMarketSendFor("Tamsin"));
     if (HasFatalFailure() || IsSkipped()) return;
-    stoneAtSixty();
     walk({
-        {"stone at 60 per cent", {}, "MarketHelpController", {"4.3k", "5k"}, "", {}, ""},
+        stoneAtSixty("stone at 60 per cent"),
+        {"of the most that may go", {}, "MarketHelpController", {"4.3k", "5k"}, "", {}, ""},
         {"send: refused",
          widget("btn_help"),
          "MarketHelpController",
@@ -75,11 +44,7 @@ TEST_F(AllianceMarketJourneys, ARefusedTradeKeepsItsAmountsAndATakenOneGoesBackT
          "",
          {},
          ""},
-    });
-    if (HasFatalFailure() || IsSkipped()) return;
-    stoneAtSixty();
-    walk({
-        {"stone at 60 per cent again", {}, "MarketHelpController", {"4.3k"}, "", {}, ""},
+        stoneAtSixty("stone at 60 per cent again"),
         {"send: taken, back to the city", widget("btn_help"), "", {}, "", {}, ""},
     });
     EXPECT_TRUE(screens().empty());

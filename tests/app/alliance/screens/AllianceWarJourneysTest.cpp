@@ -25,32 +25,8 @@ protected:
 };
 
 TEST_F(AllianceWarJourneys, ARallyJoinedFromTheWarHallsMarchesAndTheWayBackLeavesNoMarchScreen) {
-    auto hallsFilled = [this] {
-        auto* halls = top<varo::PalaceOfWarController>();
-        return halls && halls->answered() && halls->cells().size() == 3;
-    };
     const size_t armiesBefore = varo::mgr<varo::ArmyMgr>().GetArmyList().size();
-    // what, tap, screen on top, texts shown, window, until, missing
-    walk({
-        toTheHub(),
-        {"the hub's row 1, the War Halls",
-         hubRow(1),
-         "PalaceOfWarController",
-         {"War Halls", "Brannoc", "Rebels Lv.1", "Marching"},
-         "",
-         hallsFilled,
-         ""},
-        {"look at the first rally",
-         widget("btn_action"),
-         "AllianceBattleInfoController",
-         {"Tamsin", "Troops: 2,500", "Arrived", "Reinforce"},
-         "",
-         {},
-         ""},
-        {"join on the first free slot", widget("btn_check"), "MarchController", {"March"}, "", {}, ""},
-        {"every troop that fits", widget("btn_all_queue"), "MarchController", {}, "", {}, ""},
-        {"march", widget("btn_march"), "AllianceBattleInfoController", {}, "", {}, ""},
-    });
+    walk(rallyJoinedFromTheWarHalls());
     if (HasFatalFailure() || IsSkipped()) return;
     EXPECT_TRUE(settleUntil([&] { return varo::mgr<varo::ArmyMgr>().GetArmyList().size() > armiesBefore; }))
         << "the army list holds the march";

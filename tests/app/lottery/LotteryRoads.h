@@ -1,0 +1,153 @@
+#pragma once
+// The lottery's roads shared by its journeys and the unattended session:
+// the roulette reached from an item's ways to get it, and a diamond red
+// pack sent into the kingdom's chat. `Journey` is the
+// fixture they walk in (a MainSceneJourney).
+#include <memory>
+#include <vector>
+
+#include "app/Mgr.h"
+#include "app/ScreenName.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/models/activity/RouletteMgr.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/support/MainSceneJourney.h"
+#include "app/support/TypedTap.h"
+#include "app/util/I18n.h"
+#include "app/views/chat/ChatController.h"
+#include "app/views/chat/ChtatViewExpandButton.h"
+#include "app/views/lottery/RedEnvelopesLayer.h"
+#include "app/views/lottery/RouletteController.h"
+
+namespace testutil {
+
+template <class Journey>
+class LotteryRoads : public Journey {
+protected:
+    using Step = typename Journey::Step;
+
+    // From anywhere, once the main scene's first requests brought the
+    // roulette: the spell books' ways to get them (a prize of the
+    // roulette's), opened by name as an item's window opens them, and the
+    // lucky roulette among them with its sixteen cells.
+    std::vector<Step> toTheRouletteFromAnItemsWays() {
+        auto opened = std::make_shared<bool>(false);
+        return {
+            {"the spell books' ways to get them",
+             {},
+             "",
+             {},
+             "ChoiceViewWindow",
+             [opened] {
+                 if (*opened) return true;
+                 if (!varo::mgr<varo::RouletteMgr>().getRouletteData().held) return false;
+                 varo::ScreenRegistry::global().open(VARO_SCREEN("ChoiceViewWindow"), {{"itemID", 42004}});
+                 *opened = true;
+                 return false;
+             },
+             ""},
+            {"the lucky roulette",
+             this->textShown(varo::i18nText("lucky_roulette")),
+             "RouletteController",
+             {},
+             "",
+             [this] {
+                 auto* roulette = this->template top<varo::RouletteController>();
+                 return roulette && roulette->cells() == 16;
+             },
+             ""},
+        };
+    }
+
+    // From the main scene, once the world's chat is in (a player of VIP 5
+    // or more): the chat, its menu opened, the red pack's screen, the
+    // diamonds' form filled (100 diamonds, 5 receivers, "hi") for the
+    // kingdom and granted; back on the chat.
+    std::vector<Step> diamondPackSentIntoTheKingdom() {
+        auto chat = [this] { return this->template top<varo::ChatController>(); };
+        auto form = [this]() -> varo::DiamondPaymentLayer* {
+            auto* envelopes = this->template top<varo::RedEnvelopesLayer>();
+            return envelopes ? envelopes->diamonds() : nullptr;
+        };
+        auto row = [form](varo::DiamondPaymentCell& (varo::DiamondPaymentLayer::*which)()) {
+            return [form, which]() -> plat::Node* {
+                auto* f = form();
+                return f ? &(f->*which)().box() : nullptr;
+            };
+        };
+        auto formButton = [form](const char* name) {
+            return [form, name]() -> plat::Node* {
+                auto* f = form();
+                return f ? f->widgets().get(name) : nullptr;
+            };
+        };
+        auto opened = std::make_shared<bool>(false);
+        return {
+            {"the chat strip",
+             [this, strip = this->widget("panel_chat")]() -> plat::Node* {
+                 return varo::mgr<varo::ChatMgr>().GetWorldChat().empty() ? nullptr : strip();
+             },
+             "ChatController",
+             {},
+             "",
+             {},
+             ""},
+            {"its menu opened",
+             {},
+             "ChatController",
+             {},
+             "",
+             [chat, opened] {
+                 auto* c = chat();
+                 if (!c || !c->expandMenu()) return false;
+                 if (*opened) return true;
+                 c->expandMenu()->onExpandTap();
+                 *opened = true;
+                 return false;
+             },
+             ""},
+            {"the red pack",
+             [chat]() -> plat::Node* {
+                 auto* c = chat();
+                 return c && c->expandMenu() ? c->expandMenu()->entry(varo::ChtatViewExpandButton::kRedBag) : nullptr;
+             },
+             "RedEnvelopesLayer",
+             {},
+             "",
+             {},
+             ""},
+            {"the diamonds' form",
+             this->widget("btn_right"),
+             "RedEnvelopesLayer",
+             {},
+             "",
+             [form] { return form() != nullptr; },
+             ""},
+            {"the amount's box", row(&varo::DiamondPaymentLayer::amountRow), "RedEnvelopesLayer", {}, "", {}, ""},
+            {"100, then the receivers' box",
+             typedThen(this->kit, "100", row(&varo::DiamondPaymentLayer::receiversRow)),
+             "RedEnvelopesLayer",
+             {},
+             "",
+             {},
+             ""},
+            {"5, then the message's box",
+             typedThen(this->kit, "5", row(&varo::DiamondPaymentLayer::messageRow)),
+             "RedEnvelopesLayer",
+             {},
+             "",
+             {},
+             ""},
+            {"hi, then the kingdom",
+             typedThen(this->kit, "hi", formButton("btn_world")),
+             "RedEnvelopesLayer",
+             {},
+             "",
+             {},
+             ""},
+            {"grant", formButton("btn_grant"), "ChatController", {}, "", {}, ""},
+        };
+    }
+};
+
+}  // namespace testutil

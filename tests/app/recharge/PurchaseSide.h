@@ -1,0 +1,134 @@
+#pragma once
+// The purchase side of the demo beside a fixture's game server, as the demo
+// runs it: the desktop store with the demo's key and its files in a folder
+// of the test's own, the platform's store reports wired as in the client,
+// and the purchase server on loopback HTTP as the pay host. Shared by the
+// purchase journeys and the unattended session.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
+#include "app/kit/platform/sdkmodule.h"
+#include "app/models/shop/PurchaseReceipts.h"
+#include "app/support/DemoServers.h"
+#include "app/support/MainSceneJourney.h"
+#include "app/views/login/ScreenLoginViews.h"
+#include "platform/bridge/DesktopPlatform.h"
+#include "platform/core/Paths.h"
+#include "platform/store/Settings.h"
+#include "testserver/PurchaseServer.h"
+#include "testserver/http/HttpTestServer.h"
+
+namespace testutil {
+
+class PurchaseSide {
+public:
+    // Before the main scene: the store's folder and the desktop platform.
+    PurchaseSide() {
+        dir_ =
+            std::filesystem::temp_directory_path() / ("varo-pack-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        oldWritable_ = plat::writablePath();
+        plat::setWritablePath(dir_.string());
+        plat::bridge::DesktopConfig config;
+        config.account = {"demo", "desktop-demo-proof", "", "desktop"};
+        config.storeKey = testsupport::demoStoreKey();
+        config.purchasesFile = (dir_ / "store-purchases.json").string();
+        config.analyticsFile = (dir_ / "analytics.jsonl").string();
+        desktop_ = std::make_unique<plat::bridge::DesktopPlatform>(config);
+    }
+    // Once the main scene stands: the store's reports and the purchase
+    // server crediting through `server`, as the scenario sets it up.
+    void open(const plat::Record& scenario, testserver::TestServer& server) {
+        // The game top the reports of a new start go through.
+        auto& registry = varo::gModuleMgr();
+        if (!registry.hasObject("gametop")) {
+            registry.provide<varo::GameTopViews>(&varo::screenLoginViews());
+            registry.setObject("gametop", varo::ModuleCatalogue::global().coreObject("gametop")->make(registry));
+        }
+        varo::sdkmodule::resetForTests();
+        varo::sdkmodule::install();
+        ASSERT_TRUE(scenario.contains("purchaseServer"));
+        purchases_ = std::make_unique<testserver::PurchaseServer>(scenario["purchaseServer"], server);
+        http_ = std::make_unique<testserver::HttpTestServer>(nlohmann::json{{"routes", nlohmann::json::array()}});
+        purchases_->attach(*http_);
+        http_->start(0);
+        auto& settings = plat::Settings::shared();
+        if (settings.has(varo::PurchaseReceipts::kPayHostKey))
+            oldPayHost_ = settings.getString(varo::PurchaseReceipts::kPayHostKey, "");
+        settings.setString(varo::PurchaseReceipts::kPayHostKey, http_->hostAndPort());
+    }
+    ~PurchaseSide() {
+        if (http_) http_->stop();
+        auto& settings = plat::Settings::shared();
+        if (oldPayHost_)
+            settings.setString(varo::PurchaseReceipts::kPayHostKey, *oldPayHost_);
+        else
+            settings.remove(varo::PurchaseReceipts::kPayHostKey);
+        varo::sdkmodule::resetForTests();
+        desktop_.reset();
+        plat::setWritablePath(oldWritable_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    testserver::PurchaseServer& purchases() { return *purchases_; }
+
+private:
+    std::filesystem::path dir_;
+    std::string oldWritable_;
+    std::optional<std::string> oldPayHost_;
+    std::unique_ptr<plat::bridge::DesktopPlatform> desktop_;
+    std::unique_ptr<testserver::PurchaseServer> purchases_;
+    std::unique_ptr<testserver::HttpTestServer> http_;
+};
+
+// The purchase roads shared by the journeys and the unattended session.
+// `Journey` is the fixture they walk in (a MainSceneJourney).
+template <class Journey>
+class PurchaseRoads : public Journey {
+protected:
+    using Step = typename Journey::Step;
+
+    // From the main scene: the side bar's featured pack of $4.99 (600
+    // diamonds), paid without the vouchers offered; the desktop store
+    // charges, the purchase server checks its receipt and credits it once;
+    // back on the main scene with no window. `vouchers`: the count of the
+    // vouchers the choice shows (a part of its text).
+    std::vector<Step> featuredPackBought(PurchaseSide& side, const std::string& vouchers = "Vouchers: ") {
+        // The credits before it, read when its window is up.
+        auto credited = std::make_shared<std::optional<int>>();
+        return {
+            {"the recharge button",
+             this->widgetIn("RechargeButton", "actionButton"),
+             "",
+             {"600", "$4.99", "Recharge Voucher I"},
+             "RechargeCell",
+             [&side, credited] {
+                 if (!*credited) *credited = side.purchases().counts().credited;
+                 return true;
+             },
+             ""},
+            {"buy", this->widget("btn_buy"), "", {vouchers, "Voucher", "$4.99"}, "RechargeVoucherLayer", {}, ""},
+            {"pay, no voucher",
+             this->widget("btn_recharge"),
+             "",
+             {"Top-up successful"},
+             "SimpleTipWindow",
+             [&side, credited] { return side.purchases().counts().credited == **credited + 1; },
+             ""},
+            {"ok", this->textShown("OK"), "", {"$4.99"}, "RechargeCell", {}, ""},
+            {"close the pack", this->widget("btn_close"), "", {}, "", [this] { return this->windows().empty(); }, ""},
+        };
+    }
+};
+
+}  // namespace testutil
