@@ -1,13 +1,18 @@
 #include "app/kit/window/WindowNewStyleBase.h"
 
 #include "app/controllers/ccs.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/models/gViewEvent.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
+#include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetStore.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Find.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -67,6 +72,32 @@ void WindowNewStyleBase::onCleanup() {
     stopAllActions();
     handle_back_.cancel();
     plat::ui::Layout::onCleanup();
+}
+
+std::shared_ptr<plat::ui::Layout> WindowNewStyleBase::titledBody(const char* name, plat::Size size,
+                                                                 const std::string& title, WidgetStore* store) {
+    auto body = plat::ui::Layout::create();
+    body->setName(name);
+    body->setContentSize(size);
+    body->setTouchEnabled(true);
+    auto bg = WindowParts::stretched("#common_bk_1.png", size);
+    bg->setPosition(size.width / 2, size.height / 2);
+    body->addChild(bg, 0);
+    auto label = ccs::newLabel(title, 28, look::kGold);
+    label->setName("lab_title");
+    label->setPosition(size.width / 2, size.height - 35);
+    body->addChild(label, 2);
+    auto close = UIPushButton::create("#btn_gold_close1.png");
+    close->setName("btn_close");
+    close->setButtonSize(60, 60);
+    close->setPosition(size.width - 30, size.height - 30);
+    close->onButtonClicked(plat::weakly(this, [](WindowNewStyleBase& self, ButtonEvent&) { self.closeWindow(); }));
+    body->addChild(close, 3);
+    if (store) {
+        store->put("lab_title", *label);
+        store->put("btn_close", *close);
+    }
+    return body;
 }
 
 }  // namespace varo

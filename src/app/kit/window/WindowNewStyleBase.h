@@ -12,6 +12,8 @@
 
 namespace varo {
 
+class WidgetStore;
+
 class WindowNewStyleBase : public plat::ui::Layout {
 public:
     static constexpr float kPopInScale = 1.1f;
@@ -29,6 +31,12 @@ public:
 
 protected:
     WindowNewStyleBase();
+    // A body of that size that takes its own taps: the common stretched
+    // background, the gold title "lab_title" and the close button
+    // "btn_close" at its top right (both put in `store` when given). The
+    // caller adds its children and then the body (addToWindowCenter).
+    std::shared_ptr<plat::ui::Layout> titledBody(const char* name, plat::Size size, const std::string& title,
+                                                 WidgetStore* store = nullptr);
     // The frame's taps and the back key; the subclass's create() calls it
     // first, once the window is held by a shared pointer.
     void initWindow();

@@ -62,23 +62,7 @@ plat::Label* putWindowLabel(plat::Node& parent, WidgetStore& store, const std::s
 
 plat::ui::Layout& TreasureBoxWindow::makePanel(const char* name, plat::Size size, const std::string& title) {
     setContentSize(plat::Director::shared().getWinSize());
-    auto body = plat::ui::Layout::create();
-    body->setName(name);
-    body->setContentSize(size);
-    body->setTouchEnabled(true);
-    auto bg = WindowParts::stretched("#common_bk_1.png", size);
-    bg->setPosition(size.width / 2, size.height / 2);
-    body->addChild(bg, 0);
-    auto label = ccs::newLabel(title, 28, look::kGold);
-    label->setName("lab_title");
-    label->setPosition(size.width / 2, size.height - 35);
-    body->addChild(label, 2);
-    auto close = UIPushButton::create("#btn_gold_close1.png");
-    close->setName("btn_close");
-    close->setButtonSize(60, 60);
-    close->setPosition(size.width - 30, size.height - 30);
-    close->onButtonClicked(plat::weakly(this, [](TreasureBoxWindow& self, ButtonEvent&) { self.closeWindow(); }));
-    body->addChild(close, 3);
+    auto body = titledBody(name, size, title);
     if (Launcher::current().model == "ipad" || plat::Director::shared().getWinSize().height < 960) body->setScale(0.8f);
     addToWindowCenter(body);
     return *body;

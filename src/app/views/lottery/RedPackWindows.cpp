@@ -49,21 +49,7 @@ plat::ui::Layout& RedPackWindow::makePanel(const char* name, plat::Size size, co
     mgr<ResLoadMgr>().loadUITexturePacker(kRedPackWindowSheet);
     sheet_ = true;
     setContentSize(plat::Director::shared().getWinSize());
-    auto body = plat::ui::Layout::create();
-    body->setName(name);
-    body->setContentSize(size);
-    body->setTouchEnabled(true);
-    auto bg = WindowParts::stretched("#common_bk_1.png", size);
-    bg->setPosition(size.width / 2, size.height / 2);
-    body->addChild(bg, 0);
-    lottery::putLabel(*body, &widgets_, "lab_title", title, 28, look::kGold, {size.width / 2, size.height - 35});
-    auto close = UIPushButton::create("#btn_gold_close1.png");
-    close->setName("btn_close");
-    close->setButtonSize(60, 60);
-    close->setPosition(size.width - 30, size.height - 30);
-    close->onButtonClicked(plat::weakly(this, [](RedPackWindow& self, ButtonEvent&) { self.closeWindow(); }));
-    body->addChild(close, 3);
-    widgets_.put("btn_close", *close);
+    auto body = titledBody(name, size, title, &widgets_);
     addToWindowCenter(body);
     return *body;
 }
