@@ -96,12 +96,25 @@ endfunction()
 # configure with -DVARO_TEST_FLAGS="-O0;-g".
 set(VARO_TEST_FLAGS "-O1;-g1" CACHE STRING "Compile options of the test programs' own sources")
 
-# varo_test(NAME DIRS dir... [FILES f...] LIBS lib... [NO_DEFAULT_TEST] [NO_PCH])
-# One test binary per area; CTest runs the binaries in parallel. With
-# NO_DEFAULT_TEST the caller adds the binary's CTest entries itself; NO_PCH
-# as for varo_library.
+# varo_test(NAME DIRS dir... [FILES f...] LIBS lib... [NO_DEFAULT_TEST] [NO_PCH] [ALONE])
+# One test program per area, with its CTest entry NAME; CTest runs the
+# entries in parallel. The areas' sources compile into a few merged programs
+# of about VARO_UNITY_BATCH_SIZE files (test_group_N): one unity batch parses
+# the shared headers once, where a program of its own per area paid that for
+# each of a hundred small programs. NAME stays a target (it builds the merged
+# program and links NAME to it beside it) and its entry runs only the area's
+# tests (tests/TestProgramMain.cpp). A program stays its own with ALONE (its
+# tests change the whole process: a global test environment), NO_PCH (other
+# flags) or NO_DEFAULT_TEST (the caller adds the program's CTest entries and
+# may change the target itself).
+set(VARO_TEST_GROUP_FILES ${VARO_UNITY_BATCH_SIZE} CACHE STRING "Source files of a merged test program")
+add_library(varo_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/TestProgramMain.cpp)
+target_link_libraries(varo_test_main PRIVATE GTest::gtest GTest::gmock)
+set_property(GLOBAL PROPERTY VARO_TEST_GROUPS "")
+set_property(GLOBAL PROPERTY VARO_TEST_GROUP_NEXT 0)
+
 function(varo_test name)
-  cmake_parse_arguments(A "NO_DEFAULT_TEST;NO_PCH" "" "DIRS;LIBS;FILES" ${ARGN})
+  cmake_parse_arguments(A "NO_DEFAULT_TEST;NO_PCH;ALONE" "" "DIRS;LIBS;FILES" ${ARGN})
   set(srcs ${A_FILES})
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
@@ -120,18 +133,88 @@ function(varo_test name)
     set_property(GLOBAL APPEND PROPERTY VARO_CLAIMED_TEST_DIRS ${CMAKE_SOURCE_DIR}/${d})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY VARO_TEST_PROGRAMS ${name})
-  add_executable(${name} ${srcs})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  varo_test_definitions(${name})
-  target_compile_options(${name} PRIVATE ${VARO_TEST_FLAGS})
-  if(NOT A_NO_PCH)
-    varo_use_pch(${name} TEST)
+  if(A_NO_DEFAULT_TEST OR A_NO_PCH OR A_ALONE)
+    add_executable(${name} ${srcs})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    varo_test_definitions(${name})
+    target_compile_options(${name} PRIVATE ${VARO_TEST_FLAGS})
+    if(NOT A_NO_PCH)
+      varo_use_pch(${name} TEST)
+    endif()
+    if(NOT A_NO_DEFAULT_TEST)
+      add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARO_TEST=1")
+    endif()
+    return()
   endif()
-  if(NOT A_NO_DEFAULT_TEST)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARO_TEST=1")
+  # The merged program being filled, or a new one once it has its files.
+  get_property(group GLOBAL PROPERTY VARO_TEST_GROUP_CURRENT)
+  list(LENGTH srcs n)
+  if(group)
+    get_property(count GLOBAL PROPERTY VARO_TEST_GROUP_${group}_COUNT)
+    math(EXPR after "${count} + ${n}")
   endif()
+  if(NOT group OR after GREATER VARO_TEST_GROUP_FILES)
+    get_property(next GLOBAL PROPERTY VARO_TEST_GROUP_NEXT)
+    set(group test_group_${next})
+    math(EXPR next "${next} + 1")
+    set_property(GLOBAL PROPERTY VARO_TEST_GROUP_NEXT ${next})
+    set_property(GLOBAL PROPERTY VARO_TEST_GROUP_CURRENT ${group})
+    set_property(GLOBAL APPEND PROPERTY VARO_TEST_GROUPS ${group})
+    set(count 0)
+  endif()
+  math(EXPR count "${count} + ${n}")
+  set_property(GLOBAL PROPERTY VARO_TEST_GROUP_${group}_COUNT ${count})
+  set_property(GLOBAL APPEND PROPERTY VARO_TEST_GROUP_${group}_SOURCES ${srcs})
+  set_property(GLOBAL APPEND PROPERTY VARO_TEST_GROUP_${group}_LIBS ${A_LIBS})
+  set(table "")
+  foreach(s ${srcs})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${s})
+    string(APPEND table "    \"${name}\", \"${rel}\",\n")
+  endforeach()
+  set_property(GLOBAL APPEND_STRING PROPERTY VARO_TEST_GROUP_${group}_TABLE "${table}")
+  # NAME: the merged program, and a link of that name to it for whoever runs
+  # the area's tests by hand.
+  add_custom_target(${name})
+  add_dependencies(${name} ${group})
+  set_property(GLOBAL APPEND PROPERTY VARO_TEST_GROUP_${group}_PROGRAMS ${name})
+  add_test(NAME ${name} COMMAND ${group} --test_program=${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARO_TEST=1")
+endfunction()
+
+# varo_test_groups()
+# The merged test programs that varo_test filled, each with its table of which
+# area owns which source.
+function(varo_test_groups)
+  get_property(groups GLOBAL PROPERTY VARO_TEST_GROUPS)
+  foreach(group ${groups})
+    get_property(srcs GLOBAL PROPERTY VARO_TEST_GROUP_${group}_SOURCES)
+    get_property(libs GLOBAL PROPERTY VARO_TEST_GROUP_${group}_LIBS)
+    get_property(table GLOBAL PROPERTY VARO_TEST_GROUP_${group}_TABLE)
+    list(REMOVE_DUPLICATES libs)
+    set(out ${CMAKE_BINARY_DIR}/tests/groups/${group}.cpp)
+    file(CONFIGURE OUTPUT ${out} CONTENT "// Written by the configure step (cmake/Helpers.cmake).
+namespace varo::tree {
+extern const char* const kProgramSources[];
+const char* const kProgramSources[] = {
+${table}    nullptr};
+}  // namespace varo::tree
+" @ONLY)
+    add_executable(${group} ${srcs} ${out})
+    set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+    target_include_directories(${group} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${group} PRIVATE ${libs} varo_test_main GTest::gtest GTest::gmock)
+    varo_test_definitions(${group})
+    target_compile_options(${group} PRIVATE ${VARO_TEST_FLAGS})
+    varo_use_pch(${group} TEST)
+    set_property(GLOBAL APPEND PROPERTY VARO_TEST_PROGRAMS ${group})
+    get_property(programs GLOBAL PROPERTY VARO_TEST_GROUP_${group}_PROGRAMS)
+    foreach(program ${programs})
+      add_custom_command(TARGET ${group} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E create_symlink ${group} $<TARGET_FILE_DIR:${group}>/${program} VERBATIM)
+    endforeach()
+  endforeach()
 endfunction()
 
 # varo_bench(NAME FILES f... LIBS lib...)
@@ -251,6 +334,7 @@ endfunction()
 # `varo_tests`: every test binary and the programs the tests run, so that a
 # leg of CI that runs the tests builds only that.
 function(varo_tests_target)
+  varo_test_groups()
   get_property(programs GLOBAL PROPERTY VARO_TEST_PROGRAMS)
   add_custom_target(varo_tests)
   add_dependencies(varo_tests ${programs} client testserver pkgtool varo_pb_descriptors)

@@ -36,12 +36,23 @@ function(varo_fuzz_target name)
     endif()
   endforeach()
 
-  add_executable(fuzz_replay_${name} ${src})
-  target_include_directories(fuzz_replay_${name} PRIVATE ${VARO_FUZZ_DIR})
-  target_link_libraries(fuzz_replay_${name} PRIVATE fuzz_replay_main ${A_LIBS})
-  varo_test_definitions(fuzz_replay_${name})
-  target_compile_options(fuzz_replay_${name} PRIVATE ${VARO_TEST_FLAGS})
-  add_test(NAME fuzz_replay_${name} COMMAND fuzz_replay_${name} ${inputs})
+  if(VARO_UNITY)
+    # One replay program holds every target (fuzz_replays, below): one unity
+    # batch parses the headers once for all of them.
+    set_property(GLOBAL APPEND PROPERTY VARO_FUZZ_REPLAY_SOURCES ${src})
+    set_property(GLOBAL APPEND PROPERTY VARO_FUZZ_REPLAY_LIBS ${A_LIBS})
+    set_property(GLOBAL APPEND PROPERTY VARO_FUZZ_REPLAY_NAMES ${name})
+    add_custom_target(fuzz_replay_${name})
+    add_dependencies(fuzz_replay_${name} fuzz_replays)
+    add_test(NAME fuzz_replay_${name} COMMAND fuzz_replays --target=${name} ${inputs})
+  else()
+    add_executable(fuzz_replay_${name} ${src})
+    target_include_directories(fuzz_replay_${name} PRIVATE ${VARO_FUZZ_DIR})
+    target_link_libraries(fuzz_replay_${name} PRIVATE fuzz_replay_main ${A_LIBS})
+    varo_test_definitions(fuzz_replay_${name})
+    target_compile_options(fuzz_replay_${name} PRIVATE ${VARO_TEST_FLAGS})
+    add_test(NAME fuzz_replay_${name} COMMAND fuzz_replay_${name} ${inputs})
+  endif()
   set_property(GLOBAL APPEND PROPERTY VARO_TEST_PROGRAMS fuzz_replay_${name})
   set_tests_properties(fuzz_replay_${name} PROPERTIES ENVIRONMENT "VARO_TEST=1")
 
@@ -90,6 +101,32 @@ varo_fuzz_target(activity LIBS app)
 varo_fuzz_target(invasion LIBS app)
 varo_fuzz_target(translation LIBS app)
 varo_fuzz_target(voice LIBS app)
+
+# The replay program of every target above. Each target's entry point is
+# renamed by a definition and registered with its file's path after its
+# include in the batch (tests/fuzz/ReplayEntries.h); a CTest entry, or a link
+# build/fuzz_replay_NAME, names the target to replay.
+if(VARO_UNITY)
+  get_property(srcs GLOBAL PROPERTY VARO_FUZZ_REPLAY_SOURCES)
+  get_property(libs GLOBAL PROPERTY VARO_FUZZ_REPLAY_LIBS)
+  get_property(names GLOBAL PROPERTY VARO_FUZZ_REPLAY_NAMES)
+  list(REMOVE_DUPLICATES libs)
+  add_executable(fuzz_replays ${srcs})
+  target_include_directories(fuzz_replays PRIVATE ${VARO_FUZZ_DIR})
+  target_link_libraries(fuzz_replays PRIVATE fuzz_replay_main ${libs})
+  varo_test_definitions(fuzz_replays)
+  target_compile_options(fuzz_replays PRIVATE ${VARO_TEST_FLAGS})
+  target_compile_definitions(fuzz_replays PRIVATE LLVMFuzzerTestOneInput=VARO_FUZZ_RENAMED_ENTRY
+                             LLVMFuzzerInitialize=VARO_FUZZ_RENAMED_INIT)
+  set_target_properties(fuzz_replays PROPERTIES UNITY_BUILD_UNIQUE_ID VARO_FUZZ_ID
+    UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"ReplayEntries.h\"\nVARO_FUZZ_DECLARE_INIT"
+    UNITY_BUILD_CODE_AFTER_INCLUDE "VARO_FUZZ_REGISTER")
+  set_property(GLOBAL APPEND PROPERTY VARO_TEST_PROGRAMS fuzz_replays)
+  foreach(name ${names})
+    add_custom_command(TARGET fuzz_replays POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E create_symlink fuzz_replays $<TARGET_FILE_DIR:fuzz_replays>/fuzz_replay_${name} VERBATIM)
+  endforeach()
+endif()
 
 # The seed maker: writes every target's seeds/ from the project's resources.
 add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/tools/fuzzseeds/main.cpp)

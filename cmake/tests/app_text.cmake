@@ -1,4 +1,6 @@
-varo_test(test_app_text DIRS tests/app/text LIBS app)
+# Apart from the merged test programs: its global test environment points
+# the whole process's resource root at its own tables.
+varo_test(test_app_text DIRS tests/app/text LIBS app ALONE)
 
 # The texts files beside the features, checked as the build checks them
 # (rows, keys defined once, placeholders, required keys) without writing.

@@ -26,7 +26,7 @@ constexpr int kRoles = 1;      // the pair whose large bodies are decoded ahead
 constexpr int kOtherPair = 2;  // a pair nobody named
 constexpr int kNotABody = 3;   // a large block that is no body of the type
 constexpr int kTyped = 4;      // the pair whose large bodies arrive as typed replies
-const char* kType = "NCLogin.LoginPB";
+const char* kLoginPbType = "NCLogin.LoginPB";
 
 // A login reply with `count` roles, about 20 bytes each.
 Record rolesOf(size_t count) {
@@ -43,12 +43,12 @@ Record scenario() {
     return {
         {"descriptorSets", {"LoginPB.pb"}},
         {"rules",
-         {answer(10, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
-          answer(11, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kType}, {"record", rolesOf(5)}}),
-          answer(12, {{"cmd", kCmd}, {"action", kOtherPair}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
+         {answer(10, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kLoginPbType}, {"record", rolesOf(4000)}}),
+          answer(11, {{"cmd", kCmd}, {"action", kRoles}, {"pbtype", kLoginPbType}, {"record", rolesOf(5)}}),
+          answer(12, {{"cmd", kCmd}, {"action", kOtherPair}, {"pbtype", kLoginPbType}, {"record", rolesOf(4000)}}),
           answer(13, {{"cmd", kCmd}, {"action", kNotABody}, {"raw", {{{"string", std::string(40 << 10, '\xff')}}}}}),
-          answer(14, {{"cmd", kCmd}, {"action", kTyped}, {"pbtype", kType}, {"record", rolesOf(4000)}}),
-          answer(15, {{"cmd", kCmd}, {"action", kTyped}, {"pbtype", kType}, {"record", rolesOf(5)}})}}};
+          answer(14, {{"cmd", kCmd}, {"action", kTyped}, {"pbtype", kLoginPbType}, {"record", rolesOf(4000)}}),
+          answer(15, {{"cmd", kCmd}, {"action", kTyped}, {"pbtype", kLoginPbType}, {"record", rolesOf(5)}})}}};
 }
 
 // A typed reply of the roles, counting its conversions (on either thread).
@@ -62,16 +62,16 @@ Roles rolesOfBody(const Record& body) {
     const Record& list = body["rsprolelist"];
     return {list.size(), list.empty() ? "" : list.back()["svrzonename"].get<std::string>()};
 }
-std::optional<Roles> readRoles(CommandMessage& m) { return varo::CmdPB::readbody(kType, m, rolesOfBody); }
+std::optional<Roles> readRoles(CommandMessage& m) { return varo::CmdPB::readbody(kLoginPbType, m, rolesOfBody); }
 const varo::CmdReply<Roles> kRolesReply{kCmd, kTyped, readRoles};
 
 class DecodeAheadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(varo::CmdPB::registerpbformodule("login"));
-        varo::CmdPB::decodeAhead({varo::CmdPB::aheadBody(kRolesReply, kType)});
-        varo::CmdPB::decodeAhead(kCmd, kRoles, kType);
-        varo::CmdPB::decodeAhead(kCmd, kNotABody, kType);
+        varo::CmdPB::decodeAhead({varo::CmdPB::aheadBody(kRolesReply, kLoginPbType)});
+        varo::CmdPB::decodeAhead(kCmd, kRoles, kLoginPbType);
+        varo::CmdPB::decodeAhead(kCmd, kNotABody, kLoginPbType);
         server = std::make_unique<testserver::TestServer>(scenario());
         const uint16_t port = server->start(0);
         center.setReceiveHook(varo::CmdPB::readAhead);
@@ -101,9 +101,9 @@ TEST_F(DecodeAheadTest, ALargeBodyArrivesDecodedAndReadsAsTheSameRecord) {
     CommandMessage copy;
     copy.setBody(reply->body());
     Record onTheSpot;
-    ASSERT_TRUE(varo::CmdPB::decode(kType, copy.ReadBinary(), onTheSpot));
+    ASSERT_TRUE(varo::CmdPB::decode(kLoginPbType, copy.ReadBinary(), onTheSpot));
 
-    std::optional<Record> read = varo::CmdPB::readbody(kType, *reply);
+    std::optional<Record> read = varo::CmdPB::readbody(kLoginPbType, *reply);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, onTheSpot);
     EXPECT_EQ((*read)["rsprolelist"].size(), rolesOf(4000)["rsprolelist"].size());
@@ -126,12 +126,12 @@ TEST_F(DecodeAheadTest, OnlyLargeBodiesOfNamedPairsAreDecodedAhead) {
     for (const Case& c : cases) {
         std::shared_ptr<CommandMessage> reply = ask(c.action);
         ASSERT_TRUE(reply) << c.what;
-        EXPECT_EQ(reply->takeDecodedBlock(kType) != nullptr, c.decodedAhead) << c.what;
+        EXPECT_EQ(reply->takeDecodedBlock(kLoginPbType) != nullptr, c.decodedAhead) << c.what;
     }
     // The broken one is left to the game thread, which refuses it as before.
     std::shared_ptr<CommandMessage> broken = ask(13);
     ASSERT_TRUE(broken);
-    EXPECT_FALSE(varo::CmdPB::readbody(kType, *broken));
+    EXPECT_FALSE(varo::CmdPB::readbody(kLoginPbType, *broken));
 }
 
 // A reply named with its read function arrives as its typed reply: the
@@ -165,21 +165,21 @@ TEST_F(DecodeAheadTest, ALargeBodyOfATypedReplyArrivesAsTheTypedReply) {
 TEST(DecodedBlockTest, IsHandedOutOnlyForItsTypeAndBeforeAnyRead) {
     CommandMessage msg;
     ASSERT_TRUE(varo::CmdPB::registerpbformodule("login"));
-    ASSERT_TRUE(varo::CmdPB::encode(kType, {{"errorcode", 3}}, msg));
+    ASSERT_TRUE(varo::CmdPB::encode(kLoginPbType, {{"errorcode", 3}}, msg));
     auto record = std::make_shared<const Record>(Record{{"errorcode", 3}});
-    msg.setDecodedBlock(kType, record);
+    msg.setDecodedBlock(kLoginPbType, record);
     EXPECT_EQ(msg.takeDecodedBlock("NCLogin.OtherPB"), nullptr);
-    EXPECT_EQ(msg.takeDecodedBlock(kType), record);
-    EXPECT_EQ(msg.takeDecodedBlock(kType), nullptr);  // once
+    EXPECT_EQ(msg.takeDecodedBlock(kLoginPbType), record);
+    EXPECT_EQ(msg.takeDecodedBlock(kLoginPbType), nullptr);  // once
 
     CommandMessage raw;
     raw.WriteInt(7);
     raw.WriteBinary("x", 1);
-    raw.setDecodedBlock(kType, record);
+    raw.setDecodedBlock(kLoginPbType, record);
     raw.ReadInt();
-    EXPECT_EQ(raw.takeDecodedBlock(kType), nullptr);  // the block no longer begins what is left
+    EXPECT_EQ(raw.takeDecodedBlock(kLoginPbType), nullptr);  // the block no longer begins what is left
     raw.Reset();
-    EXPECT_EQ(raw.takeDecodedBlock(kType), nullptr);
+    EXPECT_EQ(raw.takeDecodedBlock(kLoginPbType), nullptr);
 }
 
 }  // namespace

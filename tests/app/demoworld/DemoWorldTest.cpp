@@ -107,14 +107,14 @@ struct Figure {
     int nth = 0;
 };
 
-struct Pair {
+struct WorldPair {
     const char* what;
     Figure one, other;
     // Countdowns read a moment apart: the later may be lower by that much.
     int64_t slack = 0;
 };
 
-const Pair kPairs[] = {
+const WorldPair kPairs[] = {
     // A march goes out under each commander: the castle's count of them is
     // the overview's number of march slots.
     {"the march slots on the castle and the army overview",
@@ -232,7 +232,7 @@ TEST(DemoWorldReading, ReadsFiguresAsAPlayerDoes) {
 }
 
 TEST_F(DemoWorld, TwoScreensShowOneFigureOfOneThing) {
-    for (const Pair& p : kPairs) {
+    for (const WorldPair& p : kPairs) {
         const auto one = read(p.one), other = read(p.other);
         ASSERT_TRUE(one && other) << p.what << ": " << (one ? p.other.screen : p.one.screen) << " shows no "
                                   << (one ? p.other.widget : p.one.widget);

@@ -9,7 +9,7 @@ using nlohmann::json;
 using testutil::stepUntil;
 using varo::ServerRecord;
 
-json entry(int64_t id, int64_t status, int64_t loginHistory = 0, std::string name = "") {
+json serverEntry(int64_t id, int64_t status, int64_t loginHistory = 0, std::string name = "") {
     if (name.empty()) name = "Server " + std::to_string(id);
     return {{"Name", name},
             {"ID", id},
@@ -23,8 +23,8 @@ json entry(int64_t id, int64_t status, int64_t loginHistory = 0, std::string nam
 
 // Statuses 5, 6, 1, 3, 2, 4 and an unknown 7, servers 11 to 17.
 json mixedList() {
-    return json::array(
-        {entry(11, 5), entry(12, 6), entry(13, 1), entry(14, 3), entry(15, 2), entry(16, 4), entry(17, 7)});
+    return json::array({serverEntry(11, 5), serverEntry(12, 6), serverEntry(13, 1), serverEntry(14, 3),
+                        serverEntry(15, 2), serverEntry(16, 4), serverEntry(17, 7)});
 }
 
 std::vector<int64_t> idsOf(const std::vector<ServerRecord>& list) {
@@ -90,7 +90,7 @@ TEST_F(ServerMgrTest, AccountFallsBackToTheStoredOpenId) {
 
 TEST_F(ServerMgrTest, CachedListIsAnnouncedBeforeTheRequestAndKeepsTheLastLogin) {
     plat::Settings::shared().setString(varo::ServerMgr::kCacheKey, cachedTwo());
-    serve({listRoute({{{"json", json::array({entry(21, 5), entry(22, 6), entry(23, 1)})}}})});
+    serve({listRoute({{{"json", json::array({serverEntry(21, 5), serverEntry(22, 6), serverEntry(23, 1)})}}})});
     serverMgr().ReqServerList("acc1");
     EXPECT_EQ(listEvents_, 1);
     EXPECT_EQ(idsOf(serverMgr().GetServerList()), (std::vector<int64_t>{22, 21}));
@@ -107,7 +107,7 @@ TEST_F(ServerMgrTest, CachedListIsAnnouncedBeforeTheRequestAndKeepsTheLastLogin)
 }
 
 TEST_F(ServerMgrTest, ReplyMarkBecomesTheLastLogin) {
-    serve({listRoute({{{"json", json::array({entry(31, 5), entry(32, 5, 2)})}}})});
+    serve({listRoute({{{"json", json::array({serverEntry(31, 5), serverEntry(32, 5, 2)})}}})});
     serverMgr().ReqServerList("acc1");
     ASSERT_TRUE(stepUntilIdle());
     ASSERT_TRUE(serverMgr().lastLogin());
@@ -206,14 +206,14 @@ TEST_F(ServerMgrTest, BadRepliesAreRetriedAndTheCachedListStays) {
 }
 
 TEST_F(ServerMgrTest, BadRecordsAreSkippedWithALogLine) {
-    json list = json::array({entry(41, 5)});
-    json noPort = entry(42, 5);
+    json list = json::array({serverEntry(41, 5)});
+    json noPort = serverEntry(42, 5);
     noPort.erase("Port");
-    json noName = entry(43, 5);
+    json noName = serverEntry(43, 5);
     noName.erase("Name");
-    json badIp = entry(44, 5);
+    json badIp = serverEntry(44, 5);
     badIp["IP"] = "not a host!";
-    json badDn = entry(45, 5);
+    json badDn = serverEntry(45, 5);
     badDn["DN"] = "evil.com/../x";
     for (const auto& e : {noPort, noName, badIp, badDn}) list.push_back(e);
     list.push_back("just a text");
@@ -229,8 +229,8 @@ TEST_F(ServerMgrTest, BadRecordsAreSkippedWithALogLine) {
 }
 
 TEST_F(ServerMgrTest, CacheKeepsNamesWithSeparatorsAcrossRuns) {
-    serve({listRoute({{{"json", json::array({entry(51, 5, 0, "East***1"), entry(52, 6, 0, "West@@2"),
-                                             entry(53, 1, 0, "50%*@")})}}})});
+    serve({listRoute({{{"json", json::array({serverEntry(51, 5, 0, "East***1"), serverEntry(52, 6, 0, "West@@2"),
+                                             serverEntry(53, 1, 0, "50%*@")})}}})});
     serverMgr().ReqServerList("acc1");
     ASSERT_TRUE(stepUntilIdle());
     const auto fetched = serverMgr().GetServerList();
@@ -245,7 +245,7 @@ TEST_F(ServerMgrTest, CacheThatDoesNotParseIsDroppedWithALogLine) {
     for (const char* damaged : {"garbage", "A***1***10.0.0.1***0***t***80***5", "A***1***x y***0***t***80***5***a.b"}) {
         SCOPED_TRACE(damaged);
         plat::Settings::shared().setString(varo::ServerMgr::kCacheKey, damaged);
-        serve({listRoute({{{"json", json::array({entry(61, 5)})}}})});
+        serve({listRoute({{{"json", json::array({serverEntry(61, 5)})}}})});
         plat::LogCapture log;
         varo::ServerMgr mgr(plat::Record{{"id", "ServerMgr"}});
         // This manager is not the registry's: its own announcements count.

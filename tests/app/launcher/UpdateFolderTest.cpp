@@ -12,8 +12,8 @@
 
 namespace {
 
-namespace fs = plat::fs;
-using Spec = fs::ZipEntrySpec;
+namespace pfs = plat::fs;
+using Spec = pfs::ZipEntrySpec;
 using varo::update::FileInfo;
 using varo::update::PackageLimits;
 using varo::update::UpdateFolder;
@@ -22,7 +22,7 @@ FileInfo entryOf(const std::string& name, const std::string& content) {
     return {name, varo::update::fileDataMd5(content), plat::crypto::sha256Hex(content), content.size()};
 }
 
-std::string zipOf(const std::vector<Spec>& entries) { return *fs::zipToBytes(entries); }
+std::string zipOf(const std::vector<Spec>& entries) { return *pfs::zipToBytes(entries); }
 
 // The name is stored in both headers; the same-length patch changes both.
 std::string patched(std::string bytes, const std::string& from, const std::string& to) {
@@ -41,7 +41,7 @@ protected:
     }
     // Every file under the test folder but the package itself.
     std::vector<std::string> files() const {
-        auto all = fs::listFiles(dir_.str());
+        auto all = pfs::listFiles(dir_.str());
         std::erase(all, "pkg.zip");
         return all;
     }
@@ -165,7 +165,7 @@ TEST_F(UpdateFolderTest, LinksInsideTheFolderAreNeitherFollowedNorWrittenThrough
     unpacked = folder_.unpack(package(zipOf({{"a.txt", "alpha"}})), PackageLimits{}, error);
     ASSERT_TRUE(unpacked && folder_.stage(*unpacked, {list[1]}, error)) << error;
     ASSERT_TRUE(folder_.commit({list[1]}, error)) << error;
-    EXPECT_EQ(fs::kindOf(root() + "/a.txt"), fs::Kind::File);
+    EXPECT_EQ(pfs::kindOf(root() + "/a.txt"), pfs::Kind::File);
     std::string kept;
     plat::readFile(outside + "/a.txt", kept);
     EXPECT_EQ(kept, "precious");

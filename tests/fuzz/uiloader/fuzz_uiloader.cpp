@@ -15,9 +15,9 @@
 
 namespace {
 
-size_t depthOf(const plat::Node& node) {
+size_t uiloaderDepthOf(const plat::Node& node) {
     size_t deepest = 0;
-    for (const auto& child : node.getChildren()) deepest = std::max(deepest, depthOf(*child));
+    for (const auto& child : node.getChildren()) deepest = std::max(deepest, uiloaderDepthOf(*child));
     return deepest + 1;
 }
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(loaded.has_value() == isLayout);
     if (loaded) {
         FUZZ_CHECK(loaded->root != nullptr);
-        FUZZ_CHECK(depthOf(*loaded->root) <= 66);
+        FUZZ_CHECK(uiloaderDepthOf(*loaded->root) <= 66);
         FUZZ_CHECK(std::isfinite(loaded->width) && std::isfinite(loaded->height));
         // A layout that spells no build mark of its own gets none back.
         const bool marksOfItsOwn =

@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace fs = plat::fs;
+namespace pfs = plat::fs;
 
 TEST(FileSystemTest, RelativeNamesFromOutsideFollowThePathRules) {
     const struct {
@@ -37,7 +37,7 @@ TEST(FileSystemTest, RelativeNamesFromOutsideFollowThePathRules) {
         {std::string(1025, 'x'), "1024"},
     };
     for (const auto& c : cases) {
-        auto problem = fs::relativePathProblem(c.name);
+        auto problem = pfs::relativePathProblem(c.name);
         if (!c.problem) {
             EXPECT_FALSE(problem) << c.name << ": " << problem.value_or("");
         } else {
@@ -58,17 +58,17 @@ TEST(FileSystemTest, RemovalNeverFollowsALinkAndFolderCreationRefusesOne) {
     ASSERT_EQ(symlink(outside.c_str(), (root + "/link").c_str()), 0);
     ASSERT_EQ(symlink((outside + "/keep.txt").c_str(), (root + "/file_link").c_str()), 0);
 
-    EXPECT_EQ(fs::kindOf(root + "/link"), fs::Kind::Link);
-    EXPECT_FALSE(fs::pathStaysInside(root, "link/x.txt")) << "a path through a link leaves the folder";
-    EXPECT_TRUE(fs::pathStaysInside(root, "sub/a.txt"));
-    EXPECT_TRUE(fs::pathStaysInside(root, "sub/new/x.txt"));
+    EXPECT_EQ(pfs::kindOf(root + "/link"), pfs::Kind::Link);
+    EXPECT_FALSE(pfs::pathStaysInside(root, "link/x.txt")) << "a path through a link leaves the folder";
+    EXPECT_TRUE(pfs::pathStaysInside(root, "sub/a.txt"));
+    EXPECT_TRUE(pfs::pathStaysInside(root, "sub/new/x.txt"));
     std::string why;
-    EXPECT_FALSE(fs::makeDirs(root, "link/deeper", &why));
+    EXPECT_FALSE(pfs::makeDirs(root, "link/deeper", &why));
     EXPECT_NE(why.find("in the way"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(outside + "/deeper"));
 
-    EXPECT_TRUE(fs::removeFile(root + "/file_link"));
-    EXPECT_TRUE(fs::removePath(root));
+    EXPECT_TRUE(pfs::removeFile(root + "/file_link"));
+    EXPECT_TRUE(pfs::removePath(root));
     EXPECT_FALSE(std::filesystem::exists(root));
     std::string kept;
     EXPECT_TRUE(plat::readFile(outside + "/keep.txt", kept));
@@ -80,12 +80,12 @@ TEST(FileSystemTest, WritesReplaceALinkInsteadOfWritingThroughIt) {
     const std::string target = dir / "target.txt";
     ASSERT_TRUE(plat::writeFileAtomic(target, "original"));
     ASSERT_EQ(symlink(target.c_str(), (dir / "name.txt").c_str()), 0);
-    ASSERT_TRUE(fs::writeFileNoFollow(dir / "name.txt", "new"));
+    ASSERT_TRUE(pfs::writeFileNoFollow(dir / "name.txt", "new"));
     std::string content;
     ASSERT_TRUE(plat::readFile(target, content));
     EXPECT_EQ(content, "original");
-    EXPECT_EQ(fs::kindOf(dir / "name.txt"), fs::Kind::File);
-    EXPECT_EQ(fs::listFiles(dir.str()), (std::vector<std::string>{"name.txt", "target.txt"}));
+    EXPECT_EQ(pfs::kindOf(dir / "name.txt"), pfs::Kind::File);
+    EXPECT_EQ(pfs::listFiles(dir.str()), (std::vector<std::string>{"name.txt", "target.txt"}));
 }
 
 }  // namespace

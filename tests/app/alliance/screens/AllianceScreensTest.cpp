@@ -816,7 +816,7 @@ TEST_F(AllianceScreensTest, TheHubMarksTheMenuRowsOfTheTutorialsSteps) {
                                            {g::op_alliancePay_64018, 6, 8},
                                            {g::op_alliancePay_64019, 4, 4},
                                            {g::op_alliancePay_64019, 6, 5}}) {
-        SCOPED_TRACE(testing::Message() << guide << " step " << step);
+        SCOPED_TRACE(::testing::Message() << guide << " step " << step);
         const auto* marked = guides.guideWidget(guide, step);
         ASSERT_NE(marked, nullptr);
         EXPECT_EQ(marked->widget.lock().get(), hub->menuRow(row)->background());

@@ -203,7 +203,7 @@ TEST_F(AllianceShopTest, TheSliderMapsPositionsToCountsAndBack) {
         int back;
     } cases[] = {{2, 0, 1, 0}, {2, 100, 2, 100}, {2, 30, 2, 100}, {1, 50, 1, 100}, {5, 50, 3, 50}, {5, 100, 5, 100}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.limit << " at " << c.percent);
+        SCOPED_TRACE(::testing::Message() << c.limit << " at " << c.percent);
         EXPECT_EQ(allianceshop::countAtSlider(c.limit, c.percent), c.count);
         EXPECT_EQ(allianceshop::sliderAtCount(c.count, c.limit), c.back);
     }

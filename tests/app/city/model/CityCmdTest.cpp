@@ -17,7 +17,7 @@ namespace {
 
 using plat::Record;
 namespace gc = varo::globalcmd;
-namespace cc = varo::CityCmd;
+namespace citycmd = varo::CityCmd;
 
 struct SendCase {
     const char* name;
@@ -36,7 +36,7 @@ protected:
         varo::CmdPB::reset();
         varo::CmdPB::setSvrConn(&connection);
         varo::CmdPB::setTargetID(5001);
-        cc::registerallpbfiles();
+        citycmd::registerallpbfiles();
         varo::BuildBartteryCmd::registerallpbfiles();
     }
     void TearDown() override { varo::CmdPB::reset(); }
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryCityRequest, CitySendTest,
     ::testing::Values(
         SendCase{"create",
-                 [] { cc::sendCreateBuilding(21000, 2010, 0); },
+                 [] { citycmd::sendCreateBuilding(21000, 2010, 0); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_CREATE_BUILDING,
                  kBuilding,
@@ -85,32 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {"mapBlock", {{"posInfo", {{"kingdom", 0}, {"x", 2010}, {"y", 0}}}, {"lv", 0}}},
                   {"productionMode", 0}}},
         SendCase{"upgrade",
-                 [] { cc::sendUpgradeBuilding(20000, 1, 1); },
+                 [] { citycmd::sendUpgradeBuilding(20000, 1, 1); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_UPGRADE_BUILDING,
                  kBuilding,
                  {{"buildingID", pair(20000, 1)}, {"productionMode", 1}}},
         SendCase{"demolish",
-                 [] { cc::sendDemolishBuilding(21000, 3, 2); },
+                 [] { citycmd::sendDemolishBuilding(21000, 3, 2); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_DEMOLISH_BUILDING,
                  kBuilding,
                  {{"buildingID", pair(21000, 3)}, {"productionMode", 2}}},
         SendCase{"vip_speed_up",
-                 [] { cc::sendSpeedUpByVip(20007, 1); },
+                 [] { citycmd::sendSpeedUpByVip(20007, 1); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_BUING_SPEED_UP_BY_VIP,
                  kBuilding,
                  {{"buildingID", pair(20007, 1)}, {"productionMode", 0}}},
         SendCase{"collect_gold",
-                 [] { cc::sendGetBuildingResource(21004, 1); },
+                 [] { citycmd::sendGetBuildingResource(21004, 1); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_COLLECT_GOLD,
                  kBuilding,
                  {{"buildingID", pair(21004, 1)}}},
         SendCase{"rename",
                  [] {
-                     cc::sendChangeCityName({30001, 1}, "Aurelia's Keep");
+                     citycmd::sendChangeCityName({30001, 1}, "Aurelia's Keep");
                  },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_CHANGE_CITY_NAME,
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"objectID", pair(30001, 1)}, {"nameStr", "Aurelia's Keep"}}},
         SendCase{"release",
                  [] {
-                     cc::sendReleaseHero({30001, 1}, 3);
+                     citycmd::sendReleaseHero({30001, 1}, 3);
                  },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_RELEASE_HERO,
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"index", 3}, {"cityID", pair(30001, 1)}}},
         SendCase{"execute",
                  [] {
-                     cc::sendExecuteHero({30001, 1}, 4);
+                     citycmd::sendExecuteHero({30001, 1}, 4);
                  },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_EXECUTED_HERO,
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"index", 4}, {"cityID", pair(30001, 1)}}},
         SendCase{"protect_with_resources",
                  [] {
-                     cc::sendProtectTroop({30001, 1}, 2, {{80001, 500}}, cc::AmountList{{357, 1000}});
+                     citycmd::sendProtectTroop({30001, 1}, 2, {{80001, 500}}, citycmd::AmountList{{357, 1000}});
                  },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_REQUEST_PROTECT_TROOP,
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"resource", Record::array({amount(357, 1000)})}}},
         SendCase{"protect_troops_only",
                  [] {
-                     cc::sendProtectTroop({30001, 1}, 1, {{80001, 20}, {80002, 5}});
+                     citycmd::sendProtectTroop({30001, 1}, 1, {{80001, 20}, {80002, 5}});
                  },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_REQUEST_PROTECT_TROOP,
@@ -154,44 +154,41 @@ INSTANTIATE_TEST_SUITE_P(
                   {"troopList", Record::array({amount(80001, 20), amount(80002, 5)})},
                   {"resource", Record::array()}}},
         SendCase{"protection_state",
-                 [] { cc::sendGetProtectTroopData({30001, 1}); },
+                 [] { citycmd::sendGetProtectTroopData({30001, 1}); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_GET_PROTECT_TROOP,
                  "tutorial.BunkerDataPB",
                  {{"cityID", pair(30001, 1)}, {"timeIndex", 0}}},
         SendCase{"appoint",
-                 [] { cc::sendAppointmentCabinet(321002, {10001, 7}); },
+                 [] { citycmd::sendAppointmentCabinet(321002, {10001, 7}); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_APPOINTMENT_CABINET,
                  "tutorial.CabinetSingle",
                  {{"cabinetID", 321002}, {"heroID", pair(10001, 7)}}},
         SendCase{"dismiss",
-                 [] { cc::sendCanleCabine(321002, {10001, 7}); },
+                 [] { citycmd::sendCanleCabine(321002, {10001, 7}); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_CANCEL_CABINET,
                  "tutorial.CabinetSingle",
                  {{"cabinetID", 321002}, {"heroID", pair(10001, 7)}}},
         SendCase{"cabinet_data",
-                 [] { cc::sendCabinetData(); },
+                 [] { citycmd::sendCabinetData(); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_REQUEST_CABINET_DATA,
                  nullptr,
                  {}},
         SendCase{"unlock_post",
-                 [] { cc::sendUnlockCabinet(321005, {}); },
+                 [] { citycmd::sendUnlockCabinet(321005, {}); },
                  gc::CMD_CITY_MODULE,
                  gc::CTS_UNLOCK_CABINET,
                  "tutorial.CabinetSingle",
                  {{"cabinetID", 321005}, {"heroID", pair(0, 0)}}},
-        SendCase{
-            "tech_card",
-            [] {
-                cc::sendTaitanTech(1, {30001, 1}, {710001, 4}, 3);
-            },
-            gc::CMD_TITANTECHCARD_MODULE,
-            gc::CTS_REQUEST_TITANTECHCARD_EQUIP,
-            "tutorial.TitanTechCardEquipPB",
-            {{"type", 1}, {"targetID", pair(30001, 1)}, {"cardID", pair(710001, 4)}, {"slotID", 3}}},
+        SendCase{"tech_card",
+                 [] { citycmd::sendTaitanTech(1, {30001, 1}, {710001, 4}, 3); },
+                 gc::CMD_TITANTECHCARD_MODULE,
+                 gc::CTS_REQUEST_TITANTECHCARD_EQUIP,
+                 "tutorial.TitanTechCardEquipPB",
+                 {{"type", 1}, {"targetID", pair(30001, 1)}, {"cardID", pair(710001, 4)}, {"slotID", 3}}},
         SendCase{"turret_unlock",
                  [] { varo::BuildBartteryCmd::ReqUnlockBattery(20021, 1); },
                  gc::CMD_CITY_MODULE,

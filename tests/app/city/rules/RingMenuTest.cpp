@@ -32,9 +32,9 @@ std::vector<std::string> buttons(int64_t type) {
     return out;
 }
 
-class RingMenuTest : public CityRulesFixture {
+class RingMenuRulesTest : public CityRulesFixture {
 protected:
-    RingMenuTest() { varo::navigator().clearSteps(); }
+    RingMenuRulesTest() { varo::navigator().clearSteps(); }
     static const plat::Record& lastArgs() { return varo::ScreenRegistry::global().opened().back().args; }
     static std::vector<std::string> steps() { return varo::navigator().steps(); }
     static varo::QueueEntry queue(int64_t timeID, int64_t type, int64_t remaining) {
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(RingMenuTest, EveryTypeHasItsButtonsInOrderAndTypesWithoutAFanHaveNone) {
+TEST_F(RingMenuRulesTest, EveryTypeHasItsButtonsInOrderAndTypesWithoutAFanHaveNone) {
     const std::string D = "icon_pop_click_detail.png:3", U = "icon_pop_click_upgrade.png:2", E = "icon_pop_into.png:1",
                       train = "icon_pop_click_train.png:1", heal = "icon_pop_cure_army.png:4";
     const std::vector<std::string> troops{D, U, train, "100004.png:7", heal};
@@ -100,7 +100,7 @@ TEST_F(RingMenuTest, EveryTypeHasItsButtonsInOrderAndTypesWithoutAFanHaveNone) {
     EXPECT_EQ(barrack[4].param, (plat::Record{{"tag", 2}}));
 }
 
-TEST_F(RingMenuTest, EachOpeningGetsItsOwnEntriesSoTheLastTappedBuildingIsTheOneActedOn) {
+TEST_F(RingMenuRulesTest, EachOpeningGetsItsOwnEntriesSoTheLastTappedBuildingIsTheOneActedOn) {
     std::vector<int64_t> opened;
     auto first = *BOL::getBuildingOpenParam(BC::Build_Farm);
     first[0].callback = [&](const plat::Record&) { opened.push_back(1); };
@@ -123,7 +123,7 @@ TEST_F(RingMenuTest, EachOpeningGetsItsOwnEntriesSoTheLastTappedBuildingIsTheOne
     EXPECT_FALSE((*BOL::getBuildingOpenParam(BC::Build_Castle))[2].param.has_value());
 }
 
-TEST_F(RingMenuTest, TheTableOwnActionsOpenTheirScreensAndTheCardScreensWaitForTheCardData) {
+TEST_F(RingMenuRulesTest, TheTableOwnActionsOpenTheirScreensAndTheCardScreensWaitForTheCardData) {
     auto barrack = *BOL::getBuildingOpenParam(BC::Build_ArmouredBase);
     barrack[3].callback(plat::Record::object());
     EXPECT_EQ(lastArgs()["buildCate"], BC::Build_ArmouredBase);
@@ -145,7 +145,7 @@ TEST_F(RingMenuTest, TheTableOwnActionsOpenTheirScreensAndTheCardScreensWaitForT
     EXPECT_EQ(lastArgs()["type"], BC::Build_Battery_2);
 }
 
-TEST_F(RingMenuTest, TheTrainButtonCountsDownOnlyWhileATrainingRuns) {
+TEST_F(RingMenuRulesTest, TheTrainButtonCountsDownOnlyWhileATrainingRuns) {
     auto train = (*BOL::getBuildingOpenParam(BC::Build_Barrack))[2];
     EXPECT_FALSE(train.trainProgress().has_value()) << "no training: no countdown";
 
@@ -173,7 +173,7 @@ TEST_F(RingMenuTest, TheTrainButtonCountsDownOnlyWhileATrainingRuns) {
     countdown->refresh();
 }
 
-TEST_F(RingMenuTest, ATurretsHealButtonCountsDownItsOwnRepairOnly) {
+TEST_F(RingMenuRulesTest, ATurretsHealButtonCountsDownItsOwnRepairOnly) {
     standTurret(BC::Build_Battery_1, 1, 2, 41);
     standTurret(BC::Build_Battery_2, 2, 3, 42);
     auto& repairs = varo::mgr<varo::BuildingBattryMgr>().repairQueues();
@@ -189,7 +189,7 @@ TEST_F(RingMenuTest, ATurretsHealButtonCountsDownItsOwnRepairOnly) {
     EXPECT_EQ((*BOL::getBuildingOpenParam(BC::Build_Battery_2))[2].trainProgress()->label->getString(), "00:05:00");
 }
 
-TEST_F(RingMenuTest, TheForgeFlipsToSpeedUpWhileACraftRunsAndItsSecondFaceSpeedsThatCraftUp) {
+TEST_F(RingMenuRulesTest, TheForgeFlipsToSpeedUpWhileACraftRunsAndItsSecondFaceSpeedsThatCraftUp) {
     auto forge = (*BOL::getBuildingOpenParam(BC::Build_Smithy))[2];
     EXPECT_TRUE(forge.flip);
     EXPECT_EQ(forge.flipImage, "icon_pop_click_speedup.png");
