@@ -17,7 +17,7 @@ namespace {
 using guidetest::GuideFixture;
 using varo::ToDoDialogueLayer;
 using varo::ToDoMgr;
-namespace cate = varo::todoCate;
+namespace todoPromptCate = varo::todoCate;
 
 class ToDoPrompt : public GuideFixture {
 protected:
@@ -36,9 +36,9 @@ TEST_F(ToDoPrompt, ItShowsOnceAtATimeNeverDuringAGuideAndOnlyWithAChoiceOrAText)
         std::optional<int64_t> proposed;  // none: no prompt
     };
     const Case cases[] = {
-        {"no alliance, a draw above 5", 6, {}, cate::joinAlliance},
+        {"no alliance, a draw above 5", 6, {}, todoPromptCate::joinAlliance},
         {"no alliance, a draw of 5, nothing doable", 5, {}, std::nullopt},
-        {"no alliance, a draw of 5, two doable", 2, {cate::tech, cate::march}, cate::march},
+        {"no alliance, a draw of 5, two doable", 2, {todoPromptCate::tech, todoPromptCate::march}, todoPromptCate::march},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,7 +75,7 @@ TEST_F(ToDoPrompt, ACustomTextGoesToItsActionOrElseToTheLimitChallenge) {
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(todo().promptOpen());
     ASSERT_TRUE(todo().popTodoLayer(varo::i18nText("limit_challenge_recommend")));
-    EXPECT_EQ(todo().promptCategory(), cate::limitChallenge);
+    EXPECT_EQ(todo().promptCategory(), todoPromptCate::limitChallenge);
     // A tap beside the box closes it without going, unless every tap goes.
     prompt()->outsideTap();
     EXPECT_EQ(prompt(), nullptr);
@@ -86,20 +86,20 @@ TEST_F(ToDoPrompt, ACustomTextGoesToItsActionOrElseToTheLimitChallenge) {
 }
 
 TEST_F(ToDoPrompt, TheListKeepsThePriorityAndTheCanDoEntriesInIt) {
-    todo().setToDoStatus(cate::exploitation, true);
-    todo().setToDoStatus(cate::reward, true);
-    todo().setToDoStatus(cate::joinAlliance, true);  // has no status
+    todo().setToDoStatus(todoPromptCate::exploitation, true);
+    todo().setToDoStatus(todoPromptCate::reward, true);
+    todo().setToDoStatus(todoPromptCate::joinAlliance, true);  // has no status
     const auto& list = todo().refreshToDoList();
     ASSERT_EQ(list.size(), 12u);
-    EXPECT_EQ(list.front().todo, cate::activity);
-    EXPECT_EQ(list.back().todo, cate::exploitation);
-    EXPECT_EQ(todo().getCanDoList(), (std::vector<int64_t>{cate::reward, cate::exploitation}));
-    EXPECT_EQ(todo().getFirstTodo(), cate::reward);
+    EXPECT_EQ(list.front().todo, todoPromptCate::activity);
+    EXPECT_EQ(list.back().todo, todoPromptCate::exploitation);
+    EXPECT_EQ(todo().getCanDoList(), (std::vector<int64_t>{todoPromptCate::reward, todoPromptCate::exploitation}));
+    EXPECT_EQ(todo().getFirstTodo(), todoPromptCate::reward);
     EXPECT_EQ(todo().getToDoStatus(), true);
-    EXPECT_EQ(todo().getToDoStatus(cate::joinAlliance), std::nullopt);
-    EXPECT_EQ(ToDoMgr::getToDoIcon(cate::hospital), "status_heal.png");
-    EXPECT_EQ(ToDoMgr::getToDoIcon(cate::joinAlliance), std::nullopt);
-    EXPECT_EQ(todo().getToDoTitle(cate::eliminate), varo::i18nText("secretary_btn_3_2"));
+    EXPECT_EQ(todo().getToDoStatus(todoPromptCate::joinAlliance), std::nullopt);
+    EXPECT_EQ(ToDoMgr::getToDoIcon(todoPromptCate::hospital), "status_heal.png");
+    EXPECT_EQ(ToDoMgr::getToDoIcon(todoPromptCate::joinAlliance), std::nullopt);
+    EXPECT_EQ(todo().getToDoTitle(todoPromptCate::eliminate), varo::i18nText("secretary_btn_3_2"));
 }
 
 }  // namespace
