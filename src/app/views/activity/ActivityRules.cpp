@@ -8,6 +8,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/MainSceneRequests.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -33,8 +34,9 @@ Conditions currentConditions() {
     Conditions c;
     c.growPlan = mgr<ShopMgr>().isGrowUpDataActive();
     c.mvip = mgr<ChestsMgr>().isMvipOpen();
-    // The invasion, the cross-server invasion and the turntable report no
-    // state yet: their entries are not listed.
+    // The invasion and the cross-server invasion report no state yet: their
+    // entries are not listed.
+    c.luckyLottery = mgr<TurnTableMgr>().getTableRemainTime() > 0;
     c.commentStar = mgr<ActivityMgr>().GetCommentStarStatus();
     c.russian = functionCommon::isRussiaLanguageVersion();
     c.korean = functionCommon::isKoreanLanguageVersion();
@@ -63,7 +65,7 @@ std::vector<Entry> hubBannerEntries(const std::vector<ActivityMgr::EventPtr>& ev
 
 std::vector<Entry> hubRows(const std::vector<Entry>& bannerEntries, const Conditions& c) {
     std::vector<Entry> out = bannerEntries;
-    if (c.luckyLottery) out.push_back({solo::LuckyLottery});
+    if (c.luckyLottery) out.push_back({solo::LuckyLottery, WholeDefine::activityTitleID::luckyLottery});
     if (c.commentStar) out.push_back({solo::Comment_Star});
     out.push_back({solo::Game_Notice});
     if (c.russian) out.push_back({solo::VKontakte});

@@ -6,6 +6,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
@@ -142,9 +143,10 @@ std::optional<int64_t> ActivityTypeCell::secondsLeft() const {
             return std::nullopt;
         case solo::Mvip:
             return mgr<ChestsMgr>().getMVipRefreshTime();
+        case solo::LuckyLottery:
+            return mgr<TurnTableMgr>().getTableRemainTime();
         case solo::ZergInvade:
         case solo::Intrusion:
-        case solo::LuckyLottery:
             return 0;  // their features report no countdown yet
         default:
             return std::nullopt;

@@ -4,8 +4,7 @@
 // with the widget names of the hub's row; each subclass decides when its row
 // exists (checkState), what it shows and keeps up to date, and where a tap
 // leads. The subclasses whose features report no state yet (newcomer
-// events, limit challenge, turntable, cross-server and alliance invasions)
-// list no row.
+// events, limit challenge, cross-server and alliance invasions) list no row.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -107,12 +106,23 @@ private:
     void initData() override;
 };
 
+// The lucky turntable while it has time left; at 0 the row takes itself out.
+class LuckyLotterySetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "LuckyLotterySetCell"; }
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+};
+
 // The rows whose features report no state yet: checkState lists nothing.
 struct LateSetCells {
     using Ptr = ActivitySetCell::Ptr;
     static Ptr newhand() { return nullptr; }
     static Ptr limitChallenge() { return nullptr; }
-    static Ptr luckyLottery() { return nullptr; }
     static Ptr countryIntrusion() { return nullptr; }
     static Ptr zergInvade() { return nullptr; }
 };
