@@ -12,6 +12,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/core/Log.h"
 
@@ -44,6 +45,11 @@ Conditions currentConditions() {
 }
 
 std::string titleName(int64_t titleID) { return knownTitle(titleID) ? DescriptionLT::GetName(titleID) : ""; }
+
+std::string luckyLotteryName() {
+    const std::string name = titleName(WholeDefine::activityTitleID::luckyLottery);
+    return name.empty() ? i18nText("lucky_circle_roulette") : name;
+}
 
 bool knownTitle(int64_t titleID) { return DescriptionLT::GetIcon(titleID).has_value(); }
 

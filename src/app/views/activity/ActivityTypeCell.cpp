@@ -64,8 +64,7 @@ std::string titleOf(const activity::Entry& e) {
         case solo::Intrusion:
             return i18nText("activity_title_personal", {{"activityName", i18nText("lab_countruintrysion")}});
         case solo::LuckyLottery:
-            return i18nText("activity_title_personal",
-                            {{"activityName", activity::titleName(WholeDefine::activityTitleID::luckyLottery)}});
+            return i18nText("activity_title_personal", {{"activityName", activity::luckyLotteryName()}});
         case solo::Comment_Star:
             return i18nText("activity_comment_star_title");
         case solo::Game_Notice:

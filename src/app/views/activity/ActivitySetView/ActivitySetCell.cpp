@@ -193,7 +193,7 @@ ActivitySetCell::Ptr LuckyLotterySetCell::checkState() {
     if (mgr<TurnTableMgr>().getTableRemainTime() <= 0) return nullptr;
     std::shared_ptr<LuckyLotterySetCell> cell(new LuckyLotterySetCell());
     const int64_t title = WholeDefine::activityTitleID::luckyLottery;
-    cell->construct({activity::titleName(title),
+    cell->construct({activity::luckyLotteryName(),
                      DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"),
                      std::nullopt,
                      {}});
