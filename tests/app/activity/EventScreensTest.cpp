@@ -10,6 +10,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/ActivityMgr.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/RankingMgr.h"
@@ -340,6 +341,30 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     events().RequestAllianceSoloEventRsp({std::vector<ActivityCmd::EventRecord>{}});
     set->rows()[5]->btnToCheck();  // the Legion contest is gone too
     EXPECT_EQ(set->rows().size(), 7u);
+}
+
+TEST_F(EventScreensTest, TheTurntableRowsAreListedWhileItHasTimeAndOpenTheTurntable) {
+    loadEvents();
+    mgr<TurnTableMgr>().takeReply(TurnTableMgr::Answer::Data, {{"err", 0}, {"remainingTime", 3}});
+    auto hub = kit.show(ActivityViewController::create());
+    ActivityTypeCell* hubRow = nullptr;
+    for (auto* row : hub->rows())
+        if (row->entry().actType == solo::LuckyLottery) hubRow = row;
+    ASSERT_NE(hubRow, nullptr);
+    auto set = kit.show(ActivitySetController::create());
+    kit.advance(0.15);
+    auto setRow = [&]() -> ActivitySetCell* {
+        for (auto* row : set->rows())
+            if (row->getName() == "LuckyLotterySetCell") return row;
+        return nullptr;
+    };
+    ASSERT_NE(setRow(), nullptr);
+    EXPECT_EQ(dynamic_cast<plat::Label*>(setRow()->getChildByName("lab_title"))->getString(), "Lucky Wheel");
+    navigator().clearSteps();
+    setRow()->btnToCheck();
+    hubRow->onTap();
+    EXPECT_EQ(navigator().steps(), (std::vector<std::string>{"push ActivityCircelRouletteController",
+                                                             "push ActivityCircelRouletteController"}));
 }
 
 TEST_F(EventScreensTest, TheNoticePopUpPagesItsTagsAndItsClock) {
