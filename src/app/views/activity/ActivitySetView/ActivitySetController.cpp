@@ -62,7 +62,7 @@ void ActivitySetController::buildRows() {
         pushItem(ActivityNormalSetCell::create({solo::Mvip, kSetMvipTitle, mvip.getMvipActID()}));
     pushItem(LimitChallengeSetCell::checkState());
     addOtherActivity();
-    pushItem(LateSetCells::luckyLottery());
+    pushItem(LuckyLotterySetCell::checkState());
     pushItem(LateSetCells::countryIntrusion());
     pushItem(ZergInvadeSetCell::checkState());
     pushItem(ActivitySetCell::create({i18nText("game_notice_str"), "icon_activity_alliance.png", std::nullopt,
