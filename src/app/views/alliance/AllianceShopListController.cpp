@@ -18,6 +18,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
+#include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
