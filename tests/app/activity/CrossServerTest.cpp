@@ -189,5 +189,32 @@ TEST_F(CrossServerTest, ASucceededSwitchTurnsTheKingdomAndAsksTheDataAgain) {
     ASSERT_TRUE(stepUntil([&] { return propertiesAsked() == before + 2; }));
 }
 
+TEST_F(CrossServerTest, TheDemoKingdomMovesToKingdomThreeAndRefusesAnotherMove) {
+    play();
+    int over = 0;
+    subs += intrusion().addEventListener<CountryIntrusionMgr::SwitchOver>([&] { ++over; });
+    intrusion().RequestServiceListEvent();
+    ASSERT_TRUE(stepUntil([&] { return intrusion().getRemainingTemp() > 0; }));
+    EXPECT_TRUE(intrusion().getRole());
+    EXPECT_EQ(intrusion().getCountryIntrusionBegin(), true);
+    EXPECT_EQ(intrusion().getDefenSvrID(), 3);
+    EXPECT_EQ(intrusion().getRemainingTemp(), 3600);
+
+    // Refused: the same end as a failed move, the list asked again.
+    intrusion().RequestCrossServiceEvent(4);
+    ASSERT_TRUE(stepUntil([&] { return over == 1; }));
+    ASSERT_FALSE(tips.tips.empty());
+    EXPECT_EQ(tips.tips.back().content, i18nText("tip_errdefine_3514"));
+
+    // Accepted: the push on the same connection turns the kingdom, which
+    // the server's id then confirms.
+    intrusion().RequestCrossServiceEvent(3);
+    ASSERT_TRUE(stepUntil([&] { return mgr<PlayerMgr>().GetKingdom() == 3; }));
+    EXPECT_EQ(over, 1);
+    mgr<PlayerMgr>().recoveryKingdom();
+    intrusion().RequestServiceIDEvent();
+    ASSERT_TRUE(stepUntil([&] { return mgr<PlayerMgr>().GetKingdom() == 3; }));
+}
+
 }  // namespace
 }  // namespace events
