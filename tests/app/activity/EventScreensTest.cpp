@@ -13,6 +13,7 @@
 #include "app/models/activity/TurnTableMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/views/activity/ActivityDisplay.h"
 #include "app/views/activity/ActivityEventController.h"
@@ -304,6 +305,11 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     // The demo's turntable runs a day.
     mgr<TurnTableMgr>().ReqTurntableList();
     ASSERT_TRUE(stepUntil([&] { return mgr<TurnTableMgr>().getTableRemainTime() > 0; }));
+    // The announced alliance invasion is in before the screen, so that its
+    // row does not hang on which reply comes first.
+    mgr<ZergInvadeMgr>().RequestZergInvadeData();
+    ASSERT_TRUE(
+        stepUntil([&] { return mgr<ZergInvadeMgr>().getActivityStatus() != WholeDefine::ZergInvadeState::None; }));
     auto set = kit.show(ActivitySetController::create());
     EXPECT_TRUE(set->rows().empty()) << "rows come 0.1 s after the view";
     kit.advance(0.15);
@@ -314,9 +320,9 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
         return out;
     };
     const std::vector<std::string> expected = {
-        "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell",
-        "ActivityNormalSetCell", "ActivityNormalSetCell", "ActivityNormalSetCell",
-        "LuckyLotterySetCell",   "ActivitySetCell",       "FaceBookSetCell"};
+        "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell",   "ActivityNormalSetCell",
+        "ActivityNormalSetCell", "ActivityNormalSetCell", "ZergInvadeSetCell", "LuckyLotterySetCell",
+        "ActivitySetCell",       "FaceBookSetCell"};
     EXPECT_EQ(names(), expected);
     // The grow-plan row is the secretary guide's target.
     const auto* target = mgr<GuideMgr>().guideWidget(WholeDefine::guideID::op_secretary_2_6, 4);
@@ -325,17 +331,17 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     // A late row of a listed class adds nothing; one of a class gone is
     // inserted at its place.
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 9u);
+    EXPECT_EQ(set->rows().size(), 10u);
     set->removeItem(*set->rows()[0]);
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    ASSERT_EQ(set->rows().size(), 9u);
+    ASSERT_EQ(set->rows().size(), 10u);
     EXPECT_EQ(set->rows()[4]->getName(), "GrowUpPlanSetCell");
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 9u);
+    EXPECT_EQ(set->rows().size(), 10u);
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"CountryIntrusionSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 9u) << "the invasion reports no time left";
+    EXPECT_EQ(set->rows().size(), 10u) << "the invasion reports no time left";
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"NoSuchCell", 40});
-    EXPECT_EQ(set->rows().size(), 9u);
+    EXPECT_EQ(set->rows().size(), 10u);
     EXPECT_TRUE(log.contains("no set row of the class \"NoSuchCell\""));
 
     // A row whose event left the manager's lists removes itself on a tap.
