@@ -12,6 +12,7 @@
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/views/activity/ActivityDisplay.h"
 #include "app/views/activity/ActivityEventController.h"
@@ -300,6 +301,11 @@ TEST_F(EventScreensTest, TheAllianceScreenAsksTwoRankingsAndBuildsItsRankTabOnce
 
 TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     loadEvents();
+    // The set asks the alliance invasion again, but lists it only if known
+    // when its rows are built: known first, its row stands in every run.
+    mgr<ZergInvadeMgr>().RequestZergInvadeData();
+    ASSERT_TRUE(
+        stepUntil([&] { return mgr<ZergInvadeMgr>().getActivityStatus() != WholeDefine::ZergInvadeState::None; }));
     auto set = kit.show(ActivitySetController::create());
     EXPECT_TRUE(set->rows().empty()) << "rows come 0.1 s after the view";
     kit.advance(0.15);
@@ -310,8 +316,9 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
         return out;
     };
     const std::vector<std::string> expected = {
-        "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell", "ActivityNormalSetCell",
-        "ActivityNormalSetCell", "ActivityNormalSetCell", "ActivitySetCell", "FaceBookSetCell"};
+        "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell",
+        "ActivityNormalSetCell", "ActivityNormalSetCell", "ActivityNormalSetCell",
+        "ZergInvadeSetCell",     "ActivitySetCell",       "FaceBookSetCell"};
     EXPECT_EQ(names(), expected);
     // The grow-plan row is the secretary guide's target.
     const auto* target = mgr<GuideMgr>().guideWidget(WholeDefine::guideID::op_secretary_2_6, 4);
@@ -320,17 +327,17 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     // A late row of a listed class adds nothing; one of a class gone is
     // inserted at its place.
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 8u);
+    EXPECT_EQ(set->rows().size(), 9u);
     set->removeItem(*set->rows()[0]);
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    ASSERT_EQ(set->rows().size(), 8u);
+    ASSERT_EQ(set->rows().size(), 9u);
     EXPECT_EQ(set->rows()[4]->getName(), "GrowUpPlanSetCell");
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 8u);
+    EXPECT_EQ(set->rows().size(), 9u);
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"CountryIntrusionSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 8u) << "the invasion reports no time left";
+    EXPECT_EQ(set->rows().size(), 9u) << "the invasion reports no time left";
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"NoSuchCell", 40});
-    EXPECT_EQ(set->rows().size(), 8u);
+    EXPECT_EQ(set->rows().size(), 9u);
     EXPECT_TRUE(log.contains("no set row of the class \"NoSuchCell\""));
 
     // A row whose event left the manager's lists removes itself on a tap.
@@ -339,7 +346,7 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     ASSERT_EQ(row->getName(), "ActivityNormalSetCell");
     events().RequestAllianceSoloEventRsp({std::vector<ActivityCmd::EventRecord>{}});
     set->rows()[5]->btnToCheck();  // the Legion contest is gone too
-    EXPECT_EQ(set->rows().size(), 7u);
+    EXPECT_EQ(set->rows().size(), 8u);
 }
 
 TEST_F(EventScreensTest, TheNoticePopUpPagesItsTagsAndItsClock) {
