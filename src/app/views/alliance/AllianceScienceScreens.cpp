@@ -47,6 +47,7 @@ constexpr plat::Color kScienceGold{255, 210, 90, 255};
 constexpr int64_t kScienceAddPeople = 2;  // members per level of 59000
 constexpr int64_t kScienceHelpTime = 6;   // help time per level of 59001
 constexpr float kScienceStarStep = 30;
+constexpr float kScienceWindowTop = 90;  // below the window's title
 
 plat::Label* scienceLabel(plat::Node& parent, WidgetStore& widgets, const std::string& name, const std::string& text,
                           float size, plat::Vec2 at, plat::Vec2 anchor = {0.5f, 0.5f},
@@ -59,7 +60,7 @@ plat::Label* scienceLabel(plat::Node& parent, WidgetStore& widgets, const std::s
 void scienceIcon(plat::Node& parent, WidgetStore& widgets, const std::string& name,
                  const std::optional<std::string>& file, plat::Vec2 at, float side) {
     if (!file) return;
-    auto icon = plat::Sprite::create(*file);
+    auto icon = plat::Sprite::create(*file, {side, side});
     icon->setName(name);
     const auto size = icon->getContentSize();
     if (size.width > 0 && size.height > 0) icon->setScale(side / std::max(size.width, size.height));
@@ -179,7 +180,7 @@ void ScienceStars::init(bool window) {
     setName("node_stars");
     setContentSize({kWidth, kHeight});
     for (size_t i = 0; i < places_.size(); ++i) {
-        auto star = plat::Sprite::create(kScienceGreyStar);
+        auto star = plat::Sprite::create(kScienceGreyStar, {26, 26});
         star->setName("img_star_" + std::to_string(i + 1));
         const auto size = star->getContentSize();
         if (size.width > 0) star->setScale(26 / std::max(size.width, size.height));
@@ -195,7 +196,7 @@ void ScienceStars::show(int64_t lv) {
         auto* star = static_cast<plat::Sprite*>(places_[i]);
         star->setVisible(shown[i].visible);
         const std::string image = shown[i].image.empty() ? std::string(kScienceGreyStar) : shown[i].image;
-        star->setImage(image);
+        star->setImage(image, {26, 26});
         const auto size = star->getContentSize();
         if (size.width > 0) star->setScale(26 / std::max(size.width, size.height));
         images_[i] = shown[i].visible ? image : "";
@@ -427,7 +428,7 @@ std::string scienceTierName(int64_t type) { return std::to_string(type); }
 // effect line; the level display is handed back.
 ScienceStars* scienceWindowHead(plat::Node& view, WidgetStore& widgets, WindowBase::ViewSize size, int64_t techID) {
     const bool arab = functionCommon::isArabLanguageVersion();
-    const float top = size.height - 40;
+    const float top = size.height - kScienceWindowTop;
     const float textX = arab ? size.width - 160 : 160;
     const plat::Vec2 anchor{arab ? 1.f : 0.f, 0.5f};
     scienceIcon(view, widgets, "img_icon", DescriptionLT::GetIcon(techID), {arab ? size.width - 80 : 80, top - 50},
@@ -463,7 +464,7 @@ void AllianceDonateWindow::build(int64_t techID) {
     auto* view = contentView();
     const auto size = getViewSize();
     const bool arab = functionCommon::isArabLanguageVersion();
-    const float top = size.height - 40;
+    const float top = size.height - kScienceWindowTop;
     stars_ = scienceWindowHead(*view, widgets_, size, techID);
     bar_ = LoadingBarCommon::create("loadingbar_hero_exp.json");
     bar_->setName("bar_exp");
@@ -500,13 +501,13 @@ void AllianceDonateWindow::build(int64_t techID) {
         auto* b = alliancewidgets::button(*view, widgets_, "btn_donate_" + t, "", {x, y - 110});
         b->setButtonSize(170, 70);
         b->onButtonClicked(plat::weakly(this, [type](AllianceDonateWindow& w, ButtonEvent&) { w.btnDonate(type); }));
-        auto icon = plat::Sprite::create("#icon_price.png");
+        // The cost stands on the button: its goods' icon and the amount as
+        // the title.
+        auto icon = plat::Sprite::create("#icon_price.png", {34, 34});
         icon->setName("img_cost_" + t);
-        icon->setScale(0.5f);
-        icon->setPosition(x - 45, y - 110);
+        icon->setPosition(24, b->getContentSize().height / 2);
         widgets_.put("img_cost_" + t, *icon);
-        view->addChild(icon, 4);
-        scienceLabel(*view, widgets_, "lab_cost_" + t, "", 20, {x - 20, y - 110}, {0, 0.5f});
+        b->addChild(icon, 4);
     }
     listening_ += mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceScienceDonateRefresh>(
         plat::weakly(this, [](AllianceDonateWindow& w) { w.refresh(); }));
@@ -549,17 +550,13 @@ void AllianceDonateWindow::setButtons() {
         auto* b = tierButton(tier.type);
         if (!b) continue;
         b->setButtonEnabled(tier.open && !holding());
-        b->setButtonLabelString(tier.open ? "" : "???");
-        auto* icon = widgets_.get("img_cost_" + t);
-        auto* amount = widgets_.get<plat::Label>("lab_cost_" + t);
-        if (icon) {
+        b->setButtonLabelString(tier.open ? functionCommon::plainNumberText(tier.amount) : "???");
+        if (auto* icon = widgets_.get<plat::Sprite>("img_cost_" + t)) {
             const auto file = DescriptionLT::GetIcon(tier.goods);
             icon->setVisible(tier.open && file.has_value());
-            if (file) static_cast<plat::Sprite*>(icon)->setImage(*file);
-        }
-        if (amount) {
-            amount->setVisible(tier.open);
-            amount->setString(functionCommon::plainNumberText(tier.amount));
+            if (file) icon->setImage(*file, {34, 34});
+            const auto size = icon->getContentSize();
+            if (size.width > 0 && size.height > 0) icon->setScale(34 / std::max(size.width, size.height));
         }
     }
 }
@@ -620,7 +617,7 @@ void AllianceActivityWindow::build(int64_t techID, int64_t lv) {
     auto* view = contentView();
     const auto size = getViewSize();
     const bool arab = functionCommon::isArabLanguageVersion();
-    const float top = size.height - 40;
+    const float top = size.height - kScienceWindowTop;
     stars_ = scienceWindowHead(*view, widgets_, size, techID);
     stars_->show(lv_);
     widgets_.require<plat::Label>("lab_level")
@@ -638,7 +635,7 @@ void AllianceActivityWindow::build(int64_t techID, int64_t lv) {
         const std::string t = std::to_string(type);
         const float x = size.width * (static_cast<float>(arab ? 1 - i : i) * 2 + 1) / 4;
         float y = top - 220;
-        scienceLabel(*view, widgets_, "lab_cost_title_" + t, i18nText("hospital_home_lab_cost"), 20, {x, y},
+        scienceLabel(*view, widgets_, "lab_costs_title_" + t, i18nText("hospital_home_lab_cost"), 20, {x, y},
                      {0.5f, 0.5f}, kScienceGold);
         if (buffs)
             for (const auto& [goods, amount] : costs[i].value_or(ltable::AmountMap{})) {

@@ -196,7 +196,7 @@ TEST_F(AllianceScienceScreens, TheDonateWindowShowsTheTopLevelAsMaxAndTheTiersOp
     EXPECT_EQ(w->tierShown(2001).amount, 10000);
     EXPECT_EQ(w->tierShown(2002).goods, objectCateID::GOLD);
     EXPECT_EQ(w->tierShown(2002).amount, 100);
-    EXPECT_EQ(w->widgets().require<plat::Label>("lab_cost_2002").getString(), "100");
+    EXPECT_EQ(w->tierButton(2002)->getButtonLabel()->getString(), "100") << "the cost on the button";
     for (int64_t t : {2000, 2001, 2002}) EXPECT_TRUE(w->tierButton(t)->isButtonEnabled()) << t;
 }
 
@@ -238,6 +238,37 @@ TEST_F(AllianceScienceScreens, AtTheMostCoolDownEveryTierAsksToClearItForItsStar
     ASSERT_TRUE(stepUntil([&] { return !w->holding(); }));
     EXPECT_FALSE(mgr<AllianceExtMgr>().getAllianceDonateIsMaxTime().value_or(false));
     EXPECT_TRUE(w->tierButton(2000)->isButtonEnabled());
+}
+
+TEST_F(AllianceScienceScreens, AnActivationClosesItsWindowAndItsAnswerShutsTheRowsButton) {
+    auto screen = kit.show(AllianceScienceLayer::create());
+    auto* category = screen->categories()[1];
+    category->toggle();
+    AllianceScienceDeteilCell* row = nullptr;
+    for (auto* r : category->rows())
+        if (r->techID() == 59002) row = r;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->activateButton()->isButtonEnabled());
+    auto w = AllianceActivityWindow::create(59002, 1);
+    functionCommon::addWidgetToCurWindow(w, functionCommon::PopupZ::kWindow);
+    EXPECT_EQ(w->widgets().require<plat::Label>("lab_level").getString(), "Lv. 3") << "the list's level wins";
+    EXPECT_EQ(w->widgets().require<plat::Label>("lab_cost_1_358").getString(), "60000");
+    EXPECT_EQ(w->widgets().require<plat::Label>("lab_cost_1_362").getString(), "5000");
+    EXPECT_EQ(w->widgets().require<plat::Label>("lab_cost_2_342").getString(), "500");
+    w->btnActivate(1);
+    EXPECT_TRUE(w->isClosed()) << "closed at once";
+    ASSERT_TRUE(stepUntil([] { return as::technology(59002)->isBuffActive; }));
+    kit.advance(0.1);
+    EXPECT_FALSE(row->activateButton()->isButtonEnabled());
+}
+
+TEST_F(AllianceScienceScreens, ATechnologyWithoutBuffsShowsNoDurationsOrCosts) {
+    auto w = AllianceActivityWindow::create(59000, 6);
+    functionCommon::addWidgetToCurWindow(w, functionCommon::PopupZ::kWindow);
+    EXPECT_EQ(w->widgets().require<UIPushButton>("btn_activate_1").getButtonLabel()->getString(), "");
+    for (const auto& child : w->contentView()->getChildren())
+        EXPECT_NE(child->getName().rfind("lab_cost_", 0), 0u) << child->getName();
+    EXPECT_EQ(w->stars()->images(), (std::array<std::string, 5>{kMoon, kLit, kGrey, kGrey, kGrey}));
 }
 
 }  // namespace
