@@ -505,7 +505,7 @@ void AllianceDonateWindow::build(int64_t techID) {
         // the title.
         auto icon = plat::Sprite::create("#icon_price.png", {34, 34});
         icon->setName("img_cost_" + t);
-        icon->setPosition(24, b->getContentSize().height / 2);
+        icon->setPosition(-60, 0);
         widgets_.put("img_cost_" + t, *icon);
         b->addChild(icon, 4);
     }
