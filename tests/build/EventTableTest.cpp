@@ -72,7 +72,6 @@ const std::vector<Forwarder> kForwarders = {
 // an event, the reason names them.
 const std::vector<Exception> kExceptions = {
     // ---- heard by nothing yet ----
-    {"AllianceExtMgr::AllianceScienceTimeRefresh", Lacks::listener, "no alliance technology buff screen yet"},
     {"ChestsMgr::InterimBoxChestsData", Lacks::listener,
      "the treasure-box screens hear TreasureBoxChestsData, sent just before"},
     {"TaskMgr::LimitChallengeRemoveView", Lacks::listener, "no limit-challenge screen yet"},
