@@ -320,8 +320,8 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
         return out;
     };
     const std::vector<std::string> expected = {
-        "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell",   "ActivityNormalSetCell",
-        "ActivityNormalSetCell", "ActivityNormalSetCell", "ZergInvadeSetCell", "LuckyLotterySetCell",
+        "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell",     "ActivityNormalSetCell",
+        "ActivityNormalSetCell", "ActivityNormalSetCell", "LuckyLotterySetCell", "ZergInvadeSetCell",
         "ActivitySetCell",       "FaceBookSetCell"};
     EXPECT_EQ(names(), expected);
     // The grow-plan row is the secretary guide's target.
@@ -350,7 +350,7 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     ASSERT_EQ(row->getName(), "ActivityNormalSetCell");
     events().RequestAllianceSoloEventRsp({std::vector<ActivityCmd::EventRecord>{}});
     set->rows()[5]->btnToCheck();  // the Legion contest is gone too
-    EXPECT_EQ(set->rows().size(), 8u);
+    EXPECT_EQ(set->rows().size(), 9u);
 }
 
 TEST_F(EventScreensTest, TheTurntableRowsAreListedWhileItHasTimeAndOpenTheTurntable) {
