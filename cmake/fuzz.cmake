@@ -99,6 +99,7 @@ varo_fuzz_target(campaign LIBS app)
 varo_fuzz_target(lottery LIBS app)
 varo_fuzz_target(activity LIBS app)
 varo_fuzz_target(invasion LIBS app)
+varo_fuzz_target(crossserver LIBS app)
 varo_fuzz_target(translation LIBS app)
 varo_fuzz_target(voice LIBS app)
 

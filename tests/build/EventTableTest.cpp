@@ -72,7 +72,6 @@ const std::vector<Forwarder> kForwarders = {
 // an event, the reason names them.
 const std::vector<Exception> kExceptions = {
     // ---- heard by nothing yet ----
-    {"AllianceExtMgr::AllianceScienceTimeRefresh", Lacks::listener, "no alliance technology buff screen yet"},
     {"ChestsMgr::InterimBoxChestsData", Lacks::listener,
      "the treasure-box screens hear TreasureBoxChestsData, sent just before"},
     {"TaskMgr::LimitChallengeRemoveView", Lacks::listener, "no limit-challenge screen yet"},
@@ -91,9 +90,11 @@ const std::vector<Exception> kExceptions = {
     {"WorldMapMgr::ThroneGetinfoSuccess", Lacks::listener, "MapFixture"},
     {"ViewEvents::CustomAvatarSuccess", Lacks::listener, "ProfileScreensTest"},
     {"ViewEvents::TechUnlock", Lacks::listener, "StoreHouseTest"},
+    {"CountryIntrusionMgr::CrossServiceEnd", Lacks::listener, "CrossServerTest; the invasion screen is not built"},
+    {"CountryIntrusionMgr::SwitchOver", Lacks::listener, "CrossServerTest; the invasion screen is not built"},
+    {"CountryIntrusionMgr::ToWorld", Lacks::listener, "CrossServerTest; the invasion screen is not built"},
     // ---- sent only by tests: the screen that sends it is not built ----
     {"ViewEvents::ActivitySetItemRefresh", Lacks::sender, "EventScreensTest"},
-    {"ViewEvents::CrossServiceSuccess", Lacks::sender, "MiniChatViewTest; the server move is not built"},
 };
 
 // ---- reading the source text ----

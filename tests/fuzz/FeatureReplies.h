@@ -14,6 +14,7 @@
 #include "FuzzSupport.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/NewhandActMgr.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/models/activity/TurnTableMgr.h"
@@ -57,6 +58,9 @@ inline const std::vector<Feature>& features() {
          [] { mgr<varo::RouletteMgr>(), mgr<varo::TurnTableMgr>(); }},
         {"activity", {gc::CMD_EVENT_MODULE}, [] { mgr<varo::NewhandActMgr>(); }},
         {"invasion", {gc::CMD_ALLIANCE_MODULE, gc::CMD_ARMY_MODULE}, [] { mgr<varo::ZergInvadeMgr>(); }},
+        {"crossserver",
+         {gc::CMD_CROSS_SERVER_MODULE, gc::CMD_GAME_PLAYER_JOIN_SERVER},
+         [] { mgr<varo::CountryIntrusionMgr>(); }},
     };
     return all;
 }

@@ -90,10 +90,6 @@ struct ChangePersonalChannel {
     int64_t playerID = 0;
     std::string playerName;
 };
-// The player moved to another server.
-struct CrossServiceSuccess {
-    static constexpr std::string_view name = ViewEventEnum::event_cross_service_success;
-};
 // The chat switched its channel (`channel`: Chat's channel number).
 struct ChatChannelChange {
     static constexpr std::string_view name = ViewEventEnum::event_chat_channel_change;

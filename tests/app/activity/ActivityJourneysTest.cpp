@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
+#include "app/activity/ActivityRoads.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/support/MainSceneJourney.h"
 
 namespace {
 
-class ActivityJourneys : public testutil::MainSceneJourney {
+class ActivityJourneys : public testutil::ActivityRoads<testutil::MainSceneJourney> {
 protected:
     void SetUp() override {
         enterMainScene();
@@ -65,28 +66,7 @@ TEST_F(ActivityJourneys, AContestsPointRewardsThenTheTotalRechargesTiers) {
     });
 }
 
-TEST_F(ActivityJourneys, TheGoldMinesPermitRowLeadsToTheTotalRecharge) {
-    // The demo's gold mine (level 2, slot 2006) needs 20 permits for level 3;
-    // the total recharge's tiers give them.
-    walk({
-        {"the gold mine", cityBuilding(2006), "", {}, "", {}, ""},
-        {"the ring's upgrade",
-         ringButton("icon_pop_click_upgrade.png"),
-         "BuildingUpgradeController",
-         {"Gold Mine Permit"},
-         "",
-         {},
-         ""},
-        {"the permit's row",
-         inRowShowing("ResourceCellLayer", "Gold Mine Permit", "btn_getresource"),
-         "RechargeActController",
-         {"Topped up: 300"},
-         "",
-         {},
-         ""},
-        {"back", titleBar("btn_return"), "BuildingUpgradeController", {"Gold Mine Permit"}, "", {}, ""},
-    });
-}
+TEST_F(ActivityJourneys, TheGoldMinesPermitRowLeadsToTheTotalRecharge) { walk(totalRechargeFromTheGoldMinesPermit()); }
 
 TEST_F(ActivityJourneys, TheLimitChallengesPopUpOverTheEventsAndBack) {
     // The demo's challenge runs: its tasks show, one of three done.

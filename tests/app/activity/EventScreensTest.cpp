@@ -10,8 +10,10 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/ActivityMgr.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/views/activity/ActivityDisplay.h"
 #include "app/views/activity/ActivityEventController.h"
@@ -300,6 +302,14 @@ TEST_F(EventScreensTest, TheAllianceScreenAsksTwoRankingsAndBuildsItsRankTabOnce
 
 TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     loadEvents();
+    // The demo's turntable runs a day.
+    mgr<TurnTableMgr>().ReqTurntableList();
+    ASSERT_TRUE(stepUntil([&] { return mgr<TurnTableMgr>().getTableRemainTime() > 0; }));
+    // The announced alliance invasion is in before the screen, so that its
+    // row does not hang on which reply comes first.
+    mgr<ZergInvadeMgr>().RequestZergInvadeData();
+    ASSERT_TRUE(
+        stepUntil([&] { return mgr<ZergInvadeMgr>().getActivityStatus() != WholeDefine::ZergInvadeState::None; }));
     auto set = kit.show(ActivitySetController::create());
     EXPECT_TRUE(set->rows().empty()) << "rows come 0.1 s after the view";
     kit.advance(0.15);
@@ -310,8 +320,9 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
         return out;
     };
     const std::vector<std::string> expected = {
-        "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell", "ActivityNormalSetCell",
-        "ActivityNormalSetCell", "ActivityNormalSetCell", "ActivitySetCell", "FaceBookSetCell"};
+        "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell",     "ActivityNormalSetCell",
+        "ActivityNormalSetCell", "ActivityNormalSetCell", "LuckyLotterySetCell", "ZergInvadeSetCell",
+        "ActivitySetCell",       "FaceBookSetCell"};
     EXPECT_EQ(names(), expected);
     // The grow-plan row is the secretary guide's target.
     const auto* target = mgr<GuideMgr>().guideWidget(WholeDefine::guideID::op_secretary_2_6, 4);
@@ -320,17 +331,17 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     // A late row of a listed class adds nothing; one of a class gone is
     // inserted at its place.
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 8u);
+    EXPECT_EQ(set->rows().size(), 10u);
     set->removeItem(*set->rows()[0]);
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    ASSERT_EQ(set->rows().size(), 8u);
+    ASSERT_EQ(set->rows().size(), 10u);
     EXPECT_EQ(set->rows()[4]->getName(), "GrowUpPlanSetCell");
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 8u);
+    EXPECT_EQ(set->rows().size(), 10u);
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"CountryIntrusionSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 8u) << "the invasion reports no time left";
+    EXPECT_EQ(set->rows().size(), 10u) << "the invasion reports no time left";
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"NoSuchCell", 40});
-    EXPECT_EQ(set->rows().size(), 8u);
+    EXPECT_EQ(set->rows().size(), 10u);
     EXPECT_TRUE(log.contains("no set row of the class \"NoSuchCell\""));
 
     // A row whose event left the manager's lists removes itself on a tap.
@@ -339,7 +350,31 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     ASSERT_EQ(row->getName(), "ActivityNormalSetCell");
     events().RequestAllianceSoloEventRsp({std::vector<ActivityCmd::EventRecord>{}});
     set->rows()[5]->btnToCheck();  // the Legion contest is gone too
-    EXPECT_EQ(set->rows().size(), 7u);
+    EXPECT_EQ(set->rows().size(), 9u);
+}
+
+TEST_F(EventScreensTest, TheTurntableRowsAreListedWhileItHasTimeAndOpenTheTurntable) {
+    loadEvents();
+    mgr<TurnTableMgr>().takeReply(TurnTableMgr::Answer::Data, {{"err", 0}, {"remainingTime", 3}});
+    auto hub = kit.show(ActivityViewController::create());
+    ActivityTypeCell* hubRow = nullptr;
+    for (auto* row : hub->rows())
+        if (row->entry().actType == solo::LuckyLottery) hubRow = row;
+    ASSERT_NE(hubRow, nullptr);
+    auto set = kit.show(ActivitySetController::create());
+    kit.advance(0.15);
+    auto setRow = [&]() -> ActivitySetCell* {
+        for (auto* row : set->rows())
+            if (row->getName() == "LuckyLotterySetCell") return row;
+        return nullptr;
+    };
+    ASSERT_NE(setRow(), nullptr);
+    EXPECT_EQ(dynamic_cast<plat::Label*>(setRow()->getChildByName("lab_title"))->getString(), "Lucky Wheel");
+    navigator().clearSteps();
+    setRow()->btnToCheck();
+    hubRow->onTap();
+    EXPECT_EQ(navigator().steps(), (std::vector<std::string>{"push ActivityCircelRouletteController",
+                                                             "push ActivityCircelRouletteController"}));
 }
 
 TEST_F(EventScreensTest, TheNoticePopUpPagesItsTagsAndItsClock) {

@@ -1,7 +1,7 @@
 // A player's roads to the lottery and back, over loopback to the demo
 // account: from an item's ways to get it to the roulette, a chip spin that
 // lands on the server's cell and its prize window, and back; the goblin
-// shop's hub to the slot machine, whose spin lands on the server's wheel,
+// shop in the city, its hub to the slot machine, whose spin lands on the server's wheel,
 // into its circle roulette, a draw that turns onto the won place while the
 // gains toast keeps quiet, and back twice to the hub.
 #include <gtest/gtest.h>
@@ -28,6 +28,8 @@ namespace {
 namespace gc = varo::globalcmd;
 using testutil::firstOf;
 using testutil::namedIn;
+
+constexpr int64_t kGoblinShopSlot = 2012;  // the demo city's goblin shop
 
 class LotteryJourneys : public testutil::LotteryRoads<testutil::MainSceneJourney> {};
 
@@ -60,8 +62,7 @@ TEST_F(LotteryJourneys, TheGoblinShopLeadsToTheSlotMachineAndItsCircleDrawAndBac
     enterMainScene();
     closeTips();
     ASSERT_TRUE(settleUntil([] { return varo::mgr<varo::RouletteMgr>().isWheelDataBack(); }));
-    // The start-up tip of a discount opens the hub by name, as here.
-    varo::ScreenRegistry::global().open(VARO_SCREEN("GoblinShopController"), plat::Record::object());
+    tapNode(cityBuilding(kGoblinShopSlot)());
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "GoblinShopController"; }));
     tapNode(seen("GoblinShopItem_37778"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "SlotMachineController"; }));

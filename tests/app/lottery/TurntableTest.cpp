@@ -4,7 +4,8 @@
 // result keeps the last one, a refused reply is announced and changes
 // nothing, the refresh countdown asks for the data when it ends, records
 // reversed); the screen's redraw of changed cells only; and the journey:
-// the turntable, ten draws, the result window, the records.
+// the events list's turntable row, ten draws, the result window, the
+// records, and back to the list.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
@@ -22,6 +23,7 @@
 #include "app/views/lottery/CircelRouletteController.h"
 #include "app/views/lottery/LotteryRules.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/ListView.h"
 
 namespace {
 
@@ -73,6 +75,24 @@ TEST(TurntablePlan, StepsPricesTheMarkedPrizeAndTheDoubleLine) {
             EXPECT_EQ(got.count, l.left);
         }
     }
+}
+
+TEST(TurntablePlan, ARecordPageTakesLinesUntilTheyPassTheListsHeight) {
+    const std::vector<float> heights = {40, 40, 40, 40, 40, 40, 40};
+    struct Page {
+        size_t from;
+        float listHeight;
+        size_t end;
+    } pages[] = {
+        {0, 100, 3},  // 40 + 40 + 40 passes 100: the third line is the page's last
+        {0, 80, 3},   // 80 is not more than 80: one line more
+        {3, 100, 6},  // the next page from where the first ended
+        {6, 100, 7},  // the last page holds what is left
+        {7, 100, 7},  // nothing waits
+        {0, 1000, 7},
+    };
+    for (const auto& p : pages)
+        EXPECT_EQ(lottery::recordPageEnd(heights, p.from, p.listHeight), p.end) << p.from << " in " << p.listHeight;
 }
 
 class TurntableScreens : public testutil::ScreenFixture {
@@ -147,6 +167,47 @@ TEST_F(TurntableScreens, ARefreshRedrawsOnlyTheChangedCellsAndARefusedDrawGivesT
     EXPECT_FALSE(varo::CircelRouletteController::isCircleRuning);
 }
 
+TEST_F(TurntableScreens, TheRecordsComeAPageAtATimeAndTheBottomsBounceAddsTheNext) {
+    auto window = kit.show(varo::ActivityCircleRouletteRecord::create());
+    auto rec = [](int64_t id) {
+        return Record{{"playerID", id}, {"drawType", 1}, {"result", Record::array({{{"key", 42004}, {"value", 1}}})}};
+    };
+    // The demo's own two records first, so that its reply comes in before ours.
+    ASSERT_TRUE(stepUntil([&] { return window->lines().size() == 2; }));
+    Record forty = Record::array();
+    for (int64_t i = 1; i <= 40; ++i) forty.push_back(rec(i));
+    turntable().getRecordListRsp({{"err", 0}, {"record", forty}, {"recordAll", Record::array()}});
+    auto* list = dynamic_cast<plat::ui::ListView*>(testutil::namedIn(window.get(), "list_records"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(window->lines().size(), 40u);
+    const size_t firstPage = list->getItems().size();
+    ASSERT_GT(firstPage, 1u);
+    ASSERT_LT(firstPage, 40u) << "the lines wait that the first page does not hold";
+    float filled = 0;
+    for (const auto& item : list->getItems()) filled += item->getContentSize().height;
+    EXPECT_GT(filled, list->getContentSize().height);
+
+    // Pulled up past its bottom end, the list springs back and takes a page more.
+    const plat::Vec2 middle = list->convertToWorldSpace({list->getContentSize().width / 2, 40});
+    auto& d = plat::Director::shared();
+    d.touchBegan(0, middle);
+    plat::Vec2 at = middle;
+    for (int i = 0; i < 40; ++i) {
+        at = at + plat::Vec2{0, 30};
+        d.touchMoved(0, at);
+        kit.stepFrames(1);
+    }
+    d.touchMoved(0, at);
+    d.touchEnded(0, at);
+    kit.advance(1);
+    const size_t secondPage = list->getItems().size();
+    EXPECT_GT(secondPage, firstPage);
+    // The new page's first line stands at the top of the view.
+    auto* first = list->getItems()[firstPage].get();
+    const float top = list->getInnerContainerPosition().y + first->getPositionY() + first->getContentSize().height;
+    EXPECT_NEAR(top, list->getContentSize().height, 1.0) << "the new page brought into view";
+}
+
 class TurntableJourney : public testutil::MainSceneJourney {};
 
 TEST_F(TurntableJourney, TenDrawsTurnToTheFirstPrizeAndShowTheResultThenTheRecords) {
@@ -156,8 +217,24 @@ TEST_F(TurntableJourney, TenDrawsTurnToTheFirstPrizeAndShowTheResultThenTheRecor
     closeTips();
     ASSERT_TRUE(settleUntil([] { return varo::mgr<TurnTableMgr>().getTableRemainTime() > 0; }))
         << "the main scene's first requests bring the turntable";
-    // The event hub's turntable row opens it by name, as here.
-    varo::ScreenRegistry::global().open(VARO_SCREEN("ActivityCircelRouletteController"), plat::Record::object());
+    tapNode(widgetIn("ActivitySetButton", "actionButton")());
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivitySetController"; }));
+    ASSERT_TRUE(settleUntil([&] { return widgetIn("LuckyLotterySetCell", "btn_to")() != nullptr; }))
+        << "the events list's turntable row";
+    // The row lies below the screen's end: the player drags the list up.
+    auto* rows = testutil::namedIn(plat::Director::shared().getRunningScene(), "list_activity_set");
+    ASSERT_NE(rows, nullptr);
+    auto& d = plat::Director::shared();
+    plat::Vec2 at = rows->convertToWorldSpace({rows->getContentSize().width / 2, 100});
+    d.touchBegan(0, at);
+    for (int i = 0; i < 20; ++i) {
+        at = at + plat::Vec2{0, 25};
+        d.touchMoved(0, at);
+        settle(1.0 / 60);
+    }
+    d.touchEnded(0, at);
+    settle(1);
+    tapNode(widgetIn("LuckyLotterySetCell", "btn_to")());
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityCircelRouletteController"; }));
     auto* turntable = top<varo::ActivityCircelRouletteController>();
     EXPECT_EQ(turntable->widgets().get<plat::Label>("lab_double_reward_info")->getString(),
@@ -185,6 +262,8 @@ TEST_F(TurntableJourney, TenDrawsTurnToTheFirstPrizeAndShowTheResultThenTheRecor
     EXPECT_NE(records->lines().front().find("\u30101\u3011"), std::string::npos);
     records->closeWindow();
     settle(0.3);
+    back();
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivitySetController"; }));
     back();
     EXPECT_EQ(topScreen(), "");
     varo::Feedback::setHost(nullptr);

@@ -459,14 +459,19 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
                 auto placeOf = [](const plat::Node& node) {
                     return std::pair{node.convertToWorldSpace({0, 0}), plat::testkit::ScreenKit::centreOf(node)};
                 };
-                for (double t = 0; target && t < kStepWait; t += kJourneyStep) {
-                    const auto was = placeOf(*target);
+                // Something passing over it (a tip shown for a moment) hides
+                // it for a while: the player waits until it is back.
+                bool still = false;
+                for (double t = 0; !still && t < kStepWait; t += kJourneyStep) {
+                    const bool seenBefore = target != nullptr;
+                    const auto was = seenBefore ? placeOf(*target) : decltype(placeOf(*target)){};
                     settle(kJourneyStep);
                     if (::testing::Test::HasFatalFailure()) return;
                     target = step.tap();
-                    if (target && placeOf(*target) == was) break;
+                    still = seenBefore && target && placeOf(*target) == was;
                 }
-                ASSERT_NE(target, nullptr) << "\"" << step.what << "\" went from the screen before it was tapped";
+                ASSERT_NE(target, nullptr) << "\"" << step.what << "\" went from the screen before it was tapped, on "
+                                           << joined(screens()) << " under " << joined(windows());
                 tapNode(target);
                 if (::testing::Test::HasFatalFailure()) return;
             }

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "app/Mgr.h"
+#include "app/activity/ActivityRoads.h"
 #include "app/alliance/screens/AllianceHubJourney.h"
 #include "app/command/Svrconn.h"
 #include "app/config/ltable/ItemLibClassify.h"
@@ -30,6 +31,7 @@
 #include "app/lottery/LotteryRoads.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/general/ItemMgr.h"
 #include "app/models/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -67,8 +69,8 @@ double envNumber(const char* name, double fallback) {
 }
 
 // The roads the features' journeys walk too.
-using SessionRoads = testutil::ThroneRoads<
-    testutil::AllianceRoads<testutil::LotteryRoads<testutil::PurchaseRoads<unattended::UnattendedPlay>>>>;
+using SessionRoads = testutil::ThroneRoads<testutil::AllianceRoads<
+    testutil::LotteryRoads<testutil::PurchaseRoads<testutil::ActivityRoads<unattended::UnattendedPlay>>>>>;
 
 class ScriptedSession : public SessionRoads {
 protected:
@@ -146,6 +148,19 @@ protected:
              ""},
             {"back", titleBar("btn_return"), "", {}, "", {}, ""},
         };
+    }
+    // The newcomer login ladder's open day claimed, and home.
+    std::vector<Step> claimAnEventTier() {
+        auto steps = newcomerDayClaimed(mgr<varo::ItemMgr>().GetItemCount(kNewcomerDayItem, 0));
+        const auto home = newcomerBackHome();
+        steps.insert(steps.end(), home.begin(), home.end());
+        return steps;
+    }
+    // The total recharge's tiers from the gold mine's permit row, and home.
+    std::vector<Step> lookAtTheTotalRecharge() {
+        auto steps = totalRechargeFromTheGoldMinesPermit();
+        steps.push_back({"back", titleBar("btn_return"), "", {}, "", {}, ""});
+        return steps;
     }
     std::vector<Step> visitTheAlliance() {
         return {
@@ -384,6 +399,8 @@ protected:
         {"heal the wounded", &ScriptedSession::healTheWounded, true},
         {"claim a quest", &ScriptedSession::claimAQuest, true},
         {"look at the events", &ScriptedSession::lookAtTheEvents},
+        {"claim an event tier", &ScriptedSession::claimAnEventTier, true},
+        {"look at the total recharge", &ScriptedSession::lookAtTheTotalRecharge},
         {"visit the alliance", &ScriptedSession::visitTheAlliance},
         {"chat", &ScriptedSession::chat},
         {"send a red pack", &ScriptedSession::sendARedPack, true},

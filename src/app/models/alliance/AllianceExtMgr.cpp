@@ -176,8 +176,11 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
                  }),
         replyRow(AllianceLogicCmd::DonateCoolTimeBack,
                  [this](const AllianceLogicCmd::TechnologyList& r) {
-                     if (!good(r.err)) return extErrorTip(r.err);
-                     setDonateTime(r.timeInfo);
+                     if (good(r.err))
+                         setDonateTime(r.timeInfo);
+                     else
+                         extErrorTip(r.err);
+                     dispatchEvent(DonateCoolTimeAnswered{r.err});
                  }),
         replyRow(AllianceLogicCmd::ActiveTechnologyBack,
                  [this](const Technology& r) {

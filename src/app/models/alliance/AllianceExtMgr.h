@@ -147,6 +147,12 @@ public:
         int64_t point = 0;
         std::vector<WelfareReward> reward;
     };
+    // The server answered the clearing of the donation cool-down (`err`, 0
+    // when cleared).
+    struct DonateCoolTimeAnswered {
+        static constexpr std::string_view name = "ALLIANCE_DONATE_COOL_TIME_ANSWERED_EVENT";
+        int64_t err = 0;
+    };
     struct AllianceScienceDonateRefresh {
         static constexpr std::string_view name = ViewEventEnum::event_alliance_science_donate_refresh;
     };

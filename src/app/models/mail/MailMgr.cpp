@@ -27,7 +27,7 @@ namespace {
 
 namespace MT = WholeDefine::MessageType;
 namespace MType = WholeDefine::MailType;
-namespace Status = WholeDefine::MailStatus;
+namespace MailSt = WholeDefine::MailStatus;
 namespace Attach = WholeDefine::AttachmentStatus;
 namespace OpT = WholeDefine::OperateType;
 
@@ -80,7 +80,7 @@ MailMgr::MailMgr(const plat::Record& properties) : Manager(properties), WithModu
                              plat::logInfof("MailMgr: mail {} marked read is not held", m.mailID);
                              continue;
                          }
-                         setStatus(*mail, Status::READ_MAIL, std::nullopt);
+                         setStatus(*mail, MailSt::READ_MAIL, std::nullopt);
                          dispatchModuleEvent(MailChanged{OpT::CHANGE, mail->mailType_, {mail->mailID_}, std::nullopt});
                      }
                  }),
@@ -107,7 +107,7 @@ MailMgr::MailMgr(const plat::Record& properties) : Manager(properties), WithModu
                  [this](const MailList& r) {
                      if (r.err != 0) return;
                      for (const auto& m : r.mail)
-                         if (auto mail = storedMail(m.mailID)) setStatus(*mail, Status::READ_MAIL, Attach::PROCESSOR);
+                         if (auto mail = storedMail(m.mailID)) setStatus(*mail, MailSt::READ_MAIL, Attach::PROCESSOR);
                      dispatchModuleEvent(MailChanged{OpT::CHANGE, std::nullopt, {}, std::nullopt});
                      dispatchEvent(RefreshMailGift{r.type});
                  }),
@@ -150,7 +150,7 @@ int64_t MailMgr::ownID() const { return mgr<PlayerMgr>().GetPlayerid(); }
 
 void MailMgr::count(const MailItem& m, int64_t sign) {
     Counts& c = counts_[m.mailType_];
-    if (m.mailStatus_ == Status::UNREAD_MAIL) c.unread += sign;
+    if (m.mailStatus_ == MailSt::UNREAD_MAIL) c.unread += sign;
     if (m.attachmentStatus_ == Attach::UNPROCESSOR) c.uncollected += sign;
 }
 

@@ -215,6 +215,7 @@ void ResearchInstituteMgr::ResearchTechnologyRsp(const ResearchInstituteCmd::Res
 
 void ResearchInstituteMgr::RequestAllianceDonateRsp(const ResearchInstituteCmd::DonateReply& reply) {
     if (reply.err != ErrDefine::Err_None) ErrHandle::Handle(static_cast<int>(reply.err));
+    dispatchEvent(AllianceDonateAnswer{reply.err});
 }
 
 namespace {

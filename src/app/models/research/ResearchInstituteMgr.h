@@ -39,6 +39,12 @@ public:
         static constexpr std::string_view name = "RESEARCHINSTITUTEMGR_RESEARCH_ANSWER_EVENT";
         int64_t err = 0;
     };
+    // The server answered an alliance donation (`err`, 0 when taken); the
+    // donation's effect follows as the alliance's donation push.
+    struct AllianceDonateAnswer {
+        static constexpr std::string_view name = "RESEARCHINSTITUTEMGR_ALLIANCE_DONATE_ANSWER_EVENT";
+        int64_t err = 0;
+    };
 
     using TechnologyList = std::map<int64_t, std::unique_ptr<TechnologyItem>>;
 

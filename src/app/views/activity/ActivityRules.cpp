@@ -8,10 +8,12 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/MainSceneRequests.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/core/Log.h"
 
@@ -35,8 +37,8 @@ Conditions currentConditions() {
     c.growPlan = mgr<ShopMgr>().isGrowUpDataActive();
     c.mvip = mgr<ChestsMgr>().isMvipOpen();
     c.zergInvade = mgr<ZergInvadeMgr>().getActivityStatus() != WholeDefine::ZergInvadeState::None;
-    // The cross-server invasion and the turntable report no state yet: their
-    // entries are not listed.
+    c.luckyLottery = mgr<TurnTableMgr>().getTableRemainTime() > 0;
+    // The cross-server invasion reports no state yet: its entry is not listed.
     c.commentStar = mgr<ActivityMgr>().GetCommentStarStatus();
     c.russian = functionCommon::isRussiaLanguageVersion();
     c.korean = functionCommon::isKoreanLanguageVersion();
@@ -44,6 +46,11 @@ Conditions currentConditions() {
 }
 
 std::string titleName(int64_t titleID) { return knownTitle(titleID) ? DescriptionLT::GetName(titleID) : ""; }
+
+std::string luckyLotteryName() {
+    const std::string name = titleName(WholeDefine::activityTitleID::luckyLottery);
+    return name.empty() ? i18nText("lucky_circle_roulette") : name;
+}
 
 bool knownTitle(int64_t titleID) { return DescriptionLT::GetIcon(titleID).has_value(); }
 
@@ -65,7 +72,7 @@ std::vector<Entry> hubBannerEntries(const std::vector<ActivityMgr::EventPtr>& ev
 
 std::vector<Entry> hubRows(const std::vector<Entry>& bannerEntries, const Conditions& c) {
     std::vector<Entry> out = bannerEntries;
-    if (c.luckyLottery) out.push_back({solo::LuckyLottery});
+    if (c.luckyLottery) out.push_back({solo::LuckyLottery, WholeDefine::activityTitleID::luckyLottery});
     if (c.commentStar) out.push_back({solo::Comment_Star});
     out.push_back({solo::Game_Notice});
     if (c.russian) out.push_back({solo::VKontakte});

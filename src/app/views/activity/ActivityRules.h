@@ -79,6 +79,10 @@ Entry entryOfArgs(const plat::Record& args);
 // are asked by name).
 void requestHubData();
 
+// The turntable's name in the event lists: its title object's name, or the
+// turntable's own title while the object texts have none.
+std::string luckyLotteryName();
+
 // The name of an event's title object; "" for none.
 std::string titleName(int64_t titleID);
 // The title object has a row in the object texts.

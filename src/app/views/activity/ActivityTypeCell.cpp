@@ -6,6 +6,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
@@ -63,8 +64,7 @@ std::string titleOf(const activity::Entry& e) {
         case solo::Intrusion:
             return i18nText("activity_title_personal", {{"activityName", i18nText("lab_countruintrysion")}});
         case solo::LuckyLottery:
-            return i18nText("activity_title_personal",
-                            {{"activityName", activity::titleName(WholeDefine::activityTitleID::luckyLottery)}});
+            return i18nText("activity_title_personal", {{"activityName", activity::luckyLotteryName()}});
         case solo::Comment_Star:
             return i18nText("activity_comment_star_title");
         case solo::Game_Notice:
@@ -142,9 +142,10 @@ std::optional<int64_t> ActivityTypeCell::secondsLeft() const {
             return std::nullopt;
         case solo::Mvip:
             return mgr<ChestsMgr>().getMVipRefreshTime();
+        case solo::LuckyLottery:
+            return mgr<TurnTableMgr>().getTableRemainTime();
         case solo::ZergInvade:
         case solo::Intrusion:
-        case solo::LuckyLottery:
             return 0;  // their features report no countdown yet
         default:
             return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/views/lottery/ActivityCircelRouletteController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Mgr.h"
@@ -319,6 +320,11 @@ std::shared_ptr<ActivityCircleRouletteRecord> ActivityCircleRouletteRecord::crea
         plat::weakly(window.get(), [](ActivityCircleRouletteRecord& self, ButtonEvent&) { self.tapSwitch(); }));
     panel.addChild(button, 3);
     window->widgets_.put("btn_switch", *button);
+    list->setBounceEnabled(true);
+    list->setEventListener(plat::weakly(window.get(), [](ActivityCircleRouletteRecord& self, plat::ui::ScrollView&,
+                                                         const plat::ui::ScrollView::Event& e) {
+        if (e.type == plat::ui::ScrollView::EventType::BouncedBottom) self.appendPage();
+    }));
     // The window holds the listening: it goes with it.
     auto* raw = window.get();
     window->records_ = mgr<TurnTableMgr>().addEventListener([raw](const TurnTableMgr::RecordsBack&) {
@@ -340,6 +346,9 @@ void ActivityCircleRouletteRecord::showList(bool all) {
         for (size_t i = 0; i < records->size(); ++i) lines_.push_back(lineOf(i + 1, (*records)[i]));
     auto& list = widgets_.require<plat::ui::ListView>("list_records");
     list.removeAllItems();
+    list.jumpToTop();
+    rows_.clear();
+    added_ = 0;
     const float width = list.getContentSize().width;
     const std::vector<std::string> shown =
         lines_.empty() ? std::vector<std::string>{i18nText("lucky_lottery_no_record")} : lines_;
@@ -355,11 +364,29 @@ void ActivityCircleRouletteRecord::showList(bool all) {
         div->setContentSize({width - 40, 4});
         div->setPosition(width / 2, 2);
         row->addChild(div);
-        list.pushBackCustomItem(row);
+        rows_.push_back(row);
     }
-    list.doLayout();
+    appendPage();
     widgets_.require<UIPushButton>("btn_switch")
         .setButtonLabelString(i18nText(all ? "personal_lottery_record" : "world_lottery_record"));
+}
+
+void ActivityCircleRouletteRecord::appendPage() {
+    if (added_ >= rows_.size()) return;
+    auto& list = widgets_.require<plat::ui::ListView>("list_records");
+    std::vector<float> heights;
+    heights.reserve(rows_.size());
+    for (const auto& row : rows_) heights.push_back(row->getContentSize().height);
+    const size_t first = added_;
+    const size_t end = lottery::recordPageEnd(heights, first, list.getContentSize().height);
+    float above = 0;  // the height of the lines already there
+    for (size_t i = 0; i < first; ++i) above += heights[i];
+    for (; added_ < end; ++added_) list.pushBackCustomItem(rows_[added_]);
+    list.doLayout();
+    if (first == 0) return;
+    // The new page's first line at the top of the view, as far as the content reaches.
+    const float y = list.getContentSize().height - list.getInnerContainerSize().height + above;
+    list.setInnerContainerPosition({0, std::min(0.f, std::max(list.minContainerOffset().y, y))});
 }
 
 void ActivityCircleRouletteRecord::tapSwitch() { showList(!all_); }

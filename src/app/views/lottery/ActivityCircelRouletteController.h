@@ -84,8 +84,12 @@ public:
 private:
     ActivityCircleRouletteRecord() = default;
     void showList(bool all);
+    // Appends the next page of the waiting lines and brings it into view.
+    void appendPage();
     bool all_ = false;
     std::vector<std::string> lines_;
+    std::vector<plat::Node::Ptr> rows_;  // one per line, built at once; added a page at a time
+    size_t added_ = 0;
     plat::Subscription records_;
 };
 

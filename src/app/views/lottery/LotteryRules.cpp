@@ -99,4 +99,11 @@ DoubleLine turntableDoubleLine(int64_t count) {
     return {"times_of_double_rewards", left - 1};
 }
 
+size_t recordPageEnd(const std::vector<float>& heights, size_t from, float listHeight) {
+    float total = 0;
+    size_t end = from;
+    while (end < heights.size() && total <= listHeight) total += heights[end++];
+    return end;
+}
+
 }  // namespace varo::lottery

@@ -3,6 +3,7 @@
 // turns toward the server's result, and these say how many steps of what
 // length bring the highlight or the reel there.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -86,5 +87,9 @@ struct DoubleLine {
     int64_t count;
 };
 DoubleLine turntableDoubleLine(int64_t count);
+// The end (one past the last) of the page of record lines that starts at
+// `from`: lines are taken until their heights add up to more than the
+// list's height, the line that passes it the page's last.
+size_t recordPageEnd(const std::vector<float>& heights, size_t from, float listHeight);
 
 }  // namespace varo::lottery

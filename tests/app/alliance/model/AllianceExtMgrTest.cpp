@@ -223,7 +223,7 @@ TEST_F(AllianceExtMgrTest, DonationsReplayOntoTheScienceListAndTheCoolDownRuns) 
     play();
     joinDemoAlliance();
     ext().getAllianceScienceList();
-    ASSERT_TRUE(stepUntil([&] { return ext().getAllianceTechList().size() == 3; }));
+    ASSERT_TRUE(stepUntil([&] { return ext().getAllianceTechList().size() == 12; }));
     EXPECT_EQ(ext().getAllianceTechTimer(), 600);
     EXPECT_EQ(ext().getTurretMaxLv(), 1);
     EXPECT_EQ(ext().getChamberMaxLv(), 2);

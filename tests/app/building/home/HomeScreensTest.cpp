@@ -534,7 +534,7 @@ TEST_F(HomeScreensTest, TheOverviewListsTheOuterThenTheInnerBuildingsUnderTheirT
     auto* overview = dynamic_cast<varo::MainOverviewLayer*>(castle->content());
     ASSERT_NE(overview, nullptr);
     const float I = float(overview->inner().size()), O = float(overview->outer().size());
-    EXPECT_EQ(overview->outer().size(), 7u) << "farms, wood, quarry, gold mine, bunker";
+    EXPECT_EQ(overview->outer().size(), 8u) << "farms, wood, quarry, gold mine, bunker, goblin shop";
     EXPECT_EQ(overview->inner().size(), 17u)
         << "both altars, the titan building, the watchtower, the War Halls, the Market and the embassy among them";
     // The content is as high as the rows need, and at least the view.
@@ -544,12 +544,12 @@ TEST_F(HomeScreensTest, TheOverviewListsTheOuterThenTheInnerBuildingsUnderTheirT
     EXPECT_FLOAT_EQ(overview->innerTitle()->getPositionY(), I * 30);
     ASSERT_TRUE(stepUntil([&] { return !overview->filling(); }));
     const auto& rows = overview->rows();
-    ASSERT_EQ(rows.size(), 24u);
+    ASSERT_EQ(rows.size(), 25u);
     EXPECT_FLOAT_EQ(rows[0]->getPositionY(), overview->outerTitle()->getPositionY() - 30);
     EXPECT_FALSE(rows[0]->isLight());
     EXPECT_TRUE(rows[1]->isLight());
-    EXPECT_FLOAT_EQ(rows[7]->getPositionY(), overview->innerTitle()->getPositionY() - 30);
-    EXPECT_FALSE(rows[7]->isLight()) << "each group starts unlit";
+    EXPECT_FLOAT_EQ(rows[8]->getPositionY(), overview->innerTitle()->getPositionY() - 30);
+    EXPECT_FALSE(rows[8]->isLight()) << "each group starts unlit";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/constant/WholeDefine.h"
 #include "app/kit/buttons/BadgeLayer.h"
+#include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/support/WithdrawnScreen.h"
@@ -143,7 +144,7 @@ TEST_F(MiniChatViewTest, AChannelChangeResetsAtOnceAndAServerMoveEmptiesTheRows)
     kit.advance(2);
     EXPECT_EQ(view().latestText(), "Dee:rally");
 
-    gViewEvent().dispatchEvent(ViewEvents::CrossServiceSuccess{});
+    mgr<CountryIntrusionMgr>().dispatchEvent(CountryIntrusionMgr::CrossServiceSuccess{});
     EXPECT_EQ(view().latestText(), "");
     EXPECT_EQ(view().previousText(), "");
     push(said(4, "Fay", "back"), std::nullopt, Chat::UNION_CHAT);

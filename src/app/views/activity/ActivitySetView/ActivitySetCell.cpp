@@ -8,6 +8,7 @@
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/NewhandActMgr.h"
+#include "app/models/activity/TurnTableMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -194,6 +195,42 @@ void GrowUpPlanSetCell::initData() {
 
 void GrowUpPlanSetCell::btnToCheck() { activity::openEntry({solo::GrowPlan, 159}); }
 
+// ---- the lucky turntable ----
+
+ActivitySetCell::Ptr LuckyLotterySetCell::checkState() {
+    if (mgr<TurnTableMgr>().getTableRemainTime() <= 0) return nullptr;
+    std::shared_ptr<LuckyLotterySetCell> cell(new LuckyLotterySetCell());
+    const int64_t title = WholeDefine::activityTitleID::luckyLottery;
+    cell->construct({activity::luckyLotteryName(),
+                     DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"),
+                     std::nullopt,
+                     {}});
+    return cell;
+}
+
+void LuckyLotterySetCell::initData() {
+    ActivitySetCell::initData();
+    setName("LuckyLotterySetCell");
+    setTimeInfoVisible(true);
+    setActivityActive(true);
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(mgr<TurnTableMgr>().getTableRemainTime())));
+    startTimer();
+}
+
+void LuckyLotterySetCell::updateTimeView() {
+    const int64_t left = mgr<TurnTableMgr>().getTableRemainTime();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    if (left > 0) return;
+    stopTimer();
+    if (removeItem) removeItem(*this);
+}
+
+void LuckyLotterySetCell::btnToCheck() {
+    // The screen shows the event's data, which exists only while it runs.
+    if (mgr<TurnTableMgr>().getTableRemainTime() <= 0) return;
+    activity::openEntry({solo::LuckyLottery, WholeDefine::activityTitleID::luckyLottery});
+}
+
 // ---- Facebook ----
 
 ActivitySetCell::Ptr FaceBookSetCell::checkState() {
@@ -358,7 +395,7 @@ std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std
     if (className == "FaceBookSetCell") return &FaceBookSetCell::checkState;
     if (className == "NewhandSetCell") return &NewhandSetCell::checkState;
     if (className == "LimitChallengeSetCell") return &LimitChallengeSetCell::checkState;
-    if (className == "LuckyLotterySetCell") return &LateSetCells::luckyLottery;
+    if (className == "LuckyLotterySetCell") return &LuckyLotterySetCell::checkState;
     if (className == "CountryIntrusionSetCell") return &LateSetCells::countryIntrusion;
     if (className == "ZergInvadeSetCell") return &ZergInvadeSetCell::checkState;
     return std::nullopt;

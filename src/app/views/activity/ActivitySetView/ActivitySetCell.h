@@ -3,8 +3,8 @@
 // icon, state badge, caption with countdown and a go button, built in code
 // with the widget names of the hub's row; each subclass decides when its row
 // exists (checkState), what it shows and keeps up to date, and where a tap
-// leads. The subclasses whose features report no state yet (turntable,
-// cross-server invasion) list no row.
+// leads. The subclass whose feature reports no state yet (the cross-server
+// invasion) lists no row.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -150,10 +150,21 @@ private:
     plat::Subscription refresh_;
 };
 
+// The lucky turntable while it has time left; at 0 the row takes itself out.
+class LuckyLotterySetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "LuckyLotterySetCell"; }
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
+};
+
 // The rows whose features report no state yet: checkState lists nothing.
 struct LateSetCells {
     using Ptr = ActivitySetCell::Ptr;
-    static Ptr luckyLottery() { return nullptr; }
     static Ptr countryIntrusion() { return nullptr; }
 };
 

@@ -6,6 +6,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
@@ -62,7 +63,7 @@ void ActivitySetController::buildRows() {
         pushItem(ActivityNormalSetCell::create({solo::Mvip, kSetMvipTitle, mvip.getMvipActID()}));
     pushItem(LimitChallengeSetCell::checkState());
     addOtherActivity();
-    pushItem(LateSetCells::luckyLottery());
+    pushItem(LuckyLotterySetCell::checkState());
     pushItem(LateSetCells::countryIntrusion());
     pushItem(ZergInvadeSetCell::checkState());
     pushItem(ActivitySetCell::create({i18nText("game_notice_str"), "icon_activity_alliance.png", std::nullopt,
@@ -73,6 +74,8 @@ void ActivitySetController::buildRows() {
     // The handle is the screen's own: it ends with the screen.
     refreshHandle_ = gViewEvent().addEventListener(
         [this](const ViewEvents::ActivitySetItemRefresh& e) { refreshViewItem(e.className, e.sortIndex); });
+    intrusionHandle_ = mgr<CountryIntrusionMgr>().addEventListener<CountryIntrusionMgr::ListRefreshed>(
+        [this] { refreshViewItem("CountryIntrusionSetCell", 4); });
 }
 
 void ActivitySetController::addOtherActivity() {

@@ -52,7 +52,7 @@ private:
     plat::ui::ListView* list_ = nullptr;
     std::vector<ActivitySetCell*> rows_;
     bool built_ = false;
-    plat::Subscription buildTimer_, refreshHandle_;
+    plat::Subscription buildTimer_, refreshHandle_, intrusionHandle_;
 };
 
 }  // namespace varo

@@ -5,6 +5,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/buttons/BadgeLayer.h"
+#include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/chat/ChatContent.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/gViewEvent.h"
@@ -122,7 +123,7 @@ void MiniChatView::build() {
 
 void MiniChatView::listen() {
     subs_ += mgr<ChatMgr>().addEventListener<ChatMgr::PersonalCountRecord>([this] { showUnread(); });
-    subs_ += gViewEvent().addEventListener<ViewEvents::CrossServiceSuccess>([this] {
+    subs_ += mgr<CountryIntrusionMgr>().addEventListener<CountryIntrusionMgr::CrossServiceSuccess>([this] {
         for (Row& row : rows_) fill(row, std::nullopt);
     });
 }
