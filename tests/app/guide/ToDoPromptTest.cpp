@@ -38,7 +38,10 @@ TEST_F(ToDoPrompt, ItShowsOnceAtATimeNeverDuringAGuideAndOnlyWithAChoiceOrAText)
     const Case cases[] = {
         {"no alliance, a draw above 5", 6, {}, todoPromptCate::joinAlliance},
         {"no alliance, a draw of 5, nothing doable", 5, {}, std::nullopt},
-        {"no alliance, a draw of 5, two doable", 2, {todoPromptCate::tech, todoPromptCate::march}, todoPromptCate::march},
+        {"no alliance, a draw of 5, two doable",
+         2,
+         {todoPromptCate::tech, todoPromptCate::march},
+         todoPromptCate::march},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
