@@ -133,10 +133,18 @@ TEST_F(TurntableScreens, TheManagerKeepsWhatARepliesLacksAndAnnouncesARefusal) {
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(turntable().getTurnTableData().count, 12);
 
-    // A refresh countdown of 30 s asks for the data once when it ends.
+    // A refresh countdown of 30 s asks for the data once when it ends; an
+    // answer that restarts it asks for nothing (the records' request behind
+    // them is the marker: the server reads the requests in order).
+    const size_t before = dataAsked();
+    turntable().takeReply(TurnTableMgr::Answer::Data, {{"err", 0}, {"refreshTime", 30}});
     turntable().takeReply(TurnTableMgr::Answer::Data, {{"err", 0}, {"refreshTime", 30}});
     turntable().takeReply(TurnTableMgr::Answer::Data, {{"err", 0}, {"refreshTime", 0}});
     EXPECT_EQ(turntable().getRefreshTime(), 30) << "0 leaves the countdown running";
+    const size_t records = receivedFor(gc::CMD_ROULETTE_MODULE, gc::CTS_GET_LUCKY_DRAW_RECORD).size();
+    turntable().ReqGetRecordList();
+    ASSERT_TRUE(waitForRequests(gc::CMD_ROULETTE_MODULE, gc::CTS_GET_LUCKY_DRAW_RECORD, records + 1));
+    EXPECT_EQ(dataAsked(), before) << "a restarted countdown asks nothing";
     const size_t asked = dataAsked();
     kit.advance(31);
     EXPECT_TRUE(waitForRequests(gc::CMD_ROULETTE_MODULE, gc::CTS_REQUEST_LUCKY_DRAW, asked + 1));

@@ -90,7 +90,9 @@ void TurnTableMgr::takeReply(Answer answer, const plat::Record& reply) {
         }
     }
     if (const int64_t refresh = turntableWhole(reply, "refreshTime"); refresh > 0) {
-        refreshTimer_.stop();
+        // Not stop(): it would call the running countdown's callback, which
+        // asks for the data, whose answer would restart it and ask again.
+        refreshTimer_.removeTime();
         refresh_ = std::make_shared<TimeInfo>();
         refresh_->remaining = refresh;
         refreshTimer_.addStopEventListener([this] { ReqTurntableList(); });
@@ -117,8 +119,8 @@ void TurnTableMgr::getRecordListRsp(const plat::Record& reply) {
 }
 
 void TurnTableMgr::Refresh() {
-    endTimer_.stop();
-    refreshTimer_.stop();
+    endTimer_.removeTime();
+    refreshTimer_.removeTime();
     data_ = {};
     end_.reset();
     refresh_.reset();
