@@ -81,6 +81,9 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return stored; }));
     }
     void holdLoyalty(int64_t points) {
+        // The start of play's answers first: a late one carrying the
+        // alliance's loyalty would overwrite the pushed points.
+        ASSERT_TRUE(handleRepliesSoFar());
         push(
             Record{{"cmd", "CMD_ALLIANCE_MEMBER_MODULE"},
                    {"action", "STC_ADD_ALLIANCE_LOYALTY_BACK"},
