@@ -19,6 +19,7 @@
 #include "app/kit/platform/sdkmodule.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/login/model/LoginTestSupport.h"
+#include "app/models/DataLoadMgr.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -323,10 +324,19 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
     ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::NOTICE_MAIL).empty(); }));
 
     // The connection drops; the client comes back by itself and plays again.
+    // The push waits for the new start of play and its whole mail list: a
+    // list still coming would be the server's, which has no such mail.
+    int readies = 0;
+    bool listed = false;
+    plat::Subscription ready = mgr<DataLoadMgr>().addEventListener<DataLoadMgr::GameDataReady>([&] { ++readies; });
+    plat::Subscription list = mgr<MailMgr>().addModuleEventListener([&](const MailMgr::MailChanged& e) {
+        if (e.op == WholeDefine::OperateType::REFRESHLIST) listed = true;
+    });
     const size_t accepted = server->acceptedConnections();
     server->dropConnections();
     ASSERT_TRUE(stepUntil([&] { return server->acceptedConnections() > accepted; }));
-    ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 46; }));
+    ASSERT_TRUE(stepUntil([&] { return readies > 0 && listed; }));
+    EXPECT_EQ(mgr<MailMgr>().storedMails(), 46u);
     server->pushToAll({{"cmd", "CMD_GAME_MAIL"},
                        {"action", "STC_NOTICE_NEW_MAIL"},
                        {"pbtype", "tutorial.MailList"},

@@ -516,7 +516,10 @@ protected:
         // VIP 5, which a red pack asks for.
         holdsInTheStoreHouse(scenario, varo::objectCateID::VIP_LV, 5);
         purchaseSide = std::make_unique<testutil::PurchaseSide>();
-        playFromTheMainScene(varo::LanguageType::ENGLISH, scenario, true);
+        // Without the server's pushes of real time: one written into a
+        // connection as the schedule drops it is lost in flight, which the
+        // books would count against the client, and a seeded run repeats.
+        playFromTheMainScene(varo::LanguageType::ENGLISH, scenario, false);
         purchaseSide->open(scenario, *server);
         if (HasFatalFailure()) return;
         closeTips();
