@@ -236,6 +236,9 @@ void AllianceScienceDeteilCell::init(int64_t techID) {
     auto* activate = alliancewidgets::button(*this, widgets_, "btn_activate", i18nText("appearance_btn_activation"),
                                              {arab ? 80.f : kWidth - 80, kHeight / 2});
     activate->setButtonSize(130, 50);
+    // It lies over the row's own tap (the donate window): its tap is its own
+    // alone. The list still takes a drag begun on it.
+    activate->setSwallowTouches(true);
     functionCommon::bindButton(activate, this, &AllianceScienceDeteilCell::openActivate);
     activate_ = activate;
     donateListener_ = mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceScienceDonateRefresh>(
@@ -299,6 +302,8 @@ void AllianceScienceCell::init(int64_t type, const std::vector<int64_t>& science
     arrow->setName("btn_arrow");
     arrow->setSwallowTouches(false);
     arrow->setButtonSize(40, 40);
+    // It lies over the row, which toggles too: one tap, one toggle.
+    arrow->setSwallowTouches(true);
     arrow->setPosition(arab ? 40 : kWidth - 40, kHeadHeight / 2);
     functionCommon::bindButton(arrow.get(), this, &AllianceScienceCell::toggle);
     arrow_ = arrow.get();

@@ -37,6 +37,8 @@ namespace varo {
 namespace {
 constexpr float kEmbassyBannerMin = 70;
 constexpr float kEmbassyButtonWidth = 140;
+// From the line's start to the look button, less a gap.
+constexpr float kEmbassyTroopLineWidth = 390 - kEmbassyButtonWidth / 2 - 60 - 10;
 
 plat::Label* embassyLabel(plat::Node& parent, WidgetStore& widgets, const char* name, float size, plat::Color color,
                           plat::Vec2 at, float anchorX) {
@@ -108,8 +110,11 @@ void EmbassyCellLayer::initData() {
     widgets_.require("btn_look").setVisible(data_.isArrived);
     widgets_.require("btn_dismiss").setVisible(data_.isArrived);
     widgets_.require("lab_not_arrived").setVisible(!data_.isArrived);
-    widgets_.require<plat::Label>("lab_armyCount")
-        .setString(i18nText("embassy_armycount", {{"count", std::to_string(embassyPopulation(data_))}}));
+    auto& troops = widgets_.require<plat::Label>("lab_armyCount");
+    troops.setString(i18nText("embassy_armycount", {{"count", std::to_string(embassyPopulation(data_))}}));
+    // A long count stops short of the look button.
+    const float wide = troops.getContentSize().width;
+    troops.setScale(wide > kEmbassyTroopLineWidth ? kEmbassyTroopLineWidth / wide : 1);
     // The name, rank and number wait for the player's record.
     auto player = mgr<OtherMgr>().GetPlayerData(data_.playerID);
     if (!player) return;

@@ -180,9 +180,12 @@ void OpenHelpSlotWindow::build(int64_t oid, int64_t need) {
     functionCommon::bindButton(open, this, &OpenHelpSlotWindow::btnOpenCheck);
     auto* get = rallyButton(*view, widgets_, "btn_get", i18nText("btn_title_getresource"), {size.width / 2 - 120, 45});
     functionCommon::bindButton(get, this, &OpenHelpSlotWindow::btnGetCheck);
-    // The answer closes the window: held weakly, as the close takes it away.
+    // The answer ends the wait and closes the window: held weakly, as the
+    // close takes it away.
     auto answered = [](OpenHelpSlotWindow& w) {
-        if (w.waiting_) w.closeWindow();
+        if (!w.waiting_) return;
+        WaitingView::stopWaiting();
+        w.closeWindow();
     };
     answer_ =
         mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::OpenHelpSlotAnswered>(plat::weakly(this, answered));

@@ -52,6 +52,7 @@ namespace bq = WholeDefine::BattleQueue_Cate;
 
 namespace {
 constexpr float kSupportCaptionGap = 8;
+constexpr float kSupportButtonWidth = 150;
 
 void supportText(const WidgetStore& w, const char* name, const std::string& s) {
     w.require<plat::ui::Text>(name).setString(s);
@@ -289,7 +290,9 @@ void AllianceSupportCell::init(const Row& row) {
                                  i18nText("alliance_reinfoce"));
     b->setName("btn_reinfoce");
     b->setSwallowTouches(false);
-    b->setPosition(arab ? 90 : kWidth - 90, kHeight / 2);
+    b->setButtonSize(kSupportButtonWidth, 52);
+    b->fitButtonLabels(kSupportButtonWidth - 10);
+    b->setPosition(arab ? 15 + kSupportButtonWidth / 2 : kWidth - 15 - kSupportButtonWidth / 2, kHeight / 2);
     functionCommon::bindButton(b.get(), this, &AllianceSupportCell::btnReinforce);
     button_ = b.get();
     addChild(b, 3);
@@ -386,7 +389,7 @@ void AllianceSupportController::init() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     ccs::ListParams params;
-    params.viewRect = plat::Rect(10, 0, 620, win.height - 95);
+    params.viewRect = plat::Rect(10, 0, 620, win.height - look::kTitleBarHeight - 5);
     list_ = ccs::newListView(params);
     list_->setName("list_support");
     addChild(list_, 1);
