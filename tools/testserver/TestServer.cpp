@@ -193,6 +193,8 @@ struct TestServer::Impl {
             if (entry.is_object()) books.goods[idOf(entry)] += countOf(entry);
         if (!credit || !doubleCredit) return false;
         doubleCredit = false;
+        for (const auto& entry : items)
+            if (entry.is_object()) books.doubled.insert(idOf(entry));
         return true;
     }
 

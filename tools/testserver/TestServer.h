@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,8 @@ enum class Fault { Drop, DropUnanswered, BrokenFrame };
 // commands received, answered and left unanswered.
 struct Ledger {
     std::map<int64_t, int64_t> goods;
+    // The objects of the planted doubled push (doubleNextCredit), once sent.
+    std::set<int64_t> doubled;
     std::map<std::pair<uint32_t, uint32_t>, uint64_t> sent;
     size_t mails = 0;
     uint64_t received = 0;

@@ -556,6 +556,10 @@ protected:
                         if (kit.clock().now() - lastDrop < varo::Svrconn::ReconnectPolicy{}.stableSeconds) break;
                         // At a moment of the schedule's within the wait.
                         breathe(double(schedule() % 20) / 4);
+                        // With nothing of the server's on the wire: this start of
+                        // play had no login, so the client's re-login, which asks
+                        // again for what a drop lost in flight, does not run here.
+                        ASSERT_TRUE(handleRepliesSoFar());
                         const size_t accepted = server->acceptedConnections();
                         server->dropConnections();
                         ++drops;
@@ -589,6 +593,8 @@ TEST_F(ScriptedSession, PlaysItsLegsThroughDropsAndBackgroundsAndTheBooksAgree) 
     });
     if (HasFailure() || IsSkipped()) return;
     breathe(5);
+    // The books are read once all the server sent has come.
+    ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(screens(), std::vector<std::string>{});
     EXPECT_EQ(windows(), std::vector<std::string>{});
     const auto rows = ledgerTable();
@@ -619,14 +625,18 @@ TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledCredit) {
         server->doubleNextCredit();
     });
     if (HasFailure() || IsSkipped()) return;
+    ASSERT_TRUE(handleRepliesSoFar());
     const auto rows = ledgerTable();
     std::cout << "the books with a doubled credit:\n" << printed(rows);
     std::vector<std::string> differing;
     for (const auto& r : rows)
         if (r.server != r.client) differing.push_back(r.what);
-    // The one object it moved, and nothing else.
-    ASSERT_EQ(differing.size(), 1u) << "the doubled credit went unseen, or more than it differs";
-    EXPECT_EQ(differing[0].rfind("object ", 0), 0u) << differing[0];
+    // The objects of the push it doubled, and nothing else. Which push
+    // comes next depends on the client's timers, so the server names it.
+    std::vector<std::string> doubled;
+    for (const int64_t id : server->ledger().doubled) doubled.push_back(fmt::format("object {}", id));
+    ASSERT_FALSE(doubled.empty()) << "no credit was doubled";
+    EXPECT_EQ(differing, doubled) << "the doubled credit went unseen, or more than it differs";
 }
 
 }  // namespace
