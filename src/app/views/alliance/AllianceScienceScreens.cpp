@@ -300,7 +300,6 @@ void AllianceScienceCell::init(int64_t type, const std::vector<int64_t>& science
                  {arab ? kWidth - 30 : 30, kHeadHeight / 2}, {arab ? 1.f : 0.f, 0.5f}, kScienceGold);
     auto arrow = UIPushButton::create("#common_arrow.png");
     arrow->setName("btn_arrow");
-    arrow->setSwallowTouches(false);
     arrow->setButtonSize(40, 40);
     // It lies over the row, which toggles too: one tap, one toggle.
     arrow->setSwallowTouches(true);
