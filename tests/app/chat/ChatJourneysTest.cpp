@@ -235,7 +235,11 @@ TEST_F(ChatJourneys, TheBagsHornOpensTheHornWindowWhoseUseBringsTheHornLineAndIt
     }));
     EXPECT_EQ(kit.find("ChatLegionHornWindow"), nullptr);
     const std::string marquee = varo::i18nText("chat_horn_marquee", {{"name", "Iron Wolves"}});
-    ASSERT_TRUE(settleUntil([&] { return kit.find("MarqueeMiniView") && kit.text("marquee_text") == marquee; }, 12));
+    // After what the strip may be showing already (the server's notice of
+    // maintenance, which comes when it comes), each line in its turn.
+    ASSERT_TRUE(settleUntil([&] { return kit.find("MarqueeMiniView") && kit.text("marquee_text") == marquee; }, 60))
+        << "the marquee shows \"" << kit.text("marquee_text") << "\""
+        << (kit.find("MarqueeMiniView") ? "" : " (no strip)");
 }
 
 }  // namespace
