@@ -48,7 +48,7 @@ void WidgetToDo::build() {
     functionCommon::bindButton(button.get(), this, &WidgetToDo::onTap);
     button_ = button.get();
     addChild(button, 0);
-    auto icon = plat::Sprite::create("icon_do_building.png");
+    auto icon = plat::Sprite::create("icon_todo_btn.png");
     icon->setName("img_todo");
     icon->setPosition(kSize / 2, kSize / 2);
     const plat::Size s = icon->getContentSize();
