@@ -87,6 +87,13 @@ TEST_F(ToDoJourneys, AMinuteOnTheCityBringsThePromptWhoseGoLeadsToItsScreen) {
     settle(30);
     EXPECT_EQ(prompt(), nullptr) << "not before its minute";
     ASSERT_TRUE(settleUntil([&] { return prompt() != nullptr; }, 40));
+    // The back key closes it and goes nowhere; the next minute brings
+    // another.
+    back();
+    EXPECT_EQ(prompt(), nullptr);
+    EXPECT_FALSE(todo.promptOpen());
+    EXPECT_EQ(topScreen(), "");
+    ASSERT_TRUE(settleUntil([&] { return prompt() != nullptr; }, 65));
     EXPECT_EQ(todo.promptCategory(), journeyCate::eliminate);
     const auto texts = testutil::textsShownIn(*prompt());
     EXPECT_NE(std::find(texts.begin(), texts.end(), todo.getToDoTitle(journeyCate::eliminate).value_or("?")),

@@ -17,6 +17,7 @@
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
@@ -150,6 +151,9 @@ ToDoDialogueLayer::ToDoDialogueLayer(std::string text, std::function<void()> go)
 }
 
 void ToDoDialogueLayer::build() {
+    // The back key closes it as a tap beside the box does.
+    handleBack_ =
+        gViewEvent().addBackEventView(this, plat::weakly(this, [](ToDoDialogueLayer& self) { self.close(); }));
     const plat::Size win = getContentSize();
     auto box = plat::Node::create();
     box->setName("panel_bg");
@@ -209,6 +213,7 @@ void ToDoDialogueLayer::close() {
 }
 
 void ToDoDialogueLayer::onCleanup() {
+    handleBack_ = {};
     if (gOpenToDoPrompt == this) {
         gOpenToDoPrompt = nullptr;
         mgr<ToDoMgr>().removePopLayer();
