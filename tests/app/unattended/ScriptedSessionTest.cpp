@@ -536,6 +536,9 @@ protected:
             for (size_t i = 0; i < legs.size() && (round == 0 || kit.clock().now() < end); ++i) {
                 if (legs[i].once && taken[i]) continue;
                 SCOPED_TRACE(fmt::format("round {}, leg \"{}\", seed {}", round, legs[i].name, seed));
+                // The to-do prompt that a minute on the city brings is
+                // closed first, as a player closes it.
+                ASSERT_EQ(goHome(), "");
                 walk((this->*legs[i].steps)());
                 if (HasFailure() || IsSkipped()) return;
                 taken[i] = true;

@@ -22,10 +22,6 @@ int64_t allianceBadgeCount(const AllianceBadgeTerms& t) {
     return count;
 }
 
-namespace {
-bool todoTip = true;  // the standing feeds' to-do switch
-}  // namespace
-
 int64_t BottomBarFeeds::unreadMails() const { return mgr<MailMgr>().unreadCount(WholeDefine::MailType::ALL_MAIL); }
 
 namespace {
@@ -120,8 +116,11 @@ bool BottomBarFeeds::isBlacklisted(int64_t playerID) const {
     return registry.mgr<CommentMgr>().CheckInBlackList(playerID);
 }
 
-bool BottomBarFeeds::todoTipTag() const { return todoTip; }
-void BottomBarFeeds::setTodoTipTag(bool on) { todoTip = on; }
+// One switch for every holder-back: the limit challenge's window sets the
+// model's own.
+int64_t BottomBarFeeds::todoTipMinutes() const { return gModuleMgr().mgr<ToDoMgr>().tipTime; }
+bool BottomBarFeeds::todoTipTag() const { return gModuleMgr().mgr<ToDoMgr>().tipTag; }
+void BottomBarFeeds::setTodoTipTag(bool on) { gModuleMgr().mgr<ToDoMgr>().tipTag = on; }
 void BottomBarFeeds::refreshToDoList() { gModuleMgr().mgr<ToDoMgr>().refreshToDoList(); }
 void BottomBarFeeds::popTodoLayer() { gModuleMgr().mgr<ToDoMgr>().popTodoLayer(); }
 

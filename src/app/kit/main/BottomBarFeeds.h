@@ -72,7 +72,7 @@ public:
     virtual bool isBlacklisted(int64_t playerID) const;
     // The to-do prompt: its period in minutes, its switch (off while a
     // purchase window is open), the list and the prompt itself.
-    virtual int64_t todoTipMinutes() const { return 1; }
+    virtual int64_t todoTipMinutes() const;
     virtual bool todoTipTag() const;
     virtual void setTodoTipTag(bool on);
     virtual void refreshToDoList();

@@ -1,11 +1,26 @@
 #include "app/models/todo/ToDoMgr.h"
 
+#include <algorithm>
 #include <random>
 
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/StateDefine.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
+#include "app/models/activity/ActivityMgr.h"
+#include "app/models/activity/RouletteMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/hero/HeroItem.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/QueueLogic.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
 
 namespace varo {
@@ -46,12 +61,108 @@ int64_t toDoDraw(int64_t n) {
     return std::uniform_int_distribution<int64_t>(1, n)(engine);
 }
 
+// A city with this many buildings has no slot left to build on.
+constexpr int64_t kToDoFullCity = 38;
+
 }  // namespace
 
-ToDoMgr::ToDoMgr(const plat::Record& properties) : Manager(properties), draw_(toDoDraw) {
+ToDoFacts ToDoFacts::now() {
+    namespace Q = WholeDefine::QueueType;
+    ToDoFacts f;
+    f.eventRunning = mgr<ActivityMgr>().GetRemainTime() != 0;
+    f.loginBonusOpen = mgr<PlayerMgr>().CheckCanCheckIn(WholeDefine::DailyLoginCate::DailyLogin_Bonus);
+    f.lotteryWaiting = mgr<RouletteMgr>().checkGoblinSign();
+    f.buildQueueIdle = QueueLogic::CheckQueue(Q::BuildingProQue);
+    f.researchIdle = QueueLogic::CheckQueue(Q::TechProQue);
+    f.armyTrainingIdle = QueueLogic::CheckQueue(Q::ArmyProQue);
+    f.armouredTrainingIdle = QueueLogic::CheckQueue(Q::ArmoredProQue);
+    f.airTrainingIdle = QueueLogic::CheckQueue(Q::AirharborProQue);
+    f.trapQueueIdle = QueueLogic::CheckQueue(Q::TrapProQue);
+    f.marchQueueIdle = QueueLogic::CheckQueue(Q::MarchQue);
+    f.cureQueueIdle = QueueLogic::CheckQueue(Q::CureProQue);
+    if (const CityItem* city = mgr<CityMgr>().GetCurrentCityItem()) {
+        for (const auto& [type, instances] : city->BuildingList()) f.buildings += int64_t(instances.size());
+        f.wallCapacity = city->GetMarchSize(Build_Cate::Build_Wall);
+    }
+    const BarracksMgr& barracks = mgr<BarracksMgr>();
+    f.idleTraps = barracks.GetIdleTroopTotalCount(objectCateID::TRAP_ARMY);
+    f.idleTroops = barracks.GetIdleTroopTotalCount(objectCateID::ARMY);
+    for (const auto& [id, troop] : barracks.troopsOf(objectCateID::ARMY))
+        f.injuredTroops += troop.stateCount(StateDefine::TroopState::Troop_Injured);
+    for (const HeroItem* hero : mgr<HeroMgr>().GetHeroListByState(StateDefine::HeroState::Idle))
+        if (hero && hero->GetPosition() == WholeDefine::City_Position::Commander) f.idleCommander = true;
+    const TaskMgr& tasks = mgr<TaskMgr>();
+    f.limitChallengeExists = !tasks.isLimitTaskExpired();
+    f.limitChallengeDoing = tasks.isLimitTaskDataBack().isDoing;
+    return f;
+}
+
+bool toDoDoable(int64_t category, const ToDoFacts& f) {
+    switch (category) {
+        case todoCate::activity:
+            return f.eventRunning;
+        case todoCate::reward:
+            return f.loginBonusOpen;
+        case todoCate::lottery:
+            return f.lotteryWaiting;
+        case todoCate::build:
+            return f.buildQueueIdle && f.buildings < kToDoFullCity;
+        case todoCate::tech:
+            return f.researchIdle;
+        case todoCate::barrack:
+            return f.armyTrainingIdle || f.armouredTrainingIdle || f.airTrainingIdle;
+        case todoCate::defence:
+            // A wall holding exactly its capacity of idle traps has no room.
+            return f.trapQueueIdle && double(f.idleTraps) != f.wallCapacity;
+        case todoCate::march:
+            return f.marchQueueIdle && f.idleTroops > 0 && f.idleCommander;
+        case todoCate::hospital:
+            return f.cureQueueIdle && f.injuredTroops > 0;
+        case todoCate::limitChallenge:
+            return f.limitChallengeExists && !f.limitChallengeDoing;
+        case todoCate::eliminate:
+        case todoCate::exploitation:
+            return true;
+        default:
+            return false;
+    }
+}
+
+ToDoMgr::ToDoMgr(const plat::Record& properties) : Manager(properties), draw_(toDoDraw), facts_(&ToDoFacts::now) {
     for (int64_t c : priority()) statuses_[c] = false;
     lookUpTitles();
 }
+
+void ToDoMgr::keepStatusesCurrent(bool on) {
+    keepers_ = on ? keepers_ + 1 : std::max(0, keepers_ - 1);
+    refreshStatusFunList_.clear();
+    if (keepers_ == 0) return;
+    for (int64_t c : priority()) refreshStatusFunList_[c] = [this, c] { refreshCategory(c); };
+}
+
+bool ToDoMgr::refreshCategory(int64_t category) {
+    auto it = statuses_.find(category);
+    if (it == statuses_.end()) return false;
+    const bool status = toDoDoable(category, facts_ ? facts_() : ToDoFacts{});
+    if (isChangeStatus(it->second, status)) {
+        it->second = status;
+        dispatchEvent(StatusChange{category, status});
+    }
+    return status;
+}
+
+bool ToDoMgr::refreshActivityStatus() { return refreshCategory(todoCate::activity); }
+bool ToDoMgr::refreshRewardStatus() { return refreshCategory(todoCate::reward); }
+bool ToDoMgr::refreshLotteryStatus() { return refreshCategory(todoCate::lottery); }
+bool ToDoMgr::refreshBuildStatus() { return refreshCategory(todoCate::build); }
+bool ToDoMgr::refreshTechStatus() { return refreshCategory(todoCate::tech); }
+bool ToDoMgr::refreshBarrackStatus() { return refreshCategory(todoCate::barrack); }
+bool ToDoMgr::refreshDefenceStatus() { return refreshCategory(todoCate::defence); }
+bool ToDoMgr::refreshMarchStatus() { return refreshCategory(todoCate::march); }
+bool ToDoMgr::refreshHospitalStatus() { return refreshCategory(todoCate::hospital); }
+bool ToDoMgr::refreshLimitChallenge() { return refreshCategory(todoCate::limitChallenge); }
+bool ToDoMgr::refreshEliminate() { return refreshCategory(todoCate::eliminate); }
+bool ToDoMgr::refreshExploitation() { return refreshCategory(todoCate::exploitation); }
 
 void ToDoMgr::setHooks(ToDoHooks* hooks) { gToDoHooks = hooks; }
 ToDoHooks* ToDoMgr::hooks() { return gToDoHooks; }
@@ -159,13 +270,15 @@ bool ToDoMgr::popTodoLayer(const std::string& customText, std::function<void()> 
         go = std::move(callback);
     } else {
         const int64_t category = *choice;
-        go = [category] {
-            if (ToDoHooks* hooks = ToDoMgr::hooks()) hooks->jumpTo(category);
-        };
+        go = [category] { ToDoMgr::jumpTo(category); };
     }
     promptOpen_ = true;
     if (h) h->showPrompt(text, std::move(go));
     return true;
+}
+
+void ToDoMgr::jumpTo(int64_t category) {
+    if (ToDoHooks* h = hooks()) h->jumpTo(category);
 }
 
 void ToDoMgr::setCloseCallBack() {

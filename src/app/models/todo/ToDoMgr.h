@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Manager.h"
+#include "app/constant/ViewEventEnum.h"
 #include "platform/core/Record.h"
 
 namespace varo {
@@ -43,8 +44,46 @@ public:
     virtual void setCloseCallBack() = 0;
 };
 
+// What the doable rules read of the other models, read afresh on every
+// status refresh.
+struct ToDoFacts {
+    bool eventRunning = false;    // an event still has time left
+    bool loginBonusOpen = false;  // today's login bonus is not claimed yet
+    bool lotteryWaiting = false;  // a roulette reward, a spin's cost or 200 gold
+    bool buildQueueIdle = false;
+    int64_t buildings = 0;  // every building of every type in the current city
+    bool researchIdle = false;
+    bool armyTrainingIdle = false;
+    bool armouredTrainingIdle = false;
+    bool airTrainingIdle = false;
+    bool trapQueueIdle = false;
+    int64_t idleTraps = 0;
+    double wallCapacity = 0;  // the traps the wall holds at its level
+    bool marchQueueIdle = false;
+    int64_t idleTroops = 0;      // idle army troops
+    bool idleCommander = false;  // an idle hero holds the Commander post
+    bool cureQueueIdle = false;
+    int64_t injuredTroops = 0;
+    bool limitChallengeExists = false;
+    bool limitChallengeDoing = false;
+
+    // The facts of the player's current city and models.
+    static ToDoFacts now();
+};
+
+// Whether the category is doable by these facts (false for joinAlliance and
+// numbers that are no category).
+bool toDoDoable(int64_t category, const ToDoFacts& facts);
+
 class ToDoMgr : public Manager {
 public:
+    // A category's doable status changed (`todo_cate`, `status`).
+    struct StatusChange {
+        static constexpr std::string_view name = ViewEventEnum::event_todo_status_change;
+        int64_t todo_cate = 0;
+        bool status = false;
+    };
+
     struct Entry {
         int64_t todo = 0;
         bool status = false;
@@ -60,7 +99,35 @@ public:
     std::optional<bool> getToDoStatus(std::optional<int64_t> category = std::nullopt) const;
     // Stores a category's status (the status operations' end).
     void setToDoStatus(int64_t category, bool status);
+    // While someone keeps them (each `true` counts until its `false`),
+    // refreshStatus and refreshToDoList recompute the statuses by the
+    // status operations; else (as created) they leave them as they are. The
+    // to-do button keeps them while it stands.
+    void keepStatusesCurrent(bool on);
+    bool statusesKeptCurrent() const { return !refreshStatusFunList_.empty(); }
+    // Runs the category's operation of the refresh table (every one of the
+    // table without a category).
     void refreshStatus(std::optional<int64_t> category = std::nullopt);
+    static bool isChangeStatus(std::optional<bool> before, std::optional<bool> after) {
+        return before.value_or(false) != after.value_or(false);
+    }
+    // The status operations: each reads the facts, stores the new status
+    // when it differs (and then tells StatusChange) and returns it.
+    bool refreshActivityStatus();
+    bool refreshRewardStatus();
+    bool refreshLotteryStatus();
+    bool refreshBuildStatus();
+    bool refreshTechStatus();
+    bool refreshBarrackStatus();
+    bool refreshDefenceStatus();
+    bool refreshMarchStatus();
+    bool refreshHospitalStatus();
+    bool refreshLimitChallenge();
+    bool refreshEliminate();
+    bool refreshExploitation();
+    // Where the facts come from (the live models by default; tests give
+    // their own).
+    void setFacts(std::function<ToDoFacts()> facts) { facts_ = std::move(facts); }
     const std::vector<Entry>& refreshToDoList();
     const std::vector<Entry>& getToDoList() const { return todoList_; }
     std::vector<int64_t> getCanDoList() const;
@@ -76,6 +143,8 @@ public:
     // forced, a guide runs, or there is neither a choice nor a text).
     bool popTodoLayer(const std::string& customText = {}, std::function<void()> callback = {}, bool force = false);
     void setCloseCallBack();
+    // Opens the category's target.
+    static void jumpTo(int64_t category);
     void removePopLayer() { promptOpen_ = false; }
     bool promptOpen() const { return promptOpen_; }
     // The category the open prompt goes to.
@@ -88,12 +157,15 @@ public:
 
 private:
     void lookUpTitles();
+    bool refreshCategory(int64_t category);
 
     std::map<int64_t, bool> statuses_;
     std::vector<Entry> todoList_;
     std::map<int64_t, std::function<void()>> refreshStatusFunList_;
     std::map<int64_t, std::string> titles_;
     std::function<int64_t(int64_t)> draw_;
+    std::function<ToDoFacts()> facts_;
+    int keepers_ = 0;
     bool promptOpen_ = false;
     std::optional<int64_t> promptCategory_;
 };

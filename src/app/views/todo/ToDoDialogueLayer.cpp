@@ -3,18 +3,21 @@
 #include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/queue/QueueLogic.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
@@ -32,6 +35,18 @@ const plat::Size kToDoBox{420, 200};
 ToDoDialogueLayer* gOpenToDoPrompt = nullptr;
 
 void toDoOpen(const ScreenName& name) { ScreenRegistry::global().open(name); }
+
+// The first troop building whose training queue is idle; the barracks when
+// every one is busy.
+int64_t toDoTrainingBuilding() {
+    namespace Q = WholeDefine::QueueType;
+    const std::pair<int64_t, int64_t> order[] = {{Build_Cate::Build_Barrack, Q::ArmyProQue},
+                                                 {Build_Cate::Build_ArmouredBase, Q::ArmoredProQue},
+                                                 {Build_Cate::Build_Airport, Q::AirharborProQue}};
+    for (const auto& [building, queue] : order)
+        if (QueueLogic::GetCreateTroopTimeQueue(queue).empty()) return building;
+    return Build_Cate::Build_Barrack;
+}
 
 class ToDoViewHooks final : public ToDoHooks {
 public:
@@ -68,7 +83,7 @@ public:
                 functionCommon::openBuildingLayerByObjID(B::Build_Institute);
                 return;
             case todoCate::barrack:
-                functionCommon::openBuildingLayerByObjID(B::Build_Barrack);
+                functionCommon::openBuildingLayerByObjID(toDoTrainingBuilding());
                 return;
             case todoCate::defence:
                 functionCommon::openBuildingLayerByObjID(B::Build_Wall);
@@ -136,6 +151,9 @@ ToDoDialogueLayer::ToDoDialogueLayer(std::string text, std::function<void()> go)
 }
 
 void ToDoDialogueLayer::build() {
+    // The back key closes it as a tap beside the box does.
+    handleBack_ =
+        gViewEvent().addBackEventView(this, plat::weakly(this, [](ToDoDialogueLayer& self) { self.close(); }));
     const plat::Size win = getContentSize();
     auto box = plat::Node::create();
     box->setName("panel_bg");
@@ -195,6 +213,7 @@ void ToDoDialogueLayer::close() {
 }
 
 void ToDoDialogueLayer::onCleanup() {
+    handleBack_ = {};
     if (gOpenToDoPrompt == this) {
         gOpenToDoPrompt = nullptr;
         mgr<ToDoMgr>().removePopLayer();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Subscription.h"
 #include "platform/engine/Node.h"
 
 namespace varo {
@@ -38,6 +39,7 @@ private:
     UIPushButton* go_ = nullptr;
     plat::Node* box_ = nullptr;
     bool everyTapGoes_ = false;
+    plat::Subscription handleBack_;
     bool done_ = false;
 };
 

@@ -8,7 +8,9 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/UIViewController.h"
 #include "app/controllers/ccs.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/kit/overlays/CloudLayer.h"
+#include "app/kit/screen/ViewParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/chat/ChatMgr.h"
@@ -100,6 +102,7 @@ void MainBottomLayer::build() {
     updateAllianceData();
     setGiftBadge();
     registerGuideWidgets();
+    buildToDoButton();
     bottomBarFeeds().refreshToDoList();
     startTodoScheduler();
 }
@@ -249,12 +252,14 @@ void MainBottomLayer::runSwitchStep() {
         handleBack_ = {};
         viewType_ = kViewCity;
         setHomeIcon(kIconWorld);
+        if (todoButton_) todoButton_->setVisible(true);
         loader.setTexture({"main"}, plat::weakly(this, &MainBottomLayer::loadMainResourceFinish));
         return;
     }
     mapJumps_.expectMap();
     viewType_ = kViewMap;
     setHomeIcon(kIconCity);
+    if (todoButton_) todoButton_->setVisible(false);
     if (!handleBack_.active())
         handleBack_ = gViewEvent().addBackEventView(this, [this] { btnHomeCallback(homeIcon_); });
     loader.setTexture({"map"}, plat::weakly(this, &MainBottomLayer::loadMapResourceFinish));
@@ -390,6 +395,17 @@ void MainBottomLayer::setBoxBadge() {
 }
 
 // --- the to-do prompt ---
+
+void MainBottomLayer::buildToDoButton() {
+    // The to-do feature's button, over the left side column's lowest button.
+    auto button = makePart("WidgetToDo");
+    if (!button) return;
+    const plat::Size size = button->getContentSize();
+    button->setPosition(mainscreen::kSideColumnX + (mainscreen::kSideColumnWidth - size.width) / 2,
+                        allBottomHeigh() + kToDoButtonRaise);
+    todoButton_ = button.get();
+    addChild(button, 1);
+}
 
 void MainBottomLayer::startTodoScheduler() {
     todoTimer_ = {};

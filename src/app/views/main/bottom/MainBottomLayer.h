@@ -53,6 +53,8 @@ public:
     static constexpr double kCoverLinger = 0.2;  // after the world is in
     static constexpr float kButtonWidth = 86, kButtonHeight = 83;
     static constexpr int kBadgeZ = 10;
+    // The to-do button's bottom over the bar's top.
+    static constexpr float kToDoButtonRaise = 190;
     static constexpr const char* kIconWorld = "icon_world_1.png";
     static constexpr const char* kIconCity = "icon_back_city_1.png";
 
@@ -117,6 +119,7 @@ private:
     void buildHome();
     void buildChat();
     void buildLights();
+    void buildToDoButton();
     void listen();
     void registerGuideWidgets();
     void runSwitchStep();
@@ -136,6 +139,7 @@ private:
     std::vector<plat::Node*> lights_;
     size_t lightIndex_ = 0;
     plat::Node* homeIcon_ = nullptr;
+    plat::Node* todoButton_ = nullptr;  // the to-do feature's, when it is there
     std::string homeImage_;
     MiniChatView* miniChat_ = nullptr;
     float panelTop_ = 0, panelBottom_ = 0;
