@@ -340,3 +340,48 @@ TEST_F(DemoPlayerJourney, TheAlliancesGuideForAMemberAddsTheWayToThePresidentAnd
 }
 
 }  // namespace
+
+namespace {
+
+using StartUpCameraJourney = NewcomerJourney;
+
+// An online reward ready to collect: the start-up camera glides to the
+// battleship that holds it and ends zoomed in on it; a reward still
+// counting down leaves the camera zooming out over the city.
+TEST_F(StartUpCameraJourney, TheCameraVisitsTheBattleshipOfAReadyOnlineReward) {
+    const plat::Record ready = {
+        {"cmd", "CMD_QUEST_MODULE"},
+        {"action", "CTS_GET_QUESTLIST"},
+        {"request", {{"pbtype", "tutorial.QuestCatePB"}}},
+        {"when", {{"record.cate", 2613}}},
+        {"send",
+         {{{"cmd", "CMD_QUEST_MODULE"},
+           {"action", "STC_GET_QUESTLIST_BACK"},
+           {"pbtype", "tutorial.QuestCatePB"},
+           {"record",
+            {{"err", 0},
+             {"cate", 2613},
+             {"questList", {{{"questID", {{"ObjectID", 69001}, {"PrivateID", 1}}}, {"state", 3}}}},
+             {"timeInfo", {{"interval", 0}}}}}}}}};
+    enterMainScene(true, startofplay::withFirstRule(startofplay::demoAccount(), ready));
+    varo::MainCityLayer* city = mainLayer().layerMainCity();
+    ASSERT_NE(city, nullptr);
+    settle(4);
+    EXPECT_NEAR(city->getZoomScale(), 1.1f, 0.01f);
+    plat::Node* ship = city->widget("panel_ship_1");
+    ASSERT_NE(ship, nullptr);
+    const plat::Vec2 at = plat::testkit::ScreenKit::centreOf(*ship);
+    const plat::Size win = plat::Director::shared().getWinSize();
+    EXPECT_NEAR(at.x, win.width / 2, win.width / 4) << "the ship stands in the middle of the view";
+    EXPECT_FALSE(city->isMoving());
+}
+
+TEST_F(StartUpCameraJourney, ARewardStillCountingDownLeavesTheCameraZoomingOut) {
+    enterMainScene();
+    varo::MainCityLayer* city = mainLayer().layerMainCity();
+    ASSERT_NE(city, nullptr);
+    settle(4);
+    EXPECT_NEAR(city->getZoomScale(), varo::MainCityLayer::scaleMin, 0.01f);
+}
+
+}  // namespace

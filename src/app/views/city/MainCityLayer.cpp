@@ -1031,8 +1031,9 @@ void MainCityLayer::moveToOnline() {
                 setMapScale(scaleMax_, true);
                 own(scheduleOnce(
                     [this, at] {
-                        setMapScale(kShipZoom, true);
+                        // The glide first: it stops a zoom under way.
                         moveToPos(at.x, at.y, kZoomSeconds);
+                        setMapScale(kShipZoom, true);
                     },
                     kZoomSeconds));
             },
