@@ -133,6 +133,20 @@ struct CityMoveToEmptyBlock {
     std::optional<bool> isInside;
     int64_t buildingID = 0;
 };
+// The tutorial takes the city view to a building of `buildingType` (its
+// lowest- or highest-level one, or a free slot for the type), to a ground
+// `point` or to the named part of the ground (`widget`); with a `guideID`
+// the view stays and that building's slot becomes the target of the
+// guide's `step`.
+struct CityGuideMove {
+    static constexpr std::string_view name = "event_city_guide_move";
+    int64_t buildingType = 0;
+    bool lowest = true;
+    int64_t guideID = 0;
+    int64_t step = 0;
+    std::optional<std::pair<float, float>> point;
+    std::string widget;
+};
 // ---- heroes ----
 
 // HeroTalentDetailView: a hero's talent screen opens from the talent pop-up;

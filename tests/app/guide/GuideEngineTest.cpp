@@ -4,6 +4,7 @@
 // advance and its action.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/guide/GuideFixture.h"
+#include "app/models/gViewEvent.h"
 #include "app/support/HandedReplies.h"
 #include "app/views/guide/GuideOverlays.h"
 
@@ -376,6 +378,157 @@ TEST_F(GuideScripts, TheLastGuidesFinishOffersTheNextStepASecondAfterTheGuideEnd
     kit.advance(2);
     EXPECT_EQ(counting.finished, 1);
     GuideMgr::setHooks(installed);
+}
+
+}  // namespace
+
+namespace {
+
+using varo::ViewEvents::CityGuideMove;
+
+// Keeps what the help guides ask of the screens: the actions with their
+// numbers, the city moves and the dialogues' callbacks.
+class RecordingGuideHooks final : public varo::GuideHooks {
+public:
+    void popDialogue(const std::string&, int64_t, std::function<void()> callback, bool) override {
+        dialogues.push_back(std::move(callback));
+    }
+    void addShade(plat::Node&, std::function<void(plat::Node&)>, const GuideStep&) override {}
+    void addUnforced(plat::Node&, const GuideStep&) override {}
+    std::shared_ptr<plat::Node> addBlocker(bool) override { return nullptr; }
+    bool inMainCity() const override { return true; }
+    void runAction(const std::string& name) override { actions.push_back(name); }
+    void runActionOn(const std::string& name, int64_t first, int64_t second) override {
+        actions.push_back(name + " " + std::to_string(first) + " " + std::to_string(second));
+    }
+    void moveCity(const CityGuideMove& move) override { moves.push_back(move); }
+    void playSound(const std::string&) override {}
+    void tutorialFinished() override {}
+    std::vector<std::function<void()>> dialogues;
+    std::vector<std::string> actions;
+    std::vector<CityGuideMove> moves;
+};
+
+class HelpGuides : public GuideFixture {
+protected:
+    HelpGuides() : installed_(GuideMgr::hooks()) { GuideMgr::setHooks(&hooks); }
+    ~HelpGuides() override { GuideMgr::setHooks(installed_); }
+    // The dialogue's tap, as its layer takes it: the advance, then the
+    // line's action.
+    void tapDialogue() {
+        ASSERT_FALSE(hooks.dialogues.empty());
+        auto callback = hooks.dialogues.back();
+        guides().doNextStep();
+        if (callback) callback();
+    }
+    RecordingGuideHooks hooks;
+
+private:
+    varo::GuideHooks* installed_;
+};
+
+TEST_F(HelpGuides, TheAllianceTasksOpenTheirScreensOnTheirTabsAndEntries) {
+    struct Case {
+        int64_t guide;
+        std::vector<std::string> actions;
+    };
+    const Case cases[] = {
+        {G::op_alliancePay_64002, {"openFinder 0 0"}},
+        {G::op_alliancePay_64005, {"openFinder 1 0"}},
+        {G::op_alliancePay_64008, {"openFinder 1 3"}},
+        {G::op_alliancePay_64003, {"openHeal"}},
+        {G::op_alliancePay_64014, {"closeView", "openBag 8 0"}},
+        {G::op_alliancePay_64015, {"closeView", "openBag 7 0"}},
+        {G::op_alliancePay_64016, {"closeView", "openAllianceMenu 8 0"}},
+        {G::op_alliancePay_64019, {"closeView", "openAllianceMenu 4 0"}},
+        {G::op_alliancePay_64013, {"closeView", "openBuilding 20000 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guide);
+        hooks.actions.clear();
+        guides().StartTriggerGuide(c.guide);
+        for (int i = 0; i < 10; ++i) kit.advance(0.2);
+        EXPECT_EQ(hooks.actions, c.actions);
+        EXPECT_FALSE(guides().InGuide()) << "no target registered: the pointer passes on";
+        EXPECT_FALSE(guides().GuideIsFinish(c.guide));
+    }
+    EXPECT_TRUE(finishesSent().empty()) << "the server never hears of these guides";
+}
+
+TEST_F(HelpGuides, TheUpgradeTasksRegisterTheBuildingsSlotThenMoveTheCityThere) {
+    // Without a city the upgrade task chooses the castle.
+    for (auto [guide, type] : {std::pair{G::op_alliancePay_64000, int64_t(20000)},
+                               {G::op_alliancePay_64010, 20002},
+                               {G::op_alliancePay_64017, 20015}}) {
+        SCOPED_TRACE(guide);
+        hooks.moves.clear();
+        guides().StartTriggerGuide(guide);
+        for (int i = 0; i < 4; ++i) kit.advance(0.05);
+        ASSERT_EQ(hooks.moves.size(), 2u);
+        EXPECT_EQ(hooks.moves[0].guideID, guide);
+        EXPECT_EQ(hooks.moves[0].step, 5);
+        EXPECT_EQ(hooks.moves[0].buildingType, type);
+        EXPECT_TRUE(hooks.moves[0].lowest);
+        EXPECT_EQ(hooks.moves[1].guideID, 0);
+        EXPECT_EQ(hooks.moves[1].buildingType, type);
+        EXPECT_TRUE(guides().waiting()) << "for the city's announcement after its move";
+        guides().dispatchModuleEvent(GuideMgr::GuideFinished{guide});
+        EXPECT_FALSE(guides().InGuide()) << "the slot registered no widget";
+    }
+}
+
+TEST_F(HelpGuides, TheSecretarysTroopQuestionDrawsItsBuildingAnewAndNamesItInItsLines) {
+    const std::set<int64_t> troopBuildings{20002, 20017, 20018};
+    std::set<int64_t> drawn;
+    for (int run = 0; run < 30; ++run) {
+        hooks.moves.clear();
+        hooks.dialogues.clear();
+        guides().StartTriggerGuide(G::op_secretary_1_2);
+        for (int i = 0; i < 4 && hooks.dialogues.empty(); ++i) kit.advance(0.05);
+        ASSERT_EQ(guides().getCurStep(), 3);
+        const GuideScript* script = guides().script(G::op_secretary_1_2);
+        ASSERT_NE(script, nullptr);
+        ASSERT_EQ(script->steps.size(), 8u);
+        ASSERT_EQ(hooks.moves.size(), 1u);
+        const int64_t type = hooks.moves[0].buildingType;
+        EXPECT_TRUE(troopBuildings.count(type)) << type;
+        EXPECT_EQ(hooks.moves[0].step, 5);
+        EXPECT_EQ(script->steps[2].idx, type);
+        EXPECT_EQ(script->steps[7].idx, type);
+        EXPECT_EQ(GuideMgr::dialogueKey(G::op_secretary_1_2, 3, script->steps[2].idx),
+                  "guide_dialogue_step_68_3_" + std::to_string(type));
+        drawn.insert(type);
+        // The line's tap moves the city to it, with the wait already up.
+        tapDialogue();
+        EXPECT_TRUE(guides().waiting());
+        ASSERT_EQ(hooks.moves.size(), 2u);
+        EXPECT_EQ(hooks.moves[1].buildingType, type);
+        EXPECT_EQ(hooks.moves[1].guideID, 0);
+        guides().ExitGuide();
+    }
+    EXPECT_GE(drawn.size(), 2u) << "each run draws again";
+}
+
+TEST_F(HelpGuides, TheSecretarysAllianceQuestionEndsOnTheLineForAPlayerWithoutAnAlliance) {
+    guides().StartTriggerGuide(G::op_secretary_4_3);
+    kit.advance(0.05);
+    const GuideScript* script = guides().script(G::op_secretary_4_3);
+    ASSERT_NE(script, nullptr);
+    ASSERT_EQ(script->steps.size(), 4u);
+    EXPECT_EQ(script->steps[3].idx, 0);
+    EXPECT_EQ(guides().getCurStep(), 2);
+}
+
+TEST_F(HelpGuides, TheAlliancesGuideWithoutAKnownAllianceIsOneLineAndStaysUnfinished) {
+    guides().StartTriggerGuide(G::op_Alliance);
+    ASSERT_EQ(hooks.dialogues.size(), 1u);
+    // The alliance's line runs its action before it advances.
+    if (hooks.dialogues[0]) hooks.dialogues[0]();
+    guides().doNextStep();
+    ASSERT_EQ(guides().script(G::op_Alliance)->steps.size(), 1u);
+    EXPECT_FALSE(guides().InGuide());
+    EXPECT_FALSE(guides().GuideIsFinish(G::op_Alliance));
+    EXPECT_TRUE(finishesSent().empty());
 }
 
 }  // namespace

@@ -13,8 +13,13 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/views/alliance/AllianceViewController.h"
+#include "app/views/alliance/AllianceWelfareScreens.h"
+#include "app/views/city/MainCityLayer.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "app/views/main/side/SideButtons.h"
 #include "app/views/todo/SecretaryController.h"
@@ -75,6 +80,30 @@ protected:
             return true;
         }
         return false;
+    }
+    // The demo player, every guide finished, asks the secretary the
+    // question of the topic: its guide starts and the panel closes.
+    void askTheSecretary(int topic, int question) {
+        enterMainScene();
+        settle(1);
+        ASSERT_FALSE(mgr<GuideMgr>().InGuide()) << "the demo player has finished the tutorial";
+        auto* button = testutil::firstOf<varo::SecretaryButton>(scene());
+        ASSERT_NE(button, nullptr);
+        tapNode(button);
+        auto* secretary = shownOverlay<varo::SecretaryController>();
+        ASSERT_NE(secretary, nullptr);
+        tapNode(secretary->buttons()[size_t(topic - 1)]);
+        ASSERT_EQ(secretary->shownTopic(), topic);
+        tapNode(secretary->buttons()[size_t(question - 1)]);
+        EXPECT_EQ(shownOverlay<varo::SecretaryController>(), nullptr);
+    }
+    // The tap where the guide's last step points: nothing of the tutorial
+    // is left.
+    void lastTapEndsTheGuide() {
+        ASSERT_TRUE(tapWhereItPoints());
+        settle(0.5);
+        EXPECT_FALSE(mgr<GuideMgr>().InGuide());
+        EXPECT_FALSE(swallowing());
     }
     // Follows the tutorial until `done` or it stops pointing for a while.
     void follow(const std::function<bool()>& done, double seconds = 60) {
@@ -153,19 +182,9 @@ using DemoPlayerJourney = NewcomerJourney;
 // how to get officers: the guide points at the campaign button, the
 // campaign opens, and back is the main scene.
 TEST_F(DemoPlayerJourney, TheSecretarysQuestionRunsItsGuideAndBackIsTheMainScene) {
-    enterMainScene();
+    askTheSecretary(3, 1);
+    if (HasFatalFailure()) return;
     GuideMgr& guides = mgr<GuideMgr>();
-    settle(1);
-    ASSERT_FALSE(guides.InGuide()) << "the demo player has finished the tutorial";
-    auto* button = testutil::firstOf<varo::SecretaryButton>(scene());
-    ASSERT_NE(button, nullptr);
-    tapNode(button);
-    auto* secretary = shownOverlay<varo::SecretaryController>();
-    ASSERT_NE(secretary, nullptr);
-    tapNode(secretary->buttons()[2]);
-    ASSERT_EQ(secretary->shownTopic(), 3);
-    tapNode(secretary->buttons()[0]);
-    EXPECT_EQ(shownOverlay<varo::SecretaryController>(), nullptr);
     EXPECT_EQ(guides.getCurGuideID(), G::op_secretary_3_1);
     // The dialogue, then the pointer at the campaign button, which the tap
     // also reaches.
@@ -175,12 +194,194 @@ TEST_F(DemoPlayerJourney, TheSecretarysQuestionRunsItsGuideAndBackIsTheMainScene
     ASSERT_TRUE(tapWhereItPoints());
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "PVEMainController"; }, 5)) << topScreen();
     ASSERT_TRUE(settleUntil([&] { return shownOverlay<varo::GuideDialogueLayer>() != nullptr; }, 2));
-    ASSERT_TRUE(tapWhereItPoints());
+    ASSERT_NO_FATAL_FAILURE(lastTapEndsTheGuide());
+    back();
+    EXPECT_EQ(topScreen(), "");
+}
+
+// The demo player taps "go" on an alliance activeness task; the guide leads
+// where the task is done.
+class AllianceTaskGuideJourney : public NewcomerJourney {
+protected:
+    // The side column's activity button, the task's cell and its tip's go
+    // button: the guide starts.
+    void goOnTask(int64_t taskID) {
+        enterMainScene();
+        settle(1);
+        ASSERT_FALSE(mgr<GuideMgr>().InGuide());
+        // The hub asks for the alliance's tasks; the activity screen lists
+        // them.
+        plat::Node* hub = widgetIn("btn_panel_3", "btn_bg")();
+        ASSERT_NE(hub, nullptr);
+        tapNode(hub);
+        ASSERT_TRUE(settleUntil([] { return !varo::mgr<varo::TaskMgr>().getAllianceTaskList().empty(); }));
+        back();
+        plat::Node* activity = widget("ActivityBtn")();
+        ASSERT_NE(activity, nullptr);
+        tapNode(activity);
+        varo::AllianceActivityCell* cell = nullptr;
+        ASSERT_TRUE(settleUntil([&] {
+            if (auto* layer = testutil::firstOf<varo::AllianceActivityLayer>(scene()))
+                for (auto* c : layer->cells())
+                    if (c->taskID() == taskID) cell = c;
+            return cell != nullptr;
+        })) << "the task's cell";
+        tapNode(cell->button());
+        plat::Node* go = seen("btn_sure");
+        ASSERT_NE(go, nullptr) << "the task's tip";
+        tapNode(go);
+        ASSERT_TRUE(mgr<GuideMgr>().InGuide());
+    }
+    varo::MainCityLayer* city() const { return mainLayer().layerMainCity(); }
+};
+
+TEST_F(AllianceTaskGuideJourney, TheBarracksTaskMovesTheCityToTheBarracksWhoseRingTheTapOpens) {
+    goOnTask(64010);
+    if (HasFatalFailure()) return;
+    GuideMgr& guides = mgr<GuideMgr>();
+    EXPECT_EQ(guides.getCurGuideID(), G::op_alliancePay_64010);
+    // The city glides to the barracks and announces it: the pointer stands
+    // over the barracks' slot.
+    ASSERT_TRUE(settleUntil([&] { return shownOverlay<varo::GuideUnforced>() != nullptr; }, 5));
+    EXPECT_EQ(guides.getCurStep(), 5);
+    ASSERT_NE(city(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(lastTapEndsTheGuide());
+    EXPECT_TRUE(city()->ringOpen()) << "the tap reached the barracks";
+}
+
+TEST_F(AllianceTaskGuideJourney, TheHelpTaskScrollsTheAllianceScreenAndPointsAtItsHelpRow) {
+    goOnTask(64018);
+    if (HasFatalFailure()) return;
+    GuideMgr& guides = mgr<GuideMgr>();
+    EXPECT_EQ(guides.getCurGuideID(), G::op_alliancePay_64018);
+    ASSERT_TRUE(settleUntil([&] { return shownOverlay<varo::GuideUnforced>() != nullptr; }, 5)) << topScreen();
+    EXPECT_EQ(topScreen(), "AllianceViewController");
+    EXPECT_EQ(guides.getCurStep(), 6);
+    // The menu is still scrolling to the entry: the player taps the row
+    // where it comes to rest.
+    settle(2.5);
+    const GuideMgr::GuideWidget* row = guides.guideWidget(G::op_alliancePay_64018, 6);
+    ASSERT_NE(row, nullptr);
+    auto rowNode = row->widget.lock();
+    ASSERT_NE(rowNode, nullptr);
+    kit.tapAt(plat::testkit::ScreenKit::centreOf(*rowNode));
     settle(0.5);
     EXPECT_FALSE(guides.InGuide());
     EXPECT_FALSE(swallowing());
+    EXPECT_EQ(topScreen(), "AllianceHelpController") << "the tap opened the row's screen";
+    back();
     back();
     EXPECT_EQ(topScreen(), "");
+}
+
+TEST_F(AllianceTaskGuideJourney, TheCastleTaskOpensTheCastleAndPointsAtItsThirdTab) {
+    goOnTask(64013);
+    if (HasFatalFailure()) return;
+    GuideMgr& guides = mgr<GuideMgr>();
+    ASSERT_TRUE(settleUntil([&] { return shownOverlay<varo::GuideUnforced>() != nullptr; }, 5)) << topScreen();
+    EXPECT_EQ(guides.getCurStep(), 6);
+    EXPECT_EQ(topScreen(), "MainBuildViewController");
+    ASSERT_NO_FATAL_FAILURE(lastTapEndsTheGuide());
+    back();
+    EXPECT_EQ(topScreen(), "");
+}
+
+// The secretary asked about the castle: the city goes to the castle, the
+// pointer at its slot, then at its ring's upgrade button, and a last line.
+TEST_F(DemoPlayerJourney, TheSecretarysCastleQuestionLeadsToTheCastlesRingAndBack) {
+    askTheSecretary(1, 1);
+    if (HasFatalFailure()) return;
+    GuideMgr& guides = mgr<GuideMgr>();
+    EXPECT_EQ(guides.getCurGuideID(), G::op_secretary_1_1);
+    std::vector<int64_t> pointedAt;
+    follow(
+        [&] {
+            if (shownOverlay<varo::GuideUnforced>() && (pointedAt.empty() || pointedAt.back() != guides.getCurStep()))
+                pointedAt.push_back(guides.getCurStep());
+            return !guides.InGuide();
+        },
+        20);
+    EXPECT_EQ(pointedAt, (std::vector<int64_t>{4, 6})) << "the castle's slot, then its ring's button";
+    EXPECT_FALSE(guides.InGuide());
+    EXPECT_FALSE(swallowing());
+    for (int i = 0; i < 3 && !topScreen().empty(); ++i) back();
+    EXPECT_EQ(topScreen(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The alliance's guide, asked again of the demo player, a member of Iron
+// Wolves led by another player: its first line learns the alliance and adds
+// the line that leads to the president, then the guide finishes.
+TEST_F(DemoPlayerJourney, TheAlliancesGuideForAMemberAddsTheWayToThePresidentAndFinishes) {
+    enterMainScene();
+    GuideMgr& guides = mgr<GuideMgr>();
+    settle(1);
+    guides.ResetData(G::op_Alliance, false);
+    plat::Node* hub = widgetIn("btn_panel_3", "btn_bg")();
+    ASSERT_NE(hub, nullptr);
+    tapNode(hub);
+    ASSERT_EQ(guides.getCurGuideID(), G::op_Alliance);
+    ASSERT_TRUE(settleUntil([&] { return shownOverlay<varo::GuideDialogueLayer>() != nullptr; }, 2));
+    // The alliance and its members are in before the player reads the line.
+    settle(2);
+    ASSERT_TRUE(tapWhereItPoints());
+    settle(0.5);
+    const varo::GuideScript* script = guides.script(G::op_Alliance);
+    ASSERT_NE(script, nullptr);
+    ASSERT_EQ(script->steps.size(), 3u) << "a line, the way to the president, the finish";
+    EXPECT_EQ(guides.getCurStep(), 2);
+    ASSERT_NO_FATAL_FAILURE(lastTapEndsTheGuide());
+    EXPECT_EQ(finishesHeard(), (std::vector<int64_t>{G::op_Alliance}));
+    for (int i = 0; i < 3 && !topScreen().empty(); ++i) back();
+    EXPECT_EQ(topScreen(), "");
+}
+
+}  // namespace
+
+namespace {
+
+using StartUpCameraJourney = NewcomerJourney;
+
+// An online reward ready to collect: the start-up camera glides to the
+// battleship that holds it and ends zoomed in on it; a reward still
+// counting down leaves the camera zooming out over the city.
+TEST_F(StartUpCameraJourney, TheCameraVisitsTheBattleshipOfAReadyOnlineReward) {
+    const plat::Record ready = {
+        {"cmd", "CMD_QUEST_MODULE"},
+        {"action", "CTS_GET_QUESTLIST"},
+        {"request", {{"pbtype", "tutorial.QuestCatePB"}}},
+        {"when", {{"record.cate", 2613}}},
+        {"send",
+         {{{"cmd", "CMD_QUEST_MODULE"},
+           {"action", "STC_GET_QUESTLIST_BACK"},
+           {"pbtype", "tutorial.QuestCatePB"},
+           {"record",
+            {{"err", 0},
+             {"cate", 2613},
+             {"questList", {{{"questID", {{"ObjectID", 69001}, {"PrivateID", 1}}}, {"state", 3}}}},
+             {"timeInfo", {{"interval", 0}}}}}}}}};
+    enterMainScene(true, startofplay::withFirstRule(startofplay::demoAccount(), ready));
+    varo::MainCityLayer* city = mainLayer().layerMainCity();
+    ASSERT_NE(city, nullptr);
+    settle(4);
+    EXPECT_NEAR(city->getZoomScale(), 1.1f, 0.01f);
+    plat::Node* ship = city->widget("panel_ship_1");
+    ASSERT_NE(ship, nullptr);
+    const plat::Vec2 at = plat::testkit::ScreenKit::centreOf(*ship);
+    const plat::Size win = plat::Director::shared().getWinSize();
+    EXPECT_NEAR(at.x, win.width / 2, win.width / 4) << "the ship stands in the middle of the view";
+    EXPECT_FALSE(city->isMoving());
+}
+
+TEST_F(StartUpCameraJourney, ARewardStillCountingDownLeavesTheCameraZoomingOut) {
+    enterMainScene();
+    varo::MainCityLayer* city = mainLayer().layerMainCity();
+    ASSERT_NE(city, nullptr);
+    settle(4);
+    EXPECT_NEAR(city->getZoomScale(), varo::MainCityLayer::scaleMin, 0.01f);
 }
 
 }  // namespace

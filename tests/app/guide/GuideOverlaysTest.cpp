@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Mgr.h"
+#include "app/constant/WholeDefine.h"
 #include "app/guide/GuideFixture.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "platform/engine/Director.h"
@@ -161,6 +162,63 @@ TEST_F(GuideOverlays, TheUnforcedPointerAdvancesOnACleanTapOfItsTargetAndLeavesO
         guides().ExitGuide();
         widget->removeFromParent();
     }
+}
+
+}  // namespace
+
+namespace {
+
+namespace GID = varo::WholeDefine::guideID;
+
+// The pointer marker: on an unfinished guide's widget only, once; in the
+// widget or beside it in its parent; shown while the guides before it in
+// its order are finished; gone when its guide is announced finished.
+TEST_F(GuideOverlays, ThePointerMarkerStandsOnAnUnfinishedGuidesWidgetUntilItsGuideIsFinished) {
+    using varo::GuideMarker;
+    auto widget = target({200, 300}, {100, 60});
+    guides().ResetData(GID::op_ProductTroop, true);
+    guides().CheckGuide(GID::op_ProductTroop, widget.get());
+    EXPECT_EQ(widget->getChildByTag(GuideMarker::kTag), nullptr) << "a finished guide gets no marker";
+
+    guides().CheckGuide(GID::op_BuildThirdIn, widget.get());
+    plat::Node* marker = widget->getChildByTag(GuideMarker::kTag);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->getLocalZOrder(), GuideMarker::kZOrder);
+    EXPECT_FLOAT_EQ(marker->getPosition().x, 50);
+    EXPECT_FLOAT_EQ(marker->getPosition().y, 30);
+    // Asked again with needHide, then without: the same marker.
+    guides().CheckGuide(GID::op_BuildThirdIn, widget.get(), true);
+    EXPECT_FALSE(marker->isVisible());
+    guides().CheckGuide(GID::op_BuildThirdIn, widget.get());
+    EXPECT_EQ(widget->getChildByTag(GuideMarker::kTag), marker);
+    EXPECT_TRUE(marker->isVisible());
+
+    // Beside the widget, in its parent, at its place.
+    auto other = target({400, 500}, {80, 40});
+    guides().CheckGuide(GID::op_ResearchTechnology, other.get(), false, true);
+    plat::Node* beside = kit.scene().getChildByTag(GuideMarker::kTag);
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->getPosition(), other->getPosition());
+    // Any announcement: shown only while the guides before it are
+    // finished (the third barracks is not).
+    guides().dispatchModuleEvent(varo::GuideMgr::GuideFinished{GID::op_Mail});
+    EXPECT_FALSE(beside->isVisible());
+    guides().ResetData(GID::op_BuildThirdIn, true);
+    EXPECT_TRUE(beside->isVisible());
+    // Its own guide's announcement takes it away.
+    EXPECT_EQ(widget->getChildByTag(GuideMarker::kTag), nullptr) << "the third barracks' marker went";
+    guides().dispatchModuleEvent(varo::GuideMgr::GuideFinished{GID::op_ResearchTechnology});
+    EXPECT_EQ(kit.scene().getChildByTag(GuideMarker::kTag), nullptr);
+}
+
+TEST_F(GuideOverlays, AGuideMayStartOnlyWhenTheGuidesBeforeItInTheMarkersOrderAreFinished) {
+    EXPECT_TRUE(guides().CanStartGuide(GID::op_BuildThirdIn));
+    EXPECT_FALSE(guides().CanStartGuide(GID::op_ProductTroop));
+    EXPECT_FALSE(guides().CanStartGuide(GID::op_Mail)) << "not in the order";
+    for (int64_t id : {GID::op_BuildThirdIn, GID::op_ProductTroop, GID::op_ResearchTechnology})
+        guides().ResetData(id, true);
+    EXPECT_TRUE(guides().CanStartGuide(GID::op_MergeEquip));
+    EXPECT_FALSE(guides().CanStartGuide(GID::op_GetGift));
 }
 
 }  // namespace

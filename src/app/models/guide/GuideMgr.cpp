@@ -427,6 +427,23 @@ void GuideMgr::FinishGuide(int64_t guideID) {
     mgr<DataAnalysisMgr>().FinishGuide(guideID);
 }
 
+// ---- the pointer marker ----
+
+void GuideMgr::CheckGuide(int64_t guideID, plat::Node* widget, bool needHide, bool addToParent, bool flag) {
+    if (!widget || GuideIsFinish(guideID)) return;
+    if (GuideHooks* h = hooks()) h->addMarker(*widget, guideID, needHide, addToParent, flag);
+}
+
+bool GuideMgr::CanStartGuide(int64_t guideID) const {
+    static constexpr int64_t kGuideOrder[] = {G::op_BuildThirdIn, G::op_ProductTroop, G::op_ResearchTechnology,
+                                              G::op_MergeEquip, G::op_GetGift};
+    for (int64_t id : kGuideOrder) {
+        if (id == guideID) return true;
+        if (!GuideIsFinish(id)) return false;
+    }
+    return false;
+}
+
 // ---- the widget registry ----
 
 void GuideMgr::SetGuideWidget(int64_t guideId, int64_t step, plat::Node* widget,

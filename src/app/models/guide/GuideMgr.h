@@ -22,6 +22,10 @@ class Node;
 
 namespace varo {
 
+namespace ViewEvents {
+struct CityGuideMove;
+}
+
 namespace GuideStepType {
 inline constexpr int type_dialogue = 1;
 inline constexpr int type_shade = 2;
@@ -78,6 +82,16 @@ public:
     // A script action that reaches screens ("closeView", "openBarrier",
     // "openChangeNameWin", ...).
     virtual void runAction(const std::string& name) = 0;
+    // An action with its numbers (a tab, a menu entry, an item type).
+    virtual void runActionOn(const std::string& name, int64_t first, int64_t second) {
+        (void)name, (void)first, (void)second;
+    }
+    // Where a guide takes the city view (ViewEvents::CityGuideMove).
+    virtual void moveCity(const ViewEvents::CityGuideMove& move) { (void)move; }
+    // The pointer marker on a widget of a guide not finished yet.
+    virtual void addMarker(plat::Node& widget, int64_t guideID, bool needHide, bool addToParent, bool flag) {
+        (void)widget, (void)guideID, (void)needHide, (void)addToParent, (void)flag;
+    }
     virtual void playSound(const std::string& key) = 0;
     // The end of the tutorial: the push permission (or the to-do prompt).
     virtual void tutorialFinished() = 0;
@@ -162,6 +176,24 @@ public:
     void createPVETwoGuide();
     void addNextGuideStep();
     bool cityHasQuarry() const;
+    // The alliance guide's later steps, after what the client knows of the
+    // player's alliance and its president.
+    void addNewStep();
+    // The secretary's troop-building guides redrawn: their later steps name
+    // the drawn building.
+    void addNewSecretary();
+    void addNewSecretary_2();
+    // The secretary's alliance guide with its last line for a player in an
+    // alliance (1) or not (0).
+    void addNewAlliance();
+
+    // ---- the pointer marker ----
+    // Puts the marker on the widget unless the guide is finished.
+    void CheckGuide(int64_t guideID, plat::Node* widget, bool needHide = false, bool addToParent = false,
+                    bool flag = false);
+    // Whether the guide comes before every unfinished guide of the order the
+    // marker follows.
+    bool CanStartGuide(int64_t guideID) const;
 
     // ---- the widget registry ----
     struct GuideWidget {

@@ -1,12 +1,25 @@
 // The tutorial's scripts: the main chain from the first building to the
-// first battles, and the guides of single features.
+// first battles, the guides of single features, and the guides that show
+// the player where to do an alliance task or what the secretary was asked.
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "app/Mgr.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceLogic.h"
 #include "app/models/campaign/PVEMgr.h"
+#include "app/models/city/BuildingItem.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisDefine.h"
+#include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/functionCommon/GameRules.h"
 
 namespace varo {
 
@@ -69,6 +82,69 @@ std::function<void()> guideScreenAction(std::string name) {
     return [name = std::move(name)] {
         if (GuideHooks* h = GuideMgr::hooks()) h->runAction(name);
     };
+}
+
+std::function<void()> guideScreenActionOn(std::string name, int64_t first, int64_t second = 0) {
+    return [name = std::move(name), first, second] {
+        if (GuideHooks* h = GuideMgr::hooks()) h->runActionOn(name, first, second);
+    };
+}
+
+void guideMoveCity(const ViewEvents::CityGuideMove& move) {
+    if (GuideHooks* h = GuideMgr::hooks()) h->moveCity(move);
+}
+// The slot of the type's lowest- or highest-level building becomes the
+// target of the guide's step.
+std::function<void()> guideCityTarget(int64_t type, bool lowest, int64_t guide, int64_t step) {
+    return [=] { guideMoveCity({type, lowest, guide, step, std::nullopt, {}}); };
+}
+std::function<void()> guideCityTo(int64_t type, bool lowest) {
+    return [=] { guideMoveCity({type, lowest, 0, 0, std::nullopt, {}}); };
+}
+
+// What the help guides' actions drew or chose last; each run chooses again.
+struct GuideHelpState {
+    int64_t buildCateId = Build_Cate::Build_Castle;
+    int64_t armsRandom = 1;  // 1..3 into kGuideConstructionUnits
+    int64_t random = 1;      // 1..4 into kGuideResBuildings
+    int64_t alliance = 0;    // 1: the player is in an alliance
+};
+GuideHelpState& guideHelp() {
+    static GuideHelpState state;
+    return state;
+}
+constexpr int64_t kGuideConstructionUnits[] = {Build_Cate::Build_Barrack, Build_Cate::Build_ArmouredBase,
+                                               Build_Cate::Build_Airport};
+constexpr int64_t kGuideResBuildings[] = {Build_Cate::Build_Farm, Build_Cate::Build_Loggingfield,
+                                          Build_Cate::Build_Quarry, Build_Cate::Build_Ore};
+
+// 1 .. n, each a third (a quarter) of the time: a draw of 1 .. 100 n
+// divided by 100, rounded up.
+int64_t guideDraw(int64_t n) {
+    std::uniform_int_distribution<int64_t> draw(1, 100 * n);
+    return int64_t(std::ceil(double(draw(functionCommon::randomGenerator())) / 100.0));
+}
+int64_t guideDrawnUnit() { return kGuideConstructionUnits[size_t(guideHelp().armsRandom - 1)]; }
+int64_t guideDrawnResource() { return kGuideResBuildings[size_t(guideHelp().random - 1)]; }
+
+// The building type the upgrade guide points at: the first building below
+// the castle's level on an open slot, the castle when none is.
+int64_t guideUpgradeChoice() {
+    int64_t chosen = Build_Cate::Build_Castle;
+    const CityItem* city = mgr<CityMgr>().GetCurrentCityItem();
+    if (!city || !city->IsBuildingExist(Build_Cate::Build_Castle)) return chosen;
+    const int64_t castle = city->GetBuildingLevel(Build_Cate::Build_Castle).first;
+    for (const auto& [type, instances] : city->BuildingList()) {
+        if (type == Build_Cate::Build_Castle || type == Build_Cate::Build_Titan || type == Build_Cate::Build_Prison ||
+            type == Build_Cate::Build_HeroCemetery || type == Build_Cate::Build_Gold)
+            continue;
+        for (const auto& [instance, b] : instances) {
+            if (!b || b->level() >= castle) continue;
+            if (b->mapBlock_.blockState == StateDefine::BlockState::BuildingLock) continue;
+            return type;
+        }
+    }
+    return chosen;
 }
 
 // Positions become the labels, as the scripts here keep them alike.
@@ -214,7 +290,178 @@ void buildSecretaryGuides(GuideMgr& g) {
                                                     scriptUnforced(), scriptWait(), scriptUnforced()}));
 }
 
+// The alliance-task guides: each shows where the task is done. None has a
+// finish step, so each runs again whenever its task's "go" is tapped.
+void buildAllianceTaskGuides(GuideMgr& g) {
+    auto close = [] { return scriptDelay(0, guideScreenAction("closeView")); };
+    // Up to the slot of the building to upgrade, pointed at after the move.
+    auto upgrade = [&](int64_t guide, std::optional<int64_t> fixed) {
+        auto target = [guide, fixed] {
+            guideHelp().buildCateId = fixed ? *fixed : guideUpgradeChoice();
+            guideCityTarget(guideHelp().buildCateId, true, guide, 5)();
+        };
+        auto move = [fixed] { guideCityTo(fixed ? *fixed : guideHelp().buildCateId, true)(); };
+        g.setScript(guide, guideNumbered({close(), scriptDelay(0, target), scriptDelay(0, move), scriptWait(),
+                                          scriptUnforced(true, true)}));
+    };
+    upgrade(G::op_alliancePay_64000, std::nullopt);
+    upgrade(G::op_alliancePay_64001, Build_Cate::Build_Institute);
+    upgrade(G::op_alliancePay_64010, Build_Cate::Build_Barrack);
+    upgrade(G::op_alliancePay_64011, Build_Cate::Build_ArmouredBase);
+    upgrade(G::op_alliancePay_64012, Build_Cate::Build_Airport);
+    upgrade(G::op_alliancePay_64017, Build_Cate::Build_Market);
+    // The finder on its monsters' or its resources' tab (and kind).
+    auto finder = [&](int64_t guide, int64_t tab, int64_t kind) {
+        GuideScript s = guideNumbered({scriptDelay(0, guideScreenActionOn("openFinder", tab, kind))});
+        s.steps[0].step = 2;
+        g.setScript(guide, std::move(s));
+    };
+    finder(G::op_alliancePay_64002, 0, 0);
+    finder(G::op_alliancePay_64005, 1, 0);
+    finder(G::op_alliancePay_64006, 1, 1);
+    finder(G::op_alliancePay_64007, 1, 2);
+    finder(G::op_alliancePay_64008, 1, 3);
+    finder(G::op_alliancePay_64009, 1, 4);
+    g.setScript(G::op_alliancePay_64003, guideNumbered({scriptDelay(0, guideScreenAction("openHeal"))}));
+    g.setScript(G::op_alliancePay_64004, guideNumbered({close(), scriptUnforced(true)}));
+    g.setScript(
+        G::op_alliancePay_64013,
+        guideNumbered(
+            {close(), scriptDelay(0, guideCityTarget(Build_Cate::Build_Castle, true, G::op_alliancePay_64013, 6)),
+             scriptDelay(0, guideCityTo(Build_Cate::Build_Castle, true)), scriptWait(),
+             scriptDelay(0, guideScreenActionOn("openBuilding", Build_Cate::Build_Castle)), scriptUnforced(true)}));
+    // The items screen on its speed-up (resources) tab.
+    for (auto [guide, itemType] : {std::pair{G::op_alliancePay_64014, int64_t(8)}, {G::op_alliancePay_64015, 7}})
+        g.setScript(guide,
+                    guideNumbered({close(), scriptWait(), scriptDelay(0, guideScreenActionOn("openBag", itemType)),
+                                   scriptUnforced(true)}));
+    // The alliance screen scrolled to a menu entry.
+    for (auto [guide, entry] :
+         {std::pair{G::op_alliancePay_64016, int64_t(8)}, {G::op_alliancePay_64018, 6}, {G::op_alliancePay_64019, 4}})
+        g.setScript(
+            guide, guideNumbered({close(), scriptWait(), scriptDelay(0, guideScreenActionOn("openAllianceMenu", entry)),
+                                  scriptDelay(1.1), scriptWait(), scriptUnforced(true)}));
+}
+
+// The secretary's guides that take the city view to a building (or a part
+// of the ground) and point at it, and at its ring menu.
+void buildSecretaryCityGuides(GuideMgr& g) {
+    // To the highest-level building of the type, its slot, its ring menu's
+    // button and, with `closing`, a last line.
+    auto ring = [&](int64_t guide, int64_t type, bool closing) {
+        std::vector<GuideStep> steps{scriptDelay(0, guideCityTarget(type, false, guide, 4)),
+                                     scriptDialogue(guideCityTo(type, false)),
+                                     scriptWait(),
+                                     scriptUnforced(true, true),
+                                     scriptWait(),
+                                     scriptUnforced(false, true, 2.f)};
+        if (closing) steps.push_back(scriptDialogue());
+        g.setScript(guide, guideNumbered(std::move(steps)));
+    };
+    ring(G::op_secretary_1_1, Build_Cate::Build_Castle, true);
+    ring(G::op_secretary_1_4, Build_Cate::Build_Institute, false);
+    ring(G::op_secretary_2_1, Build_Cate::Build_Smithy, true);
+    ring(G::op_secretary_2_2, Build_Cate::Build_Smithy, true);
+    ring(G::op_secretary_2_4, Build_Cate::Build_HeroExpAltar, false);
+    ring(G::op_secretary_2_5, Build_Cate::Build_Institute, true);
+    // A troop building drawn at every run; the rest of the script is made
+    // for the drawn one.
+    for (int64_t guide : {G::op_secretary_1_2, G::op_secretary_2_3})
+        g.setScript(guide, guideNumbered({scriptDelay(0, [] { guideHelp().armsRandom = guideDraw(3); }),
+                                          scriptDelay(0, [&g, guide] {
+                                              guideCityTarget(guideDrawnUnit(), true, guide, 5)();
+                                              if (guide == G::op_secretary_1_2)
+                                                  g.addNewSecretary();
+                                              else
+                                                  g.addNewSecretary_2();
+                                          })}));
+    g.setScript(
+        G::op_secretary_1_3,
+        guideNumbered({scriptDelay(0, [] { guideHelp().random = guideDraw(4); }),
+                       scriptDelay(0, [] { guideCityTarget(guideDrawnResource(), true, G::op_secretary_1_3, 5)(); }),
+                       scriptDialogue([] { guideCityTo(guideDrawnResource(), true)(); }), scriptWait(),
+                       scriptUnforced(true, true), scriptWait(), scriptUnforced(false, true, 2.f), scriptDialogue()}));
+    // The ships and the signboards: the city registers them when it is
+    // entered.
+    auto toWidget = [](std::string name) {
+        return [name = std::move(name)] { guideMoveCity({0, true, 0, 0, std::nullopt, name}); };
+    };
+    g.setScript(G::op_secretary_1_6, guideNumbered({scriptDelay(0, toWidget("panel_ship_2")), scriptWait(),
+                                                    scriptDialogue(), scriptUnforced(false, true)}));
+    g.setScript(G::op_secretary_4_2, guideNumbered({scriptDelay(0, toWidget("panel_ship_1")), scriptWait(),
+                                                    scriptDialogue(), scriptUnforced(false, true)}));
+    g.setScript(G::op_secretary_3_6,
+                guideNumbered({scriptDelay(0,
+                                           [] {
+                                               guideMoveCity({0, true, 0, 0, std::pair{1010.f, 2052.f}, {}});
+                                           }),
+                               scriptWait(), scriptDialogue(), scriptUnforced(false, true), scriptDialogue()}));
+    g.setScript(
+        G::op_secretary_4_1,
+        guideNumbered({scriptDelay(0, guideCityTarget(Build_Cate::Build_GoblinShop, false, G::op_secretary_4_1, 4)),
+                       scriptDialogue(guideCityTo(Build_Cate::Build_GoblinShop, false)), scriptWait(),
+                       scriptUnforced(true, true), scriptDialogue()}));
+    g.addNewAlliance();
+}
+
+// The secretary's troop-building guide for the drawn building: its line
+// names the building.
+GuideScript guideSecretaryUnits(int64_t guide, const GuideScript* current) {
+    const int64_t type = guideDrawnUnit();
+    std::vector<GuideStep> steps;
+    if (current)
+        for (size_t i = 0; i < 2 && i < current->steps.size(); ++i) steps.push_back(current->steps[i]);
+    GuideStep talk = scriptDialogue(guideCityTo(type, true));
+    talk.idx = type;
+    GuideStep last = scriptDialogue();
+    last.idx = type;
+    for (GuideStep s :
+         {talk, scriptWait(), scriptUnforced(true, true), scriptWait(), scriptUnforced(false, true, 2.f), last})
+        steps.push_back(std::move(s));
+    (void)guide;
+    return guideNumbered(std::move(steps));
+}
+
 }  // namespace
+
+void GuideMgr::addNewSecretary() {
+    setScript(G::op_secretary_1_2, guideSecretaryUnits(G::op_secretary_1_2, script(G::op_secretary_1_2)));
+}
+
+void GuideMgr::addNewSecretary_2() {
+    setScript(G::op_secretary_2_3, guideSecretaryUnits(G::op_secretary_2_3, script(G::op_secretary_2_3)));
+}
+
+void GuideMgr::addNewAlliance() {
+    GuideStep last = scriptDialogue();
+    last.idx = guideHelp().alliance;
+    setScript(G::op_secretary_4_3, guideNumbered({scriptDelay(0,
+                                                              [this] {
+                                                                  guideHelp().alliance =
+                                                                      mgr<AllianceBaseMgr>().GetAllianceID() ? 1 : 0;
+                                                                  addNewAlliance();
+                                                              }),
+                                                  scriptDialogue(), scriptUnforced(), last}));
+}
+
+void GuideMgr::addNewStep() {
+    std::vector<GuideStep> steps{scriptDialogue()};
+    AllianceBaseMgr& alliances = mgr<AllianceBaseMgr>();
+    const AllianceBaseMgr::AllianceInfo* alliance =
+        alliances.GetAllianceID() ? alliances.cachedAlliance(alliances.GetAllianceID()) : nullptr;
+    if (alliance && alliance->memberlist) {
+        for (const auto& member : *alliance->memberlist) {
+            if (!member || member->post != AllianceLogic::PositionNum::AORG_APOS_PRESIDENT) continue;
+            // The president learns nothing new; a member is shown the way to
+            // the president's city.
+            if (member->pid != mgr<PlayerMgr>().GetPlayerid())
+                steps.push_back(scriptDialogue(guideScreenAction("openWorld")));
+            steps.push_back(scriptFinish());
+            break;
+        }
+    }
+    setScript(G::op_Alliance, guideNumbered(std::move(steps)));
+}
 
 void GuideMgr::createPVETwoGuide() {
     auto rebuild = [this] { createPVETwoGuide(); };
@@ -248,6 +495,11 @@ void buildGuideScripts(GuideMgr& guides) {
     buildTalkGuides(guides);
     buildFeatureGuides(guides);
     buildSecretaryGuides(guides);
+    // The alliance's guide: its first line rebuilds the rest after what is
+    // known of the player's alliance.
+    guides.setScript(G::op_Alliance, guideNumbered({scriptDialogue([&guides] { guides.addNewStep(); })}));
+    buildAllianceTaskGuides(guides);
+    buildSecretaryCityGuides(guides);
 }
 
 }  // namespace varo

@@ -26,6 +26,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/city/CityBuildingView.h"
 #include "app/views/city/CityCameraMath.h"
@@ -60,6 +61,8 @@ namespace {
 namespace guide = WholeDefine::guideID;
 
 constexpr double kZoomSeconds = 0.6;
+// The zoom the start-up visit to the battleship ends at.
+constexpr float kShipZoom = 1.1f;
 constexpr double kOpenDelaySeconds = 0.15;
 constexpr double kAlarmInterval = 2;
 constexpr int kAlarmLastCount = 6;  // the counter starts at 1: five plays
@@ -77,6 +80,12 @@ const char* const kTitanGround = "20019_ani_2_00.png";
 
 const CityItem* currentCity() { return mgr<CityMgr>().GetCurrentCityItem(); }
 GuideMgr* guideMgr() { return &mgr<GuideMgr>(); }
+
+// The centre of a part of the ground in the ground's own points.
+plat::Vec2 cityGroundCentreOf(const plat::Node& ground, const plat::Node& part) {
+    const plat::Size size = part.getContentSize();
+    return ground.convertToNodeSpace(part.convertToWorldSpace({size.width / 2, size.height / 2}));
+}
 
 // A guide whose step record says so; a guide the server never reported
 // steers nothing.
@@ -313,6 +322,7 @@ void MainCityLayer::addCityEvent() {
         cityEvents_ += city.addObjectIDEventListener<CityMgr::CityChanged>(id->ObjectID, id->PrivateID,
                                                                            [this] { setCityState(); });
     cityEvents_ += gViewEvent().addEventListener<ViewEvents::EnterBackground>([this] { recordLocation(); });
+    cityEvents_ += gViewEvent().addEventListener([this](const ViewEvents::CityGuideMove& e) { guideMove(e); });
     if (!moveToEmptyHandle_.active())
         moveToEmptyHandle_ = gViewEvent().addEventListener(
             [this](const ViewEvents::CityMoveToEmptyBlock& e) { mapMoveToEmptyBlock(e); });
@@ -888,6 +898,21 @@ void MainCityLayer::addBuildGuide(int64_t type, bool lowest, int64_t guideId, in
     g->SetGuideWidget(guideId, step, slot ? slot->button : nullptr);
 }
 
+void MainCityLayer::guideMove(const ViewEvents::CityGuideMove& move) {
+    if (move.guideID) {
+        addBuildGuide(move.buildingType, move.lowest, move.guideID, move.step);
+    } else if (!move.widget.empty()) {
+        plat::Node* part = widget(move.widget);
+        if (!part) return;
+        const plat::Vec2 at = cityGroundCentreOf(*root_, *part);
+        moveToPos(at.x, at.y);
+    } else if (move.point) {
+        moveToPos(move.point->first, move.point->second);
+    } else {
+        moveToBuildingByBuildCate(move.buildingType, move.lowest);
+    }
+}
+
 void MainCityLayer::addGuide() {
     static const std::pair<int64_t, int> kStartGuides[] = {{guide::op_BuildFarm, 32},
                                                            {guide::op_BuildBarrack, 14},
@@ -992,6 +1017,27 @@ void MainCityLayer::moveToOnline() {
     const GuideMgr* g = guideMgr();
     if (g && g->InGuide()) {
         setMapScale(1.0f, true);
+        return;
+    }
+    // An online reward ready to collect: the camera visits the battleship
+    // that holds it.
+    const TaskCateRecord* online = mgr<TaskMgr>().GetTaskList(objectCateID::ONLINE_TASK);
+    plat::Node* ship = widget("panel_ship_1");
+    if (online && online->timeInfo && online->timeInfo->interval == 0 && ship) {
+        const plat::Vec2 at = cityGroundCentreOf(*root_, *ship);
+        const double seconds = moveToPos(at.x, at.y);
+        own(scheduleOnce(
+            [this, at] {
+                setMapScale(scaleMax_, true);
+                own(scheduleOnce(
+                    [this, at] {
+                        // The glide first: it stops a zoom under way.
+                        moveToPos(at.x, at.y, kZoomSeconds);
+                        setMapScale(kShipZoom, true);
+                    },
+                    kZoomSeconds));
+            },
+            seconds));
         return;
     }
     if (!switchScrollScaleOff_) setMapScale(scaleMin, true);

@@ -110,6 +110,7 @@ public:
     std::optional<int64_t> getTagByBuildCate(int64_t type, bool lowest);
     void moveToBuildingByBuildCate(int64_t type, bool lowest);
     void addBuildGuide(int64_t type, bool lowest, int64_t guide, int64_t step);
+    void guideMove(const ViewEvents::CityGuideMove& move);
 
     // ---- sun rays ----
     void addSunLine();

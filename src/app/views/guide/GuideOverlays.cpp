@@ -9,6 +9,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ClippingNode.h"
@@ -356,6 +357,59 @@ GuideBlockLayer::GuideBlockLayer() {
     setTouchEnabled(true);
     setSwallowTouches(true);
     setTouchHandler([](const plat::Touch&, plat::TouchPhase) { return true; });
+}
+
+// ---- the pointer marker ----
+
+GuideMarker::GuideMarker(int64_t guideID) : guideID_(guideID) {
+    setName("GuideMarker");
+    setTag(kTag);
+    auto armature = functionCommon::createArmature(kArmature, "Animation1");
+    addChild(armature);
+}
+
+GuideMarker* GuideMarker::put(plat::Node& widget, int64_t guideID, bool needHide, bool addToParent, bool flag) {
+    plat::Node* holder = addToParent ? widget.getParent() : &widget;
+    if (!holder) return nullptr;
+    GuideMarker* marker = dynamic_cast<GuideMarker*>(holder->getChildByTag(kTag));
+    if (marker) {
+        marker->setVisible(!needHide);
+        return marker;
+    }
+    auto made = std::make_shared<GuideMarker>(guideID);
+    if (addToParent) {
+        made->setPosition(widget.getPosition());
+        made->setScaleX(widget.getScaleX());
+        made->setScaleY(widget.getScaleY());
+    } else {
+        const auto* button = dynamic_cast<const UIButton*>(&widget);
+        const plat::Size size = button ? button->getButtonSize() : widget.getContentSize();
+        const plat::Vec2 anchor = flag ? widget.getAnchorPoint() : plat::Vec2{0, 0};
+        made->setAnchorPoint({0.5f, 0.5f});
+        made->setPosition(size.width * (0.5f - anchor.x) * widget.getScaleX(),
+                          size.height * (0.5f - anchor.y) * widget.getScaleY());
+    }
+    made->setVisible(!needHide);
+    holder->addChild(made, kZOrder);
+    return made.get();
+}
+
+void GuideMarker::onEnter() {
+    plat::Node::onEnter();
+    GuideMgr& guides = mgr<GuideMgr>();
+    // Cancelled when the marker leaves the scene.
+    listening_ = guides.addModuleEventListener([this](const GuideMgr::GuideFinished& e) {
+        if (e.guideID == guideID_) {
+            removeFromParent();
+            return;
+        }
+        setVisible(mgr<GuideMgr>().CanStartGuide(guideID_));
+    });
+}
+
+void GuideMarker::onExit() {
+    listening_.cancel();
+    plat::Node::onExit();
 }
 
 }  // namespace varo

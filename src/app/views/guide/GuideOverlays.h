@@ -148,4 +148,27 @@ public:
     GuideBlockLayer();
 };
 
+// The pointer marker on a widget of a guide the player has not finished:
+// shown while the guides before it in its order are finished, gone once
+// its own guide is.
+class GuideMarker : public plat::Node {
+public:
+    static constexpr int kTag = 73;
+    static constexpr int kZOrder = 353;
+    static constexpr const char* kArmature = "miaozhun";
+    // The marker of the widget (a new one, or the one it has, shown again);
+    // null when it goes into a parent the widget lacks.
+    static GuideMarker* put(plat::Node& widget, int64_t guideID, bool needHide, bool addToParent, bool flag);
+
+    explicit GuideMarker(int64_t guideID);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    int64_t guideID_;
+    plat::Subscription listening_;
+};
+
 }  // namespace varo

@@ -2,6 +2,7 @@
 // city flag, the script actions that open and close screens, its sounds and
 // the end of the tutorial. Installed when the program loads; the overlays
 // can also be opened by name to be looked at.
+#include <algorithm>
 #include <memory>
 
 #include "app/Mgr.h"
@@ -12,6 +13,8 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/main/MainScreen.h"
+#include "app/logic/HospitalLogic.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/todo/ToDoMgr.h"
@@ -48,6 +51,47 @@ void guideCloseView() {
 void guideBuildAt(int64_t type) {
     guideCloseView();
     gViewEvent().dispatchEvent(ViewEvents::CityMoveToEmptyBlock{type < Build_Cate::Build_Farm, type});
+}
+
+// The building whose heal screen the heal task's guide opens: that of the
+// first wounded troop's kind, the barracks when nobody is wounded.
+int64_t guideHealBuilding() {
+    namespace troops = WholeDefine::mergeTroopList;
+    auto in = [](const auto& list, int64_t id) { return std::find(list.begin(), list.end(), id) != list.end(); };
+    for (const auto& entry : HospitalLogic::GetHospitalInfo().entries) {
+        if (entry.injured <= 0) continue;
+        if (in(troops::Armor, entry.ObjectID)) return Build_Cate::Build_ArmouredBase;
+        if (in(troops::Plane, entry.ObjectID)) return Build_Cate::Build_Airport;
+        return Build_Cate::Build_Barrack;
+    }
+    return Build_Cate::Build_Barrack;
+}
+
+// The alliance screen scrolled to a menu entry; without a known alliance
+// the one-line window that asks the player to join one.
+void guideOpenAllianceMenu(int64_t entry) {
+    AllianceBaseMgr& alliances = mgr<AllianceBaseMgr>();
+    if (alliances.GetAllianceID() && alliances.GetAllianceInfoByAID()) {
+        ScreenRegistry::global().open(VARO_SCREEN("AllianceViewController"), {{"index", entry}});
+        return;
+    }
+    ScreenRegistry::global().open(VARO_SCREEN("WindowWithALabel"), {{"title", i18nText("tip_default_title")},
+                                                                    {"content", i18nText("tip_no_alliance_join")}});
+}
+
+// To the alliance president's city on the world map, when the client
+// knows where it stands.
+void guideOpenWorld() {
+    int64_t president = 0;
+    ObjectIdPair city;
+    if (!mgr<AllianceBaseMgr>().getLeaderCityPositionInfo(president, city)) {
+        plat::logInfof("GuideMgr: the president's city is not known yet");
+        return;
+    }
+    MainScreen* main = mainScreen();
+    if (!main) return;
+    plat::logInfof("GuideMgr: to the world map, where president {} stands", president);
+    main->gotoWorldMapPos();
 }
 
 class GuideViewHooks final : public GuideHooks {
@@ -90,6 +134,10 @@ public:
             plat::Record args = plat::Record::object();
             args["troopID"] = 80000;
             functionCommon::openBuilding(Build_Cate::Build_Barrack, args);
+        } else if (name == "openHeal") {
+            functionCommon::openTreatController(guideHealBuilding());
+        } else if (name == "openWorld") {
+            guideOpenWorld();
         } else if (name == "buildQuarry") {
             guideBuildAt(Build_Cate::Build_Quarry);
         } else if (name == "buildAirfield") {
@@ -103,6 +151,26 @@ public:
         } else {
             plat::logInfof("GuideMgr: the action {} has nothing to do here", name);
         }
+    }
+    void runActionOn(const std::string& name, int64_t first, int64_t second) override {
+        ScreenRegistry& screens = ScreenRegistry::global();
+        if (name == "openFinder") {
+            screens.open(VARO_SCREEN("CreepsAndResFindLayer"), {{"tab", first}, {"kind", second}});
+        } else if (name == "openBag") {
+            screens.open(VARO_SCREEN("ShopBagviewController"), {{"shopType", 2}, {"itemType", first}});
+        } else if (name == "openAllianceMenu") {
+            guideOpenAllianceMenu(first);
+        } else if (name == "openBuilding") {
+            functionCommon::openBuilding(first);
+        } else {
+            plat::logInfof("GuideMgr: the action {} ({}, {}) has nothing to do here", name, first, second);
+        }
+    }
+    void moveCity(const ViewEvents::CityGuideMove& move) override {
+        gViewEvent().dispatchEvent(ViewEvents::CityGuideMove{move});
+    }
+    void addMarker(plat::Node& widget, int64_t guideID, bool needHide, bool addToParent, bool flag) override {
+        GuideMarker::put(widget, guideID, needHide, addToParent, flag);
     }
     void playSound(const std::string& key) override { functionCommon::playSoundDeffect(key); }
     void tutorialFinished() override {

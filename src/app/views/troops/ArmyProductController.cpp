@@ -117,7 +117,11 @@ std::shared_ptr<DefenceProductController> DefenceProductController::create(std::
 
 ArmyProductController::ArmyProductController(Kind kind, std::optional<int64_t> curTroopID)
     : kind_(std::move(kind)), firstTroopID_(curTroopID) {
-    if (curTroopID) curTroopID_ = *curTroopID;
+    // The guide that trains troops here picks its kind.
+    const int64_t guided = mgr<GuideMgr>().getCurGuideTroop().troopsID;
+    if (guided && std::find(kind_.troopIDs.begin(), kind_.troopIDs.end(), guided) != kind_.troopIDs.end())
+        firstTroopID_ = guided;
+    if (firstTroopID_) curTroopID_ = *firstTroopID_;
 }
 
 void ArmyProductController::init() {
@@ -324,8 +328,10 @@ void ArmyProductController::initArmyData(bool freshCount) {
         maxTrainValue_ = std::max<int64_t>(0, BarracksLogic::GetCanProductMaxSize(curTroopID_, kind_.buildingType));
         // A fresh count is half the maximum, rounded up; a kept one stays
         // within the new maximum.
-        const int64_t count =
-            freshCount ? (maxTrainValue_ + 1) / 2 : std::clamp<int64_t>(trainValue_, 0, maxTrainValue_);
+        // and the guide that trains this kind asks for its own count.
+        const GuideMgr::GuideTroop guided = mgr<GuideMgr>().getCurGuideTroop();
+        int64_t count = freshCount ? (maxTrainValue_ + 1) / 2 : std::clamp<int64_t>(trainValue_, 0, maxTrainValue_);
+        if (freshCount && guided.troopsID == curTroopID_) count = std::min(guided.count, maxTrainValue_);
         if (slider_) {
             slider_->setMaximumValue(static_cast<double>(maxTrainValue_));
             if (slider_->getValue() == static_cast<double>(count)) {

@@ -3,10 +3,13 @@
 // the pushes in turn and reads what the player would see and hear.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "app/Mgr.h"
 #include "app/building/view/BuildingViewFixture.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
+#include "app/constant/WholeDefine.h"
 #include "platform/engine/Label.h"
 #include "platform/store/Settings.h"
 
@@ -301,6 +304,46 @@ TEST_F(BuildingViewFixture, TheLevelZeroModelIsTheFirstLevelsWithLabelZero) {
     EXPECT_TRUE(kit.isShown("BuildingsLayer_20004_1/model/img_cityName_bg"));
     view->setNameVisible(false);
     EXPECT_FALSE(kit.isShown("BuildingsLayer_20004_1/model/img_cityName_bg"));
+}
+
+}  // namespace
+}  // namespace buildingview
+
+namespace buildingview {
+namespace {
+
+// A moment after the castle's construction shows, the castle asks for the
+// guide of its level: the items at level 4, the speed-up at level 3 (no
+// VIP in this city); other levels and other buildings ask for none.
+TEST_F(BuildingViewFixture, TheCastleUnderConstructionAsksForItsLevelsGuideAMomentLater) {
+    namespace GID = varo::WholeDefine::guideID;
+    struct Case {
+        int64_t type, level;
+        int64_t guide;  // 0: none asked
+    };
+    const Case cases[] = {
+        {BC::Build_Castle, 4, GID::op_UserItem},
+        {BC::Build_Castle, 3, GID::op_Accelerate},
+        {BC::Build_Castle, 5, 0},
+        {kEmbassy, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        stand(c.type, 1, c.level, BS::Normal_State, 600);
+        auto view = show(c.type, 1);
+        log.clear();
+        push(*view, c.level, BS::UnderConstruction);
+        kit.advance(0.2);
+        EXPECT_FALSE(log.contains("asked to start")) << "not before 0.3 s";
+        kit.advance(0.2);
+        const std::string asked = fmt::format("guide {} asked to start", c.guide);
+        EXPECT_EQ(log.contains("asked to start"), c.guide != 0);
+        if (c.guide) {
+            EXPECT_TRUE(log.contains(asked));
+        }
+        view->removeFromParent();
+        city().RemoveBuilding({c.type, 1});
+    }
 }
 
 }  // namespace

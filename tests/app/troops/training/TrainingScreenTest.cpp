@@ -22,6 +22,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/kit/troops/ArmyCells.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/troops/BarracksLogic.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ShownToPlayer.h"
@@ -465,6 +466,33 @@ TEST_F(TrainingScreenTest, TrainingEndToEnd) {
     EXPECT_EQ(barracks().GetIdleTroopCount(81000), before + count);
     EXPECT_EQ(kit.text("lab_own"), i18nText("troop_lab_own", {{"value", std::to_string(before + count)}}));
     close(screen);
+}
+
+}  // namespace
+
+namespace {
+
+// While a guide that trains troops runs, the barracks chooses its kind and
+// its count; another guide, or none, leaves the usual choice.
+TEST_F(TrainingScreenTest, TheRunningTrainingGuideChoosesTheKindAndTheCount) {
+    loadDemo({{20002, 1, 4}, {20017, 1, 2}}, plenty);
+    auto& guides = mgr<GuideMgr>();
+    guides.setCurGuideID(WholeDefine::guideID::op_ProductTroop);
+    auto guided = open(Building::Barracks);
+    EXPECT_EQ(guided->curTroopID(), 80001);
+    ASSERT_GT(guided->maxTrainValue(), 0);
+    EXPECT_EQ(guided->trainValue(), std::min<int64_t>(20, guided->maxTrainValue()));
+    close(guided);
+    // The tank guide's kind is not the armoured base's: its usual choice.
+    guides.setCurGuideID(WholeDefine::guideID::op_ProductTank);
+    auto armoured = open(Building::Armoured);
+    EXPECT_EQ(armoured->curTroopID(), 81004);
+    close(armoured);
+    guides.setCurGuideID(0);
+    auto usual = open(Building::Barracks);
+    EXPECT_EQ(usual->curTroopID(), 80002);
+    EXPECT_EQ(usual->trainValue(), (usual->maxTrainValue() + 1) / 2);
+    close(usual);
 }
 
 }  // namespace

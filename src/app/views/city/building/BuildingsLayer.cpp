@@ -14,7 +14,9 @@
 #include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
+#include "app/controllers/UINavigationController.h"
 #include "app/logic/HospitalLogic.h"
+#include "app/models/buff/VipLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/dataAnalysis/WappierSDK.h"
@@ -448,6 +450,7 @@ void BuildingsLayer::removeBuildAnimation() {
 plat::Node* BuildingsLayer::speedLayer() const { return speedLayer_.get(); }
 
 void BuildingsLayer::setSpeedLayer() {
+    if (buildID_ == Build_Cate::Build_Castle) guideCheck_ = scheduleOnce([this] { addGuide(); }, kGuideCheckDelay);
     if (speedLayer_) return;
     HeadShakeRecord record;
     const plat::Size s = getContentSize();
@@ -652,6 +655,23 @@ void BuildingsLayer::BuildingLevelChange(int64_t level) {
     settings.setString(kLevelSettingKey, text);
     settings.flush();
     mgr<DataAnalysisMgr>().ArchieveLevel(level);
+}
+
+void BuildingsLayer::addGuide() {
+    // The castle going up to level 4 (3) teaches the items (the speed-up)
+    // once, over an empty stack.
+    GuideMgr& guides = mgr<GuideMgr>();
+    if (buildID_ != Build_Cate::Build_Castle || !building_ || guides.InGuide()) return;
+    if (building_->mapBlock_.blockState != StateDefine::BlockState::UnderConstruction) return;
+    const int64_t level = building_->level();
+    int64_t guide = 0;
+    if (level == 4 && !guides.GuideIsFinish(WholeDefine::guideID::op_UserItem))
+        guide = WholeDefine::guideID::op_UserItem;
+    else if (level == 3 && !guides.GuideIsFinish(WholeDefine::guideID::op_Accelerate) && !VipLogic::IsVipActive())
+        guide = WholeDefine::guideID::op_Accelerate;
+    if (!guide) return;
+    if (auto stack = gNavigationController()) stack->popToRootViewControllerAnimated(true);
+    guides.StartTriggerGuide(guide);
 }
 
 void BuildingsLayer::showLvGift(int64_t level) {

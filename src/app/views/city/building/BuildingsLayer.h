@@ -165,6 +165,9 @@ private:
     void updateTreatInfo();
     void BuildingLevelChange(int64_t level);
     void showLvGift(int64_t level);
+    // The castle's guide check, a moment after its construction shows.
+    void addGuide();
+    static constexpr double kGuideCheckDelay = 0.3;
     void holdSheet(const std::string& sheet);
     bool rereadBuilding();
 
@@ -199,6 +202,7 @@ private:
     bool titanRising_ = false;
     bool titanWorking_ = false;
     plat::Subscription workStart_;
+    plat::Subscription guideCheck_;
     bool cleaningUp_ = false;
     bool nameVisible_ = false;
 

@@ -6,6 +6,7 @@
 #include "app/views/worldmap/finder/CoordianteLayer.h"
 #include "app/views/worldmap/finder/CreepsFindLayer.h"
 #include "app/views/worldmap/finder/FinderRules.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 
@@ -56,10 +57,22 @@ void CreepsAndResFindLayer::tabBarCallBack(int tag) {
     addChild(oldLayer_, 1);
 }
 
+void CreepsAndResFindLayer::openTab(int tab, int kind) {
+    if (tab <= 0 || tab > 2) return;
+    bar_->switchTab(tab);
+    tabBarCallBack(tab);
+    if (auto* search = dynamic_cast<CreepsFindLayer*>(oldLayer_.get()); search && kind > 0)
+        search->selectKind(size_t(kind));
+}
+
 namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
-    CreepsAndResFindLayer::kName, ScreenKind::Screen,
-    [](const plat::Record&) { return CreepsAndResFindLayer::create(); }};
+    CreepsAndResFindLayer::kName, ScreenKind::Screen, [](const plat::Record& args) {
+        auto finder = CreepsAndResFindLayer::create();
+        // args {tab, kind}: the tutorial opens it on a tab (and a resource kind).
+        finder->openTab(plat::field<int>(args, "tab", 0), plat::field<int>(args, "kind", 0));
+        return finder;
+    }};
 }  // namespace
 
 }  // namespace varo

@@ -16,6 +16,7 @@ public:
     static std::shared_ptr<CreepsAndResFindLayer> create();
 
     void tabBarCallBack(int tag);
+    void openTab(int tab, int kind);
     plat::Node* oldLayer() const { return oldLayer_.get(); }
     TabBarThreeBtnLayer* tabBar() const { return bar_; }
 
