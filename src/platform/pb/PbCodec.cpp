@@ -136,6 +136,9 @@ struct MessagePlan {
     // The single texts, messages and enums outside a oneof: the decoder
     // gives them their defaults after the body when it did not carry them.
     std::vector<uint16_t> filledAfter;
+    // What each field's entry holds before the body is read, by index of `fields`.
+    enum class Initial : uint8_t { None, Object, List, Nothing, Default };
+    std::vector<Initial> initial;
     // The record of an absent message (acyclic types), kept once: an absent
     // message borrows its entries (`lender`), so it costs nothing until read.
     std::shared_ptr<const Record> defaults;
@@ -268,11 +271,17 @@ private:
             if (fp.repeated && !fp.isMap && fp.wire == kLen) p->countsLists = true;
             maxNumber = std::max(maxNumber, fp.number);
         }
+        using Initial = MessagePlan::Initial;
         for (size_t i = 0; i < p->fields.size(); ++i) {
             const FieldPlan& fp = p->fields[i];
-            if (!fp.repeated && fp.oneof < 0 &&
-                (fp.cpp == FD::CPPTYPE_MESSAGE || fp.cpp == FD::CPPTYPE_STRING || fp.cpp == FD::CPPTYPE_ENUM))
-                p->filledAfter.push_back(static_cast<uint16_t>(i));
+            const bool late = !fp.repeated && (fp.cpp == FD::CPPTYPE_MESSAGE || fp.cpp == FD::CPPTYPE_STRING ||
+                                               fp.cpp == FD::CPPTYPE_ENUM);
+            if (late && fp.oneof < 0) p->filledAfter.push_back(static_cast<uint16_t>(i));
+            p->initial.push_back(fp.oneof >= 0 ? Initial::None
+                                 : fp.isMap    ? Initial::Object
+                                 : fp.repeated ? Initial::List
+                                 : late        ? Initial::Nothing
+                                               : Initial::Default);
         }
         p->byNumber.resize(p->fields.size());
         for (size_t i = 0; i < p->fields.size(); ++i) p->byNumber[i] = static_cast<uint16_t>(i);
@@ -417,21 +426,27 @@ public:
             // Each entry is made in place: a temporary would cost the
             // library's out-of-line destruction once a field.
             obj.reserve(n);
+            // Texts and messages are filled in after the body when it does
+            // not carry them, so that none is made twice.
+            using Initial = MessagePlan::Initial;
             for (size_t i = 0; i < n; ++i) {
                 const FieldPlan& f = plan.fields[i];
-                if (f.oneof >= 0) continue;
-                Record* slot;
-                // Texts and messages are filled in after the body when it
-                // does not carry them, so that none is made twice.
-                if (f.isMap)
-                    slot = &obj.appendSorted(f.name, Record::value_t::object).second;
-                else if (f.repeated)
-                    slot = &obj.appendSorted(f.name, Record::value_t::array).second;
-                else if (filledAfter(f))
-                    slot = &obj.appendSorted(f.name).second;
-                else
-                    slot = &obj.appendSorted(f.name, f.scalarDefault).second;
-                slots_[base + i] = slot;
+                switch (plan.initial[i]) {
+                    case Initial::None:
+                        break;
+                    case Initial::Object:
+                        slots_[base + i] = &obj.appendSorted(f.name, Record::value_t::object).second;
+                        break;
+                    case Initial::List:
+                        slots_[base + i] = &obj.appendSorted(f.name, Record::value_t::array).second;
+                        break;
+                    case Initial::Nothing:
+                        slots_[base + i] = &obj.appendSorted(f.name).second;
+                        break;
+                    case Initial::Default:
+                        slots_[base + i] = &obj.appendSorted(f.name, f.scalarDefault).second;
+                        break;
+                }
             }
         }
         if (!merge && plan.countsLists) reserveLists(plan, p, end, base);
@@ -470,11 +485,6 @@ private:
             if (counts_[i] > 1 && f.repeated && !f.isMap && f.wire == kLen && slots_[base + i])
                 slots_[base + i]->get_ref<Record::array_t&>().reserve(counts_[i]);
         }
-    }
-
-    static bool filledAfter(const FieldPlan& f) {
-        return !f.repeated &&
-               (f.cpp == FD::CPPTYPE_MESSAGE || f.cpp == FD::CPPTYPE_STRING || f.cpp == FD::CPPTYPE_ENUM);
     }
 
     bool broken() {
@@ -651,7 +661,15 @@ private:
         Record& out;
         template <class V>
         void operator()(V v) const {
-            if (out.is_null()) makeOverNull(out, kindOf<V>());
+            if constexpr (std::is_same_v<V, std::string_view>) {
+                // A text is made at its length at once.
+                if (out.is_null()) {
+                    makeOverNull(out, std::string(v));
+                    return;
+                }
+            } else if (out.is_null()) {
+                makeOverNull(out, kindOf<V>());
+            }
             if (out.type() == kindOf<V>())
                 put(out, v);
             else
