@@ -660,7 +660,7 @@ private:
     struct SetIn {
         Record& out;
         template <class V>
-        void operator()(V v) const {
+        [[gnu::always_inline]] void operator()(V v) const {
             if constexpr (std::is_same_v<V, std::string_view>) {
                 // A text is made at its length at once.
                 if (out.is_null()) {
@@ -685,7 +685,7 @@ private:
     struct AppendTo {
         Record::array_t& arr;
         template <class V>
-        void operator()(V v) const {
+        [[gnu::always_inline]] void operator()(V v) const {
             put(arr.emplace_back(kindOf<V>()), v);
         }
         void operator()(Record&& v) const { arr.emplace_back(std::move(v)); }
