@@ -40,8 +40,9 @@ size_t tooDeepAt(std::string_view text, size_t maxDepth) {
 namespace {
 // Children first, then the container's own entries: the library's freeing
 // would move every node of the record into a list of its own first. Only
-// lists and objects are visited: most entries are plain values.
-void releaseParts(Record& r, size_t depth) {
+// lists and objects are visited: most entries are plain values. Flattened:
+// the record's destruction is otherwise a call for every entry.
+[[gnu::flatten]] void releaseParts(Record& r, size_t depth) {
     if (r.is_array()) {
         auto& array = r.get_ref<Record::array_t&>();
         if (depth < kMaxReleaseDepth)

@@ -428,26 +428,7 @@ public:
             obj.reserve(n);
             // Texts and messages are filled in after the body when it does
             // not carry them, so that none is made twice.
-            using Initial = MessagePlan::Initial;
-            for (size_t i = 0; i < n; ++i) {
-                const FieldPlan& f = plan.fields[i];
-                switch (plan.initial[i]) {
-                    case Initial::None:
-                        break;
-                    case Initial::Object:
-                        slots_[base + i] = &obj.appendSorted(f.name, Record::value_t::object).second;
-                        break;
-                    case Initial::List:
-                        slots_[base + i] = &obj.appendSorted(f.name, Record::value_t::array).second;
-                        break;
-                    case Initial::Nothing:
-                        slots_[base + i] = &obj.appendSorted(f.name).second;
-                        break;
-                    case Initial::Default:
-                        slots_[base + i] = &obj.appendSorted(f.name, f.scalarDefault).second;
-                        break;
-                }
-            }
+            initialEntries(plan, obj, base);
         }
         if (!merge && plan.countsLists) reserveLists(plan, p, end, base);
         path_.push_back(&plan);
@@ -466,6 +447,31 @@ public:
     bool malformed() const { return malformed_; }
 
 private:
+    // The entries a message holds before its body is read. Flattened: the
+    // record's constructors are otherwise a call each, for every field.
+    [[gnu::flatten]] void initialEntries(const MessagePlan& plan, Record::object_t& obj, size_t base) {
+        using Initial = MessagePlan::Initial;
+        for (size_t i = 0; i < plan.fields.size(); ++i) {
+            const FieldPlan& f = plan.fields[i];
+            switch (plan.initial[i]) {
+                case Initial::None:
+                    break;
+                case Initial::Object:
+                    slots_[base + i] = &obj.appendSorted(f.name, Record::value_t::object).second;
+                    break;
+                case Initial::List:
+                    slots_[base + i] = &obj.appendSorted(f.name, Record::value_t::array).second;
+                    break;
+                case Initial::Nothing:
+                    slots_[base + i] = &obj.appendSorted(f.name).second;
+                    break;
+                case Initial::Default:
+                    slots_[base + i] = &obj.appendSorted(f.name, f.scalarDefault).second;
+                    break;
+            }
+        }
+    }
+
     // A long list would otherwise grow by doubling, each step a large block
     // that makes the allocator sweep up everything freed before it.
     void reserveLists(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, size_t base) {
