@@ -657,11 +657,12 @@ private:
     }
     template <class V>
     static void put(Record& r, V v) {
-        if constexpr (std::is_same_v<V, int64_t>) r.get_ref<Record::number_integer_t&>() = v;
-        if constexpr (std::is_same_v<V, uint64_t>) r.get_ref<Record::number_unsigned_t&>() = v;
-        if constexpr (std::is_same_v<V, double>) r.get_ref<Record::number_float_t&>() = v;
-        if constexpr (std::is_same_v<V, bool>) r.get_ref<Record::boolean_t&>() = v;
-        if constexpr (std::is_same_v<V, std::string_view>) r.get_ref<std::string&>().assign(v.data(), v.size());
+        // The kind is known to be V's: the checked access would be a call.
+        if constexpr (std::is_same_v<V, int64_t>) *r.get_ptr<Record::number_integer_t*>() = v;
+        if constexpr (std::is_same_v<V, uint64_t>) *r.get_ptr<Record::number_unsigned_t*>() = v;
+        if constexpr (std::is_same_v<V, double>) *r.get_ptr<Record::number_float_t*>() = v;
+        if constexpr (std::is_same_v<V, bool>) *r.get_ptr<Record::boolean_t*>() = v;
+        if constexpr (std::is_same_v<V, std::string_view>) r.get_ptr<std::string*>()->assign(v.data(), v.size());
     }
     struct SetIn {
         Record& out;
