@@ -39,12 +39,15 @@ size_t tooDeepAt(std::string_view text, size_t maxDepth) {
 
 namespace {
 // Children first, then the container's own entries: the library's freeing
-// would move every node of the record into a list of its own first.
-void releaseParts(Record& r, size_t depth) {
+// would move every node of the record into a list of its own first. Only
+// lists and objects are visited: most entries are plain values. Flattened:
+// the record's destruction is otherwise a call for every entry.
+[[gnu::flatten]] void releaseParts(Record& r, size_t depth) {
     if (r.is_array()) {
         auto& array = r.get_ref<Record::array_t&>();
         if (depth < kMaxReleaseDepth)
-            for (Record& v : array) releaseParts(v, depth + 1);
+            for (Record& v : array)
+                if (v.is_structured()) releaseParts(v, depth + 1);
         array.clear();
     } else if (r.is_object()) {
         auto& object = r.get_ref<Record::object_t&>();
@@ -53,7 +56,8 @@ void releaseParts(Record& r, size_t depth) {
             return;
         }
         if (depth < kMaxReleaseDepth)
-            for (auto& entry : object) releaseParts(entry.second, depth + 1);
+            for (auto& entry : object)
+                if (entry.second.is_structured()) releaseParts(entry.second, depth + 1);
         object.clear();
     }
 }

@@ -133,6 +133,12 @@ struct MessagePlan {
     bool acyclic = false;
     bool finished = false;
     bool countsLists = false;  // holds a list of messages or texts, whose length is counted before it is read
+    // The single texts, messages and enums outside a oneof: the decoder
+    // gives them their defaults after the body when it did not carry them.
+    std::vector<uint16_t> filledAfter;
+    // What each field's entry holds before the body is read, by index of `fields`.
+    enum class Initial : uint8_t { None, Object, List, Nothing, Default };
+    std::vector<Initial> initial;
     // The record of an absent message (acyclic types), kept once: an absent
     // message borrows its entries (`lender`), so it costs nothing until read.
     std::shared_ptr<const Record> defaults;
@@ -265,6 +271,18 @@ private:
             if (fp.repeated && !fp.isMap && fp.wire == kLen) p->countsLists = true;
             maxNumber = std::max(maxNumber, fp.number);
         }
+        using Initial = MessagePlan::Initial;
+        for (size_t i = 0; i < p->fields.size(); ++i) {
+            const FieldPlan& fp = p->fields[i];
+            const bool late = !fp.repeated && (fp.cpp == FD::CPPTYPE_MESSAGE || fp.cpp == FD::CPPTYPE_STRING ||
+                                               fp.cpp == FD::CPPTYPE_ENUM);
+            if (late && fp.oneof < 0) p->filledAfter.push_back(static_cast<uint16_t>(i));
+            p->initial.push_back(fp.oneof >= 0 ? Initial::None
+                                 : fp.isMap    ? Initial::Object
+                                 : fp.repeated ? Initial::List
+                                 : late        ? Initial::Nothing
+                                               : Initial::Default);
+        }
         p->byNumber.resize(p->fields.size());
         for (size_t i = 0; i < p->fields.size(); ++i) p->byNumber[i] = static_cast<uint16_t>(i);
         std::sort(p->byNumber.begin(), p->byNumber.end(),
@@ -371,6 +389,14 @@ void Plans::finish(MessagePlan& p) {
 
 // ---- wire -> record -------------------------------------------------------
 
+// Makes `out`, a null record, hold the value made of `args`. Destroying a
+// null record does nothing, so the value is made in its place: an assignment
+// makes a temporary and destroys it, an out-of-line call for every field.
+template <class... Args>
+void makeOverNull(Record& out, Args&&... args) {
+    ::new (static_cast<void*>(&out)) Record(std::forward<Args>(args)...);
+}
+
 class Decoder {
 public:
     explicit Decoder(std::string& error) : error_(error) {}
@@ -380,42 +406,40 @@ public:
     bool message(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, Record& out) {
         if (++depth_ > kMaxDepth) return broken();
         const bool merge = out.is_object();  // a second occurrence of the same message merges into it
-        if (!merge) out = Record::object();
+        if (out.is_null())
+            makeOverNull(out, Record::value_t::object);
+        else if (!merge)
+            out = Record::object();
         auto& obj = out.get_ref<Record::object_t&>();
-        const size_t base = slots_.size();
+        // The slots of the messages being read stand one after another; the
+        // vector only grows, so that a message costs no resizing.
+        const size_t base = slotsUsed_;
         const size_t n = plan.fields.size();
-        slots_.resize(base + n, nullptr);
+        if (slots_.size() < base + n) slots_.resize(base + n);
+        std::fill_n(slots_.begin() + static_cast<std::ptrdiff_t>(base), n, nullptr);
+        slotsUsed_ = base + n;
         if (merge) {
             takeSlots(plan, obj, base);
         } else {
             // The slots point into the object's entries: room for every
             // field first, so that none moves while the next is added.
+            // Each entry is made in place: a temporary would cost the
+            // library's out-of-line destruction once a field.
             obj.reserve(n);
-            for (size_t i = 0; i < n; ++i) {
-                const FieldPlan& f = plan.fields[i];
-                if (f.oneof >= 0) continue;
-                // Texts and messages are filled in after the body when it
-                // does not carry them, so that none is made twice.
-                Record initial = f.isMap          ? Record(Record::value_t::object)
-                                 : f.repeated     ? Record(Record::value_t::array)
-                                 : filledAfter(f) ? Record()
-                                                  : f.scalarDefault;
-                slots_[base + i] = &obj.appendSorted(f.name, std::move(initial)).second;
-            }
+            // Texts and messages are filled in after the body when it does
+            // not carry them, so that none is made twice.
+            initialEntries(plan, obj, base);
         }
         if (!merge && plan.countsLists) reserveLists(plan, p, end, base);
         path_.push_back(&plan);
         bool ok = fields(plan, p, end, obj, base);
         if (ok) {
             // What the body did not carry reads as its default.
-            for (size_t i = 0; i < n; ++i) {
-                const FieldPlan& f = plan.fields[i];
-                if (filledAfter(f) && f.oneof < 0 && slots_[base + i]->is_null())
-                    *slots_[base + i] = defaultOfField(f, path_);
-            }
+            for (uint16_t i : plan.filledAfter)
+                if (slots_[base + i]->is_null()) makeOverNull(*slots_[base + i], defaultOfField(plan.fields[i], path_));
         }
         path_.pop_back();
-        slots_.resize(base);
+        slotsUsed_ = base;
         --depth_;
         return ok;
     }
@@ -423,6 +447,31 @@ public:
     bool malformed() const { return malformed_; }
 
 private:
+    // The entries a message holds before its body is read. Flattened: the
+    // record's constructors are otherwise a call each, for every field.
+    [[gnu::flatten]] void initialEntries(const MessagePlan& plan, Record::object_t& obj, size_t base) {
+        using Initial = MessagePlan::Initial;
+        for (size_t i = 0; i < plan.fields.size(); ++i) {
+            const FieldPlan& f = plan.fields[i];
+            switch (plan.initial[i]) {
+                case Initial::None:
+                    break;
+                case Initial::Object:
+                    slots_[base + i] = &obj.appendSorted(f.name, Record::value_t::object).second;
+                    break;
+                case Initial::List:
+                    slots_[base + i] = &obj.appendSorted(f.name, Record::value_t::array).second;
+                    break;
+                case Initial::Nothing:
+                    slots_[base + i] = &obj.appendSorted(f.name).second;
+                    break;
+                case Initial::Default:
+                    slots_[base + i] = &obj.appendSorted(f.name, f.scalarDefault).second;
+                    break;
+            }
+        }
+    }
+
     // A long list would otherwise grow by doubling, each step a large block
     // that makes the allocator sweep up everything freed before it.
     void reserveLists(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, size_t base) {
@@ -442,11 +491,6 @@ private:
             if (counts_[i] > 1 && f.repeated && !f.isMap && f.wire == kLen && slots_[base + i])
                 slots_[base + i]->get_ref<Record::array_t&>().reserve(counts_[i]);
         }
-    }
-
-    static bool filledAfter(const FieldPlan& f) {
-        return !f.repeated &&
-               (f.cpp == FD::CPPTYPE_MESSAGE || f.cpp == FD::CPPTYPE_STRING || f.cpp == FD::CPPTYPE_ENUM);
     }
 
     bool broken() {
@@ -577,7 +621,7 @@ private:
             p = chunkEnd;
             return true;
         }
-        if (!f.repeated) return scalar(f, p, end, slot);
+        if (!f.repeated) return scalar(f, p, end, SetIn{slot});
         auto& arr = slot.get_ref<Record::array_t&>();
         if (wire == kLen && f.wire != kLen) {
             // A packed run of numbers.
@@ -590,17 +634,72 @@ private:
             if (f.wire == kVarint)
                 for (const uint8_t* q = p; q < chunkEnd; ++q) count += *q < 0x80;
             arr.reserve(arr.size() + count);
-            while (p < chunkEnd) {
-                arr.emplace_back();
-                if (!scalar(f, p, chunkEnd, arr.back())) return false;
-            }
+            while (p < chunkEnd)
+                if (!scalar(f, p, chunkEnd, AppendTo{arr})) return false;
             return true;
         }
-        arr.emplace_back();
-        return scalar(f, p, end, arr.back());
+        return scalar(f, p, end, AppendTo{arr});
     }
 
-    bool scalar(const FieldPlan& f, const uint8_t*& p, const uint8_t* end, Record& out) {
+    // Where a decoded value goes: a singular field's entry, which holds its
+    // default of the same kind (overwritten in place) or nothing yet, or a
+    // new value at the end of a list. A value is made as an empty one of its
+    // kind and then set: the library's conversion from a number or a text
+    // destroys the record it fills first, and an assignment makes and
+    // destroys a temporary, each an out-of-line call for every field.
+    template <class V>
+    static constexpr Record::value_t kindOf() {
+        if constexpr (std::is_same_v<V, int64_t>) return Record::value_t::number_integer;
+        if constexpr (std::is_same_v<V, uint64_t>) return Record::value_t::number_unsigned;
+        if constexpr (std::is_same_v<V, double>) return Record::value_t::number_float;
+        if constexpr (std::is_same_v<V, bool>) return Record::value_t::boolean;
+        if constexpr (std::is_same_v<V, std::string_view>) return Record::value_t::string;
+    }
+    template <class V>
+    static void put(Record& r, V v) {
+        // The kind is known to be V's: the checked access would be a call.
+        if constexpr (std::is_same_v<V, int64_t>) *r.get_ptr<Record::number_integer_t*>() = v;
+        if constexpr (std::is_same_v<V, uint64_t>) *r.get_ptr<Record::number_unsigned_t*>() = v;
+        if constexpr (std::is_same_v<V, double>) *r.get_ptr<Record::number_float_t*>() = v;
+        if constexpr (std::is_same_v<V, bool>) *r.get_ptr<Record::boolean_t*>() = v;
+        if constexpr (std::is_same_v<V, std::string_view>) r.get_ptr<std::string*>()->assign(v.data(), v.size());
+    }
+    struct SetIn {
+        Record& out;
+        template <class V>
+        [[gnu::always_inline]] void operator()(V v) const {
+            if constexpr (std::is_same_v<V, std::string_view>) {
+                // A text is made at its length at once.
+                if (out.is_null()) {
+                    makeOverNull(out, std::string(v));
+                    return;
+                }
+            } else if (out.is_null()) {
+                makeOverNull(out, kindOf<V>());
+            }
+            if (out.type() == kindOf<V>())
+                put(out, v);
+            else
+                out = v;
+        }
+        void operator()(Record&& v) const {
+            if (out.is_null())
+                makeOverNull(out, std::move(v));
+            else
+                out = std::move(v);
+        }
+    };
+    struct AppendTo {
+        Record::array_t& arr;
+        template <class V>
+        [[gnu::always_inline]] void operator()(V v) const {
+            put(arr.emplace_back(kindOf<V>()), v);
+        }
+        void operator()(Record&& v) const { arr.emplace_back(std::move(v)); }
+    };
+
+    template <class Store>
+    bool scalar(const FieldPlan& f, const uint8_t*& p, const uint8_t* end, const Store& out) {
         uint64_t raw = 0;
         switch (f.wire) {
             case kVarint:
@@ -625,7 +724,7 @@ private:
                 const auto* s = reinterpret_cast<const char*>(p);
                 const auto n = static_cast<size_t>(chunkEnd - p);
                 if (f.utf8 && !isUtf8(s, n)) return broken();
-                out = std::string(s, n);
+                out(std::string_view(s, n));
                 p = chunkEnd;
                 return true;
             }
@@ -635,46 +734,46 @@ private:
         switch (f.type) {
             case FD::TYPE_INT32:
             case FD::TYPE_SFIXED32:
-                out = static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(raw)));
+                out(static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(raw))));
                 break;
             case FD::TYPE_INT64:
             case FD::TYPE_SFIXED64:
-                out = static_cast<int64_t>(raw);
+                out(static_cast<int64_t>(raw));
                 break;
             case FD::TYPE_UINT32:
             case FD::TYPE_FIXED32:
-                out = static_cast<uint32_t>(raw);
+                out(uint64_t{static_cast<uint32_t>(raw)});
                 break;
             case FD::TYPE_UINT64:
             case FD::TYPE_FIXED64:
-                out = raw;
+                out(uint64_t{raw});
                 break;
             case FD::TYPE_SINT32: {
                 auto u = static_cast<uint32_t>(raw);
-                out = static_cast<int64_t>(static_cast<int32_t>((u >> 1) ^ (~(u & 1) + 1)));
+                out(static_cast<int64_t>(static_cast<int32_t>((u >> 1) ^ (~(u & 1) + 1))));
                 break;
             }
             case FD::TYPE_SINT64:
-                out = static_cast<int64_t>((raw >> 1) ^ (~(raw & 1) + 1));
+                out(static_cast<int64_t>((raw >> 1) ^ (~(raw & 1) + 1)));
                 break;
             case FD::TYPE_BOOL:
-                out = raw != 0;
+                out(raw != 0);
                 break;
             case FD::TYPE_DOUBLE: {
                 double d;
                 std::memcpy(&d, &raw, 8);
-                out = d;
+                out(d);
                 break;
             }
             case FD::TYPE_FLOAT: {
                 float fl;
                 auto u = static_cast<uint32_t>(raw);
                 std::memcpy(&fl, &u, 4);
-                out = static_cast<double>(fl);
+                out(static_cast<double>(fl));
                 break;
             }
             case FD::TYPE_ENUM:
-                out = f.enumValue(static_cast<int32_t>(static_cast<uint32_t>(raw)));
+                out(f.enumValue(static_cast<int32_t>(static_cast<uint32_t>(raw))));
                 break;
             default:
                 return broken();
@@ -708,7 +807,7 @@ private:
                     return false;
                 }
                 p = valueEnd;
-            } else if (!scalar(*part, p, chunkEnd, part == &keyField ? key : value)) {
+            } else if (!scalar(*part, p, chunkEnd, SetIn{part == &keyField ? key : value})) {
                 return false;
             }
         }
@@ -722,6 +821,7 @@ private:
     bool malformed_ = false;
     int depth_ = 0;
     std::vector<Record*> slots_;
+    size_t slotsUsed_ = 0;
     std::vector<const MessagePlan*> path_;
     std::vector<size_t> counts_;
 };

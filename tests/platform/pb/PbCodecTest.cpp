@@ -118,6 +118,38 @@ TEST_F(PbCodecTest, NestedRepeatedAndMapFieldsRoundTrip) {
     EXPECT_EQ(out["node"]["child"]["child"]["child"], Record::object());
 }
 
+// Each value of a list is made in its place: each kind must come back as
+// the kind and value it went out as (a whole number stays signed or
+// unsigned as its field is).
+TEST_F(PbCodecTest, ListsOfEveryKindReadBackWhatTheyHeld) {
+    const std::string kLists = "codectest.Lists";
+    const Record in = {
+        {"i32s", {-1, 0, 2147483647}},
+        {"u32s", {0u, 4294967295u}},
+        {"u64s", {18446744073709551615ull, 1u}},
+        {"s32s", {-2147483647 - 1, 5}},
+        {"s64s", {std::numeric_limits<int64_t>::min(), -3}},
+        {"f32s", {7u}},
+        {"sf64s", {-9}},
+        {"ds", {-0.5, 1e300}},
+        {"fs", {1.5, -2.0}},
+        {"flags", {true, false, true}},
+        {"texts", {"", "a text longer than a short string's room", "héllo"}},
+        {"blobs", {std::string("\x00\xff", 2)}},
+    };
+    std::string bytes;
+    ASSERT_TRUE(registry.encode(kLists, in, bytes, error)) << error;
+    Record out;
+    ASSERT_TRUE(registry.decode(kLists, bytes, out, error)) << error;
+    EXPECT_EQ(out, in);
+    for (const char* unsignedList : {"u32s", "u64s", "f32s"})
+        for (const Record& v : out[unsignedList]) EXPECT_TRUE(v.is_number_unsigned()) << unsignedList;
+    for (const char* signedList : {"i32s", "s32s", "s64s", "sf64s"})
+        for (const Record& v : out[signedList])
+            EXPECT_TRUE(v.is_number_integer() && !v.is_number_unsigned()) << signedList;
+    for (const Record& v : out["fs"]) EXPECT_TRUE(v.is_number_float());
+}
+
 TEST_F(PbCodecTest, SixtyFourBitValuesKeepEveryDigit) {
     struct Case {
         const char* field;
