@@ -2,7 +2,8 @@
 // The throne war's roads on the world map, shared by its journeys and the
 // unattended session: a tile of the throne's brought into the map's cache
 // and tapped, and a barrack's pop-up to its garrison, scouted, and back on
-// the map. `Journey` is the fixture they walk in (a MainSceneJourney).
+// the map; any pop-up's scouting to the list of what it found. `Journey`
+// is the fixture they walk in (a MainSceneJourney).
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,26 @@ protected:
              "",
              noWindow,
              ""},
+            {"back on the map", this->titleBar("btn_return"), "", {}, "", noWindow, ""},
+        };
+    }
+    // From a pop-up over the map: its scout button, the scouting confirmed,
+    // the list screen of what was scouted showing `rows` (the server's
+    // answer; `answered` holds once the request named the object), and
+    // back on the map with no window left.
+    std::vector<Step> scoutedFromPopUp(const std::string& scoutButton, const std::string& listScreen,
+                                       const std::vector<std::string>& rows, std::function<bool()> answered) {
+        auto noWindow = [this] { return this->windows().empty(); };
+        return {
+            {"scout",
+             this->widget(scoutButton),
+             "",
+             {},
+             "DetectCostWindow",
+             [this] { return this->windows() == std::vector<std::string>{"DetectCostWindow"}; },
+             ""},
+            {"confirm", this->widget("btn_ok"), listScreen, rows, "",
+             [noWindow, answered] { return noWindow() && (!answered || answered()); }, ""},
             {"back on the map", this->titleBar("btn_return"), "", {}, "", noWindow, ""},
         };
     }

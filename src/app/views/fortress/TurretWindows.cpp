@@ -138,7 +138,7 @@ void TurretOtherWindow::btnScouts() {
     // The turret block names no turret id of its own: its block id serves.
     ScreenRegistry::global().open(
         VARO_SCREEN("DetectCostWindow"),
-        {{"point", turretPointRecord(block_.point)}, {"turretID", block_.blockID}, {"owner", t.owner}});
+        {{"point", turretPointRecord(block_.point)}, {"turretID", block_.blockID}, {"allianceID", t.owner}});
     closeWindow();
 }
 

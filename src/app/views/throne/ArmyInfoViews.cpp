@@ -28,8 +28,8 @@ constexpr float kArmyListTop = 101;
 
 std::shared_ptr<StarFieldTempleArmyInfoCell> StarFieldTempleArmyInfoCell::create(const KeyValueList& troops,
                                                                                  int64_t troopType, int64_t playerID) {
+    // makeNode runs init: the layout is loaded once.
     auto cell = plat::makeNode<StarFieldTempleArmyInfoCell>();
-    cell->init();
     cell->refreshView(troops, troopType, playerID);
     return cell;
 }
@@ -196,29 +196,51 @@ std::optional<int64_t> scoutedIdOf(const plat::Record& args, const char* key) {
     return v != 0 ? std::optional(v) : std::nullopt;
 }
 
+// The scouting window asks before it opens these lists; --open asks the
+// same, so that the demo picture shows the server's answer.
+void askScoutedThrone(const plat::Record& args) {
+    auto& map = mgr<WorldMapMgr>();
+    if (auto throne = scoutedIdOf(args, "throneID"))
+        map.ReqGetInvestigateThroneArmyInfo(*throne);
+    else if (auto block = scoutedIdOf(args, "blockID"))
+        map.ReqGetInvestigateNpcArmyInfo(*block);
+}
+void askScoutedFortress(const plat::Record& args) {
+    if (auto fortress = scoutedIdOf(args, "fortressID")) mgr<WorldMapMgr>().ReqInvestigateFortressArmyInfo(*fortress);
+}
+void askScoutedTurret(const plat::Record& args) {
+    if (auto turret = scoutedIdOf(args, "turretID"))
+        mgr<WorldMapMgr>().getTurretInfoBack(*turret, scoutedIdOf(args, "allianceID").value_or(0));
+}
+
 // args: {throneID} or {blockID} of the guardian scouted.
-const ScreenRegistration VARO_UNIQUE_NAME(registration){"StarFieldTempleArmyInfoLayer", ScreenKind::Screen,
-                                                        [](const plat::Record& args) {
-                                                            auto id = scoutedIdOf(args, "throneID");
-                                                            if (!id) id = scoutedIdOf(args, "blockID");
-                                                            return ScoutedArmyListScreen::create(
-                                                                ScoutedArmyListScreen::Kind::Throne, id);
-                                                        },
-                                                        ScreenOptions().demo(R"({"throneID": 30150})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "StarFieldTempleArmyInfoLayer", ScreenKind::Screen,
+    [](const plat::Record& args) {
+        auto id = scoutedIdOf(args, "throneID");
+        if (!id) id = scoutedIdOf(args, "blockID");
+        return ScoutedArmyListScreen::create(ScoutedArmyListScreen::Kind::Throne, id);
+    },
+    ScreenOptions().demo(R"({"throneID": 30150})").before(askScoutedThrone).delay(1).fills("list_armies")};
 // args: {fortressID}.
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "FortressArmyInfoLayer", ScreenKind::Screen,
     [](const plat::Record& args) {
         return ScoutedArmyListScreen::create(ScoutedArmyListScreen::Kind::Fortress, scoutedIdOf(args, "fortressID"));
     },
-    ScreenOptions().demo(R"({"fortressID": 1002})")};
-// args: {turretID} (optional).
+    ScreenOptions().demo(R"({"fortressID": 1002})").before(askScoutedFortress).delay(1).fills("list_armies")};
+// args: {turretID} (optional); --open also takes the turret's owner
+// {allianceID}, which its scouting names.
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "TurretArmyInfoLayer", ScreenKind::Screen,
     [](const plat::Record& args) {
         return ScoutedArmyListScreen::create(ScoutedArmyListScreen::Kind::Turret, scoutedIdOf(args, "turretID"));
     },
-    ScreenOptions().demo(R"({})")};
+    ScreenOptions()
+        .demo(R"({"turretID": 30420, "allianceID": 900})")
+        .before(askScoutedTurret)
+        .delay(1)
+        .fills("list_armies")};
 }  // namespace
 
 }  // namespace varo

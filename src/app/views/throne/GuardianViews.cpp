@@ -7,12 +7,14 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/march/MarchOpener.h"
+#include "app/kit/window/WindowNewStyleTip.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/throne/ThroneParts.h"
+#include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
@@ -137,9 +139,12 @@ void TempleNpcLayer::applyButtons() {
 }
 
 void TempleNpcLayer::btnData() {
-    ScreenRegistry::global().open(
-        VARO_SCREEN("WindowNewStyleTip"),
-        {{"titleText", i18nText("str_NpcName")}, {"textContent", i18nText("starfield_datadesc")}, {"WindowType", 1}});
+    // Over the pop-up, which stays open: opened by name it would lie under it.
+    WindowNewStyleTip::Param param;
+    param.WindowType = WindowNewStyleTip::SHOW_TIP;
+    param.titleText = i18nText("str_NpcName");
+    param.textContent = i18nText("starfield_datadesc");
+    functionCommon::addWidgetToCurWindow(WindowNewStyleTip::create(std::move(param)), kZOrder + 1);
 }
 
 void TempleNpcLayer::btnInvest() {

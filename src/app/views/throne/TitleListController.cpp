@@ -68,8 +68,8 @@ void TitleLevel::refresh(int64_t level) {
 // ---- a title ----
 
 std::shared_ptr<TitleDataCell> TitleDataCell::create(const tv::TitleEntry& entry) {
+    // makeNode runs init: the layout is loaded once.
     auto cell = plat::makeNode<TitleDataCell>();
-    cell->init();
     cell->refresh(entry);
     return cell;
 }

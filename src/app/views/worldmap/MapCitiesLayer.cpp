@@ -491,11 +491,28 @@ void MapCitiesLayer::openPopup() {
         case mc::Block_Throne_NPC:
             return open(VARO_SCREEN("TempleNpcLayer"));
         case mc::Block_Fortress:
+            // The pop-up is made from the tapped block's record: without it
+            // the fortress would be scouted and looked up as id 0.
+            if (const auto& f = tmpblockData_->data().fortressData) {
+                args["fortressID"] = f->fortressID;
+                args["occupant"] = f->occupant;
+                args["lv"] = f->lv;
+                args["curExp"] = f->curExp;
+                args["isInProtected"] = f->isInProtected;
+            }
             return open(VARO_SCREEN("FortressLayer"));
         case mc::block_turret: {
             const int64_t alliance = mgr<AllianceBaseMgr>().GetAllianceID();
             const auto& turret = tmpblockData_->data().turretData;
             const int64_t owner = turret ? turret->owner : 0;
+            // Likewise the turret's block id (its scouting names it), owner
+            // and level.
+            args["blockID"] = tmpblockData_->GetBlockID();
+            if (turret) {
+                args["owner"] = turret->owner;
+                args["lv"] = turret->lv;
+                args["leftTime"] = turret->leftTime;
+            }
             if (owner != 0 && owner == alliance) return open(VARO_SCREEN("TurretWindow"));
             if (owner != alliance) return open(VARO_SCREEN("TurretOtherWindow"));
             lastPopup_.clear();

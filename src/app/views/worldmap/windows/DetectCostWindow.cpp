@@ -1,5 +1,8 @@
 #include "app/views/worldmap/windows/DetectCostWindow.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -9,6 +12,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/worldmap/popups/TilePopup.h"
 #include "app/widgets/UIButton.h"
@@ -67,14 +71,20 @@ void DetectCostWindow::init(const Param& param) {
     text("lab_cost_title", i18nText("detect_cost"));
     cost_ = BattleLogic::GetInvestigateSilver(p);
     text("lab_cost", functionCommon::plainNumberText(cost_));
-    // The cost row side by side, 5 points apart.
+    // The cost row side by side, 5 points apart; read from the right in
+    // Arabic (the amount first from the left, the title last).
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    if (arabic) widgets_.require<plat::ui::Text>("lab_desc").setTextHorizontalAlignment(plat::TextHAlignment::Right);
     auto* title = widgets_.get<plat::ui::Text>("lab_cost_title");
     auto* coin = widgets_.get<plat::ui::Widget>("img_cost");
     auto* amount = widgets_.get<plat::ui::Text>("lab_cost");
     if (title && coin && amount) {
-        float x = title->getPositionX() + title->getContentSize().width + 5;
-        for (plat::Node* part : {static_cast<plat::Node*>(coin), static_cast<plat::Node*>(amount)}) {
-            part->setAnchorPoint({0, 0.5f});
+        const float left = title->getPositionX() - title->getContentSize().width * title->getAnchorPoint().x;
+        std::vector<plat::Node*> parts{title, coin, amount};
+        if (arabic) std::reverse(parts.begin(), parts.end());
+        float x = left;
+        for (plat::Node* part : parts) {
+            part->setAnchorPoint({0, part == title ? title->getAnchorPoint().y : 0.5f});
             part->setPosition(x, part->getPositionY());
             x += part->getContentSize().width * part->getScaleX() + 5;
         }
