@@ -1,6 +1,7 @@
 #pragma once
 // The lottery's roads shared by its journeys and the unattended session:
-// the roulette reached from an item's ways to get it, and a diamond red
+// the roulette reached from an item's ways to get it, the goblin exchange
+// shop from the city, the red pack's screen from the chat and a diamond red
 // pack sent into the kingdom's chat. `Journey` is the
 // fixture they walk in (a MainSceneJourney).
 #include <memory>
@@ -8,14 +9,17 @@
 
 #include "app/Mgr.h"
 #include "app/ScreenName.h"
+#include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/shop/ShopMgr.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/TypedTap.h"
 #include "app/util/I18n.h"
 #include "app/views/chat/ChatController.h"
 #include "app/views/chat/ChtatViewExpandButton.h"
+#include "app/views/lottery/ExchangeShopController.h"
 #include "app/views/lottery/RedEnvelopesLayer.h"
 #include "app/views/lottery/RouletteController.h"
 
@@ -59,28 +63,38 @@ protected:
         };
     }
 
-    // From the main scene, once the world's chat is in (a player of VIP 5
-    // or more): the chat, its menu opened, the red pack's screen, the
-    // diamonds' form filled (100 diamonds, 5 receivers, "hi") for the
-    // kingdom and granted; back on the chat.
-    std::vector<Step> diamondPackSentIntoTheKingdom() {
+    // From the main scene, once the start of play brought the goblin
+    // exchange shop open: the city's goblin shop, its hub's shop entry and
+    // the exchange shop with its first cell built.
+    std::vector<Step> toTheGoblinExchangeShop() {
+        constexpr int64_t kGoblinShopAt = 2012;  // the demo city's slot
+        return {
+            {"the goblin shop",
+             [shop = this->cityBuilding(kGoblinShopAt)]() -> plat::Node* {
+                 return varo::mgr<varo::ShopMgr>().GetShopOpen(varo::objectCateID::GOBLIN_SHOP_ITEM) ? shop() : nullptr;
+             },
+             "GoblinShopController",
+             {},
+             "",
+             {},
+             ""},
+            {"its exchange shop",
+             this->widget("panl_shop"),
+             "ExchangeShopController",
+             {varo::i18nText("obj_exchange_obj")},
+             "",
+             [this] {
+                 auto* shop = this->template top<varo::ExchangeShopController>();
+                 return shop && shop->builtCells() > 0;
+             },
+             ""},
+        };
+    }
+
+    // From the main scene, once the world's chat is in: the chat, its menu
+    // opened and the red pack's screen on its vouchers' tab.
+    std::vector<Step> toTheRedPackScreen() {
         auto chat = [this] { return this->template top<varo::ChatController>(); };
-        auto form = [this]() -> varo::DiamondPaymentLayer* {
-            auto* envelopes = this->template top<varo::RedEnvelopesLayer>();
-            return envelopes ? envelopes->diamonds() : nullptr;
-        };
-        auto row = [form](varo::DiamondPaymentCell& (varo::DiamondPaymentLayer::*which)()) {
-            return [form, which]() -> plat::Node* {
-                auto* f = form();
-                return f ? &(f->*which)().box() : nullptr;
-            };
-        };
-        auto formButton = [form](const char* name) {
-            return [form, name]() -> plat::Node* {
-                auto* f = form();
-                return f ? f->widgets().get(name) : nullptr;
-            };
-        };
         auto opened = std::make_shared<bool>(false);
         return {
             {"the chat strip",
@@ -116,6 +130,32 @@ protected:
              "",
              {},
              ""},
+        };
+    }
+
+    // From the main scene, once the world's chat is in (a player of VIP 5
+    // or more): the chat, its menu opened, the red pack's screen, the
+    // diamonds' form filled (100 diamonds, 5 receivers, "hi") for the
+    // kingdom and granted; back on the chat.
+    std::vector<Step> diamondPackSentIntoTheKingdom() {
+        auto form = [this]() -> varo::DiamondPaymentLayer* {
+            auto* envelopes = this->template top<varo::RedEnvelopesLayer>();
+            return envelopes ? envelopes->diamonds() : nullptr;
+        };
+        auto row = [form](varo::DiamondPaymentCell& (varo::DiamondPaymentLayer::*which)()) {
+            return [form, which]() -> plat::Node* {
+                auto* f = form();
+                return f ? &(f->*which)().box() : nullptr;
+            };
+        };
+        auto formButton = [form](const char* name) {
+            return [form, name]() -> plat::Node* {
+                auto* f = form();
+                return f ? f->widgets().get(name) : nullptr;
+            };
+        };
+        auto steps = toTheRedPackScreen();
+        const std::vector<Step> formSteps{
             {"the diamonds' form",
              this->widget("btn_right"),
              "RedEnvelopesLayer",
@@ -147,6 +187,8 @@ protected:
              ""},
             {"grant", formButton("btn_grant"), "ChatController", {}, "", {}, ""},
         };
+        steps.insert(steps.end(), formSteps.begin(), formSteps.end());
+        return steps;
     }
 };
 

@@ -212,6 +212,8 @@ TEST_F(RedPackScreens, AVoucherFormSendsNothingOnACreditItDidNotStart) {
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(packsSent(), 0u);
     EXPECT_EQ(log.count("recharge package 123021 is not in the recharge list"), 1u);
+    ASSERT_FALSE(tips.tips.empty());
+    EXPECT_EQ(tips.tips.back().textKey, "recharge_pack_unlisted") << "the player is told";
     varo::mgr<varo::RechargeMgr>().dispatchEvent(varo::RechargeMgr::GetPaySuccessRefresh{123021});
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(packsSent(), 0u);

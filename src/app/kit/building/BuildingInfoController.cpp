@@ -148,6 +148,9 @@ void BuildingInfoBaseController::init(Record record, std::string className) {
     initWidget();
     initView();
     translateWidget();
+    // A type without level tables (the titan) has no page for the button.
+    if (auto* b = infoButton(); b && MoreInfoLogic::GetMoreInfo(record_.ObjectID, record_.PrivateID).empty())
+        b->setButtonEnabled(false);
 }
 
 void BuildingInfoBaseController::scaleMap() { cityCamera().moveToUpgradePos(record_.ObjectID, record_.PrivateID); }
@@ -378,6 +381,10 @@ const ScreenRegistration VARO_UNIQUE_NAME(castle){
     "CastleInfoController", ScreenKind::Screen,
     [](const plat::Record& args) { return makeInfo(args, BC::Build_Castle); },
     ScreenOptions().demo(R"({"ObjectID": 20000, "PrivateID": 1})")};
+// The city opens it as the titan building's home screen.
+const ScreenRegistration VARO_UNIQUE_NAME(titan){
+    "TitanInfoController", ScreenKind::Screen, [](const plat::Record& args) { return makeInfo(args, BC::Build_Titan); },
+    ScreenOptions().demo(R"({"ObjectID": 20019, "PrivateID": 1})")};
 
 }  // namespace
 

@@ -205,13 +205,14 @@ void EquipmentDetailLayer::build(const config::Row& suit) {
         const bool first = i % 2 == 0;
         const float x = (first != arab) ? 30 : 330;
         cell->setPosition(x, box->getContentSize().height - 70.0f * static_cast<float>(i / 2 + 1));
+        // The icon leads the name in the reading direction.
         auto icon = ccs::newImageView(DescriptionLT::GetIcon(pieces[i]).value_or(""));
         icon->setScale(0.5f);
-        icon->setPosition(30, 35);
+        icon->setPosition(arab ? 250 : 30, 35);
         cell->addChild(icon);
         auto name = ccs::newLabel(DescriptionLT::GetName(pieces[i]), 20);
-        name->setAnchorPoint({0, 0.5f});
-        name->setPosition(70, 35);
+        name->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
+        name->setPosition(arab ? 210 : 70, 35);
         const float width = name->getContentSize().width;
         if (width > 220) name->setScale(220 / width);
         cell->addChild(name);

@@ -10,6 +10,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/WindowParts.h"
@@ -19,6 +20,7 @@
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/lottery/LotteryParts.h"
 #include "app/widgets/CommonLook.h"
@@ -79,11 +81,14 @@ void ExchangeShopCellView::build() {
     auto bg = WindowParts::stretched("cell_l_bk_3.png", {width - 10, kHeight - 6});
     bg->setPosition(width / 2, kHeight / 2);
     addChild(bg, 0);
+    // What the Arabic layout mirrors across the cell.
+    std::vector<functionCommon::MirrorEntry> mirrored;
     auto icon = [&](int64_t key, float x) {
         if (auto item = ccs::createItemLayer(key, 1, true).layer) {
             item->setScale(0.85f);
             item->setPosition(x, 57);
             addChild(item, 1);
+            mirrored.push_back({item.get()});
         }
     };
     for (size_t i = 0; i < row_.cond.size(); ++i) {
@@ -93,10 +98,13 @@ void ExchangeShopCellView::build() {
         for (const auto& o : row_.oldCond)
             if (o.key == row_.cond[i].key) old = int64_t(o.value);
         std::string text = "x" + functionCommon::convertkDecimalStyle(double(row_.cond[i].value));
-        if (discount_ && old > 0) text = std::to_string(old) + " > " + std::to_string(int64_t(row_.cond[i].value));
+        // An old price no higher than the price is no discount to show.
+        if (discount_ && old > int64_t(row_.cond[i].value))
+            text = std::to_string(old) + " > " + std::to_string(int64_t(row_.cond[i].value));
         auto* label =
             lottery::putLabel(*this, nullptr, "lab_cost_" + std::to_string(i + 1), text, 18, look::kGold, {x + 60, 36});
         prices_.push_back({row_.cond[i].key, int64_t(row_.cond[i].value), label});
+        mirrored.push_back({label});
     }
     const float arrowX = 38 + 125 * float(row_.cond.size());
     auto arrow = plat::ui::ImageView::create("disclosure_indicator_1.png");
@@ -107,9 +115,9 @@ void ExchangeShopCellView::build() {
     for (size_t i = 0; i < row_.result.size() && i < 1; ++i) {
         const float x = arrowX + 30 + 164 * float(i);
         icon(row_.result[i].key, x);
-        lottery::putLabel(*this, nullptr, "lab_result_" + std::to_string(i + 1),
-                          "x" + functionCommon::convertkDecimalStyle(double(row_.result[i].value)), 20, look::kGold,
-                          {x + 42, 36});
+        mirrored.push_back({lottery::putLabel(*this, nullptr, "lab_result_" + std::to_string(i + 1),
+                                              "x" + functionCommon::convertkDecimalStyle(double(row_.result[i].value)),
+                                              20, look::kGold, {x + 42, 36})});
     }
     leftLabel_ = lottery::putLabel(*this, nullptr, "lab_count", "", 20, plat::colors::White, {530, 33}, 200);
     auto button = WindowParts::button(exchangeSkin(row_.color), exchangeSkin(row_.color),
@@ -121,6 +129,15 @@ void ExchangeShopCellView::build() {
         plat::weakly(this, [](ExchangeShopCellView& self, ButtonEvent&) { self.exchangeObject(); }));
     button_ = button.get();
     addChild(button, 2);
+    mirrored.push_back({leftLabel_});
+    mirrored.push_back({button_});
+    mirrored.push_back({arrow.get()});
+    functionCommon::setAraVersionbPosition(mirrored);
+    if (functionCommon::isArabLanguageVersion()) {
+        // The arrow points the reading way.
+        arrow->setScaleX(-1);
+        arrow->setPosition(arrow->getPositionX() + 15, arrow->getPositionY());
+    }
     refreshView(row_);
 }
 

@@ -82,6 +82,9 @@ void DiamondPaymentCell::build(const Param& param) {
     auto title = WindowParts::label(param.title, 22, look::kGold,
                                     arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {170, 0});
     title->setName("lab_title");
+    // A long title is drawn smaller so that it stays within its row.
+    if (const float tall = title->getContentSize().height; tall > kRedPackRowHeight - 6)
+        title->setScale((kRedPackRowHeight - 6) / tall);
     title->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
     title->setPosition(arabic ? kRedPackFormWidth - 10 : 10, kRedPackRowHeight / 2);
     addChild(title, 1);
@@ -155,12 +158,15 @@ void DiamondPaymentLayer::build() {
         const char* text;
         float x;
     };
+    // The head reads from the right in the Arabic layout.
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    auto across = [arabic](float x) { return arabic ? kRedPackFormWidth - x : x; };
     for (const Toggle& t :
          {Toggle{"btn_alliance", "diamonds_lab_alliance", 150}, Toggle{"btn_world", "diamonds_lab_world", 400}}) {
         auto toggle = UIPushButton::create("check_box_bg.png");
         toggle->setName(t.name);
         toggle->setButtonSize(40, 40);
-        toggle->setPosition(t.x - 60, y - 80);
+        toggle->setPosition(across(t.x - 60), y - 80);
         const bool alliance = std::string_view(t.name) == "btn_alliance";
         toggle->onButtonClicked(plat::weakly(this, [alliance](DiamondPaymentLayer& self, ButtonEvent&) {
             alliance ? self.tapAlliance() : self.tapKingdom();
@@ -170,22 +176,22 @@ void DiamondPaymentLayer::build() {
         auto tick = plat::ui::ImageView::create("check_box_tick.png");
         tick->setName(std::string(t.name) + "_tick");
         tick->setContentSize({34, 34});
-        tick->setPosition(t.x - 60, y - 80);
+        tick->setPosition(across(t.x - 60), y - 80);
         tick->setVisible(false);
         addChild(tick, 3);
         widgets_.put(tick->getName(), *tick);
         auto* label = lottery::putLabel(*this, nullptr, std::string("lab_") + t.name, i18nText(t.text), 22,
-                                        plat::colors::White, {t.x + 40, y - 80}, 150);
+                                        plat::colors::White, {across(t.x + 40), y - 80}, 150);
         widgets_.put(label->getName(), *label);
     }
     auto box = plat::ui::ImageView::create("icon_box.png");
     box->setName("img_box");
     box->setContentSize({40, 40});
-    box->setPosition(kRedPackFormWidth - 90, y - 125);
+    box->setPosition(across(kRedPackFormWidth - 90), y - 125);
     addChild(box, 2);
     auto* count = lottery::putLabel(*this, nullptr, "lab_box_count",
                                     std::to_string(int64_t(mgr<BagMgr>().GetCountByOID(kRedPackHeadItem))), 20,
-                                    plat::colors::White, {kRedPackFormWidth - 45, y - 125});
+                                    plat::colors::White, {across(kRedPackFormWidth - 45), y - 125});
     widgets_.put("img_box", *box);
     widgets_.put("lab_box_count", *count);
     y -= kHead;
@@ -275,7 +281,9 @@ void DiamondPaymentLayer::tapGrant() {
     }
     auto row = mgr<RechargeMgr>().GetRechargeInfo(param_.objectID);
     if (!row) {
+        // Nothing to buy the voucher with: the player is told, not left waiting.
         plat::logWarnf("DiamondPaymentLayer: recharge package {} is not in the recharge list", param_.objectID);
+        redPackTip("recharge_pack_unlisted");
         return;
     }
     buying_ = mgr<RechargeMgr>().Recharge(row);

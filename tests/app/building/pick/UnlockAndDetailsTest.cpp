@@ -15,6 +15,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/kit/building/BuildingInfoController.h"
 #include "app/kit/building/ProductionPanels.h"
 #include "app/models/player/PlayerMgr.h"
@@ -121,6 +122,7 @@ TEST_F(UnlockAndDetailsTest, EachTypeGetsItsDetailsScreenAndDemolishIsOfferedWhe
         {20021, "BatteryInfoController", varo::DetailKind::Turret, false, false},
         {20003, "BuildingInfoBaseController", varo::DetailKind::None, true, true},
         {20016, "BuildingInfoBaseController", varo::DetailKind::None, true, true},
+        {20019, "TitanInfoController", varo::DetailKind::Description, false, true},
     };
     for (const auto& c : cases) {
         stand(c.type, 1, 3);
@@ -133,6 +135,24 @@ TEST_F(UnlockAndDetailsTest, EachTypeGetsItsDetailsScreenAndDemolishIsOfferedWhe
         EXPECT_EQ(screen->title(), varo::DescriptionLT::GetName(c.type));
         clearScene();
     }
+}
+
+TEST_F(UnlockAndDetailsTest, TheTitansHomeScreenOpensByNameWithNoMoreInfoPageToOffer) {
+    stand(20019, 1, 1);
+    // As the city opens a building's home screen: by name, with its id pair.
+    auto screen = std::dynamic_pointer_cast<BuildingInfoBaseController>(varo::ScreenRegistry::global().make(
+        VARO_SCREEN("TitanInfoController"), {{"ObjectID", 20019}, {"PrivateID", 1}}));
+    ASSERT_TRUE(screen);
+    kit.show(screen);
+    EXPECT_EQ(screen->className(), "TitanInfoController");
+    EXPECT_EQ(kit.text("lab_des"), varo::DescriptionLT::GetDes(20019).value_or(""));
+    EXPECT_FALSE(screen->infoButton()->isButtonEnabled()) << "the titan has no level tables to show";
+    EXPECT_FALSE(screen->demolishButton()->isButtonEnabled());
+    clearScene();
+    stand(20002, 1, 3);
+    auto barracks = kit.show(varo::BuildingInfoFactory::createInfo(20002, 1));
+    EXPECT_TRUE(barracks->infoButton()->isButtonEnabled());
+    clearScene();
 }
 
 TEST_F(UnlockAndDetailsTest, AProductionScreenShowsTheHomeScreensPanelOfItsBuilding) {

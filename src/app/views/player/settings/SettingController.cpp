@@ -12,6 +12,7 @@
 #include "app/controllers/ccs.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/SimpleWindow.h"
@@ -19,6 +20,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/player/PlayerSocial.h"
@@ -178,9 +180,12 @@ void MoreHelpController::act(morehelp::Entry entry) {
         case Entry::Secretary:
             if (auto stack = gNavigationController()) {
                 stack->popToRootViewControllerAnimated();
-                if (stack->isWorldViewType()) playerscreens::openByName(VARO_SCREEN("MainCityView"));
+                // From the world map back to the city, as the home button goes.
+                if (stack->isWorldViewType())
+                    if (auto* main = mainScreen()) main->tapHomeButton();
             }
-            playerscreens::openByName(VARO_SCREEN("SecretaryController"));
+            playerscreens::openByName(VARO_SCREEN("SecretaryController"),
+                                      {{"isSuper", mgr<ShopMgr>().isGrowUpDataActive()}});
             return;
         case Entry::SetAvatar:
             playerscreens::openByName(VARO_SCREEN("SetIconWindow"));
