@@ -174,10 +174,11 @@ TEST_F(CrossServerTest, ASucceededSwitchTurnsTheKingdomAndAsksTheDataAgain) {
     EXPECT_EQ(mgr<PlayerMgr>().GetKingdom(), 3);
     EXPECT_TRUE(mgr<PlayerMgr>().isinvadeKingdom());
     ASSERT_TRUE(stepUntil([&] { return propertiesAsked() == before + 1; }));
+    // Every answer in before the clock is read: a wait for one steps frames.
+    EXPECT_TRUE(handleRepliesSoFar());
     // The world comes a moment after the data is ready.
     intrusion().acrossServerToWorld();
     clock.advance(0.2);
-    EXPECT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(toWorld, 0);
     clock.advance(0.1);
     ASSERT_TRUE(stepUntil([&] { return toWorld == 1; }));
