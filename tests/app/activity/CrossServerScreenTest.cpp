@@ -122,6 +122,9 @@ TEST_F(CrossServerScreenTest, TheSetRowsCaptionByTheStartAndItsEnd) {
         auto* caption = dynamic_cast<plat::Label*>(findIn(row.get(), "lab_time_title"));
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->getString(), i18nText(c.caption));
+        auto* title = dynamic_cast<plat::Label*>(findIn(row.get(), "lab_title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), "Cross-server Invasion");
     }
     // At its end the row takes itself out.
     intrusion().CrossServiceListRsp({Entry{3, true, 2}, std::nullopt});
