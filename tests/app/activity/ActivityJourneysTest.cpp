@@ -2,7 +2,9 @@
 // gathering contest with four point tiers, the total recharge, a Legion
 // contest): the side bar's events button, the events list, the contest with
 // its point rewards, back on the list, and the total recharge, whose tiers
-// lead to the purchase screen from its own screen.
+// lead to the purchase screen from its own screen; and a move to another
+// kingdom from the cross-server invasion's screen, refused, then taken, and
+// home again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,7 +175,7 @@ TEST_F(CrossServerJourney, AMoveToAnotherKingdomRefusedThenTaken) {
     // The demo kingdom first invades Kingdom 4, whose gate refuses the move;
     // Kingdom 3 then takes it on the same connection.
     auto& intrusion = varo::mgr<varo::CountryIntrusionMgr>();
-    const auto toTheInvasion = [&](const std::string& defender) {
+    const auto toTheInvasion = [&](const std::string& attacker, const std::string& defender) {
         walk({{"the events button",
                widgetIn("ActivitySetButton", "actionButton"),
                "ActivitySetController",
@@ -187,12 +189,12 @@ TEST_F(CrossServerJourney, AMoveToAnotherKingdomRefusedThenTaken) {
         walk({{"the invasion's row",
                widgetIn("CountryIntrusionSetCell", "btn_to"),
                "CountryIntrusionController",
-               {"Kingdom Invasion", "Attack", "Kingdom 2", defender, "Started"},
+               {"Kingdom Invasion", "Attack", attacker, defender, "Started"},
                "",
                {},
                ""}});
     };
-    toTheInvasion("Kingdom 4");
+    toTheInvasion("Kingdom 2", "Kingdom 4");
     if (HasFailure() || IsSkipped()) return;
     // The demo's captured hero holds the role back until its ransom is paid.
     walk({{"invade Kingdom 4",
@@ -215,7 +217,7 @@ TEST_F(CrossServerJourney, AMoveToAnotherKingdomRefusedThenTaken) {
         {"invade Kingdom 4 again",
          widget("btn_intrusion"),
          "CountryIntrusionController",
-         {"The prisoner is being moved"},
+         {"Your prison holds prisoners"},
          "",
          {},
          ""},
@@ -230,14 +232,14 @@ TEST_F(CrossServerJourney, AMoveToAnotherKingdomRefusedThenTaken) {
     EXPECT_EQ(varo::mgr<varo::PlayerMgr>().GetKingdom(), 2);
     closeTips();
 
-    toTheInvasion("Kingdom 3");
+    toTheInvasion("Kingdom 2", "Kingdom 3");
     if (HasFailure() || IsSkipped()) return;
     bool covered = false;
     walk({
         {"invade Kingdom 3",
          widget("btn_intrusion"),
          "CountryIntrusionController",
-         {"The prisoner is being moved"},
+         {"Your prison holds prisoners"},
          "",
          {},
          ""},
@@ -276,6 +278,20 @@ TEST_F(CrossServerJourney, AMoveToAnotherKingdomRefusedThenTaken) {
          [this] { return !mainLayer().isWorldViewType() && windows().empty(); },
          ""},
     });
+    if (HasFailure() || IsSkipped()) return;
+
+    // Home again while the invasion's screen is open: the screen goes before
+    // the reload, the clouds cover it and the world map ends it.
+    // (Abroad, the demo's list names this kingdom on both sides.)
+    toTheInvasion("Kingdom 3", "Kingdom 3");
+    if (HasFailure() || IsSkipped()) return;
+    // The demo has no way home: its push is handed to the manager.
+    intrusion.CrossServerStateBackRsp({0, 0, 0, 2});
+    EXPECT_TRUE(screens().empty());
+    EXPECT_NE(varo::CloudLayer::current(), nullptr);
+    EXPECT_EQ(varo::mgr<varo::PlayerMgr>().GetKingdom(), 2);
+    EXPECT_TRUE(settleUntil(
+        [&] { return mainLayer().isWorldViewType() && !varo::CloudLayer::current() && screens().empty(); }, 30));
 }
 
 }  // namespace
