@@ -175,9 +175,9 @@ TEST_F(CrossServerTest, ASucceededSwitchTurnsTheKingdomAndAsksTheDataAgain) {
     EXPECT_TRUE(mgr<PlayerMgr>().isinvadeKingdom());
     ASSERT_TRUE(stepUntil([&] { return propertiesAsked() == before + 1; }));
     // The world comes a moment after the data is ready.
+    // (No network steps in between: each moves the clock on.)
     intrusion().acrossServerToWorld();
     clock.advance(0.2);
-    EXPECT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(toWorld, 0);
     clock.advance(0.1);
     ASSERT_TRUE(stepUntil([&] { return toWorld == 1; }));

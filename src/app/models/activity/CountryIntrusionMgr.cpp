@@ -165,6 +165,7 @@ void CountryIntrusionMgr::CrossServerStateBackRsp(const CountryIntrusionCmd::Swi
 }
 
 void CountryIntrusionMgr::acrossServerToWorld() {
+    plat::logInfo("CountryIntrusionMgr: to the world map in a moment");
     toWorld_ = plat::sharedScheduler().performWithDelay(
         [this] {
             functionCommon::RequestMainSceneData();
