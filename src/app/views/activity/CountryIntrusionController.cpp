@@ -107,16 +107,14 @@ void CountryIntrusionController::buildPanel() {
         *side.name = name.get();
         panel->addChild(name, 1);
     }
-    auto versus = ccs::newLabel("VS", 30, macros::COLOR_YELLOW);
-    versus->setName("lab_vs");
-    versus->setPosition(kPanelWidth / 2, kPanelHeight - 135);
-    panel->addChild(versus, 1);
 
     // The start and the end, each a caption and its value on a ground.
     const struct {
         const char* caption;
-        plat::Label** value;
-    } times[] = {{"lab_start_time1", &lab_start_time_}, {"lab_end_time1", &lab_end_time_}};
+        const char* value;
+        plat::Label** label;
+    } times[] = {{"lab_start_time1", "lab_start_time", &lab_start_time_},
+                 {"lab_end_time1", "lab_end_time", &lab_end_time_}};
     float y = kPanelHeight - 240;
     for (const auto& t : times) {
         auto ground = plat::ui::ImageView::create("#cell_s_bk_1.png");
@@ -131,9 +129,9 @@ void CountryIntrusionController::buildPanel() {
         panel->addChild(caption, 2);
         auto value = WindowParts::label(intrusionTime(), 22, plat::colors::White, align, {330, 0}, {},
                                         plat::TextVAlignment::Center);
-        value->setName(std::string(t.caption).substr(0, std::string(t.caption).size() - 1));
+        value->setName(t.value);
         value->setPosition(intrusionX(405), y);
-        *t.value = value.get();
+        *t.label = value.get();
         panel->addChild(value, 2);
         y -= kIntrusionTimeGap;
     }
