@@ -90,9 +90,6 @@ const std::vector<Exception> kExceptions = {
     {"WorldMapMgr::ThroneGetinfoSuccess", Lacks::listener, "MapFixture"},
     {"ViewEvents::CustomAvatarSuccess", Lacks::listener, "ProfileScreensTest"},
     {"ViewEvents::TechUnlock", Lacks::listener, "StoreHouseTest"},
-    {"CountryIntrusionMgr::CrossServiceEnd", Lacks::listener, "CrossServerTest; the invasion screen is not built"},
-    {"CountryIntrusionMgr::SwitchOver", Lacks::listener, "CrossServerTest; the invasion screen is not built"},
-    {"CountryIntrusionMgr::ToWorld", Lacks::listener, "CrossServerTest; the invasion screen is not built"},
     // ---- sent only by tests: the screen that sends it is not built ----
     {"ViewEvents::ActivitySetItemRefresh", Lacks::sender, "EventScreensTest"},
 };

@@ -457,7 +457,8 @@ inline constexpr int64_t OpenIndex5DropCell = 7;
 }  // namespace ChestsType
 
 namespace CountryIntrusionID {
-inline constexpr int64_t intrusion = 1;
+// The design data's object of the cross-server invasion's name and icon.
+inline constexpr int64_t intrusion = 212;
 }  // namespace CountryIntrusionID
 
 // The series ids of L_DailyLoginReward.

@@ -177,6 +177,7 @@ TEST_F(CrossServerTest, ASucceededSwitchTurnsTheKingdomAndAsksTheDataAgain) {
     // Every answer in before the clock is read: a wait for one steps frames.
     EXPECT_TRUE(handleRepliesSoFar());
     // The world comes a moment after the data is ready.
+    // (No network steps in between: each moves the clock on.)
     intrusion().acrossServerToWorld();
     clock.advance(0.2);
     EXPECT_EQ(toWorld, 0);
@@ -198,14 +199,17 @@ TEST_F(CrossServerTest, TheDemoKingdomMovesToKingdomThreeAndRefusesAnotherMove) 
     ASSERT_TRUE(stepUntil([&] { return intrusion().getRemainingTemp() > 0; }));
     EXPECT_TRUE(intrusion().getRole());
     EXPECT_EQ(intrusion().getCountryIntrusionBegin(), true);
-    EXPECT_EQ(intrusion().getDefenSvrID(), 3);
-    EXPECT_EQ(intrusion().getRemainingTemp(), 3600);
+    EXPECT_EQ(intrusion().getDefenSvrID(), 4);
+    EXPECT_EQ(intrusion().getRemainingTemp(), 1800);
 
-    // Refused: the same end as a failed move, the list asked again.
+    // Refused: the same end as a failed move, the list asked again, which
+    // now names Kingdom 3.
     intrusion().RequestCrossServiceEvent(4);
     ASSERT_TRUE(stepUntil([&] { return over == 1; }));
     ASSERT_FALSE(tips.tips.empty());
     EXPECT_EQ(tips.tips.back().content, i18nText("tip_errdefine_3514"));
+    ASSERT_TRUE(stepUntil([&] { return intrusion().getDefenSvrID() == 3; }));
+    EXPECT_EQ(intrusion().getRemainingTemp(), 3600);
 
     // Accepted: the push on the same connection turns the kingdom, which
     // the server's id then confirms.

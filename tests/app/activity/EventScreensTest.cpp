@@ -10,6 +10,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/ActivityMgr.h"
+#include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/TurnTableMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
@@ -310,6 +311,9 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     mgr<ZergInvadeMgr>().RequestZergInvadeData();
     ASSERT_TRUE(
         stepUntil([&] { return mgr<ZergInvadeMgr>().getActivityStatus() != WholeDefine::ZergInvadeState::None; }));
+    // So is the cross-server invasion's list.
+    mgr<CountryIntrusionMgr>().RequestServiceListEvent();
+    ASSERT_TRUE(stepUntil([&] { return mgr<CountryIntrusionMgr>().getRemainingTemp() > 0; }));
     auto set = kit.show(ActivitySetController::create());
     EXPECT_TRUE(set->rows().empty()) << "rows come 0.1 s after the view";
     kit.advance(0.15);
@@ -321,8 +325,8 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     };
     const std::vector<std::string> expected = {
         "GrowUpPlanSetCell",     "ActivitySetCell",       "ActivitySetCell",     "ActivityNormalSetCell",
-        "ActivityNormalSetCell", "ActivityNormalSetCell", "LuckyLotterySetCell", "ZergInvadeSetCell",
-        "ActivitySetCell",       "FaceBookSetCell"};
+        "ActivityNormalSetCell", "ActivityNormalSetCell", "LuckyLotterySetCell", "CountryIntrusionSetCell",
+        "ZergInvadeSetCell",     "ActivitySetCell",       "FaceBookSetCell"};
     EXPECT_EQ(names(), expected);
     // The grow-plan row is the secretary guide's target.
     const auto* target = mgr<GuideMgr>().guideWidget(WholeDefine::guideID::op_secretary_2_6, 4);
@@ -331,17 +335,24 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     // A late row of a listed class adds nothing; one of a class gone is
     // inserted at its place.
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 10u);
+    EXPECT_EQ(set->rows().size(), 11u);
     set->removeItem(*set->rows()[0]);
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    ASSERT_EQ(set->rows().size(), 10u);
+    ASSERT_EQ(set->rows().size(), 11u);
     EXPECT_EQ(set->rows()[4]->getName(), "GrowUpPlanSetCell");
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"GrowUpPlanSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 10u);
-    gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"CountryIntrusionSetCell", 4});
-    EXPECT_EQ(set->rows().size(), 10u) << "the invasion reports no time left";
+    EXPECT_EQ(set->rows().size(), 11u);
+    // The invasion's list reply brings its row back at the fifth place, once.
+    auto* intrusionRow = set->rows()[7];
+    ASSERT_EQ(intrusionRow->getName(), "CountryIntrusionSetCell");
+    set->removeItem(*intrusionRow);
+    using CountryIntrusionCmd::Entry;
+    mgr<CountryIntrusionMgr>().CrossServiceListRsp({Entry{3, false, 600}, std::nullopt});
+    mgr<CountryIntrusionMgr>().CrossServiceListRsp({Entry{3, false, 600}, std::nullopt});
+    ASSERT_EQ(set->rows().size(), 11u);
+    EXPECT_EQ(set->rows()[4]->getName(), "CountryIntrusionSetCell");
     gViewEvent().dispatchEvent(ViewEvents::ActivitySetItemRefresh{"NoSuchCell", 40});
-    EXPECT_EQ(set->rows().size(), 10u);
+    EXPECT_EQ(set->rows().size(), 11u);
     EXPECT_TRUE(log.contains("no set row of the class \"NoSuchCell\""));
 
     // A row whose event left the manager's lists removes itself on a tap.
@@ -349,8 +360,8 @@ TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     auto* row = set->rows()[2];
     ASSERT_EQ(row->getName(), "ActivityNormalSetCell");
     events().RequestAllianceSoloEventRsp({std::vector<ActivityCmd::EventRecord>{}});
-    set->rows()[5]->btnToCheck();  // the Legion contest is gone too
-    EXPECT_EQ(set->rows().size(), 9u);
+    set->rows()[6]->btnToCheck();  // the Legion contest is gone too
+    EXPECT_EQ(set->rows().size(), 10u);
 }
 
 TEST_F(EventScreensTest, TheTurntableRowsAreListedWhileItHasTimeAndOpenTheTurntable) {

@@ -28,7 +28,14 @@ namespace {
 // everything else on the scene.
 constexpr int kIntrusionTipZ = 99;
 constexpr int kIntrusionConfirmZ = 3000;
+
+CountryIntrusionMgr::ScreenSide& intrusionScreenSide() {
+    static CountryIntrusionMgr::ScreenSide make;
+    return make;
+}
 }  // namespace
+
+void CountryIntrusionMgr::setScreenSide(ScreenSide make) { intrusionScreenSide() = std::move(make); }
 
 CountryIntrusionMgr::CountryIntrusionMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
     Refresh();
@@ -43,9 +50,13 @@ CountryIntrusionMgr::CountryIntrusionMgr(const plat::Record& properties) : Manag
                  [this](const CountryIntrusionCmd::SwitchState& r) { CrossServerStateBackRsp(r); }),
     }));
     CountryIntrusionCmd::registerallpbfiles();
+    if (const auto& make = intrusionScreenSide()) screenSide_ = make(*this);
 }
 
-CountryIntrusionMgr::~CountryIntrusionMgr() { stopCountdown(); }
+CountryIntrusionMgr::~CountryIntrusionMgr() {
+    screenSide_.clear();
+    stopCountdown();
+}
 
 void CountryIntrusionMgr::Refresh() {
     remaining_.reset();
@@ -64,6 +75,11 @@ void CountryIntrusionMgr::stopCountdown() {
 void CountryIntrusionMgr::RequestServiceListEvent() { CountryIntrusionCmd::sendCrossServiceListEvent(); }
 void CountryIntrusionMgr::RequestCrossServiceEvent(int64_t svrID) { CountryIntrusionCmd::sendCrossServiceEvent(svrID); }
 void CountryIntrusionMgr::RequestServiceIDEvent(int64_t) { CountryIntrusionCmd::sendServiceIDEvent(); }
+
+void CountryIntrusionMgr::startSwitch(int64_t svrID) {
+    dispatchEvent(CoverUp{});
+    RequestCrossServiceEvent(svrID);
+}
 
 int64_t CountryIntrusionMgr::getIntrusionSvrID() {
     return isAttackRole_ ? mgr<PlayerMgr>().GetKingdom() : intrusionSvrID_.value_or(0);
@@ -132,6 +148,7 @@ void CountryIntrusionMgr::CrossServerStateBackRsp(const CountryIntrusionCmd::Swi
                           i18nText("cross_server_switch_failed", {{"code", std::to_string(push.errCode)}}));
         return;
     }
+    dispatchEvent(Leaving{});
     gModuleMgr().RefreshCrossSeverMgr();
     dispatchEvent(CrossServiceSuccess{});
     auto& player = mgr<PlayerMgr>();
@@ -139,6 +156,7 @@ void CountryIntrusionMgr::CrossServerStateBackRsp(const CountryIntrusionCmd::Swi
         player.SetIntrusionKingdom(push.targetSrv);
     } else {
         dispatchEvent(CrossServiceEnd{});
+        dispatchEvent(CoverUp{});
         player.recoveryKingdom();
         homeReady_ = mgr<DataLoadMgr>().addEventListener<DataLoadMgr::GameDataReady>([this] { acrossServerToWorld(); });
     }
@@ -147,6 +165,7 @@ void CountryIntrusionMgr::CrossServerStateBackRsp(const CountryIntrusionCmd::Swi
 }
 
 void CountryIntrusionMgr::acrossServerToWorld() {
+    plat::logInfo("CountryIntrusionMgr: to the world map in a moment");
     toWorld_ = plat::sharedScheduler().performWithDelay(
         [this] {
             functionCommon::RequestMainSceneData();
@@ -230,12 +249,12 @@ void CountryIntrusionMgr::showCrossCheck(CrossCheck check, int64_t target) {
             p.title = i18nText("tip_default_title");
             p.content = i18nText("prison_tip_inmarch");
             p.textKey = "prison_tip_inmarch";
-            p.lBtnCallback = [this, target] { RequestCrossServiceEvent(target); };
+            p.lBtnCallback = [this, target] { startSwitch(target); };
             host->openSureTip(p, kIntrusionConfirmZ);
             return;
         }
         case CrossCheck::Go:
-            RequestCrossServiceEvent(target);
+            startSwitch(target);
             return;
     }
 }

@@ -3,6 +3,7 @@
 // whether it has begun, its countdown), the checks before moving the role to
 // the defending server, and the switch itself on the same connection.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,7 +55,22 @@ public:
     struct ToWorld {
         static constexpr std::string_view name = "COUNTRYINTRUSION_TO_WORLD";
     };
+    // A switch starts or the role comes home: the cloud cover goes up.
+    struct CoverUp {
+        static constexpr std::string_view name = "COUNTRYINTRUSION_COVER_UP";
+    };
+    // The server took the role: the city stops hearing its managers before
+    // they are cleared.
+    struct Leaving {
+        static constexpr std::string_view name = "COUNTRYINTRUSION_LEAVING";
+    };
     static constexpr double kToWorldDelay = 0.3;
+
+    // What the screens do around a switch (the cover, the stack, the world
+    // map, the city's listeners), as listeners on these events: made with
+    // the manager by whoever installed it (the views, when they load).
+    using ScreenSide = std::function<plat::Subscriptions(CountryIntrusionMgr&)>;
+    static void setScreenSide(ScreenSide make);
 
     explicit CountryIntrusionMgr(const plat::Record& properties);
     ~CountryIntrusionMgr() override;
@@ -63,6 +79,8 @@ public:
     void RequestServiceListEvent();
     void RequestCrossServiceEvent(int64_t svrID);
     void RequestServiceIDEvent(int64_t unused = 0);
+    // The cover up, then the request to move the role to `svrID`.
+    void startSwitch(int64_t svrID);
 
     std::optional<bool> getCountryIntrusionBegin() const { return begin_; }
     bool getRole() const { return isAttackRole_; }
@@ -100,6 +118,7 @@ private:
     std::shared_ptr<int64_t> remaining_;
     std::unique_ptr<TimerItem> timer_;
     plat::Subscription homeReady_, toWorld_;
+    plat::Subscriptions screenSide_;
 };
 
 }  // namespace varo

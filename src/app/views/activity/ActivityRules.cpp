@@ -8,6 +8,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/MainSceneRequests.h"
+#include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/TurnTableMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/chests/ChestsMgr.h"
@@ -38,7 +39,7 @@ Conditions currentConditions() {
     c.mvip = mgr<ChestsMgr>().isMvipOpen();
     c.zergInvade = mgr<ZergInvadeMgr>().getActivityStatus() != WholeDefine::ZergInvadeState::None;
     c.luckyLottery = mgr<TurnTableMgr>().getTableRemainTime() > 0;
-    // The cross-server invasion reports no state yet: its entry is not listed.
+    c.intrusion = mgr<CountryIntrusionMgr>().getCountryIntrusionBegin().value_or(false);
     c.commentStar = mgr<ActivityMgr>().GetCommentStarStatus();
     c.russian = functionCommon::isRussiaLanguageVersion();
     c.korean = functionCommon::isKoreanLanguageVersion();

@@ -6,6 +6,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/TurnTableMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -144,9 +145,10 @@ std::optional<int64_t> ActivityTypeCell::secondsLeft() const {
             return mgr<ChestsMgr>().getMVipRefreshTime();
         case solo::LuckyLottery:
             return mgr<TurnTableMgr>().getTableRemainTime();
-        case solo::ZergInvade:
         case solo::Intrusion:
-            return 0;  // their features report no countdown yet
+            return mgr<CountryIntrusionMgr>().getRemainingTemp();
+        case solo::ZergInvade:
+            return 0;  // its feature reports no countdown yet
         default:
             return std::nullopt;
     }

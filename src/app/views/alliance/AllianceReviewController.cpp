@@ -16,6 +16,7 @@
 #include "app/views/alliance/AllianceReviewCell.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
+#include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"

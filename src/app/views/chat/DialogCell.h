@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenName.h"
 #include "app/models/chat/ChatRecord.h"
 #include "app/views/chat/ChatRules.h"
 #include "app/widgets/WidgetStore.h"

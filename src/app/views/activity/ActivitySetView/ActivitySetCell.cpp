@@ -7,6 +7,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
+#include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/NewhandActMgr.h"
 #include "app/models/activity/TurnTableMgr.h"
 #include "app/models/chests/ChestsMgr.h"
@@ -390,13 +391,50 @@ void ZergInvadeSetCell::updateTimeView() {
 
 void ZergInvadeSetCell::btnToCheck() { activity::openEntry({WholeDefine::soloType::ZergInvade, 158}); }
 
+// ---- the cross-server invasion ----
+
+ActivitySetCell::Ptr CountryIntrusionSetCell::checkState() {
+    if (mgr<CountryIntrusionMgr>().getRemainingTemp() <= 0) return nullptr;
+    std::shared_ptr<CountryIntrusionSetCell> cell(new CountryIntrusionSetCell());
+    const int64_t title = WholeDefine::CountryIntrusionID::intrusion;
+    std::string name = activity::titleName(title);
+    if (name.empty()) name = i18nText("lab_countruintrysion");
+    cell->construct({name, DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"), std::nullopt, {}});
+    return cell;
+}
+
+void CountryIntrusionSetCell::setTimeInfoCrossVisible(bool visible) {
+    setTimeInfoVisible(visible);
+    const bool begun = mgr<CountryIntrusionMgr>().getCountryIntrusionBegin().value_or(false);
+    lab_time_title->setString(i18nText(begun ? "activity_ending_time" : "activity_begin_time"));
+}
+
+void CountryIntrusionSetCell::initData() {
+    ActivitySetCell::initData();
+    setName("CountryIntrusionSetCell");
+    setTimeInfoCrossVisible(true);
+    setActivityActive(true);
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(mgr<CountryIntrusionMgr>().getRemainingTemp())));
+    startTimer();
+}
+
+void CountryIntrusionSetCell::updateTimeView() {
+    const int64_t left = mgr<CountryIntrusionMgr>().getRemainingTemp();
+    lab_time->setString(functionCommon::getTimeStringBySeconds(double(left)));
+    if (left > 0) return;
+    stopTimer();
+    if (removeItem) removeItem(*this);
+}
+
+void CountryIntrusionSetCell::btnToCheck() { ScreenRegistry::global().open(VARO_SCREEN("CountryIntrusionController")); }
+
 std::optional<std::function<ActivitySetCell::Ptr()>> setCellCheckState(const std::string& className) {
     if (className == "GrowUpPlanSetCell") return &GrowUpPlanSetCell::checkState;
     if (className == "FaceBookSetCell") return &FaceBookSetCell::checkState;
     if (className == "NewhandSetCell") return &NewhandSetCell::checkState;
     if (className == "LimitChallengeSetCell") return &LimitChallengeSetCell::checkState;
     if (className == "LuckyLotterySetCell") return &LuckyLotterySetCell::checkState;
-    if (className == "CountryIntrusionSetCell") return &LateSetCells::countryIntrusion;
+    if (className == "CountryIntrusionSetCell") return &CountryIntrusionSetCell::checkState;
     if (className == "ZergInvadeSetCell") return &ZergInvadeSetCell::checkState;
     return std::nullopt;
 }

@@ -3,8 +3,7 @@
 // icon, state badge, caption with countdown and a go button, built in code
 // with the widget names of the hub's row; each subclass decides when its row
 // exists (checkState), what it shows and keeps up to date, and where a tap
-// leads. The subclass whose feature reports no state yet (the cross-server
-// invasion) lists no row.
+// leads.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -162,10 +161,19 @@ private:
     void initData() override;
 };
 
-// The rows whose features report no state yet: checkState lists nothing.
-struct LateSetCells {
-    using Ptr = ActivitySetCell::Ptr;
-    static Ptr countryIntrusion() { return nullptr; }
+// The cross-server invasion while it has time left: "activity_begin_time"
+// before it begins, "activity_ending_time" after, its countdown; at 0 the
+// row takes itself out.
+class CountryIntrusionSetCell : public ActivitySetCell {
+public:
+    static Ptr checkState();
+    std::string className() const override { return "CountryIntrusionSetCell"; }
+    void setTimeInfoCrossVisible(bool visible);
+    void updateTimeView() override;
+    void btnToCheck() override;
+
+private:
+    void initData() override;
 };
 
 // checkState of a row class by its name; none for a name no class has.

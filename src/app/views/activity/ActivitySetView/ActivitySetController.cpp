@@ -64,7 +64,7 @@ void ActivitySetController::buildRows() {
     pushItem(LimitChallengeSetCell::checkState());
     addOtherActivity();
     pushItem(LuckyLotterySetCell::checkState());
-    pushItem(LateSetCells::countryIntrusion());
+    pushItem(CountryIntrusionSetCell::checkState());
     pushItem(ZergInvadeSetCell::checkState());
     pushItem(ActivitySetCell::create({i18nText("game_notice_str"), "icon_activity_alliance.png", std::nullopt,
                                       [] { ScreenRegistry::global().open(VARO_SCREEN("GameNoticePopView")); }}));
