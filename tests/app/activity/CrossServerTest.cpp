@@ -177,7 +177,6 @@ TEST_F(CrossServerTest, ASucceededSwitchTurnsTheKingdomAndAsksTheDataAgain) {
     // Every answer in before the clock is read: a wait for one steps frames.
     EXPECT_TRUE(handleRepliesSoFar());
     // The world comes a moment after the data is ready.
-    // (No network steps in between: each moves the clock on.)
     intrusion().acrossServerToWorld();
     clock.advance(0.2);
     EXPECT_EQ(toWorld, 0);
