@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "app/ScreenName.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/ViewsFixture.h"
@@ -86,31 +87,32 @@ TEST(ScreenOnDemandList, PrintsEveryRegisteredNameWithItsKindInOrder) {
     EXPECT_FALSE(screens.parseOption(2, argv, i, error));
 }
 
-// The names the game's code asks for that nothing registers: the chat screen
-// that the bottom bar's strip asks for is one of them today.
+// The names the game's code asks for that nothing registers, each with its
+// places; a name this test asks for (and nothing registers) stands in for
+// one, as the game's code leaves none today.
 TEST(ScreenOnDemandList, MissingPrintsTheNamesAskedForAndNotRegisteredWithTheirPlaces) {
+    static const bool asked = screenask::declare("ScreenThisTestAsksFor", __FILE__, __LINE__);
+    ASSERT_TRUE(asked);
     std::ostringstream out;
     ScreenOnDemand::listMissing(out);
     std::istringstream lines(out.str());
     std::string line, previous;
-    size_t count = 0;
-    bool chat = false;
+    bool ours = false;
     while (std::getline(lines, line)) {
-        ++count;
         const auto at = line.find(" asked by ");
         ASSERT_NE(at, std::string::npos) << line;
         const std::string name = line.substr(0, at);
         EXPECT_EQ(ScreenRegistry::global().find(name), nullptr) << name << " is registered";
         EXPECT_LT(previous, name) << "sorted, one line a name";
-        EXPECT_NE(line.find("src/app/", at), std::string::npos) << line;
         previous = name;
-        chat = chat || (name == "ChatController" &&
-                        line.find("src/app/views/main/bottom/MainBottomLayer.cpp:") != std::string::npos);
+        if (name == "ScreenThisTestAsksFor") {
+            ours = true;
+            EXPECT_NE(line.find("tests/app/launcher/ScreenOnDemandTest.cpp:", at), std::string::npos) << line;
+        } else {
+            EXPECT_NE(line.find("src/app/", at), std::string::npos) << line;
+        }
     }
-    EXPECT_GT(count, 0u);
-    if (!ScreenRegistry::global().find("ChatController")) {
-        EXPECT_TRUE(chat) << out.str();
-    }
+    EXPECT_TRUE(ours) << out.str();
 }
 
 class ScreenOnDemandOpen : public ViewsTest {
