@@ -355,9 +355,11 @@ TEST_F(ScenarioRun, AFaultInsideABurstEndsThatConnectionOnly) {
         std::vector<int> answered;  // the numbers of the replies that arrive
         const char* logged;         // by the client, when it names the cause
     };
+    // A close is seen by the read (closed by the peer) or, while the burst is
+    // still being written, by the write (a broken pipe): either is the loss.
     const std::vector<Case> cases = {
-        {"drop after the answer", testserver::Fault::Drop, {1, 2}, "closed by the peer"},
-        {"drop unanswered", testserver::Fault::DropUnanswered, {1}, "closed by the peer"},
+        {"drop after the answer", testserver::Fault::Drop, {1, 2}, "LNetCenter: connection lost: "},
+        {"drop unanswered", testserver::Fault::DropUnanswered, {1}, "LNetCenter: connection lost: "},
         {"broken frame after the answer", testserver::Fault::BrokenFrame, {1, 2}, "malformed frame"},
     };
     serve(R"({"rules": [{"cmd": 1, "action": 1, "request": {"raw": ["int"]},
