@@ -501,16 +501,30 @@ Record readScenario(const std::string& path) {
 TestServer::~TestServer() = default;
 
 uint16_t TestServer::start(uint16_t port) {
-    return impl_->onIo([this, port]() -> uint16_t {
+    auto listen = [this, port]() -> uint16_t {
         impl_->closeAcceptor();
         try {
             impl_->openAcceptor(port);
+        } catch (const asio::system_error& e) {
+            impl_->closeAcceptor();
+            if (port != 0 && e.code() == asio::error::address_in_use) return 0;
+            throw std::runtime_error(std::string("testserver: cannot listen: ") + e.what());
         } catch (const std::exception& e) {
             impl_->closeAcceptor();
             throw std::runtime_error(std::string("testserver: cannot listen: ") + e.what());
         }
         return impl_->port;
-    });
+    };
+    // A port taken again after a stop may still be held a moment, by the
+    // old server's last sockets or by another program's connection that
+    // was given it meanwhile: it is tried again for a while.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (true) {
+        if (const uint16_t listening = impl_->onIo(listen)) return listening;
+        if (std::chrono::steady_clock::now() > until)
+            throw std::runtime_error("testserver: cannot listen: port " + std::to_string(port) + " stays in use");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 uint16_t TestServer::port() const {
