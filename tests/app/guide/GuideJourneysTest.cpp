@@ -11,6 +11,7 @@
 #include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/models/battle/FightMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/task/TaskMgr.h"
@@ -19,6 +20,7 @@
 #include "app/support/StartOfPlayFixture.h"
 #include "app/views/alliance/AllianceViewController.h"
 #include "app/views/alliance/AllianceWelfareScreens.h"
+#include "app/views/campaign/BattleResultPanels.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "app/views/main/side/SideButtons.h"
@@ -382,6 +384,145 @@ TEST_F(StartUpCameraJourney, ARewardStillCountingDownLeavesTheCameraZoomingOut) 
     ASSERT_NE(city, nullptr);
     settle(4);
     EXPECT_NEAR(city->getZoomScale(), varo::MainCityLayer::scaleMin, 0.01f);
+}
+
+// The newcomer in the campaign: the tutorial's battles are won, a later
+// loss leads to the mail guide.
+class NewcomerCampaignJourney : public NewcomerJourney {
+protected:
+    static varo::BattleResultBase* campaignResult() {
+        return testutil::firstOf<varo::BattleResultBase>(plat::Director::shared().getRunningScene());
+    }
+    // The result panel has popped in and stands still.
+    static bool campaignResultShown() {
+        auto* result = campaignResult();
+        plat::Node* panel = result ? result->panel() : nullptr;
+        return panel && panel->getNumberOfRunningActions() == 0 && panel->getScale() > 0;
+    }
+    // The zones the newcomer fought, in order.
+    std::vector<int64_t> zonesFought() const {
+        std::vector<int64_t> zones;
+        for (const auto& b : sentBodies(gc::CMD_GAME_ZONEBATTLE, gc::CTS_REQUEST_ZONE_BATTLE, "tutorial.ArmyPB"))
+            zones.push_back(b.value("zoneID", int64_t(0)));
+        return zones;
+    }
+    // As `follow`, and a won battle's result closed as a player closes it:
+    // nothing of the tutorial points at it.
+    void followThroughBattles(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds && !done(); t += 0.25) {
+            if (!tapWhereItPoints() && campaignResultShown())
+                if (plat::Node* close = testutil::namedIn(campaignResult(), "btn_close")) tapNode(close);
+            settle(0.25);
+        }
+    }
+    // A later day: the main chain done, the zones before `zone` (from 1)
+    // passed; the newcomer enters with no guide running.
+    void enterOnALaterDay(int zonesPassed) {
+        plat::Record scenario = startofplay::demoAccount();
+        for (int64_t id : {102, 28, 27, 63, 65, 33, 26, 55, 64, 38})
+            scenario["state"]["newcomerGuide" + std::to_string(id)] = true;
+        scenario["state"]["newcomerZones"] = zonesPassed;
+        enterAsNewcomer(scenario);
+        settle(1);
+        ASSERT_FALSE(mgr<GuideMgr>().InGuide()) << mgr<GuideMgr>().getCurGuideID();
+        closeTips();
+    }
+    // The campaign button, chapter 1, the zone's pin and march: the
+    // battle's result shows.
+    void fightZone(const std::string& zoneName) {
+        walk({
+            {"the bottom bar's campaign button",
+             widgetIn("btn_panel_1", "btn_bg"),
+             "PVEMainController",
+             {},
+             "",
+             {},
+             ""},
+            {"chapter 1", widgetShowing("PVEChapterCell", "Chapter 1"), "BarrierController", {}, "", {}, ""},
+            {"the zone",
+             [find = widgetShowing("BarrierCell", zoneName)]() -> plat::Node* {
+                 plat::Node* cell = find();
+                 return cell ? testutil::namedIn(cell, "btn_barrier") : nullptr;
+             },
+             "MarchController",
+             {},
+             "",
+             {},
+             ""},
+            {"march: the result",
+             widget("btn_march"),
+             "BarrierController",
+             {},
+             "",
+             [] { return campaignResultShown(); },
+             ""},
+        });
+    }
+};
+
+TEST_F(NewcomerCampaignJourney, TheTutorialsBattlesAreWonAndTheRenameFollowsOnceTheLastBattleCloses) {
+    enterAsNewcomer();
+    GuideMgr& guides = mgr<GuideMgr>();
+    ASSERT_TRUE(settleUntil([&] { return guides.InGuide(); }, 2));
+    followThroughBattles([&] { return guides.getCurGuideID() == G::op_ChangeName; }, 240);
+    ASSERT_EQ(guides.getCurGuideID(), G::op_ChangeName)
+        << "at " << guides.getCurGuideID() << " step " << guides.getCurStep() << " over " << topScreen();
+    // The march screen had the newcomer's commander, so each zone the hand
+    // pointed at was fought: the first, then the second and third, which the
+    // longer variant of the second campaign guide leads to.
+    EXPECT_EQ(zonesFought(), (std::vector<int64_t>{300000, 300001, 300002}));
+    EXPECT_EQ(finishesHeard(), (std::vector<int64_t>{G::op_Welcome, G::op_BuildBarrack, G::op_PveOne, G::op_PveTwo}));
+    EXPECT_TRUE(guides.GuideIsFinish(G::op_PveTwo));
+    EXPECT_EQ(campaignResult(), nullptr);
+    EXPECT_FALSE(mgr<varo::FightMgr>().isFightViewRunning());
+    // The last wait's action closed the campaign: the rename's line shows
+    // over the main scene.
+    EXPECT_EQ(topScreen(), "");
+    EXPECT_NE(shownOverlay<varo::GuideDialogueLayer>(), nullptr);
+}
+
+TEST_F(NewcomerCampaignJourney, ALostBattleLeadsThroughTheMailGuideToTheCollectAndBack) {
+    enterOnALaterDay(5);
+    if (HasFatalFailure()) return;
+    fightZone("Campaign 1-6");
+    if (HasFatalFailure() || IsSkipped()) return;
+    GuideMgr& guides = mgr<GuideMgr>();
+    ASSERT_NE(testutil::firstOf<varo::BattleResultLose>(scene()), nullptr);
+    // The mail guide starts over the result, though its battle view is up.
+    ASSERT_TRUE(settleUntil([&] { return guides.getCurGuideID() == G::op_GetMailReward; }, 2));
+    follow([&] { return !guides.InGuide(); }, 20);
+    EXPECT_FALSE(guides.InGuide());
+    EXPECT_FALSE(swallowing());
+    EXPECT_EQ(topScreen(), "MailController");
+    EXPECT_EQ(receivedFor(gc::CMD_GAME_MAIL, gc::CTS_MAIL_GETITEM_ALL_MAIL).size(), 1u) << "the collect went out";
+    EXPECT_EQ(finishesHeard(), (std::vector<int64_t>{G::op_GetMailReward}));
+    EXPECT_TRUE(guides.GuideIsFinish(G::op_GetMailReward));
+    // Back: the zones, then the main scene.
+    back();
+    EXPECT_EQ(topScreen(), "BarrierController");
+    for (int i = 0; i < 3 && !topScreen().empty(); ++i) back();
+    EXPECT_EQ(topScreen(), "");
+}
+
+TEST_F(NewcomerCampaignJourney, AWinOnTheFifthZoneStartsTheSkillGuideOnceItsResultCloses) {
+    enterOnALaterDay(4);
+    if (HasFatalFailure()) return;
+    fightZone("Campaign 1-5");
+    if (HasFatalFailure() || IsSkipped()) return;
+    GuideMgr& guides = mgr<GuideMgr>();
+    ASSERT_EQ(testutil::firstOf<varo::BattleResultLose>(scene()), nullptr) << "won";
+    EXPECT_FALSE(guides.InGuide()) << "nothing starts over the battle";
+    tapNode(testutil::namedIn(campaignResult(), "btn_close"));
+    ASSERT_TRUE(settleUntil([&] { return guides.getCurGuideID() == G::op_AddSkill; }, 5));
+    follow([&] { return !guides.InGuide(); }, 30);
+    EXPECT_FALSE(guides.InGuide()) << "at step " << guides.getCurStep() << " over " << topScreen();
+    EXPECT_FALSE(swallowing());
+    // The skill was studied where the hand pointed; a city without a quarry
+    // then has the quarry's guide follow.
+    EXPECT_EQ(receivedFor(gc::CMD_HERO_MODULE, gc::CTS_UPGRADE_SKILL).size(), 1u);
+    EXPECT_EQ(finishesHeard(), (std::vector<int64_t>{G::op_AddSkill, G::op_BuildStone}));
+    for (int i = 0; i < 4 && !topScreen().empty(); ++i) back();
+    EXPECT_EQ(topScreen(), "");
 }
 
 }  // namespace

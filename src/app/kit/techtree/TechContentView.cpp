@@ -312,8 +312,10 @@ void TechContentView::initData(std::optional<int64_t> changed) {
         auto action = plat::weakly(cell, [](TechCell& c, plat::Node&) { c.tap(); });
         if (param_.cate == objectCateID::ARMY_TECH)
             guide.SetGuideWidget(WholeDefine::guideID::op_ResearchTechnology, 6, cell->icon(), action);
-        else if (param_.cate == objectCateID::HERO_TECH)
+        else if (param_.cate == objectCateID::HERO_TECH) {
             guide.SetGuideWidget(WholeDefine::guideID::op_AddSkill, 6, cell->icon(), action);
+            guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_AddSkill});
+        }
     }
 }
 

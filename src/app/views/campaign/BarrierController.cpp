@@ -352,10 +352,7 @@ void BarrierController::addPin(const BarrierItem& zone) {
     cell->setTapListener(plat::weakly(this, [](BarrierController& self, int64_t id) { self.onPinTap(id); }));
     scroll_->getInnerContainer().addChild(cell, 10);
     pins_[zone.zoneID_] = cell;
-    if (zone.zoneID_ == kFirstZone)
-        mgr<GuideMgr>().SetGuideWidget(
-            WholeDefine::guideID::op_PveOne, kPveOneStep, cell.get(),
-            plat::weakly(this, [id = zone.zoneID_](BarrierController& self, plat::Node&) { self.onPinTap(id); }));
+    addPinGuides(zone.zoneID_, *cell);
     pointerAnchor_[zone.zoneID_] = {at.x, at.y + kPointerLift};
     if (slot_ > 0) {
         const plat::Vec2 from = pve::slotCentre(slot_ - 1);
@@ -367,6 +364,24 @@ void BarrierController::addPin(const BarrierItem& zone) {
         arrows_.push_back(arrow);
     }
     ++slot_;
+}
+
+// The campaign guides point at the first zones' pins; a guide waiting for
+// its pin moves on once it is registered.
+void BarrierController::addPinGuides(int64_t zoneID, BarrierCell& cell) {
+    namespace G = WholeDefine::guideID;
+    auto& guide = mgr<GuideMgr>();
+    std::vector<std::pair<int64_t, int>> steps;
+    if (zoneID == kFirstZone) steps.push_back({G::op_PveOne, kPveOneStep});
+    // The second campaign guide's steps depend on whether the third zone was
+    // already open when it started.
+    if (zoneID == kFirstZone + 1 && !guide.getPVETwoFlag()) steps.push_back({G::op_PveTwo, 6});
+    if (zoneID == kFirstZone + 2) steps.push_back({G::op_PveTwo, guide.getPVETwoFlag() ? 6 : 11});
+    auto tap = plat::weakly(this, [zoneID](BarrierController& self, plat::Node&) { self.onPinTap(zoneID); });
+    for (auto [id, step] : steps) {
+        guide.SetGuideWidget(id, step, &cell, tap);
+        guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
+    }
 }
 
 void BarrierController::makePointer() {

@@ -134,6 +134,7 @@ private:
     const ChapterItem* chapter() const;
     void fillOne();
     void addPin(const BarrierItem& zone);
+    void addPinGuides(int64_t zoneID, BarrierCell& cell);
     void makePointer();
     void positionContainer();
     void unlockStep();

@@ -6,6 +6,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/NamedItems.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -14,6 +15,7 @@
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/kit/techtree/TechContentView.h"
 #include "app/models/general/BagMgr.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
@@ -227,6 +229,16 @@ void HeroTechPopLayer::draw() {
     show(w, "lab_cond", line.has_value());
     if (line) setText(w, "lab_cond", *line);
     drawUnlockPanel(*hero);
+    // The skill guide points at the study button, then at the close button;
+    // a guide waiting for this window moves on either way.
+    auto& guide = mgr<GuideMgr>();
+    if (enabled) {
+        guide.SetGuideWidget(WholeDefine::guideID::op_AddSkill, 8, w.get("btn_study"),
+                             plat::weakly(this, [](HeroTechPopLayer& self, plat::Node&) { self.study(false); }));
+        guide.SetGuideWidget(WholeDefine::guideID::op_AddSkill, 10, closeButton(),
+                             plat::weakly(this, [](HeroTechPopLayer& self, plat::Node&) { self.closeWindow(); }));
+    }
+    guide.dispatchModuleEvent(GuideMgr::GuideFinished{WholeDefine::guideID::op_AddSkill});
 }
 
 void HeroTechPopLayer::drawUnlockPanel(const HeroItem& hero) {

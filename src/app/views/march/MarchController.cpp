@@ -151,7 +151,8 @@ void MarchController::addGuide() {
     auto action = plat::weakly(this, [](MarchController& s, plat::Node&) { s.btnMarchCallback(); });
     guide.SetGuideWidget(WholeDefine::guideID::op_PveOne, 10, march, action);
     guide.SetGuideWidget(WholeDefine::guideID::op_PveTwo, 8, march, action);
-    // The second campaign zone's step (13) waits for the campaign's data.
+    // The longer second campaign guide marches twice.
+    if (!guide.getPVETwoFlag()) guide.SetGuideWidget(WholeDefine::guideID::op_PveTwo, 13, march, action);
     // A guide layer waiting for this screen moves on one step.
     for (int64_t id : {WholeDefine::guideID::op_PveOne, WholeDefine::guideID::op_PveTwo})
         guide.dispatchModuleEvent(GuideMgr::GuideFinished{id});
