@@ -460,6 +460,9 @@ TEST_F(HeroScreensTest, TheCaptorsRecordsArrivingLaterFillTheCaptureBox) {
     ASSERT_NE(hero, nullptr);
     ASSERT_TRUE(hero->capturedPlayerID_ && hero->capturedCityID_);
     auto page = kit.show(varo::HeroUnlockView::create({10004, 1}));
+    // What the page asked for is answered first: an answer behind the pushes
+    // would name the demo's captor.
+    ASSERT_TRUE(handleRepliesSoFar());
     for (const Record& message : captorPushes(*hero->capturedPlayerID_, *hero->capturedCityID_, "Corvin"))
         pushAndWait(message);
     ASSERT_TRUE(stepUntil([&] { return page->captureBox() && page->captureBox()->isVisible(); }));
