@@ -282,31 +282,12 @@ void AllianceScienceCell::init(int64_t type, const std::vector<int64_t>& science
     techs_ = scienceList;
     callBack_ = std::move(callBack);
     setName("AllianceScienceCell_" + std::to_string(type));
-    const bool arab = functionCommon::isArabLanguageVersion();
-    auto head = plat::Node::create();
-    head->setName("node_head");
-    head->setContentSize({kWidth, kHeadHeight});
-    head_ = head.get();
-    addChild(head, 2);
-    WidgetStore local{"AllianceScienceCell"};
-    auto row = UIPushButton::create("#common_bk_1.png");
-    row->setName("btn_row");
-    row->setSwallowTouches(false);
-    row->setButtonSize(kWidth, kHeadHeight - 6);
-    row->setPosition(kWidth / 2, kHeadHeight / 2);
-    functionCommon::bindButton(row.get(), this, &AllianceScienceCell::toggle);
-    head->addChild(row, 0);
-    scienceLabel(*head, local, "lab_title", i18nText("alliance_science_" + std::to_string(type)), 26,
-                 {arab ? kWidth - 30 : 30, kHeadHeight / 2}, {arab ? 1.f : 0.f, 0.5f}, kScienceGold);
-    auto arrow = UIPushButton::create("#common_arrow.png");
-    arrow->setName("btn_arrow");
-    arrow->setButtonSize(40, 40);
-    // It lies over the row, which toggles too: one tap, one toggle.
-    arrow->setSwallowTouches(true);
-    arrow->setPosition(arab ? 40 : kWidth - 40, kHeadHeight / 2);
-    functionCommon::bindButton(arrow.get(), this, &AllianceScienceCell::toggle);
-    arrow_ = arrow.get();
-    head->addChild(arrow, 2);
+    const auto head = alliancewidgets::sectionHead(*this, kWidth, kHeadHeight,
+                                                   i18nText("alliance_science_" + std::to_string(type)), kScienceGold);
+    head_ = head.head;
+    arrow_ = head.arrow;
+    functionCommon::bindButton(head.row, this, &AllianceScienceCell::toggle);
+    functionCommon::bindButton(head.arrow, this, &AllianceScienceCell::toggle);
     timeListener_ = mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceScienceTimeRefresh>(
         plat::weakly(this, [](AllianceScienceCell& c, const AllianceExtMgr::AllianceScienceTimeRefresh& e) {
             for (auto* r : c.rows_)

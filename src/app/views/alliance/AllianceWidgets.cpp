@@ -2,6 +2,7 @@
 
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 
@@ -27,6 +28,36 @@ UIPushButton* button(plat::Node& parent, WidgetStore& widgets, const std::string
     parent.addChild(b, 3);
     widgets.put(name, *b);
     return b.get();
+}
+
+SectionHead sectionHead(plat::Node& cell, float width, float height, const std::string& title, plat::Color color) {
+    const bool arab = functionCommon::isArabLanguageVersion();
+    SectionHead out;
+    auto head = plat::Node::create();
+    head->setName("node_head");
+    head->setContentSize({width, height});
+    out.head = head.get();
+    cell.addChild(head, 2);
+    auto row = UIPushButton::create("#common_bk_1.png");
+    row->setName("btn_row");
+    row->setSwallowTouches(false);
+    row->setButtonSize(width, height - 6);
+    row->setPosition(width / 2, height / 2);
+    out.row = row.get();
+    out.head->addChild(row, 0);
+    auto label = ccs::newLabel(title, 26, color);
+    label->setName("lab_title");
+    label->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
+    label->setPosition(arab ? width - 30 : 30, height / 2);
+    out.head->addChild(label, 2);
+    auto arrow = UIPushButton::create("#common_arrow.png");
+    arrow->setName("btn_arrow");
+    arrow->setButtonSize(40, 40);
+    arrow->setSwallowTouches(true);
+    arrow->setPosition(arab ? 40 : width - 40, height / 2);
+    out.arrow = arrow.get();
+    out.head->addChild(arrow, 2);
+    return out;
 }
 
 }  // namespace varo::alliancewidgets

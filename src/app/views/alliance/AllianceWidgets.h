@@ -22,5 +22,17 @@ plat::Label* label(plat::Node& parent, WidgetStore& widgets, const std::string& 
 UIPushButton* button(plat::Node& parent, WidgetStore& widgets, const std::string& name, const std::string& title,
                      plat::Vec2 at);
 
+// The head of a section that opens and closes ("node_head", z 2 in the
+// cell): a row button over its width ("btn_row"), the title at the reading
+// side ("lab_title") and the arrow at the other ("btn_arrow"). The caller
+// binds both buttons to its toggle; the arrow keeps its tap from the row
+// under it, so that one tap toggles once.
+struct SectionHead {
+    plat::Node* head = nullptr;
+    UIPushButton* row = nullptr;
+    UIPushButton* arrow = nullptr;
+};
+SectionHead sectionHead(plat::Node& cell, float width, float height, const std::string& title, plat::Color color);
+
 }  // namespace alliancewidgets
 }  // namespace varo
