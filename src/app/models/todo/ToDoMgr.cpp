@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
@@ -143,7 +144,7 @@ void ToDoMgr::keepStatusesCurrent(bool on) {
 bool ToDoMgr::refreshCategory(int64_t category) {
     auto it = statuses_.find(category);
     if (it == statuses_.end()) return false;
-    const bool status = toDoDoable(category, facts_ ? facts_() : ToDoFacts{});
+    const bool status = toDoDoable(category, tableFacts_ ? *tableFacts_ : facts_ ? facts_() : ToDoFacts{});
     if (isChangeStatus(it->second, status)) {
         it->second = status;
         dispatchEvent(StatusChange{category, status});
@@ -201,7 +202,11 @@ void ToDoMgr::refreshStatus(std::optional<int64_t> category) {
         if (auto it = refreshStatusFunList_.find(*category); it != refreshStatusFunList_.end()) it->second();
         return;
     }
+    // The models are read once for the whole table, not once a category.
+    const ToDoFacts facts = facts_ ? facts_() : ToDoFacts{};
+    const ToDoFacts* outer = std::exchange(tableFacts_, &facts);
     for (auto& [c, refresh] : refreshStatusFunList_) refresh();
+    tableFacts_ = outer;
 }
 
 const std::vector<ToDoMgr::Entry>& ToDoMgr::refreshToDoList() {

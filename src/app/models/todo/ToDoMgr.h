@@ -165,6 +165,8 @@ private:
     std::map<int64_t, std::string> titles_;
     std::function<int64_t(int64_t)> draw_;
     std::function<ToDoFacts()> facts_;
+    // The models as read once for a refresh of the whole table.
+    const ToDoFacts* tableFacts_ = nullptr;
     int keepers_ = 0;
     bool promptOpen_ = false;
     std::optional<int64_t> promptCategory_;
