@@ -1,7 +1,14 @@
 #include "app/support/MainSceneJourney.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
+#include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "app/Mgr.h"
 #include "app/ScreenName.h"
@@ -99,7 +106,38 @@ MainSceneJourney::MainSceneJourney() : shownByName_(std::make_shared<std::vector
     varo::ScreenRegistry::global().clearAsked();
 }
 
+namespace {
+
+// The screens and windows a tap of the test was made on, for the recorder.
+std::set<std::string>& tappedOn() {
+    static std::set<std::string> names;
+    return names;
+}
+
+// With VARO_JOURNEY_RECORD naming a file, each name the registry opened during
+// the test and each screen or window it tapped on is appended to it beside
+// the test's name (scripts/journey-coverage reads it). One write a test,
+// appended: parallel runs share the file.
+void recordOpened() {
+    const char* file = std::getenv("VARO_JOURNEY_RECORD");
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!file || !*file || !test) return;
+    std::set<std::string> seen = std::exchange(tappedOn(), {});
+    for (const auto& opened : varo::ScreenRegistry::global().opened()) seen.insert(opened.name);
+    std::string lines;
+    for (const auto& name : seen)
+        if (!name.empty()) lines += name + "\t" + test->test_suite_name() + "." + test->name() + "\n";
+    if (lines.empty()) return;
+    std::FILE* out = std::fopen(file, "a");
+    if (!out) return;
+    std::fwrite(lines.data(), 1, lines.size(), out);
+    std::fclose(out);
+}
+
+}  // namespace
+
 MainSceneJourney::~MainSceneJourney() {
+    recordOpened();
     // A name asked on the way that no code declares would be missing from
     // `client --list-screens --missing`.
     std::set<std::string> declared;
@@ -140,6 +178,7 @@ void MainSceneJourney::settle(double seconds) {
     for (double t = 0; t < seconds; t += kJourneyStep) {
         ASSERT_TRUE(handleRepliesSoFar());
         kit.advance(kJourneyStep);
+        afterClockStep();
     }
     ASSERT_TRUE(handleRepliesSoFar());
 }
@@ -150,6 +189,7 @@ bool MainSceneJourney::settleUntil(const std::function<bool()>& done, double sec
         if (!handleRepliesSoFar()) return false;
         if (done()) return true;
         kit.advance(kJourneyStep);
+        afterClockStep();
     }
     return done();
 }
@@ -252,33 +292,77 @@ void MainSceneJourney::closeTips() {
     for (int i = 0; i < 5 && shownTip(); ++i) back();
 }
 
+namespace {
+
+// Whether `a` is `b` or holds it.
+bool holds(const plat::Node* a, const plat::Node* b) {
+    for (const plat::Node* n = b; n; n = n->getParent())
+        if (n == a) return true;
+    return false;
+}
+
+// The nodes that claim a finger's touch at `point` (a probe: cancelled).
+std::vector<plat::Node*> claimersAt(plat::Vec2 point) {
+    auto& director = plat::Director::shared();
+    constexpr int kProbe = 7;
+    director.touchBegan(kProbe, point);
+    auto claimers = director.touchDispatcher().claimersOf(kProbe);
+    director.touchCancelled(kProbe, point);
+    return claimers;
+}
+
+// A touch at the point reaches the node: it, a part of it, or what holds it
+// (the button a label titles) takes it.
+bool reaches(const plat::Node& node, const std::vector<plat::Node*>& claimers) {
+    return std::any_of(claimers.begin(), claimers.end(),
+                       [&](const plat::Node* c) { return holds(&node, c) || holds(c, &node); });
+}
+
+std::string describedNode(const plat::Node& node) {
+    std::string out = node.getName().empty() ? std::string("an unnamed node") : "\"" + node.getName() + "\"";
+    out += " (" + std::string(typeid(node).name()) + ")";
+    if (const auto text = plat::testkit::ScreenKit::textOf(node); text && !text->empty())
+        out += " showing \"" + *text + "\"";
+    return out;
+}
+
+}  // namespace
+
 // Where a finger reaches the node: its centre, else the first point of a
 // grid over it whose touch it gets (a walker parked in front of a building
 // takes the touch at the building's centre). A probe's touch is cancelled.
 std::optional<plat::Vec2> touchPointOf(const plat::Node& node) {
-    auto& director = plat::Director::shared();
-    auto reaches = [&](plat::Vec2 point) {
-        constexpr int kProbe = 7;
-        director.touchBegan(kProbe, point);
-        const auto claimers = director.touchDispatcher().claimersOf(kProbe);
-        director.touchCancelled(kProbe, point);
-        return std::find(claimers.begin(), claimers.end(), &node) != claimers.end();
-    };
     const plat::Vec2 centre = plat::testkit::ScreenKit::centreOf(node);
-    if (reaches(centre)) return centre;
+    if (reaches(node, claimersAt(centre))) return centre;
     const plat::Size size = node.getContentSize();
     constexpr int kCells = 6;
     for (int y = 1; y < kCells; ++y)
         for (int x = 1; x < kCells; ++x) {
             const plat::Vec2 point =
                 node.convertToWorldSpace({size.width * float(x) / kCells, size.height * float(y) / kCells});
-            if (reaches(point)) return point;
+            if (reaches(node, claimersAt(point))) return point;
         }
     return std::nullopt;
 }
 
+std::string coveredTapFault(const plat::Node& node) {
+    if (touchPointOf(node)) return "";
+    const auto claimers = claimersAt(plat::testkit::ScreenKit::centreOf(node));
+    // Nothing takes a touch there (a tap on a picture that listens to no
+    // touch): the tap lands, and whatever the step expects says the rest.
+    if (claimers.empty()) return "";
+    return "the tap on " + describedNode(node) + " is covered: a finger there touches " +
+           describedNode(*claimers.front());
+}
+
 void MainSceneJourney::tapNode(plat::Node* node) {
     ASSERT_NE(node, nullptr);
+    const std::string covered = coveredTapFault(*node);
+    ASSERT_EQ(covered, "");
+    if (std::getenv("VARO_JOURNEY_RECORD")) {
+        for (const auto& name : screens()) tappedOn().insert(name);
+        for (const auto& name : windows()) tappedOn().insert(name);
+    }
     ASSERT_TRUE(kit.tapAt(touchPointOf(*node).value_or(plat::testkit::ScreenKit::centreOf(*node))));
     kit.advance(0.3);
 }

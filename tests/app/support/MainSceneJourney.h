@@ -43,6 +43,9 @@ std::vector<std::string> textsShownIn(const plat::Node& node);
 // Where a finger's touch reaches the node (its centre, else a point of a
 // grid over it); none where whatever lies over it takes every touch.
 std::optional<plat::Vec2> touchPointOf(const plat::Node& node);
+// Why a finger cannot tap the node: what covers it wherever it shows (""
+// when a point reaches it, or when nothing there takes a touch at all).
+std::string coveredTapFault(const plat::Node& node);
 
 class MainSceneJourney : public ScreenFixture {
 protected:
@@ -58,6 +61,10 @@ protected:
     void settle(double seconds);
     // Steps (answering) until `done`, for at most `seconds` of the clock.
     bool settleUntil(const std::function<bool()>& done, double seconds = 10);
+    // After every step of the clock while a journey waits: what a player
+    // does then without thinking (the unattended player closes the prompts
+    // that pop up at any moment).
+    virtual void afterClockStep() {}
 
     varo::MainLayer& mainLayer() const;
     varo::UINavigationController* stack() const;
@@ -85,7 +92,8 @@ protected:
     // The tips over the scene (a ransom demand, ...) closed by the back key,
     // as a player closes them.
     void closeTips();
-    // A tap at the node's centre and the push button's click after it.
+    // A tap where a finger reaches the node (its centre, else a point of it
+    // that shows); fails naming what covers it where nothing does.
     void tapNode(plat::Node* node);
 
     // One step of a journey.

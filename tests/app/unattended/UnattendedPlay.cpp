@@ -94,7 +94,13 @@ void UnattendedPlay::breathe(double seconds, double step) {
         server->waitForAnswered(server->commandsSeen(), std::chrono::milliseconds(200));
         center.waitForEvents(std::chrono::milliseconds(1));
         kit.advance(step);
+        afterClockStep();
     }
+}
+
+void UnattendedPlay::afterClockStep() {
+    const auto over = windows();
+    if (!over.empty() && over.back() == "ToDoDialogueLayer") kit.backKey();
 }
 
 std::string UnattendedPlay::whereAmI() const {

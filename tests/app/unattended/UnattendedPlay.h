@@ -51,6 +51,9 @@ protected:
     // Back keys until the main scene stands with no window; a fault text
     // naming the screen when a press changes nothing three times in a row.
     std::string goHome(int presses = 24);
+    // The to-do helper's prompt, which a while on the city brings up at any
+    // moment, closed by the back key as a player closes it.
+    void afterClockStep() override;
 
     std::shared_ptr<ErrorLines> errors = std::make_shared<ErrorLines>();
 };

@@ -1,0 +1,59 @@
+// A journey's tap lands where a finger would: a widget drawn over the
+// target takes the touch, and the tap fails naming both rather than
+// reaching the covered button as if nothing were over it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/support/MainSceneJourney.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+class CoveredTap : public testutil::MainSceneJourney {
+protected:
+    // The first button of the main scene that a finger reaches.
+    plat::Node* reachableButton() {
+        std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
+            for (const auto& child : node->getChildren()) {
+                if (!child->isVisible()) continue;
+                if (dynamic_cast<plat::ui::Button*>(child.get()) && testutil::touchPointOf(*child)) return child.get();
+                if (auto* found = look(child.get())) return found;
+            }
+            return nullptr;
+        };
+        return look(plat::Director::shared().getRunningScene());
+    }
+};
+
+TEST_F(CoveredTap, AWidgetOverTheTargetFailsTheTapNamingBoth) {
+    enterMainScene();
+    plat::Node* target = reachableButton();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(testutil::coveredTapFault(*target), "");
+
+    // A button as large as the screen, over everything.
+    auto cover = plat::ui::Button::create();
+    cover->setName("cover");
+    cover->ignoreContentAdaptWithSize(false);
+    cover->setContentSize(plat::Director::shared().getVisibleSize());
+    cover->setAnchorPoint({0, 0});
+    cover->setPosition({0, 0});
+    plat::Director::shared().getRunningScene()->addChild(cover, 100000);
+
+    const std::string fault = testutil::coveredTapFault(*target);
+    EXPECT_THAT(fault, testing::HasSubstr("is covered"));
+    EXPECT_THAT(fault, testing::HasSubstr("\"cover\""));
+    if (!target->getName().empty()) {
+        EXPECT_THAT(fault, testing::HasSubstr("\"" + target->getName() + "\""));
+    }
+
+    // A cover that lets touches through (hidden) leaves the tap to its target.
+    cover->setVisible(false);
+    EXPECT_EQ(testutil::coveredTapFault(*target), "");
+    cover->removeFromParent();
+}
+
+}  // namespace
