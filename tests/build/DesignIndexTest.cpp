@@ -83,7 +83,83 @@ std::vector<std::string> checkIndex(const fs::path& root) {
     return problems;
 }
 
+// The tree's paths that the documents may name though no clone holds them:
+// what the build or the release tool writes.
+bool madeByATool(const std::string& path) {
+    static const char* const kMade[] = {
+        "res/pb",                // the descriptor sets (the build)
+        "res/i18n",              // the string tables (the build)
+        "res/flist.sig",         // the signed file list (tools/pkgtool)
+        "res/launcher_new.zip",  // the launcher package (tools/pkgtool)
+    };
+    return std::any_of(std::begin(kMade), std::end(kMade), [&](const char* made) {
+        const std::string m = made;
+        return path == m || path.rfind(m + "/", 0) == 0;
+    });
+}
+
+// Every path of the tree written in backticks in a document (docs/*.md, the
+// top README and every folder's README) that names nothing on disk, as
+// "file:line path". A path is a word starting with one of the tree's top
+// folders and holding no pattern ("NAME", "*", "<...>"); a ":LINE" or a
+// "#section" after it is not part of it.
+std::vector<std::string> deadPaths(const fs::path& root) {
+    std::vector<fs::path> documents;
+    if (fs::exists(root / "README.md")) documents.push_back(root / "README.md");
+    if (fs::exists(root / "docs"))
+        for (auto& entry : fs::directory_iterator(root / "docs"))
+            if (entry.path().extension() == ".md") documents.push_back(entry.path());
+    for (const char* top : {"src", "tests", "tools", "bench", "scripts", "cmake"}) {
+        if (!fs::exists(root / top)) continue;
+        for (auto& entry : fs::recursive_directory_iterator(root / top))
+            if (entry.is_regular_file() && entry.path().filename() == "README.md") documents.push_back(entry.path());
+    }
+    static const std::regex quoted("`([^`\\s]+)`");
+    static const std::regex treePath(R"(^(src|tests|tools|docs|res|scripts|cmake|bench|proto|\.ci)/[A-Za-z0-9_./+-]*$)");
+    static const std::regex lineSuffix(R"(:[0-9]+$)");
+    std::vector<std::string> dead;
+    for (const auto& document : documents) {
+        std::ifstream in(document);
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            for (std::sregex_iterator it(line.begin(), line.end(), quoted), end; it != end; ++it) {
+                std::string path = std::regex_replace((*it)[1].str(), lineSuffix, "");
+                path = path.substr(0, path.find('#'));
+                while (!path.empty() && path.back() == '/') path.pop_back();
+                if (!std::regex_match(path, treePath) || path.find("NAME") != std::string::npos ||
+                    madeByATool(path) || fs::exists(root / path))
+                    continue;
+                dead.push_back(relativeName(document, root) + ":" + std::to_string(number) + " " + path);
+            }
+        }
+    }
+    std::sort(dead.begin(), dead.end());
+    return dead;
+}
+
 }  // namespace
+
+TEST(DesignIndex, EveryPathTheDocumentsNameIsInTheTree) {
+    const auto dead = deadPaths(VARO_SOURCE_DIR);
+    EXPECT_TRUE(dead.empty()) << joined(dead);
+}
+
+// A small tree: a path that went, one with a line and one with a section
+// after it, a pattern, a built output and a word that is no path.
+TEST(DesignIndex, APathThatNamesNothingIsNamedWithItsLine) {
+    const fs::path root = fs::temp_directory_path() / ("varo-doc-paths-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    write(root / "src/app/mail/MailMgr.cpp", "// fixture\n");
+    write(root / "docs/mail.md",
+          "# Mail\n"
+          "`src/app/mail/MailMgr.cpp:12` reads it, `src/app/mail/` holds it.\n"
+          "`src/app/mail/Gone.cpp` went; `src/app/mail/MailMgr.cpp#store` stays.\n"
+          "`src/app/<feature>/NAME.cpp`, `res/i18n/en_us.json`, `storeMail`.\n");
+    write(root / "src/app/mail/README.md", "See `tools/mailgen/gen.py`.\n");
+    EXPECT_EQ(deadPaths(root), (std::vector<std::string>{"docs/mail.md:3 src/app/mail/Gone.cpp",
+                                                          "src/app/mail/README.md:1 tools/mailgen/gen.py"}));
+    fs::remove_all(root);
+}
 
 TEST(DesignIndex, ThePageIndexesEveryReadmeAndDocumentOfTheTree) {
     const auto problems = checkIndex(VARO_SOURCE_DIR);
