@@ -115,7 +115,8 @@ std::vector<std::string> deadPaths(const fs::path& root) {
             if (entry.is_regular_file() && entry.path().filename() == "README.md") documents.push_back(entry.path());
     }
     static const std::regex quoted("`([^`\\s]+)`");
-    static const std::regex treePath(R"(^(src|tests|tools|docs|res|scripts|cmake|bench|proto|\.ci)/[A-Za-z0-9_./+-]*$)");
+    static const std::regex treePath(
+        R"(^(src|tests|tools|docs|res|scripts|cmake|bench|proto|\.ci)/[A-Za-z0-9_./+-]*$)");
     static const std::regex lineSuffix(R"(:[0-9]+$)");
     std::vector<std::string> dead;
     for (const auto& document : documents) {
@@ -126,8 +127,8 @@ std::vector<std::string> deadPaths(const fs::path& root) {
                 std::string path = std::regex_replace((*it)[1].str(), lineSuffix, "");
                 path = path.substr(0, path.find('#'));
                 while (!path.empty() && path.back() == '/') path.pop_back();
-                if (!std::regex_match(path, treePath) || path.find("NAME") != std::string::npos ||
-                    madeByATool(path) || fs::exists(root / path))
+                if (!std::regex_match(path, treePath) || path.find("NAME") != std::string::npos || madeByATool(path) ||
+                    fs::exists(root / path))
                     continue;
                 dead.push_back(relativeName(document, root) + ":" + std::to_string(number) + " " + path);
             }
@@ -157,7 +158,7 @@ TEST(DesignIndex, APathThatNamesNothingIsNamedWithItsLine) {
           "`src/app/<feature>/NAME.cpp`, `res/i18n/en_us.json`, `storeMail`.\n");
     write(root / "src/app/mail/README.md", "See `tools/mailgen/gen.py`.\n");
     EXPECT_EQ(deadPaths(root), (std::vector<std::string>{"docs/mail.md:3 src/app/mail/Gone.cpp",
-                                                          "src/app/mail/README.md:1 tools/mailgen/gen.py"}));
+                                                         "src/app/mail/README.md:1 tools/mailgen/gen.py"}));
     fs::remove_all(root);
 }
 
