@@ -194,6 +194,7 @@ class Build(unittest.TestCase):
         ("in_a_sheet.png", "interface", "frame", "", "e.cpp:7"),
         ("item_100.png", "object", "frame", "", "f.cpp:8"),
         ("recharge.plist", "interface", "sheet", "", "g.cpp:9"),
+        ("icon_bottom_btn1.png", "interface", "file", "180x60", "h.cpp:10"),
     ]
 
     def setUp(self):
@@ -246,6 +247,8 @@ class Build(unittest.TestCase):
         self.assertTrue(os.path.isfile(os.path.join(self.out, "btn_blue_pressed.png")))
         self.assertEqual(png_size(os.path.join(self.out, "btn_blue_pressed.png")), (120, 50))
         self.assertTrue(os.path.isfile(os.path.join(self.out, "logo", "gear_1.png")))
+        # The main scene's own pictures keep the size it shows them at.
+        self.assertEqual(png_size(os.path.join(self.out, "icon_bottom_btn1.png")), (80, 76))
         self.assertFalse(os.path.exists(os.path.join(self.out, "shipped.png")))
         self.assertFalse(os.path.exists(os.path.join(self.out, "item_100.png")))
         for sheet in uiart.SCREEN_SHEETS:

@@ -42,8 +42,8 @@ SCREEN_SHEETS = [
     "forgeview", "techTP", "levelstar", "ranktp", "armytp",
 ]
 
-# Pictures the main scene shows before any list is made (the list holds them
-# too): the bottom bar, the side columns and the header's frames.
+# Pictures the main scene shows at their natural size, drawn whether or not
+# a list names them: the bottom bar, the side columns and the header's frames.
 OWN_NAMES = [
     ("icon_bottom_btn1.png", "file", "80x76"), ("icon_pve_1.png", "file", "48x48"),
     ("icon_bag1.png", "file", "48x48"), ("icon_alliance1.png", "file", "48x48"),
@@ -555,8 +555,9 @@ def main(argv=None):
         raise SystemExit(f"uiart: {e}")
     own = {n: (ways, size) for n, ways, size in OWN_NAMES}
     known = {e[0] for e in entries}
-    # The list's size wins; where it gives none, the main scene's own does.
-    entries = [(n, w, s or own.get(n, ("", ""))[1]) for n, w, s in entries]
+    # The main scene shows its own pictures at their natural size: its size
+    # wins over the largest the list gives.
+    entries = [(n, w, own[n][1] if n in own else s) for n, w, s in entries]
     entries += [e for e in OWN_NAMES if e[0] not in known]
     out = os.path.abspath(args.out)
     if os.path.realpath(out).startswith(os.path.realpath(os.path.join(args.src, "res"))):
