@@ -177,7 +177,11 @@ class Shapes(unittest.TestCase):
     def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
         self.assertEqual(uiart.spec_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
         self.assertEqual(uiart.spec_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])
-        self.assertEqual(uiart.spec_of("icon_huge.png", (2000, 90))["size"], (uiart.MAX_SIDE, 90))
+        self.assertEqual(uiart.spec_of("icon_huge.png", (2000, 1200))["size"], uiart.MAX_SIDE)
+        # Where layouts show a stretched kind plainly, it is drawn at its size.
+        self.assertEqual(uiart.spec_of("common_bk_1.png", (640, 960), stretched=set())["size"], (640, 960))
+        self.assertEqual(uiart.spec_of("common_bk_1.png", (640, 960), stretched={"common_bk_1.png"})["size"],
+                         uiart.DEFAULT_SIZE["panel"])
 
 
 class Build(unittest.TestCase):
@@ -195,6 +199,7 @@ class Build(unittest.TestCase):
         ("item_100.png", "object", "frame", "", "f.cpp:8"),
         ("recharge.plist", "interface", "sheet", "", "g.cpp:9"),
         ("icon_bottom_btn1.png", "interface", "file", "180x60", "h.cpp:10"),
+        ("cloud_left.png", "interface", "frame", "40x40", "res/armature/cloud.json:3"),
     ]
 
     def setUp(self):
@@ -240,7 +245,7 @@ class Build(unittest.TestCase):
         # Interface names asked as frames, but none a shipped sheet holds.
         self.assertLessEqual({"btn_blue_normal.png", "btn_blue_pressed.png", "common_bk_1.png", "vip_3.png",
                               "shipped.png"}, set(seen))
-        self.assertFalse({"in_a_sheet.png", "item_100.png", "logo/gear_1.png"} & set(seen))
+        self.assertFalse({"in_a_sheet.png", "item_100.png", "logo/gear_1.png", "cloud_left.png"} & set(seen))
 
     def test_files_screen_sheets_and_what_the_sources_ship(self):
         self.run_uiart()

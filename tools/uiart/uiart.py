@@ -108,8 +108,8 @@ DEFAULT_SIZE = {
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "emblem": (64, 64),
     "panel": (48, 48),
 }
-# The largest side a picture is drawn at; the engine scales beyond it.
-MAX_SIDE = 320
+# The largest picture drawn: the design screen (a screen's whole background).
+MAX_SIDE = (640, 960)
 
 STATE_WORDS = {
     "normal": {"normal", "nor", "n", "up"},
@@ -179,7 +179,36 @@ def kind_of(name):
     return kind
 
 
-def spec_of(name, size=None):
+def layout_stretches(src):
+    """The picture names every layout that shows them stretches (a widget
+    with "scale9"); a name any layout shows plainly is left out, since a
+    plain picture is shown at its own size and must be drawn at it."""
+    stretched, plain = set(), set()
+    folder = os.path.join(src, "res", "layout")
+
+    def walk(node):
+        if isinstance(node, dict):
+            target = stretched if node.get("scale9") is True else plain
+            for value in node.values():
+                if isinstance(value, str) and re.search(r"\.(png|jpg)$", value, re.I):
+                    target.add(value.lstrip("#"))
+                else:
+                    walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    for root, _dirs, names in os.walk(folder):
+        for n in names:
+            try:
+                with open(os.path.join(root, n), encoding="utf-8") as f:
+                    walk(json.load(f))
+            except (ValueError, OSError, UnicodeDecodeError):
+                continue
+    return stretched - plain
+
+
+def spec_of(name, size=None, stretched=None):
     """What to draw for a name: its kind, size and the details its words say."""
     ws = words(name)
     wset = set(ws)
@@ -206,7 +235,9 @@ def spec_of(name, size=None):
     w, h = DEFAULT_SIZE[kind]
     if size:
         sw, sh = size
-        if kind in STRETCHED:
+        # A stretched kind is drawn small only where every layout stretches
+        # it (or, without that knowledge, always).
+        if kind in STRETCHED and (stretched is None or name in stretched or (mirror_base(name) or "") in stretched):
             # Drawn at the default unless the list gives a smaller box.
             w, h = min(w, max(sw, 4)), min(h, max(sh, 4))
         else:
@@ -217,7 +248,7 @@ def spec_of(name, size=None):
     if ins:
         w = max(w, ins[0] + ins[2] + 4)
         h = max(h, ins[1] + ins[3] + 4)
-    w, h = max(2, min(int(w), MAX_SIDE)), max(2, min(int(h), MAX_SIDE))
+    w, h = max(2, min(int(w), MAX_SIDE[0])), max(2, min(int(h), MAX_SIDE[1]))
     return {"name": name, "kind": kind, "state": state, "colour": colour, "quality": quality,
             "direction": direction, "digit": digit, "size": (w, h)}
 
@@ -383,6 +414,10 @@ def read_names(path):
             name, kind, ways, size = cells[:4]
             if kind != "interface":
                 continue
+            sites = [x for x in (cells[4] if len(cells) > 4 else "").split(";") if x]
+            # An armature's pictures are the effects generator's.
+            if sites and all(x.startswith("res/armature/") for x in sites):
+                continue
             if size and not re.fullmatch(r"\d+x\d+", size):
                 raise NamesError(f"{path}:{number}: size \"{size}\" is not WxH")
             out.append((name, ways, size))
@@ -511,7 +546,8 @@ def build(entries, src, out, jobs=None):
     files, frames = shipped_names(src)
     want_frames, want_files, want_sheets = plan(entries, files, frames)
     names = sorted(set(want_frames) | set(want_files))
-    specs = [spec_of(n, parse_size(want_frames.get(n) or want_files.get(n))) for n in names]
+    stretched = layout_stretches(src)
+    specs = [spec_of(n, parse_size(want_frames.get(n) or want_files.get(n)), stretched) for n in names]
     with multiprocessing.Pool(jobs) as pool:
         rendered = pool.map(render, specs, chunksize=16)
     pictures = {}
