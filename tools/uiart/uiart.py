@@ -104,7 +104,7 @@ STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame
 DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
-    "tab": (48, 40), "bar": (48, 16), "button": (48, 40), "frame": (48, 48), "title": (48, 36),
+    "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "emblem": (64, 64),
     "panel": (48, 48),
 }
