@@ -200,6 +200,7 @@ class Build(unittest.TestCase):
         ("recharge.plist", "interface", "sheet", "", "g.cpp:9"),
         ("icon_bottom_btn1.png", "interface", "file", "180x60", "h.cpp:10"),
         ("cloud_left.png", "interface", "frame", "40x40", "res/armature/cloud.json:3"),
+        ("beijing.png", "interface", "frame", "64x96", "i.cpp:11"),
     ]
 
     def setUp(self):
@@ -224,7 +225,7 @@ class Build(unittest.TestCase):
 
     def sheets(self):
         out = {}
-        for s in uiart.SHEETS:
+        for s in uiart.SHEETS + sorted(set(uiart.EARLY_FRAMES.values())):
             with open(os.path.join(self.out, s + ".plist")) as f:
                 out[s] = json.load(f)
         return out
@@ -246,6 +247,8 @@ class Build(unittest.TestCase):
         self.assertLessEqual({"btn_blue_normal.png", "btn_blue_pressed.png", "common_bk_1.png", "vip_3.png",
                               "shipped.png"}, set(seen))
         self.assertFalse({"in_a_sheet.png", "item_100.png", "logo/gear_1.png", "cloud_left.png"} & set(seen))
+        # The update scene's background is in the update scene's own sheet.
+        self.assertEqual(seen["beijing.png"], uiart.EARLY_FRAMES["beijing.png"])
 
     def test_files_screen_sheets_and_what_the_sources_ship(self):
         self.run_uiart()
@@ -256,7 +259,7 @@ class Build(unittest.TestCase):
         self.assertEqual(png_size(os.path.join(self.out, "icon_bottom_btn1.png")), (80, 76))
         self.assertFalse(os.path.exists(os.path.join(self.out, "shipped.png")))
         self.assertFalse(os.path.exists(os.path.join(self.out, "item_100.png")))
-        for sheet in uiart.SCREEN_SHEETS:
+        for sheet in set(uiart.SCREEN_SHEETS) - set(uiart.EARLY_FRAMES.values()):
             with open(os.path.join(self.out, sheet + ".plist")) as f:
                 doc = json.load(f)
             self.assertEqual(doc["frames"], {})

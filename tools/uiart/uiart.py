@@ -34,6 +34,9 @@ import shapes  # noqa: E402
 # is in exactly one of them.
 SHEETS = ["commonTP", "newCommonTp", "CommonPerfect", "newCommonPerfect", "fortressTP"]
 SHEET_WIDTH = 1024
+# Frames asked before the five sheets are loaded sit in the sheet of the
+# scene that asks them.
+EARLY_FRAMES = {"beijing.png": "NewAnimation0"}
 # Sheets a screen loads (and unloads) by name while it is open.
 SCREEN_SHEETS = [
     "loginTP", "NewAnimation0", "recharge", "heroview", "dailyEffect", "mail", "mailTP", "warReport", "loading",
@@ -43,14 +46,15 @@ SCREEN_SHEETS = [
 ]
 
 # Pictures the main scene shows at their natural size, drawn whether or not
-# a list names them: the bottom bar, the side columns and the header's frames.
+# a list names them: the bottom bar, the side columns and the header's
+# frames; and the update scene's background.
 OWN_NAMES = [
     ("icon_bottom_btn1.png", "file", "80x76"), ("icon_pve_1.png", "file", "48x48"),
     ("icon_bag1.png", "file", "48x48"), ("icon_alliance1.png", "file", "48x48"),
     ("icon_mail1.png", "file", "48x48"), ("icon_box_btn1.png", "file", "48x48"),
     ("icon_home_bg.png", "file", "124x124"), ("icon_world_1.png", "file", "96x96"),
     ("icon_back_city_1.png", "file", "96x96"), ("icon_do_building.png", "file", "64x64"),
-    ("icon_todo_academy.png", "file", "64x64"), ("icon_march.png", "file", "64x64"),
+    ("icon_todo_academy.png", "file,frame", "64x64"), ("icon_march.png", "file", "64x64"),
     ("img_bottom_light.png", "file", "10x10"), ("icon_chat_kingdom.png", "file", "30x30"),
     ("icon_chat_alliance.png", "file", "30x30"), ("total_activity_btn.png", "file", "100x100"),
     ("icon_help_blue_btn.png", "file", "96x96"), ("icon_alliance_activity.png", "file", "100x100"),
@@ -61,7 +65,7 @@ OWN_NAMES = [
     ("icon_alliance_discuss.png", "file", "64x64"), ("icon_sign.png", "file", "64x64"),
     ("head_frame.png", "file", "104x104"), ("power_bg.png", "file", "200x40"),
     ("btn_recharge.png", "file", "60x44"), ("btn_vip.png", "file", "96x56"),
-    ("icon_todo_expedition.png", "file", "80x80"),
+    ("icon_todo_expedition.png", "file", "80x80"), ("beijing.png", "frame", "640x960"),
 ]
 
 # Insets the code gives a stretched picture (left, top, right, bottom): the
@@ -93,7 +97,8 @@ KIND_WORDS = [
     ("cell", {"cell", "item", "row", "list", "tiao"}),
     ("glow", {"light", "glow", "shine", "guang", "highlight", "select", "selected"}),
     ("emblem", {"icon", "logo", "emblem", "tubiao"}),
-    ("panel", {"bg", "bk", "back", "di", "panel", "window", "board", "ban", "kuangti", "mask", "base"}),
+    ("panel", {"bg", "bk", "back", "di", "panel", "window", "board", "ban", "kuangti", "mask", "base",
+                "beijing"}),
 ]
 
 MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
@@ -557,12 +562,14 @@ def build(entries, src, out, jobs=None):
     writer = Writer(out, files)
     for name in sorted(want_files):
         writer.write(name, png_bytes(pictures[name]))
-    by_sheet = {s: {} for s in SHEETS}
+    early = {n: s for n, s in EARLY_FRAMES.items() if n in want_frames and s + ".plist" in want_sheets}
+    by_sheet = {s: {} for s in SHEETS + sorted(set(early.values()))}
     for name in want_frames:
         p = pictures[name]
-        by_sheet[sheet_of(name)][name] = (p.get_width(), p.get_height())
+        by_sheet[early.get(name) or sheet_of(name)][name] = (p.get_width(), p.get_height())
+    want_sheets = [s for s in want_sheets if s[:-len(".plist")] not in by_sheet]
     layout = {}
-    for sheet in SHEETS:
+    for sheet in by_sheet:
         rects, size = pack(by_sheet[sheet])
         layout[sheet] = rects
         writer.write(sheet + ".png", png_bytes(compose(rects, size, pictures)))
@@ -593,7 +600,8 @@ def main(argv=None):
     known = {e[0] for e in entries}
     # The main scene shows its own pictures at their natural size: its size
     # wins over the largest the list gives.
-    entries = [(n, w, own[n][1] if n in own else s) for n, w, s in entries]
+    entries = [(n, ",".join(sorted(set(w.split(",")) | set(own[n][0].split(",")))) if n in own else w,
+                own[n][1] if n in own else s) for n, w, s in entries]
     entries += [e for e in OWN_NAMES if e[0] not in known]
     out = os.path.abspath(args.out)
     if os.path.realpath(out).startswith(os.path.realpath(os.path.join(args.src, "res"))):
