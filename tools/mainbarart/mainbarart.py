@@ -1,14 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of the main screen's bottom bar and side
-columns into res/: round icons in a feature's colour with a short mark on
-them, the buttons' backings, the chase light and the mini-map button.
-
-    tools/mainbarart/mainbarart.py [--res DIR]
-
-The output is committed; the script needs nothing beyond Python 3.
+"""The pixel canvas and PNG writer that the older placeholder art tools
+(cardart, chestart, mainheaderart) draw with; it needs nothing beyond
+Python 3. The main screen's bars and side buttons it once drew are now
+drawn by the build (tools/uiart, docs/art.md).
 """
-import argparse
-import os
 import struct
 import zlib
 
@@ -84,74 +79,3 @@ class Canvas:
     def save(self, path):
         with open(path, "wb") as f:
             f.write(png(self.w, self.h, self.px))
-
-
-WHITE = (255, 255, 255, 255)
-
-
-def icon(path, size, colour, mark, scale):
-    c = Canvas(size, size)
-    c.circle(size / 2, size / 2, size / 2 - 1, (20, 24, 30, 255))
-    c.circle(size / 2, size / 2, size / 2 - 4, colour)
-    c.text(mark, size / 2, size / 2, scale, WHITE)
-    c.save(path)
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--res", default=os.path.join(os.path.dirname(__file__), "..", "..", "res"))
-    out = parser.parse_args().res
-    p = lambda name: os.path.join(out, name)
-    # The feature buttons: a backing and five icons.
-    c = Canvas(80, 76)
-    c.rounded(0, 0, 80, 76, 14, (18, 22, 28, 255))
-    c.rounded(3, 3, 77, 73, 12, (58, 70, 88, 255))
-    c.save(p("icon_bottom_btn1.png"))
-    for name, colour, mark in [("icon_pve_1.png", (178, 64, 52, 255), "PVE"),
-                               ("icon_bag1.png", (160, 120, 48, 255), "BAG"),
-                               ("icon_alliance1.png", (52, 110, 170, 255), "L"),
-                               ("icon_mail1.png", (70, 140, 90, 255), "M"),
-                               ("icon_box_btn1.png", (140, 80, 160, 255), "BOX")]:
-        icon(p(name), 48, colour, mark, 2 if len(mark) > 1 else 3)
-    # The home button and its two faces.
-    c = Canvas(124, 124)
-    c.circle(62, 62, 61, (14, 18, 24, 255))
-    c.circle(62, 62, 56, (210, 170, 60, 255))
-    c.circle(62, 62, 50, (34, 40, 52, 255))
-    c.save(p("icon_home_bg.png"))
-    icon(p("icon_world_1.png"), 96, (46, 120, 150, 255), "W", 6)
-    icon(p("icon_back_city_1.png"), 96, (150, 100, 50, 255), "C", 6)
-    # The recommended-task strip's kind icons (building, research, gathering, march).
-    icon(p("icon_do_building.png"), 64, (150, 100, 50, 255), "B", 4)
-    icon(p("icon_todo_academy.png"), 64, (52, 110, 170, 255), "T", 4)
-    icon(p("icon_march.png"), 64, (178, 64, 52, 255), "A", 4)
-    c = Canvas(10, 10)
-    c.circle(5, 5, 4.5, (255, 214, 90, 255))
-    c.save(p("img_bottom_light.png"))
-    icon(p("icon_chat_kingdom.png"), 30, (90, 140, 200, 255), "K", 2)
-    icon(p("icon_chat_alliance.png"), 30, (200, 140, 60, 255), "L", 2)
-    # The side columns.
-    icon(p("total_activity_btn.png"), 100, (196, 84, 48, 255), "EV", 4)
-    icon(p("icon_help_blue_btn.png"), 96, (48, 110, 190, 255), "S", 6)
-    icon(p("icon_alliance_activity.png"), 100, (52, 130, 120, 255), "LA", 4)
-    icon(p("icon_hero_talent.png"), 96, (120, 70, 150, 255), "T", 6)
-    # The talent bar's button: a round backing and the button over it.
-    c = Canvas(96, 96)
-    c.circle(48, 48, 47, (14, 18, 24, 255))
-    c.circle(48, 48, 43, (90, 60, 120, 255))
-    c.save(p("bg_btn_hero_talent.png"))
-    icon(p("btn_hero_talent.png"), 80, (150, 90, 190, 255), "T", 5)
-    icon(p("icon_alliance_help.png"), 96, (60, 150, 80, 255), "H", 6)
-    icon(p("icon_recharge_emblem.png"), 100, (200, 160, 40, 255), "$", 6)
-    # The mini-map button.
-    c = Canvas(80, 80)
-    c.rounded(0, 0, 80, 80, 12, (18, 22, 28, 230))
-    c.save(p("btnList_bk.png"))
-    c = Canvas(56, 56)
-    c.rounded(4, 4, 52, 52, 6, (60, 120, 80, 255))
-    c.text("MAP", 28, 28, 2, WHITE)
-    c.save(p("btn_mini_map.png"))
-
-
-if __name__ == "__main__":
-    main()

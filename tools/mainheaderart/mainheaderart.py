@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of the main screen's header and resource bar
-into res/: the avatar frame, the power, recharge and VIP backings, the gold
-and resource icons and the army-list button. Drawn with the bottom bar's
-canvas (tools/mainbarart).
+"""Writes the placeholder pictures of the header's and the resource bar's
+objects into res/: the gold and resource icons, their tap highlights and
+the avatars. Drawn with the shared pixel canvas (tools/mainbarart). The
+header's frames and buttons are drawn by the build (tools/uiart).
 
     tools/mainheaderart/mainheaderart.py [--res DIR]
 
@@ -16,18 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mainbarart"))
 from mainbarart import Canvas  # noqa: E402
 
-GOLD = (214, 176, 80, 255)
-DARK = (22, 26, 36, 255)
 WHITE = (255, 255, 255, 255)
-
-
-def framed(path, w, h, r, edge, fill, mark=None, scale=2):
-    c = Canvas(w, h)
-    c.rounded(0, 0, w, h, r, edge)
-    c.rounded(3, 3, w - 3, h - 3, max(r - 3, 1), fill)
-    if mark:
-        c.text(mark, w / 2, h / 2, scale, WHITE)
-    c.save(path)
 
 
 def coin(path, side, outer, inner, mark):
@@ -43,10 +32,6 @@ def main():
     parser.add_argument("--res", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res"))
     res = parser.parse_args().res
     p = lambda name: os.path.join(res, name)  # noqa: E731
-    framed(p("head_frame.png"), 104, 104, 14, GOLD, DARK)
-    framed(p("power_bg.png"), 200, 40, 10, (70, 84, 120, 255), (36, 44, 66, 255))
-    framed(p("btn_recharge.png"), 60, 44, 10, (40, 120, 60, 255), (60, 170, 80, 255))
-    framed(p("btn_vip.png"), 96, 56, 12, GOLD, (90, 50, 120, 255))
     c = Canvas(40, 40)
     for y in range(40):  # a diamond: the premium currency
         half = 20 - abs(y - 20)
@@ -72,7 +57,6 @@ def main():
         c.circle(46, 58, 18, (236, 208, 176, 255))
         c.rounded(18, 0, 74, 34, 16, (40, 46, 60, 255))
         c.save(p(name))
-    coin(p("icon_todo_expedition.png"), 80, GOLD, (150, 60, 40, 255), "M")
 
 
 if __name__ == "__main__":

@@ -21,8 +21,8 @@ BUTTON = {
     "green": (0.16, 0.50, 0.27),
     "blue": (0.17, 0.38, 0.66),
     "red": (0.66, 0.19, 0.17),
-    "yellow": (0.62, 0.47, 0.08),
-    "gold": (0.60, 0.44, 0.10),
+    "yellow": (0.54, 0.40, 0.05),
+    "gold": (0.50, 0.36, 0.10),
     "grey": (0.40, 0.42, 0.45),
 }
 DISABLED = (0.36, 0.37, 0.39)
@@ -57,5 +57,5 @@ def state_shift(rgb, state):
     """A button state's colour: pressed darker, selected lighter, disabled grey."""
     if state == "disabled":
         return DISABLED
-    factor = {"pressed": 0.78, "selected": 1.22}.get(state, 1.0)
+    factor = {"pressed": 0.78, "selected": 1.15}.get(state, 1.0)
     return tuple(min(1.0, c * factor) for c in rgb)

@@ -422,8 +422,12 @@ void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int
     const Size size = s.getContentSize();
     Rect r = s.getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(texW), float(texH));
-    // Insets wider than the image would turn its slices inside out.
+    // No insets at all keep the outer thirds as corners and edges, as the
+    // layouts' nine-slices expect: stretching the whole picture would
+    // smear its rim and corners across the box.
     CapInsets in = s.getCapInsets();
+    if (in == CapInsets{}) in = {r.size.width / 3, r.size.height / 3, r.size.width / 3, r.size.height / 3};
+    // Insets wider than the image would turn its slices inside out.
     in.left = std::clamp(in.left, 0.0f, r.size.width);
     in.right = std::clamp(in.right, 0.0f, r.size.width - in.left);
     in.top = std::clamp(in.top, 0.0f, r.size.height);

@@ -197,6 +197,21 @@ TEST_F(RendererTest, NineSliceKeepsItsCornersAndStretchesTheCentre) {
     EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
 }
 
+TEST_F(RendererTest, NineSliceWithoutInsetsKeepsItsOuterThirds) {
+    // The same 30 x 30 frame with no insets: its thirds are the insets.
+    assets.writePng("frame.png", 30, 30,
+                    [](int x, int y) { return (x < 10 || y < 10 || x >= 20 || y >= 20) ? kRed : kGreen; });
+    auto nine = Scale9Sprite::create("frame.png", CapInsets{}, Size(200, 100));
+    nine->setPosition(320, 480);  // x 220..420, y 430..530
+    kit.show(nine);
+    draw();
+    EXPECT_PRED2(near, at(225, 435), kRed) << "corner";
+    EXPECT_PRED2(near, at(235, 480), kGreen) << "the whole picture stretched would be red 66 wide";
+    EXPECT_PRED2(near, at(415, 480), kRed) << "right edge";
+    EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
+    EXPECT_PRED2(near, at(320, 480), kGreen) << "centre";
+}
+
 TEST_F(RendererTest, UndecodableImageIsLoggedOnceAndShownAsPlaceholder) {
     assets.writeText("broken.png", "this is not an image");
     LogCapture log;

@@ -1,0 +1,67 @@
+# The generated art: every interface picture the client names, drawn by
+# tools/uiart into the build tree's res/ (docs/art.md). Nothing drawn is in
+# the sources. The list of names comes from tools/artnames when the tree has
+# it; without it the generator draws the main scene's own pictures.
+#
+# The generators need Debian's Python with Cairo (scripts/setup installs
+# python3-cairo); the PATH's python3 may be another interpreter.
+find_program(VARO_ART_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT VARO_ART_PYTHON)
+  message(FATAL_ERROR "The art step needs /usr/bin/python3 with Cairo: run scripts/setup (apt-get install python3-cairo)")
+endif()
+execute_process(COMMAND ${VARO_ART_PYTHON} -c "import cairo" RESULT_VARIABLE VARO_ART_CAIRO OUTPUT_QUIET ERROR_QUIET)
+if(NOT VARO_ART_CAIRO EQUAL 0)
+  message(FATAL_ERROR "${VARO_ART_PYTHON} cannot import cairo: run scripts/setup (apt-get install python3-cairo)")
+endif()
+
+set(VARO_ART_DIR ${CMAKE_BINARY_DIR}/art)
+file(MAKE_DIRECTORY ${VARO_ART_DIR})
+
+# The list of names, from the layouts, the code, the sheets and the tables.
+set(VARO_ART_NAMES)
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py)
+  set(VARO_ART_NAMES ${VARO_ART_DIR}/artnames.tsv)
+  file(GLOB VARO_ARTNAMES_TOOL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/artnames/*.py)
+  file(GLOB_RECURSE VARO_ARTNAMES_INPUTS CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.h
+    ${CMAKE_SOURCE_DIR}/res/layout/*.json ${CMAKE_SOURCE_DIR}/res/layout/*.csb
+    ${CMAKE_SOURCE_DIR}/res/config/*.json ${CMAKE_SOURCE_DIR}/res/*.plist ${CMAKE_SOURCE_DIR}/res/armature/*)
+  add_custom_command(OUTPUT ${VARO_ART_NAMES}
+    COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py --src ${CMAKE_SOURCE_DIR} --out ${VARO_ART_NAMES}
+    DEPENDS ${VARO_ARTNAMES_TOOL} ${VARO_ARTNAMES_INPUTS}
+    COMMENT "The list of picture names"
+    VERBATIM)
+endif()
+
+# The interface pictures, their five sheets and the screens' empty sheets.
+# The generator rewrites only files whose bytes change; the stamp marks a
+# finished run.
+file(GLOB VARO_UIART_TOOL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/uiart/*.py)
+set(VARO_UIART_STAMP ${VARO_ART_DIR}/uiart.stamp)
+set(VARO_UIART_NAMES_ARG)
+if(VARO_ART_NAMES)
+  set(VARO_UIART_NAMES_ARG --names ${VARO_ART_NAMES})
+endif()
+add_custom_command(OUTPUT ${VARO_UIART_STAMP}
+  COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uiart/uiart.py ${VARO_UIART_NAMES_ARG}
+          --src ${CMAKE_SOURCE_DIR} --out ${CMAKE_BINARY_DIR}/res --stamp ${VARO_UIART_STAMP}
+          --manifest ${VARO_ART_DIR}/uiart.files
+  DEPENDS ${VARO_UIART_TOOL} ${VARO_ART_NAMES}
+  COMMENT "Interface pictures"
+  VERBATIM)
+add_custom_target(varo_art ALL DEPENDS ${VARO_UIART_STAMP})
+# Every program that links the game library draws the pictures; the library
+# is defined later, so the dependency is added at the end of the directory.
+cmake_language(DEFER CALL add_dependencies app varo_art)
+
+# cmake --install copies the drawn files the manifest names.
+install(CODE "
+  file(STRINGS \"${VARO_ART_DIR}/uiart.files\" drawn)
+  foreach(f \${drawn})
+    get_filename_component(d \"\${f}\" DIRECTORY)
+    file(INSTALL \"${CMAKE_BINARY_DIR}/res/\${f}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${VARO_INSTALL_RESOURCES}/\${d}\")
+  endforeach()")
+
+# The generator's rules on small fixtures: states, contrast, packing,
+# mirrors, insets, kinds by words, digits.
+add_test(NAME uiart_checks COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uiart/test_uiart.py)

@@ -1,0 +1,202 @@
+"""Drawing helpers of the interface pictures, on Cairo surfaces.
+
+Every helper draws into a context whose user space is the picture's pixels,
+(0, 0) at the top left. Colours come from look.py; nothing here draws text.
+"""
+import math
+
+import cairo
+
+import look
+
+
+def surface(w, h):
+    return cairo.ImageSurface(cairo.FORMAT_ARGB32, int(w), int(h))
+
+
+def radius_for(w, h):
+    """The look's corner radius, smaller on small pictures so corners never meet."""
+    return max(1.0, min(look.RADIUS, min(w, h) / 4.0))
+
+
+def rounded(cr, x, y, w, h, r):
+    r = max(0.0, min(r, w / 2.0, h / 2.0))
+    cr.new_sub_path()
+    cr.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+    cr.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+    cr.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+    cr.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
+    cr.close_path()
+
+
+def mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def lighter(rgb, t=0.25):
+    return mix(rgb, (1.0, 1.0, 1.0), t)
+
+
+def darker(rgb, t=0.35):
+    return mix(rgb, (0.0, 0.0, 0.0), t)
+
+
+def box(cr, w, h, fill, rim, r=None, stroke=look.STROKE, shadow=True, gloss=True, alpha=1.0):
+    """A rounded box: a drop shadow under it, a fill shading top to bottom,
+    a rim; the common body of panels, buttons, tabs and slots."""
+    r = radius_for(w, h) if r is None else r
+    off = look.SHADOW_OFFSET if shadow and min(w, h) > 12 else 0
+    bw, bh = w - off, h - off
+    if off:
+        rounded(cr, off, off, bw, bh, r)
+        cr.set_source_rgba(*look.SHADOW, look.SHADOW_ALPHA * alpha)
+        cr.fill()
+    rounded(cr, 0, 0, bw, bh, r)
+    grad = cairo.LinearGradient(0, 0, 0, bh)
+    grad.add_color_stop_rgba(0, *lighter(fill, 0.10), alpha)
+    grad.add_color_stop_rgba(1, *darker(fill, 0.12), alpha)
+    cr.set_source(grad)
+    cr.fill_preserve()
+    cr.set_source_rgba(*rim, alpha)
+    cr.set_line_width(stroke)
+    cr.stroke()
+    if gloss and bh > 10:
+        # A faint light on the upper half, kept inside the rim.
+        inset = stroke + 1
+        rounded(cr, inset, inset, bw - 2 * inset, (bh - 2 * inset) * 0.45, max(0.0, r - inset))
+        cr.set_source_rgba(1, 1, 1, 0.08 * alpha)
+        cr.fill()
+    return bw, bh
+
+
+def circle(cr, cx, cy, r, fill, rim=None, stroke=look.STROKE):
+    cr.arc(cx, cy, r, 0, 2 * math.pi)
+    cr.set_source_rgb(*fill)
+    if rim is None:
+        cr.fill()
+        return
+    cr.fill_preserve()
+    cr.set_source_rgb(*rim)
+    cr.set_line_width(stroke)
+    cr.stroke()
+
+
+def polygon(cr, points, rgb, alpha=1.0):
+    cr.move_to(*points[0])
+    for p in points[1:]:
+        cr.line_to(*p)
+    cr.close_path()
+    cr.set_source_rgba(*rgb, alpha)
+    cr.fill()
+
+
+# Marks: drawn in a square of side s at (x, y), in the ink colour unless told.
+
+def check(cr, x, y, s, rgb=look.INK):
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    cr.set_line_width(max(2.0, s * 0.16))
+    cr.move_to(x + s * 0.18, y + s * 0.52)
+    cr.line_to(x + s * 0.42, y + s * 0.76)
+    cr.line_to(x + s * 0.84, y + s * 0.26)
+    cr.set_source_rgb(*rgb)
+    cr.stroke()
+
+
+def cross(cr, x, y, s, rgb=look.INK):
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_width(max(2.0, s * 0.15))
+    for a, b, c, d in ((0.24, 0.24, 0.76, 0.76), (0.76, 0.24, 0.24, 0.76)):
+        cr.move_to(x + s * a, y + s * b)
+        cr.line_to(x + s * c, y + s * d)
+    cr.set_source_rgb(*rgb)
+    cr.stroke()
+
+
+def plus(cr, x, y, s, rgb=look.INK):
+    t = max(2.0, s * 0.18)
+    cr.rectangle(x + (s - t) / 2, y + s * 0.2, t, s * 0.6)
+    cr.rectangle(x + s * 0.2, y + (s - t) / 2, s * 0.6, t)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+
+
+def minus(cr, x, y, s, rgb=look.INK):
+    t = max(2.0, s * 0.18)
+    cr.rectangle(x + s * 0.2, y + (s - t) / 2, s * 0.6, t)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+
+
+def arrow(cr, x, y, w, h, direction, rgb=look.INK):
+    """A solid chevron pointing left, right, up or down."""
+    pts = {
+        "right": [(0.25, 0.12), (0.80, 0.50), (0.25, 0.88), (0.25, 0.64), (0.52, 0.50), (0.25, 0.36)],
+        "left": [(0.75, 0.12), (0.20, 0.50), (0.75, 0.88), (0.75, 0.64), (0.48, 0.50), (0.75, 0.36)],
+        "up": [(0.12, 0.75), (0.50, 0.20), (0.88, 0.75), (0.64, 0.75), (0.50, 0.48), (0.36, 0.75)],
+        "down": [(0.12, 0.25), (0.50, 0.80), (0.88, 0.25), (0.64, 0.25), (0.50, 0.52), (0.36, 0.25)],
+    }[direction]
+    polygon(cr, [(x + px * w, y + py * h) for px, py in pts], rgb)
+
+
+def star(cr, cx, cy, r, rgb, points=5):
+    pts = []
+    for i in range(points * 2):
+        a = -math.pi / 2 + i * math.pi / points
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    polygon(cr, pts, rgb)
+
+
+def lock(cr, x, y, s, rgb=look.INK):
+    cr.set_line_width(max(2.0, s * 0.12))
+    cr.arc(x + s / 2, y + s * 0.42, s * 0.2, math.pi, 0)
+    cr.set_source_rgb(*rgb)
+    cr.stroke()
+    rounded(cr, x + s * 0.22, y + s * 0.42, s * 0.56, s * 0.42, s * 0.06)
+    cr.fill()
+
+
+# Digits as seven segments: a, b, c, d, e, f, g (top, top right, bottom
+# right, bottom, bottom left, top left, middle).
+SEGMENTS = {
+    "0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg",
+    "5": "acdfg", "6": "acdefg", "7": "abc", "8": "abcdefg", "9": "abcdfg",
+}
+
+
+def digit(cr, ch, x, y, w, h, rgb, rim=None):
+    """Draws a digit 0-9 as segments filling the box (no font)."""
+    t = max(2.0, min(w, h) * 0.18)
+    mid = y + h / 2
+    segs = {
+        "a": (x + t * 0.6, y, w - 1.2 * t, t),
+        "d": (x + t * 0.6, y + h - t, w - 1.2 * t, t),
+        "g": (x + t * 0.6, mid - t / 2, w - 1.2 * t, t),
+        "f": (x, y + t * 0.6, t, h / 2 - t * 0.6),
+        "b": (x + w - t, y + t * 0.6, t, h / 2 - t * 0.6),
+        "e": (x, mid, t, h / 2 - t * 0.6),
+        "c": (x + w - t, mid, t, h / 2 - t * 0.6),
+    }
+    for s in SEGMENTS[ch]:
+        sx, sy, sw, sh = segs[s]
+        rounded(cr, sx, sy, sw, sh, t / 2)
+    if rim is not None:
+        cr.set_source_rgb(*rim)
+        cr.set_line_width(max(1.0, t * 0.35))
+        cr.stroke_preserve()
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+
+
+def mirrored(src):
+    """The picture turned over left to right, pixel for pixel."""
+    w, h = src.get_width(), src.get_height()
+    out = surface(w, h)
+    cr = cairo.Context(out)
+    cr.translate(w, 0)
+    cr.scale(-1, 1)
+    cr.set_source_surface(src, 0, 0)
+    cr.get_source().set_filter(cairo.FILTER_NEAREST)
+    cr.paint()
+    return out

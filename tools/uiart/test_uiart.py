@@ -1,0 +1,295 @@
+#!/usr/bin/python3
+"""The interface generator's rules, on small lists of names of their own."""
+import json
+import os
+import struct
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import look  # noqa: E402
+import shapes  # noqa: E402
+import uiart  # noqa: E402
+
+
+def luminance(rgb):
+    def lin(c):
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def pixels(surface):
+    """[(r, g, b, a)] in 0..255, unpremultiplied."""
+    data = bytes(surface.get_data())
+    w, h, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+    out = []
+    for y in range(h):
+        for x in range(w):
+            b, g, r, a = data[y * stride + 4 * x:y * stride + 4 * x + 4]
+            if a:
+                r, g, b = (min(255, c * 255 // a) for c in (r, g, b))
+            out.append((r, g, b, a))
+    return out
+
+
+def drawn(name, size=None):
+    return uiart.picture(uiart.spec_of(name, size))
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    return struct.unpack(">II", head[16:24])
+
+
+class KindsByWords(unittest.TestCase):
+    def test_a_name_s_words_decide_its_kind(self):
+        table = [
+            ("common_bk_1.png", "panel"),
+            ("btn_close.png", "cross"),
+            ("button_confirm_normal_1.png", "button"),
+            ("tab_btn_3_normal.png", "tab"),
+            ("progress_bar_bg.png", "bar"),
+            ("loadingbar_green.png", "bar"),
+            ("frame_purple.png", "frame"),
+            ("icon_red_dot.png", "reddot"),
+            ("redPoint.png", "reddot"),
+            ("vip_7.png", "digit"),
+            ("num_3.png", "digit"),
+            ("arrow_left.png", "arrow"),
+            ("img_check.png", "check"),
+            ("title_bg.png", "title"),
+            ("split_line.png", "separator"),
+            ("equip_slot.png", "slot"),
+            ("mail_cell_bg.png", "cell"),
+            ("icon_lock.png", "lock"),
+            ("img_star_1.png", "star"),
+            ("icon_pve_1.png", "emblem"),
+            ("common_bk_1_AR.png", "panel"),
+            ("sp9_num_bg.png", "panel"),
+            ("check_box_bg.png", "slot"),
+            ("icon_accountBinding.png", "emblem"),
+            ("loadingbar_tip.png", "bar"),
+        ]
+        for name, kind in table:
+            with self.subTest(name=name):
+                self.assertEqual(uiart.kind_of(name), kind)
+
+    def test_words_split_at_underscores_camel_case_and_digits(self):
+        self.assertEqual(uiart.words("tabBtn3_Normal_AR.png"), ["tab", "btn", "3", "normal"])
+        self.assertEqual(uiart.words("ui/VIPLevel10.png"), ["vip", "level", "10"])
+
+    def test_colour_state_and_quality_come_from_the_words(self):
+        table = [
+            ("btn_green_normal.png", "green", "normal", None),
+            ("btn_red_pressed.png", "red", "pressed", None),
+            ("btn_yellow_disabled.png", "yellow", "disabled", None),
+            ("button_gold_select.png", "gold", "selected", None),
+            ("frame_blue.png", "blue", "normal", 2),
+            ("frame_common_3.png", None, "normal", 2),
+        ]
+        for name, colour, state, quality in table:
+            with self.subTest(name=name):
+                spec = uiart.spec_of(name)
+                self.assertEqual((spec["colour"], spec["state"]), (colour, state))
+                if quality is not None:
+                    self.assertEqual(spec["quality"], quality)
+
+
+class States(unittest.TestCase):
+    def test_each_state_of_a_button_and_a_tab_looks_different(self):
+        for stem in ("btn_blue", "btn_green", "btn_red", "btn_yellow", "btn_gold", "tab"):
+            faces = {st: pixels(drawn(f"{stem}_{st}.png")) for st in ("normal", "pressed", "selected", "disabled")}
+            for a in faces:
+                for b in faces:
+                    if a < b:
+                        with self.subTest(stem=stem, states=(a, b)):
+                            self.assertNotEqual(faces[a], faces[b])
+
+    def test_a_disabled_button_is_grey(self):
+        for colour in ("blue", "green", "red", "yellow", "gold"):
+            with self.subTest(colour=colour):
+                px = pixels(drawn(f"btn_{colour}_disabled.png", (60, 40)))
+                r, g, b, _a = px[20 * 60 + 30]  # the middle
+                self.assertLess(max(r, g, b) - min(r, g, b), 16)
+
+    def test_a_white_title_keeps_3_to_1_on_every_button_and_panel_colour(self):
+        white = (1.0, 1.0, 1.0)
+        for colour, rgb in look.BUTTON.items():
+            for state in ("normal", "pressed", "selected", "disabled"):
+                with self.subTest(colour=colour, state=state):
+                    self.assertGreaterEqual(contrast(white, look.state_shift(rgb, state)), 3.0)
+        for name in ("PANEL", "PANEL_LIGHT", "CELL", "BAR_BACK", "BADGE_RED"):
+            with self.subTest(surface=name):
+                self.assertGreaterEqual(contrast(white, getattr(look, name)), 3.0)
+        # ... and on the pixels drawn, where the fill shades from top to bottom.
+        for colour in look.BUTTON:
+            px = pixels(drawn(f"btn_{colour}_selected.png", (80, 40)))
+            for y in (12, 20, 28):
+                r, g, b, _a = px[y * 80 + 40]
+                with self.subTest(colour=colour, row=y):
+                    self.assertGreaterEqual(contrast(white, (r / 255, g / 255, b / 255)), 3.0)
+
+
+class Shapes(unittest.TestCase):
+    def test_an_ar_name_is_its_base_turned_over(self):
+        for name, size in (("arrow_right.png", (36, 30)), ("icon_pve_1.png", (48, 48)), ("btn_blue_normal.png", None)):
+            with self.subTest(name=name):
+                base = pixels(drawn(name, size))
+                ar = pixels(drawn(name.replace(".png", "_AR.png"), size))
+                w = drawn(name, size).get_width()
+                turned = [row[::-1] for row in (base[i:i + w] for i in range(0, len(base), w))]
+                self.assertEqual([p for row in turned for p in row], ar)
+                self.assertNotEqual(base, ar)
+
+    def test_digits_differ_and_each_is_drawn(self):
+        faces = {}
+        for d in "0123456789":
+            px = pixels(drawn(f"vip_{d}.png"))
+            self.assertTrue(any(p[3] for p in px), d)
+            faces[d] = px
+        self.assertEqual(len({tuple(v) for v in faces.values()}), 10)
+        self.assertNotEqual(pixels(drawn("vip_1.png")), pixels(drawn("vip_11.png")))
+
+    def test_stretched_pictures_are_bigger_than_their_insets_and_keep_corners_in_their_thirds(self):
+        for name, (left, top, right, bottom) in uiart.INSETS.items():
+            with self.subTest(name=name):
+                w, h = uiart.spec_of(name)["size"]
+                self.assertGreater(w, left + right)
+                self.assertGreater(h, top + bottom)
+        # Without insets the engine keeps the outer thirds: the rounded
+        # corners and the rim must fit there.
+        for name in ("common_bk_1.png", "mail_cell_bg.png", "title_bg.png", "tab_normal.png", "equip_slot.png"):
+            with self.subTest(name=name):
+                w, h = uiart.spec_of(name)["size"]
+                r = shapes.radius_for(w, h)
+                self.assertLessEqual(r + look.STROKE + look.SHADOW_OFFSET, min(w, h) / 3)
+
+    def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
+        self.assertEqual(uiart.spec_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
+        self.assertEqual(uiart.spec_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])
+        self.assertEqual(uiart.spec_of("icon_huge.png", (2000, 1200))["size"], uiart.MAX_SIDE)
+        # Where layouts show a stretched kind plainly, it is drawn at its size.
+        self.assertEqual(uiart.spec_of("common_bk_1.png", (640, 960), stretched=set())["size"], (640, 960))
+        self.assertEqual(uiart.spec_of("common_bk_1.png", (640, 960), stretched={"common_bk_1.png"})["size"],
+                         uiart.DEFAULT_SIZE["panel"])
+
+
+class Build(unittest.TestCase):
+    """The whole run on a source tree of a few files."""
+
+    NAMES = [
+        ("# name", "kind", "ways", "size", "sites"),
+        ("btn_blue_normal.png", "interface", "frame", "120x50", "x.cpp:1"),
+        ("btn_blue_pressed.png", "interface", "frame,file", "120x50", "x.cpp:2"),
+        ("common_bk_1.png", "interface", "frame", "640x960", "a.json:3"),
+        ("vip_3.png", "interface", "frame", "", "b.cpp:4"),
+        ("logo/gear_1.png", "interface", "file", "", "c.cpp:5"),
+        ("shipped.png", "interface", "frame,file", "", "d.cpp:6"),
+        ("in_a_sheet.png", "interface", "frame", "", "e.cpp:7"),
+        ("item_100.png", "object", "frame", "", "f.cpp:8"),
+        ("recharge.plist", "interface", "sheet", "", "g.cpp:9"),
+        ("icon_bottom_btn1.png", "interface", "file", "180x60", "h.cpp:10"),
+        ("cloud_left.png", "interface", "frame", "40x40", "res/armature/cloud.json:3"),
+        ("beijing.png", "interface", "frame", "64x96", "i.cpp:11"),
+    ]
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.src = os.path.join(self.tmp.name, "src")
+        self.out = os.path.join(self.tmp.name, "build", "res")
+        os.makedirs(os.path.join(self.src, "res"))
+        os.makedirs(self.out)
+        with open(os.path.join(self.src, "res", "shipped.png"), "wb") as f:
+            f.write(uiart.png_bytes(shapes.surface(4, 4)))
+        with open(os.path.join(self.src, "res", "old.plist"), "w") as f:
+            json.dump({"frames": {"in_a_sheet.png": [0, 0, 4, 4]}, "texture": "shipped.png"}, f)
+        self.names = os.path.join(self.tmp.name, "names.tsv")
+        with open(self.names, "w") as f:
+            f.write("".join("\t".join(row) + "\n" for row in self.NAMES))
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def run_uiart(self, *extra):
+        uiart.main(["--names", self.names, "--src", self.src, "--out", self.out, "--jobs", "2", *extra])
+
+    def sheets(self):
+        out = {}
+        for s in uiart.SHEETS + sorted(set(uiart.EARLY_FRAMES.values())):
+            with open(os.path.join(self.out, s + ".plist")) as f:
+                out[s] = json.load(f)
+        return out
+
+    def test_each_frame_is_in_one_sheet_inside_its_texture_and_apart_from_the_others(self):
+        self.run_uiart()
+        seen = {}
+        for sheet, doc in self.sheets().items():
+            tw, th = png_size(os.path.join(self.out, doc["texture"]))
+            boxes = []
+            for name, (x, y, w, h) in doc["frames"].items():
+                self.assertNotIn(name, seen, f"{name} in {sheet} and {seen.get(name)}")
+                seen[name] = sheet
+                self.assertTrue(0 <= x and 0 <= y and x + w <= tw and y + h <= th, (sheet, name))
+                for (bx, by, bw, bh) in boxes:
+                    self.assertFalse(x < bx + bw and bx < x + w and y < by + bh and by < y + h, (sheet, name))
+                boxes.append((x, y, w, h))
+        # Interface names asked as frames, but none a shipped sheet holds.
+        self.assertLessEqual({"btn_blue_normal.png", "btn_blue_pressed.png", "common_bk_1.png", "vip_3.png",
+                              "shipped.png"}, set(seen))
+        self.assertFalse({"in_a_sheet.png", "item_100.png", "logo/gear_1.png", "cloud_left.png"} & set(seen))
+        # The update scene's background is in the update scene's own sheet.
+        self.assertEqual(seen["beijing.png"], uiart.EARLY_FRAMES["beijing.png"])
+
+    def test_files_screen_sheets_and_what_the_sources_ship(self):
+        self.run_uiart()
+        self.assertTrue(os.path.isfile(os.path.join(self.out, "btn_blue_pressed.png")))
+        self.assertEqual(png_size(os.path.join(self.out, "btn_blue_pressed.png")), (120, 50))
+        self.assertTrue(os.path.isfile(os.path.join(self.out, "logo", "gear_1.png")))
+        # The main scene's own pictures keep the size it shows them at.
+        self.assertEqual(png_size(os.path.join(self.out, "icon_bottom_btn1.png")), (80, 76))
+        self.assertFalse(os.path.exists(os.path.join(self.out, "shipped.png")))
+        self.assertFalse(os.path.exists(os.path.join(self.out, "item_100.png")))
+        for sheet in set(uiart.SCREEN_SHEETS) - set(uiart.EARLY_FRAMES.values()):
+            with open(os.path.join(self.out, sheet + ".plist")) as f:
+                doc = json.load(f)
+            self.assertEqual(doc["frames"], {})
+            self.assertTrue(os.path.isfile(os.path.join(self.out, doc["texture"])))
+
+    def test_a_second_run_with_nothing_changed_writes_nothing(self):
+        self.run_uiart()
+        stamp = {n: os.stat(os.path.join(self.out, n)).st_mtime_ns for n in os.listdir(self.out)
+                 if os.path.isfile(os.path.join(self.out, n))}
+        self.run_uiart()
+        for n, t in stamp.items():
+            self.assertEqual(os.stat(os.path.join(self.out, n)).st_mtime_ns, t, n)
+
+    def test_writing_a_name_the_sources_ship_or_through_a_link_fails_naming_it(self):
+        writer = uiart.Writer(self.out, {"shipped.png"})
+        with self.assertRaisesRegex(SystemExit, "shipped.png"):
+            writer.write("shipped.png", b"x")
+        os.symlink(os.path.join(self.src, "res"), os.path.join(self.out, "linked"))
+        with self.assertRaisesRegex(SystemExit, "linked/a.png"):
+            writer.write("linked/a.png", b"x")
+        self.assertFalse(os.path.exists(os.path.join(self.src, "res", "a.png")))
+
+    def test_a_malformed_line_is_named_by_its_number(self):
+        for line in ("no_tabs.png\n", "a.png\tinterface\tframe\t12 by 4\tx:1\n"):
+            with self.subTest(line=line):
+                with open(self.names, "w") as f:
+                    f.write("# header\nok.png\tinterface\tframe\t\tx:1\n" + line)
+                with self.assertRaisesRegex(SystemExit, r"names.tsv:3"):
+                    self.run_uiart()
+
+
+if __name__ == "__main__":
+    unittest.main()

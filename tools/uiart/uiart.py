@@ -1,0 +1,624 @@
+#!/usr/bin/python3
+"""Draws every interface picture of the list of names into the build's res/.
+
+    uiart.py --names build/art/artnames.tsv --src SOURCE_TREE --out build/res [--stamp FILE]
+
+A picture's kind (panel, button, bar, digit...) is read from the words of its
+name (KIND_WORDS), its size from the list's size column or the kind's
+default. Frames go into the five sheets the login screen loads for the whole
+run, a name asked as a file becomes a file at the top of the output, and a
+sheet a screen loads by name gets an empty but valid frame list (a frame in
+two sheets would vanish for every screen when one of them is unloaded).
+A name the source tree's res/ already ships is never drawn; writing over
+one fails. Files are rewritten only when their bytes change. docs/art.md
+describes the look.
+"""
+import argparse
+import io
+import json
+import multiprocessing
+import os
+import re
+import sys
+import zlib
+
+import cairo
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import look  # noqa: E402
+import shapes  # noqa: E402
+
+# The sheets the login screen loads for the whole run: every interface frame
+# is in exactly one of them.
+SHEETS = ["commonTP", "newCommonTp", "CommonPerfect", "newCommonPerfect", "fortressTP"]
+SHEET_WIDTH = 1024
+# Frames asked before the five sheets are loaded sit in the sheet of the
+# scene that asks them.
+EARLY_FRAMES = {"beijing.png": "NewAnimation0"}
+# Sheets a screen loads (and unloads) by name while it is open.
+SCREEN_SHEETS = [
+    "loginTP", "NewAnimation0", "recharge", "heroview", "dailyEffect", "mail", "mailTP", "warReport", "loading",
+    "lottery", "taitanTP", "rank", "minimapTP", "limitchallenge", "medal", "slotMachineTp", "activityTP",
+    "troopIntensive", "ArmyProductTP", "monthCardTP", "chatviewTP", "vipBuffTP", "research", "taitanCardTP",
+    "forgeview", "techTP", "levelstar", "ranktp", "armytp",
+]
+
+# Pictures the main scene shows at their natural size, drawn whether or not
+# a list names them: the bottom bar, the side columns and the header's
+# frames; and the update scene's background.
+OWN_NAMES = [
+    ("icon_bottom_btn1.png", "file", "80x76"), ("icon_pve_1.png", "file", "48x48"),
+    ("icon_bag1.png", "file", "48x48"), ("icon_alliance1.png", "file", "48x48"),
+    ("icon_mail1.png", "file", "48x48"), ("icon_box_btn1.png", "file", "48x48"),
+    ("icon_home_bg.png", "file", "124x124"), ("icon_world_1.png", "file", "96x96"),
+    ("icon_back_city_1.png", "file", "96x96"), ("icon_do_building.png", "file", "64x64"),
+    ("icon_todo_academy.png", "file,frame", "64x64"), ("icon_march.png", "file", "64x64"),
+    ("img_bottom_light.png", "file", "10x10"), ("icon_chat_kingdom.png", "file", "30x30"),
+    ("icon_chat_alliance.png", "file", "30x30"), ("total_activity_btn.png", "file", "100x100"),
+    ("icon_help_blue_btn.png", "file", "96x96"), ("icon_alliance_activity.png", "file", "100x100"),
+    ("icon_hero_talent.png", "file", "96x96"), ("bg_btn_hero_talent.png", "file", "96x96"),
+    ("btn_hero_talent.png", "file", "80x80"), ("icon_alliance_help.png", "file", "96x96"),
+    ("icon_recharge_emblem.png", "file", "100x100"), ("btnList_bk.png", "file,frame", "80x80"),
+    ("btn_mini_map.png", "file", "56x56"), ("icon_todo_btn.png", "file", "64x64"),
+    ("icon_alliance_discuss.png", "file", "64x64"), ("icon_sign.png", "file", "64x64"),
+    ("head_frame.png", "file", "104x104"), ("power_bg.png", "file", "200x40"),
+    ("btn_recharge.png", "file", "60x44"), ("btn_vip.png", "file", "96x56"),
+    ("icon_todo_expedition.png", "file", "80x80"), ("beijing.png", "frame", "640x960"),
+]
+
+# Insets the code gives a stretched picture (left, top, right, bottom): the
+# picture must be larger than its corners.
+INSETS = {
+    "btm_frame.png": (35, 30, 30, 10),
+    "bg_time_queue.png": (3, 3, 4, 4),
+}
+
+# A name's words decide its kind: the first row with a word of the name wins.
+KIND_WORDS = [
+    ("reddot", {"reddot", "redpoint", "hongdian", "dot", "point"}),
+    ("digit", {"num", "number", "digit", "shuzi"}),
+    ("check", {"check", "gou", "tick", "duigou", "checked"}),
+    ("cross", {"close", "cross", "guanbi", "cha"}),
+    ("arrow", {"arrow", "jiantou", "next", "prev", "back"}),
+    ("plus", {"plus", "add", "jia"}),
+    ("minus", {"minus", "sub", "jian"}),
+    ("lock", {"lock", "suo", "locked"}),
+    ("star", {"star", "xing"}),
+    ("badge", {"badge", "count", "tag", "flag", "corner", "jiaobiao"}),
+    ("tab", {"tab", "page", "yeqian"}),
+    ("bar", {"progress", "bar", "loading", "loadingbar", "jindu", "jindutiao", "exp", "hp"}),
+    ("button", {"btn", "button", "anniu", "an"}),
+    ("frame", {"frame", "kuang", "border", "quality", "pinzhi"}),
+    ("title", {"title", "biaoti", "head", "header", "trim"}),
+    ("separator", {"line", "split", "separator", "fengexian", "xian", "divider"}),
+    ("slot", {"slot", "grid", "gezi", "socket", "hole"}),
+    ("cell", {"cell", "item", "row", "list", "tiao"}),
+    ("glow", {"light", "glow", "shine", "guang", "highlight", "select", "selected"}),
+    ("emblem", {"icon", "logo", "emblem", "tubiao"}),
+    ("panel", {"bg", "bk", "back", "di", "panel", "window", "board", "ban", "kuangti", "mask", "base",
+                "beijing"}),
+]
+
+MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
+
+# Kinds a layout stretches: drawn small with corners in the outer thirds.
+STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame"}
+
+DEFAULT_SIZE = {
+    "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
+    "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
+    "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
+    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "emblem": (64, 64),
+    "panel": (48, 48),
+}
+# The largest picture drawn: the design screen (a screen's whole background).
+MAX_SIDE = (640, 960)
+
+STATE_WORDS = {
+    "normal": {"normal", "nor", "n", "up"},
+    "pressed": {"pressed", "press", "down", "p", "click", "clicked", "touch"},
+    "selected": {"selected", "select", "sel", "s", "on", "choose", "light", "hl", "highlight"},
+    "disabled": {"disabled", "disable", "gray", "grey", "hui", "dis", "unable", "off", "d"},
+}
+COLOUR_WORDS = {
+    "green": {"green", "lv", "lvse", "ok", "confirm"},
+    "blue": {"blue", "lan", "lanse"},
+    "red": {"red", "hong", "hongse", "cancel", "delete"},
+    "yellow": {"yellow", "huang", "huangse", "orange", "cheng"},
+    "gold": {"gold", "golden", "jin", "vip", "recharge", "pay"},
+}
+QUALITY_WORDS = [{"white", "bai"}, {"green", "lv"}, {"blue", "lan"}, {"purple", "zi"},
+                 {"orange", "cheng"}, {"red", "hong"}]
+DIRECTION_WORDS = {"left": {"left", "zuo", "prev", "back"}, "right": {"right", "you", "next"},
+                   "up": {"up", "shang"}, "down": {"down", "xia"}}
+
+
+class NamesError(Exception):
+    pass
+
+
+def words(name):
+    """The lower-case words of a picture's name: split at '_', '-', '.',
+    camel case and digit runs; the digits are words too."""
+    stem = os.path.basename(name)
+    stem = re.sub(r"\.(png|jpg|jpeg)$", "", stem, flags=re.I)
+    stem = re.sub(r"_AR$", "", stem)
+    out = []
+    for part in re.split(r"[_\-. ]+", stem):
+        for w in re.findall(r"[A-Z]+(?![a-z])|[A-Z]?[a-z]+|\d+", part):
+            out.append(w.lower())
+    return out
+
+
+def mirror_base(name):
+    """The name an "_AR" name turns over, or None."""
+    m = re.match(r"^(.*)_AR(\.[A-Za-z]+)$", name)
+    return m.group(1) + m.group(2) if m else None
+
+
+# The main scene's side columns: round buttons whatever their words say.
+SIDE_BUTTONS = {"total_activity_btn.png", "icon_help_blue_btn.png", "btn_hero_talent.png", "btn_mini_map.png",
+                "icon_box_btn1.png", "icon_todo_btn.png"}
+
+
+def kind_of(name):
+    if (mirror_base(name) or name) in SIDE_BUTTONS:
+        return "emblem"
+    ws = set(words(name))
+    joined = "".join(words(name))
+    if "red" in ws and ({"dot", "point"} & ws):
+        return "reddot"
+    if "vip" in ws and any(w.isdigit() for w in ws):
+        return "digit"
+    for kind, keys in KIND_WORDS:
+        # Long words also count inside a run of words ("loadingbar").
+        if ws & keys or any(len(k) > 5 and k in joined for k in keys):
+            break
+    else:
+        return "emblem"
+    # A mark's backing ("num_bg", "check_box_bg") is a panel under the mark.
+    if kind in MARKS and ws & {"bg", "bk", "box"}:
+        return "slot" if "box" in ws else "panel"
+    return kind
+
+
+def layout_stretches(src):
+    """The picture names every layout that shows them stretches (a widget
+    with "scale9"); a name any layout shows plainly is left out, since a
+    plain picture is shown at its own size and must be drawn at it."""
+    stretched, plain = set(), set()
+    folder = os.path.join(src, "res", "layout")
+
+    def walk(node):
+        if isinstance(node, dict):
+            target = stretched if node.get("scale9") is True else plain
+            for value in node.values():
+                if isinstance(value, str) and re.search(r"\.(png|jpg)$", value, re.I):
+                    target.add(value.lstrip("#"))
+                else:
+                    walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    for root, _dirs, names in os.walk(folder):
+        for n in names:
+            try:
+                with open(os.path.join(root, n), encoding="utf-8") as f:
+                    walk(json.load(f))
+            except (ValueError, OSError, UnicodeDecodeError):
+                continue
+    return stretched - plain
+
+
+def spec_of(name, size=None, stretched=None):
+    """What to draw for a name: its kind, size and the details its words say."""
+    ws = words(name)
+    wset = set(ws)
+    kind = kind_of(name)
+    state = "normal"
+    for st in ("disabled", "pressed", "selected"):
+        if wset & STATE_WORDS[st]:
+            state = st
+            break
+    # Numbered states: ..._1 normal, ..._2 pressed, the usual two-picture pair.
+    colour = next((c for c, keys in COLOUR_WORDS.items() if wset & keys), None)
+    quality = next((q for q, keys in enumerate(QUALITY_WORDS) if wset & keys), None)
+    if quality is None and kind == "frame":
+        nums = [int(w) for w in ws if w.isdigit()]
+        if nums:
+            quality = min(nums[-1], len(look.QUALITY)) - 1 if nums[-1] > 0 else 0
+    direction = next((d for d, keys in DIRECTION_WORDS.items() if wset & keys), "right")
+    digit = None
+    if kind == "digit" or "vip" in wset:
+        nums = [w for w in ws if w.isdigit()]
+        if nums:
+            digit = nums[-1]
+            kind = "digit"
+    w, h = DEFAULT_SIZE[kind]
+    if size:
+        sw, sh = size
+        # A stretched kind is drawn small only where every layout stretches
+        # it (or, without that knowledge, always).
+        if kind in STRETCHED and (stretched is None or name in stretched or (mirror_base(name) or "") in stretched):
+            # Drawn at the default unless the list gives a smaller box.
+            w, h = min(w, max(sw, 4)), min(h, max(sh, 4))
+        else:
+            w, h = sw, sh
+    if kind == "digit" and digit and len(digit) > 1:
+        w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
+    ins = INSETS.get(name)
+    if ins:
+        w = max(w, ins[0] + ins[2] + 4)
+        h = max(h, ins[1] + ins[3] + 4)
+    w, h = max(2, min(int(w), MAX_SIDE[0])), max(2, min(int(h), MAX_SIDE[1]))
+    return {"name": name, "kind": kind, "state": state, "colour": colour, "quality": quality,
+            "direction": direction, "digit": digit, "size": (w, h)}
+
+
+def button_colour(spec):
+    base = look.BUTTON.get(spec["colour"] or "blue")
+    return look.state_shift(base, spec["state"])
+
+
+def draw(spec):
+    """The picture of a spec, as a Cairo surface."""
+    w, h = spec["size"]
+    s = shapes.surface(w, h)
+    cr = cairo.Context(s)
+    kind = spec["kind"]
+    side = min(w, h)
+    state = spec["state"]
+    if kind in ("panel", "cell"):
+        fill = look.PANEL if kind == "panel" else look.CELL
+        shapes.box(cr, w, h, look.state_shift(fill, state) if state != "normal" else fill, look.RIM)
+    elif kind == "slot":
+        shapes.box(cr, w, h, look.BAR_BACK, look.RIM, gloss=False)
+    elif kind == "title":
+        shapes.box(cr, w, h, shapes.darker(look.TRIM, 0.45), look.TRIM)
+    elif kind in ("button", "tab"):
+        fill = button_colour(spec) if kind == "button" else (
+            look.PANEL_LIGHT if state == "normal" else look.state_shift(look.BUTTON["blue"], state))
+        rim = shapes.lighter(fill, 0.35) if state != "disabled" else look.DISABLED
+        if state == "selected":
+            rim = look.TRIM
+        bw, bh = shapes.box(cr, w, h, fill, rim, shadow=state != "pressed")
+        if state == "pressed":
+            # Pressed: pushed in, a shadow along the top edge instead of under it.
+            shapes.rounded(cr, 2, 2, bw - 4, max(2.0, bh * 0.18), shapes.radius_for(w, h) / 2)
+            cr.set_source_rgba(0, 0, 0, 0.25)
+            cr.fill()
+        if kind == "tab" and state == "selected":
+            cr.rectangle(w * 0.15, h - 4, w * 0.7, 3)
+            cr.set_source_rgb(*look.TRIM)
+            cr.fill()
+        words_ = set(words(spec["name"]))
+        if words_ & {"close", "guanbi", "cross", "cha"}:
+            shapes.cross(cr, (bw - side * 0.7) / 2, (bh - side * 0.7) / 2, side * 0.7)
+    elif kind == "bar":
+        ws = set(words(spec["name"]))
+        if ws & {"bg", "bk", "back", "di", "kuang", "frame"}:
+            shapes.box(cr, w, h, look.BAR_BACK, look.RIM, r=h / 2, stroke=1, shadow=False, gloss=False)
+        elif ws & {"light", "glow", "guang", "head", "tail"}:
+            grad = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, max(w, h) / 2)
+            grad.add_color_stop_rgba(0, 1, 1, 0.9, 0.9)
+            grad.add_color_stop_rgba(1, 1, 1, 0.9, 0)
+            cr.set_source(grad)
+            cr.paint()
+        else:
+            fill = look.BAR_FILL.get(spec["colour"] or "green", look.BAR_FILL["green"])
+            shapes.box(cr, w, h, fill, shapes.lighter(fill, 0.3), r=h / 2, stroke=1, shadow=False)
+    elif kind == "frame":
+        q = spec["quality"] if spec["quality"] is not None else 0
+        rgb = look.QUALITY[max(0, min(q, len(look.QUALITY) - 1))]
+        r = shapes.radius_for(w, h)
+        shapes.rounded(cr, 2, 2, w - 4, h - 4, r)
+        cr.set_source_rgb(*rgb)
+        cr.set_line_width(max(3.0, side * 0.07))
+        cr.stroke()
+    elif kind == "reddot":
+        shapes.circle(cr, w / 2, h / 2, side / 2 - 1, look.BADGE_RED, look.INK, stroke=max(1.0, side * 0.08))
+    elif kind == "badge":
+        shapes.box(cr, w, h, look.BADGE_RED, shapes.lighter(look.BADGE_RED, 0.4), r=h / 2, shadow=False)
+    elif kind == "digit":
+        ch = spec["digit"] or "0"
+        n = len(ch)
+        cw = w / n
+        for i, c in enumerate(ch):
+            pad = max(1.0, cw * 0.12)
+            shapes.digit(cr, c, i * cw + pad, pad, cw - 2 * pad, h - 2 * pad, look.TRIM, rim=shapes.darker(look.TRIM))
+    elif kind in ("check", "cross", "plus", "minus", "lock"):
+        rgb = {"check": look.BAR_FILL["green"], "cross": look.BAR_FILL["red"]}.get(kind, look.INK)
+        getattr(shapes, kind)(cr, (w - side) / 2, (h - side) / 2, side, rgb)
+    elif kind == "arrow":
+        shapes.arrow(cr, 0, 0, w, h, spec["direction"], look.TRIM if state != "disabled" else look.DISABLED)
+    elif kind == "star":
+        rgb = look.TRIM if state != "disabled" else look.DISABLED
+        shapes.star(cr, w / 2, h / 2, side / 2 - 1, rgb)
+    elif kind == "separator":
+        grad = cairo.LinearGradient(0, 0, w, 0)
+        grad.add_color_stop_rgba(0, *look.RIM, 0)
+        grad.add_color_stop_rgba(0.5, *look.RIM, 1)
+        grad.add_color_stop_rgba(1, *look.RIM, 0)
+        cr.rectangle(0, max(0, h / 2 - 1), w, min(2, h))
+        cr.set_source(grad)
+        cr.fill()
+    elif kind == "glow":
+        grad = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, side / 2)
+        grad.add_color_stop_rgba(0, *look.TRIM, 0.85)
+        grad.add_color_stop_rgba(1, *look.TRIM, 0)
+        cr.set_source(grad)
+        cr.paint()
+    else:  # emblem: a round face with a mark of its own, chosen from the name
+        draw_emblem(cr, spec, w, h)
+    s.flush()
+    return s
+
+
+EMBLEM_COLOURS = [look.BUTTON["blue"], look.BUTTON["green"], look.BUTTON["red"], look.BUTTON["gold"],
+                  look.QUALITY[3], (0.20, 0.50, 0.52)]
+
+
+def draw_emblem(cr, spec, w, h):
+    name = spec["name"]
+    pick = zlib.crc32(mirror_base(name).encode() if mirror_base(name) else name.encode())
+    rgb = EMBLEM_COLOURS[pick % len(EMBLEM_COLOURS)]
+    side = min(w, h)
+    shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(rgb, 0.5))
+    shapes.circle(cr, w / 2, h / 2, side / 2 - max(2.0, side * 0.06), rgb, look.TRIM, stroke=max(1.0, side * 0.04))
+    inner = side * 0.5
+    x, y = (w - inner) / 2, (h - inner) / 2
+    mark = (pick >> 8) % 4
+    if mark == 0:
+        shapes.star(cr, w / 2, h / 2, inner / 2, look.INK)
+    elif mark == 1:
+        shapes.polygon(cr, [(w / 2, y), (x + inner, h / 2), (w / 2, y + inner), (x, h / 2)], look.INK)
+    elif mark == 2:
+        shapes.circle(cr, w / 2, h / 2, inner / 2, look.INK)
+        shapes.circle(cr, w / 2, h / 2, inner / 4, rgb)
+    else:
+        shapes.rounded(cr, x, y + inner * 0.15, inner, inner * 0.7, inner * 0.12)
+        cr.set_source_rgb(*look.INK)
+        cr.fill()
+
+
+def picture(spec):
+    """The drawn picture of a spec, mirrored when its name is an "_AR" form."""
+    base = mirror_base(spec["name"])
+    if base:
+        return shapes.mirrored(draw(dict(spec, name=base)))
+    return draw(spec)
+
+
+def png_bytes(surface):
+    buf = io.BytesIO()
+    surface.write_to_png(buf)
+    return buf.getvalue()
+
+
+def render(spec):
+    """Worker: (name, width, height, ARGB pixels)."""
+    s = picture(spec)
+    return spec["name"], s.get_width(), s.get_height(), bytes(s.get_data())
+
+
+def read_names(path):
+    """The list's interface names: [(name, ways, size)]. A malformed line
+    fails naming its number."""
+    out = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if len(cells) < 4 or not cells[0]:
+                raise NamesError(f"{path}:{number}: expected name, kind, ways, size, sites")
+            name, kind, ways, size = cells[:4]
+            if kind != "interface":
+                continue
+            sites = [x for x in (cells[4] if len(cells) > 4 else "").split(";") if x]
+            # An armature's pictures are the effects generator's.
+            if sites and all(x.startswith("res/armature/") for x in sites):
+                continue
+            if size and not re.fullmatch(r"\d+x\d+", size):
+                raise NamesError(f"{path}:{number}: size \"{size}\" is not WxH")
+            out.append((name, ways, size))
+    return out
+
+
+def parse_size(text):
+    if not text:
+        return None
+    w, h = text.split("x")
+    return int(w), int(h)
+
+
+def shipped_names(src):
+    """Every file under the source tree's res/ (relative names) and every
+    frame of its shipped sheets."""
+    res = os.path.join(src, "res")
+    files, frames = set(), set()
+    for root, _dirs, names in os.walk(res):
+        for n in names:
+            rel = os.path.relpath(os.path.join(root, n), res)
+            files.add(rel)
+            if n.endswith(".plist"):
+                try:
+                    with open(os.path.join(root, n), encoding="utf-8") as f:
+                        doc = json.load(f)
+                    if isinstance(doc, dict) and isinstance(doc.get("frames"), dict):
+                        frames.update(doc["frames"])
+                except (ValueError, OSError, UnicodeDecodeError):
+                    pass
+    return files, frames
+
+
+def plan(entries, files, frames):
+    """Which names to draw as frames, as files, and which sheets to list."""
+    want_frames, want_files = {}, {}
+    want_sheets = {s + ".plist" for s in SCREEN_SHEETS} - files
+    for name, ways, size in entries:
+        ws = set(ways.split(","))
+        if not re.fullmatch(r"[A-Za-z0-9_\-/]*[A-Za-z0-9_\-]\.(png|jpg)", name, re.I) or name.startswith("/"):
+            continue
+        if "frame" in ws and name not in frames:
+            want_frames[name] = size
+        if "file" in ws and name not in files:
+            want_files[name] = size
+    return want_frames, want_files, sorted(want_sheets)
+
+
+def sheet_of(name):
+    return SHEETS[zlib.crc32(name.encode()) % len(SHEETS)]
+
+
+def pack(sizes, width=SHEET_WIDTH, pad=2):
+    """Shelf packing: {name: (w, h)} -> ({name: (x, y, w, h)}, (W, H)). Tallest first."""
+    order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
+    x = y = shelf = 0
+    rects = {}
+    for n in order:
+        w, h = sizes[n]
+        if x + w + pad > width:
+            x, y, shelf = 0, y + shelf + pad, 0
+        rects[n] = (x + pad, y + pad, w, h)
+        x += w + pad
+        shelf = max(shelf, h)
+    height = y + shelf + 2 * pad
+    return rects, (width, max(height, 4))
+
+
+class Writer:
+    """Writes under the output only when bytes change, never over a name the
+    source tree ships and never through a link into it."""
+
+    def __init__(self, out, shipped_files):
+        self.out = out
+        self.shipped = shipped_files
+        self.written = 0
+        self.names = []
+
+    def write(self, rel, data):
+        if rel in self.shipped:
+            raise SystemExit(f"uiart: refusing to write \"{rel}\": the source tree's res/ ships it")
+        path = os.path.join(self.out, rel)
+        parent = os.path.dirname(path)
+        if os.path.islink(parent) or any(os.path.islink(p) for p in _parents(self.out, parent)):
+            raise SystemExit(f"uiart: refusing to write \"{rel}\": its folder links into the source tree")
+        os.makedirs(parent, exist_ok=True)
+        self.names.append(rel)
+        if os.path.islink(path):
+            os.unlink(path)
+        try:
+            with open(path, "rb") as f:
+                if f.read() == data:
+                    return
+        except OSError:
+            pass
+        with open(path, "wb") as f:
+            f.write(data)
+        self.written += 1
+
+
+def _parents(root, folder):
+    root = os.path.abspath(root)
+    folder = os.path.abspath(folder)
+    while folder.startswith(root) and folder != root:
+        yield folder
+        folder = os.path.dirname(folder)
+
+
+def compose(rects, size, pictures):
+    w, h = size
+    s = shapes.surface(w, h)
+    cr = cairo.Context(s)
+    for name, (x, y, _w, _h) in rects.items():
+        cr.set_source_surface(pictures[name], x, y)
+        cr.paint()
+    s.flush()
+    return s
+
+
+def sheet_doc(rects, texture):
+    return json.dumps({"frames": {n: list(r) for n, r in sorted(rects.items())}, "texture": texture},
+                      indent=1, sort_keys=True).encode() + b"\n"
+
+
+def build(entries, src, out, jobs=None):
+    files, frames = shipped_names(src)
+    want_frames, want_files, want_sheets = plan(entries, files, frames)
+    names = sorted(set(want_frames) | set(want_files))
+    stretched = layout_stretches(src)
+    specs = [spec_of(n, parse_size(want_frames.get(n) or want_files.get(n)), stretched) for n in names]
+    with multiprocessing.Pool(jobs) as pool:
+        rendered = pool.map(render, specs, chunksize=16)
+    pictures = {}
+    for name, w, h, data in rendered:
+        stride = cairo.ImageSurface.format_stride_for_width(cairo.FORMAT_ARGB32, w)
+        pictures[name] = cairo.ImageSurface.create_for_data(bytearray(data), cairo.FORMAT_ARGB32, w, h, stride)
+    writer = Writer(out, files)
+    for name in sorted(want_files):
+        writer.write(name, png_bytes(pictures[name]))
+    early = {n: s for n, s in EARLY_FRAMES.items() if n in want_frames and s + ".plist" in want_sheets}
+    by_sheet = {s: {} for s in SHEETS + sorted(set(early.values()))}
+    for name in want_frames:
+        p = pictures[name]
+        by_sheet[early.get(name) or sheet_of(name)][name] = (p.get_width(), p.get_height())
+    want_sheets = [s for s in want_sheets if s[:-len(".plist")] not in by_sheet]
+    layout = {}
+    for sheet in by_sheet:
+        rects, size = pack(by_sheet[sheet])
+        layout[sheet] = rects
+        writer.write(sheet + ".png", png_bytes(compose(rects, size, pictures)))
+        writer.write(sheet + ".plist", sheet_doc(rects, sheet + ".png"))
+    # A screen's own sheet: a valid, empty frame list over a one-pixel texture.
+    if want_sheets:
+        writer.write("uiart_empty.png", png_bytes(shapes.surface(1, 1)))
+    for name in want_sheets:
+        writer.write(name, sheet_doc({}, "uiart_empty.png"))
+    return {"pictures": len(names), "frames": len(want_frames), "files": len(want_files),
+            "sheets": want_sheets, "layout": layout, "written": writer.written, "names": writer.names}
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--names", help="the list of names (TSV); without it only the main scene's own names")
+    parser.add_argument("--src", required=True, help="the source tree (its res/ is never written)")
+    parser.add_argument("--out", required=True, help="the build's res/")
+    parser.add_argument("--stamp", help="a file touched once everything is written")
+    parser.add_argument("--manifest", help="a file listing every name written, one a line (for the install)")
+    parser.add_argument("--jobs", type=int, default=None)
+    args = parser.parse_args(argv)
+    try:
+        entries = read_names(args.names) if args.names else []
+    except (NamesError, OSError) as e:
+        raise SystemExit(f"uiart: {e}")
+    own = {n: (ways, size) for n, ways, size in OWN_NAMES}
+    known = {e[0] for e in entries}
+    # The main scene shows its own pictures at their natural size: its size
+    # wins over the largest the list gives.
+    entries = [(n, ",".join(sorted(set(w.split(",")) | set(own[n][0].split(",")))) if n in own else w,
+                own[n][1] if n in own else s) for n, w, s in entries]
+    entries += [e for e in OWN_NAMES if e[0] not in known]
+    out = os.path.abspath(args.out)
+    if os.path.realpath(out).startswith(os.path.realpath(os.path.join(args.src, "res"))):
+        raise SystemExit("uiart: --out lies in the source tree's res/")
+    result = build(entries, os.path.abspath(args.src), out, args.jobs)
+    print(f"uiart: {result['pictures']} pictures ({result['frames']} frames, {result['files']} files), "
+          f"{len(result['sheets'])} screen sheets, {result['written']} files rewritten")
+    if args.manifest:
+        data = "".join(n + "\n" for n in sorted(result["names"]))
+        if not os.path.exists(args.manifest) or open(args.manifest).read() != data:
+            with open(args.manifest, "w") as f:
+                f.write(data)
+    if args.stamp:
+        os.makedirs(os.path.dirname(os.path.abspath(args.stamp)), exist_ok=True)
+        with open(args.stamp, "w") as f:
+            f.write("uiart\n")
+
+
+if __name__ == "__main__":
+    main()
