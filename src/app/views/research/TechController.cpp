@@ -224,6 +224,8 @@ void TechController::loadView() {
     auto view = TechView::create(plat::weakly(this, [](TechController& self) {
         self.tilesReady_ = true;
         self.startResearchTech();
+        // The tiles the research guide points at are in only now.
+        mgr<GuideMgr>().StartTriggerGuide(WholeDefine::guideID::op_ResearchTechnology);
     }));
     // Centred in the band between 160 px above the bottom and 100 px below the top.
     view->setPosition(win.width / 2, kBottomBand + (win.height - kTopBand - kBottomBand) / 2);
