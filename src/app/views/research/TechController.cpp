@@ -286,12 +286,11 @@ void TechController::endResearchTech() {
 
 void TechController::btnSpeedUp() {
     if (!timeID_) return;
-    ScreenRegistry::global().open(VARO_SCREEN("UseItemsController"),
-                                  {{"cateid", objectCateID::SEEP_UP_ITEM},
-                                   {"title", QueueLogic::speedTitle(WholeDefine::QueueType::TechProQue)},
-                                   {"queueCate", WholeDefine::QueueType::TechProQue},
-                                   {"timeID", *timeID_},
-                                   {"ObjectID", techID_.value_or(0)}});
+    plat::Record args =
+        QueueLogic::speedUpArgs(WholeDefine::QueueType::TechProQue, *timeID_,
+                                QueueLogic::speedTitle(WholeDefine::QueueType::TechProQue), objectCateID::SEEP_UP_ITEM);
+    args["ObjectID"] = techID_.value_or(0);
+    ScreenRegistry::global().open(VARO_SCREEN("UseItemsController"), args);
 }
 
 void TechController::btnCancel() {
