@@ -222,8 +222,7 @@ TEST_F(CampaignModel, OnlyTheFirstChaptersFullClaimStartsTheSoldierGuide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plat::Record list = plat::Record::array();
-        if (c.guideDone) list.push_back({{"step", G::op_soldierLevelUp}, {"state", true}});
+        plat::Record list = plat::Record::array({plat::Record{{"step", G::op_soldierLevelUp}, {"state", c.guideDone}}});
         ASSERT_TRUE(testutil::handReply(gc::CMD_GAME_GUILD, gc::STC_GUILD_UPDATE_STEP_BACK, "tutorial.StepStatePB",
                                         {{"stepstate", list}}));
         guide.setCurGuideID(c.running);

@@ -97,8 +97,7 @@ TEST_F(ResearchScreensTest, TheResearchGuideStartsOnceTheTilesAreIn) {
     auto& guides = mgr<varo::GuideMgr>();
     for (bool finished : {true, false}) {
         SCOPED_TRACE(finished ? "a role that finished the guide" : "a role without the guide");
-        Record list = Record::array();
-        if (finished) list.push_back({{"step", G::op_ResearchTechnology}, {"state", true}});
+        Record list = Record::array({Record{{"step", G::op_ResearchTechnology}, {"state", finished}}});
         ASSERT_TRUE(testutil::handReply(gc::CMD_GAME_GUILD, gc::STC_GUILD_UPDATE_STEP_BACK, "tutorial.StepStatePB",
                                         {{"stepstate", list}}));
         auto screen = open(varo::TechController::create());
