@@ -14,6 +14,7 @@
 #include "app/constant/objectCate.h"
 #include "app/logic/ShopLogic.h"
 #include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/shop/ShopMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/util/I18n.h"
@@ -119,6 +120,10 @@ TEST_F(GemScreensTest, RemovalRowsTakeGemsUpToTheirLevelAndBuyAToolNotHeld) {
 }
 
 TEST_F(GemScreensTest, ToolRowsWearTheGemsColourAndBuyAndUseShowsThePriceWithoutATitle) {
+    // The price is the main shop's, as the start of play loads it.
+    auto& shops = varo::mgr<varo::ShopMgr>();
+    shops.ReqShopInfo(2500);
+    ASSERT_TRUE(stepUntil([] { return varo::ShopLogic::GetInfoByShopID(120026).has_value(); }));
     auto list = testutil::openAsTheStackDoes(kit, varo::GemDownItemsController::create({1030000, 2}, {75000, 0}, 1));
     const std::string gemFrame = varo::functionCommon::getQualityFrame1(75000);
     struct Case {
