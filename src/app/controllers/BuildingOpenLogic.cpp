@@ -109,13 +109,9 @@ std::vector<Entry> smithy() {
         const QueueRecords crafts = QueueLogic::GetMergeEquipTimeQueue();
         if (crafts.empty() || !crafts.front().timeInfo) return;
         const auto& time = *crafts.front().timeInfo;
-        push(VARO_SCREEN("UseItemsController"), plat::Record{{"cateid", objectCateID::SEEP_UP_ITEM},
-                                                             {"title", QueueLogic::speedTitle(QT::EquipMergeProQue)},
-                                                             {"timeInfo",
-                                                              {{"timeID", time.timeID},
-                                                               {"remaining", time.remaining},
-                                                               {"interval", time.interval},
-                                                               {"queueCate", time.queueCate}}}});
+        push(VARO_SCREEN("UseItemsController"),
+             QueueLogic::speedUpArgs(time.queueCate, time.timeID, QueueLogic::speedTitle(QT::EquipMergeProQue),
+                                     objectCateID::SEEP_UP_ITEM));
     };
     Entry gems = entry("icon_pop_gem_combine.png");
     gems.callback = [](const plat::Record&) {

@@ -21,6 +21,8 @@
 #include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/views/activity/ActivitySetView/ActivitySetCell.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -89,6 +91,17 @@ TEST_F(ActivityJourneys, TheLimitChallengesPopUpOverTheEventsAndBack) {
          "",
          {},
          ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    // Its row's badge counts the two tasks still open.
+    auto* row = dynamic_cast<varo::LimitChallengeSetCell*>(testutil::namedIn(front(), "LimitChallengeSetCell"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->badge(), nullptr);
+    EXPECT_TRUE(row->badge()->isVisible());
+    ASSERT_NE(row->badge()->countLabel(), nullptr);
+    EXPECT_EQ(row->badge()->countLabel()->getString(), "2");
+    EXPECT_TRUE(row->badge()->inner()->getActionByTag(varo::BadgeLayer::kTipActionTag)) << "it hops";
+    walk({
         {"the challenge's row",
          widgetIn("LimitChallengeSetCell", "btn_to"),
          "ActivitySetController",

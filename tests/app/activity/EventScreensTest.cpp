@@ -16,6 +16,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/player/RankingMgr.h"
+#include "app/util/I18n.h"
 #include "app/views/activity/ActivityDisplay.h"
 #include "app/views/activity/ActivityEventController.h"
 #include "app/views/activity/ActivityLayers/ActivityPointLayer.h"
@@ -202,6 +203,59 @@ TEST_F(EventScreensTest, AnOverRowIsInertAndAnAllianceRowOutsideAnAllianceLeaves
     hub->rows()[1]->onTap();  // the alliance event, no alliance
     EXPECT_EQ(navigator().steps(), (std::vector<std::string>{"push AllianceCreateController"}));
     EXPECT_EQ(ScreenRegistry::global().opened().back().name, "NotJoinAllianceView");
+}
+
+TEST_F(EventScreensTest, TheInvasionRowFollowsTheInvasionsStateAndItsOwnCountdown) {
+    play();
+    namespace zs = WholeDefine::ZergInvadeState;
+    auto& zerg = mgr<ZergInvadeMgr>();
+    auto task = [](int64_t status, int64_t remaining) {
+        ZergInvadeCmd::ZergTask t;
+        t.status = status;
+        t.remainingTime = remaining;
+        return t;
+    };
+    zerg.ZergDataRsp(task(zs::Will, 600));
+    auto row = ActivityTypeCell::create({solo::ZergInvade, 158});
+    kit.show(row);
+    auto text = [&](const char* name) { return dynamic_cast<plat::Label*>(row->getChildByName(name))->getString(); };
+    auto shown = [&](const char* name) { return row->getChildByName(name)->isVisible(); };
+    struct Case {
+        const char* what;
+        int64_t status, remaining;
+        const char* caption;
+        bool badge;
+        const char* time;
+    };
+    const Case cases[] = {
+        {"announced", zs::Will, 600, "zerg_invade_start_time", false, "00:10:00"},
+        {"taking part", zs::TakePart, 5, "zerg_invade_end_time", true, "00:00:05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zerg.ZergDataRsp(task(c.status, c.remaining));  // sends event_zerg_invade_refresh
+        EXPECT_EQ(text("lab_time_title"), i18nText(c.caption));
+        EXPECT_EQ(shown("lab_state"), c.badge);
+        EXPECT_EQ(shown("Image_1"), c.badge);
+        EXPECT_EQ(text("lab_time"), c.time);
+        EXPECT_FALSE(row->isOver());
+        EXPECT_EQ(text("lab_state"), i18nText("activity_state_active"));
+    }
+    kit.advance(2);
+    // The invasion's own seconds, read each second (the row may read them
+    // just before the invasion's own tick of that second).
+    const std::string counted = text("lab_time");
+    EXPECT_TRUE(counted == "00:00:03" || counted == "00:00:04") << counted;
+    navigator().clearSteps();
+    row->onTap();
+    EXPECT_EQ(navigator().steps(), (std::vector<std::string>{"push ZergInvadeViewController"}));
+    kit.advance(4);
+    EXPECT_TRUE(row->isOver());
+    EXPECT_EQ(text("lab_state"), i18nText("activity_state_soon"));
+    EXPECT_FALSE(shown("btn_to"));
+    navigator().clearSteps();
+    row->onTap();
+    EXPECT_TRUE(navigator().steps().empty()) << "an over invasion row takes no taps";
 }
 
 TEST_F(EventScreensTest, AnEventWithAnUnknownTitleGetsNoRow) {

@@ -8,7 +8,9 @@
 #include "app/util/I18n.h"
 #include "app/views/activity/LimitedChallengeLayer.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
 #include "platform/testkit/ScreenKit.h"
+#include "platform/ui/ListView.h"
 
 namespace events {
 namespace {
@@ -27,7 +29,13 @@ public:
         play();
     }
     // The challenge as the server sends it: not started, running or done.
-    void challenge(bool running, bool finished, int64_t interval = 7200) {
+    struct Task {
+        int64_t id, status, done, need;
+    };
+    // The demo's three tasks, one done.
+    static std::vector<Task> threeTasks() { return {{4502, 0, 0, 10}, {4500, 1, 3, 3}, {4501, 0, 2, 5}}; }
+    void challenge(bool running, bool finished, int64_t interval = 7200,
+                   const std::vector<Task>& tasks = threeTasks()) {
         plat::Record time = {{"remaining", running ? 5400 : 0}, {"interval", interval}};
         if (running) {
             time["beginTime"] = "2026-12-31 23:29:58";
@@ -40,6 +48,8 @@ public:
                 {"targetGroup", plat::Record::array({plat::Record{
                                     {"targetClass", 11}, {"targetNum", need}, {"targetFinishNum", done}}})}};
         };
+        plat::Record list = plat::Record::array();
+        for (const Task& t : tasks) list.push_back(task(t.id, t.status, t.done, t.need));
         const int64_t before = heard;
         push({{"cmd", "CMD_GAME_TASK"},
               {"action", "STC_REQUEST_LIMIT_CHALLENGE_BACK"},
@@ -49,7 +59,7 @@ public:
                 {"id", 4500},
                 {"isFinish", finished},
                 {"reward", plat::Record::array({plat::Record{{"key", 342}, {"value", 50}}})},
-                {"taskList", plat::Record::array({task(4502, 0, 0, 10), task(4500, 1, 3, 3), task(4501, 0, 2, 5)})},
+                {"taskList", list},
                 {"timeInfo", time}}}});
         ASSERT_TRUE(stepUntil([&] { return heard > before; }));
     }
@@ -112,6 +122,40 @@ TEST_F(LimitChallengePopupTest, EachStateShowsItsViewButtonAndTimeLine) {
         layer->close();
         EXPECT_TRUE(mgr<ToDoMgr>().tipTag);
     }
+}
+
+TEST_F(LimitChallengePopupTest, ARefreshOfARunningChallengeKeepsItsRowsAndTheirScroll) {
+    SetUpListener();
+    challenge(true, false);
+    auto layer = open();
+    auto* list = dynamic_cast<plat::ui::ListView*>(named(layer.get(), "panel_task"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 4u);  // the heading and three tasks: 4501, 4502, then 4500 done
+    plat::Node* row4501 = list->getItem(1);
+    plat::Node* row4502 = list->getItem(2);
+    plat::Node* row4500 = list->getItem(3);
+    const plat::Vec2 scrolled{0, list->getInnerContainerPosition().y - 40};
+    list->getInnerContainer().setPosition(scrolled);
+
+    // 4501 is done now and 4502 has moved on.
+    challenge(true, false, 7200, {{4502, 0, 4, 10}, {4500, 1, 3, 3}, {4501, 1, 5, 5}});
+    ASSERT_EQ(named(layer.get(), "panel_task"), list) << "the same list, not a new one";
+    ASSERT_EQ(list->getItems().size(), 4u);
+    EXPECT_EQ(list->getItem(1), row4502);
+    EXPECT_EQ(list->getItem(2), row4500);
+    EXPECT_EQ(list->getItem(3), row4501);
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, scrolled.y) << "no jump to the top";
+    auto text = [](plat::Node* in, const char* name) {
+        auto* l = dynamic_cast<plat::Label*>(in->getChildByName(name));
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(text(list->getItem(0), "lab_task_num"), i18nText("hadFinish_task_num", {{"value", "2/3"}}));
+    EXPECT_NE(text(row4501, "lab_task_name").find("(5/5)"), std::string::npos);
+    EXPECT_NE(text(row4502, "lab_task_name").find("(4/10)"), std::string::npos);
+    EXPECT_NE(row4501->getChildByName("img_done"), nullptr);
+    EXPECT_EQ(row4501->getChildByName("img_arrow"), nullptr);
+    EXPECT_NE(row4502->getChildByName("img_arrow"), nullptr);
+    layer->close();
 }
 
 TEST_F(LimitChallengePopupTest, TheTextOpensTheTasksWithAWayBackBeforeTheStart) {

@@ -14,6 +14,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/support/HandedReplies.h"
 
 namespace {
 
@@ -200,17 +201,43 @@ TEST_F(CampaignModel, AClaimedRewardComesWithTheMessageNotTheReply) {
 }
 
 TEST_F(CampaignModel, OnlyTheFirstChaptersFullClaimStartsTheSoldierGuide) {
+    namespace G = varo::WholeDefine::guideID;
     auto& guide = mgr<varo::GuideMgr>();
-    for (int64_t id : {310001, 310000}) {
-        guide.setCurGuideID(0);
-        reply(gc::STC_CLAIM_CHAPTER_REWARD_NEW_BACK, "tutorial.CrossReward", {{"chapterID", id}, {"starNum", 48}});
-        EXPECT_EQ(guide.curGuideID(), id == 310000 ? varo::WholeDefine::guideID::op_soldierLevelUp : 0) << id;
+    struct Case {
+        const char* what;
+        int64_t chapter;
+        int64_t stars;
+        int err;
+        bool guideDone;         // the server lists the soldier guide as finished
+        int64_t running;        // a guide already running, or 0
+        int64_t expectRunning;  // the guide running after the reply
+    };
+    const Case cases[] = {
+        {"the first chapter's 48 stars", 310000, 48, 0, false, 0, G::op_soldierLevelUp},
+        {"another chapter", 310001, 48, 0, false, 0, 0},
+        {"the first chapter's 32 stars", 310000, 32, 0, false, 0, 0},
+        {"a refused claim", 310000, 48, kRefused, false, 0, 0},
+        {"the guide already finished", 310000, 48, 0, true, 0, 0},
+        {"another guide running", 310000, 48, 0, false, G::op_Mail, G::op_Mail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::Record list = plat::Record::array({plat::Record{{"step", G::op_soldierLevelUp}, {"state", c.guideDone}}});
+        ASSERT_TRUE(testutil::handReply(gc::CMD_GAME_GUILD, gc::STC_GUILD_UPDATE_STEP_BACK, "tutorial.StepStatePB",
+                                        {{"stepstate", list}}));
+        guide.setCurGuideID(c.running);
+        const size_t tipsBefore = tips.tips.size();
+        plat::Record body{{"chapterID", c.chapter}, {"starNum", c.stars}};
+        if (c.err) body["err"] = c.err;
+        reply(gc::STC_CLAIM_CHAPTER_REWARD_NEW_BACK, "tutorial.CrossReward", body);
+        EXPECT_EQ(guide.curGuideID(), c.expectRunning);
+        // A started guide is on its first step, not merely named.
+        if (c.expectRunning == G::op_soldierLevelUp) {
+            EXPECT_EQ(guide.getCurStep(), 1);
+        }
+        EXPECT_EQ(tips.tips.size(), tipsBefore + (c.err ? 1u : 0u));
+        guide.ExitGuide();
     }
-    guide.setCurGuideID(0);
-    reply(gc::STC_CLAIM_CHAPTER_REWARD_NEW_BACK, "tutorial.CrossReward",
-          {{"err", kRefused}, {"chapterID", 310000}, {"starNum", 48}});
-    EXPECT_EQ(guide.curGuideID(), 0);
-    EXPECT_EQ(tips.tips.size(), 1u);
 }
 
 TEST_F(CampaignModel, FullStarClaimsNeedEveryNamedChapterAndStayUntilReplaced) {

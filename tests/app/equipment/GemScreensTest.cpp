@@ -9,14 +9,20 @@
 #include <vector>
 
 #include "app/Mgr.h"
+#include "app/config/ltable/Quality.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
+#include "app/logic/ShopLogic.h"
 #include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/shop/ShopMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/util/I18n.h"
 #include "app/views/equipment/GemScreens.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -110,6 +116,49 @@ TEST_F(GemScreensTest, RemovalRowsTakeGemsUpToTheirLevelAndBuyAToolNotHeld) {
         EXPECT_EQ(body.value("buy", false), u.buy) << u.row;
         EXPECT_EQ(body.contains("shopID") ? body["shopID"].get<int64_t>() : 0, u.shopID) << u.row;
         EXPECT_EQ(body["gemDownType"], static_cast<int64_t>(u.row + 1)) << u.row;
+    }
+}
+
+TEST_F(GemScreensTest, ToolRowsWearTheGemsColourAndBuyAndUseShowsThePriceWithoutATitle) {
+    // The price is the main shop's, as the start of play loads it.
+    auto& shops = varo::mgr<varo::ShopMgr>();
+    shops.ReqShopInfo(2500);
+    ASSERT_TRUE(stepUntil([] { return varo::ShopLogic::GetInfoByShopID(120026).has_value(); }));
+    auto list = testutil::openAsTheStackDoes(kit, varo::GemDownItemsController::create({1030000, 2}, {75000, 0}, 1));
+    const std::string gemFrame = varo::functionCommon::getQualityFrame1(75000);
+    struct Case {
+        size_t row;
+        const char* frame;  // nullptr: the gem's colour
+        const char* title;  // nullptr: the held count's "Use"
+        bool priced;
+    };
+    const Case cases[] = {
+        {0, "frame_blue_1.png", "Free", false},
+        {1, nullptr, nullptr, false},  // 120024 held
+        {3, nullptr, "", true},        // 120026 not held: bought and used at once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto* button = list->rowButton(c.row);
+        ASSERT_NE(button, nullptr);
+        plat::Node* cell = button->getParent();
+        auto* frame = dynamic_cast<plat::ui::ImageView*>(cell->getChildByName("img_frame"));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getImage(), c.frame ? std::string(c.frame) : gemFrame);
+        ASSERT_NE(button->getButtonLabel(), nullptr);
+        EXPECT_EQ(button->getButtonLabel()->getString(),
+                  c.title ? std::string(c.title) : varo::i18nText("items_lab_use"));
+        auto* price = dynamic_cast<plat::ui::Text*>(cell->getChildByName("lab_gold"));
+        EXPECT_EQ(price && price->isVisible(), c.priced);
+        if (c.priced) {
+            const auto goods = varo::ShopLogic::GetInfoByShopID(120026);
+            ASSERT_TRUE(goods);
+            int64_t gold = 0;
+            for (const auto& cond : goods->cond)
+                if (cond.key == varo::objectCateID::GOLD) gold = static_cast<int64_t>(cond.value);
+            EXPECT_GT(gold, 0);
+            EXPECT_EQ(price->getString(), std::to_string(gold));
+        }
     }
 }
 

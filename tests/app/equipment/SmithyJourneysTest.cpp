@@ -8,11 +8,16 @@
 #include <functional>
 
 #include "app/Mgr.h"
+#include "app/constant/WholeDefine.h"
 #include "app/kit/items/EquipCell.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/views/city/ring/SlideSplitButton.h"
 #include "app/views/equipment/SuitScreen.h"
+#include "app/views/items/use/UseItemCell.h"
+#include "app/views/items/use/UseItemsController.h"
+#include "platform/engine/Director.h"
 
 namespace {
 
@@ -91,6 +96,34 @@ TEST_F(SmithyJourneys, TheForgesCraftTabToAnInstantCraftAndBack) {
          ""},
         {"back", titleBar("btn_return"), "", {}, "", {}, ""},
     });
+}
+
+TEST_F(SmithyJourneys, TheRingsSpeedUpOfTheRunningCraftShowsAndSpeedsUpThatCraft) {
+    walk({{"the smithy", cityBuilding(kSmithySlot), "", {}, "", {}, ""}});
+    if (HasFatalFailure() || IsSkipped()) return;
+    // While the craft runs the forge's button turns now and then to its
+    // speed-up face, whose tap opens the speed-up screen.
+    auto flipped = []() -> plat::Node* {
+        auto* ring = testutil::firstOf<varo::SlideSplitButton>(plat::Director::shared().getRunningScene());
+        if (!ring) return nullptr;
+        for (const auto& slot : ring->buttons())
+            if (slot.iconName == "icon_pop_forge_equip.png" && slot.isButtonFlip) return slot.btn;
+        return nullptr;
+    };
+    ASSERT_TRUE(settleUntil([&] { return flipped() != nullptr; }));
+    tapNode(flipped());
+    auto* screen = top<varo::UseItemsController>();
+    ASSERT_TRUE(settleUntil([&] { return (screen = top<varo::UseItemsController>()) != nullptr; }));
+    // The demo's craft: timer 7501 of the craft queue, 300 s when the city came.
+    ASSERT_NE(screen->timeInfo(), nullptr);
+    EXPECT_EQ(screen->timeInfo()->timeID, 7501);
+    EXPECT_EQ(screen->timeInfo()->queueCate, varo::WholeDefine::QueueType::EquipMergeProQue);
+    EXPECT_GT(screen->timeInfo()->remaining, 0) << "the live record, not an ended one";
+    ASSERT_FALSE(screen->rows().empty());
+    for (const auto& row : screen->rows()) {
+        ASSERT_NE(row->param().timeInfo, nullptr);
+        EXPECT_EQ(row->param().timeInfo->timeID, 7501) << "a row's use speeds up the craft";
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/models/ErrHandle.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
@@ -287,14 +288,11 @@ void BuildingBaseController::btnSpeedUpCallback() {
         WaitingView::startWaiting(b);
         QueueRequests::GetAllianceRequestHelp(running->timeID(), running->timeInfo->queueCate);
     } else {
-        navigator().pushViewController(VARO_SCREEN("UseItemsController"),
-                                       {{"cateid", objectCateID::SEEP_UP_ITEM},
-                                        {"title", i18nText("speedup_build")},
-                                        {"timeID", running->timeID()},
-                                        {"queueCate", running->timeInfo->queueCate},
-                                        {"ObjectID", oid()},
-                                        {"PrivateID", pid()}},
-                                       false);
+        plat::Record args = QueueLogic::speedUpArgs(running->timeInfo->queueCate, running->timeID(),
+                                                    i18nText("speedup_build"), objectCateID::SEEP_UP_ITEM);
+        args["ObjectID"] = oid();
+        args["PrivateID"] = pid();
+        navigator().pushViewController(VARO_SCREEN("UseItemsController"), args, false);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/QueueLogic.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
@@ -343,12 +344,11 @@ void ResourceCellLayer::btnGetResourceCallback() {
     }
     if (kind_ == Kind::BuildQueue) {
         if (!queued_) return;
-        plat::Record args{{"cateid", kSpeedUpItems},
-                          {"title", i18nText("speedup_build")},
-                          {"queueCate", WholeDefine::QueueType::BuildingProQue},
-                          {"timeID", queued_->timeInfo ? queued_->timeInfo->timeID : 0},
-                          {"ObjectID", queued_->oid},
-                          {"PrivateID", queued_->pid}};
+        plat::Record args = QueueLogic::speedUpArgs(WholeDefine::QueueType::BuildingProQue,
+                                                    queued_->timeInfo ? queued_->timeInfo->timeID : 0,
+                                                    i18nText("speedup_build"), kSpeedUpItems);
+        args["ObjectID"] = queued_->oid;
+        args["PrivateID"] = queued_->pid;
         screens.open(VARO_SCREEN("UseItemsController"), args);
         return;
     }

@@ -58,4 +58,28 @@ void BadgeSlot::setCount(plat::Node& holder, long long count, const Place& place
     badge->setCount(count);
 }
 
+void TipBadgeSlot::show(plat::Node& holder, long long count, plat::Vec2 at, int zOrder) {
+    auto badge = badge_.lock();
+    if (!badge) {
+        badge = BadgeLayer::create();
+        badge->setAnchorPoint({0.5f, 0.5f});
+        badge->setPosition(at);
+        holder.addChild(badge, zOrder);
+        badge_ = badge;
+    }
+    badge->setVisible(true);
+    badge->setCount(count);
+    badge->runTipAction();
+}
+
+void TipBadgeSlot::hide() {
+    auto badge = badge_.lock();
+    if (!badge) return;
+    if (auto* inner = badge->inner()) {
+        inner->stopAllActions();
+        inner->setPosition(inner->getPositionX(), 0);
+    }
+    badge->setVisible(false);
+}
+
 }  // namespace varo

@@ -53,4 +53,17 @@ private:
     std::weak_ptr<BadgeLayer> badge_;
 };
 
+// A hopping count badge (runTipAction) that its owner shows or hides, a
+// count of 0 included: created centred at `at` in the holder on its first
+// show; a hide keeps it, hidden and brought back to the ground.
+class TipBadgeSlot {
+public:
+    void show(plat::Node& holder, long long count, plat::Vec2 at, int zOrder = 10);
+    void hide();
+    BadgeLayer* badge() const { return badge_.lock().get(); }
+
+private:
+    std::weak_ptr<BadgeLayer> badge_;
+};
+
 }  // namespace varo

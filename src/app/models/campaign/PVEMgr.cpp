@@ -199,7 +199,7 @@ void PVEMgr::ReqRewardRsp(const PVECmd::StarClaim& reply) {
     }
     dispatchModuleEvent(StarRewardAnswer{reply.chapterID, reply.starNum, 0});
     if (reply.chapterID == kFirstGuideChapter && reply.starNum == kFirstGuideStars)
-        mgr<GuideMgr>().setCurGuideID(WholeDefine::guideID::op_soldierLevelUp);
+        mgr<GuideMgr>().StartTriggerGuide(WholeDefine::guideID::op_soldierLevelUp);
 }
 
 void PVEMgr::ReqChapterTabRewardRsp(const PVECmd::FullStarClaim& reply) {

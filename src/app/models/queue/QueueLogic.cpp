@@ -354,6 +354,10 @@ std::string speedTitle(int64_t queueType) {
     return i18nText(row ? row->title : "speed_up");
 }
 
+plat::Record speedUpArgs(int64_t queueCate, int64_t timeID, const std::string& title, int64_t cateid) {
+    return {{"cateid", cateid}, {"title", title}, {"queueCate", queueCate}, {"timeID", timeID}};
+}
+
 std::string rowIcon(int64_t queueType) {
     const TypeRow* row = typeRow(queueType);
     return row ? row->icon : "";

@@ -13,6 +13,7 @@
 
 #include "app/command/TimeInfo.h"
 #include "app/models/queue/QueueOwner.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 
@@ -86,6 +87,10 @@ bool CheckQueueIsFree(const TimeInfo& record);
 bool CheckQueueIsHelp(const TimeInfo& record, std::optional<int64_t> buildingType = std::nullopt);
 // The localised title of the type's speed-up screen.
 std::string speedTitle(int64_t queueType);
+// The speed-up screen's arguments for one queue: the items' category, the
+// title, and the queue's type and timer id at the top of the record, by
+// which the screen finds the live record. Openers add the building or army.
+plat::Record speedUpArgs(int64_t queueCate, int64_t timeID, const std::string& title, int64_t cateid);
 // The main-screen row's icon of the type; empty for a kind without one.
 std::string rowIcon(int64_t queueType);
 

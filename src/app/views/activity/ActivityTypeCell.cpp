@@ -9,6 +9,7 @@
 #include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/TurnTableMgr.h"
 #include "app/models/chests/ChestsMgr.h"
+#include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -131,6 +132,23 @@ void ActivityTypeCell::init(const activity::Entry& entry) {
         default:
             break;
     }
+    if (entry.actType == solo::ZergInvade) {
+        invasion_ = mgr<ZergInvadeMgr>().addEventListener<ZergInvadeMgr::Refreshed>(
+            plat::weakly(this, [](ActivityTypeCell& c) { c.refreshState(); }));
+        refreshState();
+        return;
+    }
+    decideState();
+}
+
+void ActivityTypeCell::refreshState() {
+    if (entry_.actType != solo::ZergInvade) return;
+    namespace zs = WholeDefine::ZergInvadeState;
+    const int64_t state = mgr<ZergInvadeMgr>().getActivityStatus();
+    const bool running = state == zs::TakePart || state == zs::Progress;
+    state_->setVisible(running);
+    badge_->setVisible(running);
+    timeTitle_->setString(i18nText(running ? "zerg_invade_end_time" : "zerg_invade_start_time"));
     decideState();
 }
 
@@ -148,7 +166,7 @@ std::optional<int64_t> ActivityTypeCell::secondsLeft() const {
         case solo::Intrusion:
             return mgr<CountryIntrusionMgr>().getRemainingTemp();
         case solo::ZergInvade:
-            return 0;  // its feature reports no countdown yet
+            return mgr<ZergInvadeMgr>().getActivityRemainSeconds();
         default:
             return std::nullopt;
     }
@@ -220,6 +238,7 @@ void ActivityTypeCell::onTap() {
 
 void ActivityTypeCell::onCleanup() {
     timer_.cancel();
+    invasion_.cancel();
     plat::ui::Layout::onCleanup();
 }
 

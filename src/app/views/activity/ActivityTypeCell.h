@@ -30,6 +30,9 @@ public:
     bool isOver() const { return over_; }
     // The row's tap.
     void onTap();
+    // An invasion row re-reads the invasion's state: its caption, its badge
+    // and whether it runs.
+    void refreshState();
     void onCleanup() override;
 
 private:
@@ -52,6 +55,7 @@ private:
     UIPushButton* go_ = nullptr;
     bool over_ = false;
     plat::Subscription timer_;
+    plat::Subscription invasion_;
 };
 
 }  // namespace varo

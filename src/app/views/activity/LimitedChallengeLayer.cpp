@@ -234,9 +234,11 @@ void LimitedChallengeLayer::layTaskView(bool fromText) {
     const auto sorted = limitchallenge::sortedTasks(tasks.isLimitTaskDataBack().taskList);
     const size_t done = limitchallenge::doneCount(sorted);
     const bool arab = functionCommon::isArabLanguageVersion();
+    if (taskList_ && updateTaskView(sorted, done)) return;
     if (rewardList_) rewardList_->removeFromParent();
     rewardList_ = nullptr;
     if (taskList_) taskList_->removeFromParent();
+    taskRows_.clear();
     arrows_.clear();
     arrowDone_.clear();
     auto list = plat::ui::ListView::create({420, content_->getContentSize().height - 50});
@@ -266,17 +268,13 @@ void LimitedChallengeLayer::layTaskView(bool fromText) {
         desc->setName("lab_task_desc");
         desc->setPosition(arab ? 235 : 185, 30);
         row->addChild(desc);
-        const bool isDone = t.status == 1;
-        auto mark = plat::ui::ImageView::create(isDone ? "#yes.png" : "#disclosure_indicator_1.png");
-        mark->setName(isDone ? "img_done" : "img_arrow");
+        auto mark = plat::ui::ImageView::create();
+        mark->setName("img_mark");
         mark->setContentSize({30, 30});
         mark->setPosition(arab ? 20 : 400, 30);
-        if (arab && !isDone) mark->setScaleX(-1);
         row->addChild(mark);
-        if (!isDone) {
-            arrows_.push_back(mark.get());
-            arrowDone_.push_back(false);
-        }
+        markRow(*row, t.status == 1);
+        taskRows_.emplace_back(t.TaskID, row.get());
         const int64_t id = t.TaskID;
         functionCommon::registerWidgetTouchEventListener(
             row.get(), plat::weakly(this, [id](LimitedChallengeLayer& v, plat::ui::Widget&) {
@@ -301,6 +299,61 @@ void LimitedChallengeLayer::layTaskView(bool fromText) {
     arrowTurn_ = 0;
     hint_.cancel();
     if (!arrows_.empty()) hintNext();
+}
+
+void LimitedChallengeLayer::markRow(plat::Node& row, bool isDone) {
+    // A new row's mark, or the one it showed so far.
+    plat::ui::ImageView* mark = nullptr;
+    for (const char* name : {"img_mark", "img_done", "img_arrow"})
+        if (!mark) mark = dynamic_cast<plat::ui::ImageView*>(row.getChildByName(name));
+    if (!mark) return;
+    mark->loadTexture(isDone ? "#yes.png" : "#disclosure_indicator_1.png");
+    mark->setContentSize({30, 30});
+    mark->setName(isDone ? "img_done" : "img_arrow");
+    mark->setScaleX(functionCommon::isArabLanguageVersion() && !isDone ? -1 : 1);
+    if (!isDone) {
+        arrows_.push_back(mark);
+        arrowDone_.push_back(false);
+    }
+}
+
+bool LimitedChallengeLayer::updateTaskView(const std::vector<TaskCmd::GameTask>& sorted, size_t done) {
+    std::vector<plat::Node::Ptr> order;
+    const auto& items = taskList_->getItems();
+    if (items.empty()) return false;
+    order.push_back(items.front());  // the heading row
+    for (const auto& t : sorted) {
+        plat::Node* row = nullptr;
+        for (const auto& [id, node] : taskRows_)
+            if (id == t.TaskID) row = node;
+        if (!row) return false;
+        for (const auto& item : items)
+            if (item.get() == row) order.push_back(item);
+    }
+    if (order.size() != items.size()) return false;
+    if (auto* head = dynamic_cast<plat::Label*>(order.front()->getChildByName("lab_task_num")))
+        head->setString(
+            i18nText("hadFinish_task_num", {{"value", std::to_string(done) + "/" + std::to_string(sorted.size())}}));
+    arrows_.clear();
+    arrowDone_.clear();
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const auto& t = sorted[i];
+        plat::Node& row = *order[i + 1];
+        const int64_t finish = t.target ? t.target->targetFinishNum : 0, need = t.target ? t.target->targetNum : 0;
+        if (auto* name = dynamic_cast<plat::Label*>(row.getChildByName("lab_task_name")))
+            name->setString(DescriptionLT::GetName(t.TaskID) + "(" + std::to_string(finish) + "/" +
+                            std::to_string(need) + ")");
+        markRow(row, t.status == 1);
+    }
+    // The same rows in the new order: the list and its scroll stay.
+    const plat::Vec2 scrolled = taskList_->getInnerContainer().getPosition();
+    taskList_->removeAllItems();
+    for (const auto& item : order) taskList_->pushBackCustomItem(item);
+    taskList_->getInnerContainer().setPosition(scrolled);
+    arrowTurn_ = 0;
+    hint_.cancel();
+    if (!arrows_.empty()) hintNext();
+    return true;
 }
 
 void LimitedChallengeLayer::hintNext() {

@@ -54,6 +54,11 @@ private:
     void init();
     void layRewardView();
     void layTaskView(bool fromText);
+    // The task view already up takes the new heading, marks, names and
+    // order into its rows, keeping the list and where it was scrolled to;
+    // false when a task is not among its rows (then it is built anew).
+    bool updateTaskView(const std::vector<TaskCmd::GameTask>& sorted, size_t done);
+    void markRow(plat::Node& row, bool isDone);
     void tick();
     void hintNext();
 
@@ -71,6 +76,7 @@ private:
     plat::ui::ImageView* frame_ = nullptr;
     plat::ui::ListView* taskList_ = nullptr;
     plat::ui::ListView* rewardList_ = nullptr;
+    std::vector<std::pair<int64_t, plat::Node*>> taskRows_;  // by TaskID
     std::vector<plat::Node*> arrows_;
     std::vector<bool> arrowDone_;
     size_t arrowTurn_ = 0;

@@ -13,10 +13,12 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarCommon.h"
+#include "app/kit/bars/TimeLoadingBarBase.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/WindowWithListALabel.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
@@ -167,6 +169,15 @@ const AllianceExtMgr::Technology* technology(int64_t techID) {
     return nullptr;
 }
 
+std::vector<int64_t> buffProperties(int64_t techID) {
+    std::vector<int64_t> out;
+    const auto ids = AllianceLT::getBuffObjID(techID);
+    if (!ids || ids->first == 0) return out;
+    if (const auto effects = ObjectLT::GetBuffResult(ids->first))
+        for (const auto& [property, base] : *effects) out.push_back(property);
+    return out;
+}
+
 }  // namespace alliancescience
 
 namespace as = alliancescience;
@@ -252,11 +263,48 @@ void AllianceScienceDeteilCell::refresh() {
     lv_ = tech ? tech->lv : 0;
     stars_->show(lv_);
     widgets_.require<plat::Label>("lab_effect").setString(tech ? as::effectText(techID_, lv_) : "");
-    activate_->setVisible(!tech || tech->state != WholeDefine::allianceSienceState::activity_long);
+    alwaysOn_ = tech && tech->state == WholeDefine::allianceSienceState::activity_long;
+    showActivate();
     refreshBtnState(tech && tech->isBuffActive);
 }
 
-void AllianceScienceDeteilCell::refreshBtnState(bool isBuffActive) { activate_->setButtonEnabled(!isBuffActive); }
+void AllianceScienceDeteilCell::refreshBtnState(bool isBuffActive) {
+    activate_->setButtonEnabled(!isBuffActive);
+    if (!isBuffActive) dropBar();
+}
+
+void AllianceScienceDeteilCell::showActivate() { activate_->setVisible(!alwaysOn_ && !bar_); }
+
+void AllianceScienceDeteilCell::dropBar() {
+    if (!bar_) return;
+    bar_->removeFromParent();
+    bar_.reset();
+    showActivate();
+}
+
+void AllianceScienceDeteilCell::addBuffTime(int64_t propertyID) {
+    const HeldBuff* held = mgr<BuffMgr>().GetBuffByIdAndType(propertyID, WholeDefine::buffType::alliance_tech);
+    if (!held || held->remaining() <= 0) {
+        dropBar();
+        return;
+    }
+    if (bar_) {
+        bar_->refreshView(held->timeInfo);
+        return;
+    }
+    TimeBarParam p;
+    p.timeInfo = held->timeInfo;
+    p.size = plat::Size{kBarWidth, kBarHeight};
+    bar_ = TimeLoadingBarBase::create(p);
+    bar_->setName("bar_buff_time");
+    // Beside the level display, where the activate button stands.
+    const bool arab = functionCommon::isArabLanguageVersion();
+    bar_->setPosition(arab ? 10 : kWidth - 10 - kBarWidth, kHeight / 2 - kBarHeight / 2);
+    bar_->addLBFinishEventListener(
+        plat::weakly(this, [](AllianceScienceDeteilCell& self, TimeLoadingBarBase&) { self.dropBar(); }));
+    addChild(bar_, 3);
+    showActivate();
+}
 
 void AllianceScienceDeteilCell::openDonate() {
     functionCommon::addWidgetToCurWindow(AllianceDonateWindow::create(techID_), functionCommon::PopupZ::kWindow);
@@ -268,6 +316,7 @@ void AllianceScienceDeteilCell::openActivate() {
 
 void AllianceScienceDeteilCell::onCleanup() {
     donateListener_.cancel();
+    bar_.reset();
     plat::Node::onCleanup();
 }
 
@@ -293,7 +342,31 @@ void AllianceScienceCell::init(int64_t type, const std::vector<int64_t>& science
             for (auto* r : c.rows_)
                 if (r->techID() == e.techID) r->refreshBtnState(e.isBuffActive);
         }));
+    buffListener_ = mgr<BuffMgr>().addModuleEventListener<BuffMgr::PropertyChanged>(
+        plat::weakly(this, [](AllianceScienceCell& c, const BuffMgr::PropertyChanged& e) {
+            if (e.op == WholeDefine::OperateType::REMOVE)
+                c.matchTimeBars(e.addPropertyID);
+            else
+                c.matchTimeBars();
+        }));
     layOut();
+}
+
+void AllianceScienceCell::matchTimeBars(std::optional<int64_t> removed) {
+    if (removed) {
+        for (auto* r : rows_) {
+            const auto props = as::buffProperties(r->techID());
+            if (std::find(props.begin(), props.end(), *removed) != props.end()) r->addBuffTime(*removed);
+        }
+        return;
+    }
+    for (const auto& buff : mgr<BuffMgr>().getAllianceBuffList()) {
+        if (buff.timeInfo.remaining <= 0 || buff.addProperty.empty()) continue;
+        const int64_t first = buff.addProperty.front().addPropertyID;
+        for (auto* r : rows_)
+            for (int64_t p : as::buffProperties(r->techID()))
+                if (p == first) r->addBuffTime(p);
+    }
 }
 
 void AllianceScienceCell::toggle() {
@@ -310,6 +383,7 @@ void AllianceScienceCell::toggle() {
             const auto* tech = as::technology(r->techID());
             r->refreshBtnState(tech && tech->isBuffActive);
         }
+    if (expanded_) matchTimeBars();
     layOut();
     if (callBack_) callBack_();
 }
@@ -327,6 +401,7 @@ void AllianceScienceCell::layOut() {
 
 void AllianceScienceCell::onCleanup() {
     timeListener_.cancel();
+    buffListener_.cancel();
     plat::Node::onCleanup();
 }
 

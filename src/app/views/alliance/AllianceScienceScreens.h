@@ -22,6 +22,7 @@
 namespace varo {
 
 class LoadingBarCommon;
+class TimeLoadingBarBase;
 class UIListView;
 class UIPushButton;
 
@@ -72,6 +73,9 @@ Tier tier(int64_t techID, int64_t type, const std::vector<AllianceLogicCmd::KeyV
 // The technology's entry in the alliance's list, if it has one.
 const AllianceExtMgr::Technology* technology(int64_t techID);
 
+// The bonus properties of the technology's normal buff (none without one).
+std::vector<int64_t> buffProperties(int64_t techID);
+
 }  // namespace alliancescience
 
 // A five-place level display, drawn in the given row or window.
@@ -94,12 +98,18 @@ private:
 };
 
 // One technology: name, level, effect and activate button; a tap on the row
-// opens its donate window.
+// opens its donate window. While its buff runs, a time bar over the buff
+// takes the activate button's place (the row has no other room for it).
 class AllianceScienceDeteilCell : public plat::Node {
 public:
     static constexpr float kWidth = 600, kHeight = 116;
+    static constexpr float kBarWidth = 300, kBarHeight = 27;
     static std::shared_ptr<AllianceScienceDeteilCell> create(int64_t techID);
     void refreshBtnState(bool isBuffActive);
+    // Shows or refreshes the bar over the running alliance-science buff that
+    // adds the property; drops it when none runs.
+    void addBuffTime(int64_t propertyID);
+    TimeLoadingBarBase* timeBar() const { return bar_.get(); }
     void openDonate();
     void openActivate();
 
@@ -116,10 +126,14 @@ private:
     AllianceScienceDeteilCell() = default;
     void init(int64_t techID);
     void refresh();
+    void dropBar();
+    void showActivate();
 
     int64_t techID_ = 0, lv_ = 0;
+    bool alwaysOn_ = false;
     ScienceStars* stars_ = nullptr;
     UIPushButton* activate_ = nullptr;
+    std::shared_ptr<TimeLoadingBarBase> bar_;
     WidgetStore widgets_{"AllianceScienceDeteilCell"};
     plat::Subscription donateListener_;
 };
@@ -143,6 +157,9 @@ private:
     AllianceScienceCell() = default;
     void init(int64_t type, const std::vector<int64_t>& scienceList, std::function<void()> callBack);
     void layOut();
+    // Puts the bars of the running buffs on the rows; with a removed
+    // property, looks again at the rows of that property alone.
+    void matchTimeBars(std::optional<int64_t> removed = std::nullopt);
 
     std::vector<int64_t> techs_;
     bool expanded_ = false;
@@ -151,6 +168,7 @@ private:
     plat::Node* arrow_ = nullptr;
     std::vector<AllianceScienceDeteilCell*> rows_;
     plat::Subscription timeListener_;
+    plat::Subscription buffListener_;
 };
 
 class AllianceScienceLayer : public SimpleControllerBase {

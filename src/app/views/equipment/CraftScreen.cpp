@@ -328,12 +328,11 @@ void SimpleCraftController::btnInstantCallback() { send(true, instant_); }
 void SimpleCraftController::speedUp() {
     for (const QueueRecord& craft : QueueLogic::GetMergeEquipTimeQueue()) {
         if (!craft.timeInfo || craft.timeInfo->remaining <= 0) continue;
-        navigator().pushViewController(VARO_SCREEN("UseItemsController"),
-                                       {{"cateid", objectCateID::SEEP_UP_ITEM},
-                                        {"title", QueueLogic::speedTitle(craft.timeInfo->queueCate)},
-                                        {"timeID", craft.timeInfo->timeID},
-                                        {"queueCate", craft.timeInfo->queueCate}},
-                                       false);
+        navigator().pushViewController(
+            VARO_SCREEN("UseItemsController"),
+            QueueLogic::speedUpArgs(craft.timeInfo->queueCate, craft.timeInfo->timeID,
+                                    QueueLogic::speedTitle(craft.timeInfo->queueCate), objectCateID::SEEP_UP_ITEM),
+            false);
         return;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/config/ltable/HeroLT.h"
+#include "app/config/ltable/Quality.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -409,7 +410,10 @@ void GemDownItemsController::build() {
         bg->setPosition(320, 65);
         cell->addChild(bg);
         const int64_t shown = rows_[i].shopID;
-        auto frame = ccs::newImageView(shown == 0 ? "frame_blue_1.png" : "frame_purple_1.png");
+        // A tool row is framed in the colour of the gem it takes out.
+        auto frame = ccs::newImageView(shown == 0 ? std::string("frame_blue_1.png")
+                                                  : functionCommon::getQualityFrame1(gem_.ObjectID));
+        frame->setName("img_frame");
         frame->setPosition(functionCommon::isArabLanguageVersion() ? 640 - 80 : 80, 65);
         cell->addChild(frame);
         auto icon =
@@ -425,6 +429,20 @@ void GemDownItemsController::build() {
             gemButton(*cell, "btn_use", "button_levelUp.png", functionCommon::isArabLanguageVersion() ? 90 : 550, 65);
         functionCommon::registerButtonEvent(
             button, plat::weakly(this, [i](GemDownItemsController& s, UIButton&) { s.use(i); }));
+        if (shown != 0) {
+            // The price of buying and using at once, on the button's face.
+            const float x = button->getPositionX();
+            auto gold = ccs::newImageView(DescriptionLT::GetIcon(objectCateID::GOLD).value_or(""));
+            gold->setName("img_gold");
+            gold->setScale(0.5f);
+            gold->setPosition(x - 30, 65);
+            cell->addChild(gold, 2);
+            auto price = plat::ui::Text::create("", "", 20);
+            price->setName("lab_gold");
+            price->setAnchorPoint({0, 0.5f});
+            price->setPosition(x - 10, 65);
+            cell->addChild(price, 2);
+        }
         buttons_.push_back(button);
         cells_.push_back(cell.get());
         list_->pushBackCustomItem(cell);
@@ -441,19 +459,24 @@ void GemDownItemsController::refreshNum() {
         UIPushButton& button = *buttons_[i];
         button.setButtonEnabled(rows_[i].enabled);
         auto* count = dynamic_cast<plat::ui::Text*>(cells_[i]->getChildByName("lab_count"));
+        auto* price = dynamic_cast<plat::ui::Text*>(cells_[i]->getChildByName("lab_gold"));
+        const bool priced = rows_[i].shopID != 0 && rows_[i].buy;
+        if (auto* gold = cells_[i]->getChildByName("img_gold")) gold->setVisible(priced);
+        if (price) price->setVisible(priced);
         if (rows_[i].shopID == 0) {
             button.setButtonLabelString(i18nText("btn_title_free"));
             if (count) count->setString("");
-        } else if (!rows_[i].buy) {
+        } else if (!priced) {
             button.setButtonLabelString(i18nText("items_lab_use"));
             if (count) count->setString(functionCommon::plainNumberText(rows_[i].owned));
         } else {
-            // Bought and used at once: the gold price, an empty title.
+            // Bought and used at once: the gold price beside an empty title.
             double gold = 0;
             if (const auto goods = ShopLogic::GetInfoByShopID(rows_[i].shopID))
                 for (const auto& c : goods->cond)
                     if (c.key == objectCateID::GOLD) gold = static_cast<double>(c.value);
-            button.setButtonLabelString(functionCommon::plainNumberText(gold));
+            button.setButtonLabelString("");
+            if (price) price->setString(functionCommon::plainNumberText(gold));
             if (count) count->setString("");
         }
     }

@@ -341,12 +341,11 @@ void ArmyTreatController::btnInstantCallback() { send(WholeDefine::ProductionMod
 
 void ArmyTreatController::openSpeedUp() {
     if (!queueInfo_) return;
-    navigator().pushViewController(VARO_SCREEN("UseItemsController"),
-                                   {{"cateid", objectCateID::SEEP_UP_ITEM},
-                                    {"title", QueueLogic::speedTitle(queueInfo_->queueCate)},
-                                    {"timeID", queueInfo_->timeID},
-                                    {"queueCate", queueInfo_->queueCate}},
-                                   false);
+    navigator().pushViewController(
+        VARO_SCREEN("UseItemsController"),
+        QueueLogic::speedUpArgs(queueInfo_->queueCate, queueInfo_->timeID,
+                                QueueLogic::speedTitle(queueInfo_->queueCate), objectCateID::SEEP_UP_ITEM),
+        false);
 }
 
 // ---- the running healing ----

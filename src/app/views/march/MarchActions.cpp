@@ -39,11 +39,9 @@ bool recall(const MarchEntry& march, std::function<void()> sent) {
 void speedUp(const MarchEntry& march, bool popToRoot) {
     using WholeDefine::QueueType::MarchQue;
     if (march.timeInfo) march.timeInfo->queueCate = MarchQue;
-    plat::Record args = {{"cateid", objectCateID::EXPEDITION_ITEM},
-                         {"title", QueueLogic::speedTitle(MarchQue)},
-                         {"timeID", march.timeInfo ? march.timeInfo->timeID : 0},
-                         {"queueCate", MarchQue},
-                         {"armyID", march.armyInfo.armyID}};
+    plat::Record args = QueueLogic::speedUpArgs(MarchQue, march.timeInfo ? march.timeInfo->timeID : 0,
+                                                QueueLogic::speedTitle(MarchQue), objectCateID::EXPEDITION_ITEM);
+    args["armyID"] = march.armyInfo.armyID;
     navigator().pushViewController(VARO_SCREEN("UseItemsController"), args, popToRoot);
 }
 

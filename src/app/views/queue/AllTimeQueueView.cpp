@@ -9,6 +9,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/gViewEvent.h"
+#include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/queue/TimeLBMainWidget.h"
@@ -77,11 +78,9 @@ void AllTimeQueueView::build() {
 
 void AllTimeQueueView::openUseItems(const QueueRecord& queue) {
     const int64_t type = queue.timeInfo ? queue.timeInfo->queueCate : 0;
-    plat::Record args = {{"cateid", type == WholeDefine::QueueType::MarchQue ? objectCateID::EXPEDITION_ITEM
-                                                                             : objectCateID::SEEP_UP_ITEM},
-                         {"title", QueueLogic::speedTitle(type)},
-                         {"timeID", queue.timeID()},
-                         {"queueCate", type}};
+    plat::Record args = QueueLogic::speedUpArgs(
+        type, queue.timeID(), QueueLogic::speedTitle(type),
+        type == WholeDefine::QueueType::MarchQue ? objectCateID::EXPEDITION_ITEM : objectCateID::SEEP_UP_ITEM);
     if (queue.ObjectID) args["ObjectID"] = *queue.ObjectID;
     if (queue.PrivateID) args["PrivateID"] = *queue.PrivateID;
     if (queue.armyInfo.armyID != 0) args["armyID"] = queue.armyInfo.armyID;

@@ -224,6 +224,8 @@ void TechController::loadView() {
     auto view = TechView::create(plat::weakly(this, [](TechController& self) {
         self.tilesReady_ = true;
         self.startResearchTech();
+        // The tiles the research guide points at are in only now.
+        mgr<GuideMgr>().StartTriggerGuide(WholeDefine::guideID::op_ResearchTechnology);
     }));
     // Centred in the band between 160 px above the bottom and 100 px below the top.
     view->setPosition(win.width / 2, kBottomBand + (win.height - kTopBand - kBottomBand) / 2);
@@ -284,12 +286,11 @@ void TechController::endResearchTech() {
 
 void TechController::btnSpeedUp() {
     if (!timeID_) return;
-    ScreenRegistry::global().open(VARO_SCREEN("UseItemsController"),
-                                  {{"cateid", objectCateID::SEEP_UP_ITEM},
-                                   {"title", QueueLogic::speedTitle(WholeDefine::QueueType::TechProQue)},
-                                   {"queueCate", WholeDefine::QueueType::TechProQue},
-                                   {"timeID", *timeID_},
-                                   {"ObjectID", techID_.value_or(0)}});
+    plat::Record args =
+        QueueLogic::speedUpArgs(WholeDefine::QueueType::TechProQue, *timeID_,
+                                QueueLogic::speedTitle(WholeDefine::QueueType::TechProQue), objectCateID::SEEP_UP_ITEM);
+    args["ObjectID"] = techID_.value_or(0);
+    ScreenRegistry::global().open(VARO_SCREEN("UseItemsController"), args);
 }
 
 void TechController::btnCancel() {

@@ -498,12 +498,11 @@ void ArmyProductController::btnSliderUpCheck() {
 
 void ArmyProductController::trainAction() {
     if (timeInfo_) {
-        navigator().pushViewController(VARO_SCREEN("UseItemsController"),
-                                       {{"cateid", objectCateID::SEEP_UP_ITEM},
-                                        {"title", QueueLogic::speedTitle(kind_.QueueType)},
-                                        {"timeID", timeInfo_->timeID},
-                                        {"queueCate", kind_.QueueType}},
-                                       false);
+        navigator().pushViewController(
+            VARO_SCREEN("UseItemsController"),
+            QueueLogic::speedUpArgs(kind_.QueueType, timeInfo_->timeID, QueueLogic::speedTitle(kind_.QueueType),
+                                    objectCateID::SEEP_UP_ITEM),
+            false);
         return;
     }
     if (trainValue_ <= 0 || lackFlag_) return;

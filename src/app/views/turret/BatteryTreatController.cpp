@@ -14,6 +14,7 @@
 #include "app/models/TipWindow.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/QueueLogic.h"
 #include "app/models/troops/BuildingBatteryItem.h"
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "app/util/I18n.h"
@@ -180,12 +181,11 @@ void BatteryTreatController::treatBtCallBack() {
     if (cost_.state() == turret::RepairState::Repairing) {
         const BuildingBatteryItem* record = turret::recordOf(id_);
         if (!record) return;
-        navigator().pushViewController(VARO_SCREEN("UseItemsController"),
-                                       {{"cateid", objectCateID::SEEP_UP_ITEM},
-                                        {"title", i18nText("speedup_battery_repair")},
-                                        {"timeID", record->getTimeID()},
-                                        {"queueCate", WholeDefine::QueueType::BatteryCureQue}},
-                                       false);
+        navigator().pushViewController(
+            VARO_SCREEN("UseItemsController"),
+            QueueLogic::speedUpArgs(WholeDefine::QueueType::BatteryCureQue, record->getTimeID(),
+                                    i18nText("speedup_battery_repair"), objectCateID::SEEP_UP_ITEM),
+            false);
         return;
     }
     if (cost_.state() != turret::RepairState::Damaged) return;

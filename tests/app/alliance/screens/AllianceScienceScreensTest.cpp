@@ -7,11 +7,13 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Mgr.h"
 #include "app/constant/objectCate.h"
+#include "app/kit/bars/TimeLoadingBarBase.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
@@ -260,6 +262,61 @@ TEST_F(AllianceScienceScreens, AnActivationClosesItsWindowAndItsAnswerShutsTheRo
     ASSERT_TRUE(stepUntil([] { return as::technology(59002)->isBuffActive; }));
     kit.advance(0.1);
     EXPECT_FALSE(row->activateButton()->isButtonEnabled());
+}
+
+TEST_F(AllianceScienceScreens, ARunningScienceBuffPutsItsTimeBarOnItsRowUntilItEnds) {
+    // 59007's normal buff adds 415, 59003's 416 and 59002's 419.
+    auto buff = [](int64_t timeID, int64_t property, int64_t type, int64_t remaining) {
+        return plat::Record{{"timeInfo", {{"timeID", timeID}, {"remaining", remaining}, {"interval", 86400}}},
+                            {"addProperty", plat::Record::array({{{"addPropertyID", property}, {"value", 0.05}}})},
+                            {"buffType", type}};
+    };
+    auto list = [](std::vector<plat::Record> buffs) {
+        plat::Record l = plat::Record::array();
+        for (auto& b : buffs) l.push_back(std::move(b));
+        return plat::Record{{"cmd", "CMD_BUFF_MODULE"},
+                            {"action", "STC_REQUEST_BUFF_PROPERTY_LIST_BACK"},
+                            {"pbtype", "tutorial.BuffPropertyListPB"},
+                            {"record", {{"buffList", l}}}};
+    };
+    auto screen = kit.show(AllianceScienceLayer::create());
+    auto* category = screen->categories()[1];
+    // The list comes while the rows are not made yet: the opening matches it.
+    pushAndWait(list({buff(9101, 415, 1, 7200), buff(9102, 419, 2, 7200), buff(9103, 416, 1, 5)}));
+    category->toggle();
+    auto row = [&](int64_t techID) -> AllianceScienceDeteilCell& {
+        for (auto* r : category->rows())
+            if (r->techID() == techID) return *r;
+        throw std::runtime_error("no row " + std::to_string(techID));
+    };
+    struct Case {
+        int64_t techID;
+        bool bar;
+    };
+    const Case opened[] = {{59007, true}, {59003, true}, {59002, false}, {59004, false}};
+    for (const Case& c : opened) {
+        auto& r = row(c.techID);
+        EXPECT_EQ(r.timeBar() != nullptr, c.bar) << c.techID << (c.techID == 59002 ? ": a buff of another kind" : "");
+        EXPECT_EQ(r.activateButton()->isVisible(), !c.bar) << c.techID << ": the bar takes the button's place";
+    }
+    ASSERT_NE(row(59007).timeBar(), nullptr);
+    EXPECT_EQ(row(59007).timeBar()->timeInfo()->timeID, 9101);
+    EXPECT_FLOAT_EQ(row(59007).timeBar()->getContentSize().width, AllianceScienceDeteilCell::kBarWidth);
+    EXPECT_FLOAT_EQ(row(59007).timeBar()->getContentSize().height, AllianceScienceDeteilCell::kBarHeight);
+
+    kit.advance(6);  // 59003's buff runs out
+    EXPECT_EQ(row(59003).timeBar(), nullptr);
+    EXPECT_TRUE(row(59003).activateButton()->isVisible());
+    ASSERT_NE(row(59007).timeBar(), nullptr);
+
+    // A later list moves the running buff to a new record, then drops it.
+    auto* kept = row(59007).timeBar();
+    pushAndWait(list({buff(9104, 415, 1, 3600)}));
+    ASSERT_EQ(row(59007).timeBar(), kept) << "refreshed, not made again";
+    EXPECT_EQ(kept->timeInfo()->timeID, 9104);
+    pushAndWait(list({}));
+    EXPECT_EQ(row(59007).timeBar(), nullptr);
+    EXPECT_TRUE(row(59007).activateButton()->isVisible());
 }
 
 TEST_F(AllianceScienceScreens, ATechnologyWithoutBuffsShowsNoDurationsOrCosts) {

@@ -14,8 +14,10 @@
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/kit/techtree/TechContentView.h"
 #include "app/kit/window/SimpleWindow.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
+#include "app/support/HandedReplies.h"
 #include "app/util/I18n.h"
 #include "app/views/research/TechCommonViewController.h"
 #include "app/views/research/TechController.h"
@@ -87,6 +89,27 @@ TEST_F(ResearchScreensTest, TheBarShowsTheRunningResearchAndFollowsOnlyTheResear
     for (auto* tile : tiles) {
         EXPECT_FALSE(tile->gearTurning());
         EXPECT_FALSE(tile->researching());
+    }
+}
+
+TEST_F(ResearchScreensTest, TheResearchGuideStartsOnceTheTilesAreIn) {
+    namespace G = varo::WholeDefine::guideID;
+    auto& guides = mgr<varo::GuideMgr>();
+    for (bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "a role that finished the guide" : "a role without the guide");
+        Record list = Record::array({Record{{"step", G::op_ResearchTechnology}, {"state", finished}}});
+        ASSERT_TRUE(testutil::handReply(gc::CMD_GAME_GUILD, gc::STC_GUILD_UPDATE_STEP_BACK, "tutorial.StepStatePB",
+                                        {{"stepstate", list}}));
+        auto screen = open(varo::TechController::create());
+        kit.advance(0.2);  // still opening: no tile to point at yet
+        EXPECT_EQ(guides.curGuideID(), 0);
+        kit.advance(0.4);
+        ASSERT_EQ(screen->view()->tiles().size(), 5u);
+        EXPECT_EQ(guides.curGuideID(), finished ? 0 : G::op_ResearchTechnology);
+        // The bar was started before the guide: the research still shows.
+        EXPECT_TRUE(screen->barShown());
+        guides.ExitGuide();
+        screen->removeFromParent();
     }
 }
 

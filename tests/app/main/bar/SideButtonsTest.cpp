@@ -277,4 +277,23 @@ TEST_F(SideButtonsTest, TheRechargeButtonHoldsTheToDoPromptBackAndOpensThePackWi
     }
 }
 
+TEST_F(SideButtonsTest, TheHelpButtonOpensTheHelpListForAMemberAndTheWayInForAnyoneElse) {
+    auto& m = make();
+    struct Case {
+        bool member;
+        std::vector<std::string> opens;
+    };
+    const Case cases[] = {
+        {true, {"AllianceHelpController"}},
+        {false, {"AllianceCreateController", "NotJoinAllianceView"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member ? "a member" : "no alliance");
+        ScreenRegistry::global().clearOpened();
+        feeds->member = c.member;
+        m.allianceHelpButton()->tap();
+        EXPECT_EQ(opened(), c.opens);
+    }
+}
+
 }  // namespace

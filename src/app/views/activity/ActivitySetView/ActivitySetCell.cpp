@@ -325,6 +325,19 @@ void LimitChallengeSetCell::showState() {
     lab_time->setVisible(false);
     Image_3->setVisible(false);
     btn_to->setVisible(true);
+    if (task.isDoing && !task.isFinish) {
+        // The tasks still open, over the icon's top right.
+        long long open = 0;
+        for (const auto& t : task.taskList)
+            if (t.status == 0) ++open;
+        const plat::Size icon = img_icon->getContentSize();
+        const float scale = img_icon->getScale();
+        badge_.show(*this, open,
+                    {img_icon->getPositionX() + icon.width * scale / 2 - 8,
+                     img_icon->getPositionY() + icon.height * scale / 2 - 8});
+    } else {
+        badge_.hide();
+    }
     if (task.isFinish) {
         lab_time_title->setString(i18nText("get_reward"));
     } else if (task.isDoing) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/kit/buttons/BadgeLayer.h"
 #include "app/views/activity/ActivityRules.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
@@ -128,10 +129,14 @@ public:
     void updateTimeView() override;
     void btnToCheck() override;
 
+    // Null until the running challenge first needs it.
+    BadgeLayer* badge() const { return badge_.badge(); }
+
 private:
     void initData() override;
     void showState();
     plat::Subscription data_;
+    TipBadgeSlot badge_;
 };
 
 // The alliance invasion in any state but None: its countdown, the running

@@ -18,6 +18,7 @@
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/QueueLogic.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/widgets/BindButton.h"
@@ -200,12 +201,11 @@ void BuildingCellView::btnGetResourceCallback() {
         for (const auto& b : BuildingLogic::city::buildings(*city))
             if (b.busy() && (!first || b.remaining < first->remaining)) first = b;
         if (!first) return;
-        screens.open(VARO_SCREEN("UseItemsController"), {{"cateid", kSpeedUpItems},
-                                                         {"title", i18nText("speedup_build")},
-                                                         {"queueCate", WholeDefine::QueueType::BuildingProQue},
-                                                         {"timeID", first->timeID},
-                                                         {"ObjectID", first->type},
-                                                         {"PrivateID", first->instance}});
+        plat::Record args = QueueLogic::speedUpArgs(WholeDefine::QueueType::BuildingProQue, first->timeID,
+                                                    i18nText("speedup_build"), kSpeedUpItems);
+        args["ObjectID"] = first->type;
+        args["PrivateID"] = first->instance;
+        screens.open(VARO_SCREEN("UseItemsController"), args);
         return;
     }
     if (form_ == Form::Building) {

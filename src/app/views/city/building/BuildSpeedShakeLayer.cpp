@@ -101,16 +101,14 @@ void BuildSpeedShakeLayer::onTap() {
             holdClaims();
             QueueRequests::GetAllianceRequestHelp(info.timeID, info.queueCate);
             break;
-        case Action::SpeedUp:
-            navigator().pushViewController(VARO_SCREEN("UseItemsController"),
-                                           {{"cateid", objectCateID::SEEP_UP_ITEM},
-                                            {"title", QueueLogic::speedTitle(info.queueCate)},
-                                            {"timeID", info.timeID},
-                                            {"queueCate", info.queueCate},
-                                            {"ObjectID", record_.buildID},
-                                            {"PrivateID", record_.privateId}},
-                                           false);
+        case Action::SpeedUp: {
+            plat::Record args = QueueLogic::speedUpArgs(
+                info.queueCate, info.timeID, QueueLogic::speedTitle(info.queueCate), objectCateID::SEEP_UP_ITEM);
+            args["ObjectID"] = record_.buildID;
+            args["PrivateID"] = record_.privateId;
+            navigator().pushViewController(VARO_SCREEN("UseItemsController"), args, false);
             break;
+        }
     }
 }
 

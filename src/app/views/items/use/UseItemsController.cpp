@@ -12,6 +12,7 @@
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/views/items/use/UseItemGoods.h"
+#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
@@ -37,6 +38,9 @@ UseItemsParam UseItemsController::paramOf(const plat::Record& args) {
     p.armyID = numberArg(args, "armyID");
     const int64_t type = numberArg(args, "queueCate").value_or(0);
     const int64_t timeID = numberArg(args, "timeID").value_or(0);
+    if (!numberArg(args, "timeID"))
+        plat::logWarnf("UseItemsController: the arguments name no timer ({}); the bar shows an ended queue",
+                       args.is_object() ? args.dump() : std::string("none"));
     if (auto queue = QueueLogic::GetTimeQueue(type, timeID); queue && queue->timeInfo) {
         p.timeInfo = queue->timeInfo;
     } else {

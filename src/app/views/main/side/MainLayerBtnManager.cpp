@@ -108,7 +108,15 @@ void MainLayerBtnManager::buildRight() {
     bottom->addChild(talent, 1);
     BaseTypeButtonRecord helpRecord;
     helpRecord.btnImage = "icon_alliance_help.png";
-    helpRecord.callBack = [] { openRegistered(VARO_SCREEN("AllianceHelpController")); };
+    helpRecord.callBack = [] {
+        if (bottomBarFeeds().inAlliance()) {
+            openRegistered(VARO_SCREEN("AllianceHelpController"));
+            return;
+        }
+        // A player who left the alliance since the list came is shown the way in.
+        openRegistered(VARO_SCREEN("AllianceCreateController"));
+        openRegistered(VARO_SCREEN("NotJoinAllianceView"));
+    };
     auto help = BaseTypeButton::create(helpRecord);
     help->setName("AllianceHelpButton");
     help->setAnchorPoint({0.5f, 0.5f});

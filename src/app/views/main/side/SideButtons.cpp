@@ -241,30 +241,14 @@ void ActivitySetButton::initView() {
 
 void ActivitySetButton::refreshBadge() {
     const LimitChallenge challenge = sideButtonFeeds().limitChallenge();
-    auto badge = badge_.lock();
     if (challenge.isDoing && !challenge.isFinish) {
-        if (!badge) {
-            badge = BadgeLayer::create();
-            badge->setAnchorPoint({0.5f, 0.5f});
-            badge->setPosition(106, 110);
-            addChild(badge, 10);
-            badge_ = badge;
-        }
         long long open = 0;
         for (int64_t status : challenge.taskStatuses)
             if (status == 0) ++open;
-        badge->setVisible(true);
-        badge->setCount(open);
-        badge->runTipAction();
+        badge_.show(*this, open, {106, 110});
         return;
     }
-    if (badge) {
-        if (auto* inner = badge->inner()) {
-            inner->stopAllActions();
-            inner->setPosition(inner->getPositionX(), 0);
-        }
-        badge->setVisible(false);
-    }
+    badge_.hide();
 }
 
 void ActivitySetButton::onCleanup() {

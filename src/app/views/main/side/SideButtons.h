@@ -123,7 +123,7 @@ public:
     static constexpr const char* kSweep = "SaoGuang_LightSweep";
     static std::shared_ptr<ActivitySetButton> create(std::function<void()> callBack);
     // Null until a running challenge first needs it.
-    BadgeLayer* badge() const { return badge_.lock().get(); }
+    BadgeLayer* badge() const { return badge_.badge(); }
     void refreshBadge();
 
 protected:
@@ -132,7 +132,7 @@ protected:
     void onCleanup() override;
 
 private:
-    std::weak_ptr<BadgeLayer> badge_;
+    TipBadgeSlot badge_;
     plat::Subscription listener_;
 };
 
