@@ -23,11 +23,14 @@ foreach(t L_Description L_Description_EN L_TroopType L_HeroProperty L_TitanTechC
 endforeach()
 set(VARO_OBJART_STAMP ${CMAKE_BINARY_DIR}/art/objart.stamp)
 set(VARO_OBJART_MANIFEST ${CMAKE_BINARY_DIR}/art/objart.manifest)
-# The list of names, where the build makes one, says which objects are asked
-# for as files and at which size.
+# The list of names, where the tree has its tool (a custom command of this
+# directory makes it into build/art), says which objects are asked for as
+# files and at which size.
+set(VARO_OBJART_LIST)
 set(VARO_OBJART_NAMES)
-if(DEFINED VARO_ARTNAMES_TSV)
-  set(VARO_OBJART_NAMES --names ${VARO_ARTNAMES_TSV})
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py)
+  set(VARO_OBJART_LIST ${CMAKE_BINARY_DIR}/art/artnames.tsv)
+  set(VARO_OBJART_NAMES --names ${VARO_OBJART_LIST})
 endif()
 add_custom_command(OUTPUT ${VARO_OBJART_STAMP}
   COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/objart/objart.py
@@ -35,7 +38,7 @@ add_custom_command(OUTPUT ${VARO_OBJART_STAMP}
           --out ${CMAKE_BINARY_DIR}/res --manifest ${VARO_OBJART_MANIFEST} --stamp ${VARO_OBJART_STAMP}
           --jobs 4 ${VARO_OBJART_NAMES}
   DEPENDS ${VARO_OBJART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/uiart/look.py ${VARO_OBJART_TABLES}
-          ${VARO_OBJART_ARMATURES} ${VARO_ARTNAMES_TSV}
+          ${VARO_OBJART_ARMATURES} ${VARO_OBJART_LIST}
   COMMENT "The objects' pictures and the effects' images (tools/objart)"
   VERBATIM)
 add_custom_target(varo_objart ALL DEPENDS ${VARO_OBJART_STAMP})

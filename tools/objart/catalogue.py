@@ -24,7 +24,7 @@ SHEET_OF_KIND = {
     "vip": "item", "flag": "arms", "badge": "arms",
     "material": "item2", "gem": "item2", "piece": "item2",
     "troop": "arms", "hero": "arms", "titan": "arms", "skill": "arms", "talent": "arms",
-    "science": "arms",
+    "science": "arms", "avatar": "arms",
     "card": "scienceCard", "tech": "scienceCard",
     "equip0": "equipment1", "equip1": "equipment1", "equip2": "equipment2", "equip3": "equipment2",
     "equip4": "equipment3", "suit": "equipment3",
@@ -255,6 +255,34 @@ def title_recipe(title, tables):
     peers = sorted(t for t, lv in tables.titles.items() if lv == level)
     variant = peers.index(title) + 1 if len(peers) > 1 else 0
     return Recipe("title", "crown", min(5, level + 1), (), variant)
+
+
+def portrait(n):
+    """A player's portrait, numbered: a bust in one of the wheel's hues."""
+    return Recipe("avatar", "bust", n % 6, (n % 12, n // 12), 0)
+
+
+# Names the code builds around an id, beside the description icons: the big
+# picture "<id>_hd.png", a troop's figure "bing<id>.png" and its small one,
+# the players' portraits. (pattern, recipe of the match, side when the list
+# gives none)
+PATTERNS = [
+    (re.compile(r"(\d+)_hd\.png"), lambda m, t: classify(int(m.group(1)), t), 2 * ICON),
+    (re.compile(r"bing(\d+)_small\.png"), lambda m, t: classify(int(m.group(1)), t), 48),
+    (re.compile(r"bing(\d+)\.png"), lambda m, t: classify(int(m.group(1)), t), 120),
+    (re.compile(r"(?:player_)?avatar_(\d+)\.png"), lambda m, t: portrait(int(m.group(1))), 120),
+    (re.compile(r"(\d+)\.png"), lambda m, t: classify(int(m.group(1)), t), ICON),
+]
+
+
+def by_pattern(name, tables):
+    """(recipe, side) of a name the code builds, or None."""
+    for pattern, recipe_of, side in PATTERNS:
+        m = pattern.fullmatch(name)
+        if m:
+            recipe = recipe_of(m, tables)
+            return (recipe, side) if recipe else None
+    return None
 
 
 def catalogue(tables):

@@ -801,18 +801,6 @@ def g_seat(cr, c):
         cr.fill()
 
 
-def g_tower(cr, c=STONE):
-    rounded(cr, 0.34, 0.3, 0.32, 0.52, 0.02)
-    lit(cr, c, 0, 0.3, 0, 0.82)
-    cr.fill()
-    for i in range(3):
-        cr.rectangle(0.34 + i * 0.12, 0.2, 0.08, 0.12)
-        cr.fill()
-    rounded(cr, 0.45, 0.6, 0.1, 0.22, 0.04)
-    cr.set_source_rgb(*look.CELL)
-    cr.fill()
-
-
 def g_landscape(cr, c):
     """A campaign zone: hills under a sky, the chapter's colour on the peak."""
     rounded(cr, 0.16, 0.2, 0.68, 0.6, 0.06)
@@ -992,7 +980,3 @@ def flame(cr, c=(1.0, 0.55, 0.15)):
     cr.set_source(g)
     cr.fill()
 
-
-def star_mark(cr, c=YELLOW):
-    soft_dot(cr, shade(c, 1.2))
-    g_star(cr, 0.5, 0.5, 0.32, c)

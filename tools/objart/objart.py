@@ -98,6 +98,8 @@ def draw_glyph(cr, r):
         if r.kind == "hero":
             cls = a[0] % len(CLASS_COLOUR)
             G.g_bust(cr, CLASS_COLOUR[cls], CLASS_EMBLEM[cls])
+        elif r.kind == "avatar":
+            G.g_bust(cr, G.HUES[a[0] % len(G.HUES)], CLASS_EMBLEM[a[1] % len(CLASS_EMBLEM)] if a[1] else None)
         else:
             G.g_bust(cr, q, None)
     elif g == "gem":
@@ -199,7 +201,7 @@ def render(recipe, size):
     cr = cairo.Context(surface)
     cr.scale(size, size)
     if recipe.kind not in ("flag", "badge"):  # an emblem's parts lie over each other, plateless
-        G.plate(cr, recipe.quality, round_=recipe.kind in ("hero", "talent"))
+        G.plate(cr, recipe.quality, round_=recipe.kind in ("hero", "talent", "avatar"))
     draw_glyph(cr, recipe)
     G.variant_marks(cr, recipe.variant)
     surface.flush()
@@ -235,13 +237,10 @@ def read_names(path):
     return out
 
 
-NUMBERED = re.compile(r"(\d+)(_hd)?\.png")
-
-
 def objects_for(tables, listed):
     """The catalogue grown by the list's object names it lacks (an id's big
-    picture "<id>_hd.png", names the code builds), each at the side the
-    list gives it."""
+    picture, a troop's figure, a portrait: catalogue.PATTERNS), each at the
+    side the list gives it."""
     objs = dict(catalogue.catalogue(tables))
     extra = {}
     for name, (ways, side) in listed.items():
@@ -249,12 +248,11 @@ def objects_for(tables, listed):
             if side and side != objs[name].size:
                 objs[name] = objs[name]._replace(size=min(side, 256))
             continue
-        m = NUMBERED.fullmatch(name)
-        recipe = catalogue.classify(int(m.group(1)), tables) if m else None
-        if recipe is None:
+        found = catalogue.by_pattern(name, tables)
+        if found is None:
             continue
-        size = side or (catalogue.ICON * 2 if m.group(2) else catalogue.ICON)
-        extra[name] = catalogue.Obj(name, catalogue.SHEET_OF_KIND[recipe.kind], min(size, 256), recipe)
+        recipe, default = found
+        extra[name] = catalogue.Obj(name, catalogue.SHEET_OF_KIND[recipe.kind], min(side or default, 256), recipe)
     objs.update(catalogue.with_variants(extra))
     return objs
 
