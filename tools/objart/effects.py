@@ -28,9 +28,14 @@ WARM = (1.0, 0.86, 0.55)
 COOL = (0.55, 0.82, 1.0)
 
 
+# The sheet the main texture group loads with its own texture name, which
+# holds the frames ("#name" displays) the armatures ask for.
+SHEET, SHEET_TEXTURE = "heroViewEffect", "heroViewEffect.png"
+
+
 def armature_images(folder=ARMATURES):
     """(image, w, h) of every display of every armature file, the largest
-    size an image is given; "#frame" displays are a sheet's, not files."""
+    size an image is given; a "#name" display is the frame "#name"."""
     out = {}
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".json"):
@@ -41,7 +46,7 @@ def armature_images(folder=ARMATURES):
             for bone in arm.get("bones", []):
                 for d in bone.get("displays", []):
                     image = d.get("image", "")
-                    if not image or image.startswith("#"):
+                    if not image:
                         continue
                     w, h = d.get("size", [64, 64])
                     ow, oh = out.get(image, (0, 0))
@@ -190,12 +195,15 @@ def picture(name, w, h):
 
 
 def files(shipped, folder=ARMATURES):
-    """name -> PNG bytes of every effect picture the source tree lacks (few
-    and small: drawn in this process)."""
-    out = {}
+    """(files, frames): name -> PNG bytes of every effect picture the source
+    tree lacks, and (frame name, PNG bytes) of every frame the armatures ask
+    for (few and small: drawn in this process)."""
+    out, frames = {}, []
     for name, w, h in armature_images(folder):
-        if name not in shipped:
+        if name.startswith("#"):
+            frames.append((name[1:], G.png_of(picture(name[1:], w, h))))
+        elif name not in shipped:
             out[name] = G.png_of(picture(name, w, h))
     for name, w, h in STILLS:
         out[name] = G.png_of(picture(name, w, h))
-    return out
+    return out, frames

@@ -275,8 +275,9 @@ def pack(sizes):
     return width, y + shelf, place
 
 
-def sheet_files(sheet, entries):
-    """The .plist and texture bytes of a sheet of (name, png bytes)."""
+def sheet_files(sheet, entries, texture=None):
+    """The .plist and texture bytes of a sheet of (name, png bytes); the
+    texture is "<sheet>.pvr.ccz" unless the loader names another."""
     surfaces = {n: cairo.ImageSurface.create_from_png(io.BytesIO(b)) for n, b in entries}
     width, height, place = pack([(n, s.get_width(), s.get_height()) for n, s in surfaces.items()])
     if height > MAX_SHEET:
@@ -291,7 +292,7 @@ def sheet_files(sheet, entries):
         cr.set_source_surface(s, x, y)
         cr.paint()
         frames[n] = [x, y, s.get_width(), s.get_height()]
-    texture = sheet + ".pvr.ccz"
+    texture = texture or sheet + ".pvr.ccz"
     plist = json.dumps({"texture": texture, "frames": frames}, indent=0, sort_keys=True) + "\n"
     return {sheet + ".plist": plist.encode(), texture: G.png_of(out)}
 
@@ -345,7 +346,13 @@ def build(args):
             outputs[n] = pictures[n]
     for sheet in catalogue.SHEETS:
         outputs.update(sheet_files(sheet, sorted(by_sheet.get(sheet, []))))
-    outputs.update(effects.files(shipped))
+    effect_files, effect_frames = effects.files(shipped)
+    outputs.update(effect_files)
+    outputs.update(sheet_files(effects.SHEET, effect_frames, effects.SHEET_TEXTURE))
+    # A frame in two loaded sheets would vanish when either is unloaded.
+    twice = sorted({n for n, _ in effect_frames} & {n for entries in by_sheet.values() for n, _ in entries})
+    if twice:
+        raise Refused("frames in both an object sheet and %s: %s" % (effects.SHEET, ", ".join(twice)))
 
     clash = sorted(n for n in outputs if n in shipped and n not in objs)
     if clash:

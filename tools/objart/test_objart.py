@@ -234,13 +234,16 @@ class Writer(unittest.TestCase):
 class Effects(unittest.TestCase):
     def test_every_armature_image_ships_or_is_drawn_at_its_size(self):
         shipped = objart.shipped_names(os.path.join(ROOT, "res"))
-        drawn = effects.files(shipped)
+        drawn, frames = effects.files(shipped)
+        frames = dict(frames)
         for name, w, h in effects.armature_images():
             with self.subTest(name):
                 if name in shipped:
                     continue
-                self.assertIn(name, drawn)
-                s = cairo.ImageSurface.create_from_png(io.BytesIO(drawn[name]))
+                # a "#name" display asks for a frame of a loaded sheet, the rest for files
+                data = frames.get(name[1:]) if name.startswith("#") else drawn.get(name)
+                self.assertIsNotNone(data)
+                s = cairo.ImageSurface.create_from_png(io.BytesIO(data))
                 self.assertEqual((s.get_width(), s.get_height()), (w, h))
 
     def test_the_map_armatures_loop_their_first_movement(self):
