@@ -155,6 +155,18 @@ def variant_marks(cr, v):
     pips(cr, ones + 1)
 
 
+def blocks(cr, items):
+    """Rounded boxes (x, y, w, h, r, rgb, relief) drawn in order, each in its
+    colour, with the look's relief where asked."""
+    for x, y, w, h, r, rgb, relief in items:
+        rounded(cr, x, y, w, h, r)
+        if relief:
+            lit(cr, rgb, 0, y, 0, y + h)
+        else:
+            cr.set_source_rgb(*rgb)
+        cr.fill()
+
+
 # --- Glyphs ---------------------------------------------------------------
 # Each draws in the middle of the unit square, roughly 0.18..0.82.
 
@@ -502,15 +514,8 @@ def g_troop(cr, arm, c):
         lit(cr, c, 0, 0.7, 0, 0.8)
         cr.fill()
     else:  # a titan: a tall armoured walker
-        rounded(cr, 0.32, 0.26, 0.36, 0.34, 0.08)
-        lit(cr, c, 0, 0.26, 0, 0.6)
-        cr.fill()
-        rounded(cr, 0.42, 0.16, 0.16, 0.12, 0.04)
-        cr.set_source_rgb(*STEEL)
-        cr.fill()
-        rounded(cr, 0.46, 0.2, 0.08, 0.03, 0.01)
-        cr.set_source_rgb(*RED)
-        cr.fill()
+        blocks(cr, [(0.32, 0.26, 0.36, 0.34, 0.08, c, True), (0.42, 0.16, 0.16, 0.12, 0.04, STEEL, False),
+                    (0.46, 0.2, 0.08, 0.03, 0.01, RED, False)])
         for x in (0.34, 0.56):
             rounded(cr, x, 0.58, 0.1, 0.26, 0.03)
             cr.set_source_rgb(*shade(c, 0.7))
@@ -720,15 +725,8 @@ def g_medal(cr, c):
 
 
 def g_clipboard(cr, c):
-    rounded(cr, 0.26, 0.2, 0.48, 0.62, 0.04)
-    lit(cr, LEATHER, 0, 0.2, 0, 0.82)
-    cr.fill()
-    rounded(cr, 0.31, 0.28, 0.38, 0.5, 0.02)
-    cr.set_source_rgb(*PAPER)
-    cr.fill()
-    rounded(cr, 0.42, 0.16, 0.16, 0.08, 0.02)
-    cr.set_source_rgb(*STEEL)
-    cr.fill()
+    blocks(cr, [(0.26, 0.2, 0.48, 0.62, 0.04, LEATHER, True), (0.31, 0.28, 0.38, 0.5, 0.02, PAPER, False),
+                (0.42, 0.16, 0.16, 0.08, 0.02, STEEL, False)])
     cr.set_source_rgb(*c)
     cr.set_line_width(0.03)
     for i in range(3):
