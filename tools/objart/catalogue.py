@@ -29,7 +29,7 @@ SHEET_OF_KIND = {
     "equip0": "equipment1", "equip1": "equipment1", "equip2": "equipment2", "equip3": "equipment2",
     "equip4": "equipment3", "suit": "equipment3",
     # Asked for as files only: the campaign's zones and chapters, the tasks.
-    "task": None, "zone": None, "chapter": None,
+    "task": None, "zone": None, "chapter": None, "troopfigure": None,
 }
 # Kinds whose objects a player tells apart by their texts: one picture per
 # type and quality, not one per object.
@@ -242,6 +242,12 @@ def marks(tables):
     for k in BADGES:
         n = k - BADGES.start
         objs["%d.png" % k] = Obj("%d.png" % k, "arms", BADGE_SIDE, Recipe("badge", "sign", 0, (n % 9, n // 9), 0))
+    # A troop's figure on the training and upgrade screens: "bing<troop>.png".
+    for troop in sorted(tables.troop_type):
+        r = classify(troop, tables)
+        if r is not None and r.kind == "troop":
+            name = "bing%d.png" % troop
+            objs[name] = Obj(name, None, 120, r._replace(kind="troopfigure"))
     for title in sorted(tables.titles):
         name = "icon_post_%d.png" % title
         objs[name] = Obj(name, "item", ICON, title_recipe(title, tables))
@@ -269,7 +275,6 @@ def portrait(n):
 PATTERNS = [
     (re.compile(r"(\d+)_hd\.png"), lambda m, t: classify(int(m.group(1)), t), 2 * ICON),
     (re.compile(r"bing(\d+)_small\.png"), lambda m, t: classify(int(m.group(1)), t), 48),
-    (re.compile(r"bing(\d+)\.png"), lambda m, t: classify(int(m.group(1)), t), 120),
     (re.compile(r"(?:player_)?avatar_(\d+)\.png"), lambda m, t: portrait(int(m.group(1))), 120),
     (re.compile(r"(\d+)\.png"), lambda m, t: classify(int(m.group(1)), t), ICON),
 ]

@@ -13,8 +13,9 @@ name the loader asks for); a name the list of names asks for as a file is
 also written as a file at the top of --out. Without a list every object is
 written both ways. A file is written only when its bytes change; files an
 earlier run wrote and this one no longer makes are removed. A name the
-source tree's res/ ships is never written: the list's are left to the
-shipped file, a sheet's fails the run.
+source tree's res/ ships is never written as a file: the list's are left to
+the shipped file (their frames are still drawn: a frame's name is not a
+file's), a sheet's fails the run.
 """
 import argparse
 import io
@@ -92,7 +93,7 @@ def draw_glyph(cr, r):
     if g == "troop":
         arm, mark = a
         G.g_troop(cr, arm, G.shade(q, 0.9) if r.kind != "effect" else G.STEEL)
-        if r.kind == "troop":
+        if r.kind in ("troop", "troopfigure"):
             G.chevrons(cr, r.quality + 1, G.YELLOW if mark == "elite" else look_trim())
     elif g == "bust":
         if r.kind == "hero":
@@ -330,7 +331,9 @@ def build(args):
     tables = catalogue.Tables(args.config)
     listed = read_names(args.names) if args.names else {}
     shipped = shipped_names(args.src_res)
-    objs = {n: o for n, o in objects_for(tables, listed).items() if n not in shipped}
+    # A frame's name never meets a file's; a file the sources ship anywhere
+    # (the search path finds bare names in several folders) is left to them.
+    objs = objects_for(tables, listed)
 
     jobs = [(n, o.recipe, o.size) for n, o in sorted(objs.items())]
     with multiprocessing.Pool(args.jobs) as pool:
@@ -342,7 +345,7 @@ def build(args):
         ways = listed.get(n, ({"frame", "file"} if not listed else {"frame"}, 0))[0]
         if o.sheet and ("frame" in ways or not ways):
             by_sheet.setdefault(o.sheet, []).append((n, pictures[n]))
-        if "file" in ways or not o.sheet:
+        if ("file" in ways or not o.sheet) and n not in shipped:
             outputs[n] = pictures[n]
     for sheet in catalogue.SHEETS:
         outputs.update(sheet_files(sheet, sorted(by_sheet.get(sheet, []))))
@@ -354,7 +357,7 @@ def build(args):
     if twice:
         raise Refused("frames in both an object sheet and %s: %s" % (effects.SHEET, ", ".join(twice)))
 
-    clash = sorted(n for n in outputs if n in shipped and n not in objs)
+    clash = sorted(n for n in outputs if n in shipped)
     if clash:
         raise Refused("the source tree's res/ already ships %s; objart owns these names" % ", ".join(clash))
 

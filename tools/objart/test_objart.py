@@ -187,7 +187,7 @@ class Writer(unittest.TestCase):
             "357.png\tobject\tframe\t\ta.cpp:2",
             "80000_hd.png\tobject\tfile\t\ta.cpp:3",
             "icon_bag.png\tinterface\tfile\t\ta.cpp:4",
-            "80001.png\tobject\tfile\t\ta.cpp:5",
+            "80001.png\tobject\tfile,frame\t\ta.cpp:5",
         ]), 0)
         with open(os.path.join(self.out, "80000.png"), "rb") as f:
             big = cairo.ImageSurface.create_from_png(f)
@@ -198,13 +198,15 @@ class Writer(unittest.TestCase):
         self.assertTrue(os.path.exists(os.path.join(self.out, "80000_hd.png")), "the big picture of an id")
         self.assertFalse(os.path.exists(os.path.join(self.out, "icon_bag.png")), "the interface is not ours")
         self.assertFalse(os.path.exists(os.path.join(self.out, "80001.png")), "the source tree ships it")
-        self.assertNotIn("80001.png", self.frames("arms"))
+        self.assertIn("80001.png", self.frames("arms"), "a shipped file's name is free as a frame")
         self.assertTrue(os.path.exists(os.path.join(self.out, "60000.png")), "tasks are asked for as files")
 
     def test_without_a_list_every_object_is_a_frame_and_a_file(self):
         self.assertEqual(self.run_with(), 0)
         self.assertIn("1000000.png", self.frames("equipment1"))
         self.assertTrue(os.path.exists(os.path.join(self.out, "1000000.png")))
+        self.assertTrue(os.path.exists(os.path.join(self.out, "bing80000.png")), "a troop's figure, a file only")
+        self.assertNotIn("bing80000.png", self.frames("arms"))
 
     def test_a_second_run_writes_nothing_and_stale_files_go(self):
         self.assertEqual(self.run_with(["80000.png\tobject\tfile\t\t"]), 0)
