@@ -260,12 +260,7 @@ def objects_for(tables, listed):
 
 # --- Packing ----------------------------------------------------------------
 
-def pack(sizes):
-    """Shelf packing of (name, w, h), tallest first: (width, height, {name: (x, y)})."""
-    area = sum((w + PAD) * (h + PAD) for _, w, h in sizes)
-    width = 256
-    while width * width < area * 1.15 and width < MAX_SHEET:
-        width *= 2
+def _shelves(sizes, width):
     place, x, y, shelf = {}, 0, 0, 0
     for name, w, h in sorted(sizes, key=lambda s: (-s[2], s[0])):
         if x + w > width:
@@ -274,6 +269,15 @@ def pack(sizes):
         x += w + PAD
         shelf = max(shelf, h)
     return width, y + shelf, place
+
+
+def pack(sizes):
+    """Shelf packing of (name, w, h), tallest first, at the width of 256 to
+    MAX_SHEET that gives the smallest texture: (width, height, {name: (x, y)})."""
+    widest = max((w for _, w, _ in sizes), default=1)
+    tries = [_shelves(sizes, width) for width in (256, 512, 1024, 2048) if width >= widest]
+    fitting = [t for t in tries if t[1] <= MAX_SHEET] or tries[-1:]
+    return min(fitting, key=lambda t: (t[0] * t[1], t[0]))
 
 
 def sheet_files(sheet, entries, texture=None):
