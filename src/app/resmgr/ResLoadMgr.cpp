@@ -35,6 +35,9 @@ const std::map<std::string, std::vector<SheetEntry>>& groups() {
                     "citymap5", "citymap6", "citymap7", "citymap8", "citymap9", "citymap10", "citymap11"});
         t["main"].push_back(sheet("heroViewEffect", "heroViewEffect.png"));
         t["main"].push_back(sheet("scienceCard"));
+        // The objects' frames that the sheets above have no room for: the
+        // materials, gems and pieces, and the equipment by slot.
+        for (const char* n : {"item2", "equipment1", "equipment2", "equipment3"}) t["main"].push_back(sheet(n));
         t["map"] = sheets({"citymap9", "planeFire", "new_monster"});
         for (const char* n :
              {"BattleLayer", "dimianBaozha", "TankBeAttackBaoDian", "taitanzoulu0", "feijiShadow", "battleBigMap"})

@@ -34,11 +34,11 @@ protected:
 };
 }  // namespace
 
-TEST_F(ResLoadMgrTest, GeneralAndMainReportProgressOneToTwentyTwoThenFinish) {
+TEST_F(ResLoadMgrTest, GeneralAndMainReportProgressOneToTwentySixThenFinish) {
     start({"general", "main"});
     kit.stepFrames(200);
-    ASSERT_EQ(progress.size(), 22u);
-    for (int i = 0; i < 22; ++i) EXPECT_EQ(progress[i], std::make_pair(i + 1, 22));
+    ASSERT_EQ(progress.size(), 26u);
+    for (int i = 0; i < 26; ++i) EXPECT_EQ(progress[i], std::make_pair(i + 1, 26));
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(mgr.isLoading());
 }
@@ -104,10 +104,11 @@ TEST_F(ResLoadMgrTest, AnUnknownGroupIsAProgrammingError) {
 
 TEST_F(ResLoadMgrTest, GroupEntriesNameTheirSheetsAndTextures) {
     auto& main = ResLoadMgr::imageResource("main");
-    EXPECT_EQ(main.size(), 18u);
+    EXPECT_EQ(main.size(), 22u);
     EXPECT_EQ(main.front(), (ResLoadMgr::Entry{"item.plist", "item.pvr.ccz"}));
     EXPECT_EQ(main[16], (ResLoadMgr::Entry{"heroViewEffect.plist", "heroViewEffect.png"}));
-    EXPECT_EQ(main.back(), main[1]) << "scienceCard twice";
+    EXPECT_EQ(main[17], main[1]) << "scienceCard twice";
+    EXPECT_EQ(main.back(), (ResLoadMgr::Entry{"equipment3.plist", "equipment3.pvr.ccz"}));
     EXPECT_EQ(ResLoadMgr::imageResource("general")[2].texture, "scale9Sprite.png");
     EXPECT_EQ(ResLoadMgr::imageResource("battle")[0].texture, "BattleLayer.png");
 }

@@ -1,0 +1,54 @@
+# The objects' pictures (a picture for every object of the tables, packed
+# into the sheets the main texture group loads) and the effects' images,
+# drawn by tools/objart into the build tree's res/; nothing of it is in the
+# sources. The generators run with Debian's python3, which has pycairo
+# (python3-cairo); the PATH's python3 may be another interpreter.
+if(NOT VARO_ART_PYTHON)
+  set(VARO_ART_PYTHON /usr/bin/python3 CACHE FILEPATH "The python3 with cairo that draws the art")
+endif()
+execute_process(COMMAND ${VARO_ART_PYTHON} -c "import cairo" RESULT_VARIABLE VARO_ART_PYTHON_CAIRO
+  OUTPUT_QUIET ERROR_QUIET)
+if(NOT VARO_ART_PYTHON_CAIRO EQUAL 0)
+  message(FATAL_ERROR "The art is drawn with pycairo, which ${VARO_ART_PYTHON} cannot import: "
+    "install python3-cairo (scripts/setup does) or set VARO_ART_PYTHON to a python3 that has it.")
+endif()
+
+file(GLOB VARO_OBJART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/objart/*.py)
+list(FILTER VARO_OBJART_SOURCES EXCLUDE REGEX "/test_[^/]*$")
+file(GLOB VARO_OBJART_ARMATURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/armature/*.json)
+set(VARO_OBJART_TABLES)
+foreach(t L_Description L_Description_EN L_TroopType L_HeroProperty L_TitanTechCard_Property L_HeroSkill L_Task
+          L_Avatar L_ThroneWarTitle)
+  list(APPEND VARO_OBJART_TABLES ${CMAKE_SOURCE_DIR}/res/config/${t}.json)
+endforeach()
+set(VARO_OBJART_STAMP ${CMAKE_BINARY_DIR}/art/objart.stamp)
+set(VARO_OBJART_MANIFEST ${CMAKE_BINARY_DIR}/art/objart.manifest)
+# The list of names, where the tree has its tool (a custom command of this
+# directory makes it into build/art), says which objects are asked for as
+# files and at which size.
+set(VARO_OBJART_LIST)
+set(VARO_OBJART_NAMES)
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py)
+  set(VARO_OBJART_LIST ${CMAKE_BINARY_DIR}/art/artnames.tsv)
+  set(VARO_OBJART_NAMES --names ${VARO_OBJART_LIST})
+endif()
+add_custom_command(OUTPUT ${VARO_OBJART_STAMP}
+  COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/objart/objart.py
+          --config ${CMAKE_SOURCE_DIR}/res/config --src-res ${CMAKE_SOURCE_DIR}/res
+          --out ${CMAKE_BINARY_DIR}/res --manifest ${VARO_OBJART_MANIFEST} --stamp ${VARO_OBJART_STAMP}
+          --jobs 4 ${VARO_OBJART_NAMES}
+  DEPENDS ${VARO_OBJART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/uiart/look.py ${VARO_OBJART_TABLES}
+          ${VARO_OBJART_ARMATURES} ${VARO_OBJART_LIST}
+  COMMENT "The objects' pictures and the effects' images (tools/objart)"
+  VERBATIM)
+add_custom_target(varo_objart ALL DEPENDS ${VARO_OBJART_STAMP})
+cmake_language(DEFER CALL add_dependencies app varo_objart)
+
+# Installed beside the resources: the files the last run wrote, by its list.
+install(CODE "
+  file(STRINGS \"${VARO_OBJART_MANIFEST}\" names)
+  foreach(name \${names})
+    file(INSTALL \"${CMAKE_BINARY_DIR}/res/\${name}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${VARO_INSTALL_RESOURCES}\")
+  endforeach()")
+
+add_test(NAME objart_checks COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/objart/test_objart.py)

@@ -1,0 +1,301 @@
+"""Which picture each object gets: its kind, quality and marks, from the tables.
+
+An object's picture is named after the icon its description row gives
+("<icon>.png"); the icon is an id whose range says its kind (the item id
+ranges of itemID.json), and the kind's own table says the rest (a troop's
+arm, a hero's class, a card's type, a gem's sort). `Recipe` is everything
+a picture depends on, so two objects with different recipes get different
+pictures, and the distinctness check can compare recipes as well as bytes.
+"""
+import collections
+import json
+import os
+import re
+
+Recipe = collections.namedtuple("Recipe", "kind glyph quality args variant")
+Obj = collections.namedtuple("Obj", "name sheet size recipe")
+
+ICON = 90  # the item cells' side, the size most screens show an object at
+
+# The sheets the main texture group loads, by kind. A frame lives in one.
+SHEET_OF_KIND = {
+    "currency": "item", "effect": "arms", "event": "item", "buff": "item", "speedup": "item",
+    "package": "item", "item": "item", "chest": "item", "cabinet": "item", "title": "item",
+    "vip": "item", "flag": "arms", "badge": "arms",
+    "material": "item2", "gem": "item2", "piece": "item2",
+    "troop": "arms", "hero": "arms", "titan": "arms", "skill": "arms", "talent": "arms",
+    "science": "arms", "avatar": "arms",
+    "card": "scienceCard", "tech": "scienceCard",
+    "equip0": "equipment1", "equip1": "equipment1", "equip2": "equipment2", "equip3": "equipment2",
+    "equip4": "equipment3", "suit": "equipment3",
+    # Asked for as files only: the campaign's zones and chapters, the tasks.
+    "task": None, "zone": None, "chapter": None, "troopfigure": None,
+}
+# Kinds whose objects a player tells apart by their texts: one picture per
+# type and quality, not one per object.
+SHARED_BY_TYPE = {"task"}
+# Kinds whose marks their own table numbers.
+NUMBERED_BY_TABLE = {"title"}
+SHEETS = sorted(s for s in set(SHEET_OF_KIND.values()) if s)
+
+ARM = {270: "infantry", 271: "vehicle", 272: "ranged", 273: "siege", 274: "trap", 276: "titan"}
+
+# The currencies and resources of the small ids, by the glyph a player
+# knows them by; the rest of the small ids are effects or events.
+CURRENCY = {
+    357: ("food",), 358: ("wood",), 359: ("stone",), 360: ("crystal",), 341: ("coins", "silver"),
+    342: ("ingot", "gold"), 345: ("medallion", 3), 346: ("arrow", "green"), 350: ("book", "blue"),
+    351: ("medallion", 4), 355: ("vip",), 356: ("vip",), 362: ("heart", "yellow"), 363: ("book", "yellow"),
+    364: ("coins", "gold"), 365: ("sword",), 366: ("medallion", 6), 367: ("book", "red"), 368: ("medallion", 7),
+    371: ("medal",), 372: ("medallion", 8), 374: ("coins", "red"), 375: ("coins", "blue"), 376: ("ticket", "red"),
+    348: ("quill",), 349: ("bust",), 352: ("medallion", 5),
+}
+
+# An effect's glyph by the words of its English name, first match.
+EFFECT_WORDS = [
+    ("shield", "shield"), ("scout", "portal"), ("insight", "portal"), ("defen", "shield"), ("attack", "sword"),
+    ("hp", "heart"), ("healing", "heart"), ("hospital", "heart"), ("speed", "arrow"), ("march", "arrow"),
+    ("food", "food"), ("wood", "wood"), ("stone", "stone"), ("ore", "crystal"), ("silver", "coins"),
+    ("gold", "ingot"), ("cost", "coins"), ("upkeep", "coins"), ("load", "crate"), ("size", "bust"),
+    ("queue", "hourglass"), ("exp", "book"), ("vip", "vip"), ("sale", "ticket"), ("protection", "shield"),
+]
+
+
+def _words_glyph(name, default):
+    low = (name or "").lower()
+    for word, glyph in EFFECT_WORDS:
+        if word in low:
+            return glyph
+    return default
+
+
+class Tables:
+    """The few columns of the tables the pictures depend on."""
+
+    def __init__(self, config_dir):
+        def load(name):
+            with open(os.path.join(config_dir, name + ".json"), encoding="utf-8") as f:
+                return json.load(f)
+
+        self.descriptions = load("L_Description")
+        self.english = {r["Index"]: r.get("Name") for r in load("L_Description_EN")}
+        self.troop_type = {r["ID"]: r["Type"] for r in load("L_TroopType")}
+        self.hero_class = {r["Index"]: r["Cate"] for r in load("L_HeroProperty")}
+        self.card_type = {r["CardID"]: r["Cate"] for r in load("L_TitanTechCard_Property")}
+        self.skill_type = {r["Index"]: r["Cate"] for r in load("L_HeroSkill")}
+        self.task_type = {r["TaskID"]: r["Type"] for r in load("L_Task")}
+        self.titles = {r["TitleID"]: r["Level"] for r in load("L_ThroneWarTitle")}
+
+    def icons(self):
+        """Each icon name of the descriptions once, with the id it is drawn for:
+        an id's own icon, or the icon it borrows (a shop row shows its item)."""
+        out = {}
+        for row in self.descriptions:
+            icon = row.get("Icon")
+            if isinstance(icon, bool) or not isinstance(icon, (int, float)) or icon <= 0:
+                continue
+            icon = int(icon)
+            out.setdefault("%d.png" % icon, icon)
+        return out
+
+
+def _tier_of_troop(i):
+    if 89000 <= i < 90000:
+        return (i - 89000) // 200 + 1
+    if 86000 <= i < 88000:
+        return (i - 86000) // 500
+    return (i - 80000) // 1000
+
+
+def classify(i, t):
+    """The recipe (without its variant) of the object an icon id names, or
+    None for ids whose pictures another generator draws (buildings, the
+    map's cities and blocks)."""
+    en = t.english.get(i)
+    if i in CURRENCY:
+        return Recipe("currency", CURRENCY[i][0], 2, CURRENCY[i][1:], 0)
+    if 270 <= i <= 276:
+        return Recipe("effect", "troop", 1, (ARM.get(i, "siege"), "blue"), 0)
+    if 400 <= i < 500:
+        return Recipe("effect", _words_glyph(en, "medallion"), 1, (), 0)
+    if i in t.titles:
+        return title_recipe(i, t)
+    if i < 10000:
+        return Recipe("event", "medallion", 2 + (i // 1000) % 4, ((i // 100) % 4 + 5,), 0)
+    if 10000 <= i < 16000:
+        return Recipe("hero", "bust", (i - 10000) // 1000, (t.hero_class.get(i, i % 3),), 0)
+    if 20000 <= i < 24000 or 30000 <= i < 40000:
+        return None
+    if 24000 <= i < 25000:
+        return Recipe("titan", "troop", 4, ("titan", "titan"), 0)
+    if 41000 <= i < 46000:
+        return Recipe("buff", _words_glyph(en, "medallion"), min(5, (i - 41000) // 1000 + 1), ("buff",), 0)
+    if 46000 <= i < 48000:
+        return Recipe("speedup", "hourglass", 1 if i < 47400 else 2, ("march" if i >= 47400 else "",), 0)
+    if 50000 <= i < 53000:
+        branch = "army" if i < 51000 else "fort" if i < 52000 else "economy"
+        return Recipe("tech", "cog", {"army": 5, "fort": 2, "economy": 1}[branch], (branch,), 0)
+    if 53000 <= i < 54000:
+        return Recipe("skill", "book", 3, ("hero", t.skill_type.get(i, 0)), 0)
+    if 54000 <= i < 55000:
+        return Recipe("skill", "book", 4, ("titan", 0), 0)
+    if 55000 <= i < 59000:
+        if i >= 58000:
+            return Recipe("piece", "puzzle", 0, ("hero",), 0)
+        if i >= 57500:
+            return Recipe("piece", "puzzle", min(5, (i - 57500) // 200 + 1), ("troop",), 0)
+        if i >= 57000:
+            return Recipe("piece", "puzzle", (i - 57000) // 100, ("trap",), 0)
+        return Recipe("piece", "puzzle", (i - 55000) // 500, ("troop",), 0)
+    if 59000 <= i < 59100:
+        return Recipe("science", "flag", 3, (), 0)
+    if 59100 <= i < 60000:
+        return Recipe("talent", "star", 3 if i < 59800 else 4, (), 0)
+    if 60000 <= i < 70000:
+        quality = 1
+        if 65000 <= i < 66000:
+            quality = next(q for q, top in enumerate((65010, 65015, 65029, 65039, 65049, 65999)) if i <= top)
+        elif 67000 <= i < 69000:
+            quality = (i - 67000) // 500 + 1
+        return Recipe("task", "clipboard", quality, (t.task_type.get(i, (i // 1000) % 4),), 0)
+    if 70000 <= i < 73000:
+        return Recipe("material", "material", (i - 70000) // 500, (i % 500,), 0)
+    if 75000 <= i < 78000:
+        band = (i - 75000) // 500
+        return Recipe("gem", "gem", band, (i % 100, (i % 500) // 100), 0)
+    if 80000 <= i < 90000:
+        arm = ARM.get(t.troop_type.get(i), "infantry")
+        tier = _tier_of_troop(i)
+        return Recipe("troop", "troop", min(5, tier), (arm, "elite" if i >= 89000 else ""), 0)
+    if 90000 <= i < 100000:
+        base = (i - 90000) // 1000
+        content = ["food", "wood", "stone", "crystal", "coins", "ingot", "gem", "crate", "book", "coins"][base]
+        return Recipe("package", "crate", 1 + (i % 1000) // 100, (content,), 0)
+    if 100000 <= i < 120000:
+        glyph = "vip" if i <= 100005 else "ticket" if i <= 100009 else "horn" if i == 100010 else None
+        if glyph is None:
+            low = (en or "").lower()
+            glyph = ("portal" if "teleport" in low else "quill" if "rename" in low else
+                     "hourglass" if "recall" in low or "refresh" in low else "scroll")
+        return Recipe("item", glyph, 2 if i < 102000 else 3, (), 0)
+    if 138000 <= i < 139000:
+        return Recipe("chest", "chest", (i % 10) + 1, ((i - 138000) // 10,), 0)
+    if 140000 <= i < 144000:
+        return Recipe("card", "card", (i - 140000) // 1000, (t.card_type.get(i, 0),), 0)
+    if 120000 <= i < 138000:
+        return Recipe("item", "scroll", 2, (), 0)
+    if 300000 <= i < 310000:
+        # sixteen zones a chapter; the explore zones by their hundreds
+        chapter = (i - 300000) // 16 if i < 301000 else 12 + (i - 301000) // 100
+        return Recipe("zone", "landscape", 1 + (i // 1000) % 3, (chapter,), 0)
+    if 310000 <= i < 320000:
+        return Recipe("chapter", "landscape", 4, (-1,), 0)
+    if 320000 <= i < 330000:
+        return Recipe("cabinet", "seat", 3, (), 0)
+    if 350000 <= i < 360000:
+        return Recipe("suit", "shield", (i - 350000) // 1000, ("suit",), 0)
+    if 1000000 <= i < 1500000:
+        slot = (i - 1000000) // 100000
+        colour = (i // 10000) % 10
+        n = i % 10000
+        form = n % 2 if slot == 4 else n % 3  # a ring or an amulet; three outlines of the others
+        return Recipe("equip%d" % slot, "equip", colour, (slot, form), 0)
+    return Recipe("item", "scroll", 0, (), 0)
+
+
+def with_variants(objs):
+    """Numbers the objects that share kind, glyph, quality and arguments, in
+    id order, so that each draws its own marks; a lone one gets none."""
+    groups = collections.defaultdict(list)
+    for name, o in objs.items():
+        r = o.recipe
+        if r.kind in SHARED_BY_TYPE or r.kind in NUMBERED_BY_TABLE:
+            continue
+        groups[(r.kind, r.glyph, r.quality, r.args)].append(name)
+    out = {n: o for n, o in objs.items() if o.recipe.kind in SHARED_BY_TYPE | NUMBERED_BY_TABLE}
+    for key, names in groups.items():
+        names.sort(key=_name_order)
+        for n, name in enumerate(names):
+            o = objs[name]
+            out[name] = o._replace(recipe=o.recipe._replace(variant=n + 1 if len(names) > 1 else 0))
+    return out
+
+
+def _name_order(name):
+    m = re.match(r"(\d+)", name)
+    return (0, int(m.group(1)), name) if m else (1, 0, name)
+
+
+# An alliance's emblem is a flag (the field) under a badge (the sign); the
+# code names them by these id ranges.
+FLAGS = range(1000, 1015)
+BADGES = range(2000, 2045)
+FLAG_SIDE, BADGE_SIDE = 128, 96
+
+
+def marks(tables):
+    """The alliances' flags and badges and the throne titles' marks."""
+    objs = {}
+    for k in FLAGS:
+        n = k - FLAGS.start
+        objs["%d.png" % k] = Obj("%d.png" % k, "arms", FLAG_SIDE, Recipe("flag", "field", 0, (n % 12, n // 12), 0))
+    for k in BADGES:
+        n = k - BADGES.start
+        objs["%d.png" % k] = Obj("%d.png" % k, "arms", BADGE_SIDE, Recipe("badge", "sign", 0, (n % 9, n // 9), 0))
+    # A troop's figure on the training and upgrade screens: "bing<troop>.png".
+    for troop in sorted(tables.troop_type):
+        r = classify(troop, tables)
+        if r is not None and r.kind == "troop":
+            name = "bing%d.png" % troop
+            objs[name] = Obj(name, None, 120, r._replace(kind="troopfigure"))
+    for title in sorted(tables.titles):
+        name = "icon_post_%d.png" % title
+        objs[name] = Obj(name, "item", ICON, title_recipe(title, tables))
+    return objs
+
+
+def title_recipe(title, tables):
+    """A throne title's crown in its level's quality, numbered among its
+    level's titles; its description icon and its post mark are one picture."""
+    level = tables.titles[title]
+    peers = sorted(t for t, lv in tables.titles.items() if lv == level)
+    variant = peers.index(title) + 1 if len(peers) > 1 else 0
+    return Recipe("title", "crown", min(5, level + 1), (), variant)
+
+
+def portrait(n):
+    """A player's portrait, numbered: a bust in one of the wheel's hues."""
+    return Recipe("avatar", "bust", n % 6, (n % 12, n // 12), 0)
+
+
+# Names the code builds around an id, beside the description icons: the big
+# picture "<id>_hd.png", a troop's figure "bing<id>.png" and its small one,
+# the players' portraits. (pattern, recipe of the match, side when the list
+# gives none)
+PATTERNS = [
+    (re.compile(r"(\d+)_hd\.png"), lambda m, t: classify(int(m.group(1)), t), 2 * ICON),
+    (re.compile(r"bing(\d+)_small\.png"), lambda m, t: classify(int(m.group(1)), t), 48),
+    (re.compile(r"(?:player_)?avatar_(\d+)\.png"), lambda m, t: portrait(int(m.group(1))), 120),
+    (re.compile(r"(\d+)\.png"), lambda m, t: classify(int(m.group(1)), t), ICON),
+]
+
+
+def by_pattern(name, tables):
+    """(recipe, side) of a name the code builds, or None."""
+    for pattern, recipe_of, side in PATTERNS:
+        m = pattern.fullmatch(name)
+        if m:
+            recipe = recipe_of(m, tables)
+            return (recipe, side) if recipe else None
+    return None
+
+
+def catalogue(tables):
+    """Every object picture of the tables, by name."""
+    objs = marks(tables)
+    for name, i in tables.icons().items():
+        r = classify(i, tables)
+        if r is None:
+            continue
+        objs[name] = Obj(name, SHEET_OF_KIND[r.kind], ICON, r)
+    return with_variants(objs)

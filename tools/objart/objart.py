@@ -1,0 +1,410 @@
+#!/usr/bin/env python3
+"""Draws the objects' pictures into the build tree's res/: a picture for
+every object of the tables (items, resources, troops, heroes, equipment,
+gems, skills, talents, titans, tech cards, chests, packs), by its kind and
+id as the code names it, in the one look (tools/uiart/look.py).
+
+    objart.py --config res/config --src-res res --out build/res
+              [--names build/art/artnames.tsv] [--manifest FILE] [--jobs N]
+
+Frames go into the sheets the main texture group loads (catalogue.SHEETS:
+"<sheet>.plist" with its texture "<sheet>.pvr.ccz", PNG bytes under the
+name the loader asks for); a name the list of names asks for as a file is
+also written as a file at the top of --out. Without a list every object is
+written both ways. A file is written only when its bytes change; files an
+earlier run wrote and this one no longer makes are removed. A name the
+source tree's res/ ships is never written as a file: the list's are left to
+the shipped file (their frames are still drawn: a frame's name is not a
+file's), a sheet's fails the run.
+"""
+import argparse
+import io
+import json
+import multiprocessing
+import os
+import re
+import sys
+
+import cairo
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import catalogue  # noqa: E402
+import effects  # noqa: E402
+import glyphs as G  # noqa: E402
+
+PAD = 2  # pixels between frames, so filtering never bleeds a neighbour in
+MAX_SHEET = 2048
+
+
+class Refused(Exception):
+    pass
+
+
+# --- Drawing ----------------------------------------------------------------
+
+CONTENT = {
+    "food": G.g_food, "wood": G.g_wood, "stone": G.g_stone, "crystal": G.g_crystal,
+    "coins": G.g_coins, "ingot": G.g_ingot, "gem": lambda cr: G.g_gem(cr, G.HUES[1], 5),
+    "crate": G.g_crate, "book": lambda cr: G.g_book(cr, G.BLUE, G.g_arrow),
+}
+NAMED = {"silver": G.SILVER, "gold": G.GOLD, "green": G.GREEN, "blue": G.BLUE, "red": G.RED,
+         "yellow": G.YELLOW}
+CLASS_COLOUR = [G.RED, G.BLUE, G.GREEN, G.YELLOW]
+CLASS_EMBLEM = [G.g_sword, lambda cr: G.g_shield(cr, G.STEEL), G.g_arrow, G.g_crown]
+
+
+def _simple(glyph, quality_rgb):
+    """Glyphs that take no arguments, tinted where the kind is a colour."""
+    return {
+        "food": G.g_food, "wood": G.g_wood, "stone": G.g_stone, "crystal": G.g_crystal,
+        "ingot": G.g_ingot, "hourglass": G.g_hourglass, "shield": lambda cr: G.g_shield(cr, quality_rgb),
+        "sword": G.g_sword, "heart": G.g_heart, "arrow": G.g_arrow, "crate": G.g_crate,
+        "portal": G.g_portal, "quill": G.g_quill, "horn": G.g_horn, "scroll": G.g_scroll,
+        "crown": G.g_crown, "medal": lambda cr: G.g_medal(cr, quality_rgb),
+        "vip": lambda cr: G.g_vip(cr, quality_rgb), "ticket": lambda cr: G.g_ticket(cr, quality_rgb),
+        "coins": G.g_coins, "bust": lambda cr: G.g_bust(cr, quality_rgb, None),
+        "book": lambda cr: G.g_book(cr, quality_rgb, G.g_arrow),
+        "medallion": lambda cr: G.g_medallion(cr, quality_rgb, 6),
+        "seat": lambda cr: G.g_seat(cr, quality_rgb), "landscape": lambda cr: G.g_landscape(cr, G.GREEN),
+        "clipboard": lambda cr: G.g_clipboard(cr, quality_rgb), "flag": lambda cr: G.g_flag(cr, quality_rgb),
+        "star": lambda cr: G.g_star(cr, 0.5, 0.5, 0.3, quality_rgb),
+    }.get(glyph)
+
+
+def buff_mark(cr):
+    """A buff's sign: an upward arrow in a green disc, top left."""
+    cr.arc(0.2, 0.2, 0.09, 0, 6.2832)
+    cr.set_source_rgb(*G.GREEN)
+    cr.fill()
+    G.poly(cr, [(0.2, 0.13), (0.26, 0.21), (0.22, 0.21), (0.22, 0.27), (0.18, 0.27), (0.18, 0.21), (0.14, 0.21)])
+    cr.set_source_rgb(*G.look.INK)
+    cr.fill()
+
+
+def draw_glyph(cr, r):
+    if r.kind == "buff":
+        draw_glyph(cr, r._replace(kind="effect", args=()))
+        buff_mark(cr)
+        return
+    q = catalogue_quality(r.quality)
+    a = r.args
+    g = r.glyph
+    if g == "troop":
+        arm, mark = a
+        G.g_troop(cr, arm, G.shade(q, 0.9) if r.kind != "effect" else G.STEEL)
+        if r.kind in ("troop", "troopfigure"):
+            G.chevrons(cr, r.quality + 1, G.YELLOW if mark == "elite" else look_trim())
+    elif g == "bust":
+        if r.kind == "hero":
+            cls = a[0] % len(CLASS_COLOUR)
+            G.g_bust(cr, CLASS_COLOUR[cls], CLASS_EMBLEM[cls])
+        elif r.kind == "avatar":
+            G.g_bust(cr, G.HUES[a[0] % len(G.HUES)], CLASS_EMBLEM[a[1] % len(CLASS_EMBLEM)] if a[1] else None)
+        else:
+            G.g_bust(cr, q, None)
+    elif g == "gem":
+        sort, sub = a
+        G.g_gem(cr, G.HUES[sort % len(G.HUES)], 4 + sort // len(G.HUES))
+        for k in range(sub + 1):
+            G.g_star(cr, 0.76 - k * 0.1, 0.16, 0.045, G.YELLOW)
+    elif g == "material":
+        sort = a[0]
+        hue = G.HUES[sort % len(G.HUES)]
+        [lambda: G.g_crystal(cr, hue), lambda: G.g_ingot(cr, hue), lambda: G.g_stone(cr, hue)][
+            (sort // len(G.HUES)) % 3]()
+    elif g == "equip":
+        G.g_equip(cr, a[0], q, a[1])
+    elif g == "card":
+        G.g_card(cr, q, a[0])
+    elif g == "cog":
+        G.g_cog(cr, {"army": G.RED, "fort": G.STEEL, "economy": G.GOLD}[a[0]])
+    elif g == "book":
+        if r.kind == "skill":
+            owner, cate = a
+            G.g_book(cr, G.RED if owner == "titan" else q, CLASS_EMBLEM[cate % len(CLASS_EMBLEM)])
+        else:
+            G.g_book(cr, NAMED.get(a[0], q) if a else q, G.g_arrow)
+    elif g == "coins":
+        G.g_coins(cr, NAMED.get(a[0], G.SILVER) if a else G.SILVER)
+    elif g == "arrow":
+        G.g_arrow(cr, NAMED.get(a[0], G.GREEN) if a else G.GREEN)
+    elif g == "heart":
+        G.g_heart(cr, NAMED.get(a[0], G.RED) if a else G.RED)
+    elif g == "medallion":
+        G.g_medallion(cr, q, a[0] if a else 6)
+    elif g == "crate":
+        G.g_crate(cr)
+        if a:
+            cr.save()
+            cr.translate(0.5, 0.32)
+            cr.scale(0.42, 0.42)
+            cr.translate(-0.5, -0.5)
+            CONTENT[a[0]](cr)
+            cr.restore()
+    elif g == "chest":
+        G.g_chest(cr, G.WOOD, q)
+        G.bars(cr, a[0], G.YELLOW)  # the grade, 1 to 10
+    elif g == "puzzle":
+        G.g_puzzle(cr, q)
+        cr.save()
+        cr.translate(0.5, 0.55)
+        cr.scale(0.4, 0.4)
+        cr.translate(-0.5, -0.5)
+        {"hero": lambda: G.g_bust(cr, G.BLUE, None), "trap": lambda: G.g_troop(cr, "trap", G.STEEL)}.get(
+            a[0], lambda: G.g_troop(cr, "infantry", G.STEEL))()
+        cr.restore()
+    elif g == "clipboard":
+        G.g_clipboard(cr, G.HUES[a[0] % len(G.HUES)])
+    elif g == "landscape":
+        chapter = a[0]
+        if chapter < 0:  # a chapter: its own peak in its quality, a star over it
+            G.g_landscape(cr, G.shade(q, 0.8))
+            G.g_star(cr, 0.72, 0.3, 0.07, G.YELLOW)
+        else:
+            G.g_landscape(cr, G.HUES[chapter % len(G.HUES)])
+            if chapter // len(G.HUES) % 2:
+                cr.arc(0.72, 0.32, 0.06, 0, 6.2832)
+                cr.set_source_rgb(*G.YELLOW)
+                cr.fill()
+    elif g == "shield" and r.kind == "suit":
+        G.g_shield(cr, q)
+        cr.save()
+        cr.translate(0.5, 0.5)
+        cr.scale(0.4, 0.4)
+        cr.translate(-0.5, -0.5)
+        G.g_equip(cr, 2, q, 0)
+        cr.restore()
+    elif g == "field":
+        G.g_field(cr, G.HUES[a[0] % len(G.HUES)], a[1])
+    elif g == "sign":
+        G.g_sign(cr, a[0], [G.look.INK, G.GOLD, G.STEEL, G.RED, (0.15, 0.15, 0.18)][a[1] % 5])
+    elif g == "flag":
+        G.g_flag(cr, G.HUES[a[0] % len(G.HUES)] if a else q, a[1] if a else 0)
+    else:
+        fn = _simple(g, q)
+        if fn is None:
+            raise ValueError("no glyph %r" % g)
+        fn(cr)
+
+
+def catalogue_quality(q):
+    return G.look.QUALITY[max(0, min(q, len(G.look.QUALITY) - 1))]
+
+
+def look_trim():
+    return G.look.TRIM
+
+
+def render(recipe, size):
+    """The picture of one recipe as a cairo surface of size x size pixels."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
+    cr = cairo.Context(surface)
+    cr.scale(size, size)
+    if recipe.kind not in ("flag", "badge"):  # an emblem's parts lie over each other, plateless
+        G.plate(cr, recipe.quality, round_=recipe.kind in ("hero", "talent", "avatar"))
+    draw_glyph(cr, recipe)
+    G.variant_marks(cr, recipe.variant)
+    surface.flush()
+    return surface
+
+
+def _work(job):
+    name, recipe, size = job
+    return name, G.png_of(render(recipe, size))
+
+
+# --- The list of names ------------------------------------------------------
+
+def read_names(path):
+    """The object lines of the list: name -> (ways, side)."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if len(cells) < 4:
+                raise Refused("%s:%d: a line has %d cells, at least 4 expected" % (path, n, len(cells)))
+            name, kind, ways, size = cells[:4]
+            if kind != "object":
+                continue
+            side = 0
+            m = re.fullmatch(r"(\d+)x(\d+)", size)
+            if m:
+                side = max(int(m.group(1)), int(m.group(2)))
+            out[name] = (set(w for w in ways.split(",") if w), side)
+    return out
+
+
+def objects_for(tables, listed):
+    """The catalogue grown by the list's object names it lacks (an id's big
+    picture, a troop's figure, a portrait: catalogue.PATTERNS), each at the
+    side the list gives it."""
+    objs = dict(catalogue.catalogue(tables))
+    extra = {}
+    for name, (ways, side) in listed.items():
+        if name in objs:
+            if side and side != objs[name].size:
+                objs[name] = objs[name]._replace(size=min(side, 256))
+            continue
+        found = catalogue.by_pattern(name, tables)
+        if found is None:
+            continue
+        recipe, default = found
+        extra[name] = catalogue.Obj(name, catalogue.SHEET_OF_KIND[recipe.kind], min(side or default, 256), recipe)
+    objs.update(catalogue.with_variants(extra))
+    return objs
+
+
+# --- Packing ----------------------------------------------------------------
+
+def _shelves(sizes, width):
+    place, x, y, shelf = {}, 0, 0, 0
+    for name, w, h in sorted(sizes, key=lambda s: (-s[2], s[0])):
+        if x + w > width:
+            x, y, shelf = 0, y + shelf + PAD, 0
+        place[name] = (x, y)
+        x += w + PAD
+        shelf = max(shelf, h)
+    return width, y + shelf, place
+
+
+def pack(sizes):
+    """Shelf packing of (name, w, h), tallest first, at the width of 256 to
+    MAX_SHEET that gives the smallest texture: (width, height, {name: (x, y)})."""
+    widest = max((w for _, w, _ in sizes), default=1)
+    tries = [_shelves(sizes, width) for width in (256, 512, 1024, 2048) if width >= widest]
+    fitting = [t for t in tries if t[1] <= MAX_SHEET] or tries[-1:]
+    return min(fitting, key=lambda t: (t[0] * t[1], t[0]))
+
+
+def sheet_files(sheet, entries, texture=None):
+    """The .plist and texture bytes of a sheet of (name, png bytes); the
+    texture is "<sheet>.pvr.ccz" unless the loader names another."""
+    surfaces = {n: cairo.ImageSurface.create_from_png(io.BytesIO(b)) for n, b in entries}
+    width, height, place = pack([(n, s.get_width(), s.get_height()) for n, s in surfaces.items()])
+    if height > MAX_SHEET:
+        raise Refused("sheet %s needs %dx%d pixels, more than %d high: split its kinds" %
+                      (sheet, width, height, MAX_SHEET))
+    out = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, max(1, height))
+    cr = cairo.Context(out)
+    frames = {}
+    for n in sorted(place):
+        x, y = place[n]
+        s = surfaces[n]
+        cr.set_source_surface(s, x, y)
+        cr.paint()
+        frames[n] = [x, y, s.get_width(), s.get_height()]
+    texture = texture or sheet + ".pvr.ccz"
+    plist = json.dumps({"texture": texture, "frames": frames}, indent=0, sort_keys=True) + "\n"
+    return {sheet + ".plist": plist.encode(), texture: G.png_of(out)}
+
+
+# --- Writing ----------------------------------------------------------------
+
+def shipped_names(src_res):
+    """Every file name the source tree's res/ ships, at any depth (the
+    search path finds a bare name in several of its folders)."""
+    names = set()
+    for root, dirs, files in os.walk(src_res):
+        dirs[:] = [d for d in dirs if d != "config"]
+        names.update(files)
+    return names
+
+
+def write_if_changed(path, data):
+    try:
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return False
+    except FileNotFoundError:
+        pass
+    if os.path.islink(path):
+        raise Refused("%s is a link (into the source tree?); refusing to write through it" % path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+    return True
+
+
+def build(args):
+    tables = catalogue.Tables(args.config)
+    listed = read_names(args.names) if args.names else {}
+    shipped = shipped_names(args.src_res)
+    # A frame's name never meets a file's; a file the sources ship anywhere
+    # (the search path finds bare names in several folders) is left to them.
+    objs = objects_for(tables, listed)
+
+    jobs = [(n, o.recipe, o.size) for n, o in sorted(objs.items())]
+    with multiprocessing.Pool(args.jobs) as pool:
+        pictures = dict(pool.map(_work, jobs, chunksize=32))
+
+    outputs = {}
+    by_sheet = {}
+    for n, o in objs.items():
+        ways = listed.get(n, ({"frame", "file"} if not listed else {"frame"}, 0))[0]
+        if o.sheet and ("frame" in ways or not ways):
+            by_sheet.setdefault(o.sheet, []).append((n, pictures[n]))
+        if ("file" in ways or not o.sheet) and n not in shipped:
+            outputs[n] = pictures[n]
+    for sheet in catalogue.SHEETS:
+        outputs.update(sheet_files(sheet, sorted(by_sheet.get(sheet, []))))
+    effect_files, effect_frames = effects.files(shipped)
+    outputs.update(effect_files)
+    outputs.update(sheet_files(effects.SHEET, effect_frames, effects.SHEET_TEXTURE))
+    # A frame in two loaded sheets would vanish when either is unloaded.
+    twice = sorted({n for n, _ in effect_frames} & {n for entries in by_sheet.values() for n, _ in entries})
+    if twice:
+        raise Refused("frames in both an object sheet and %s: %s" % (effects.SHEET, ", ".join(twice)))
+
+    clash = sorted(n for n in outputs if n in shipped)
+    if clash:
+        raise Refused("the source tree's res/ already ships %s; objart owns these names" % ", ".join(clash))
+
+    written = 0
+    for name, data in sorted(outputs.items()):
+        written += write_if_changed(os.path.join(args.out, name), data)
+    removed = 0
+    if args.manifest:
+        old = set()
+        if os.path.exists(args.manifest):
+            with open(args.manifest, encoding="utf-8") as f:
+                old = set(f.read().split("\n")) - {""}
+        for name in sorted(old - set(outputs)):
+            path = os.path.join(args.out, name)
+            if os.path.isfile(path) and not os.path.islink(path):
+                os.remove(path)
+                removed += 1
+        write_if_changed(args.manifest, ("\n".join(sorted(outputs)) + "\n").encode())
+    print("objart: %d objects, %d files (%d written, %d removed)" % (len(objs), len(outputs), written, removed))
+    return outputs
+
+
+def main(argv=None):
+    p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    p.add_argument("--config", required=True, help="the tables (res/config)")
+    p.add_argument("--src-res", required=True, help="the source tree's res/, whose names are never written")
+    p.add_argument("--out", required=True, help="the build tree's res/")
+    p.add_argument("--names", help="the list of picture names (artnames TSV)")
+    p.add_argument("--manifest", help="where the names written are kept, to remove stale ones later")
+    p.add_argument("--stamp", help="touched when the run succeeds")
+    p.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
+    args = p.parse_args(argv)
+    try:
+        build(args)
+    except Refused as e:
+        print("objart: %s" % e, file=sys.stderr)
+        return 1
+    if args.stamp:
+        os.makedirs(os.path.dirname(os.path.abspath(args.stamp)), exist_ok=True)
+        with open(args.stamp, "w") as f:
+            f.write("")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

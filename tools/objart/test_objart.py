@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""Checks of the objects' generator: pictures a player must tell apart
+differ, the sheets hold what the loader needs, the writer keeps off the
+source tree's names and rewrites nothing that did not change."""
+import io
+import json
+import os
+import re
+import shutil
+import sys
+import tempfile
+import unittest
+
+import cairo
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "..")
+sys.path.insert(0, HERE)
+import catalogue  # noqa: E402
+import effects  # noqa: E402
+import objart  # noqa: E402
+from glyphs import png_of  # noqa: E402
+
+CONFIG = os.path.join(ROOT, "res", "config")
+_TABLES = None
+
+
+def tables():
+    global _TABLES
+    if _TABLES is None:
+        _TABLES = catalogue.Tables(CONFIG)
+    return _TABLES
+
+
+def picture(objs, name):
+    o = objs[name]
+    return png_of(objart.render(o.recipe, o.size))
+
+
+class TellApart(unittest.TestCase):
+    # Pairs of objects a player must tell apart, by what sets them apart.
+    PAIRS = [
+        ("food and wood", 357, 358), ("stone and ore", 359, 360), ("silver and gold", 341, 342),
+        ("speed-ups of two lengths", 46000, 46001), ("a build and a march speed-up", 46000, 47400),
+        ("troop tiers", 80000, 81000), ("infantry and vehicles", 80000, 80002),
+        ("vehicles and ranged", 80002, 80004), ("two troops of one arm and tier", 80000, 80001),
+        ("an elite troop and a plain one", 89000, 81000), ("trap tiers", 86000, 86500),
+        ("equipment qualities", 1000000, 1010000), ("a weapon and a helmet", 1000000, 1100000),
+        ("armour and boots", 1200000, 1300000), ("two weapons of one quality", 1000000, 1000003),
+        ("a ring and an amulet", 1400000, 1400001), ("gem sorts", 75000, 75001),
+        ("gem sorts a wheel of hues apart", 75000, 75012), ("gem levels of one colour", 75000, 75100),
+        ("gem colours", 75000, 75500), ("materials a wheel of hues apart", 70000, 70012),
+        ("material colours", 70000, 70500), ("chest qualities", 138011, 138012), ("chest grades", 138011, 138021),
+        ("card types", 140000, 140100), ("card qualities", 140000, 141000), ("heroes of two classes", 10000, 10003),
+        ("two heroes of one class", 10000, 10001), ("hero skills", 53000, 53001), ("pack sizes", 90000, 90100),
+        ("packs of two resources", 90000, 91000), ("a troop and its piece", 80000, 55000),
+        ("talents", 59100, 59101), ("titles", 900, 909), ("VIP points and a voucher", 100000, 100006),
+        ("flags a wheel of hues apart", 1000, 1012), ("badges of one sign", 2000, 2009),
+        ("a troop's tier and its piece's tier", 55000, 55500), ("zones of two chapters", 300000, 300016),
+    ]
+
+    def test_pairs_differ(self):
+        objs = catalogue.catalogue(tables())
+        for what, a, b in self.PAIRS:
+            with self.subTest(what):
+                na, nb = "%d.png" % a, "%d.png" % b
+                self.assertIn(na, objs)
+                self.assertIn(nb, objs)
+                self.assertNotEqual(picture(objs, na), picture(objs, nb))
+
+    def test_no_two_objects_of_a_kind_share_a_picture(self):
+        # Tasks share one picture per type and quality (their texts tell them
+        # apart); every other kind gets one picture per object.
+        objs = catalogue.catalogue(tables())
+        by_picture = {}
+        for name in sorted(objs):
+            r = objs[name].recipe
+            by_picture.setdefault((r.kind, picture(objs, name)), []).append(name)
+        for (kind, _), names in by_picture.items():
+            if kind in catalogue.SHARED_BY_TYPE:
+                told = {(objs[n].recipe.args, objs[n].recipe.quality) for n in names}
+                self.assertEqual(len(told), 1, "tasks %s of other types or qualities look alike" % names[:4])
+            else:
+                # one object may have two names (a title's icon and its post mark)
+                ids = {re.search(r"\d+", n).group(0) for n in names}
+                self.assertEqual(len(ids), 1, "%s: %s share a picture" % (kind, names))
+
+    def test_every_object_of_the_id_ranges_is_drawn_and_buildings_are_left(self):
+        objs = catalogue.catalogue(tables())
+        for i in (80000, 89405, 86000, 24000, 10007, 75000, 77020, 140000, 143207, 138104, 1400000, 321011, 59807):
+            self.assertIn("%d.png" % i, objs)
+        self.assertNotIn("20000.png", objs, "buildings are the city's pictures")
+        self.assertNotIn("30300.png", objs, "map blocks are the world's pictures")
+
+
+class Sheets(unittest.TestCase):
+    def test_packing_keeps_frames_apart_and_inside(self):
+        cases = [
+            ("one", [("a", 90, 90)]),
+            ("many of one size", [("i%d" % k, 90, 90) for k in range(300)]),
+            ("mixed sizes", [("f%d" % k, 128, 128) for k in range(15)] + [("b%d" % k, 96, 96) for k in range(45)]
+             + [("s%d" % k, 90, 90) for k in range(100)]),
+        ]
+        for what, sizes in cases:
+            with self.subTest(what):
+                width, height, place = objart.pack(sizes)
+                rects = [(place[n][0], place[n][1], w, h) for n, w, h in sizes]
+                for x, y, w, h in rects:
+                    self.assertTrue(0 <= x and x + w <= width and 0 <= y and y + h <= height, (x, y, w, h))
+                for i, a in enumerate(rects):
+                    for b in rects[i + 1:]:
+                        apart = (a[0] + a[2] + objart.PAD <= b[0] or b[0] + b[2] + objart.PAD <= a[0]
+                                 or a[1] + a[3] + objart.PAD <= b[1] or b[1] + b[3] + objart.PAD <= a[1])
+                        self.assertTrue(apart, "%s and %s touch" % (a, b))
+
+    def test_a_sheet_too_big_for_the_texture_limit_is_refused(self):
+        one = png_of(cairo.ImageSurface(cairo.FORMAT_ARGB32, 200, 200))
+        with self.assertRaisesRegex(objart.Refused, "sheet big"):
+            objart.sheet_files("big", [("p%d.png" % k, one) for k in range(200)])
+
+    def test_frames_cut_the_very_pictures_from_the_texture(self):
+        objs = catalogue.catalogue(tables())
+        names = ["357.png", "80000.png", "1000.png"]
+        files = objart.sheet_files("t", [(n, picture(objs, n)) for n in names])
+        plist = json.loads(files["t.plist"])
+        self.assertEqual(plist["texture"], "t.pvr.ccz", "the loader asks for the texture by this name")
+        texture = cairo.ImageSurface.create_from_png(io.BytesIO(files["t.pvr.ccz"]))
+        for n in names:
+            x, y, w, h = plist["frames"][n]
+            cut = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+            cr = cairo.Context(cut)
+            cr.set_source_surface(texture, -x, -y)
+            cr.paint()
+            self.assertEqual(png_of(cut), picture(objs, n), n)
+
+
+def fixture_config(folder):
+    """The tables the generator reads, with a handful of rows."""
+    rows = {
+        "L_Description": [{"Index": i, "Icon": i, "Name": ""} for i in (357, 80000, 80001, 1000000, 60000)],
+        "L_Description_EN": [{"Index": 357, "Name": "Food"}],
+        "L_TroopType": [{"ID": 80000, "Type": 270}, {"ID": 80001, "Type": 270}],
+        "L_HeroProperty": [], "L_TitanTechCard_Property": [], "L_HeroSkill": [],
+        "L_Task": [{"TaskID": 60000, "Type": 1}], "L_ThroneWarTitle": [{"TitleID": 900, "Level": 1}],
+    }
+    os.makedirs(folder)
+    for name, data in rows.items():
+        with open(os.path.join(folder, name + ".json"), "w") as f:
+            json.dump(data, f)
+
+
+class Writer(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.config = os.path.join(self.dir, "config")
+        fixture_config(self.config)
+        self.src = os.path.join(self.dir, "src_res")
+        os.makedirs(os.path.join(self.src, "icons"))
+        with open(os.path.join(self.src, "icons", "80001.png"), "wb") as f:
+            f.write(b"shipped")
+        self.out = os.path.join(self.dir, "out")
+        self.manifest = os.path.join(self.dir, "art", "objart.manifest")
+        self.names = os.path.join(self.dir, "names.tsv")
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def run_with(self, lines=None, **kw):
+        argv = ["--config", self.config, "--src-res", self.src, "--out", self.out, "--manifest", self.manifest,
+                "--jobs", "1"]
+        if lines is not None:
+            with open(self.names, "w") as f:
+                f.write("# name\tkind\tways\tsize\tsites\n" + "".join(line + "\n" for line in lines))
+            argv += ["--names", self.names]
+        return objart.main(argv)
+
+    def frames(self, sheet):
+        path = os.path.join(self.out, sheet + ".plist")
+        if not os.path.exists(path):
+            return {}
+        with open(path) as f:
+            return json.load(f)["frames"]
+
+    def test_the_list_says_which_are_files_and_their_size(self):
+        self.assertEqual(self.run_with([
+            "80000.png\tobject\tfile,frame\t120x120\ta.cpp:1",
+            "357.png\tobject\tframe\t\ta.cpp:2",
+            "80000_hd.png\tobject\tfile\t\ta.cpp:3",
+            "icon_bag.png\tinterface\tfile\t\ta.cpp:4",
+            "80001.png\tobject\tfile,frame\t\ta.cpp:5",
+        ]), 0)
+        with open(os.path.join(self.out, "80000.png"), "rb") as f:
+            big = cairo.ImageSurface.create_from_png(f)
+        self.assertEqual((big.get_width(), big.get_height()), (120, 120))
+        self.assertEqual(self.frames("arms")["80000.png"][2:], [120, 120])
+        self.assertIn("357.png", self.frames("item"))
+        self.assertFalse(os.path.exists(os.path.join(self.out, "357.png")), "asked for as a frame only")
+        self.assertTrue(os.path.exists(os.path.join(self.out, "80000_hd.png")), "the big picture of an id")
+        self.assertFalse(os.path.exists(os.path.join(self.out, "icon_bag.png")), "the interface is not ours")
+        self.assertFalse(os.path.exists(os.path.join(self.out, "80001.png")), "the source tree ships it")
+        self.assertIn("80001.png", self.frames("arms"), "a shipped file's name is free as a frame")
+        self.assertTrue(os.path.exists(os.path.join(self.out, "60000.png")), "tasks are asked for as files")
+
+    def test_without_a_list_every_object_is_a_frame_and_a_file(self):
+        self.assertEqual(self.run_with(), 0)
+        self.assertIn("1000000.png", self.frames("equipment1"))
+        self.assertTrue(os.path.exists(os.path.join(self.out, "1000000.png")))
+        self.assertTrue(os.path.exists(os.path.join(self.out, "bing80000.png")), "a troop's figure, a file only")
+        self.assertNotIn("bing80000.png", self.frames("arms"))
+
+    def test_a_second_run_writes_nothing_and_stale_files_go(self):
+        self.assertEqual(self.run_with(["80000.png\tobject\tfile\t\t"]), 0)
+        stamp = os.stat(os.path.join(self.out, "arms.plist")).st_mtime_ns
+        self.assertEqual(self.run_with(["80000.png\tobject\tfile\t\t"]), 0)
+        self.assertEqual(os.stat(os.path.join(self.out, "arms.plist")).st_mtime_ns, stamp)
+        self.assertEqual(self.run_with(["80000.png\tobject\tframe\t\t"]), 0)
+        self.assertFalse(os.path.exists(os.path.join(self.out, "80000.png")), "no longer asked for as a file")
+        self.assertIn("80000.png", self.frames("arms"))
+
+    def test_refusals(self):
+        with open(os.path.join(self.src, "item.plist"), "w") as f:
+            f.write("{}")
+        self.assertEqual(self.run_with([]), 1, "a sheet of ours shipped by the sources")
+        os.remove(os.path.join(self.src, "item.plist"))
+        os.makedirs(self.out)
+        os.symlink(os.path.join(self.src, "icons", "80001.png"), os.path.join(self.out, "arms.plist"))
+        self.assertEqual(self.run_with([]), 1, "writing through a link into the sources")
+        with open(os.path.join(self.src, "icons", "80001.png"), "rb") as f:
+            self.assertEqual(f.read(), b"shipped")
+        with open(self.names, "w") as f:
+            f.write("80000.png\tobject\n")
+        with self.assertRaisesRegex(objart.Refused, r"names.tsv:1: .* 2 cells"):
+            objart.read_names(self.names)
+
+
+class Effects(unittest.TestCase):
+    def test_every_armature_image_ships_or_is_drawn_at_its_size(self):
+        shipped = objart.shipped_names(os.path.join(ROOT, "res"))
+        drawn, frames = effects.files(shipped)
+        frames = dict(frames)
+        for name, w, h in effects.armature_images():
+            with self.subTest(name):
+                if name in shipped:
+                    continue
+                # a "#name" display asks for a frame of a loaded sheet, the rest for files
+                data = frames.get(name[1:]) if name.startswith("#") else drawn.get(name)
+                self.assertIsNotNone(data)
+                s = cairo.ImageSurface.create_from_png(io.BytesIO(data))
+                self.assertEqual((s.get_width(), s.get_height()), (w, h))
+
+    def test_the_map_armatures_loop_their_first_movement(self):
+        for name in ("xingyushengdian", "mianzhan", "Baohuzhao"):
+            with self.subTest(name):
+                with open(os.path.join(effects.ARMATURES, name + ".json")) as f:
+                    data = json.load(f)
+                arm = {a["name"]: a for a in data["armatures"]}[name]
+                first = arm["movements"][0]
+                self.assertEqual((first["name"], first["loop"]), ("Animation1", True))
+
+    def test_looks_follow_the_words_of_the_name(self):
+        for name, word in [("DiKuai_glint.png", "glint"), ("10003_figure.png", "figure"),
+                           ("bangzhuanniutexiao_frame.png", "frame"), ("Baohuzhao_shield.png", "shield"),
+                           ("img_top_bulb.png", "bulb"), ("something_new.png", "glow")]:
+            with self.subTest(name):
+                self.assertEqual(effects.look_of(name)[0], word)
+
+
+if __name__ == "__main__":
+    unittest.main()
