@@ -229,7 +229,9 @@ TEST_P(LogFileEnd, WhatWaitsIsWrittenBeforeTheProcessEnds) {
     else
         EXPECT_DEATH(logThenEnd(), "");
     EXPECT_EQ(linesOf(path), e.expected);
-    std::filesystem::remove(path);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(path.parent_path(), ignored);  // once it is empty
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, LogFileEnd, ::testing::ValuesIn(kEndings),
