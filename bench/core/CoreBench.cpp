@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,11 @@
 #include "platform/core/CountingAllocator.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/LogFlush.h"
 #include "platform/engine/Node.h"
+
+#include <unistd.h>
 
 // Heap allocations per iteration of the timed loop.
 static void countAllocations(benchmark::State& state, long before) {
@@ -96,5 +102,35 @@ static void BM_Enter4000NodesAndLeave(benchmark::State& state) {
     plat::FrameLoop::shared().reset();
 }
 BENCHMARK(BM_Enter4000NodesAndLeave)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// What a log line costs the thread that logs it, written to a --log file (the
+// console off, as a bench's output is its own). A new line each time, and one
+// line over and over as a missing picture is logged.
+static void logLines(benchmark::State& state, bool repeated) {
+    char path[] = "/tmp/varo-bench-log-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0 || !plat::logToFile(path)) {
+        state.SkipWithError("no log file");
+        return;
+    }
+    close(fd);
+    plat::setConsoleLogging(false);
+    int64_t n = 0;
+    for (auto _ : state) {
+        if (repeated)
+            plat::logInfo("missing picture: icon/building_42.png");
+        else
+            plat::logInfof("request {} sent: CTS_GET_PLAYER_BYID playerID={}", n, n * 7);
+        ++n;
+    }
+    plat::flushLog();
+    plat::logToFile("/dev/null");
+    plat::setConsoleLogging(true);
+    std::remove(path);
+}
+static void BM_LogLine(benchmark::State& state) { logLines(state, false); }
+static void BM_LogRepeatedLine(benchmark::State& state) { logLines(state, true); }
+BENCHMARK(BM_LogLine)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LogRepeatedLine)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

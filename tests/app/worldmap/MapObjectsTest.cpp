@@ -7,12 +7,16 @@
 #include <cmath>
 
 #include "app/Mgr.h"
+#include "app/constant/globalcmd.h"
 #include "app/constant/macros.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/PlayerRequests.h"
+#include "app/views/worldmap/MapBlocks.h"
 #include "app/worldmap/MapViewFixture.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 
 namespace maptest {
@@ -98,6 +102,68 @@ TEST_F(MapObjectsTest, SpareViewsAreTrimmedToTwoOnlyWhenMoreThanThreeWait) {
         // The next round starts from an empty cache.
         ticks(varo::MapCitiesLayer::kCleanTicks + 1);
     }
+}
+
+// A view keeps its category: a tile whose block changed kind gets a view of
+// its new kind, and a block with a city but no owner listens to no city (the
+// city events are keyed by the owner, and 0 is no object).
+TEST_F(MapObjectsTest, ATileWhoseKindChangedIsShownByAViewOfItsNewKind) {
+    open();
+    const auto tiles = tilesOnScreen(2);
+    ASSERT_EQ(tiles.size(), 2u);
+    const Record city = {{"ObjectID", 1}, {"PrivateID", 0}};
+    auto viewAt = [&](const MapPoint& p) -> varo::BaseBlock* {
+        auto it = objects().mapdata().find(varo::WorldMapMgr::GetPosKey(p));
+        return it == objects().mapdata().end() ? nullptr : it->second.layer.get();
+    };
+    pushBlocks({block(mc::Block_City, tiles[0].x, tiles[0].y, {{"playerID", 7001}, {"cityID", city}})});
+    ticks(4);
+    ASSERT_TRUE(viewAt(tiles[0]));
+    EXPECT_EQ(viewAt(tiles[0])->cate, mc::Block_City);
+
+    plat::LogCapture log;
+    pushBlocks({block(mc::Block_Monster, tiles[0].x, tiles[0].y, {{"blockID", 30508}, {"cityID", city}}),
+                block(mc::Block_City, tiles[1].x, tiles[1].y, {{"cityID", city}})});
+    ticks(8);
+    varo::BaseBlock* monster = viewAt(tiles[0]);
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(monster->cate, mc::Block_Monster);
+    EXPECT_TRUE(dynamic_cast<varo::MonsterBlock*>(monster));
+    EXPECT_TRUE(monster->isVisible());
+    ASSERT_TRUE(viewAt(tiles[1]));
+    EXPECT_EQ(viewAt(tiles[1])->cate, mc::Block_City);
+    EXPECT_EQ(log.count("invalid objectid"), 0u);
+    EXPECT_EQ(log.count("error"), 0u);
+    // The city's view went back among the spare ones.
+    EXPECT_GE(objects().spareViews(mc::Block_City), 1u);
+}
+
+// A player's record is asked for by the view of a block the player can see,
+// once an owner; blocks out of the drawing window ask nothing (the request
+// takes one player).
+TEST_F(MapObjectsTest, OwnersAreAskedForOnlyByBlocksInTheDrawingWindowEachOnce) {
+    namespace gc = varo::globalcmd;
+    open();
+    auto asked = [&](int64_t playerID) {
+        return testutil::timesAskedFor(receivedFor(gc::CMD_GAME_INIT, gc::CTS_GET_PLAYER_BYID), playerID);
+    };
+    const auto tiles = tilesOnScreen(3);
+    ASSERT_EQ(tiles.size(), 3u);
+    std::vector<Record> blocks;
+    for (int64_t i = 0; i < 5; ++i) {
+        ASSERT_FALSE(map->isTilePosInScreen({kKingdom, 300 + i, 300}));
+        blocks.push_back(block(mc::Block_City, 300 + i, 300, {{"playerID", 8001 + i}}));
+    }
+    blocks.push_back(block(mc::Block_City, tiles[0].x, tiles[0].y, {{"playerID", 8101}}));
+    blocks.push_back(block(mc::Block_BeStationed, tiles[1].x, tiles[1].y, {{"playerID", 8101}}));
+    blocks.push_back(block(mc::Block_City, tiles[2].x, tiles[2].y, {{"playerID", 8102}}));
+    pushBlocks(blocks);
+    ticks(10);
+    ASSERT_TRUE(stepUntil([&] { return asked(8101) > 0 && asked(8102) > 0; }));
+    ticks(10);
+    EXPECT_EQ(asked(8101), 1u);
+    EXPECT_EQ(asked(8102), 1u);
+    for (int64_t i = 0; i < 5; ++i) EXPECT_EQ(asked(8001 + i), 0u) << 8001 + i;
 }
 
 TEST_F(MapObjectsTest, TapsOpenThePopUpOfTheirBlockAndSnapToTheThrone) {
@@ -315,6 +381,30 @@ TEST_F(MapMarchTest, TheGoToArmyHookCentresOnTheMarchOnceItsLineIsDrawn) {
 // view reaches it (its army where its times put it) and dropped as the view
 // leaves; its march keeps its time without one, and a march that ended away
 // from the screen is not drawn when the view comes.
+TEST_F(MapMarchTest, ABodyOfManyMarchesMakesAFewLineViewsAFrame) {
+    open();
+    constexpr size_t kMarches = 20;
+    std::vector<Record> list;
+    for (int64_t q = 1; q <= int64_t(kMarches); ++q) {
+        Record m = march(300 + q, 300 + q, kPlayer, 1, 1300 + q, 100,
+                         {{"out", {{"kingdom", kKingdom}, {"x", 100}, {"y", 100}}},
+                          {"target", {{"kingdom", kKingdom}, {"x", 101 + q % 5}, {"y", 99 + q % 3}}}});
+        m["timeInfo"]["interval"] = 200;
+        list.push_back(m);
+    }
+    pushBlocks({block(mc::Block_City, 100, 100, {{"playerID", kPlayer}, {"battleList", Record(list)}})});
+    const size_t limit = varo::MapCitiesLayer::kLinesPerFrame;
+    EXPECT_EQ(objects().drawnLines() + objects().waitingLines(), kMarches);
+    EXPECT_GT(objects().waitingLines(), 0u) << "the rest wait for the next ticks";
+    for (int frame = 0; frame < 30 && objects().waitingLines() > 0; ++frame) {
+        const size_t before = objects().drawnLines();
+        kit.clock().stepFrames(1);
+        EXPECT_LE(objects().drawnLines() - before, limit) << "frame " << frame;
+    }
+    EXPECT_EQ(objects().drawnLines(), kMarches);
+    EXPECT_EQ(objects().waitingLines(), 0u);
+}
+
 TEST_F(MapMarchTest, LinesHaveViewsOnlyNearTheScreenAndEndedOnesNone) {
     open();
     struct March {

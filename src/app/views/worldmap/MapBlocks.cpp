@@ -219,8 +219,9 @@ void CityBlock::addEvent() {
             if (e.PlayerID != player || !blockLayer_) return;
             playerData_ = mgr<OtherMgr>().GetPlayerDataNotRequest(player);
         }));
+    // The city events are keyed by the owner: a block without one has none.
     const ObjectIdPair city = blockData_->data().cityID;
-    if (city.ObjectID != 0)
+    if (city.ObjectID != 0 && player != 0)
         listen(mgr<OtherMgr>().addObjectIDEventListener(player, city.PrivateID,
                                                         [this](const OtherMgr::CityChanged&) { refreshCityData(); }));
 }

@@ -110,7 +110,9 @@ void MapCitiesLayer::onWorldmapData(const std::vector<MapPoint>& points) {
             withdraw(key);
         }
         takeInArmies(record->GetOutArmyList(), std::nullopt, view);
-        takeInArmies(record->GetArriveArmyList(), record->GetBlongPlayer().first, view);
+        // The owner's id only: the owner's record is asked for by the
+        // block's view, for blocks in the drawing window.
+        takeInArmies(record->GetArriveArmyList(), record->data().playerID, view);
     }
     gViewEvent().dispatchEvent(ViewEvents::ArmylistRefresh{});
 }
@@ -118,6 +120,7 @@ void MapCitiesLayer::onWorldmapData(const std::vector<MapPoint>& points) {
 // ---- the drawing tick ----
 
 void MapCitiesLayer::tick() {
+    makeWaitingLines();
     if (mapLayer_ && mapLayer_->isTouchMapMove()) return;
     for (auto it = preDraw_.begin(); it != preDraw_.end();) {
         const MapPoint& point = it->second->GetPoint();
@@ -152,11 +155,19 @@ void MapCitiesLayer::drawBlock(const std::shared_ptr<BlockData>& record) {
     const std::string key = WorldMapMgr::GetPosKey(record->GetPoint());
     auto it = mapdata_.find(key);
     if (it == mapdata_.end()) return;
-    if (it->second.layer) {
-        it->second.layer->refreshLayer(record);
-        return;
-    }
     const int64_t cate = record->GetBlockCate();
+    if (auto& shown = it->second.layer) {
+        if (shown->cate == cate) {
+            shown->refreshLayer(record);
+            return;
+        }
+        // A view keeps its category: a tile that changed kind (a monster
+        // where a city stood) is shown by a view of its new kind, since the
+        // old one would read the new record as its own (a city's view took
+        // a monster's city id without an owner for a city of player 0).
+        spareView(shown);
+        shown.reset();
+    }
     if (cate == mc::Block_ProtectBlock || cate == mc::Block_FortressProtected) return;
     takeView(cate, record);
 }
@@ -191,12 +202,14 @@ void MapCitiesLayer::withdraw(const std::string& key) {
     preDraw_.erase(key);
     auto it = mapdata_.find(key);
     if (it == mapdata_.end()) return;
-    if (auto view = it->second.layer) {
-        view->setVisible(false);
-        view->refreshLayer(nullptr);
-        cateCityCache_[view->cate].push_back(view);
-    }
+    if (auto view = it->second.layer) spareView(view);
     mapdata_.erase(it);
+}
+
+void MapCitiesLayer::spareView(const BaseBlock::Ptr& view) {
+    view->setVisible(false);
+    view->refreshLayer(nullptr);
+    cateCityCache_[view->cate].push_back(view);
 }
 
 void MapCitiesLayer::trim() {
@@ -348,7 +361,34 @@ void MapCitiesLayer::cullLine(ArmyEntry& entry, const plat::Rect& view) {
     }
     if (entry.layer || entry.ended) return;
     if (plat::sharedScheduler().elapsed() >= entry.endsAt) return endLine(entry);
+    const uint64_t frame = plat::FrameLoop::shared().frameCount();
+    if (frame != lineFrame_) {
+        lineFrame_ = frame;
+        linesMade_ = 0;
+    }
+    if (linesMade_ >= kLinesPerFrame) {
+        if (!entry.waiting) waitingLines_.push_back(entry.data.queueID);
+        entry.waiting = true;
+        return;
+    }
+    ++linesMade_;
+    entry.waiting = false;
     drawArmy(entry);
+}
+
+void MapCitiesLayer::makeWaitingLines() {
+    if (waitingLines_.empty()) return;
+    const plat::Rect view = viewOnMap();
+    // A line checked again may wait once more: the frame's share is then spent.
+    for (size_t n = waitingLines_.size(); n > 0 && !waitingLines_.empty(); --n) {
+        const int64_t queueID = waitingLines_.front();
+        waitingLines_.pop_front();
+        auto it = armyCacheData_.find(queueID);
+        if (it == armyCacheData_.end() || !it->second.waiting) continue;
+        it->second.waiting = false;
+        cullLine(it->second, view);
+        if (it->second.waiting) break;
+    }
 }
 
 void MapCitiesLayer::cullLines() {

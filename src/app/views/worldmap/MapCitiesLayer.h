@@ -6,6 +6,7 @@
 // dropped as it goes), the tap highlight and the pop-up of the tapped
 // block, and the hand-over of the view's centre to the map manager.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,10 @@ public:
     static constexpr int kWideLineCells = 64;
     // The jump to a march without a line lands here, off the map.
     static constexpr float kNoArmyPlace = 125;
+    // At most this many line views are made a frame; the other lines that
+    // came near wait for the next ticks, so a body of many marches costs no
+    // long frame.
+    static constexpr size_t kLinesPerFrame = 8;
 
     struct ArmyEntry {
         MarchEntry data;
@@ -52,6 +57,7 @@ public:
         plat::Rect box;     // the line's box on the map, drawn or not
         double endsAt = 0;  // scheduler time at which the line goes
         bool ended = false;
+        bool waiting = false;  // among the lines whose views wait for a tick
     };
     struct Shown {
         std::shared_ptr<BlockData> data;
@@ -74,6 +80,8 @@ public:
     bool isDrawing() const { return isDrawing_; }
     // The lines drawn now (those near the view).
     size_t drawnLines() const { return shownLines_.size(); }
+    // The lines near the view whose views wait for the next ticks.
+    size_t waitingLines() const { return waitingLines_.size(); }
     plat::Node* blockLight() const { return blockLight_.get(); }
     // The pop-up the last highlight opened ("" for none yet), with its tile.
     const std::string& lastPopup() const { return lastPopup_; }
@@ -94,6 +102,8 @@ private:
     void drawBlock(const std::shared_ptr<BlockData>& record);
     BaseBlock* takeView(int64_t cate, const std::shared_ptr<BlockData>& record);
     void withdraw(const std::string& key);
+    // Hides a view and puts it back among the spare ones of its category.
+    void spareView(const BaseBlock::Ptr& view);
     void trim();
     // `view` is the view's box on the map (viewOnMap), taken once for a batch.
     void takeInArmies(const std::vector<MarchEntry>& list, std::optional<int64_t> owner, const plat::Rect& view);
@@ -108,6 +118,8 @@ private:
     // Makes the views of the lines near the screen, drops the others'.
     void cullLines();
     void cullLine(ArmyEntry& entry, const plat::Rect& view);
+    // Makes the views of the lines that waited, a frame's share.
+    void makeWaitingLines();
     void fileLine(int64_t queueID, const plat::Rect& box, bool add);
     plat::Rect viewOnMap() const;
     void openPopup();
@@ -120,6 +132,9 @@ private:
     std::map<int64_t, ArmyEntry> armyCacheData_;
     std::unordered_map<int64_t, std::vector<int64_t>> lineCells_;
     std::vector<int64_t> wideLines_, shownLines_, nearLines_;
+    std::deque<int64_t> waitingLines_;
+    uint64_t lineFrame_ = 0;  // the frame whose line views linesMade_ counts
+    size_t linesMade_ = 0;
     bool isDrawing_ = false;
     int cleanInterval_ = 0;
     MapPoint tmpPoint_;

@@ -11,6 +11,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/HeardEvents.h"
+#include "app/support/PlayerRequests.h"
 #include "platform/net/CommandMessage.h"
 
 namespace goods {
@@ -44,15 +45,7 @@ protected:
     }
     OtherMgr& others() { return mgr<OtherMgr>(); }
     size_t asked(int64_t playerID) {
-        size_t n = 0;
-        for (auto& c : receivedFor(gc::CMD_GAME_INIT, gc::CTS_GET_PLAYER_BYID)) {
-            plat::CommandMessage message;
-            message.setBody(c.body);
-            Record body;
-            EXPECT_TRUE(varo::CmdPB::decode("tutorial.PersonInfoPB", message.ReadBinary(), body));
-            n += body["playerID"] == playerID;
-        }
-        return n;
+        return testutil::timesAskedFor(receivedFor(gc::CMD_GAME_INIT, gc::CTS_GET_PLAYER_BYID), playerID);
     }
     // Everything the cache announces, in order.
     void hearEverything() {

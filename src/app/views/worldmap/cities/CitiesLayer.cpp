@@ -149,8 +149,9 @@ void CitiesLayer::addListeners() {
             refreshFlag();
             refreshStatus();
         });
+    // The city events are keyed by the owner: a block without one has none.
     const ObjectIdPair city = data_->cityID;
-    if (city.ObjectID > 0)
+    if (city.ObjectID > 0 && player > 0)
         cityEvents_ =
             others.addObjectIDEventListener(player, city.PrivateID, [this, player, city](const OtherMgr::CityChanged&) {
                 cityData_ = mgr<OtherMgr>().GetCityData(player, city);
