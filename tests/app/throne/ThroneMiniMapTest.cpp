@@ -105,7 +105,7 @@ TEST_F(ThroneMiniMapTest, TheRowsButtonIsDrawnSmallerWithItsTitleSizeByLanguage)
         ASSERT_NE(button->getButtonLabel(), nullptr);
         EXPECT_FLOAT_EQ(button->getButtonLabel()->getSystemFontSize(), c.fontSize);
         // The button stands at the row's right end, inside it.
-        const float right = button->getPositionX() + button->getContentSize().width * 0.7f / 2;
+        const float right = button->getPositionX() + button->getButtonSize().width * 0.7f / 2;
         EXPECT_LE(right, StarFieldTempleMiniMap::kRowWidth);
         EXPECT_GT(right, StarFieldTempleMiniMap::kRowWidth - 10);
     }

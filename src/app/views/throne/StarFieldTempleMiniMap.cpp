@@ -187,7 +187,7 @@ plat::Node* StarFieldTempleMiniMap::addRow(int64_t heroObjectID, plat::Vec2 at, 
         label->setSystemFontSize(functionCommon::isRussiaLanguageVersion() ? kRowButtonFontRu : kRowButtonFont);
     button->setScale(kRowButtonScale);
     button->setTag(int(heroObjectID));
-    button->setPosition(kRowWidth - button->getContentSize().width * kRowButtonScale / 2 - 4, kRowHeight / 2);
+    button->setPosition(kRowWidth - button->getButtonSize().width * kRowButtonScale / 2 - 4, kRowHeight / 2);
     button->onButtonClicked(
         plat::weakly(this, [heroObjectID](StarFieldTempleMiniMap& self, ButtonEvent&) { self.choose(heroObjectID); }));
     row->addChild(button);
