@@ -47,6 +47,15 @@ protected:
     static std::string text(const StarFieldArmyInfoController& s, const char* name) {
         return s.widgets().get<plat::ui::Text>(name)->getString();
     }
+    // The troop tables open on the scene.
+    size_t forms() {
+        size_t n = 0;
+        kit.scene().enumerate([&](plat::Node& node) {
+            n += node.getName() == "list_form";
+            return true;
+        });
+        return n;
+    }
     static WorldMapMgr::ThroneInvestSuccess answer(int64_t throneID, int64_t mType) {
         WorldMapMgr::ThroneInvestSuccess e;
         e.throneID = throneID;
@@ -186,14 +195,6 @@ TEST_F(ThroneArmiesTest, AListScreenShowsItsOwnObjectsAnswerAndLeavesAnothersAlo
 TEST_F(ThroneArmiesTest, DetailsOpenOnlyOnceTheOwnersRecordIsCached) {
     auto cell = varo::StarFieldTempleArmyInfoCell::create({{80003, 900}}, occupy::Player, 5003);
     kit.show(cell);
-    const auto forms = [&] {
-        size_t n = 0;
-        kit.scene().enumerate([&](plat::Node& node) {
-            n += node.getName() == "list_form";
-            return true;
-        });
-        return n;
-    };
     ASSERT_EQ(mgr<varo::OtherMgr>().GetPlayerDataNotRequest(5003), nullptr);
     cell->btnDetails();
     EXPECT_EQ(forms(), 0u);
@@ -225,14 +226,6 @@ TEST_F(ThroneArmiesTest, ScoutedTroopsShowTheirLevelsAndAGuardListIsAlwaysOneCel
             return true;
         });
         return texts;
-    };
-    const auto forms = [&] {
-        size_t n = 0;
-        kit.scene().enumerate([&](plat::Node& node) {
-            n += node.getName() == "list_form";
-            return true;
-        });
-        return n;
     };
     const auto has = [](const std::vector<std::string>& texts, const std::string& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
