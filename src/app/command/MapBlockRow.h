@@ -16,8 +16,17 @@
 
 namespace varo {
 
-// (key, value) rows: troop id and count, item id and amount.
+// (key, value) rows: item id and amount, title id and holder.
 using KeyValueList = std::vector<std::pair<int64_t, int64_t>>;
+
+// One troop kind of an army seen on the map (a guard, a stationed army).
+struct TroopEntry {
+    int64_t troopID = 0;
+    int64_t count = 0;
+    int64_t lv = 0;
+    bool operator==(const TroopEntry&) const = default;
+};
+using TroopList = std::vector<TroopEntry>;
 
 // The army on a block or on a march and its owner.
 struct MapArmyInfo {
@@ -48,7 +57,7 @@ struct ThroneArmyRow {
     int64_t playerID = 0;
     int64_t armyID = 0;
     ObjectIdPair cityID;
-    KeyValueList troopDataList;
+    TroopList troopDataList;
 };
 
 // The gathering on a resource tile.

@@ -828,7 +828,8 @@ inline constexpr int64_t throne = 30150;
 
 namespace throneDefine {
 inline constexpr int64_t kingEffect = 1;
-inline constexpr int64_t kingTitleId = 2;
+// The design data's one title of level 1: the king's own.
+inline constexpr int64_t kingTitleId = 900;
 inline constexpr int64_t specialEffect = 3;
 inline constexpr int64_t title = 4;
 inline constexpr int64_t titleBuff = 5;

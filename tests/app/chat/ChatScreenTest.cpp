@@ -171,6 +171,60 @@ TEST_F(ChatScreen, ABubbleTakesTheContentFormOnlyAVoiceLineIsSplitAtTime) {
         EXPECT_EQ(rules::contentOf(c.content, c.messageId, c.own), c.expected) << c.content << " " << c.messageId;
 }
 
+// A red pack's greeting: the default text when it is empty; a long one is
+// cut to 610 pixels at size 20 with " ..." and only then shrinks to 18 and
+// wraps at 350, so it takes two rows at most.
+TEST_F(ChatScreen, ARedPacksGreetingIsCutToOneWideLineBeforeItShrinksAndWraps) {
+    std::string longGreeting;
+    for (int i = 0; i < 8; ++i) longGreeting += "Happy new year to every member of the alliance! ";
+    struct Case {
+        std::string greeting;
+        bool cut;
+        float fontSize;  // 0: not looked at
+        bool wraps;
+    };
+    const std::vector<Case> cases{
+        {"", false, 0, false},
+        {"Happy", false, 20, false},
+        {longGreeting, true, 18, true},
+    };
+    for (const auto& c : cases) {
+        auto d = line(Chat::COUNTRY_CHAT, 5002, "Brannoc", "1207," + c.greeting);
+        d.messageId = cate::Chat_RedPack;
+        chat().AddChat(d, true);
+    }
+    openChat();
+    auto cells = screen->bubbles(ChatController::kKingdom);
+    ASSERT_EQ(cells.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.greeting.substr(0, 20));
+        auto* greeting = cells[i]->widgets().get<plat::ui::Text>("lab_getRedPack");
+        ASSERT_NE(greeting, nullptr);
+        const std::string& shown = greeting->getString();
+        if (c.greeting.empty()) {
+            EXPECT_EQ(shown, i18nText("get_redPack_desc"));
+        } else if (!c.cut) {
+            EXPECT_EQ(shown, c.greeting);
+        } else {
+            ASSERT_GT(shown.size(), 4u);
+            EXPECT_EQ(shown.substr(shown.size() - 4), " ...");
+            EXPECT_EQ(c.greeting.rfind(shown.substr(0, shown.size() - 4), 0), 0u);
+            // The cut line at size 20 fits 610 pixels.
+            EXPECT_LE(plat::Label::createWithSystemFont(shown, "", 20)->getContentSize().width, 610);
+            EXPECT_GT(plat::Label::createWithSystemFont(shown, "", 20)->getContentSize().width, 500);
+        }
+        if (c.fontSize > 0) {
+            EXPECT_FLOAT_EQ(greeting->getFontSize(), c.fontSize);
+        }
+        // Wrapped at 350 the greeting takes two rows; a one-row greeting is one row high.
+        const float row =
+            plat::Label::createWithSystemFont("Happy", "", greeting->getFontSize())->getContentSize().height;
+        EXPECT_EQ(greeting->getContentSize().height > row * 1.5f, c.wraps);
+        EXPECT_LT(greeting->getContentSize().height, row * 2.5f);
+    }
+}
+
 TEST_F(ChatScreen, TheInputBarRefusesInItsOrderAndSendsTheTrimmedMaskedText) {
     struct Case {
         const char* what;

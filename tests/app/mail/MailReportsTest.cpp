@@ -622,6 +622,51 @@ TEST_F(ReportScreens, TheTroopLossesNoticeAndRansomScreensListTheirRows) {
     ASSERT_TRUE(stepUntil([&] { return notice->button()->getButtonLabel()->getString() == "Delete"; }));
 }
 
+// A stock mail's notice shows the text its record composed from the title,
+// the default text for a title with no text of its own, as its mailbox row
+// does: the demo's mail titled "103" has one, a mail pushed titled "97" none.
+TEST_F(ReportScreens, AStockMailsNoticeFallsBackToTheDefaultTextAsItsRowDoes) {
+    const std::string fallback = i18nText("mail_unknown");
+    const auto shown = [](plat::Node* screen, const std::string& text) {
+        for (auto* t : all<plat::ui::Text>(screen))
+            if (t->getString() == text) return true;
+        for (auto* l : all<plat::Label>(screen))
+            if (l->getString() == text) return true;
+        return false;
+    };
+    pushAndWait(
+        {{"cmd", "CMD_GAME_MAIL"},
+         {"action", "STC_NOTICE_NEW_MAIL"},
+         {"pbtype", "tutorial.MailList"},
+         {"record",
+          {{"mail",
+            Record::array(
+                {{{"mailID", 20901}, {"mailType", 3}, {"messageType", 30}, {"mailStatus", 2}, {"title", "97"}}})}}}});
+    ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().GetMailItem(20901) != nullptr; }));
+    struct Case {
+        int64_t mailID;
+        std::string text;
+    };
+    for (const Case& c : {Case{20018, i18nText("mail_send_item_desc_103")}, Case{20901, fallback}}) {
+        SCOPED_TRACE(c.mailID);
+        ASSERT_FALSE(c.text.empty());
+        auto item = mgr<MailMgr>().GetMailItem(c.mailID);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->content_, c.text);
+        EXPECT_EQ(MailNoticeController::noticeText(*item), c.text);
+        auto notice = testutil::openAsTheStackDoes(kit, MailNoticeController::create(c.mailID));
+        EXPECT_TRUE(shown(notice.get(), c.text));
+    }
+    // A title with a text of its own shows that text.
+    MailCmd::Mail own;
+    own.mailID = 2;
+    own.messageType = WholeDefine::MessageType::MAIL_SEND_DEFAULT_ITEM;
+    MailItem m(2);
+    m.initData(own);
+    m.setExtProperty();
+    EXPECT_EQ(MailNoticeController::noticeText(m), i18nText("mail_send_item_desc_"));
+}
+
 TEST_F(ReportScreens, BattleRecordsAreKeptForTheNewestFetchedMailsOnly) {
     auto& mails = mgr<MailMgr>();
     const auto reports = MailLogic::GetMailList(WholeDefine::MailType::BATTLE_MAIL);

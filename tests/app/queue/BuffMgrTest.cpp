@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
+#include "app/config/ltable/LookupSupport.h"
+#include "app/config/ltable/PlayerLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/ViewEventEnum.h"
@@ -81,6 +83,33 @@ TEST_F(BuffMgrTest, NoTimeLeftAndTheKingsEffectAreNeverHeldAndTellNothing) {
     EXPECT_EQ(buffs().bufflist().size(), 1u);
     EXPECT_TRUE(buffs().bufflist().count(3));
     EXPECT_TRUE(buffs().isKing());
+}
+
+// The king is who holds the title whose id is the king's: the design data's
+// one title of level 1. Another title, the old stand-in id 2 or the king's id
+// under another property crowns nobody.
+TEST_F(BuffMgrTest, OnlyTheTitleBuffCarryingTheKingsTitleIdCrowns) {
+    int64_t levelOne = 0, rowsOfLevelOne = 0;
+    for (const auto& row : varo::PlayerLT::getThroneTitleList())
+        if (varo::ltable::wholeCell(row, "Level") == 1) {
+            levelOne = varo::ltable::wholeCell(row, "TitleID").value_or(0);
+            ++rowsOfLevelOne;
+        }
+    EXPECT_EQ(rowsOfLevelOne, 1);
+    EXPECT_EQ(levelOne, throne::kingTitleId);
+    struct Case {
+        int64_t property;
+        double value;
+        bool king;
+    } cases[] = {{throne::title, 900, true},
+                 {throne::title, 901, false},
+                 {throne::title, 2, false},
+                 {PA::VipActiveBuff, 900, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.property) + "=" + std::to_string(c.value));
+        take({buff(3, 600, {{401, 0.1}, {c.property, c.value}})});
+        EXPECT_EQ(buffs().isKing(), c.king);
+    }
 }
 
 TEST_F(BuffMgrTest, HeldValuesAreRoundedTowardZeroToHundredthsAfterASmallNudge) {

@@ -5,6 +5,8 @@
 // screens that show their own object's answer and leave another's alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -20,6 +22,7 @@
 #include "app/views/throne/ArmyInfoViews.h"
 #include "app/views/throne/StarFieldArmyInfoController.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -43,6 +46,15 @@ protected:
     }
     static std::string text(const StarFieldArmyInfoController& s, const char* name) {
         return s.widgets().get<plat::ui::Text>(name)->getString();
+    }
+    // The troop tables open on the scene.
+    size_t forms() {
+        size_t n = 0;
+        kit.scene().enumerate([&](plat::Node& node) {
+            n += node.getName() == "list_form";
+            return true;
+        });
+        return n;
     }
     static WorldMapMgr::ThroneInvestSuccess answer(int64_t throneID, int64_t mType) {
         WorldMapMgr::ThroneInvestSuccess e;
@@ -183,20 +195,81 @@ TEST_F(ThroneArmiesTest, AListScreenShowsItsOwnObjectsAnswerAndLeavesAnothersAlo
 TEST_F(ThroneArmiesTest, DetailsOpenOnlyOnceTheOwnersRecordIsCached) {
     auto cell = varo::StarFieldTempleArmyInfoCell::create({{80003, 900}}, occupy::Player, 5003);
     kit.show(cell);
-    const auto forms = [&] {
-        size_t n = 0;
-        kit.scene().enumerate([&](plat::Node& node) {
-            n += node.getName() == "list_form";
-            return true;
-        });
-        return n;
-    };
     ASSERT_EQ(mgr<varo::OtherMgr>().GetPlayerDataNotRequest(5003), nullptr);
     cell->btnDetails();
     EXPECT_EQ(forms(), 0u);
     ASSERT_TRUE(stepUntil([] { return mgr<varo::OtherMgr>().GetPlayerDataNotRequest(5003) != nullptr; }));
     cell->btnDetails();
     EXPECT_EQ(forms(), 1u);
+}
+
+// Scouted troops keep their levels from the server's answer to the troop
+// table: a barrack's guards (level 5) and the king's army on the throne
+// (level 3) scouted over the demo; a guard list without troops is still one
+// army's cell.
+TEST_F(ThroneArmiesTest, ScoutedTroopsShowTheirLevelsAndAGuardListIsAlwaysOneCell) {
+    using Screen = varo::ScoutedArmyListScreen;
+    using varo::TroopEntry;
+    auto& map = mgr<WorldMapMgr>();
+    // The texts of the newest troop table's list.
+    const auto formTexts = [&] {
+        plat::Node* newest = nullptr;
+        kit.scene().enumerate([&](plat::Node& node) {
+            if (node.getName() == "list_form") newest = &node;
+            return true;
+        });
+        std::vector<std::string> texts;
+        if (!newest) return texts;
+        newest->enumerate([&](plat::Node& inner) {
+            if (auto* t = dynamic_cast<plat::ui::Text*>(&inner)) texts.push_back(t->getString());
+            if (auto* l = dynamic_cast<plat::Label*>(&inner)) texts.push_back(l->getString());
+            return true;
+        });
+        return texts;
+    };
+    const auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    struct Case {
+        const char* what;
+        int64_t throneID;
+        varo::TroopList troops;
+        const char* level;
+    } cases[] = {
+        {"the barrack's guards", 30152, {{80002, 5000, 5}, {81002, 3000, 5}}, "5"},
+        {"the king's army on the throne", 30150, {{80003, 4000, 3}}, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before =
+            receivedFor(varo::globalcmd::CMD_WORLD_MAP_MODULE, varo::globalcmd::CTS_INVESTIGATE_THRONE_ARMY_INFO)
+                .size();
+        map.ReqGetInvestigateThroneArmyInfo(c.throneID);
+        ASSERT_TRUE(waitForRequests(varo::globalcmd::CMD_WORLD_MAP_MODULE,
+                                    varo::globalcmd::CTS_INVESTIGATE_THRONE_ARMY_INFO, before + 1));
+        ASSERT_TRUE(map.scoutedThrone());
+        const auto& scouted = *map.scoutedThrone();
+        EXPECT_EQ(scouted.mType == occupy::NPC ? scouted.npcTroops : scouted.armies.at(0).troopDataList, c.troops);
+        auto list = testutil::openAsTheStackDoes(kit, Screen::create(Screen::Kind::Throne, std::nullopt));
+        ASSERT_EQ(list->cells().size(), 1u);
+        auto& cell = *list->cells()[0];
+        const size_t open = forms();
+        ASSERT_TRUE(stepUntil([&] {
+            if (forms() == open) cell.btnDetails();
+            return forms() > open;
+        }));
+        kit.advance(0.5);  // the table fills once the window shows
+        const auto texts = formTexts();
+        EXPECT_TRUE(has(texts, c.level));
+        EXPECT_FALSE(has(texts, "1"));
+    }
+    // An answer of guards with none listed.
+    auto list = testutil::openAsTheStackDoes(kit, Screen::create(Screen::Kind::Throne, std::nullopt));
+    WorldMapMgr::ThroneInvestSuccess none;
+    none.mType = occupy::NPC;
+    map.dispatchEvent(none);
+    ASSERT_EQ(list->cells().size(), 1u);
+    EXPECT_EQ(list->cells()[0]->total(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/util/I18n.h"
 #include "app/views/throne/StarFieldTempleCelebrity.h"
 #include "app/widgets/UIButton.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -65,6 +66,56 @@ TEST_F(ThroneCelebrityTest, TheStepsWrapAtTheThirdPlaceEitherWay) {
     screen->btnMore();
     ASSERT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
     EXPECT_EQ(varo::ScreenRegistry::global().opened()[0].args.value("rType", 0), rl::RL_THRONE_WAR_KILLS_PID_HISTORY);
+}
+
+// The shown badge's three emitters: the two wings behind the badges, 25 to
+// either side and 20 below the badge's place, the glint in front at 1.3, 20
+// below; each place shown makes them anew, the empty state has none.
+TEST_F(ThroneCelebrityTest, TheShownBadgeHasItsThreeEmittersAndTheEmptyStateNone) {
+    auto screen = testutil::openAsTheStackDoes(kit, StarFieldTempleCelebrity::create(28, std::nullopt));
+    auto* badge = screen->widgets().get("img_1");
+    ASSERT_NE(badge, nullptr);
+    const plat::Vec2 anchor = badge->getPosition();
+    struct Expected {
+        const char* file;
+        float dx, dy, scale;
+        bool behind;
+    } expected[] = {{"chibanleft03.plist", -25, -20, 1, true},
+                    {"chibanright03.plist", 25, -20, 1, true},
+                    {"lizi_yishan.plist", 0, -20, 1.3f, false}};
+    const auto check = [&] {
+        const auto& emitters = screen->particles();
+        ASSERT_EQ(emitters.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const Expected& e = expected[i];
+            SCOPED_TRACE(e.file);
+            const auto& emitter = emitters[i];
+            EXPECT_EQ(emitter->getParent(), badge->getParent());
+            EXPECT_TRUE(emitter->isActive());  // the file was read
+            EXPECT_FLOAT_EQ(emitter->getPositionX(), anchor.x + e.dx);
+            EXPECT_FLOAT_EQ(emitter->getPositionY(), anchor.y + e.dy);
+            EXPECT_FLOAT_EQ(emitter->getScale(), e.scale);
+            for (const char* name : {"img_1", "img_2", "img_3"})
+                EXPECT_EQ(emitter->getLocalZOrder() < screen->widgets().get(name)->getLocalZOrder(), e.behind);
+        }
+    };
+    check();
+    const auto first = screen->particles().front();
+    screen->btnNext();
+    kit.advance(0.7);
+    ASSERT_EQ(screen->position(), 2u);
+    check();
+    EXPECT_NE(screen->particles().front(), first);
+    EXPECT_EQ(first->getParent(), nullptr);
+    // One set only: the badges' panel holds no emitter of an earlier place.
+    size_t emitters = 0;
+    for (const auto& child : badge->getParent()->getChildren())
+        emitters += dynamic_cast<plat::ParticleSystem*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(emitters, 3u);
+    screen->selectTab(2);
+    EXPECT_TRUE(screen->particles().empty());
+    for (const auto& child : badge->getParent()->getChildren())
+        EXPECT_EQ(dynamic_cast<plat::ParticleSystem*>(child.get()), nullptr);
 }
 
 TEST_F(ThroneCelebrityTest, ARankingNotHandedOverShowsTheEmptyState) {

@@ -9,8 +9,11 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/ScreenFixture.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/views/throne/GuardianViews.h"
+#include "app/views/throne/LauncherBombWindow.h"
 #include "app/widgets/UIButton.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -101,6 +104,71 @@ TEST_F(ThroneGuardianTest, WithoutAnAllianceTheGuardianIsScoutedButNotRalliedOrA
     layer = open(71, TempleNpcLayer::kAttackTime);
     layer->btnData();
     EXPECT_FALSE(layer->isClosed());
+}
+
+// The guardian's pop-up and the bomb launcher grow with their descriptions:
+// the shipped text keeps the layout's size (the launcher's is its least,
+// 648 x 542), a long one grows the background by what it needs beyond the
+// room, keeps its last line above what stands below, and the window stays
+// centred.
+TEST_F(ThroneGuardianTest, BothDescriptionWindowsGrowWithTheirTextAndStayCentred) {
+    struct Case {
+        const char* key;
+        const char* text;   // the description's widget
+        const char* below;  // the widget under the description
+        float width, height, room;
+    };
+    const Case cases[] = {
+        {"str_Npc", "lab_data", "btn_data", 520, 600, 180},
+        {"bomb_debuff_desc", "lab_desc", "lab_message", 648, 542, 165},
+    };
+    std::string longText;
+    for (int i = 0; i < 14; ++i) longText += "A long line of the description that wraps. ";
+    const auto build = [&](const Case& c) -> std::shared_ptr<varo::WindowNewStyleBase> {
+        if (std::string(c.key) == "str_Npc") return open(71, TempleNpcLayer::kAttackTime);
+        auto w = varo::LauncherBombWindow::create({2, 175, 175});
+        kit.show(w);
+        return w;
+    };
+    for (const Case& c : cases) {
+        for (const bool grown : {false, true}) {
+            SCOPED_TRACE(std::string(c.key) + (grown ? " long" : " shipped"));
+            varo::StringTable en = *varo::TextCatalogue::shared().table("en_us");
+            if (grown) en[c.key] = longText;
+            varo::TextCatalogue::shared().registerLocale("en_us", en);
+            auto w = build(c);
+            testutil::useShippedTexts();
+            auto* bg = plat::ui::find(*w, "img_bg");
+            auto* text = plat::ui::find(*w, c.text);
+            auto* below = plat::ui::find(*w, c.below);
+            ASSERT_TRUE(bg && text && below);
+            auto* layout = bg->getParent();
+            const float textHeight = text->getContentSize().height;
+            ASSERT_EQ(textHeight > c.room, grown);
+            const float growth = grown ? textHeight - c.room : 0;
+            EXPECT_FLOAT_EQ(bg->getContentSize().width, c.width);
+            EXPECT_FLOAT_EQ(bg->getContentSize().height, c.height + growth);
+            EXPECT_FLOAT_EQ(layout->getContentSize().height, c.height + growth);
+            // The background covers the layout from its bottom edge.
+            EXPECT_FLOAT_EQ(bg->getPositionY() - bg->getAnchorPointInPoints().y, 0);
+            const float lastLine = text->getPositionY() - text->getAnchorPointInPoints().y;
+            const float belowTop =
+                below->getPositionY() - below->getAnchorPointInPoints().y + below->getContentSize().height;
+            EXPECT_GE(lastLine, belowTop);
+            // The title, moved up with the text, stays on the background.
+            auto* title = plat::ui::find(*w, "lab_title");
+            ASSERT_NE(title, nullptr);
+            float titleY = title->getPositionY();
+            for (auto* p = title->getParent(); p && p != layout; p = p->getParent())
+                titleY += p->getPositionY() - p->getAnchorPointInPoints().y;
+            EXPECT_LT(titleY, bg->getContentSize().height);
+            EXPECT_GT(titleY, lastLine);
+            EXPECT_FLOAT_EQ(layout->getPositionX(), w->getContentSize().width / 2);
+            EXPECT_FLOAT_EQ(layout->getPositionY(), w->getContentSize().height / 2);
+            EXPECT_FLOAT_EQ(layout->getAnchorPoint().y, 0.5f);
+            w->closeWindow();
+        }
+    }
 }
 
 }  // namespace

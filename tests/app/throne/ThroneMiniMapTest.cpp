@@ -6,11 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "app/constant/globalcmd.h"
+#include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/march/MarchOpener.h"
+#include "app/support/NamedScreens.h"
 #include "app/support/OpenScreen.h"
 #include "app/throne/CrownedFixture.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/throne/StarFieldTempleMiniMap.h"
+#include "app/widgets/UIButton.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -79,6 +85,60 @@ TEST_F(ThroneMiniMapTest, HomeRecallsTheArmyAndAnotherBuildingMovesIt) {
     again->choose(10005);
     again->act(StarFieldTempleMiniMap::kHome);
     EXPECT_TRUE(waitForRequests(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE, 1));
+}
+
+// A row's button is drawn at 0.7 with a 25-point title, 18 in Russian.
+TEST_F(ThroneMiniMapTest, TheRowsButtonIsDrawnSmallerWithItsTitleSizeByLanguage) {
+    struct Case {
+        int64_t language;
+        float fontSize;
+    } cases[] = {{varo::LanguageType::ENGLISH, 25}, {varo::LanguageType::RUSSIAN, 18}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        varo::functionCommon::setGameLanguage(c.language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        auto map = open();
+        ASSERT_EQ(map->rows().count(5), 1u);
+        auto* button = dynamic_cast<varo::UIButton*>(map->rows().at(5)->getChildByName("btn_march"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FLOAT_EQ(button->getScale(), 0.7f);
+        ASSERT_NE(button->getButtonLabel(), nullptr);
+        EXPECT_FLOAT_EQ(button->getButtonLabel()->getSystemFontSize(), c.fontSize);
+        // The button stands at the row's right end, inside it.
+        const float right = button->getPositionX() + button->getButtonSize().width * 0.7f / 2;
+        EXPECT_LE(right, StarFieldTempleMiniMap::kRowWidth);
+        EXPECT_GT(right, StarFieldTempleMiniMap::kRowWidth - 10);
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+}
+
+// An idle hero sent to a barrack opens the march set-up on it: march type 1,
+// the barrack's point and its block's kind (a barrack, 108), which the set-up
+// takes as handed in.
+TEST_F(ThroneMiniMapTest, AnIdleHeroOpensTheMarchSetUpWithTheBarracksPointAndBlock) {
+    // Without the demo's peace shield, which keeps the player from attacking.
+    pushAndWait({{"cmd", "CMD_BUFF_MODULE"},
+                 {"action", "STC_REQUEST_BUFF_PROPERTY_LIST_BACK"},
+                 {"pbtype", "tutorial.BuffPropertyListPB"},
+                 {"record", {{"buffList", plat::Record::array()}}}});
+    testutil::NamedScreens screens;
+    auto map = open();
+    std::optional<int64_t> idle;
+    for (const auto& [hero, choice] : map->choices())
+        if (choice.buildingID == StarFieldTempleMiniMap::kHome) idle = hero;
+    ASSERT_TRUE(idle);
+    map->choose(*idle);
+    map->act(30151);
+    ASSERT_EQ(screens.pushed.size(), 1u);
+    const auto& pushed = screens.pushed.front();
+    EXPECT_EQ(pushed.name, "MarchController");
+    const auto barrack = mgr<varo::WorldMapMgr>().getThronePos(30151);
+    ASSERT_TRUE(barrack);
+    const varo::MarchParam param = varo::marchopener::paramOf(pushed.args);
+    EXPECT_EQ(param.mType, 1);
+    EXPECT_EQ(param.point, barrack);
+    EXPECT_EQ(param.blockCate, std::optional<int64_t>(108));
 }
 
 TEST_F(ThroneMiniMapTest, AMarchFromTheThroneIsDrawnOnceAndGoesWhenItsFigureArrives) {

@@ -109,11 +109,17 @@ KeyValueList keyValuesOf(const Record& list) {
     return out;
 }
 
+TroopList troopsOf(const Record& list) {
+    TroopList out;
+    for (const auto& t : list) out.push_back({wholeField(t, "troopID"), wholeField(t, "count"), wholeField(t, "lv")});
+    return out;
+}
+
 std::vector<ThroneArmyRow> armyRowsOf(const Record& list) {
     std::vector<ThroneArmyRow> out;
     for (const auto& r : list)
         out.push_back({wholeField(r, "playerID"), wholeField(r, "armyID"), objectIdField(recordField(r, "cityID")),
-                       keyValuesOf(listField(r, "troopDataList"))});
+                       troopsOf(listField(r, "troopDataList"))});
     return out;
 }
 
@@ -221,7 +227,7 @@ PointReply pointReplyOf(const Record& body) {
 
 ThroneReply throneReplyOf(const Record& body) {
     return {wholeField(body, "err"),
-            keyValuesOf(listField(body, "npcTroopList")),
+            troopsOf(listField(body, "npcTroopList")),
             armyRowsOf(listField(body, "throneArmyData")),
             wholeField(body, "occupantKingID"),
             wholeField(body, "status"),
@@ -244,7 +250,7 @@ FortressList fortressListOf(const Record& body) {
 }
 
 FortressReply fortressReplyOf(const Record& body) {
-    return {wholeField(body, "err"), fortressOf(body), keyValuesOf(listField(body, "npcTroopList"))};
+    return {wholeField(body, "err"), fortressOf(body), troopsOf(listField(body, "npcTroopList"))};
 }
 
 TurretList turretListOf(const Record& body) {
@@ -255,7 +261,7 @@ TurretList turretListOf(const Record& body) {
 }
 
 TurretReply turretReplyOf(const Record& body) {
-    return {wholeField(body, "err"), keyValuesOf(listField(body, "npcTroopList")), wholeField(body, "turretID")};
+    return {wholeField(body, "err"), troopsOf(listField(body, "npcTroopList")), wholeField(body, "turretID")};
 }
 
 ErrReply errReplyOf(const Record& body) { return {wholeField(body, "err")}; }

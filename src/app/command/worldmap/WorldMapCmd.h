@@ -46,7 +46,7 @@ struct PointReply {
 
 struct ThroneReply {
     int64_t err = 0;
-    KeyValueList npcTroopList;
+    TroopList npcTroopList;
     std::vector<ThroneArmyRow> throneArmyData;
     int64_t occupantKingID = 0;
     int64_t status = 0;
@@ -72,7 +72,7 @@ struct FortressList {
 struct FortressReply {
     int64_t err = 0;
     FortressRecord fortress;
-    KeyValueList npcTroopList;
+    TroopList npcTroopList;
 };
 
 struct TurretList {
@@ -82,7 +82,7 @@ struct TurretList {
 
 struct TurretReply {
     int64_t err = 0;
-    KeyValueList npcTroopList;
+    TroopList npcTroopList;
     int64_t turretID = 0;  // 0 when the reply names none
 };
 

@@ -42,6 +42,7 @@ MarchParam paramOf(const plat::Record& args) {
     p.moveTime = plat::field<int64_t>(args, "moveTime", 0);
     p.chapterID = plat::field<int64_t>(args, "chapterID", 0);
     p.zoneID = plat::field<int64_t>(args, "zoneID", 0);
+    if (args.contains("blockCate")) p.blockCate = plat::field<int64_t>(args, "blockCate", 0);
     return p;
 }
 
@@ -50,6 +51,7 @@ plat::Record recordOf(const MarchParam& p) {
                       {"declareID", p.declareID}, {"time", p.time},         {"moveTime", p.moveTime}};
     if (p.point) r["point"] = {{"kingdom", p.point->kingdom}, {"x", p.point->x}, {"y", p.point->y}};
     if (p.maxCount) r["maxCount"] = *p.maxCount;
+    if (p.blockCate) r["blockCate"] = *p.blockCate;
     if (p.zoneID) {
         r["chapterID"] = p.chapterID;
         r["zoneID"] = p.zoneID;

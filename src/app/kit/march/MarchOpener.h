@@ -23,12 +23,15 @@ struct MarchParam {
     int64_t moveTime = 0;
     int64_t chapterID = 0;  // the campaign zone fought (campaign mode)
     int64_t zoneID = 0;
+    // The kind of the target's block as the opener saw it; without it the
+    // screen reads the block cached at the point.
+    std::optional<int64_t> blockCate;
 };
 
 namespace marchopener {
 
 // {mType, point {kingdom, x, y}, isEnenmy, isFromSearch, maxCount,
-// declareID, time, moveTime, chapterID, zoneID}
+// declareID, time, moveTime, chapterID, zoneID, blockCate}
 MarchParam paramOf(const plat::Record& args);
 plat::Record recordOf(const MarchParam& param);
 

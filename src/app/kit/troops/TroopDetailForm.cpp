@@ -7,7 +7,7 @@
 
 namespace varo::troopdetail {
 
-void openForm(const std::vector<std::pair<int64_t, int64_t>>& troops) {
+void openForm(const TroopList& troops) {
     constexpr plat::Color kFormYellow{255, 205, 2, 255};
     constexpr plat::Color kFormBlue{80, 170, 255, 255};
     InfoSection section;
@@ -18,8 +18,8 @@ void openForm(const std::vector<std::pair<int64_t, int64_t>>& troops) {
         c.align = 1;
         section.tbHead.push_back(c);
     }
-    for (const auto& [troopID, count] : troops)
-        section.tbData.push_back({TableCell(DescriptionLT::GetName(troopID)), TableCell(count), TableCell(1)});
+    for (const TroopEntry& t : troops)
+        section.tbData.push_back({TableCell(DescriptionLT::GetName(t.troopID)), TableCell(t.count), TableCell(t.lv)});
     NewStyleFormParam p;
     p.title = i18nText("title_troop_detail");
     p.titleColor = kFormYellow;

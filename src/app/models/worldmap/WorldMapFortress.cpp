@@ -33,7 +33,7 @@ std::unique_ptr<TimerItem> countdownOf(int64_t seconds) {
 
 // Troops found by scouting: the server's guards before players' armies.
 template <class Event>
-Event troopEvent(const KeyValueList& npc, const std::vector<ThroneArmyRow>& armies, std::vector<KeyValueList>& into) {
+Event troopEvent(const TroopList& npc, const std::vector<ThroneArmyRow>& armies, std::vector<TroopList>& into) {
     Event event;
     into.clear();
     if (!npc.empty()) {

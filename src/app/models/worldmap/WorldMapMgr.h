@@ -88,7 +88,7 @@ public:
     // armies (mType Player).
     struct TroopListInfo {
         int64_t mType = 0;
-        KeyValueList npcTroops;
+        TroopList npcTroops;
         std::vector<ThroneArmyRow> armies;
     };
     // A throne's scouting or garrison was answered: `throneID` the building
@@ -259,7 +259,7 @@ public:
     void ReqGetInvestigateThroneArmyInfo(int64_t throneID);
     void ReqGetInvestigateNpcArmyInfo(int64_t blockID);
     void ReqGetThroneArmyInfo(int64_t throneID);
-    const std::vector<KeyValueList>& getThroneArmyInfo() const { return throneArmyList_; }
+    const std::vector<TroopList>& getThroneArmyInfo() const { return throneArmyList_; }
     // The last answered scouting of each kind, with its owners and the object
     // it names; none before the first answer.
     const std::optional<ThroneInvestSuccess>& scoutedThrone() const { return scoutedThrone_; }
@@ -312,13 +312,13 @@ public:
     int64_t getFortressRefreshTime() const { return fortressTimer_ ? fortressTimer_->remaining() : 0; }
     void ReqFortressArmyInfo(int64_t fortressID);
     void ReqInvestigateFortressArmyInfo(int64_t fortressID);
-    const std::vector<KeyValueList>& getFortressArmyInfo() const { return fortressInfo_; }
+    const std::vector<TroopList>& getFortressArmyInfo() const { return fortressInfo_; }
     void getFortressAllPointData();
     const std::vector<FortressRecord>& getAllFortressDataList() const { return allPointDataList_; }
     void ReqTurretList();
     const std::vector<BlockRow>& getAllTurretList() const { return turretList_; }
     void getTurretInfoBack(int64_t turretID, int64_t allianceID);
-    const std::vector<KeyValueList>& getTurrretArmyInfo() const { return turretInfo_; }
+    const std::vector<TroopList>& getTurrretArmyInfo() const { return turretInfo_; }
     // Turret block id to its lifetime countdown.
     const std::map<int64_t, std::unique_ptr<TimerItem>>& getTurretRefreshTime() const { return turretAlltime_; }
     void getChamberRes(const ObjectIdPair& cityID, int64_t turretID, int64_t owner);
@@ -419,7 +419,7 @@ private:
     std::vector<BlockRow> findCreepsBlockData_, findResBlockData_;
     std::unique_ptr<TimerItem> techTimerMonster_, techTimerResource_;
     std::optional<MapPoint> createResourcePoint_, createMonsterPoint_;
-    std::vector<KeyValueList> throneArmyList_;
+    std::vector<TroopList> throneArmyList_;
     bool flagInfo_ = false;
     KeyValueList titlelist_;
     std::optional<int64_t> taxCount_ = 0;
@@ -430,11 +430,11 @@ private:
     std::map<int64_t, MapPoint> fortressPoint_;
     std::map<int64_t, MapPoint> mapFortressPoint_;
     std::unique_ptr<TimerItem> fortressTimer_;
-    std::vector<KeyValueList> fortressInfo_;
+    std::vector<TroopList> fortressInfo_;
     std::vector<FortressRecord> allPointDataList_;
     std::vector<BlockRow> turretList_;
     std::map<int64_t, std::unique_ptr<TimerItem>> turretAlltime_;
-    std::vector<KeyValueList> turretInfo_;
+    std::vector<TroopList> turretInfo_;
     std::optional<MapPoint> bossPoint_;
     std::optional<ThroneInvestSuccess> scoutedThrone_;
     std::optional<InvestigateFortressArmyInfo> scoutedFortress_;

@@ -7,6 +7,7 @@
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/models/ScreenFeedback.h"
@@ -37,6 +38,7 @@ constexpr float kVoiceWidth = 485, kVoiceHeight = 122;
 constexpr float kExpressionTop = 88, kOwnExpressionTop = 91;
 constexpr float kExpressionBk = 71, kOwnExpressionBk = 77;
 constexpr double kFlipHalf = 0.5, kBubbleTranslateWait = 2;
+constexpr double kGreetingWidth = 610, kGreetingFontSize = 20;
 const plat::Color kNoticeName{255, 0, 0}, kNoticeText{255, 235, 90}, kWon{90, 255, 0}, kLost{255, 0, 0};
 
 void chatTip(const std::string& titleKey, const std::string& textKey) {
@@ -312,7 +314,11 @@ void DialogCell::layoutRedPack() {
     if (auto* group = widgets_.get("panel_redPack")) group->setVisible(true);
     auto* greeting = widgets_.get<plat::ui::Text>("lab_getRedPack");
     if (greeting) {
-        const std::string shown = content_.text.empty() ? i18nText("get_redPack_desc") : content_.text;
+        // A long greeting is cut to one wide line first, then shrinks and wraps.
+        const std::string shown =
+            content_.text.empty()
+                ? i18nText("get_redPack_desc")
+                : functionCommon::convertOmissionText(kGreetingWidth, content_.text, kGreetingFontSize).text;
         greeting->setString(shown);
         if (greeting->getContentSize().width > 310) greeting->setFontSize(18);
         if (greeting->getContentSize().width > 337) {

@@ -39,8 +39,8 @@ Experience experience(int64_t lv, int64_t curExp) {
 
 double armyPopulation(const ThroneArmyRow& army) {
     double sum = 0;
-    for (const auto& [troopID, count] : army.troopDataList)
-        sum += TroopLT::GetPopulation(troopID) * static_cast<double>(count);
+    for (const TroopEntry& t : army.troopDataList)
+        sum += TroopLT::GetPopulation(t.troopID) * static_cast<double>(t.count);
     return sum;
 }
 
@@ -52,7 +52,7 @@ double stationedPopulation(const std::vector<ThroneArmyRow>& armies) {
 
 int64_t soldiers(const ThroneArmyRow& army) {
     int64_t sum = 0;
-    for (const auto& entry : army.troopDataList) sum += entry.second;
+    for (const TroopEntry& t : army.troopDataList) sum += t.count;
     return sum;
 }
 

@@ -168,7 +168,9 @@ std::string MailNoticeController::noticeText(const MailItem& m) {
         case MT::MAIL_RED_PACK_TIME_OUT:
             return i18nText("mail_redPack_content");
         case MT::MAIL_SEND_DEFAULT_ITEM:
-            return i18nText("mail_send_item_desc_" + m.title_);
+            // The record composed it from the title, with the default text
+            // for a title that has none, as the mailbox row shows it.
+            return m.content_;
         case MT::MAIL_THRONE_MEDAL_OF_HONOR:
             if (!m.throneMedalOfHonor_) return m.content_;
             return i18nText(m.throneMedalOfHonor_->type == "HONOR" ? "text_email_throne_honor_title"

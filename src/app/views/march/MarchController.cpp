@@ -91,7 +91,9 @@ void MarchController::init(const Param& param) {
     setName(kName);
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
-    if (param_.mType != bq::BattleQueue_PVE && param_.point)
+    if (param_.blockCate)
+        blockCate_ = *param_.blockCate;
+    else if (param_.mType != bq::BattleQueue_PVE && param_.point)
         if (auto block = mgr<WorldMapMgr>().GetPointData(*param_.point)) blockCate_ = block->GetBlockCate();
     auto& armies = mgr<ArmyMgr>();
     armies.SaveIsFromSearch(param_.isFromSearch);

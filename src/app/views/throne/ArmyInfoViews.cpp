@@ -26,7 +26,7 @@ constexpr float kArmyListTop = 101;
 
 // ---- one army ----
 
-std::shared_ptr<StarFieldTempleArmyInfoCell> StarFieldTempleArmyInfoCell::create(const KeyValueList& troops,
+std::shared_ptr<StarFieldTempleArmyInfoCell> StarFieldTempleArmyInfoCell::create(const TroopList& troops,
                                                                                  int64_t troopType, int64_t playerID) {
     // makeNode runs init: the layout is loaded once.
     auto cell = plat::makeNode<StarFieldTempleArmyInfoCell>();
@@ -49,7 +49,7 @@ void StarFieldTempleArmyInfoCell::init() {
     }
 }
 
-void StarFieldTempleArmyInfoCell::refreshView(const KeyValueList& troops, int64_t troopType, int64_t playerID) {
+void StarFieldTempleArmyInfoCell::refreshView(const TroopList& troops, int64_t troopType, int64_t playerID) {
     troops_ = troops;
     troopType_ = troopType;
     playerID_ = troopType == occupy::NPC ? 0 : playerID;
@@ -77,7 +77,7 @@ void StarFieldTempleArmyInfoCell::draw() {
         }
     }
     total_ = 0;
-    for (const auto& [troopID, count] : troops_) total_ += count;
+    for (const TroopEntry& t : troops_) total_ += t.count;
     widgets_.require<plat::ui::Text>("lab_function").setString(i18nText("starfield_armynum", {{"num", total_}}));
 }
 
@@ -103,7 +103,7 @@ plat::ui::TableViewCell::Ptr ArmyListDataSource::tableCellAtIndex(plat::ui::Tabl
     if (!cell) cell = plat::ui::TableViewCell::create();
     const bool guards = list_.mType == occupy::NPC;
     if (!guards && index >= list_.armies.size()) return cell;
-    const KeyValueList& troops = guards ? list_.npcTroops : list_.armies[index].troopDataList;
+    const TroopList& troops = guards ? list_.npcTroops : list_.armies[index].troopDataList;
     const int64_t kind = guards ? occupy::NPC : list_.mType;
     const int64_t owner = guards ? 0 : list_.armies[index].playerID;
     if (auto* shown = dynamic_cast<StarFieldTempleArmyInfoCell*>(cell->getChildByTag(kContentTag))) {
@@ -173,8 +173,8 @@ void ScoutedArmyListScreen::build(const std::optional<WorldMapMgr::TroopListInfo
     cells_.clear();
     if (list) {
         if (list->mType == occupy::NPC) {
-            if (!list->npcTroops.empty())
-                cells_.push_back(StarFieldTempleArmyInfoCell::create(list->npcTroops, occupy::NPC));
+            // A guard list is one army, however few its troops.
+            cells_.push_back(StarFieldTempleArmyInfoCell::create(list->npcTroops, occupy::NPC));
         } else {
             for (const ThroneArmyRow& army : list->armies)
                 cells_.push_back(

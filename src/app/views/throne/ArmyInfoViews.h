@@ -22,9 +22,9 @@ class UIListView;
 class StarFieldTempleArmyInfoCell : public plat::Node {
 public:
     static constexpr const char* kLayout = "StarFieldTeple_armyinfocell.json";
-    static std::shared_ptr<StarFieldTempleArmyInfoCell> create(const KeyValueList& troops, int64_t troopType,
+    static std::shared_ptr<StarFieldTempleArmyInfoCell> create(const TroopList& troops, int64_t troopType,
                                                                int64_t playerID = 0);
-    void refreshView(const KeyValueList& troops, int64_t troopType, int64_t playerID = 0);
+    void refreshView(const TroopList& troops, int64_t troopType, int64_t playerID = 0);
     int64_t total() const { return total_; }
     int64_t playerID() const { return playerID_; }
     const WidgetStore& widgets() const { return widgets_; }
@@ -39,7 +39,7 @@ private:
     void draw();
 
     WidgetStore widgets_{"StarFieldTempleArmyInfoCell"};
-    KeyValueList troops_;
+    TroopList troops_;
     int64_t troopType_ = 0;
     int64_t playerID_ = 0;
     int64_t total_ = 0;

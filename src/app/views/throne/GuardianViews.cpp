@@ -25,7 +25,8 @@ namespace varo {
 
 namespace {
 constexpr int64_t kGuardianBattleMarch = 1;  // BattleQueue_Battle
-constexpr float kGuardianTextRoom = 200;
+// Room for the description above the buttons.
+constexpr float kGuardianTextRoom = 180;
 }  // namespace
 
 TempleNpcLayer::Guardian TempleNpcLayer::guardianOf(const BlockData& block) {
@@ -93,15 +94,8 @@ void TempleNpcLayer::loadView() {
     desc.setString(i18nText("str_Npc"));
     if (functionCommon::isArabLanguageVersion()) desc.setTextHorizontalAlignment(plat::TextHAlignment::Right);
     // A longer description pushes the head up and grows the window.
-    const float extra = std::max(0.f, desc.getContentSize().height - kGuardianTextRoom);
-    if (extra > 0) {
-        auto& top = widgets_.require("panel_top");
-        top.setPosition(top.getPositionX(), top.getPositionY() + extra);
-        desc.setPosition(desc.getPositionX(), desc.getPositionY() + extra);
-        auto& bg = widgets_.require("img_bg");
-        bg.setContentSize({bg.getContentSize().width, bg.getContentSize().height + extra});
-        bg.setPosition(bg.getPositionX(), bg.getPositionY() + extra / 2);
-    }
+    throneparts::growWithText(*loaded->root, widgets_.require("img_bg"), desc, kGuardianTextRoom,
+                              {&desc, widgets_.get("panel_top")});
     const auto hook = [this](const char* name, void (TempleNpcLayer::*fn)()) {
         widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(this, [fn](TempleNpcLayer& self, ButtonEvent&) { (self.*fn)(); }));

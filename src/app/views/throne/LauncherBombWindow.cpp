@@ -23,6 +23,10 @@ namespace varo {
 namespace {
 constexpr plat::Color kBombMessageRed{255, 60, 60, 255};
 constexpr float kBombBarWidth = 390, kBombBarHeight = 40;
+// Room for the description above the message line; a longer one grows the
+// window, which is never smaller than this.
+constexpr float kBombTextRoom = 165;
+const plat::Size kBombLeast{648, 542};
 }  // namespace
 
 std::shared_ptr<LauncherBombWindow> LauncherBombWindow::create(const MapPoint& point) {
@@ -67,6 +71,9 @@ void LauncherBombWindow::loadView() {
     auto& desc = widgets_.require<plat::ui::Text>("lab_desc");
     desc.setString(i18nText("bomb_debuff_desc"));
     if (functionCommon::isArabLanguageVersion()) desc.setTextHorizontalAlignment(plat::TextHAlignment::Right);
+    throneparts::growWithText(*loaded->root, widgets_.require("img_bg"), desc, kBombTextRoom,
+                              {&desc, widgets_.get("lab_title"), widgets_.get("btn_close"), widgets_.get("img_icon")},
+                              kBombLeast);
     const auto hook = [this](const char* name, const char* key, void (LauncherBombWindow::*fn)()) {
         auto& b = widgets_.require<UIButton>(name);
         if (key) b.setButtonLabelString(i18nText(key));

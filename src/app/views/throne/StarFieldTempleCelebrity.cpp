@@ -14,6 +14,7 @@
 #include "app/views/throne/ThroneValues.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/UIParticle.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
@@ -78,6 +79,7 @@ void StarFieldTempleCelebrity::loadView() {
     hook("btn_nex", &StarFieldTempleCelebrity::btnNext);
     hook("btn_more", &StarFieldTempleCelebrity::btnMore);
     widgets_.require<plat::ui::Text>("lab_more").setString(i18nText("Celebrity_btn_3"));
+    particleAnchor_ = widgets_.require("img_1").getPosition();
     if (lowScreen()) {
         for (const char* name : {"img_animation_1", "panel_medal"}) {
             auto& n = widgets_.require(name);
@@ -146,7 +148,36 @@ void StarFieldTempleCelebrity::show(size_t position) {
     first.loadTexture("#icon_rank_" + std::to_string(row.ranking) + ".png");
     second.loadTexture("#icon_rank_" + std::to_string(tv::followingBadge(row.ranking)) + ".png");
     third.loadTexture("#icon_rank_" + std::to_string(tv::precedingBadge(row.ranking)) + ".png");
+    drawParticles();
     drawFigure(row.id);
+}
+
+void StarFieldTempleCelebrity::drawParticles() {
+    removeParticles();
+    auto* badges = widgets_.require("img_1").getParent();
+    if (!badges) return;
+    struct Emitter {
+        const char* file;
+        float dx, dy, scale;
+        int z;  // behind the badges below 0, in front above
+    };
+    static constexpr Emitter kEmitters[] = {
+        {"chibanleft03.plist", -25, -20, 1, -1},
+        {"chibanright03.plist", 25, -20, 1, -1},
+        {"lizi_yishan.plist", 0, -20, 1.3f, 1},
+    };
+    for (const Emitter& e : kEmitters) {
+        auto emitter = UIParticle::create({e.file, particleAnchor_.x + e.dx, particleAnchor_.y + e.dy});
+        emitter->setName(e.file);
+        emitter->setScale(e.scale);
+        badges->addChild(emitter, e.z);
+        particles_.push_back(std::move(emitter));
+    }
+}
+
+void StarFieldTempleCelebrity::removeParticles() {
+    for (auto& emitter : particles_) emitter->removeFromParent(true);
+    particles_.clear();
 }
 
 void StarFieldTempleCelebrity::drawFigure(int64_t playerID) {
@@ -195,6 +226,7 @@ void StarFieldTempleCelebrity::showEmpty() {
     widgets_.require<UIButton>("btn_more").setButtonEnabled(false);
     widgets_.require<plat::ui::Text>("lab_more").setTextColor(kCelebrityGrey);
     for (const char* name : {"img_1", "img_2", "img_3"}) widgets_.require(name).setVisible(false);
+    removeParticles();
     if (figure_) {
         figure_->removeFromParent(true);
         figure_.reset();

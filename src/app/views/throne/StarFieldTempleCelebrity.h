@@ -18,6 +18,7 @@
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
+#include "platform/engine/ParticleSystem.h"
 
 namespace plat {
 class Armature;
@@ -44,6 +45,9 @@ public:
     size_t position() const { return position_; }
     // The hero whose figure stands, when one does.
     std::optional<int64_t> figureHero() const { return figureHero_; }
+    // The badges' particle emitters while a place is shown: the two behind
+    // the badges, then the one in front.
+    const std::vector<plat::ParticleSystem::Ptr>& particles() const { return particles_; }
     const WidgetStore& widgets() const { return widgets_; }
 
     void selectTab(int tag);
@@ -60,6 +64,8 @@ private:
     void show(size_t position);
     void showEmpty();
     void drawFigure(int64_t playerID);
+    void drawParticles();
+    void removeParticles();
     void step(int direction);
 
     WidgetStore widgets_{kName};
@@ -72,6 +78,8 @@ private:
     std::string figureFile_;
     std::shared_ptr<plat::Armature> figure_;
     plat::Node* strip_ = nullptr;
+    plat::Vec2 particleAnchor_;
+    std::vector<plat::ParticleSystem::Ptr> particles_;
     std::shared_ptr<TabBarTwoBtnLayer> tabs_;
     plat::Subscriptions events_;
 };

@@ -42,6 +42,9 @@ constexpr int64_t kMiniMapBuildings[] = {30150, 30151, 30152, 30153, 30154};
 constexpr int64_t kMiniMapBattleMarch = 1;  // BattleQueue_Battle
 constexpr plat::Color kOwnMarchBlue{17, 204, 255, 255};
 constexpr int kMarchZ = 20;
+// The row's button is drawn smaller than its images; the Russian title is longer.
+constexpr float kRowButtonScale = 0.7f;
+constexpr float kRowButtonFont = 25, kRowButtonFontRu = 18;
 
 plat::Node* childTagged(plat::Node* parent, int64_t tag) {
     if (!parent) return nullptr;
@@ -180,11 +183,11 @@ plat::Node* StarFieldTempleMiniMap::addRow(int64_t heroObjectID, plat::Vec2 at, 
     auto button = WindowParts::button("button_confirm_normal_1.png", "button_confirm_normal_1.png",
                                       "button_confirm_normal_1.png", i18nText("hero_state_inmarch"));
     button->setName("btn_march");
-    // Drawn at its full size: the title keeps within the button in every language.
     if (auto* label = button->getButtonLabel())
-        label->setSystemFontSize(functionCommon::isRussiaLanguageVersion() ? 16 : 20);
+        label->setSystemFontSize(functionCommon::isRussiaLanguageVersion() ? kRowButtonFontRu : kRowButtonFont);
+    button->setScale(kRowButtonScale);
     button->setTag(int(heroObjectID));
-    button->setPosition(kRowWidth - 68, kRowHeight / 2);
+    button->setPosition(kRowWidth - button->getButtonSize().width * kRowButtonScale / 2 - 4, kRowHeight / 2);
     button->onButtonClicked(
         plat::weakly(this, [heroObjectID](StarFieldTempleMiniMap& self, ButtonEvent&) { self.choose(heroObjectID); }));
     row->addChild(button);
@@ -218,6 +221,8 @@ void StarFieldTempleMiniMap::act(int64_t destinationID) {
         MarchParam p;
         p.mType = kMiniMapBattleMarch;
         p.point = point;
+        if (point)
+            if (auto block = map.GetPointData(*point)) p.blockCate = block->GetBlockCate();
         marchopener::march(p);
         return;
     }

@@ -1,5 +1,7 @@
 #include "app/views/throne/ThroneParts.h"
 
+#include <algorithm>
+
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
@@ -74,6 +76,23 @@ MapPoint pointOfArgs(const plat::Record& args) {
 void noAllianceTip() {
     ScreenRegistry::global().open(VARO_SCREEN("WindowWithALabel"), {{"title", i18nText("tip_default_title")},
                                                                     {"content", i18nText("tip_no_alliance_join")}});
+}
+
+float growWithText(plat::Node& layout, plat::Node& background, const plat::Node& text, float room,
+                   const std::vector<plat::Node*>& above, plat::Size least) {
+    const float growth = std::max(0.f, text.getContentSize().height - room);
+    for (plat::Node* node : above)
+        if (node) node->setPosition(node->getPositionX(), node->getPositionY() + growth);
+    // The background keeps its bottom edge and its horizontal centre.
+    const plat::Size was = background.getContentSize();
+    const plat::Size now{std::max(was.width, least.width), std::max(was.height + growth, least.height)};
+    const plat::Vec2 anchor = background.getAnchorPoint();
+    background.setContentSize(now);
+    background.setPosition(background.getPositionX() + (anchor.x - 0.5f) * (now.width - was.width),
+                           background.getPositionY() + anchor.y * (now.height - was.height));
+    const plat::Size frame = layout.getContentSize();
+    layout.setContentSize({std::max(frame.width, now.width), std::max(frame.height + growth, now.height)});
+    return growth;
 }
 
 }  // namespace varo::throneparts

@@ -95,8 +95,6 @@ struct TitleEntry {
 };
 std::vector<TitleEntry> titleRows(const std::vector<DesignTitle>& titles,
                                   const std::function<std::optional<std::string>(int64_t)>& holderName, int64_t mType);
-// The shipped king's title.
-inline constexpr int64_t kKingTitle = 900;
 // The effect armature of a title row: titles up to 908 the first one.
 bool firstTitleEffect(int64_t titleID);
 

@@ -118,7 +118,7 @@ void TitleDataCell::refresh(const tv::TitleEntry& entry) {
     name.setString(entry.playerName ? *entry.playerName : i18nText("troop_lab_no_strongvs"));
     button.setVisible(!entry.playerName);
     auto& tax = widgets_.require<plat::ui::Text>("lab_tax");
-    if (entry.titleID == tv::kKingTitle) {
+    if (entry.titleID == WholeDefine::throneDefine::kingTitleId) {
         tax.setVisible(true);
         const int64_t count = entry.playerName ? mgr<WorldMapMgr>().getThroneTaxCount() : 10;
         tax.setString(i18nText("throne_textTax", {{"num", count}}));
@@ -157,7 +157,7 @@ int TitleDataCell::shownEffect() const {
 void TitleDataCell::btnDetails() {
     auto& button = widgets_.require<UIButton>("btn_details");
     if (!button.isVisible() || !button.isButtonEnabled()) return;
-    if (entry_.titleID != tv::kKingTitle && entry_.mType != -1) {
+    if (entry_.titleID != WholeDefine::throneDefine::kingTitleId && entry_.mType != -1) {
         mgr<WorldMapMgr>().ReqConferThroneWarTitle(entry_.mType, entry_.titleID);
         return;
     }
