@@ -130,22 +130,34 @@ TEST_F(MailFixture, ASecondListRunEndsTheFirstAndItsLatePagesAreDropped) {
 
 // ---- what is kept ----
 
-TEST_F(MailFixture, AMailOfTypeZeroIsNeitherStoredNorCountedFromAPageOrAPush) {
+// A type no tab lists (none, or one the client does not know) would count
+// on the bottom bar's badge for ever: no tab shows it, so none reads it.
+class UnlistedType : public MailFixture, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(UnlistedType, IsNeitherStoredNorCountedFromAPageOrAPush) {
+    const int64_t type = GetParam();
     Record box = mailtest::mails(2);
-    box.push_back(mail(50, MType::ALL_MAIL));
+    box.push_back(mail(50, type));
     connect(mailboxScenario(box));
     mails().ReqMailList(10);
     ASSERT_TRUE(untilListed());
     EXPECT_EQ(mails().storedMails(), 2u);
+    EXPECT_FALSE(mails().storedMail(50));
     pushAndSettle({{"cmd", "CMD_GAME_MAIL"},
                    {"action", "STC_NOTICE_NEW_MAIL"},
                    {"pbtype", "tutorial.MailList"},
-                   {"record", {{"mail", Record::array({mail(51, MType::ALL_MAIL), mail(52, MType::NOTICE_MAIL)})}}}});
+                   {"record", {{"mail", Record::array({mail(51, type), mail(52, MType::NOTICE_MAIL)})}}}});
     EXPECT_EQ(mails().storedMails(), 3u);
     EXPECT_FALSE(mails().storedMail(51));
     EXPECT_EQ(MailLogic::GetNewSize(MType::ALL_MAIL), 3);
+    EXPECT_EQ(MailLogic::GetNewSize(MType::PERSON_MAIL) + MailLogic::GetNewSize(MType::BATTLE_MAIL) +
+                  MailLogic::GetNewSize(MType::NOTICE_MAIL),
+              3);
+    EXPECT_EQ(mails().mailIds(type).size(), 0u);
     EXPECT_EQ(heardOf("ADD"), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, UnlistedType, ::testing::Values(MType::ALL_MAIL, 4, 6, -1));
 
 TEST_F(MailFixture, TheUnreadCountsFollowEveryChangeByTypeAndInAll) {
     Record box = Record::array({mail(1, 1), mail(2, 1, 1, 1), mail(3, 2, 11), mail(4, 3, 2)});

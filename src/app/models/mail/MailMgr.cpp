@@ -167,9 +167,13 @@ void MailMgr::eraseId(int64_t mailType, int64_t mailid) {
     if (it != ids.end() && *it == mailid) ids.erase(it);
 }
 
+bool MailMgr::listedType(int64_t mailType) {
+    return mailType == MType::PERSON_MAIL || mailType == MType::BATTLE_MAIL || mailType == MType::NOTICE_MAIL;
+}
+
 bool MailMgr::storeMail(const MailCmd::Mail& mail) {
-    if (mail.mailType == MType::ALL_MAIL) {
-        plat::logInfof("MailMgr: mail {} has no type; not kept", mail.mailID);
+    if (!listedType(mail.mailType)) {
+        plat::logInfof("MailMgr: mail {} is of type {}, which no tab lists; not kept", mail.mailID, mail.mailType);
         return false;
     }
     auto item = std::make_shared<MailItem>(mail.mailID);

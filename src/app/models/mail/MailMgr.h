@@ -139,8 +139,14 @@ public:
     int64_t tmpstart() const { return tmpstart_; }
     int64_t tmpsize() const { return tmpsize_; }
 
-    // Stores a mail as a list page does (tests, the bench): false for a mail
-    // of type 0, which no tab shows.
+    // The types the mailbox's tabs list (personal, battle, notice). A mail
+    // of another type would count on the bottom bar's badge with no tab to
+    // read it in, so the store keeps none: what the tabs show and what the
+    // badge counts are one set.
+    static bool listedType(int64_t mailType);
+
+    // Stores a mail as a list page or a push does (tests, the bench): false
+    // (logged) for a mail of a type no tab lists.
     bool storeMail(const MailCmd::Mail& mail);
 
     // ---- reply handlers ----
