@@ -420,6 +420,7 @@ public:
         slotsUsed_ = base + n;
         if (merge) {
             takeSlots(plan, obj, base);
+            completeEntries(plan, obj, base);
         } else {
             // The slots point into the object's entries: room for every
             // field first, so that none moves while the next is added.
@@ -592,6 +593,38 @@ private:
         obj.emplace(f.name, f.cpp == FD::CPPTYPE_MESSAGE ? Record() : f.scalarDefault);
         // An object's entries move when one is added or erased.
         takeSlots(plan, obj, base);
+    }
+
+    // A record being merged into may lack entries a first reading makes:
+    // the empty record that stands for an absent child of a type holding
+    // itself has none. They are added as a first reading adds them, so
+    // that every field has its slot.
+    void completeEntries(const MessagePlan& plan, Record::object_t& obj, size_t base) {
+        using Initial = MessagePlan::Initial;
+        bool added = false;
+        for (size_t i = 0; i < plan.fields.size(); ++i) {
+            if (slots_[base + i]) continue;
+            const FieldPlan& f = plan.fields[i];
+            switch (plan.initial[i]) {
+                case Initial::None:
+                    continue;
+                case Initial::Object:
+                    obj.emplace(f.name, Record::object());
+                    break;
+                case Initial::List:
+                    obj.emplace(f.name, Record::array());
+                    break;
+                case Initial::Nothing:
+                    obj.emplace(f.name, Record());
+                    break;
+                case Initial::Default:
+                    obj.emplace(f.name, f.scalarDefault);
+                    break;
+            }
+            added = true;
+        }
+        // An object's entries move when one is added.
+        if (added) takeSlots(plan, obj, base);
     }
 
     // Points each field's slot at its entry in the object, or at nothing.
