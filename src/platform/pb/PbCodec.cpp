@@ -479,7 +479,7 @@ private:
         counts_.assign(plan.fields.size(), 0);
         while (p < end) {
             uint64_t tag;
-            if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) break;
+            if (!fieldTag(p, end, tag)) break;
             auto wire = static_cast<uint32_t>(tag & 7);
             auto number = static_cast<uint32_t>(tag >> 3);
             if (wire == kLen)
@@ -514,6 +514,15 @@ private:
         return false;  // more than ten bytes
     }
 
+    // A field's tag: a varint of at most five bytes whose low 32 bits count,
+    // as libprotobuf, which the peers speak, reads it; never field 0.
+    static bool fieldTag(const uint8_t*& p, const uint8_t* end, uint64_t& tag) {
+        const uint8_t* start = p;
+        if (!varint(p, end, tag) || p - start > 5) return false;
+        tag &= 0xFFFFFFFF;
+        return (tag >> 3) != 0;
+    }
+
     static bool length(const uint8_t*& p, const uint8_t* end, const uint8_t*& chunkEnd) {
         uint64_t len;
         if (!varint(p, end, len) || len > static_cast<uint64_t>(end - p) || len > 0x7FFFFFFF) return false;
@@ -544,7 +553,7 @@ private:
                 if (depth_ + groupDepth >= kMaxDepth) return false;
                 while (p < end) {
                     uint64_t tag;
-                    if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) return false;
+                    if (!fieldTag(p, end, tag)) return false;
                     auto w = static_cast<uint32_t>(tag & 7);
                     auto num = static_cast<uint32_t>(tag >> 3);
                     if (w == kEndGroup) return num == number;
@@ -559,7 +568,7 @@ private:
     bool fields(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, Record::object_t& obj, size_t base) {
         while (p < end) {
             uint64_t tag;
-            if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) return broken();
+            if (!fieldTag(p, end, tag)) return broken();
             auto wire = static_cast<uint32_t>(tag & 7);
             auto number = static_cast<uint32_t>(tag >> 3);
             const FieldPlan* f = plan.find(number);
@@ -824,7 +833,7 @@ private:
         Record value = valueField.cpp == FD::CPPTYPE_MESSAGE ? Record() : valueField.scalarDefault;
         while (p < chunkEnd) {
             uint64_t tag;
-            if (!varint(p, chunkEnd, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) return broken();
+            if (!fieldTag(p, chunkEnd, tag)) return broken();
             auto wire = static_cast<uint32_t>(tag & 7);
             auto number = static_cast<uint32_t>(tag >> 3);
             const FieldPlan* part = number == 1 ? &keyField : number == 2 ? &valueField : nullptr;
@@ -844,7 +853,17 @@ private:
                 return false;
             }
         }
-        if (value.is_null()) value = defaultOfField(valueField, path_);
+        if (value.is_null()) {
+            // A map holds a value for every key: one of a type that stands
+            // further up (a type holding itself) reads as an empty body does,
+            // as libprotobuf, which writes it, reads it back; not as the
+            // empty record of an absent child.
+            if (valueField.sub && std::find(path_.begin(), path_.end(), valueField.sub) != path_.end()) {
+                if (!message(*valueField.sub, chunkEnd, chunkEnd, value)) return false;
+            } else {
+                value = defaultOfField(valueField, path_);
+            }
+        }
         std::string text = key.is_string() ? key.get<std::string>() : key.dump();
         map.get_ref<Record::object_t&>()[std::move(text)] = std::move(value);
         return true;

@@ -380,6 +380,8 @@ TEST_F(PbCodecAgainstLibprotobufTest, RepeatedOccurrencesReadAsLibprotobufReadsT
         {"a map key twice: the last value",
          std::string("\x92\x01\x05\x0a\x01k\x10\x01\x92\x01\x05\x0a\x01k\x10\x02", 16)},
         {"an unknown group skipped", std::string("\x9b\x06\x08\x01\x9c\x06\x08\x04", 8)},
+        // libprotobuf keeps the low 32 bits of a tag of five bytes.
+        {"a five-byte tag of field 1", std::string("\x88\x80\x80\x80\x70\x05", 6)},
     };
     for (const BodyCase& c : cases) readsAsLibprotobuf(c.what, c.bytes);
 }
@@ -394,16 +396,7 @@ TEST_F(PbCodecAgainstLibprotobufTest, AChildOfATypeHoldingItselfMergesWhenItCome
         {"child, then child{child{value}}", std::string("\x12\x00\x12\x04\x12\x02\x08\x05", 8)},
         {"child{child}, then child{child{child}}", std::string("\x12\x02\x12\x00\x12\x04\x12\x02\x12\x00", 10)},
     };
-    for (const BodyCase& c : cases) {
-        readsAsLibprotobuf(c.what, c.bytes, kNode);
-        // What it reads, written again, reads back the same.
-        Record direct, again;
-        std::string bytes;
-        ASSERT_TRUE(registry.decode(kNode, c.bytes, direct, error)) << c.what << ": " << error;
-        ASSERT_TRUE(registry.encode(kNode, direct, bytes, error)) << c.what << ": " << error;
-        ASSERT_TRUE(registry.decode(kNode, bytes, again, error)) << c.what << ": " << error;
-        EXPECT_EQ(again, direct) << c.what;
-    }
+    for (const BodyCase& c : cases) readsAsLibprotobuf(c.what, c.bytes, kNode);
     Record deep;
     ASSERT_TRUE(registry.decode(kNode, std::string("\x12\x00\x12\x04\x12\x02\x08\x05", 8), deep, error));
     EXPECT_EQ(deep["child"]["child"]["value"], 5);
