@@ -294,7 +294,7 @@ TEST_P(LostCreditAnswer, TheCreditIsReportedOnceOnTheNextAnswer) {
     EXPECT_EQ(reported("FirstPaySuccess"), 1u);
     // Nothing is posted or reported again.
     plat::bridge::store().reportUnfinished();
-    clock.advance(PurchaseReceipts::kLongestRetrySeconds + 1);
+    clock.advance(PurchaseReceipts::retryDelay(2) + 1);
     ASSERT_TRUE(allAnswered());
     EXPECT_EQ(purchases().counts().repeated, 1);
     EXPECT_EQ(reported("purchase"), 1u);
