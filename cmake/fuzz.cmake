@@ -103,6 +103,11 @@ varo_fuzz_target(crossserver LIBS app)
 varo_fuzz_target(translation LIBS app)
 varo_fuzz_target(voice LIBS app)
 varo_fuzz_target(codec LIBS plat_pb)
+varo_fuzz_target(recharge LIBS app)
+varo_fuzz_target(chests LIBS app)
+varo_fuzz_target(guide LIBS app)
+varo_fuzz_target(embassy LIBS app)
+varo_fuzz_target(marchskin LIBS app)
 
 # The replay program of every target above. Each target's entry point is
 # renamed by a definition and registered with its file's path after its
