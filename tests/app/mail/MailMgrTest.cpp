@@ -159,6 +159,34 @@ TEST_P(UnlistedType, IsNeitherStoredNorCountedFromAPageOrAPush) {
 
 INSTANTIATE_TEST_SUITE_P(Types, UnlistedType, ::testing::Values(MType::ALL_MAIL, 4, 6, -1));
 
+// A server mail's texts are kept to their bound, cut at a character's
+// start; a mail within it keeps its texts whole.
+TEST_F(MailFixture, AServerMailsTitleAndTextAreKeptToTheirBound) {
+    connect(mailboxScenario(mailtest::mails(1)));
+    mails().ReqMailList(10);
+    ASSERT_TRUE(untilListed());
+    Record big = mail(60, MType::NOTICE_MAIL);
+    std::string twoByteText;
+    for (int i = 0; i < 20000; ++i) twoByteText += "\xc3\xa9";  // é
+    big["content"] = "x" + twoByteText;                         // odd: the bound falls inside a character
+    big["title"] = std::string(MailMgr::kTextBytes + 10, 't');
+    plat::LogCapture log;
+    pushAndSettle({{"cmd", "CMD_GAME_MAIL"},
+                   {"action", "STC_NOTICE_NEW_MAIL"},
+                   {"pbtype", "tutorial.MailList"},
+                   {"record", {{"mail", Record::array({big, mail(61, MType::NOTICE_MAIL)})}}}});
+    auto cut = mails().storedMail(60);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->title_, std::string(MailMgr::kTextBytes, 't'));
+    EXPECT_EQ(cut->content_.size(), MailMgr::kTextBytes - 1);
+    EXPECT_EQ(cut->content_, ("x" + twoByteText).substr(0, MailMgr::kTextBytes - 1));
+    EXPECT_EQ(log.count("MailMgr: mail 60 was cut by"), 1u);
+    auto whole = mails().storedMail(61);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->content_, "Text 61");
+    EXPECT_EQ(log.count("MailMgr: mail 61 was cut"), 0u);
+}
+
 TEST_F(MailFixture, TheUnreadCountsFollowEveryChangeByTypeAndInAll) {
     Record box = Record::array({mail(1, 1), mail(2, 1, 1, 1), mail(3, 2, 11), mail(4, 3, 2)});
     connect(mailboxScenario(box));

@@ -19,6 +19,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -178,6 +179,9 @@ bool MailMgr::storeMail(const MailCmd::Mail& mail) {
     }
     auto item = std::make_shared<MailItem>(mail.mailID);
     item->initData(mail);
+    if (const size_t cut =
+            functionCommon::cutText(item->title_, kTextBytes) + functionCommon::cutText(item->content_, kTextBytes))
+        plat::logWarnf("MailMgr: mail {} was cut by {} bytes to {} bytes a text", mail.mailID, cut, kTextBytes);
     if (auto old = byId_.find(mail.mailID); old != byId_.end()) {
         count(*old->second, -1);
         eraseId(old->second->mailType_, mail.mailID);

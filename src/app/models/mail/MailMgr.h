@@ -76,6 +76,10 @@ public:
     // Battle records are the largest bodies: this many mails keep theirs,
     // the oldest fetched goes first (and is asked again when opened).
     static constexpr size_t kRecordsKept = 8;
+    // A server mail's title and text are kept to this many bytes each, as
+    // a chat line's are: a mail of a megabyte would be kept, laid out and
+    // measured whole by the list and the detail screen.
+    static constexpr size_t kTextBytes = 16 * 1024;
 
     explicit MailMgr(const plat::Record& properties);
 
