@@ -102,6 +102,12 @@ varo_fuzz_target(invasion LIBS app)
 varo_fuzz_target(crossserver LIBS app)
 varo_fuzz_target(translation LIBS app)
 varo_fuzz_target(voice LIBS app)
+varo_fuzz_target(codec LIBS plat_pb)
+varo_fuzz_target(recharge LIBS app)
+varo_fuzz_target(chests LIBS app)
+varo_fuzz_target(guide LIBS app)
+varo_fuzz_target(embassy LIBS app)
+varo_fuzz_target(marchskin LIBS app)
 
 # The replay program of every target above. Each target's entry point is
 # renamed by a definition and registered with its file's path after its
@@ -127,6 +133,16 @@ if(VARO_UNITY)
     add_custom_command(TARGET fuzz_replays POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E create_symlink fuzz_replays $<TARGET_FILE_DIR:fuzz_replays>/fuzz_replay_${name} VERBATIM)
   endforeach()
+endif()
+
+# The codec's target reads the tests' own message types.
+if(VARO_UNITY)
+  add_dependencies(fuzz_replays varo_pb_test_descriptors)
+else()
+  add_dependencies(fuzz_replay_codec varo_pb_test_descriptors)
+endif()
+if(VARO_FUZZ)
+  add_dependencies(fuzz_codec varo_pb_test_descriptors)
 endif()
 
 # The seed maker: writes every target's seeds/ from the project's resources.

@@ -20,12 +20,17 @@
 #include "app/models/activity/TurnTableMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/alliance/embassy/EmbassyMgr.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
+#include "app/models/marchskin/MarchAppearanceMgr.h"
+#include "app/models/shop/RechargeMgr.h"
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -61,6 +66,14 @@ inline const std::vector<Feature>& features() {
         {"crossserver",
          {gc::CMD_CROSS_SERVER_MODULE, gc::CMD_GAME_PLAYER_JOIN_SERVER},
          [] { mgr<varo::CountryIntrusionMgr>(); }},
+        // The recharge list, the month cards, the voucher choice and the
+        // credit push.
+        {"recharge", {gc::CMD_SHOP_MODULE, gc::CMD_GAME_MOREMONEY}, [] { mgr<varo::RechargeMgr>(); }},
+        {"chests", {gc::CMD_CHEST_MODULE, gc::CMD_MVIP_MODULE}, [] { mgr<varo::ChestsMgr>(); }},
+        // The tutorial's step list.
+        {"guide", {gc::CMD_GAME_GUILD}, [] { mgr<varo::GuideMgr>(); }},
+        {"embassy", {gc::CMD_CITY_MODULE}, [] { mgr<varo::EmbassyMgr>(); }},
+        {"marchskin", {gc::CMD_BUFF_MODULE}, [] { mgr<varo::MarchAppearanceMgr>(); }},
     };
     return all;
 }

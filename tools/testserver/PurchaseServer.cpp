@@ -53,6 +53,7 @@ struct PurchaseServer::Impl {
     std::map<int64_t, int64_t> packages;
     mutable std::mutex mutex;
     int downFor = 0;
+    int loseFor = 0;
     std::set<std::string> credited;
     std::vector<Credit> credits;
     Counts counts;
@@ -83,6 +84,7 @@ struct PurchaseServer::Impl {
     std::optional<HttpReply> handle(const HttpReceived& r) {
         if (r.method != "POST" || std::find(paths.begin(), paths.end(), r.path) == paths.end()) return std::nullopt;
         Credit credit;
+        bool lose = false;
         {
             std::lock_guard lock(mutex);
             if (downFor > 0) {
@@ -100,6 +102,11 @@ struct PurchaseServer::Impl {
             }
             ++counts.credited;
             credits.push_back(credit);
+            if (loseFor > 0) {
+                --loseFor;
+                ++counts.lost;
+                lose = true;
+            }
         }
         game.pushToAll(
             {{"cmd", "CMD_GAME_MOREMONEY"},
@@ -116,7 +123,9 @@ struct PurchaseServer::Impl {
                             {{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}}, {"Count", credit.gold}},
                              // VIP points, one a diamond bought.
                              {{"objectid", {{"ObjectID", 355}, {"PrivateID", 0}}}, {"Count", credit.gold}}})}}}});
-        return answer(200, "1,credited");
+        HttpReply reply = answer(200, "1,credited");
+        if (lose) reply.cutAfter = 0;
+        return reply;
     }
 };
 
@@ -147,6 +156,11 @@ void PurchaseServer::attach(HttpTestServer& http) {
 void PurchaseServer::failNext(int count) {
     std::lock_guard lock(impl_->mutex);
     impl_->downFor = count;
+}
+
+void PurchaseServer::loseNextCreditAnswers(int count) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->loseFor = count;
 }
 
 std::vector<PurchaseServer::Credit> PurchaseServer::credits() const {

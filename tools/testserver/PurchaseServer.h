@@ -35,6 +35,9 @@ public:
     void attach(HttpTestServer& http);
     // The next `count` posts are answered 503: the server is down.
     void failNext(int count);
+    // The answers of the next `count` new credits are lost: the receipt is
+    // credited and pushed, and the answer's body is cut off.
+    void loseNextCreditAnswers(int count);
 
     struct Credit {
         int64_t player = 0;
@@ -43,12 +46,14 @@ public:
         std::string receiptId;
     };
     std::vector<Credit> credits() const;
-    // Posts answered so far: credited, answered again, refused, down.
+    // Posts answered so far: credited, answered again, refused, down; and
+    // the credits whose answer was lost.
     struct Counts {
         int credited = 0;
         int repeated = 0;
         int refused = 0;
         int down = 0;
+        int lost = 0;  // credits whose answer was cut
     };
     Counts counts() const;
 

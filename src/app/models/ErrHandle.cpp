@@ -37,6 +37,22 @@ void setTipWindow(TipWindow* h) { gHost = h; }
 
 TipWindow* tipWindow() { return gHost; }
 
+namespace {
+
+void showError(std::optional<int> errcode, std::string text, std::string key) {
+    if (errcode && needsRechargeButton(*errcode)) {
+        popupWithRecharge(std::move(text), std::move(key));
+        return;
+    }
+    PopupParam param;
+    param.title = i18nText("tip_error_title");
+    param.content = std::move(text);
+    param.textKey = std::move(key);
+    PopupTip(param);
+}
+
+}  // namespace
+
 void Handle(std::optional<int> errcode, std::optional<std::string> errdesc) {
     std::optional<std::string> text = errdesc;
     std::string key;
@@ -45,15 +61,11 @@ void Handle(std::optional<int> errcode, std::optional<std::string> errdesc) {
         text = i18n(key);
     }
     if (!text) return;
-    if (errcode && needsRechargeButton(*errcode)) {
-        popupWithRecharge(std::move(*text), std::move(key));
-        return;
-    }
-    PopupParam param;
-    param.title = i18nText("tip_error_title");
-    param.content = std::move(*text);
-    param.textKey = std::move(key);
-    PopupTip(param);
+    showError(errcode, std::move(*text), std::move(key));
+}
+
+void HandleKey(std::optional<int> errcode, const std::string& key, const I18nVars& vars) {
+    showError(errcode, i18nText(key, vars), key);
 }
 
 void PopupTip(const PopupParam& param) {

@@ -3,6 +3,7 @@
 // shortcut to the recharge screen for the codes that mean too few diamonds.
 // Keeps no state of its own beyond the window host bound at start-up.
 #include "app/models/TipWindow.h"
+#include "app/util/I18n.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ TipWindow* tipWindow();
 // The tip of a code: `errdesc`, when given, replaces the code's own text;
 // with no code, `errdesc` alone is shown. A code without a text shows nothing.
 void Handle(std::optional<int> errcode, std::optional<std::string> errdesc = std::nullopt);
+// A refusal told in a text of the client's own: the text of `key` with its
+// placeholders replaces the code's, as `errdesc` does, and the tip names
+// its key as every shown text does. The code still picks the recharge
+// button.
+void HandleKey(std::optional<int> errcode, const std::string& key, const I18nVars& vars = {});
 
 // Parameters of PopupTip and SureTip; absent texts take the defaults
 // "tip_default_title" and "tip_default_content". `textKey` names the text

@@ -1,5 +1,10 @@
 #include "platform/bridge/DesktopPlatform.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 
@@ -135,12 +140,38 @@ public:
 
 private:
     void write(const Record& line) {
-        std::ofstream out(path_, std::ios::app);
-        if (out) out << line.dump() << "\n";
-        if (!out && !warned_) {
+        const std::string text = line.dump() + "\n";
+        const int fd = openOwnFile();
+        bool done = fd >= 0;
+        for (size_t at = 0; done && at < text.size();) {
+            const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0)
+                done = false;
+            else
+                at += static_cast<size_t>(n);
+        }
+        if (fd >= 0) ::close(fd);
+        if (!done && !warned_) {
             warned_ = true;
             logWarnf("analytics: cannot write {}", path_);
         }
+    }
+    // The reports are the player's own, as the home is: the file is the
+    // owner's alone, an older one others could read is narrowed, and a link
+    // in its place is replaced, never written through. -1 when the place
+    // holds no regular file that can be opened.
+    int openOwnFile() const {
+        constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::open(path_.c_str(), kFlags, 0600);
+        if (fd < 0 && errno == ELOOP && ::unlink(path_.c_str()) == 0) fd = ::open(path_.c_str(), kFlags, 0600);
+        if (fd < 0) return -1;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
     std::string path_;
     bool warned_ = false;

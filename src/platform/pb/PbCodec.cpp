@@ -420,6 +420,7 @@ public:
         slotsUsed_ = base + n;
         if (merge) {
             takeSlots(plan, obj, base);
+            completeEntries(plan, obj, base);
         } else {
             // The slots point into the object's entries: room for every
             // field first, so that none moves while the next is added.
@@ -478,7 +479,7 @@ private:
         counts_.assign(plan.fields.size(), 0);
         while (p < end) {
             uint64_t tag;
-            if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) break;
+            if (!fieldTag(p, end, tag)) break;
             auto wire = static_cast<uint32_t>(tag & 7);
             auto number = static_cast<uint32_t>(tag >> 3);
             if (wire == kLen)
@@ -513,6 +514,15 @@ private:
         return false;  // more than ten bytes
     }
 
+    // A field's tag: a varint of at most five bytes whose low 32 bits count,
+    // as libprotobuf, which the peers speak, reads it; never field 0.
+    static bool fieldTag(const uint8_t*& p, const uint8_t* end, uint64_t& tag) {
+        const uint8_t* start = p;
+        if (!varint(p, end, tag) || p - start > 5) return false;
+        tag &= 0xFFFFFFFF;
+        return (tag >> 3) != 0;
+    }
+
     static bool length(const uint8_t*& p, const uint8_t* end, const uint8_t*& chunkEnd) {
         uint64_t len;
         if (!varint(p, end, len) || len > static_cast<uint64_t>(end - p) || len > 0x7FFFFFFF) return false;
@@ -543,7 +553,7 @@ private:
                 if (depth_ + groupDepth >= kMaxDepth) return false;
                 while (p < end) {
                     uint64_t tag;
-                    if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) return false;
+                    if (!fieldTag(p, end, tag)) return false;
                     auto w = static_cast<uint32_t>(tag & 7);
                     auto num = static_cast<uint32_t>(tag >> 3);
                     if (w == kEndGroup) return num == number;
@@ -558,7 +568,7 @@ private:
     bool fields(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, Record::object_t& obj, size_t base) {
         while (p < end) {
             uint64_t tag;
-            if (!varint(p, end, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) return broken();
+            if (!fieldTag(p, end, tag)) return broken();
             auto wire = static_cast<uint32_t>(tag & 7);
             auto number = static_cast<uint32_t>(tag >> 3);
             const FieldPlan* f = plan.find(number);
@@ -592,6 +602,38 @@ private:
         obj.emplace(f.name, f.cpp == FD::CPPTYPE_MESSAGE ? Record() : f.scalarDefault);
         // An object's entries move when one is added or erased.
         takeSlots(plan, obj, base);
+    }
+
+    // A record being merged into may lack entries a first reading makes:
+    // the empty record that stands for an absent child of a type holding
+    // itself has none. They are added as a first reading adds them, so
+    // that every field has its slot.
+    void completeEntries(const MessagePlan& plan, Record::object_t& obj, size_t base) {
+        using Initial = MessagePlan::Initial;
+        bool added = false;
+        for (size_t i = 0; i < plan.fields.size(); ++i) {
+            if (slots_[base + i]) continue;
+            const FieldPlan& f = plan.fields[i];
+            switch (plan.initial[i]) {
+                case Initial::None:
+                    continue;
+                case Initial::Object:
+                    obj.emplace(f.name, Record::object());
+                    break;
+                case Initial::List:
+                    obj.emplace(f.name, Record::array());
+                    break;
+                case Initial::Nothing:
+                    obj.emplace(f.name, Record());
+                    break;
+                case Initial::Default:
+                    obj.emplace(f.name, f.scalarDefault);
+                    break;
+            }
+            added = true;
+        }
+        // An object's entries move when one is added.
+        if (added) takeSlots(plan, obj, base);
     }
 
     // Points each field's slot at its entry in the object, or at nothing.
@@ -791,7 +833,7 @@ private:
         Record value = valueField.cpp == FD::CPPTYPE_MESSAGE ? Record() : valueField.scalarDefault;
         while (p < chunkEnd) {
             uint64_t tag;
-            if (!varint(p, chunkEnd, tag) || tag > 0xFFFFFFFF || (tag >> 3) == 0) return broken();
+            if (!fieldTag(p, chunkEnd, tag)) return broken();
             auto wire = static_cast<uint32_t>(tag & 7);
             auto number = static_cast<uint32_t>(tag >> 3);
             const FieldPlan* part = number == 1 ? &keyField : number == 2 ? &valueField : nullptr;
@@ -811,7 +853,17 @@ private:
                 return false;
             }
         }
-        if (value.is_null()) value = defaultOfField(valueField, path_);
+        if (value.is_null()) {
+            // A map holds a value for every key: one of a type that stands
+            // further up (a type holding itself) reads as an empty body does,
+            // as libprotobuf, which writes it, reads it back; not as the
+            // empty record of an absent child.
+            if (valueField.sub && std::find(path_.begin(), path_.end(), valueField.sub) != path_.end()) {
+                if (!message(*valueField.sub, chunkEnd, chunkEnd, value)) return false;
+            } else {
+                value = defaultOfField(valueField, path_);
+            }
+        }
         std::string text = key.is_string() ? key.get<std::string>() : key.dump();
         map.get_ref<Record::object_t&>()[std::move(text)] = std::move(value);
         return true;

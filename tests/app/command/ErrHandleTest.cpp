@@ -57,6 +57,7 @@ protected:
                                                                   {"tip_errdefine_1500", "Conditions not met"},
                                                                   {"tip_errdefine_12", "Bought too many"},
                                                                   {"tip_errdefine_80001", "Event over"},
+                                                                  {"own_refusal", "Only %{count} left"},
                                                               });
         varo::ErrHandle::setTipWindow(&window);
     }
@@ -109,6 +110,19 @@ TEST_F(ErrHandleTest, GivenTextReplacesTheCodesOwn) {
     EXPECT_EQ(window.tips[0].content, "Event over");
     EXPECT_FALSE(window.tips[0].btnTitle.has_value());
     EXPECT_EQ(window.tips[1].content, "Own text");
+}
+
+TEST_F(ErrHandleTest, AKeyedTextReplacesTheCodesOwnAndTheCodeStillPicksTheRechargeButton) {
+    varo::ErrHandle::HandleKey(varo::ErrDefine::Err_Diamond, "own_refusal", {{"count", int64_t(3)}});
+    varo::ErrHandle::HandleKey(std::nullopt, "own_refusal", {{"count", int64_t(0)}});
+    ASSERT_EQ(window.tips.size(), 2u);
+    EXPECT_EQ(window.tips[0].content, "Only 3 left");
+    EXPECT_EQ(window.tips[0].title, "Error");
+    EXPECT_EQ(window.tips[0].textKey, "own_refusal");
+    EXPECT_EQ(window.tips[0].btnTitle, "Recharge");
+    EXPECT_EQ(window.tips[1].content, "Only 0 left");
+    EXPECT_EQ(window.tips[1].textKey, "own_refusal");
+    EXPECT_FALSE(window.tips[1].btnTitle.has_value());
 }
 
 TEST_F(ErrHandleTest, PopupTipDefaults) {
@@ -192,6 +206,11 @@ TEST_F(ErrHandleTest, EveryShownMessageLogsItsTextKey) {
              varo::ErrHandle::SureTip(sure);
          },
          "tip shown: tip_default_title"},
+        {"a refusal in the client's own words",
+         [] { varo::ErrHandle::HandleKey(varo::ErrDefine::Err_OVER_BUY_COUNT, "tip_errdefine_80001"); },
+         "tip shown: tip_errdefine_80001"},
+        {"a refusal in the client's own words, without a code",
+         [] { varo::ErrHandle::HandleKey(std::nullopt, "tip_default_title"); }, "tip shown: tip_default_title"},
         {"a tip of a given text", [] { varo::ErrHandle::Handle(std::nullopt, std::string("typed by a player")); },
          "tip shown: (a text without a key)"},
         {"an alert",

@@ -130,21 +130,61 @@ TEST_F(MailFixture, ASecondListRunEndsTheFirstAndItsLatePagesAreDropped) {
 
 // ---- what is kept ----
 
-TEST_F(MailFixture, AMailOfTypeZeroIsNeitherStoredNorCountedFromAPageOrAPush) {
+// A type no tab lists (none, or one the client does not know) would count
+// on the bottom bar's badge for ever: no tab shows it, so none reads it.
+class UnlistedType : public MailFixture, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(UnlistedType, IsNeitherStoredNorCountedFromAPageOrAPush) {
+    const int64_t type = GetParam();
     Record box = mailtest::mails(2);
-    box.push_back(mail(50, MType::ALL_MAIL));
+    box.push_back(mail(50, type));
     connect(mailboxScenario(box));
     mails().ReqMailList(10);
     ASSERT_TRUE(untilListed());
     EXPECT_EQ(mails().storedMails(), 2u);
+    EXPECT_FALSE(mails().storedMail(50));
     pushAndSettle({{"cmd", "CMD_GAME_MAIL"},
                    {"action", "STC_NOTICE_NEW_MAIL"},
                    {"pbtype", "tutorial.MailList"},
-                   {"record", {{"mail", Record::array({mail(51, MType::ALL_MAIL), mail(52, MType::NOTICE_MAIL)})}}}});
+                   {"record", {{"mail", Record::array({mail(51, type), mail(52, MType::NOTICE_MAIL)})}}}});
     EXPECT_EQ(mails().storedMails(), 3u);
     EXPECT_FALSE(mails().storedMail(51));
     EXPECT_EQ(MailLogic::GetNewSize(MType::ALL_MAIL), 3);
+    EXPECT_EQ(MailLogic::GetNewSize(MType::PERSON_MAIL) + MailLogic::GetNewSize(MType::BATTLE_MAIL) +
+                  MailLogic::GetNewSize(MType::NOTICE_MAIL),
+              3);
+    EXPECT_EQ(mails().mailIds(type).size(), 0u);
     EXPECT_EQ(heardOf("ADD"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, UnlistedType, ::testing::Values(MType::ALL_MAIL, 4, 6, -1));
+
+// A server mail's texts are kept to their bound, cut at a character's
+// start; a mail within it keeps its texts whole.
+TEST_F(MailFixture, AServerMailsTitleAndTextAreKeptToTheirBound) {
+    connect(mailboxScenario(mailtest::mails(1)));
+    mails().ReqMailList(10);
+    ASSERT_TRUE(untilListed());
+    Record big = mail(60, MType::NOTICE_MAIL);
+    std::string twoByteText;
+    for (int i = 0; i < 20000; ++i) twoByteText += "\xc3\xa9";  // é
+    big["content"] = "x" + twoByteText;                         // odd: the bound falls inside a character
+    big["title"] = std::string(MailMgr::kTextBytes + 10, 't');
+    plat::LogCapture log;
+    pushAndSettle({{"cmd", "CMD_GAME_MAIL"},
+                   {"action", "STC_NOTICE_NEW_MAIL"},
+                   {"pbtype", "tutorial.MailList"},
+                   {"record", {{"mail", Record::array({big, mail(61, MType::NOTICE_MAIL)})}}}});
+    auto cut = mails().storedMail(60);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->title_, std::string(MailMgr::kTextBytes, 't'));
+    EXPECT_EQ(cut->content_.size(), MailMgr::kTextBytes - 1);
+    EXPECT_EQ(cut->content_, ("x" + twoByteText).substr(0, MailMgr::kTextBytes - 1));
+    EXPECT_EQ(log.count("MailMgr: mail 60 was cut by"), 1u);
+    auto whole = mails().storedMail(61);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->content_, "Text 61");
+    EXPECT_EQ(log.count("MailMgr: mail 61 was cut"), 0u);
 }
 
 TEST_F(MailFixture, TheUnreadCountsFollowEveryChangeByTypeAndInAll) {

@@ -242,12 +242,15 @@ TEST_F(PurchaseSession, AReceiptKeptAcrossAKillIsPostedOnceAtTheRestartAndItsCre
     EXPECT_EQ(reported("FirstPaySuccess"), 1u);
 }
 
-TEST_F(PurchaseSession, AReceiptKeptAcrossAKillWhileTheServerIsDownIsToldOnceAndCreditedWhenItIsBack) {
+TEST_F(PurchaseSession, AReceiptKeptAcrossAKillWhileTheServerIsDownIsToldOnceARunAndCreditedWhenItIsBack) {
     ASSERT_NO_FATAL_FAILURE(buyWithTheServerDown(3));
+    EXPECT_EQ(tipsOf("recharge_receipt_waiting"), 1u);
     killAndRestart();
+    tips.tips.clear();
     play();
     // The restart's post finds the server down too; the retries bring it.
     ASSERT_TRUE(stepUntil([&] { return receiptFile().load().size() == 1 && receiptFile().load()[0].attempts == 2; }));
+    // The player who starts again hears of the charge still waiting.
     EXPECT_EQ(tipsOf("recharge_receipt_waiting"), 1u);
     clock.advance(PurchaseReceipts::retryDelay(2) + 1);
     ASSERT_TRUE(stepUntil([&] { return purchases().counts().down == 3; }));
@@ -259,6 +262,48 @@ TEST_F(PurchaseSession, AReceiptKeptAcrossAKillWhileTheServerIsDownIsToldOnceAnd
     EXPECT_EQ(tipsOf("recharge_success"), 1u);
     EXPECT_EQ(reported("purchase"), 1u);
 }
+
+// The purchase server credits the receipt but its answer is lost: every
+// later post is answered "already credited". The credit is reported once,
+// on that first answer to come through, in this run or at a restart.
+class LostCreditAnswer : public PurchaseSession, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LostCreditAnswer, TheCreditIsReportedOnceOnTheNextAnswer) {
+    const bool restart = GetParam();
+    play();
+    purchases().loseNextCreditAnswers(1);
+    ASSERT_TRUE(recharge().Buy(recharge().GetRechargeInfo(kPack)));
+    ASSERT_TRUE(stepUntil([&] {
+        const auto kept = receiptFile().load();
+        return kept.size() == 1 && kept[0].attempts == 1;
+    }));
+    EXPECT_EQ(purchases().counts().lost, 1);
+    EXPECT_FALSE(receiptFile().load()[0].reported);
+    EXPECT_EQ(reported("purchase"), 0u) << "the credit's answer never came";
+    if (restart) {
+        killAndRestart();
+        play();
+    } else {
+        clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
+    }
+    ASSERT_TRUE(stepUntil([&] { return receiptFile().load().empty() && heldByStore() == 0; }));
+    ASSERT_TRUE(allAnswered());
+    EXPECT_EQ(purchases().counts().credited, 1);
+    EXPECT_EQ(purchases().counts().repeated, 1);
+    EXPECT_EQ(reported("purchase"), 1u);
+    EXPECT_EQ(reported("FirstPaySuccess"), 1u);
+    // Nothing is posted or reported again.
+    plat::bridge::store().reportUnfinished();
+    clock.advance(PurchaseReceipts::retryDelay(2) + 1);
+    ASSERT_TRUE(allAnswered());
+    EXPECT_EQ(purchases().counts().repeated, 1);
+    EXPECT_EQ(reported("purchase"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsweredBy, LostCreditAnswer, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("ARestart") : std::string("TheRetry");
+                         });
 
 TEST_F(PurchaseSession, APurchaseBeforeTheLoginIsCreditedOnceAfterIt) { creditedAtTheNextStart(false); }
 

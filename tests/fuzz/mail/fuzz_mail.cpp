@@ -2,8 +2,9 @@
 // ("tutorial.MailList" or "tutorial.Mail", chosen by the input), decoded as
 // the command layer does, read into the typed mail, stored by the mail
 // manager and composed into the display texts of its kind (the turret
-// mails parse their server text). Nothing may crash; a mail of type 0 is
-// never stored, and the store's counts stay those of the mails it holds.
+// mails parse their server text). Nothing may crash; only a mail of a type
+// a tab lists is stored, and the store's counts stay those of the mails it
+// holds.
 #include <memory>
 #include <string>
 
@@ -28,15 +29,19 @@ public:
 };
 NoServer noServer;
 
+// Every stored mail is one a tab lists, and the badge counts those alone.
 void checkCounts(const varo::MailMgr& mails) {
     int64_t unread = 0, waiting = 0;
+    size_t listed = 0;
     for (int64_t type : {1, 2, 3})
         for (int64_t id : mails.mailIds(type)) {
+            ++listed;
             auto m = mails.storedMail(id);
             FUZZ_CHECK(m && m->mailType_ == type);
             unread += m->mailStatus_ == varo::WholeDefine::MailStatus::UNREAD_MAIL;
             waiting += m->attachmentStatus_ == varo::WholeDefine::AttachmentStatus::UNPROCESSOR;
         }
+    FUZZ_CHECK(listed == mails.storedMails());
     FUZZ_CHECK(mails.mailIds(varo::WholeDefine::MailType::ALL_MAIL).empty());
     FUZZ_CHECK(unread == mails.unreadCount(varo::WholeDefine::MailType::ALL_MAIL));
     FUZZ_CHECK(waiting == mails.uncollectedCount(varo::WholeDefine::MailType::ALL_MAIL));

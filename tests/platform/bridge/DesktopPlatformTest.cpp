@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/bridge/AnalyticsBridge.h"
 #include "platform/bridge/DesktopPlatform.h"
@@ -179,6 +180,49 @@ TEST_F(DesktopPlatformTest, EveryAnalyticsReportReachesTheFileWhileThePlatformLi
     EXPECT_EQ(plat::field<int64_t>(record(1), "price", 0), 99);
     EXPECT_EQ(plat::textField(record(2), "action"), "LEVELCOMPLETE");
     EXPECT_EQ(plat::field<int>(record(3), "placement", 0), 12);
+}
+
+// The reports are the player's own data: the file is the owner's alone,
+// whether new, left world-readable by an older run, or a link someone put
+// in its place (which is replaced, its target left as it was).
+TEST_F(DesktopPlatformTest, TheAnalyticsFileIsTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    const fs::path file = dir_ / "analytics.jsonl";
+    const fs::path target = dir_ / "elsewhere.txt";
+    const struct {
+        const char* what;
+        std::function<void()> before;
+    } cases[] = {
+        {"a new file", [] {}},
+        {"an older world-readable file",
+         [&] {
+             std::ofstream(file) << "{\"kind\":\"event\"}\n";
+             fs::permissions(file, fs::perms(0644));
+         }},
+        {"a link in its place",
+         [&] {
+             std::ofstream(target) << "kept\n";
+             fs::permissions(target, fs::perms(0644));
+             fs::create_symlink(target, file);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        fs::remove(target);
+        c.before();
+        const size_t before = fs::is_regular_file(fs::symlink_status(file)) ? lines("analytics.jsonl").size() : 0;
+        {
+            auto platform = bridge::installDesktopPlatform(write("p.json", R"({"analyticsFile": "analytics.jsonl"})"));
+            bridge::analyticsEvent("Register_SDK", "");
+        }
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(lines("analytics.jsonl").size(), before + 1);
+        if (fs::exists(target)) {
+            EXPECT_EQ(lines("elsewhere.txt"), std::vector<std::string>{"kept"});
+        }
+    }
 }
 
 }  // namespace

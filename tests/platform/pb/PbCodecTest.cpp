@@ -316,12 +316,18 @@ TEST_F(PbCodecTest, FieldNumbersTheTypeDoesNotKnowAreIgnored) {
     EXPECT_EQ(out["i32"], 0);
 }
 
+// A body on the wire and what it stands for.
+struct BodyCase {
+    const char* what;
+    std::string bytes;
+};
+
 // libprotobuf's own reading of the same bytes, written back by it: the
 // reference the direct codec keeps to.
 class PbCodecAgainstLibprotobufTest : public PbCodecTest {
 protected:
-    std::string reserialized(const std::string& bytes) {
-        const google::protobuf::Descriptor* d = registry.findMessage(kType);
+    std::string reserialized(const std::string& bytes, const std::string& type = kType) {
+        const google::protobuf::Descriptor* d = registry.findMessage(type);
         EXPECT_NE(d, nullptr);
         google::protobuf::DynamicMessageFactory factory(d->file()->pool());
         std::unique_ptr<google::protobuf::Message> m(factory.GetPrototype(d)->New());
@@ -329,6 +335,14 @@ protected:
         std::string out;
         EXPECT_TRUE(m->SerializeToString(&out));
         return out;
+    }
+    // The direct codec reads the bytes as it reads libprotobuf's own
+    // rewriting of them.
+    void readsAsLibprotobuf(const char* what, const std::string& bytes, const std::string& type = kType) {
+        Record direct, viaLibrary;
+        ASSERT_TRUE(registry.decode(type, bytes, direct, error)) << what << ": " << error;
+        ASSERT_TRUE(registry.decode(type, reserialized(bytes, type), viaLibrary, error)) << what << ": " << error;
+        EXPECT_EQ(direct, viaLibrary) << what;
     }
 };
 
@@ -354,11 +368,7 @@ TEST_F(PbCodecAgainstLibprotobufTest, EncodedBytesAreThoseLibprotobufWrites) {
 }
 
 TEST_F(PbCodecAgainstLibprotobufTest, RepeatedOccurrencesReadAsLibprotobufReadsThem) {
-    struct Case {
-        const char* what;
-        std::string bytes;
-    };
-    const Case cases[] = {
+    const BodyCase cases[] = {
         {"a scalar twice: the last counts", std::string("\x08\x01\x08\x02", 4)},
         {"a message twice: merged", std::string("\x72\x02\x08\x05\x72\x04\x12\x02hi", 10)},
         {"packed and one by one in one list", std::string("\x6a\x02\x01\x02\x68\x03", 6)},
@@ -370,13 +380,26 @@ TEST_F(PbCodecAgainstLibprotobufTest, RepeatedOccurrencesReadAsLibprotobufReadsT
         {"a map key twice: the last value",
          std::string("\x92\x01\x05\x0a\x01k\x10\x01\x92\x01\x05\x0a\x01k\x10\x02", 16)},
         {"an unknown group skipped", std::string("\x9b\x06\x08\x01\x9c\x06\x08\x04", 8)},
+        // libprotobuf keeps the low 32 bits of a tag of five bytes.
+        {"a five-byte tag of field 1", std::string("\x88\x80\x80\x80\x70\x05", 6)},
     };
-    for (const Case& c : cases) {
-        Record direct, viaLibrary;
-        ASSERT_TRUE(registry.decode(kType, c.bytes, direct, error)) << c.what << ": " << error;
-        ASSERT_TRUE(registry.decode(kType, reserialized(c.bytes), viaLibrary, error)) << c.what << ": " << error;
-        EXPECT_EQ(direct, viaLibrary) << c.what;
-    }
+    for (const BodyCase& c : cases) readsAsLibprotobuf(c.what, c.bytes);
+}
+
+// A type that holds itself stands for its absent child with an empty
+// record; a second occurrence of a child merges into that record, which
+// must read as if the levels had come in one body.
+TEST_F(PbCodecAgainstLibprotobufTest, AChildOfATypeHoldingItselfMergesWhenItComesAgain) {
+    const std::string kNode = "codectest.Node";
+    const BodyCase cases[] = {
+        {"child, then child{child}", std::string("\x12\x00\x12\x02\x12\x00", 6)},
+        {"child, then child{child{value}}", std::string("\x12\x00\x12\x04\x12\x02\x08\x05", 8)},
+        {"child{child}, then child{child{child}}", std::string("\x12\x02\x12\x00\x12\x04\x12\x02\x12\x00", 10)},
+    };
+    for (const BodyCase& c : cases) readsAsLibprotobuf(c.what, c.bytes, kNode);
+    Record deep;
+    ASSERT_TRUE(registry.decode(kNode, std::string("\x12\x00\x12\x04\x12\x02\x08\x05", 8), deep, error));
+    EXPECT_EQ(deep["child"]["child"]["value"], 5);
 }
 
 std::string withLength(const std::string& tag, const std::string& body) {

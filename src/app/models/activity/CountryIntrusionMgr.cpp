@@ -144,8 +144,7 @@ void CountryIntrusionMgr::CrossServerStateBackRsp(const CountryIntrusionCmd::Swi
         // not with the cover's lost-connection watchdog.
         plat::logInfof("CountryIntrusionMgr: the switch failed, code={}", push.errCode);
         switchOver();
-        ErrHandle::Handle(std::nullopt,
-                          i18nText("cross_server_switch_failed", {{"code", std::to_string(push.errCode)}}));
+        ErrHandle::HandleKey(std::nullopt, "cross_server_switch_failed", {{"code", std::to_string(push.errCode)}});
         return;
     }
     dispatchEvent(Leaving{});

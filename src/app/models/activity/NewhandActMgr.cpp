@@ -103,10 +103,11 @@ void NewhandActMgr::ReuqstNewPlayerRewardRsp(const NewhandActCmd::EventList& rep
         // that a tap that took nothing never passes in silence.
         const int64_t kind = NewEventLT::getTypeById(reply.id);
         if (getActRemainSeconds(kind) <= 0)
-            ErrHandle::Handle(int(reply.err), i18nText("event_end_str"));
+            ErrHandle::HandleKey(int(reply.err), "event_end_str");
+        else if (i18n(ErrDefine::textKey(int(reply.err))))
+            ErrHandle::Handle(int(reply.err));
         else
-            ErrHandle::Handle(int(reply.err),
-                              i18n(ErrDefine::textKey(int(reply.err))).value_or(i18nText("newcomer_claim_failed")));
+            ErrHandle::HandleKey(int(reply.err), "newcomer_claim_failed");
     }
     dispatchEvent(ClaimAnswered{reply.id, reply.err});
 }

@@ -39,15 +39,7 @@ namespace {
 namespace Chat = WholeDefine::ChatType;
 namespace cate = WholeDefine::ChatCate;
 
-// Cuts the text to `most` bytes at a character's start; the bytes cut.
-size_t cutText(std::string& text, size_t most) {
-    if (text.size() <= most) return 0;
-    size_t at = most;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    const size_t cut = text.size() - at;
-    text.resize(at);
-    return cut;
-}
+using functionCommon::cutText;
 
 // A line's texts within their bound: a server line of a megabyte would be
 // kept, laid out and measured whole by every list and preview.

@@ -63,14 +63,18 @@ std::optional<int64_t> guideOf(int64_t type) {
     return it->second;
 }
 
-void handleError(int64_t err, std::optional<std::string> text = std::nullopt) {
-    ErrHandle::Handle(static_cast<int>(err), std::move(text));
+// The code's own tip, or the tip of a text key of the city's own.
+void handleError(int64_t err, std::optional<std::string> key = std::nullopt, const I18nVars& vars = {}) {
+    if (key)
+        ErrHandle::HandleKey(static_cast<int>(err), *key, vars);
+    else
+        ErrHandle::Handle(static_cast<int>(err));
 }
 
-std::optional<std::string> buildErrorText(int64_t err, bool upgrade) {
-    if (err == ErrDefine::Err_Building_Queue_Is_Full) return i18nText("tip_error_buildqueue_is_full");
+std::optional<std::string> buildErrorKey(int64_t err, bool upgrade) {
+    if (err == ErrDefine::Err_Building_Queue_Is_Full) return "tip_error_buildqueue_is_full";
     if (err == ErrDefine::Err_Resource)
-        return i18nText(upgrade ? "tip_error_upgrade_resource_lack" : "tip_error_build_resource_lack");
+        return upgrade ? "tip_error_upgrade_resource_lack" : "tip_error_build_resource_lack";
     return std::nullopt;
 }
 
@@ -316,10 +320,10 @@ void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
     dispatchEvent(BuildAnswer{reply.err});
     const int64_t type = reply.buildingID.ObjectID;
     if (reply.err != Err_None) {
-        std::optional<std::string> text = buildErrorText(reply.err, false);
         if (reply.err == ErrDefine::Err_Building_OnlyOne)
-            text = i18nText("tip_error_building_is_onlyone", {{"buildName", DescriptionLT::GetName(type)}});
-        handleError(reply.err, text);
+            handleError(reply.err, "tip_error_building_is_onlyone", {{"buildName", DescriptionLT::GetName(type)}});
+        else
+            handleError(reply.err, buildErrorKey(reply.err, false));
         return;
     }
     if (auto guide = guideOf(type)) mgr<GuideMgr>().dispatchModuleEvent(GuideMgr::BuildFinished{*guide});
@@ -327,13 +331,13 @@ void CityMgr::CreateBuildingRsp(const CityCmd::BuildingData& reply) {
 
 void CityMgr::UpgradeBuildingRsp(const CityCmd::BuildingData& reply) {
     dispatchEvent(BuildAnswer{reply.err});
-    if (reply.err != Err_None) handleError(reply.err, buildErrorText(reply.err, true));
+    if (reply.err != Err_None) handleError(reply.err, buildErrorKey(reply.err, true));
 }
 
 void CityMgr::DemolishBuildingRsp(const CityCmd::BuildingData& reply) {
     if (reply.err == Err_None) return;
     handleError(reply.err, reply.err == ErrDefine::Err_Building_Queue_Is_Full
-                               ? std::optional<std::string>(i18nText("tip_error_buildqueue_is_full"))
+                               ? std::optional<std::string>("tip_error_buildqueue_is_full")
                                : std::nullopt);
 }
 

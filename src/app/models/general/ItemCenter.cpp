@@ -215,8 +215,8 @@ void ItemCenter::libraryFailed(int library, int64_t err) {
     }
     // The load cannot finish: say so instead of waiting for ever.
     plat::logErrorf("ItemCenter: library {} failed {} times (error {}); the data load stops", library, failures, err);
-    ErrHandle::Handle(static_cast<int>(err),
-                      i18nText("tip_error_get_storehouse_fail", {{"errcode", static_cast<double>(err)}}));
+    ErrHandle::HandleKey(static_cast<int>(err), "tip_error_get_storehouse_fail",
+                         {{"errcode", static_cast<double>(err)}});
 }
 
 bool ItemCenter::pageOn(const itemcentercmd::StoreHouseReply& reply) {

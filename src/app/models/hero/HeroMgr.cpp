@@ -30,7 +30,7 @@ namespace OperateType = WholeDefine::OperateType;
 
 void showHeroError(int64_t err) { ErrHandle::Handle(static_cast<int>(err)); }
 
-void showTipOfKey(const std::string& key) { ErrHandle::Handle(std::nullopt, i18nText(key)); }
+void showTipOfKey(const std::string& key) { ErrHandle::HandleKey(std::nullopt, key); }
 
 void popupReminder(const std::string& key) {
     ErrHandle::PopupParam tip;

@@ -67,7 +67,7 @@ void ZergInvadeMgr::ZergDataRsp(const ZergInvadeCmd::ZergTask& reply) {
 
 void ZergInvadeMgr::OpenZergRsp(const ZergInvadeCmd::ZergTask& reply) {
     if (reply.error == ErrDefine::Err_Alliance_Zerg_Activity_Process)
-        ErrHandle::Handle(int(reply.error), i18nText("zerg_end_or_had_join"));
+        ErrHandle::HandleKey(int(reply.error), "zerg_end_or_had_join");
     else if (reply.error != ErrDefine::Err_None)
         ErrHandle::Handle(int(reply.error));
 }

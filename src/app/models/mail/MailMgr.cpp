@@ -19,6 +19,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -167,13 +168,20 @@ void MailMgr::eraseId(int64_t mailType, int64_t mailid) {
     if (it != ids.end() && *it == mailid) ids.erase(it);
 }
 
+bool MailMgr::listedType(int64_t mailType) {
+    return mailType == MType::PERSON_MAIL || mailType == MType::BATTLE_MAIL || mailType == MType::NOTICE_MAIL;
+}
+
 bool MailMgr::storeMail(const MailCmd::Mail& mail) {
-    if (mail.mailType == MType::ALL_MAIL) {
-        plat::logInfof("MailMgr: mail {} has no type; not kept", mail.mailID);
+    if (!listedType(mail.mailType)) {
+        plat::logInfof("MailMgr: mail {} is of type {}, which no tab lists; not kept", mail.mailID, mail.mailType);
         return false;
     }
     auto item = std::make_shared<MailItem>(mail.mailID);
     item->initData(mail);
+    if (const size_t cut =
+            functionCommon::cutText(item->title_, kTextBytes) + functionCommon::cutText(item->content_, kTextBytes))
+        plat::logWarnf("MailMgr: mail {} was cut by {} bytes to {} bytes a text", mail.mailID, cut, kTextBytes);
     if (auto old = byId_.find(mail.mailID); old != byId_.end()) {
         count(*old->second, -1);
         eraseId(old->second->mailType_, mail.mailID);

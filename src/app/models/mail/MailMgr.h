@@ -76,6 +76,10 @@ public:
     // Battle records are the largest bodies: this many mails keep theirs,
     // the oldest fetched goes first (and is asked again when opened).
     static constexpr size_t kRecordsKept = 8;
+    // A server mail's title and text are kept to this many bytes each, as
+    // a chat line's are: a mail of a megabyte would be kept, laid out and
+    // measured whole by the list and the detail screen.
+    static constexpr size_t kTextBytes = 16 * 1024;
 
     explicit MailMgr(const plat::Record& properties);
 
@@ -139,8 +143,14 @@ public:
     int64_t tmpstart() const { return tmpstart_; }
     int64_t tmpsize() const { return tmpsize_; }
 
-    // Stores a mail as a list page does (tests, the bench): false for a mail
-    // of type 0, which no tab shows.
+    // The types the mailbox's tabs list (personal, battle, notice). A mail
+    // of another type would count on the bottom bar's badge with no tab to
+    // read it in, so the store keeps none: what the tabs show and what the
+    // badge counts are one set.
+    static bool listedType(int64_t mailType);
+
+    // Stores a mail as a list page or a push does (tests, the bench): false
+    // (logged) for a mail of a type no tab lists.
     bool storeMail(const MailCmd::Mail& mail);
 
     // ---- reply handlers ----

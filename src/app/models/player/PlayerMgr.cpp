@@ -195,7 +195,7 @@ void PlayerMgr::PlayerPropertyRsp(const PlayerCmd::PlayerProperty& reply) {
 
 void PlayerMgr::ChangeNameRsp(const PlayerCmd::NameReply& reply) {
     if (reply.err == ErrDefine::Err_ChangeName_Item) {
-        ErrHandle::Handle(static_cast<int>(reply.err), i18nText("tip_error_lack_changename_card"));
+        ErrHandle::HandleKey(static_cast<int>(reply.err), "tip_error_lack_changename_card");
         return;
     }
     if (reply.err != ErrDefine::Err_None) {
@@ -260,10 +260,10 @@ void PlayerMgr::CollectSetBack(const PlayerCmd::CollectSites& reply) {
             return;
         }
         case ErrDefine::Err_Site_Exsit:
-            ErrHandle::Handle(ErrDefine::Err_Site_Exsit, i18nText("tip_error_CollectOlready"));
+            ErrHandle::HandleKey(ErrDefine::Err_Site_Exsit, "tip_error_CollectOlready");
             return;
         case ErrDefine::Err_SitNum:
-            ErrHandle::Handle(ErrDefine::Err_SitNum, i18nText("tip_error_Collect"));
+            ErrHandle::HandleKey(ErrDefine::Err_SitNum, "tip_error_Collect");
             return;
         default:
             ErrHandle::Handle(static_cast<int>(reply.err));
@@ -285,7 +285,7 @@ void PlayerMgr::CollectRemoveBack(const PlayerCmd::CollectSites& reply) {
         return;
     }
     if (reply.err == ErrDefine::Err_Site_Not_Exsit)
-        ErrHandle::Handle(ErrDefine::Err_Site_Not_Exsit, i18nText("tip_error_CollectOlNo"));
+        ErrHandle::HandleKey(ErrDefine::Err_Site_Not_Exsit, "tip_error_CollectOlNo");
     else
         ErrHandle::Handle(static_cast<int>(reply.err));
     dispatchEvent(CollectDeleteRefused{reply.err});

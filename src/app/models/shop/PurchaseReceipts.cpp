@@ -19,7 +19,7 @@ plat::Record toRecord(const PendingReceipt& r) {
     return {{"playerId", r.playerId},   {"productId", r.productId}, {"receipt", r.receipt},
             {"packageId", r.packageId}, {"price", r.price},         {"currency", r.currency},
             {"receiptId", r.receiptId}, {"serverId", r.serverId},   {"host", r.host},
-            {"attempts", r.attempts}};
+            {"attempts", r.attempts},   {"posted", r.posted},       {"reported", r.reported}};
 }
 
 std::optional<PendingReceipt> fromRecord(const plat::Record& j) {
@@ -34,6 +34,8 @@ std::optional<PendingReceipt> fromRecord(const plat::Record& j) {
     r.serverId = plat::field<int64_t>(j, "serverId", 0);
     r.host = plat::textField(j, "host");
     r.attempts = plat::field<int>(j, "attempts", 0);
+    r.posted = plat::field<bool>(j, "posted", false);
+    r.reported = plat::field<bool>(j, "reported", false);
     if (r.playerId == 0 || r.receiptId.empty() || r.receipt.empty()) return std::nullopt;
     return r;
 }
@@ -126,6 +128,8 @@ void PurchaseReceipts::add(PendingReceipt receipt) {
         return;
     }
     receipt.attempts = 0;
+    receipt.posted = false;
+    receipt.reported = false;
     if (receipt.host.empty()) receipt.host = payHost();
     all.push_back(receipt);
     // Not saved: the store still holds the purchase and reports it again.
@@ -156,6 +160,7 @@ void PurchaseReceipts::post(const PendingReceipt& receipt) {
     if (inFlight_[key]) return;
     inFlight_[key] = true;
     sentThisStart_.insert(key);
+    postedBefore_[key] = markPosted(receipt);
     plat::HttpRequest request;
     request.url =
         payUrlFor(Launcher::fromSettings().payUrl, receipt.host.empty() ? payHost() : receipt.host, kReleaseBuild);
@@ -175,25 +180,62 @@ void PurchaseReceipts::post(const PendingReceipt& receipt) {
     });
 }
 
-void PurchaseReceipts::answered(const PendingReceipt& receipt, Answer answer) {
+bool PurchaseReceipts::markPosted(const PendingReceipt& receipt) {
     auto all = file_.load();
     auto it = std::find_if(all.begin(), all.end(), [&](auto& r) { return sameReceipt(r, receipt); });
-    if (answer != Answer::none) {
-        if (it != all.end()) {
+    if (it == all.end()) return false;
+    if (it->posted) return true;
+    // Written before the post goes: a run that ends before its answer still
+    // knows that the server may have credited it.
+    it->posted = true;
+    file_.save(all);
+    return false;
+}
+
+void PurchaseReceipts::answered(const PendingReceipt& receipt, Answer answer) {
+    const auto key = std::make_pair(receipt.playerId, receipt.receiptId);
+    const bool postedBefore = postedBefore_[key];
+    postedBefore_.erase(key);
+    auto all = file_.load();
+    auto it = std::find_if(all.begin(), all.end(), [&](auto& r) { return sameReceipt(r, receipt); });
+    const bool kept = it != all.end();
+    if (answer == Answer::credited || answer == Answer::creditedBefore) {
+        // A new credit is reported, and so is a credit before of a receipt
+        // posted before whose credit was never reported: the answer of the
+        // post that credited it was lost. A receipt reported and gone, or
+        // one never posted before, was credited on another way.
+        const bool unreported = !kept || !it->reported;
+        const bool report = unreported && (answer == Answer::credited || (kept && postedBefore));
+        plat::logInfof("purchase receipts: package {} credited{}", receipt.packageId,
+                       answer == Answer::creditedBefore ? " before" : "");
+        if (report && kept) {
+            // Written before the report: a run ending between the report and
+            // the receipt's removal never reports it twice.
+            it->reported = true;
+            file_.save(all);
+        }
+        if (report && outcome_.confirmed) outcome_.confirmed(receipt);
+        if (kept) {
             all.erase(it);
             file_.save(all);
         }
-        static constexpr const char* kSaid[] = {"credited", "credited before; nothing is reported again", "refused"};
-        plat::logInfof("purchase receipts: package {} {}", receipt.packageId, kSaid[static_cast<int>(answer)]);
         // The store may forget the purchase only now: until this answer it
         // is what reports the purchase again.
         plat::bridge::store().finish(receipt.receiptId);
-        if (answer == Answer::credited && outcome_.confirmed) outcome_.confirmed(receipt);
-        if (answer == Answer::refused && outcome_.refused) outcome_.refused(receipt);
         return;
     }
-    if (it == all.end()) return;
-    if (it->attempts == 0 && outcome_.waiting) outcome_.waiting(*it);
+    if (answer == Answer::refused) {
+        if (kept) {
+            all.erase(it);
+            file_.save(all);
+        }
+        plat::logInfof("purchase receipts: package {} refused", receipt.packageId);
+        plat::bridge::store().finish(receipt.receiptId);
+        if (outcome_.refused) outcome_.refused(receipt);
+        return;
+    }
+    if (!kept) return;
+    if (toldWaiting_.insert({it->playerId, it->receiptId}).second && outcome_.waiting) outcome_.waiting(*it);
     ++it->attempts;
     file_.save(all);
     scheduleRetry(*it);

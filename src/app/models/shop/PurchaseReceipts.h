@@ -5,7 +5,9 @@
 // it belongs to) before its post starts, and stays there until the purchase
 // server gives a final answer: "1" (credited) or "0" (refused) as the first
 // field of a 200 reply ("1,already credited" for one credited before). Only
-// then is the store's purchase finished. Any other outcome is retried with a
+// then is the store's purchase finished. The file also records whether a
+// receipt was posted and whether its credit was reported, so that a credit
+// is reported once, also when the answer that credited it was lost. Any other outcome is retried with a
 // growing delay, and at each game start of the same player (once a game
 // start: the store's own report of the purchase posts nothing more); a
 // receipt is only ever sent for the player it was bought by. Each value is a
@@ -30,9 +32,11 @@ struct PendingReceipt {
     int64_t price = 0;
     std::string currency;
     std::string receiptId;
-    int64_t serverId = 0;  // the game server the player bought on
-    std::string host;      // the purchase server's host (and port) at the purchase
-    int attempts = 0;      // posts that ended without a final answer
+    int64_t serverId = 0;   // the game server the player bought on
+    std::string host;       // the purchase server's host (and port) at the purchase
+    int attempts = 0;       // posts that ended without a final answer
+    bool posted = false;    // a post of it went out (in this run or an earlier one)
+    bool reported = false;  // its credit was reported (analytics, the first purchase)
     bool operator==(const PendingReceipt&) const = default;
 };
 
@@ -67,8 +71,14 @@ public:
     };
     static Answer answerOf(bool completed, int status, const std::string& body);
 
-    // Each runs once a receipt: `confirmed` for a new credit only, `waiting`
-    // at the first post that had no final answer.
+    // `confirmed` runs once a receipt, on whichever credit answer comes
+    // first: "1", or "1,already credited" for a kept receipt that was
+    // posted before and whose credit was never reported (the answer of the
+    // post that credited it was lost). A receipt the store reports again
+    // after its credit was reported is new to the file and never posted:
+    // its "already credited" reports nothing. `waiting` runs at the first post of each run that had no final
+    // answer: a player who starts again while the purchase server is down
+    // hears of the charge taken.
     struct Outcome {
         std::function<void(const PendingReceipt&)> confirmed;
         std::function<void(const PendingReceipt&)> refused;
@@ -108,14 +118,20 @@ public:
 
 private:
     void post(const PendingReceipt& receipt);
+    // Marks the kept receipt as posted; whether it was before.
+    bool markPosted(const PendingReceipt& receipt);
     void answered(const PendingReceipt& receipt, Answer answer);
     void scheduleRetry(const PendingReceipt& receipt);
 
     ReceiptFile file_;
     Outcome outcome_;
     std::map<std::pair<int64_t, std::string>, bool> inFlight_;
+    // Whether a post had gone out before the one on its way.
+    std::map<std::pair<int64_t, std::string>, bool> postedBefore_;
     // Posted since the last game start (a retry posts again).
     std::set<std::pair<int64_t, std::string>> sentThisStart_;
+    // Told to the player as waiting in this run.
+    std::set<std::pair<int64_t, std::string>> toldWaiting_;
     plat::Subscriptions retries_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -466,7 +466,7 @@ bool RechargeMgr::routeTo(const RowPtr& row) {
             auto url = webPaymentUrl(player, server, id);
             if (!url) {
                 plat::logWarn("RechargeMgr: no web payment host or word is set; the web pack cannot be paid");
-                ErrHandle::Handle(std::nullopt, i18nText("tip_error_recharge_fail"));
+                ErrHandle::HandleKey(std::nullopt, "tip_error_recharge_fail");
                 return false;
             }
             plat::bridge::openUrl(*url);
@@ -503,7 +503,7 @@ bool RechargeMgr::routeTo(const RowPtr& row) {
             return true;
         }
         case Payee::NoProduct:
-            ErrHandle::Handle(std::nullopt, i18nText("tip_error_recharge_fail"));
+            ErrHandle::HandleKey(std::nullopt, "tip_error_recharge_fail");
             return false;
     }
     return false;
@@ -521,8 +521,8 @@ void RechargeMgr::RechargeRsp(const RechargeCmd::Credit& credit) {
         dispatchEvent(GetPaySuccessRefresh{credit.id});
     } else {
         // Only a credit of 1 is a success; 0 carries the refusal's code.
-        ErrHandle::Handle(credit.result == 0 ? std::optional<int>(credit.err) : std::nullopt,
-                          i18nText("tip_error_recharge_fail"));
+        ErrHandle::HandleKey(credit.result == 0 ? std::optional<int>(credit.err) : std::nullopt,
+                             "tip_error_recharge_fail");
     }
 }
 

@@ -272,8 +272,7 @@ void ShopMgr::AddItem(const std::vector<std::pair<int64_t, int64_t>>& goods) {
 
 void ShopMgr::reqShopDataRsp(const ShopCmd::ShopData& reply) {
     if (reply.err != Err::Err_None && reply.err != Err::Err_Shop_Close) {
-        ErrHandle::Handle(static_cast<int>(reply.err),
-                          i18nText("tip_error_get_shopinfo_fail", {{"errcode", reply.err}}));
+        ErrHandle::HandleKey(static_cast<int>(reply.err), "tip_error_get_shopinfo_fail", {{"errcode", reply.err}});
         return;
     }
     ShopItem* s = shop(reply.managerID);

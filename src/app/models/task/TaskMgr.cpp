@@ -35,7 +35,7 @@ int64_t queueTypeOf(int64_t cateid) {
 }
 
 void showKeyedError(int64_t err, const char* key, const I18nVars& vars) {
-    ErrHandle::Handle(static_cast<int>(err), i18nText(key, vars));
+    ErrHandle::HandleKey(static_cast<int>(err), key, vars);
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ void ScienceCardMgr::RequestScienceCardLotteryRsp(const ScienceCardCmd::DrawRepl
     lotteryOut_ = false;
     dispatchEvent(RequestAnswered{Request::Draw, reply.err});
     if (reply.err == ErrDefine::Err_Not_Enough_Item)
-        ErrHandle::Handle(static_cast<int>(reply.err), i18nText("tip_errdefine_1703"));
+        ErrHandle::HandleKey(static_cast<int>(reply.err), "tip_errdefine_1703");
     else if (reply.err != ErrDefine::Err_None)
         ErrHandle::Handle(static_cast<int>(reply.err));
 }

@@ -36,6 +36,15 @@ TrimResult trimStrS(std::string_view text) {
     return trimTrailing(text, [](char c) { return c == '%'; });
 }
 
+size_t cutText(std::string& text, size_t most) {
+    if (text.size() <= most) return 0;
+    size_t at = most;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    const size_t cut = text.size() - at;
+    text.resize(at);
+    return cut;
+}
+
 size_t calcCharCount(std::string_view text) {
     size_t n = 0;
     for (unsigned char b : text)

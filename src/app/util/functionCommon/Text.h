@@ -20,6 +20,10 @@ TrimResult trimStr(std::string_view text);
 // The same rule with "%" in place of the blanks.
 TrimResult trimStrS(std::string_view text);
 
+// Cuts the text to `most` bytes at a character's start; the bytes cut. The
+// bound of a server's text that is kept (chat lines, mails).
+size_t cutText(std::string& text, size_t most);
+
 // Number of UTF-8 characters.
 size_t calcCharCount(std::string_view text);
 // count characters from character first (counted from 1).

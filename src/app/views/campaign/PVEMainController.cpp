@@ -344,7 +344,7 @@ void PVEChapterCell_explore::onClick() {
     const BarrierItem* zone = c ? c->zone(zoneID()) : nullptr;
     if (!zone) return;
     if (zone->remainNum_ <= 0) {
-        ErrHandle::Handle(std::nullopt, i18nText("pve_explore_count"));
+        ErrHandle::HandleKey(std::nullopt, "pve_explore_count");
         return;
     }
     pve::enterZone(chapterID_, zone->zoneID_);

@@ -70,7 +70,7 @@ void enterZone(int64_t chapterID, int64_t zoneID) {
     if (cond && cond->is_array() && cond->size() >= 2 && (*cond)[0].is_number() && (*cond)[1].is_number()) {
         const int64_t goods = (*cond)[0].get<int64_t>(), amount = (*cond)[1].get<int64_t>();
         if (mgr<PlayerMgr>().GetGoodsCount(goods) < amount) {
-            ErrHandle::Handle(std::nullopt, i18nText("pve_vitality_nil", {{"count", amount}}));
+            ErrHandle::HandleKey(std::nullopt, "pve_vitality_nil", {{"count", amount}});
             return;
         }
     }

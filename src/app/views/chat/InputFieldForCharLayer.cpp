@@ -99,7 +99,7 @@ void InputFieldForCharLayer::sendMsg() {
     const auto check =
         chatrules::checkSend(chatChannel_ == ChatT::UNION_CHAT, inAlliance, text_, inputNow(), sendTime_);
     if (check.refusal == chatrules::Refusal::NoAlliance) {
-        ErrHandle::Handle(std::nullopt, i18nText("had_exit_alliance"));
+        ErrHandle::HandleKey(std::nullopt, "had_exit_alliance");
         return;
     }
     if (check.refusal != chatrules::Refusal::None) {

@@ -563,9 +563,8 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
         const BuildingLogic::UpgradeCheck check = BuildingLogic::IsCanUpgradeBuilding(objID);
         for (const auto& [need, line] : check.record.Preposition) {
             if (!BuildingLogic::isBuildId(need) || line.stock >= line.needed) continue;
-            ErrHandle::Handle(std::nullopt,
-                              i18nText("build_unlock_by_level",
-                                       {{"buildname", DescriptionLT::GetName(need)}, {"level", int64_t(line.needed)}}));
+            ErrHandle::HandleKey(std::nullopt, "build_unlock_by_level",
+                                 {{"buildname", DescriptionLT::GetName(need)}, {"level", int64_t(line.needed)}});
             return;
         }
     }

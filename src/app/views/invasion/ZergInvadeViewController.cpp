@@ -225,7 +225,7 @@ void ZergInvadeViewController::joinButton() {
     if (alliance.CheckPositionAuthority("startzerginvade"))
         mgr<ZergInvadeMgr>().RequestOpenZergInvade();
     else
-        ErrHandle::Handle(std::nullopt, i18nText("tip_errdefine_80001"));
+        ErrHandle::HandleKey(std::nullopt, "tip_errdefine_80001");
 }
 
 void ZergInvadeViewController::rewardsButton() {

@@ -29,8 +29,8 @@ std::shared_ptr<MailController> MailController::create(std::optional<int64_t> ma
     std::shared_ptr<MailController> screen(new MailController());
     screen->setName("MailController");
     const int64_t given = mailType.value_or(MType::ALL_MAIL);
-    const bool tab = given == MType::PERSON_MAIL || given == MType::BATTLE_MAIL || given == MType::NOTICE_MAIL;
-    screen->mailType_ = tab ? given
+    screen->mailType_ = MailMgr::listedType(given)
+                            ? given
                             : mailrules::defaultMailType(MailLogic::GetNewSize(MType::PERSON_MAIL),
                                                          MailLogic::GetNewSize(MType::BATTLE_MAIL),
                                                          MailLogic::GetNewSize(MType::NOTICE_MAIL));

@@ -1,0 +1,10 @@
+// The embassy: the city group's replies and pushes to the embassy manager,
+// a few an input.
+#include "FeatureReplies.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::setUpReplies(); }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::feedFeature("embassy", data, size);
+    return 0;
+}
