@@ -11,11 +11,33 @@ file(RELATIVE_PATH VARO_RESOURCES_FROM_BIN ${CMAKE_INSTALL_PREFIX}/bin ${CMAKE_I
 file(GLOB VARO_RES_ENTRIES LIST_DIRECTORIES true CONFIGURE_DEPENDS
   RELATIVE ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR}/res/*)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/res)
+# res/config is a folder of its own, of links to each table of the source
+# tree's res/config, beside the object texts that the build makes from them
+# (Descriptions.cmake).
+function(varo_link_entries from to)
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
+  foreach(entry ${entries})
+    if(NOT EXISTS ${to}/${entry} AND NOT IS_SYMLINK ${to}/${entry})
+      file(CREATE_LINK ${from}/${entry} ${to}/${entry} SYMBOLIC)
+    endif()
+  endforeach()
+endfunction()
 foreach(entry ${VARO_RES_ENTRIES})
+  if(entry STREQUAL "config")
+    continue()
+  endif()
   if(NOT EXISTS ${CMAKE_BINARY_DIR}/res/${entry} AND NOT IS_SYMLINK ${CMAKE_BINARY_DIR}/res/${entry})
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/res/${entry} ${CMAKE_BINARY_DIR}/res/${entry} SYMBOLIC)
   endif()
 endforeach()
+set(VARO_CONFIG_DIR ${CMAKE_BINARY_DIR}/res/config)
+# (A build folder made while res/config was one link to the sources holds
+# that link; it is replaced, so that nothing is written into the sources.)
+if(IS_SYMLINK ${VARO_CONFIG_DIR})
+  file(REMOVE ${VARO_CONFIG_DIR})
+endif()
+file(MAKE_DIRECTORY ${VARO_CONFIG_DIR})
+varo_link_entries(${CMAKE_SOURCE_DIR}/res/config ${VARO_CONFIG_DIR})
 
 # cmake --install: bin/client, bin/testserver and share/varo/res with the
 # descriptor sets, a client that runs from anywhere.
@@ -23,3 +45,5 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/res/ DESTINATION ${VARO_INSTALL_RESOURCES}
 install(DIRECTORY ${CMAKE_BINARY_DIR}/res/pb DESTINATION ${VARO_INSTALL_RESOURCES})
 # ... and res/i18n, the string tables made from the texts files.
 include(${CMAKE_CURRENT_LIST_DIR}/I18n.cmake)
+# ... and the object texts of res/config, made from the data tables.
+include(${CMAKE_CURRENT_LIST_DIR}/Descriptions.cmake)
