@@ -8,15 +8,19 @@
 // below; the check lists those instead of failing on them.
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "TreePaths.h"
 #include "app/ModuleMgr.h"
 #include "app/allscreens/ScreenChecks.h"
 #include "app/command/CmdPB.h"
@@ -240,6 +244,18 @@ std::vector<Case> allCases() {
     return cases;
 }
 
+// The texts' glossary in `language`, read once a process.
+const screenchecks::Glossary& glossary(const std::string& language) {
+    static const std::string text = [] {
+        std::ifstream in(std::string(VARO_SOURCE_DIR) + "/src/app/glossary.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    static std::map<std::string, screenchecks::Glossary> byLanguage;
+    auto it = byLanguage.find(language);
+    if (it == byLanguage.end()) it = byLanguage.emplace(language, screenchecks::glossaryOf(text, language)).first;
+    return it->second;
+}
+
 // The running scene's pixels; with VARO_SCREEN_PICTURES set, also written
 // to LANGUAGE/NAME.png in that folder, to look at.
 std::vector<uint32_t> picture(const std::string& file = {}) {
@@ -383,6 +399,9 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         return;
     }
     plat::addLogSink(errors);
+    // The keys the screen sets that show nothing, from its opening to its rest.
+    std::optional<screenchecks::BlankKeys> blankKeys;
+    blankKeys.emplace();
     const size_t askedBefore = server->received().size(), unansweredBefore = server->unanswered().size();
     ASSERT_TRUE(ScreenRegistry::global().open(name, entry->demoArgs())) << name;
     kit.stepFrames(1);
@@ -394,7 +413,8 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         EXPECT_NE(before, after) << name << " drew nothing";
     }
 
-    std::vector<screenchecks::Finding> findings;
+    std::vector<screenchecks::Finding> findings = blankKeys->findings();
+    blankKeys.reset();
     for (const auto& line : errors->lines) findings.push_back({screenchecks::kErrorLine, line});
     // A scene is looked at whole; what goes over a scene, on its own.
     const plat::Node* subject =
@@ -405,11 +425,14 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         const auto add = [&](std::vector<screenchecks::Finding> more) {
             findings.insert(findings.end(), more.begin(), more.end());
         };
-        add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en"));
+        add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en",
+                                        &glossary(language.code)));
         add(screenchecks::buttonFindings(*subject, screen));
         const auto shownLabels = screenchecks::shownLabels(*subject);
         add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
-        add(screenchecks::listFindings(*subject, entry->options.filledLists));
+        std::vector<std::string> empty;
+        for (const auto& list : entry->options.emptyLists) empty.push_back(list.list);
+        add(screenchecks::listFindings(*subject, entry->options.filledLists, empty));
     }
     if (entry->options.waitsForData) {
         const auto requests = [](const std::vector<testserver::ReceivedCommand>& commands, size_t from) {
@@ -443,6 +466,11 @@ INSTANTIATE_TEST_SUITE_P(Registered, AllScreensTest, ::testing::ValuesIn(allCase
 // The declared exceptions, with their reasons, where a reader of the run
 // finds them; each names a registered screen and a kind the checks find.
 TEST(AllScreensExceptions, AreListedWithTheirReasons) {
+    for (const std::string& name : ScreenRegistry::global().names())
+        for (const auto& list : ScreenRegistry::global().find(name)->options.emptyLists) {
+            EXPECT_NE(list.why, "") << name << " leaves " << list.list << " empty without a reason";
+            std::cout << "empty in the demo: " << name << " " << list.list << ": " << list.why << "\n";
+        }
     const std::set<std::string> kinds(std::begin(screenchecks::kAllKinds), std::end(screenchecks::kAllKinds));
     for (const KnownFault& k : kKnownFaults) {
         if (!*k.screen) continue;

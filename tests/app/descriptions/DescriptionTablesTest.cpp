@@ -112,10 +112,10 @@ TEST_F(DescriptionTables, NoNameIsTheGenericNameOfAnId) {
     // windows, by name.
     switchTo(kLanguages[1]);
     for (const auto& [id, name] : std::vector<std::pair<int64_t, std::string>>{{102020, "Rally Slot Key"},
-                                                                                {102011, "Gem Extractor I"},
-                                                                                {102100, "Refit Parts I"},
-                                                                                {102021, "Demolition Order"},
-                                                                                {102010, "Legion Rename Card"}})
+                                                                               {102011, "Gem Extractor I"},
+                                                                               {102100, "Refit Parts I"},
+                                                                               {102021, "Demolition Order"},
+                                                                               {102010, "Legion Rename Card"}})
         EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
 }
 
