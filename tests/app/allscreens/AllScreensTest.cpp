@@ -207,6 +207,29 @@ const KnownFault kKnownFaults[] = {
      "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
     {"EquipmentSuitInfo", "blank-button", "EquipInfoCell/panel_arms/btn_recipes",
      "the lowest design cell's button, cut by the list's lower edge, shows its picture without its title"},
+    // Found by the checks of every list, of keys shown blank, of names made of
+    // ids and of the glossary, and left for their screens or the demo's data.
+    {"AllianceCreateController", "empty-list", "AllianceListView",
+     "the demo player is in a Legion already and the demo serves no other Legion to join"},
+    {"BuffItemController", "empty-list", "", "the demo holds no boost items of the category the sample opens"},
+    {"CreepsAndResFindLayer", "empty-list", "list_found", "the search's results stay empty until the player searches"},
+    {"FortressMessageWindow", "empty-list", "list_info", "the demo serves no garrison lines for the sample fortress"},
+    {"PlaneTreatController", "empty-list", "list_treat", "the demo airport holds no wounded aircraft yet"},
+    {"SelectServerWindow", "empty-list", "server_list",
+     "the server choice opened alone over the main scene has no server list: the login screen fetches it"},
+    {"StarFieldArmyInfoController", "empty-list", "table_armies",
+     "the demo serves no armies for the sample star field"},
+    {"AllianceFortressController", "blank-button", "AllianceFortressLook_1/panel_cell/btn_arrow",
+     "the fortress row's arrow button stands on the plain frame: the arrow's art is not shipped"},
+    {"FortressController", "blank-key", "fortress_lab_troops_name",
+     "a fortress owner that the player cache does not hold yet shows without a name until the next garrison list"},
+    {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
+     "a player's own words in the demo's reviews, not a text of the game"},
+    {"*", "id-name", "ScienceCardRowLayer/",
+     "the tech cards are named by colour and number (\"Blue Tech Card 102\"): names of their own are still to write"},
+    {"PropGetController", "id-name", "prop_item_cell/lab_",
+     "the supply packs without a named content are numbered (\"Supply Pack 501\"): names of their own are still to "
+     "write"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {
