@@ -13,11 +13,19 @@ file(GLOB VARO_RES_ENTRIES LIST_DIRECTORIES true CONFIGURE_DEPENDS
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/res)
 # res/config is a folder of its own, of links to each table of the source
 # tree's res/config, beside the object texts that the build makes from them
-# (Descriptions.cmake).
+# (Descriptions.cmake). Its sub-folders are folders too, of links to their
+# tables, so that a walk of the tables (which follows no linked folder) sees
+# them all.
 function(varo_link_entries from to)
   file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
   foreach(entry ${entries})
-    if(NOT EXISTS ${to}/${entry} AND NOT IS_SYMLINK ${to}/${entry})
+    if(IS_DIRECTORY ${from}/${entry})
+      if(IS_SYMLINK ${to}/${entry})
+        file(REMOVE ${to}/${entry})
+      endif()
+      file(MAKE_DIRECTORY ${to}/${entry})
+      varo_link_entries(${from}/${entry} ${to}/${entry})
+    elseif(NOT EXISTS ${to}/${entry} AND NOT IS_SYMLINK ${to}/${entry})
       file(CREATE_LINK ${from}/${entry} ${to}/${entry} SYMBOLIC)
     endif()
   endforeach()
