@@ -3,7 +3,10 @@
 # level lines (L_MoreInfoDesc) and the chat phrases
 # (multiLanguage/L_GameHelpText), in the four languages, written by
 # tools/descgen from the tables of the source tree's res/config and its own
-# hand-written vocabulary. The sources hold no copy of them.
+# hand-written vocabulary. The sources hold no copy of them. The build
+# folder's res/config is a folder of links to the tables (Resources.cmake),
+# so the generator writes beside them, never through a link into the sources.
+set(VARO_CONFIG_DIR ${CMAKE_BINARY_DIR}/res/config)
 set(VARO_OBJECT_TEXTS)
 set(VARO_HELP_TEXTS)
 foreach(suffix "" _EN _AR _RU)
