@@ -45,6 +45,8 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/res/ DESTINATION ${VARO_INSTALL_RESOURCES}
 install(DIRECTORY ${CMAKE_BINARY_DIR}/res/pb DESTINATION ${VARO_INSTALL_RESOURCES})
 # ... and res/i18n, the string tables made from the texts files.
 include(${CMAKE_CURRENT_LIST_DIR}/I18n.cmake)
+# ... and the object texts of res/config, made from the data tables.
+include(${CMAKE_CURRENT_LIST_DIR}/Descriptions.cmake)
 # ... and the drawn pictures: the interface's, then the objects' and the
 # effects' images.
 include(${CMAKE_CURRENT_LIST_DIR}/Art.cmake)

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the object-text tables L_Description{,_EN,_AR,_RU} from the data tables.
 
-  descgen.py [--config DIR] [--out DIR]   write the tables (default: both res/config)
-  descgen.py --check [--config DIR]       regenerate into a temporary folder and
-                                          compare the bytes with the config folder
+  descgen.py [--config DIR] --out DIR   read the data tables of DIR (default:
+                                        res/config) and write the object texts
+                                        into the build folder's res/config (the
+                                        build runs it: cmake/Descriptions.cmake)
 
 Which object ids get a row (the ids that the data tables define):
 
@@ -57,7 +58,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tablegen2"))
 
 import vocab  # noqa: E402
-from tablewriter import differing, dumps_rows, write_text  # noqa: E402  (the one row-per-line form of res/config)
+from tablewriter import dumps_rows, write_text  # noqa: E402  (the one row-per-line form of res/config)
 from vocab import LANGS, T  # noqa: E402
 import fixedtexts  # noqa: E402
 
@@ -833,30 +834,21 @@ def write(out, name, text):
     return name
 
 
-def check(config):
-    failed = differing(config, lambda tmp: write_all(config, tmp))
-    for name in failed:
-        print("%s.json differs from its generator (rerun tools/descgen/descgen.py)" % name)
-    return 1 if failed else 0
-
-
 def main(argv):
     args = {"--config": DEFAULT_CONFIG, "--out": None}
-    checking = False
     i = 0
     while i < len(argv):
-        if argv[i] == "--check":
-            checking = True
-            i += 1
-        elif argv[i] in args and i + 1 < len(argv):
+        if argv[i] in args and i + 1 < len(argv):
             args[argv[i]] = argv[i + 1]
             i += 2
         else:
             print(__doc__)
             return 2
-    if checking:
-        return check(args["--config"])
-    write_all(args["--config"], args["--out"] or args["--config"])
+    # The tables are made, never kept beside the designers' own.
+    if not args["--out"] or os.path.realpath(args["--out"]) == os.path.realpath(args["--config"]):
+        print(__doc__)
+        return 2
+    write_all(args["--config"], args["--out"])
     return 0
 
 

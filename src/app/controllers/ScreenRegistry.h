@@ -53,6 +53,12 @@ struct ScreenOptions {
     // Lists, tables or scroll views of the screen (by name) that the demo
     // account fills: the all-screens test fails where one shows no row.
     std::vector<std::string> filledLists;
+    // Lists of the screen (by name) that stay empty in the demo, each with
+    // why: the all-screens test fails on any other list that shows no row.
+    struct EmptyList {
+        std::string list, why;
+    };
+    std::vector<EmptyList> emptyLists;
     // The screen asks the server for its data as it opens: the all-screens
     // test fails when it asked for none or a request of it went unanswered.
     bool waitsForData = false;
@@ -74,6 +80,10 @@ struct ScreenOptions {
     }
     ScreenOptions& fills(std::string list) {
         filledLists.push_back(std::move(list));
+        return *this;
+    }
+    ScreenOptions& empty(std::string list, std::string why) {
+        emptyLists.push_back({std::move(list), std::move(why)});
         return *this;
     }
     ScreenOptions& waits() {

@@ -121,7 +121,22 @@ std::optional<std::string> i18n(std::string_view key, const I18nVars& vars) {
     return TextCatalogue::shared().lookup(key, &vars);
 }
 
-std::string i18nText(std::string_view key, const I18nVars& vars) { return i18n(key, vars).value_or(std::string()); }
+namespace {
+BlankTextObserver& blankTextObserver() {
+    static BlankTextObserver observer;
+    return observer;
+}
+}  // namespace
+
+void observeBlankTexts(BlankTextObserver observer) { blankTextObserver() = std::move(observer); }
+
+std::string i18nText(std::string_view key, const I18nVars& vars) {
+    std::optional<std::string> text = i18n(key, vars);
+    if (auto& observer = blankTextObserver();
+        observer && (!text || text->find_first_not_of(" \t\n") == std::string::npos))
+        observer(key, !text);
+    return text.value_or(std::string());
+}
 
 namespace {
 // The constant table's post names in the language of now: the registry

@@ -50,4 +50,10 @@ private:
     std::map<std::string, StringTable, std::less<>> tables_;
 };
 
+// Told of each key that i18nText shows as nothing: one without a text in
+// any locale (`missing`, a misspelt key) or with a blank one. What reads
+// the shown screens installs it; none by default.
+using BlankTextObserver = std::function<void(std::string_view key, bool missing)>;
+void observeBlankTexts(BlankTextObserver observer);
+
 }  // namespace varo

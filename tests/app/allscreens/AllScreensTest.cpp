@@ -8,15 +8,19 @@
 // below; the check lists those instead of failing on them.
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "TreePaths.h"
 #include "app/ModuleMgr.h"
 #include "app/allscreens/ScreenChecks.h"
 #include "app/command/CmdPB.h"
@@ -203,6 +207,29 @@ const KnownFault kKnownFaults[] = {
      "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
     {"EquipmentSuitInfo", "blank-button", "EquipInfoCell/panel_arms/btn_recipes",
      "the lowest design cell's button, cut by the list's lower edge, shows its picture without its title"},
+    // Found by the checks of every list, of keys shown blank, of names made of
+    // ids and of the glossary, and left for their screens or the demo's data.
+    {"AllianceCreateController", "empty-list", "AllianceListView",
+     "the demo player is in a Legion already and the demo serves no other Legion to join"},
+    {"BuffItemController", "empty-list", "", "the demo holds no boost items of the category the sample opens"},
+    {"CreepsAndResFindLayer", "empty-list", "list_found", "the search's results stay empty until the player searches"},
+    {"FortressMessageWindow", "empty-list", "list_info", "the demo serves no garrison lines for the sample fortress"},
+    {"PlaneTreatController", "empty-list", "list_treat", "the demo airport holds no wounded aircraft yet"},
+    {"SelectServerWindow", "empty-list", "server_list",
+     "the server choice opened alone over the main scene has no server list: the login screen fetches it"},
+    {"StarFieldArmyInfoController", "empty-list", "table_armies",
+     "the demo serves no armies for the sample star field"},
+    {"AllianceFortressController", "blank-button", "AllianceFortressLook_1/panel_cell/btn_arrow",
+     "the fortress row's arrow button stands on the plain frame: the arrow's art is not shipped"},
+    {"FortressController", "blank-key", "fortress_lab_troops_name",
+     "a fortress owner that the player cache does not hold yet shows without a name until the next garrison list"},
+    {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
+     "a player's own words in the demo's reviews, not a text of the game"},
+    {"*", "id-name", "ScienceCardRowLayer/",
+     "the tech cards are named by colour and number (\"Blue Tech Card 102\"): names of their own are still to write"},
+    {"PropGetController", "id-name", "prop_item_cell/lab_",
+     "the supply packs without a named content are numbered (\"Supply Pack 501\"): names of their own are still to "
+     "write"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {
@@ -238,6 +265,18 @@ std::vector<Case> allCases() {
     for (const Language& language : kLanguages)
         for (const std::string& name : ScreenRegistry::global().names()) cases.push_back({language, name});
     return cases;
+}
+
+// The texts' glossary in `language`, read once a process.
+const screenchecks::Glossary& glossary(const std::string& language) {
+    static const std::string text = [] {
+        std::ifstream in(std::string(VARO_SOURCE_DIR) + "/src/app/glossary.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    static std::map<std::string, screenchecks::Glossary> byLanguage;
+    auto it = byLanguage.find(language);
+    if (it == byLanguage.end()) it = byLanguage.emplace(language, screenchecks::glossaryOf(text, language)).first;
+    return it->second;
 }
 
 // The running scene's pixels; with VARO_SCREEN_PICTURES set, also written
@@ -383,6 +422,9 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         return;
     }
     plat::addLogSink(errors);
+    // The keys the screen sets that show nothing, from its opening to its rest.
+    std::optional<screenchecks::BlankKeys> blankKeys;
+    blankKeys.emplace();
     const size_t askedBefore = server->received().size(), unansweredBefore = server->unanswered().size();
     ASSERT_TRUE(ScreenRegistry::global().open(name, entry->demoArgs())) << name;
     kit.stepFrames(1);
@@ -394,7 +436,8 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         EXPECT_NE(before, after) << name << " drew nothing";
     }
 
-    std::vector<screenchecks::Finding> findings;
+    std::vector<screenchecks::Finding> findings = blankKeys->findings();
+    blankKeys.reset();
     for (const auto& line : errors->lines) findings.push_back({screenchecks::kErrorLine, line});
     // A scene is looked at whole; what goes over a scene, on its own.
     const plat::Node* subject =
@@ -405,11 +448,14 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         const auto add = [&](std::vector<screenchecks::Finding> more) {
             findings.insert(findings.end(), more.begin(), more.end());
         };
-        add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en"));
+        add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en",
+                                        &glossary(language.code)));
         add(screenchecks::buttonFindings(*subject, screen));
         const auto shownLabels = screenchecks::shownLabels(*subject);
         add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
-        add(screenchecks::listFindings(*subject, entry->options.filledLists));
+        std::vector<std::string> empty;
+        for (const auto& list : entry->options.emptyLists) empty.push_back(list.list);
+        add(screenchecks::listFindings(*subject, entry->options.filledLists, empty));
     }
     if (entry->options.waitsForData) {
         const auto requests = [](const std::vector<testserver::ReceivedCommand>& commands, size_t from) {
@@ -443,6 +489,11 @@ INSTANTIATE_TEST_SUITE_P(Registered, AllScreensTest, ::testing::ValuesIn(allCase
 // The declared exceptions, with their reasons, where a reader of the run
 // finds them; each names a registered screen and a kind the checks find.
 TEST(AllScreensExceptions, AreListedWithTheirReasons) {
+    for (const std::string& name : ScreenRegistry::global().names())
+        for (const auto& list : ScreenRegistry::global().find(name)->options.emptyLists) {
+            EXPECT_NE(list.why, "") << name << " leaves " << list.list << " empty without a reason";
+            std::cout << "empty in the demo: " << name << " " << list.list << ": " << list.why << "\n";
+        }
     const std::set<std::string> kinds(std::begin(screenchecks::kAllKinds), std::end(screenchecks::kAllKinds));
     for (const KnownFault& k : kKnownFaults) {
         if (!*k.screen) continue;

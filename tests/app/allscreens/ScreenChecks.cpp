@@ -1,6 +1,7 @@
 #include "app/allscreens/ScreenChecks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 
 #include "app/scenes/MainLayer.h"
+#include "app/util/TextCatalogue.h"
 #include "app/widgets/UIButton.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
@@ -37,6 +39,14 @@ const std::regex kCapitalWord("(^|[^A-Za-z0-9_])([A-Z]{4,}|[A-Z][A-Z0-9]*_[A-Z0-
 // Words the game writes in capitals in every language.
 const std::set<std::string> kCapitalsEverywhere = {"BOSS"};
 const std::regex kLongDecimals("[0-9]\\.[0-9]{5,}");
+// A key inside a longer text: lower-case words joined by underscores.
+const std::regex kKeyInside("(^|[^A-Za-z0-9_{])([a-z][a-z0-9]*(_[a-z0-9]+)+)([^A-Za-z0-9_}]|$)");
+// A constant's name joined by underscores, in any language.
+const std::regex kConstantInside("(^|[^A-Za-z0-9_])([A-Z][A-Z0-9]*_[A-Z0-9_]*[A-Z0-9])([^A-Za-z0-9_]|$)");
+// What a lookup writes for want of a name: a kind of object and its id.
+const std::regex kIdMade(
+    "(^|[^A-Za-z])((Item|Object|Prop|Goods|Hero|Officer|Building|Troops?|Soldier|Skill|Equipment|Equip|Gem|Material|"
+    "Task|Quest|Title|Chest|Pack|Card|Reward|Buff|Tech|Science) ?#?[0-9]{3,})([^0-9]|$)");
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\n')) s.remove_prefix(1);
@@ -166,10 +176,82 @@ std::optional<std::string> badText(std::string_view raw, bool english) {
     if (std::regex_search(s, kNil)) return "\"nil\"";
     if (std::regex_search(s, kLongDecimals)) return "a number with more than four decimals";
     if (std::regex_match(s, kKeyLike)) return "a text key";
+    if (std::smatch m; std::regex_search(s, m, kConstantInside)) return "a constant's name \"" + m[2].str() + "\"";
+    if (std::smatch m; std::regex_search(s, m, kKeyInside)) return "a text key \"" + m[2].str() + "\" inside it";
     if (!english)
         for (std::sregex_iterator it(s.begin(), s.end(), kCapitalWord), end; it != end; ++it)
             if (!kCapitalsEverywhere.count((*it)[2].str())) return "a constant's name \"" + (*it)[2].str() + "\"";
     return std::nullopt;
+}
+
+std::optional<std::string> idMadeName(std::string_view text) {
+    const std::string s(text);
+    std::smatch m;
+    if (!std::regex_search(s, m, kIdMade)) return std::nullopt;
+    return m[2].str();
+}
+
+Glossary glossaryOf(std::string_view text, std::string_view language) {
+    Glossary glossary;
+    glossary.wholeWords = language != "zh" && language != "ar";
+    const auto split = [](std::string_view line, char by) {
+        std::vector<std::string_view> parts;
+        for (size_t at = 0;;) {
+            const size_t next = line.find(by, at);
+            parts.push_back(trimmed(line.substr(at, next == std::string_view::npos ? next : next - at)));
+            if (next == std::string_view::npos) return parts;
+            at = next + 1;
+        }
+    };
+    for (std::string_view line : split(text, '\n')) {
+        if (line.empty() || line.front() == '#') continue;
+        const auto cells = split(line, '|');
+        if (cells.size() != 4 || cells[1] != language) continue;
+        for (std::string_view word : split(cells[3], ','))
+            if (!word.empty())
+                glossary.off.push_back({std::string(word), std::string(cells[2]), std::string(cells[0])});
+    }
+    return glossary;
+}
+
+std::optional<std::string> offGlossary(std::string_view text, const Glossary& glossary) {
+    // A word starts after anything but a letter: ASCII letters and the bytes
+    // of other scripts' letters (UTF-8's lead and trailing bytes).
+    const auto letter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
+    for (const OffWord& off : glossary.off)
+        for (size_t at = text.find(off.word); at != std::string_view::npos; at = text.find(off.word, at + 1))
+            if (!glossary.wholeWords || at == 0 || !letter(static_cast<unsigned char>(text[at - 1])))
+                return off.word + " (the texts say " + off.name + " for the " + off.thing + ")";
+    return std::nullopt;
+}
+
+namespace {
+// The one recorder that the lookup tells, while installed.
+std::vector<std::pair<std::string, bool>>* blankKeysSeen = nullptr;
+}  // namespace
+
+BlankKeys::BlankKeys() {
+    blankKeysSeen = &keys_;
+    varo::observeBlankTexts([](std::string_view key, bool missing) {
+        // A label cleared by an empty key says nothing of a key.
+        if (key.empty() || !blankKeysSeen) return;
+        const std::pair<std::string, bool> seen{std::string(key), missing};
+        if (std::find(blankKeysSeen->begin(), blankKeysSeen->end(), seen) == blankKeysSeen->end())
+            blankKeysSeen->push_back(seen);
+    });
+}
+
+BlankKeys::~BlankKeys() {
+    varo::observeBlankTexts({});
+    blankKeysSeen = nullptr;
+}
+
+std::vector<Finding> BlankKeys::findings() const {
+    std::vector<Finding> findings;
+    for (const auto& [key, missing] : keys_)
+        findings.push_back(
+            {kBlankKey, "the key \"" + key + (missing ? "\" has no text (misspelt?)" : "\" has a blank text")});
+    return findings;
 }
 
 std::vector<ShownLabel> shownLabels(const plat::Node& root) {
@@ -295,13 +377,18 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
-std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bool english) {
+std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bool english, const Glossary* glossary) {
     std::vector<Finding> findings;
     const auto labels = shownLabels(root);
     for (const auto& l : labels) {
         const std::string& text = l.label->getString();
         if (auto why = badText(text, english))
             findings.push_back({kText, l.path + " shows " + *why + ": " + quoted(text)});
+        if (const auto name = idMadeName(text))
+            findings.push_back(
+                {kIdName, l.path + " names an object by its id, " + quoted(*name) + ": " + quoted(text)});
+        if (auto word = glossary ? offGlossary(text, *glossary) : std::nullopt)
+            findings.push_back({kGlossary, l.path + " says " + *word + ": " + quoted(text)});
         // A row cut by its list's edge shows only what the list leaves.
         if (!inside(l.seen, screen, 1, 1))
             findings.push_back({kOffScreen, l.path + " runs off the screen: " + quoted(text)});
@@ -392,7 +479,8 @@ std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen) {
     numberInDrawOrder(root, order);
     const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
         if (!isButton(node)) return true;
-        if (!node.isEffectivelyVisible() || node.getDisplayedOpacity() == 0) return false;
+        // A hidden button is passed over; the scan goes on (false would end it).
+        if (!node.isEffectivelyVisible() || node.getDisplayedOpacity() == 0) return true;
         // Its images: the first is its frame; a picture beyond them is an icon.
         std::vector<const plat::Sprite*> own;
         if (auto* b = dynamic_cast<const plat::ui::Button*>(&node)) {
@@ -517,31 +605,52 @@ std::vector<Finding> contrastFindings(const std::vector<ShownLabel>& labels, con
     return findings;
 }
 
-std::vector<Finding> listFindings(const plat::Node& root, const std::vector<std::string>& filled) {
+namespace {
+// Whether a list shows a row: a visible child of its content (a plain box's
+// own children) within its view.
+bool showsARow(const plat::Node& list) {
+    const plat::Node* content = &list;
+    plat::Rect view = worldBox(list);
+    if (auto* scroll = dynamic_cast<const plat::ui::ScrollView*>(&list)) {
+        content = &scroll->getInnerContainer();
+        view = scroll->nodeToWorldTransform().applyToRect(scroll->getViewRect());
+    }
+    for (const auto& child : content->getChildren()) {
+        if (!child->isVisible()) continue;
+        const plat::Rect box = child->getCascadeBoundingBox();
+        if (!box.size.empty() && intersection(box, view)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::vector<Finding> listFindings(const plat::Node& root, const std::vector<std::string>& filled,
+                                  const std::vector<std::string>& empty) {
     std::vector<Finding> findings;
+    std::set<const plat::Node*> named;
     for (const std::string& name : filled) {
         plat::Node* list = const_cast<plat::Node&>(root).findDescendantByName(name);
         if (!list) {
             findings.push_back({kEmptyList, "the list " + name + " that the demo fills is not on the screen"});
             continue;
         }
-        // Rows are the content's children, or the node's own for a plain box.
-        const plat::Node* content = list;
-        plat::Rect view = worldBox(*list);
-        if (auto* scroll = dynamic_cast<const plat::ui::ScrollView*>(list)) {
-            content = &scroll->getInnerContainer();
-            view = scroll->nodeToWorldTransform().applyToRect(scroll->getViewRect());
-        }
-        bool row = false;
-        for (const auto& child : content->getChildren()) {
-            if (!child->isVisible()) continue;
-            const plat::Rect box = child->getCascadeBoundingBox();
-            if (!box.size.empty() && intersection(box, view)) row = true;
-            if (row) break;
-        }
-        if (!row || !list->isEffectivelyVisible())
+        named.insert(list);
+        if (!list->isEffectivelyVisible() || !showsARow(*list))
             findings.push_back({kEmptyList, pathOf(*list, root) + " shows no row, though the demo fills it"});
     }
+    const auto emptyInDemo = [&](const plat::Node& list) {
+        return std::find(empty.begin(), empty.end(), list.getName()) != empty.end();
+    };
+    const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
+        auto* scroll = dynamic_cast<const plat::ui::ScrollView*>(&node);
+        if (!scroll || named.count(&node) || emptyInDemo(node) || !node.isEffectivelyVisible()) return true;
+        if (scroll->getViewRect().size.empty()) return true;
+        // Off the screen's stage or clipped away altogether, it is not seen.
+        if (!seenPart(node, scroll->nodeToWorldTransform().applyToRect(scroll->getViewRect()))) return true;
+        if (!showsARow(node))
+            findings.push_back({kEmptyList, pathOf(node, root) + " shows no row, and the screen does not say why"});
+        return true;
+    });
     return findings;
 }
 

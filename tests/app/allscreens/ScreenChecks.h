@@ -38,20 +38,61 @@ inline constexpr const char* kSmallText = "small-text";
 inline constexpr const char* kContrast = "contrast";
 inline constexpr const char* kEmptyList = "empty-list";
 inline constexpr const char* kNoData = "no-data";
+inline constexpr const char* kBlankKey = "blank-key";
+inline constexpr const char* kIdName = "id-name";
+inline constexpr const char* kGlossary = "glossary";
 // Every kind, for the exceptions' own check.
-inline constexpr const char* kAllKinds[] = {kText,        kOffScreen,  kOutOfBox,  kOverlap,  kSeeThrough, kErrorLine,
-                                            kBlankButton, kOverWidget, kSmallText, kContrast, kEmptyList,  kNoData};
+inline constexpr const char* kAllKinds[] = {kText,      kOffScreen,   kOutOfBox,   kOverlap,   kSeeThrough,
+                                            kErrorLine, kBlankButton, kOverWidget, kSmallText, kContrast,
+                                            kEmptyList, kNoData,      kBlankKey,   kIdName,    kGlossary};
 
 struct Finding {
     std::string kind;
     std::string detail;
 };
 
-// Why a shown text is wrong, or nothing: it is a text key, holds an unfilled
+// Why a shown text is wrong, or nothing: it is or holds a text key ("Reward:
+// reward_title_1") or a constant's name ("HERO_POWER"), holds an unfilled
 // placeholder, "nil", "unknown" in any case or a number with more than four
 // decimals, or, in a language other than English, a word in capitals that
 // names a constant ("ENGLISH").
 std::optional<std::string> badText(std::string_view text, bool english = true);
+
+// The name a lookup made of an object's id for want of its name ("Item
+// 2021", "Object 90001"), if the text holds one.
+std::optional<std::string> idMadeName(std::string_view text);
+
+// One thing, one name: the words of one language that the texts' glossary
+// (src/app/glossary.txt) keeps off, each with the name the texts use.
+struct OffWord {
+    std::string word, name, thing;
+};
+struct Glossary {
+    std::vector<OffWord> off;
+    // Chinese and Arabic words are found anywhere in a text; the others at
+    // the start of a word, in any ending ("Alliance", "alliances").
+    bool wholeWords = true;
+};
+// The glossary of `language` ("en", "zh", "ar", "ru") from the glossary's
+// text (its lines "thing|language|name|off word,off word").
+Glossary glossaryOf(std::string_view glossaryText, std::string_view language);
+// The first word off the glossary in `text`, as "Diamonds (the texts say
+// Gold)", or nothing.
+std::optional<std::string> offGlossary(std::string_view text, const Glossary& glossary);
+
+// Keys that a screen set on its labels and that show nothing: a key with no
+// text (a misspelt key) or a blank text, seen while it is installed.
+class BlankKeys {
+public:
+    BlankKeys();
+    ~BlankKeys();
+    BlankKeys(const BlankKeys&) = delete;
+    BlankKeys& operator=(const BlankKeys&) = delete;
+    std::vector<Finding> findings() const;
+
+private:
+    std::vector<std::pair<std::string, bool>> keys_;  // key, missing
+};
 
 // A label the player sees: its text's extent in world space, cut to the
 // clipping boxes above it, and the box it must stay inside (its wrap or
@@ -70,7 +111,8 @@ std::vector<ShownLabel> shownLabels(const plat::Node& root);
 // `screen` (design space): bad texts (`english` tells the language), texts
 // off the screen, out of their box, on one another, over a button or picture
 // that is not their own, or too small to read.
-std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bool english = true);
+std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bool english = true,
+                                   const Glossary* glossary = nullptr);
 
 // The smallest size, in design points after every scale, at which a text is
 // read on the 640 by 960 design.
@@ -99,10 +141,12 @@ std::vector<Finding> contrastFindings(const std::vector<ShownLabel>& labels, con
 // The luminance contrast ratio of two colours (1 to 21).
 double contrastRatio(plat::Color a, plat::Color b);
 
-// The lists of `root` named in `filled` (engine or layout names) that show
-// no row: a scroll view, list or table with no visible row in its view, or
-// a list missing altogether.
-std::vector<Finding> listFindings(const plat::Node& root, const std::vector<std::string>& filled);
+// The lists of `root` that show no row: every shown scroll view, list or
+// table with no visible row in its view, but those named in `empty` (that
+// the demo leaves empty), and those named in `filled` (engine or layout
+// names) that are missing altogether or hidden.
+std::vector<Finding> listFindings(const plat::Node& root, const std::vector<std::string>& filled,
+                                  const std::vector<std::string>& empty = {});
 
 // A request the screen sent, by command and action.
 struct Request {

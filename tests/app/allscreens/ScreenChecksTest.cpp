@@ -1,5 +1,6 @@
 // The all-screens checks on planted faults: each detector finds its fault
 // and stays quiet on the sound form beside it.
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/DemoCipherKey.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/util/TextCatalogue.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
@@ -51,6 +54,11 @@ TEST(ScreenChecksText, NamesWhatAPlayerShouldNeverRead) {
                           Case{"1,234,567", false},
                           Case{"12:30:45", false},
                           Case{"HP_MAX", true},
+                          Case{"Reward: reward_title_1", true},
+                          Case{"Bonus of ATTACK_BONUS", true},
+                          Case{"Owner:\nprison_owner", true},
+                          Case{"Skill 3 of 5_000", false},
+                          Case{"e-mail me at tom@x.org", false},
                           Case{"Troops: 500", false},
                           Case{"", false}})
         EXPECT_EQ(screenchecks::badText(c.text).has_value(), c.bad) << '"' << c.text << '"';
@@ -389,6 +397,103 @@ TEST_F(ScreenChecksPlacement, AListTheDemoFillsShowsARow) {
     const auto missing = screenchecks::listFindings(*root, {"applicants"});
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_NE(missing[0].detail.find("applicants"), std::string::npos);
+}
+
+// The faults a player reported, planted on one screen: an empty blacklist,
+// an empty leadership list, a misspelt key, a key inside a longer text and
+// an object named by its id. Each is named; the sound forms beside them and
+// a list the registration says is empty in the demo are not.
+TEST_F(ScreenChecksPlacement, NamesThePlayersReportedFaults) {
+    TextCatalogue::shared().registerLocale("en_us", {{"blacklist_title", "Blacklist"},
+                                                     {"leaders_title", "Leadership"},
+                                                     {"blank_caption", " "},
+                                                     {"owned_count", "Owned: %{count}"}});
+    const auto list = [&](const std::string& name, float y) {
+        auto l = plat::ui::ListView::create({300, 150});
+        l->setName(name);
+        l->setPosition(20, y);
+        root->addChild(l);
+        return l;
+    };
+    list("list_blacklist", 100);
+    list("list_leadership", 300);
+    list("list_applicants", 500);  // empty in the demo, and said so
+    auto members = list("list_members", 700);
+    auto row = plat::ui::Layout::create();
+    row->setContentSize({300, 60});
+    members->pushBackCustomItem(row);
+    std::vector<Finding> found;
+    {
+        screenchecks::BlankKeys blank;
+        label("lab_title", i18nText("blacklst_title"), {400, 900});  // misspelt
+        label("lab_caption", i18nText("blank_caption"), {400, 860});
+        label("lab_leaders", i18nText("leaders_title"), {400, 820});
+        found = blank.findings();
+    }
+    label("lab_count", "Owned: owned_count", {20, 60});
+    label("lab_item", "Item 2021", {20, 30});
+    label("lab_kingdom", "Kingdom 2021", {200, 30});
+    const auto size = plat::Director::shared().getWinSize();
+    for (auto& f : screenchecks::labelFindings(*root, plat::Rect(0, 0, size.width, size.height)))
+        if (f.kind != screenchecks::kOverlap && f.kind != screenchecks::kOverWidget) found.push_back(f);
+    for (auto& f : screenchecks::listFindings(*root, {}, {"list_applicants"})) found.push_back(f);
+
+    struct Named {
+        const char* kind;
+        const char* names;
+    };
+    const std::vector<Named> expected = {{screenchecks::kBlankKey, "\"blacklst_title\" has no text"},
+                                         {screenchecks::kBlankKey, "\"blank_caption\" has a blank text"},
+                                         {screenchecks::kText, "lab_count shows a text key \"owned_count\""},
+                                         {screenchecks::kIdName, "lab_item names an object by its id, \"Item 2021\""},
+                                         {screenchecks::kEmptyList, "list_blacklist shows no row"},
+                                         {screenchecks::kEmptyList, "list_leadership shows no row"}};
+    ASSERT_EQ(found.size(), expected.size()) << screenchecks::describe(found);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(found[i].kind, expected[i].kind);
+        EXPECT_NE(found[i].detail.find(expected[i].names), std::string::npos) << found[i].detail;
+    }
+    testutil::useShippedTexts();
+}
+
+TEST(ScreenChecksText, NamesAnObjectNamedByItsId) {
+    struct Case {
+        const char* text;
+        const char* name;  // "" for none
+    };
+    for (const Case& c :
+         {Case{"Item 2021", "Item 2021"}, Case{"Owned: 3 Item 2101", "Item 2101"},
+          Case{"Object 90001 x5", "Object 90001"}, Case{"Hero10000", "Hero10000"}, Case{"Kingdom 2", ""},
+          Case{"Castle Lv. 25", ""}, Case{"Troops: 3570", ""}, Case{"Item 20", ""}, Case{"Rally Slot Key", ""}})
+        EXPECT_EQ(screenchecks::idMadeName(c.text).value_or(""), c.name) << '"' << c.text << '"';
+}
+
+// The glossary as the texts' own file writes it; Latin and Cyrillic words at
+// a word's start in any ending, Chinese and Arabic anywhere.
+TEST(ScreenChecksText, HoldsTextsToTheGlossary) {
+    const char* file =
+        "# what|language|name|off\n"
+        "alliance|en|Legion|Alliance,alliance\n"
+        "premium currency|en|Gold|Diamond,diamond\n"
+        "alliance|ru|Легион|Альянс,альянс\n"
+        "premium currency|zh|金币|钻石\n"
+        "alliance|ar|الفيلق|التحالف\n";
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* off;  // "" for a text on the glossary
+    };
+    for (const Case& c :
+         {Case{"en", "Diamonds: 500", "Diamond (the texts say Gold for the premium currency)"},
+          Case{"en", "Join an alliance", "alliance"}, Case{"en", "Legion Shop", ""}, Case{"en", "Realliance", ""},
+          Case{"ru", "Помощь альянса", "альянс"}, Case{"ru", "Помощь легиона", ""}, Case{"zh", "钻石：500", "钻石"},
+          Case{"zh", "金币：500", ""}, Case{"ar", "متجر التحالف", "التحالف"}, Case{"ar", "متجر الفيلق", ""},
+          Case{"de", "Allianz", ""}}) {
+        const auto off = screenchecks::offGlossary(c.text, screenchecks::glossaryOf(file, c.language));
+        const std::string got = off ? off->substr(0, std::strlen(c.off)) : "";
+        EXPECT_EQ(got, c.off) << c.language << " \"" << c.text << '"';
+        EXPECT_EQ(off.has_value(), *c.off != 0) << c.language << " \"" << c.text << '"';
+    }
 }
 
 TEST(ScreenChecksData, AScreenThatWaitsForDataGetsIt) {

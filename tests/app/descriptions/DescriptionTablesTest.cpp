@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,36 @@ TEST_F(DescriptionTables, EveryRowHasANameAndNoRowRepeatsAnId) {
             EXPECT_FALSE(row.text("Name").value_or("").empty()) << table.file() << " row " << row.index() + 1;
         }
     }
+}
+
+// No object is left with the generic name the generator gives what no rule
+// names ("Item 2021", "Object 90001"): an item the code names directly gets
+// its own name. The other objects with a number in their name (quests, shard
+// boxes) count within their family.
+TEST_F(DescriptionTables, NoNameIsTheGenericNameOfAnId) {
+    const std::map<std::string, std::regex> generic = {
+        {"", std::regex("(道具|物品)[0-9]+")},
+        {"_EN", std::regex("(Item|Object) [0-9]+")},
+        {"_AR", std::regex("(عنصر|غرض) [0-9]+")},
+        {"_RU", std::regex("(Предмет|Объект) [0-9]+")},
+    };
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        for (const auto& [id, row] : DescriptionLT::DescriptionList()) {
+            const std::string name = DescriptionLT::GetName(id);
+            EXPECT_FALSE(std::regex_match(name, generic.at(lang.postfix)))
+                << "object " << id << " is named \"" << name << "\" in postfix \"" << lang.postfix << "\"";
+        }
+    }
+    // The items of the rally slot, gem removal, titan refit and demolition
+    // windows, by name.
+    switchTo(kLanguages[1]);
+    for (const auto& [id, name] : std::vector<std::pair<int64_t, std::string>>{{102020, "Rally Slot Key"},
+                                                                               {102011, "Gem Extractor I"},
+                                                                               {102100, "Refit Parts I"},
+                                                                               {102021, "Demolition Order"},
+                                                                               {102010, "Legion Rename Card"}})
+        EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
 }
 
 TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {

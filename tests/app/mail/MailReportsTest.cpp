@@ -292,8 +292,8 @@ TEST_F(ReportLines, TheWarningTellsMoreAtEachTier) {
     EXPECT_TRUE(reportrules::warningLines(m, 4).empty());
     EXPECT_TRUE(reportrules::warningLines(m, 8).empty());
     // Rough by kind: infantry 10,000, cavalry 1,500.
-    EXPECT_EQ(rightsOf(reportrules::warningLines(m, 9)), (std::vector<std::string>{"Resources", "Medium", "Few"}));
-    EXPECT_EQ(rightsOf(reportrules::warningLines(m, 13)), (std::vector<std::string>{"Resources", "Medium", "Few"}));
+    EXPECT_EQ(rightsOf(reportrules::warningLines(m, 9)), (std::vector<std::string>{"Count", "Medium", "Few"}));
+    EXPECT_EQ(rightsOf(reportrules::warningLines(m, 13)), (std::vector<std::string>{"Count", "Medium", "Few"}));
     const auto exact = reportrules::warningLines(m, 17);
     ASSERT_EQ(exact.size(), 5u);
     EXPECT_EQ(exact[1].right, "10k");
@@ -323,7 +323,7 @@ TEST_F(ReportLines, TheScoutReportByTheReadersResearch) {
     m.initData(mail);
     // Level 0 reads 1: silver unknown, the trap presence of a city.
     const auto one = reportrules::scoutLines(m, 0);
-    EXPECT_EQ(rightsOf(one), (std::vector<std::string>{"Resources", "52k", "Unknown", "Yes"}));
+    EXPECT_EQ(rightsOf(one), (std::vector<std::string>{"Count", "52k", "Unknown", "Yes"}));
     EXPECT_EQ(rightsOf(reportrules::scoutLines(m, 2))[2], "8k");
     // Level 5: banded troops, the battery with no value, the helpers hidden.
     const auto five = reportrules::scoutLines(m, 5);

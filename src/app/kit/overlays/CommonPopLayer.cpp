@@ -122,7 +122,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
             {screenArg(args, "contentStr").value_or(""), screenArg(args, "btnStr"), hero, {}});
     },
     ScreenOptions().demo(
-        R"({"contentStr": "My lord, the barracks are ready. Train your first soldiers to defend the city.", "btnStr": "Go"})")};
+        R"({"contentStr": "My lord, the barracks are ready. Train your first soldiers to defend the Base.", "btnStr": "Go"})")};
 }  // namespace
 
 }  // namespace varo

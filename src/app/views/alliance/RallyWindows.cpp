@@ -110,7 +110,7 @@ void AllianceDeclareWindow::build(const MapPoint& point, bool isThroneWar) {
     }
     auto* cancel = rallyButton(*view, widgets_, "btn_cancel", i18nText("btn_title_cancel"), {size.width / 2 - 120, 45});
     functionCommon::bindButton(cancel, this, &WindowBase::closeWindow);
-    auto* ok = rallyButton(*view, widgets_, "btn_ok", i18nText("btn_title_setup"), {size.width / 2 + 120, 45});
+    auto* ok = rallyButton(*view, widgets_, "btn_ok", i18nText("btn_title_assembly"), {size.width / 2 + 120, 45});
     functionCommon::bindButton(ok, this, &AllianceDeclareWindow::btnOk);
     btnCheck(0);
 }
@@ -173,7 +173,7 @@ void OpenHelpSlotWindow::build(int64_t oid, int64_t need) {
                             {size.width / 2, size.height - 175});
     desc->setDimensions(size.width - 60, 0);
     desc->setAlignment(plat::TextHAlignment::Center);
-    rallyLabel(*view, widgets_, "lab_own", i18nText("transmit_own") + " " + std::to_string(owned_), 22,
+    rallyLabel(*view, widgets_, "lab_own", i18nText("items_lab_own", {{"num", owned_}}), 22,
                {size.width / 2, size.height - 220});
     auto* open = rallyButton(*view, widgets_, "btn_jiesuo", i18nText("open_slot_btn_text"), {size.width / 2 + 120, 45});
     open->setButtonEnabled(owned_ >= need_);

@@ -76,7 +76,7 @@ TEST_F(AllianceRallySlotJourneys, ASlotOpenedWithOneItemShowsFreeWhenTheRalliesC
                                   {"the first locked slot",
                                    firstLockedSlot(),
                                    "AllianceBattleInfoController",
-                                   {"Open Slot", "Open a slot for 1 ", "3"},
+                                   {"Open Slot", "Open a slot for 1 Rally Slot Key?", "Owned: 3", "Get"},
                                    "OpenHelpSlotWindow",
                                    {},
                                    ""},
@@ -97,7 +97,7 @@ TEST_F(AllianceRallySlotJourneys, ASlotOpenedWithOneItemShowsFreeWhenTheRalliesC
     steps.push_back({"the next locked slot",
                      firstLockedSlot(),
                      "AllianceBattleInfoController",
-                     {"Open a slot for 5 "},
+                     {"Open a slot for 5 Rally Slot Key?", "Owned: 2"},
                      "OpenHelpSlotWindow",
                      {},
                      ""});

@@ -51,7 +51,7 @@ void BuildingUnlockController::init(Param param) {
 void BuildingUnlockController::translateWidget() {
     setTitle(i18nText("unlock_blank"));
     widgets_.require<plat::ui::Text>("lab_info").setString(i18nText("unlock_condition"));
-    if (auto* b = unlockButton()) b->setButtonLabelString(i18nText("unlock_hero"));
+    if (auto* b = unlockButton()) b->setButtonLabelString(i18nText("str_jiesuo"));
 }
 
 void BuildingUnlockController::setResState() {
