@@ -16,9 +16,10 @@ endif()
 file(GLOB VARO_OBJART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/objart/*.py)
 list(FILTER VARO_OBJART_SOURCES EXCLUDE REGEX "/test_[^/]*$")
 file(GLOB VARO_OBJART_ARMATURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/armature/*.json)
-set(VARO_OBJART_TABLES)
-foreach(t L_Description L_Description_EN L_TroopType L_HeroProperty L_TitanTechCard_Property L_HeroSkill L_Task
-          L_Avatar L_ThroneWarTitle)
+# The tables, from the build folder's res/config: the object texts there are
+# made by the build (Descriptions.cmake), the rest link to the sources.
+set(VARO_OBJART_TABLES ${VARO_CONFIG_DIR}/L_Description.json ${VARO_CONFIG_DIR}/L_Description_EN.json)
+foreach(t L_TroopType L_HeroProperty L_TitanTechCard_Property L_HeroSkill L_Task L_Avatar L_ThroneWarTitle)
   list(APPEND VARO_OBJART_TABLES ${CMAKE_SOURCE_DIR}/res/config/${t}.json)
 endforeach()
 set(VARO_OBJART_STAMP ${CMAKE_BINARY_DIR}/art/objart.stamp)
@@ -34,7 +35,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py)
 endif()
 add_custom_command(OUTPUT ${VARO_OBJART_STAMP}
   COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/objart/objart.py
-          --config ${CMAKE_SOURCE_DIR}/res/config --src-res ${CMAKE_SOURCE_DIR}/res
+          --config ${VARO_CONFIG_DIR} --src-res ${CMAKE_SOURCE_DIR}/res
           --out ${CMAKE_BINARY_DIR}/res --manifest ${VARO_OBJART_MANIFEST} --stamp ${VARO_OBJART_STAMP}
           --jobs 4 ${VARO_OBJART_NAMES}
   DEPENDS ${VARO_OBJART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/uiart/look.py ${VARO_OBJART_TABLES}
