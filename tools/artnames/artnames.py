@@ -230,6 +230,11 @@ def numbered(pattern, first, count):
             for i in range(first, first + count)]
 
 
+# Calls that take a sheet's stem and load "<stem>.plist".
+SHEET_STEM_CALLS = {"loadSheetOnce"}
+# Calls that put the played language's suffix before the extension.
+LANGUAGE_CALLS = {"getImageByLanguage"}
+
 _NUMBERED = re.compile(r"\b(numberedFrames|randomFrames|newFrames)\s*\(\s*\"([^\"]+)\"\s*,\s*(\d+)\s*,\s*(\d+)")
 
 
@@ -250,17 +255,32 @@ def scan_code(names, src, shipped, unresolved):
                 for frame in numbered(m.group(2), int(m.group(3)), int(m.group(4))):
                     names.add(frame, "frame", f"{where}:{line}")
                 spelt.add((line, cxxnames.canonical(m.group(2))))
+            for call, stem, line in cxxnames.literal_arguments(text, SHEET_STEM_CALLS):
+                names.add(stem + ".plist", "sheet", f"{where}:{line}")
             for asked in cxxnames.names_in(text):
                 site = f"{where}:{asked.line}"
                 if (asked.line, asked.name) in spelt:
                     continue
                 way = "frame" if asked.call in FRAME_CALLS else "file"
-                add_asked(names, asked.name, way, site, shipped, unresolved)
+                if asked.call in LANGUAGE_CALLS:
+                    for suffix in patterns.LANGUAGE_SUFFIXES:
+                        add_asked(names, with_suffix(asked.name, suffix), way, site, shipped, unresolved)
+                else:
+                    add_asked(names, asked.name, way, site, shipped, unresolved)
+
+
+def with_suffix(name, suffix):
+    """"logo.png" with "_AR" -> "logo_AR.png": the suffix goes before the last point."""
+    dot = name.rfind(".")
+    return name + suffix if dot < 0 else name[:dot] + suffix + name[dot:]
 
 
 def add_asked(names, name, way, site, shipped, unresolved):
     if name.startswith("#"):
         name, way = name[1:], "frame"
+    if name.endswith(".pvr.ccz"):
+        # The engine reads a compressed texture's name as the PNG of its stem.
+        name = name[:-len(".pvr.ccz")] + ".png"
     if name.lower().endswith(".plist") and way == "file":
         way = "file" if patterns.is_particle(name) else "sheet"
     if cxxnames.HOLE not in name:

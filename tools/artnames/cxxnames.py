@@ -181,11 +181,10 @@ def _alternatives(tokens):
     if len(tokens) == 1 and tokens[0].kind == "str":
         return [tokens[0].text]
     texts = [t.text for t in tokens]
-    # std::string("x"), std::string{"x"}, std::string_view("x")
-    if len(tokens) >= 4 and texts[0] == "std" and texts[1] == "::" and texts[2] in ("string", "string_view"):
-        inner = tokens[4:-1]
-        if len(inner) == 1 and inner[0].kind == "str":
-            return [inner[0].text]
+    # std::string("x"), std::string(c ? "a" : "b"), std::string_view("x")
+    if len(tokens) >= 5 and texts[0] == "std" and texts[1] == "::" and texts[2] in ("string", "string_view") \
+            and texts[3] in "({" and texts[-1] in ")}":
+        return _alternatives([Token("op", "(", 0)] + tokens[4:-1] + [Token("op", ")", 0)])
     # (cond ? "a" : "b") and the like, one level deep.
     if texts and texts[0] == "(" and texts[-1] == ")":
         inner = tokens[1:-1]
@@ -275,6 +274,43 @@ def _enclosing_call(tokens, i):
     return ""
 
 
+def literal_arguments(text, calls):
+    """(call, literal, line) for each call of `calls` whose first argument is a literal."""
+    tokens = tokenize(text)
+    out = []
+    for i in range(len(tokens) - 2):
+        t = tokens[i]
+        if t.kind == "id" and t.text in calls and tokens[i + 1].text == "(" and tokens[i + 2].kind == "str":
+            if i + 3 < len(tokens) and tokens[i + 3].text in (")", ","):
+                out.append((t.text, tokens[i + 2].text, tokens[i + 2].line))
+    return out
+
+
+def _wrapped(tokens, i):
+    """The first and last token of the operand that the literal tokens[i] is:
+    the literal itself, or the std::string(...) around it."""
+    first, last = i, i
+    while first >= 4 and tokens[first - 1].text in "({" and tokens[first - 2].text in ("string", "string_view") \
+            and tokens[first - 3].text == "::" and tokens[first - 4].text == "std":
+        close = _closing(tokens, first - 1)
+        if close is None:
+            break
+        first, last = first - 4, close
+    return first, last
+
+
+def _closing(tokens, open_at):
+    depth = 0
+    for k in range(open_at, len(tokens)):
+        if tokens[k].kind == "op" and tokens[k].text in "([{":
+            depth += 1
+        elif tokens[k].kind == "op" and tokens[k].text in ")]}":
+            depth -= 1
+            if depth == 0:
+                return k
+    return None
+
+
 def names_in(text):
     """Every name a C++ text asks for, as Asked records in order."""
     tokens = tokenize(text)
@@ -282,18 +318,16 @@ def names_in(text):
     for i, t in enumerate(tokens):
         if t.kind != "str" or not has_extension(t.text) or i in seen:
             continue
-        start = _operand_start(tokens, i - 1) if i > 0 and tokens[i - 1].text == "+" else i
-        if start < i and tokens[i - 1].text != "+":
-            start = i
+        first, last = _wrapped(tokens, i)
         # Walk left over `x +` operands.
-        k = i
+        k = first
         while k > 0 and tokens[k - 1].kind == "op" and tokens[k - 1].text == "+":
             s = _operand_start(tokens, k - 2)
             if s > k - 2:
                 break
             k = s
         start = k
-        end = i + 1
+        end = last + 1
         while end < len(tokens) and tokens[end].kind == "op" and tokens[end].text == "+":
             e = _operand_end(tokens, end + 1)
             if e <= end + 1:

@@ -162,7 +162,6 @@ RULES = [
     Rule("custom_{}.png", why="a player's own avatar, downloaded at run time"),
     Rule("{}.png", why="an object's icon from a table: the description tables' icons are listed"),
     Rule("{}.plist", why="a sheet by stem: every shipped sheet is listed"),
-    Rule("{}.pvr.ccz", why="a sheet's texture by stem: every shipped sheet's texture is listed"),
     Rule("{}_ani.plist", why="a building's animation sheet by id: every shipped sheet is listed"),
     Rule("{}_4.png", why="a building's picture by id: the buildings' art lists its own"),
     Rule("{}_{}.png", why="a composite frame name: the shipped frames are listed"),
