@@ -422,8 +422,11 @@ void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int
     const Size size = s.getContentSize();
     Rect r = s.getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(texW), float(texH));
-    // Insets wider than the image would turn its slices inside out.
+    // No insets given: the outer thirds are the corners and edges, so a
+    // stretched panel keeps its frame rather than stretching it whole.
     CapInsets in = s.getCapInsets();
+    if (in == CapInsets{}) in = {r.size.width / 3, r.size.height / 3, r.size.width / 3, r.size.height / 3};
+    // Insets wider than the image would turn its slices inside out.
     in.left = std::clamp(in.left, 0.0f, r.size.width);
     in.right = std::clamp(in.right, 0.0f, r.size.width - in.left);
     in.top = std::clamp(in.top, 0.0f, r.size.height);
@@ -459,6 +462,7 @@ void Renderer::drawPlaceholder(const std::string& name, const AffineTransform& t
     fill(t, Rect(0, size.height - w, size.width, w), ft);
     fill(t, Rect(0, w, w, size.height - 2 * w), ft);
     fill(t, Rect(size.width - w, w, w, size.height - 2 * w), ft);
+    if (!placeholderNamesShown()) return;
     const float fontSize = std::min(kCaptionSize, size.height * 0.45f);
     if (fontSize * ppu < 6) return;  // too small to read
     // In a tall box the name keeps to the top, clear of a button's title.

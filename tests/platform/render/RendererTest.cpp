@@ -23,6 +23,12 @@ using namespace rendertest;
 
 namespace {
 
+// Stand-ins drawn in one form for a test, the build's own after it.
+struct NamedStandIns {
+    explicit NamedStandIns(bool shown) { setPlaceholderNamesShown(shown); }
+    ~NamedStandIns() { setPlaceholderNamesShown(placeholderNamesShownByDefault()); }
+};
+
 class RendererTest : public ::testing::Test {
 protected:
     LayerColor::Ptr box(Color c, Size s, Vec2 at) {
@@ -74,6 +80,7 @@ TEST_F(RendererTest, AGreyedSpriteWithoutItsImageDrawsItsPlaceholderGrey) {
 }
 
 TEST_F(RendererTest, PlaceholderColoursDifferByNameAndStayTheSame) {
+    const NamedStandIns named(true);
     EXPECT_EQ(placeholderColor("a.png"), placeholderColor("a.png"));
     EXPECT_EQ(placeholderColor("#a.png"), placeholderColor("a.png")) << "a frame and a file of one name";
     EXPECT_NE(placeholderColor("btn_ok.png"), placeholderColor("btn_close.png"));
@@ -186,15 +193,19 @@ TEST_F(RendererTest, NineSliceKeepsItsCornersAndStretchesTheCentre) {
     // 30 x 30: a red border 10 wide around a green centre.
     assets.writePng("frame.png", 30, 30,
                     [](int x, int y) { return (x < 10 || y < 10 || x >= 20 || y >= 20) ? kRed : kGreen; });
-    auto nine = Scale9Sprite::create("frame.png", CapInsets{10, 10, 10, 10}, Size(200, 100));
-    nine->setPosition(320, 480);  // x 220..420, y 430..530
-    kit.show(nine);
-    draw();
-    EXPECT_PRED2(near, at(225, 435), kRed) << "corner";
-    EXPECT_PRED2(near, at(235, 480), kGreen) << "a plain stretch would be red 66 wide";
-    EXPECT_PRED2(near, at(405, 515), kGreen);
-    EXPECT_PRED2(near, at(415, 480), kRed) << "right edge";
-    EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
+    // Insets given, and none: then the outer thirds are the border.
+    for (const CapInsets insets : {CapInsets{10, 10, 10, 10}, CapInsets{}}) {
+        auto nine = Scale9Sprite::create("frame.png", insets, Size(200, 100));
+        nine->setPosition(320, 480);  // x 220..420, y 430..530
+        kit.show(nine);
+        draw();
+        EXPECT_PRED2(near, at(225, 435), kRed) << "corner";
+        EXPECT_PRED2(near, at(235, 480), kGreen) << "a plain stretch would be red 66 wide; " << insets.left;
+        EXPECT_PRED2(near, at(405, 515), kGreen) << insets.left;
+        EXPECT_PRED2(near, at(415, 480), kRed) << "right edge";
+        EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
+        nine->removeFromParent();
+    }
 }
 
 TEST_F(RendererTest, UndecodableImageIsLoggedOnceAndShownAsPlaceholder) {
@@ -378,4 +389,36 @@ TEST_F(RendererTest, APanelsBackgroundIsAFillTintedByThePanel) {
     draw();
     EXPECT_PRED2(near, at(150, 150), kBlue);
     EXPECT_PRED2(near, at(350, 150), kBlack);
+}
+
+TEST_F(RendererTest, AStandInShowsItsNameOnlyWhereDevelopersLookAtIt) {
+    // Pixels of the box's inside that are neither its fill nor its frame:
+    // the name's ink.
+    auto inkInside = [this](Color fill) {
+        int ink = 0;
+        for (float x = 160; x < 440; x += 2)
+            for (float y = 440; y < 520; y += 2)
+                if (!near(at(x, y), fill)) ++ink;
+        return ink;
+    };
+    for (const bool named : {true, false}) {
+        const NamedStandIns form(named);
+        const Color a = rgb(placeholderColor("art/first_missing.png"));
+        const Color b = rgb(placeholderColor("art/second_missing.png"));
+        EXPECT_EQ(a == b, !named) << "a colour per name only for developers";
+        auto s = Sprite::create("art/first_missing.png", {300, 100});
+        s->setPosition(300, 480);  // x 150..450, y 430..530
+        kit.show(s);
+        draw();
+        EXPECT_PRED2(near, at(156, 436), a) << named << " " << str(at(156, 436));
+        EXPECT_EQ(inkInside(a) > 0, named) << "named " << named << ": " << inkInside(a) << " pixels of ink";
+        const Color frame = at(150.5f, 480);
+        EXPECT_GT(frame.r + frame.g + frame.b, a.r + a.g + a.b) << "a lighter frame: " << str(frame);
+        s->removeFromParent();
+    }
+#ifdef NDEBUG
+    EXPECT_FALSE(placeholderNamesShownByDefault()) << "a release build: players see no names";
+#else
+    EXPECT_TRUE(placeholderNamesShownByDefault()) << "a debug build: developers see the names";
+#endif
 }
