@@ -7,6 +7,7 @@ literal. A parenthesised `cond ? "a" : "b"` operand gives one name per
 branch. Comments are skipped; literal concatenation ("a" "b") joins.
 """
 
+import collections
 import re
 
 EXTENSIONS = (".png", ".jpg", ".jpeg", ".plist", ".pvr.ccz")
@@ -15,15 +16,8 @@ HOLE = "{}"
 _LITERAL_HOLE = re.compile(r"%0?\d*[dsiu]|\{\}|\{:0?\d*d?\}")
 
 
-class Token:
-    __slots__ = ("kind", "text", "line")
-
-    def __init__(self, kind, text, line):
-        self.kind, self.text, self.line = kind, text, line
-
-    def __repr__(self):
-        return f"Token({self.kind}, {self.text!r}, {self.line})"
-
+# A token of C++ text: its kind ("str", "id", "num", "op"), text and line.
+Token = collections.namedtuple("Token", "kind text line")
 
 _ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'", "0": "\0"}
 
@@ -235,16 +229,8 @@ def canonical(name):
     return name
 
 
-class Asked:
-    """One name (possibly with holes) asked at a line, and the call around it."""
-
-    __slots__ = ("name", "line", "call")
-
-    def __init__(self, name, line, call):
-        self.name, self.line, self.call = name, line, call
-
-    def __repr__(self):
-        return f"Asked({self.name!r}, {self.line}, {self.call!r})"
+# One name (possibly with holes) asked at a line, and the call around it.
+Asked = collections.namedtuple("Asked", "name line call")
 
 
 # Calls that hand their text on: the call around them says how it is asked.
