@@ -230,6 +230,10 @@ def numbered(pattern, first, count):
             for i in range(first, first + count)]
 
 
+# The engine's calls that read a bare name as a file ("#name" is a frame).
+FILE_CALLS = {"create", "loadTexture", "loadTextures", "loadTextureNormal", "loadTexturePressed",
+              "loadTextureDisabled", "setImage", "addImage", "addImageAsync", "setBackGroundImage", "loadBarTexture",
+              "loadProgressBarTexture", "loadSlidBallTextures", "getImageByLanguage"}
 # Calls that take a sheet's stem and load "<stem>.plist".
 SHEET_STEM_CALLS = {"loadSheetOnce"}
 # Calls that put the played language's suffix before the extension.
@@ -261,7 +265,7 @@ def scan_code(names, src, shipped, unresolved):
                 site = f"{where}:{asked.line}"
                 if (asked.line, asked.name) in spelt:
                     continue
-                way = "frame" if asked.call in FRAME_CALLS else "file"
+                way = "frame" if asked.call in FRAME_CALLS else "file" if asked.call in FILE_CALLS else None
                 if asked.call in LANGUAGE_CALLS:
                     for suffix in patterns.LANGUAGE_SUFFIXES:
                         add_asked(names, with_suffix(asked.name, suffix), way, site, shipped, unresolved)
@@ -276,8 +280,13 @@ def with_suffix(name, suffix):
 
 
 def add_asked(names, name, way, site, shipped, unresolved):
+    """Adds a name the code asks for. `way` is None where the code around it
+    does not say (a helper's argument, a returned name): a shipped frame is
+    then a frame, anything else a file."""
     if name.startswith("#"):
         name, way = name[1:], "frame"
+    if way is None:
+        way = "frame" if name in shipped.frames and name not in shipped.files else "file"
     if name.endswith(".pvr.ccz"):
         # The engine reads a compressed texture's name as the PNG of its stem.
         name = name[:-len(".pvr.ccz")] + ".png"
@@ -288,10 +297,10 @@ def add_asked(names, name, way, site, shipped, unresolved):
         return
     rule = patterns.rule_for(name)
     if rule is None:
-        matches = [n for n in shipped if patterns.matches(name, n)]
+        matches = [n for n in shipped.names if patterns.matches(name, n)]
         if matches:
             for n in matches:
-                names.add(n, way, site)
+                names.add(n, way if way != "file" or n in shipped.files else "frame", site)
         else:
             unresolved.append((name, site))
         return
@@ -299,22 +308,26 @@ def add_asked(names, name, way, site, shipped, unresolved):
         names.add(n, way, site, kind=rule.kind)
 
 
-def shipped_names(src):
-    """Frames of the shipped sheets and files of res/, to spell numbered frames out."""
-    found = set()
-    res = os.path.join(src, "res")
-    for folder, dirs, files in os.walk(res):
-        for f in files:
-            path = os.path.join(folder, f)
-            found.add(f)
-            if f.endswith(".plist"):
-                try:
-                    doc = load_json(path)
-                except Failure:
-                    continue
-                if isinstance(doc, dict) and isinstance(doc.get("frames"), dict):
-                    found.update(doc["frames"])
-    return sorted(found)
+class Shipped:
+    """The frames of the shipped sheets and the files of res/: what spells a
+    numbered frame out, and what tells a frame from a file where the code
+    does not say."""
+
+    def __init__(self, src):
+        self.frames, self.files = set(), set()
+        res = os.path.join(src, "res")
+        for folder, dirs, files in os.walk(res):
+            for f in files:
+                path = os.path.join(folder, f)
+                self.files.add(rel(res, path))
+                if f.endswith(".plist"):
+                    try:
+                        doc = load_json(path)
+                    except Failure:
+                        continue
+                    if isinstance(doc, dict) and isinstance(doc.get("frames"), dict):
+                        self.frames.update(doc["frames"])
+        self.names = sorted(self.frames | self.files)
 
 
 def collect(src):
@@ -323,7 +336,7 @@ def collect(src):
     unresolved = []
     scan_resources(names, src)
     scan_descriptions(names, src)
-    scan_code(names, src, shipped_names(src), unresolved)
+    scan_code(names, src, Shipped(src), unresolved)
     for name, way, site in patterns.extra_names():
         names.add(name, way, site)
     if unresolved:

@@ -53,6 +53,8 @@ void show(int level, bool win, const std::string& word) {
     auto e = plat::Sprite::create("run_" + word + ".png");
     auto f = R"(raw_literal.png)";
 }
+std::string pickFrame() { return "run_left.png"; }
+std::string pickFile() { return "unshipped_pick.png"; }
 '''
 
 
@@ -150,6 +152,9 @@ class WaysAskedTest(unittest.TestCase):
             ("fx.plist", "sheet", "src/app/views/Thing.cpp"),
             ("fx.png", "file", "src/app/views/Thing.cpp"),
             ("raw_literal.png", "file", "src/app/views/Thing.cpp"),
+            # Where the code does not say how (a returned name), a shipped frame is a frame.
+            ("run_left.png", "frame", "src/app/views/Thing.cpp"),
+            ("unshipped_pick.png", "file", "src/app/views/Thing.cpp"),
         ]
         for name, ways, source in cases:
             with self.subTest(name=name):
@@ -196,7 +201,7 @@ class FailuresTest(unittest.TestCase):
         rows, err = run(self.root)
         self.assertIsNone(rows)
         self.assertIn("medal_{}.png", err)
-        self.assertIn("src/app/views/Thing.cpp:19", err)
+        self.assertIn("src/app/views/Thing.cpp:21", err)
 
     def test_a_rule_whose_table_gives_nothing_fails_naming_table_and_column(self):
         fixture(self.root)
