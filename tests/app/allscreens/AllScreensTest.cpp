@@ -37,6 +37,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
+#include "app/support/ArtNames.h"
 #include "app/support/DemoCipherKey.h"
 #include "app/support/NetworkFrames.h"
 #include "app/support/StartOfPlayFixture.h"
@@ -266,9 +267,13 @@ protected:
     }};
     std::unique_ptr<testserver::TestServer> server;
     std::shared_ptr<screenchecks::ErrorLines> errors = std::make_shared<screenchecks::ErrorLines>(kKnownLines);
+    // Every picture found missing in the case, the main scene's under the
+    // screen too: the screen shows them.
+    std::shared_ptr<screenchecks::MissingPictures> pictures = std::make_shared<screenchecks::MissingPictures>();
     std::shared_ptr<plat::Node> shown;
 
     AllScreensTest() {
+        plat::addLogSink(pictures);
         resetGlobal();
         resetModuleMgrForTests();
         auto& registry = gModuleMgr();
@@ -306,6 +311,7 @@ protected:
     ~AllScreensTest() override {
         screenchecks::forgetPictures();
         plat::removeLogSink(errors);
+        plat::removeLogSink(pictures);
         StartupChain::holdPopUps(false);
         ScreenRegistry::global().setHost({});
         ScreenRegistry::global().clearOpened();
@@ -410,6 +416,16 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         const auto shownLabels = screenchecks::shownLabels(*subject);
         add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
         add(screenchecks::listFindings(*subject, entry->options.filledLists));
+        // Until the interface generator is in the tree, the pictures are
+        // counted, not failed on.
+        size_t objects = 0;
+        auto art = screenchecks::artFindings(*subject, pictures->missing, artnames::buildList(),
+                                             artnames::buildExcuses(), &objects);
+        if (objects > 0) std::cout << "[objects " << language.code << " " << name << "] " << objects << " missing\n";
+        if (artnames::interfaceArtInTree())
+            add(std::move(art));
+        else if (!art.empty())
+            std::cout << "[art " << language.code << " " << name << "] " << art.size() << " findings left\n";
     }
     if (entry->options.waitsForData) {
         const auto requests = [](const std::vector<testserver::ReceivedCommand>& commands, size_t from) {

@@ -601,6 +601,53 @@ void ErrorLines::write(plat::LogLevel level, std::string_view line) {
     lines.emplace_back(line);
 }
 
+void MissingPictures::write(plat::LogLevel level, std::string_view line) {
+    if (level < plat::LogLevel::Error) return;
+    if (auto m = artnames::missingPicture(line)) missing.push_back(std::move(*m));
+}
+
+std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artnames::MissingLine>& missing,
+                                 const artnames::List& list, const artnames::Excuses& excuses, size_t* objectsMissing) {
+    std::vector<Finding> findings;
+    std::set<std::pair<plat::PictureWay, std::string>> told;
+    const auto known = [&](plat::PictureWay way, const std::string& name, const std::string& where) {
+        const artnames::Name* n = list.find(name);
+        if (n && n->ways.count(way)) return n;
+        if (told.emplace(way, name).second)
+            findings.push_back({kArtUnlisted, std::string(artnames::wayName(way)) + " \"" + name + "\"" + where +
+                                                  (n ? " is asked in a way the list of names does not record"
+                                                     : " is not on the list of names")});
+        return static_cast<const artnames::Name*>(nullptr);
+    };
+    size_t objects = 0;
+    for (const auto& m : missing) {
+        const artnames::Name* n = known(m.way, m.name, "");
+        if (n && n->object) ++objects;
+        if (!n || n->object || excuses.why.count(m.name)) continue;
+        findings.push_back({kArtMissing, std::string(artnames::wayName(m.way)) + " \"" + m.name +
+                                             "\" is missing (asked at " + n->sites.substr(0, n->sites.find(';')) +
+                                             ")"});
+    }
+    const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
+        auto* sprite = dynamic_cast<plat::Sprite*>(&node);
+        if (!sprite || sprite->getImageName().empty()) return true;
+        const std::string& image = sprite->getImageName();
+        const bool frame = image.front() == '#';
+        // A picture made in memory (a render texture's, a downloaded one) is
+        // no name of the list.
+        if (!frame && !sprite->isPlaceholder() && !sprite->getTexture()) return true;
+        if (frame || !sprite->getTexture() || !sprite->getTexture()->pixels)
+            known(frame ? plat::PictureWay::Frame : plat::PictureWay::File, frame ? image.substr(1) : image,
+                  " (" + pathOf(*sprite, root) + ")");
+        if (sprite->isPlaceholder() && sprite->getContentSize().empty() && sprite->isEffectivelyVisible() &&
+            sprite->getDisplayedOpacity() > 0)
+            findings.push_back({kHiddenStandIn, pathOf(*sprite, root) + " stands in for " + image + " at 0 x 0"});
+        return true;
+    });
+    if (objectsMissing) *objectsMissing = objects;
+    return findings;
+}
+
 std::string describe(const std::vector<Finding>& findings) {
     std::string out;
     for (const auto& f : findings) out += "\n  [" + f.kind + "] " + f.detail;
