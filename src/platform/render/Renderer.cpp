@@ -422,11 +422,8 @@ void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int
     const Size size = s.getContentSize();
     Rect r = s.getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(texW), float(texH));
-    // No insets given: the outer thirds are the corners and edges, so a
-    // stretched panel keeps its frame rather than stretching it whole.
-    CapInsets in = s.getCapInsets();
-    if (in == CapInsets{}) in = {r.size.width / 3, r.size.height / 3, r.size.width / 3, r.size.height / 3};
     // Insets wider than the image would turn its slices inside out.
+    CapInsets in = s.getCapInsets();
     in.left = std::clamp(in.left, 0.0f, r.size.width);
     in.right = std::clamp(in.right, 0.0f, r.size.width - in.left);
     in.top = std::clamp(in.top, 0.0f, r.size.height);

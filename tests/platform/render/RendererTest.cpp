@@ -193,19 +193,15 @@ TEST_F(RendererTest, NineSliceKeepsItsCornersAndStretchesTheCentre) {
     // 30 x 30: a red border 10 wide around a green centre.
     assets.writePng("frame.png", 30, 30,
                     [](int x, int y) { return (x < 10 || y < 10 || x >= 20 || y >= 20) ? kRed : kGreen; });
-    // Insets given, and none: then the outer thirds are the border.
-    for (const CapInsets insets : {CapInsets{10, 10, 10, 10}, CapInsets{}}) {
-        auto nine = Scale9Sprite::create("frame.png", insets, Size(200, 100));
-        nine->setPosition(320, 480);  // x 220..420, y 430..530
-        kit.show(nine);
-        draw();
-        EXPECT_PRED2(near, at(225, 435), kRed) << "corner";
-        EXPECT_PRED2(near, at(235, 480), kGreen) << "a plain stretch would be red 66 wide; " << insets.left;
-        EXPECT_PRED2(near, at(405, 515), kGreen) << insets.left;
-        EXPECT_PRED2(near, at(415, 480), kRed) << "right edge";
-        EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
-        nine->removeFromParent();
-    }
+    auto nine = Scale9Sprite::create("frame.png", CapInsets{10, 10, 10, 10}, Size(200, 100));
+    nine->setPosition(320, 480);  // x 220..420, y 430..530
+    kit.show(nine);
+    draw();
+    EXPECT_PRED2(near, at(225, 435), kRed) << "corner";
+    EXPECT_PRED2(near, at(235, 480), kGreen) << "a plain stretch would be red 66 wide";
+    EXPECT_PRED2(near, at(405, 515), kGreen);
+    EXPECT_PRED2(near, at(415, 480), kRed) << "right edge";
+    EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
 }
 
 TEST_F(RendererTest, UndecodableImageIsLoggedOnceAndShownAsPlaceholder) {
