@@ -619,15 +619,7 @@ std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artna
                                                      : " is not on the list of names")});
         return static_cast<const artnames::Name*>(nullptr);
     };
-    size_t objects = 0;
-    for (const auto& m : missing) {
-        const artnames::Name* n = known(m.way, m.name, "");
-        if (n && n->object) ++objects;
-        if (!n || n->object || excuses.why.count(m.name)) continue;
-        findings.push_back({kArtMissing, std::string(artnames::wayName(m.way)) + " \"" + m.name +
-                                             "\" is missing (asked at " + n->sites.substr(0, n->sites.find(';')) +
-                                             ")"});
-    }
+    // The shown pictures first: a finding names where the picture is.
     const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
         auto* sprite = dynamic_cast<plat::Sprite*>(&node);
         if (!sprite || sprite->getImageName().empty()) return true;
@@ -644,6 +636,15 @@ std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artna
             findings.push_back({kHiddenStandIn, pathOf(*sprite, root) + " stands in for " + image + " at 0 x 0"});
         return true;
     });
+    size_t objects = 0;
+    for (const auto& m : missing) {
+        const artnames::Name* n = known(m.way, m.name, "");
+        if (n && n->object) ++objects;
+        if (!n || n->object || excuses.why.count(m.name)) continue;
+        findings.push_back({kArtMissing, std::string(artnames::wayName(m.way)) + " \"" + m.name +
+                                             "\" is missing (asked at " + n->sites.substr(0, n->sites.find(';')) +
+                                             ")"});
+    }
     if (objectsMissing) *objectsMissing = objects;
     return findings;
 }
