@@ -126,9 +126,6 @@ def scan_layout(names, src, path, doc, text):
                     value = node.get(prop)
                     if isinstance(value, str) and value:
                         names.add(value, "file", site_for(value), size_of(node))
-                custom = node.get("customProperty")
-                if isinstance(custom, dict) and isinstance(custom.get("PlistFile"), str):
-                    names.add(custom["PlistFile"], "file", site_for(custom["PlistFile"]))
             for v in node.values():
                 walk(v)
         elif isinstance(node, list):
@@ -234,6 +231,8 @@ def numbered(pattern, first, count):
 FILE_CALLS = {"create", "loadTexture", "loadTextures", "loadTextureNormal", "loadTexturePressed",
               "loadTextureDisabled", "setImage", "addImage", "addImageAsync", "setBackGroundImage", "loadBarTexture",
               "loadProgressBarTexture", "loadSlidBallTextures", "getImageByLanguage"}
+# Calls that take a particle system's definition (a .plist that is no sheet).
+PARTICLE_CALLS = {"create", "effect", "setPlistFile", "particle"}
 # Calls that take a sheet's stem and load "<stem>.plist".
 SHEET_STEM_CALLS = {"loadSheetOnce"}
 # Calls that put the played language's suffix before the extension.
@@ -268,9 +267,9 @@ def scan_code(names, src, shipped, unresolved):
                 way = "frame" if asked.call in FRAME_CALLS else "file" if asked.call in FILE_CALLS else None
                 if asked.call in LANGUAGE_CALLS:
                     for suffix in patterns.LANGUAGE_SUFFIXES:
-                        add_asked(names, with_suffix(asked.name, suffix), way, site, shipped, unresolved)
+                        add_asked(names, with_suffix(asked.name, suffix), way, site, shipped, unresolved, asked.call)
                 else:
-                    add_asked(names, asked.name, way, site, shipped, unresolved)
+                    add_asked(names, asked.name, way, site, shipped, unresolved, asked.call)
 
 
 def with_suffix(name, suffix):
@@ -279,19 +278,23 @@ def with_suffix(name, suffix):
     return name + suffix if dot < 0 else name[:dot] + suffix + name[dot:]
 
 
-def add_asked(names, name, way, site, shipped, unresolved):
+def add_asked(names, name, way, site, shipped, unresolved, call=""):
     """Adds a name the code asks for. `way` is None where the code around it
     does not say (a helper's argument, a returned name): a shipped frame is
     then a frame, anything else a file."""
     if name.startswith("#"):
         name, way = name[1:], "frame"
+    if name.lower().endswith(".plist") and (call in PARTICLE_CALLS or name in shipped.particles):
+        return  # a particle system's definition: its texture is the picture, listed with the file
+    if os.path.basename(name).startswith(".") or not name.strip():
+        return  # only an extension: an empty value joined to it
     if way is None:
         way = "frame" if name in shipped.frames and name not in shipped.files else "file"
     if name.endswith(".pvr.ccz"):
         # The engine reads a compressed texture's name as the PNG of its stem.
         name = name[:-len(".pvr.ccz")] + ".png"
-    if name.lower().endswith(".plist") and way == "file":
-        way = "file" if patterns.is_particle(name) else "sheet"
+    if name.lower().endswith(".plist") and way != "frame":
+        way = "sheet"
     if cxxnames.HOLE not in name:
         names.add(name, way, site)
         return
@@ -314,12 +317,14 @@ class Shipped:
     does not say."""
 
     def __init__(self, src):
-        self.frames, self.files = set(), set()
+        self.frames, self.files, self.particles = set(), set(), set()
         res = os.path.join(src, "res")
         for folder, dirs, files in os.walk(res):
             for f in files:
                 path = os.path.join(folder, f)
                 self.files.add(rel(res, path))
+                if rel(res, folder) == "particle":
+                    self.particles.add(f)
                 if f.endswith(".plist"):
                     try:
                         doc = load_json(path)

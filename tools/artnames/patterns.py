@@ -121,7 +121,6 @@ RULES = [
     Rule("icon_rank_{}.png", numbers(1, 10)),
     Rule("status_{}.png", words("own", "ally", "enemy")),
     Rule("status_{}_back.png", words("own", "ally", "enemy")),
-    Rule("beijing_tiao_{}.plist", words("green", "blue", "red")),
     Rule("win_{}.png", numbers(0, 6, 4)),
     Rule("lost_{}.png", numbers(0, 6, 4)),
     Rule("icon_jibie{}.png", numbers(1, 5)),
@@ -132,8 +131,6 @@ RULES = [
     Rule("icon_gif{}.png", numbers(1, 48)),
     Rule("icon_post_{}.png", column("L_ThroneWarTitle.json", "TitleID")),
     Rule("circle_{}.png", numbers(1, 3)),
-    Rule("Drop_{}.plist", numbers(1, 3)),
-    Rule("sunLine_environment_0{}.plist", numbers(1, 3)),
     Rule("icon_build_{}.png", files("buildingdata", r"L_Build(\d+)\.json")),
     Rule("heroexpeffectlight{}.png", numbers(1, 7, 2)),
     Rule("icon_sci_skill_{}.png", numbers(1, 3)),
@@ -190,11 +187,6 @@ def check_used():
 def matches(pattern, name):
     parts = [re.escape(p) for p in pattern.split(HOLE)]
     return re.fullmatch(r"[A-Za-z0-9]+".join(parts), name) is not None
-
-
-def is_particle(name):
-    """A .plist the code hands to a particle system rather than loads as a sheet."""
-    return os.path.basename(name).startswith(("Drop_", "sunLine_", "beijing_tiao_", "GuangXian", "bar_"))
 
 
 def extra_names():

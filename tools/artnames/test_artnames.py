@@ -55,6 +55,8 @@ void show(int level, bool win, const std::string& word) {
 }
 std::string pickFrame() { return "run_left.png"; }
 std::string pickFile() { return "unshipped_pick.png"; }
+auto rain = plat::ParticleSystem::create("rain.plist");
+auto mark = plat::Sprite::create(std::string(big ? "big" : "") + ".png");
 '''
 
 
@@ -134,7 +136,6 @@ class WaysAskedTest(unittest.TestCase):
             ("btn_d.png", "file", "res/layout/screen.json"),
             ("bg_window.png", "file", "res/layout/screen.json"),
             ("screen_sheet.plist", "sheet", "res/layout/screen.json"),
-            ("sparks.plist", "file", "res/layout/screen.json"),
             ("spark.png", "file", "res/particle/sparks.plist"),
             ("shipped_a.png", "frame", "res/screen_sheet.plist"),
             ("screen_sheet.png", "file", "res/screen_sheet.plist"),
@@ -152,6 +153,7 @@ class WaysAskedTest(unittest.TestCase):
             ("fx.plist", "sheet", "src/app/views/Thing.cpp"),
             ("fx.png", "file", "src/app/views/Thing.cpp"),
             ("raw_literal.png", "file", "src/app/views/Thing.cpp"),
+            ("big.png", "file", "src/app/views/Thing.cpp"),
             # Where the code does not say how (a returned name), a shipped frame is a frame.
             ("run_left.png", "frame", "src/app/views/Thing.cpp"),
             ("unshipped_pick.png", "file", "src/app/views/Thing.cpp"),
@@ -165,7 +167,10 @@ class WaysAskedTest(unittest.TestCase):
 
     def test_names_that_are_not_asked_for_are_left_out(self):
         for name in ("commented_out.png", "block_comment.png", "not_a_picture.png", "Thing.png.h",
-                     "na.png", "glow_04.png", "glow_00.png", "fx.pvr.ccz", "2.png"):
+                     "na.png", "glow_04.png", "glow_00.png", "fx.pvr.ccz", "2.png",
+                     # particle systems' definitions: their textures are the pictures
+                     "sparks.plist", "rain.plist",
+                     ".png"):  # an empty value joined to the extension
             with self.subTest(name=name):
                 self.assertNotIn(name, self.rows)
 
@@ -201,7 +206,7 @@ class FailuresTest(unittest.TestCase):
         rows, err = run(self.root)
         self.assertIsNone(rows)
         self.assertIn("medal_{}.png", err)
-        self.assertIn("src/app/views/Thing.cpp:21", err)
+        self.assertIn("src/app/views/Thing.cpp:23", err)
 
     def test_a_rule_whose_table_gives_nothing_fails_naming_table_and_column(self):
         fixture(self.root)
