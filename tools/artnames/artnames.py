@@ -230,11 +230,11 @@ def numbered(pattern, first, count):
 # The engine's calls that read a bare name as a file ("#name" is a frame).
 FILE_CALLS = {"create", "loadTexture", "loadTextures", "loadTextureNormal", "loadTexturePressed",
               "loadTextureDisabled", "setImage", "addImage", "addImageAsync", "setBackGroundImage", "loadBarTexture",
-              "loadProgressBarTexture", "loadSlidBallTextures", "getImageByLanguage"}
+              "loadProgressBarTexture", "loadSlidBallTextures", "getImageByLanguage", "addSpriteFramesWithFile"}
 # Calls that take a particle system's definition (a .plist that is no sheet).
 PARTICLE_CALLS = {"create", "effect", "setPlistFile", "particle"}
 # Calls that take a sheet's stem and load "<stem>.plist".
-SHEET_STEM_CALLS = {"loadSheetOnce"}
+SHEET_STEM_CALLS = {"loadSheetOnce", "sheet", "sheets"}
 # Calls that put the played language's suffix before the extension.
 LANGUAGE_CALLS = {"getImageByLanguage"}
 
@@ -281,34 +281,44 @@ def with_suffix(name, suffix):
 def add_asked(names, name, way, site, shipped, unresolved, call=""):
     """Adds a name the code asks for. `way` is None where the code around it
     does not say (a helper's argument, a returned name): a shipped frame is
-    then a frame, anything else a file."""
+    then a frame, a shipped file a file, anything else both."""
     if name.startswith("#"):
         name, way = name[1:], "frame"
     if name.lower().endswith(".plist") and (call in PARTICLE_CALLS or name in shipped.particles):
         return  # a particle system's definition: its texture is the picture, listed with the file
     if os.path.basename(name).startswith(".") or not name.strip():
         return  # only an extension: an empty value joined to it
-    if way is None:
-        way = "frame" if name in shipped.frames and name not in shipped.files else "file"
     if name.endswith(".pvr.ccz"):
         # The engine reads a compressed texture's name as the PNG of its stem.
         name = name[:-len(".pvr.ccz")] + ".png"
     if name.lower().endswith(".plist") and way != "frame":
         way = "sheet"
+
+    def add(n, kind=None):
+        if way:
+            ways = [way]
+        elif n in shipped.frames and n not in shipped.files:
+            ways = ["frame"]
+        elif n in shipped.files:
+            ways = ["file"]
+        else:
+            ways = ["frame", "file"]  # a name handed on may end in either
+        for w in ways:
+            names.add(n, w, site, kind=kind)
+
     if cxxnames.HOLE not in name:
-        names.add(name, way, site)
+        add(name)
         return
     rule = patterns.rule_for(name)
     if rule is None:
         matches = [n for n in shipped.names if patterns.matches(name, n)]
-        if matches:
-            for n in matches:
-                names.add(n, way if way != "file" or n in shipped.files else "frame", site)
-        else:
+        if not matches:
             unresolved.append((name, site))
+        for n in matches:
+            add(n)
         return
     for n in rule.spell(name):
-        names.add(n, way, site, kind=rule.kind)
+        add(n, rule.kind)
 
 
 class Shipped:

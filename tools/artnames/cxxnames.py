@@ -261,14 +261,25 @@ def _enclosing_call(tokens, i):
 
 
 def literal_arguments(text, calls):
-    """(call, literal, line) for each call of `calls` whose first argument is a literal."""
+    """(call, literal, line) for each call of `calls` whose first argument is a
+    literal, or a braced list of literals (each of them)."""
     tokens = tokenize(text)
     out = []
     for i in range(len(tokens) - 2):
         t = tokens[i]
-        if t.kind == "id" and t.text in calls and tokens[i + 1].text == "(" and tokens[i + 2].kind == "str":
-            if i + 3 < len(tokens) and tokens[i + 3].text in (")", ","):
-                out.append((t.text, tokens[i + 2].text, tokens[i + 2].line))
+        if t.kind != "id" or t.text not in calls or tokens[i + 1].text != "(":
+            continue
+        k = i + 2
+        braced = tokens[k].text == "{"
+        if braced:
+            k += 1
+        while k + 1 < len(tokens) and tokens[k].kind == "str":
+            if tokens[k + 1].text not in (")", ",", "}"):
+                break
+            out.append((t.text, tokens[k].text, tokens[k].line))
+            if not braced or tokens[k + 1].text != ",":
+                break
+            k += 2
     return out
 
 

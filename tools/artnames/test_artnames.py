@@ -53,7 +53,7 @@ void show(int level, bool win, const std::string& word) {
     auto e = plat::Sprite::create("run_" + word + ".png");
     auto f = R"(raw_literal.png)";
 }
-std::string pickFrame() { return "run_left.png"; }
+std::string pickFrame() { return "shipped_a.png"; }
 std::string pickFile() { return "unshipped_pick.png"; }
 auto rain = plat::ParticleSystem::create("rain.plist");
 auto mark = plat::Sprite::create(std::string(big ? "big" : "") + ".png");
@@ -152,11 +152,13 @@ class WaysAskedTest(unittest.TestCase):
             ("walkers.plist", "sheet", "src/app/views/Thing.cpp"),
             ("fx.plist", "sheet", "src/app/views/Thing.cpp"),
             ("fx.png", "file", "src/app/views/Thing.cpp"),
-            ("raw_literal.png", "file", "src/app/views/Thing.cpp"),
+            ("raw_literal.png", "frame,file", "src/app/views/Thing.cpp"),  # nothing says which
             ("big.png", "file", "src/app/views/Thing.cpp"),
-            # Where the code does not say how (a returned name), a shipped frame is a frame.
-            ("run_left.png", "frame", "src/app/views/Thing.cpp"),
-            ("unshipped_pick.png", "file", "src/app/views/Thing.cpp"),
+            # Where the code does not say how (a returned name), a shipped
+            # frame is a frame, and a name that does not ship may be either.
+            ("shipped_a.png", "frame", "src/app/views/Thing.cpp"),
+            ("unshipped_pick.png", "frame,file", "src/app/views/Thing.cpp"),
+            ("run_left.png", "file", "src/app/views/Thing.cpp"),  # Sprite::create of a bare name: a file
         ]
         for name, ways, source in cases:
             with self.subTest(name=name):
