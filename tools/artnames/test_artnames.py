@@ -158,7 +158,8 @@ class WaysAskedTest(unittest.TestCase):
             # frame is a frame, and a name that does not ship may be either.
             ("shipped_a.png", "frame", "src/app/views/Thing.cpp"),
             ("unshipped_pick.png", "frame,file", "src/app/views/Thing.cpp"),
-            ("run_left.png", "file", "src/app/views/Thing.cpp"),  # Sprite::create of a bare name: a file
+            # A frame of its sheet, and a file to Sprite::create of the joined bare name.
+            ("run_left.png", "frame,file", "src/app/views/Thing.cpp"),
         ]
         for name, ways, source in cases:
             with self.subTest(name=name):
