@@ -35,6 +35,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/ArtNames.h"
@@ -361,6 +362,14 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr; }));
         // The task lists, as the start of play asks for them.
         mgr<TaskMgr>().InitTask();
+        // The pictures the client holds once the main scene shows: the login
+        // screen's sheets, kept for the whole run, and the main scene's
+        // texture groups.
+        auto& loader = mgr<ResLoadMgr>();
+        loader.loadUITexturePacker("launchertp");
+        bool textures = false;
+        loader.setTexture({"general", "main"}, [&textures] { textures = true; });
+        ASSERT_TRUE(stepUntil([&] { return textures; }));
     }
 };
 
