@@ -610,9 +610,16 @@ std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artna
                                  const artnames::List& list, const artnames::Excuses& excuses, size_t* objectsMissing) {
     std::vector<Finding> findings;
     std::set<std::pair<plat::PictureWay, std::string>> told;
+    size_t objects = 0;
     const auto known = [&](plat::PictureWay way, const std::string& name, const std::string& where) {
         const artnames::Name* n = list.find(name);
         if (n && n->ways.count(way)) return n;
+        // An object's picture asked another way is the objects' part, counted
+        // with their missing pictures until they are required.
+        if (n && n->object && !artnames::kObjectPicturesRequired) {
+            if (told.emplace(way, name).second) ++objects;
+            return static_cast<const artnames::Name*>(nullptr);
+        }
         if (told.emplace(way, name).second)
             findings.push_back({kArtUnlisted, std::string(artnames::wayName(way)) + " \"" + name + "\"" + where +
                                                   (n ? " is asked in a way the list of names does not record"
@@ -625,10 +632,10 @@ std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artna
         if (!sprite || sprite->getImageName().empty()) return true;
         const std::string& image = sprite->getImageName();
         const bool frame = image.front() == '#';
-        // A picture made in memory (a render texture's, a downloaded one) is
-        // no name of the list.
-        if (!frame && !sprite->isPlaceholder() && !sprite->getTexture()) return true;
-        if (frame || !sprite->getTexture() || !sprite->getTexture()->pixels)
+        // A frame, found or not, is a name of the list; a file only when it
+        // is missing: a sprite shown part of a found texture (a frame's
+        // sheet texture, a render texture) carries the texture's key.
+        if (frame || sprite->isPlaceholder())
             known(frame ? plat::PictureWay::Frame : plat::PictureWay::File, frame ? image.substr(1) : image,
                   " (" + pathOf(*sprite, root) + ")");
         if (sprite->isPlaceholder() && sprite->getContentSize().empty() && sprite->isEffectivelyVisible() &&
@@ -636,7 +643,6 @@ std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artna
             findings.push_back({kHiddenStandIn, pathOf(*sprite, root) + " stands in for " + image + " at 0 x 0"});
         return true;
     });
-    size_t objects = 0;
     for (const auto& m : missing) {
         const artnames::Name* n = known(m.way, m.name, "");
         if (n && n->object) ++objects;

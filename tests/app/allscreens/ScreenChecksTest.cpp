@@ -502,6 +502,7 @@ TEST(ScreenChecksArt, NamesMissingUnlistedAndHiddenPicturesOfAScreen) {
     add("#sword.png", {60, 60}, "object");
     add("#unlisted.png", {10, 10}, "unlisted");
     add("#as_file_only.png", {10, 10}, "wrong_way");
+    add("sword.png", {60, 60}, "object_as_file");  // an object asked another way: counted with the objects
     add("bar_back.png", {}, "zero");
     add("#btn_missing.png", {}, "hidden")->setVisible(false);  // not seen: no finding
     kit.show(root);
@@ -530,7 +531,7 @@ TEST(ScreenChecksArt, NamesMissingUnlistedAndHiddenPicturesOfAScreen) {
                             [](const Finding& f) { return f.kind == screenchecks::kArtUnlisted; }),
               2);
     EXPECT_EQ(found.size(), 5u) << screenchecks::describe(found);
-    EXPECT_EQ(objects, 1u);
+    EXPECT_EQ(objects, 2u) << "the object missing, and asked as a file the list does not record";
 }
 
 }  // namespace
