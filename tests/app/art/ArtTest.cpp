@@ -22,9 +22,7 @@ void write(const fs::path& p, const std::string& content) {
 }
 
 // A PNG head (signature and IHDR) of 4 x 4: the engine reads no further.
-std::string png() {
-    return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04\x08\x06\0\0\0", 29);
-}
+std::string png() { return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04\x08\x06\0\0\0", 29); }
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
@@ -73,11 +71,11 @@ TEST_F(ArtCheckTest, EachWayOfAskingIsFoundAsTheEngineFindsIt) {
     };
     using W = plat::PictureWay;
     const Case cases[] = {
-        {"panel.png", W::Frame, true},     {"gem.png", W::Frame, true},  // a sheet in a sub-folder
-        {"orphan.png", W::Frame, false},   // its sheet's texture does not ship
-        {"bg.png", W::Frame, false},       {"bg.png", W::File, true},        {"sub/icons.png", W::File, true},
-        {"panel.png", W::File, false},     {"ui.plist", W::Sheet, true},     {"spark.plist", W::Sheet, false},
-        {"spark.plist", W::File, true},    {"none.plist", W::Sheet, false},
+        {"panel.png", W::Frame, true},   {"gem.png", W::Frame, true},  // a sheet in a sub-folder
+        {"orphan.png", W::Frame, false},                               // its sheet's texture does not ship
+        {"bg.png", W::Frame, false},     {"bg.png", W::File, true},       {"sub/icons.png", W::File, true},
+        {"panel.png", W::File, false},   {"ui.plist", W::Sheet, true},    {"spark.plist", W::Sheet, false},
+        {"spark.plist", W::File, true},  {"none.plist", W::Sheet, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(artnames::ships(c.name, c.way), c.ships) << c.name << " as " << artnames::wayName(c.way);
@@ -122,8 +120,8 @@ TEST_F(ArtCheckTest, AnExcuseThatNoLongerHoldsIsAFault) {
 
 TEST_F(ArtCheckTest, AMalformedListIsNamedByItsLine) {
     const char* const bad[] = {
-        "panel.png\tinterface\tframe\t\n",                     // four cells
-        "panel.png\twidget\tframe\t\tres/layout/a.json:3\n",    // an unknown kind
+        "panel.png\tinterface\tframe\t\n",                         // four cells
+        "panel.png\twidget\tframe\t\tres/layout/a.json:3\n",       // an unknown kind
         "panel.png\tinterface\tpicture\t\tres/layout/a.json:3\n",  // an unknown way
     };
     for (const char* row : bad) {
@@ -167,8 +165,8 @@ TEST(ShippedArt, EveryPictureTheClientAsksForShipsInEachWayItIsAskedFor) {
     artcheck::Counts counts;
     const auto found = artcheck::faults(list, artnames::buildExcuses(), artnames::kObjectPicturesRequired, &counts);
     std::cout << "picture names: " << counts.interfaceNames << " interface (" << counts.interfaceMissing
-              << " not shipping), " << counts.objectNames << " object (" << counts.objectMissing
-              << " not shipping), " << counts.excused << " excused; " << sheets << " sheets loaded\n";
+              << " not shipping), " << counts.objectNames << " object (" << counts.objectMissing << " not shipping), "
+              << counts.excused << " excused; " << sheets << " sheets loaded\n";
     if (!artnames::interfaceArtInTree())
         GTEST_SKIP() << "the interface generator (tools/uiart) is not in this tree yet: " << found.size()
                      << " faults left unchecked";
