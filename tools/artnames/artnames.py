@@ -286,8 +286,8 @@ def add_asked(names, name, way, site, shipped, unresolved, call=""):
         name, way = name[1:], "frame"
     if name.lower().endswith(".plist") and (call in PARTICLE_CALLS or name in shipped.particles):
         return  # a particle system's definition: its texture is the picture, listed with the file
-    if os.path.basename(name).startswith(".") or not name.strip():
-        return  # only an extension: an empty value joined to it
+    if os.path.basename(name).startswith((".", "_")) or not name.strip():
+        return  # only an extension, or a suffix the code joins to a name elsewhere (patterns.extra_names)
     if name.endswith(".pvr.ccz"):
         # The engine reads a compressed texture's name as the PNG of its stem.
         name = name[:-len(".pvr.ccz")] + ".png"
@@ -352,8 +352,9 @@ def collect(src):
     scan_resources(names, src)
     scan_descriptions(names, src)
     scan_code(names, src, Shipped(src), unresolved)
-    for name, way, site in patterns.extra_names():
-        names.add(name, way, site)
+    for name, ways, site in patterns.extra_names():
+        for way in ways:
+            names.add(name, way, site)
     if unresolved:
         lines = [f"  {name}  (asked at {site})" for name, site in unresolved]
         raise Failure("artnames: these names have a part that no pattern spells out; add a pattern to "

@@ -14,7 +14,7 @@ import re
 
 HOLE = "{}"
 LANGUAGE_SUFFIXES = ("", "_EN", "_AR", "_RU")
-QUALITY_COLOURS = ("gray", "green", "blue", "purple", "orange", "gold", "red")
+QUALITY_COLOURS = ("gray", "green", "blue", "purple", "orange", "red", "gold")
 
 
 class PatternError(Exception):
@@ -162,7 +162,6 @@ RULES = [
     Rule("{}_ani.plist", why="a building's animation sheet by id: every shipped sheet is listed"),
     Rule("{}_4.png", why="a building's picture by id: the buildings' art lists its own"),
     Rule("{}_{}.png", why="a composite frame name: the shipped frames are listed"),
-    Rule("_{}.png", why="the tail of a name joined elsewhere"),
     Rule("{}0{}.png", why="an animation frame by id: the shipped frames are listed"),
     Rule("{}_shadow.png", why="a troop's shadow frame by id: the shipped frames are listed"),
     Rule("{}_model.png", why="a troop's model frame by id: the shipped frames are listed"),
@@ -190,7 +189,14 @@ def matches(pattern, name):
 
 
 def extra_names():
-    return []
+    """Names the code joins from a suffix kept apart from its stem, which the
+    reader cannot follow: (name, ways, site)."""
+    out = []
+    # The quality frames: "frame_" + the quality's colour word + a suffix.
+    for colour in QUALITY_COLOURS[:6]:
+        for suffix in ("_small.png", "_1.png", ".png", "_2.png"):
+            out.append((f"frame_{colour}{suffix}", ("frame", "file"), "src/app/config/ltable/Quality.cpp:74"))
+    return out
 
 
 # The words that make a picture one of the tables' objects.

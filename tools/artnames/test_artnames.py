@@ -57,6 +57,7 @@ std::string pickFrame() { return "shipped_a.png"; }
 std::string pickFile() { return "unshipped_pick.png"; }
 auto rain = plat::ParticleSystem::create("rain.plist");
 auto mark = plat::Sprite::create(std::string(big ? "big" : "") + ".png");
+std::string small(int id) { return frameOf(id, "_small.png"); }
 '''
 
 
@@ -173,7 +174,8 @@ class WaysAskedTest(unittest.TestCase):
                      "na.png", "glow_04.png", "glow_00.png", "fx.pvr.ccz", "2.png",
                      # particle systems' definitions: their textures are the pictures
                      "sparks.plist", "rain.plist",
-                     ".png"):  # an empty value joined to the extension
+                     ".png",  # an empty value joined to the extension
+                     "_small.png"):  # a suffix the code joins to a stem elsewhere
             with self.subTest(name=name):
                 self.assertNotIn(name, self.rows)
 
@@ -209,7 +211,7 @@ class FailuresTest(unittest.TestCase):
         rows, err = run(self.root)
         self.assertIsNone(rows)
         self.assertIn("medal_{}.png", err)
-        self.assertIn("src/app/views/Thing.cpp:23", err)
+        self.assertIn("src/app/views/Thing.cpp:24", err)
 
     def test_a_rule_whose_table_gives_nothing_fails_naming_table_and_column(self):
         fixture(self.root)
