@@ -53,3 +53,4 @@ install(CODE "
   endforeach()")
 
 add_test(NAME objart_checks COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/objart/test_objart.py)
+set_tests_properties(objart_checks PROPERTIES ENVIRONMENT "VARO_CONFIG_DIR=${VARO_CONFIG_DIR}")

@@ -2,7 +2,7 @@
 # entries that run in parallel, and the checks' own tests on planted faults
 # apart.
 varo_test(test_app_allscreens DIRS tests/app/allscreens LIBS ${VARO_APP_TEST_LIBS} NO_DEFAULT_TEST)
-add_dependencies(test_app_allscreens varo_pb_descriptors)
+add_dependencies(test_app_allscreens varo_pb_descriptors varo_art_names)
 add_test(NAME test_app_allscreens_checks COMMAND test_app_allscreens --gtest_brief=1
          --gtest_filter=ScreenChecks*:AllScreensExceptions.*)
 set_tests_properties(test_app_allscreens_checks PROPERTIES ENVIRONMENT "VARO_TEST=1")

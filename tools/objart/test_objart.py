@@ -21,7 +21,9 @@ import effects  # noqa: E402
 import objart  # noqa: E402
 from glyphs import png_of  # noqa: E402
 
-CONFIG = os.path.join(ROOT, "res", "config")
+# The tables as the build lays them out (the object texts are made there):
+# the build folder's res/config, else the sources' for a run by hand.
+CONFIG = os.environ.get("VARO_CONFIG_DIR") or os.path.join(ROOT, "res", "config")
 _TABLES = None
 
 

@@ -42,7 +42,7 @@ SCREEN_SHEETS = [
     "loginTP", "NewAnimation0", "recharge", "heroview", "dailyEffect", "mail", "mailTP", "warReport", "loading",
     "lottery", "taitanTP", "rank", "minimapTP", "limitchallenge", "medal", "slotMachineTp", "activityTP",
     "troopIntensive", "ArmyProductTP", "monthCardTP", "chatviewTP", "vipBuffTP", "research", "taitanCardTP",
-    "forgeview", "techTP", "levelstar", "ranktp", "armytp",
+    "forgeview", "techTP", "ranktp", "armytp",
 ]
 
 # Pictures the main scene shows at their natural size, drawn whether or not

@@ -1,6 +1,7 @@
 #include "platform/engine/Sprite.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/MissingPictures.h"
 
 namespace plat {
 
@@ -12,6 +13,11 @@ Sprite::Ptr Sprite::create(const std::string& image, Size declared) {
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
+// The size a missing picture stands in with: the one asked with, else the
+// sprite's own (a sprite whose picture changes to a missing one keeps its
+// place).
+Size Sprite::standInSize(Size declared) const { return declared.empty() ? getContentSize() : declared; }
+
 bool Sprite::setImage(const std::string& image, Size declared) {
     image_ = image;
     if (image.rfind('#', 0) == 0) {
@@ -21,15 +27,20 @@ bool Sprite::setImage(const std::string& image, Size declared) {
             rect_ = frame->rect;
             placeholder_ = frame->placeholder;
         } else {
-            logErrorf("Sprite: sprite frame \"{}\" is missing; a placeholder of {}x{} stands in", frameName,
-                      declared.width, declared.height);
-            texture_ = std::make_shared<Texture>(Texture{image, {}, declared, true, nullptr});
-            rect_ = Rect(0, 0, declared.width, declared.height);
+            const Size size = standInSize(declared);
+            if (firstTimeMissing(PictureWay::Frame, frameName))
+                logErrorf("Sprite: sprite frame \"{}\" is missing; a placeholder of {}x{} stands in", frameName,
+                          size.width, size.height);
+            texture_ = std::make_shared<Texture>(Texture{image, {}, size, true, nullptr});
+            rect_ = Rect(0, 0, size.width, size.height);
             placeholder_ = true;
         }
     } else {
         texture_ = TextureCache::shared().addImage(image, declared);
-        rect_ = Rect(0, 0, texture_->size.width, texture_->size.height);
+        // A missing file's stand-in texture is shared by every sprite that
+        // asks for it; each stands in with the size it asked with.
+        const Size size = texture_->placeholder ? standInSize(declared) : texture_->size;
+        rect_ = Rect(0, 0, size.width, size.height);
         placeholder_ = texture_->placeholder;
     }
     onImageChanged();

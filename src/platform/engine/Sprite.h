@@ -49,6 +49,7 @@ public:
 
 protected:
     virtual void onImageChanged() { setContentSize(rect_.size); }
+    Size standInSize(Size declared) const;
 
 private:
     std::string image_;

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/engine/FileUtils.h"
+#include "platform/engine/MissingPictures.h"
 
 namespace plat {
 
@@ -37,7 +38,7 @@ SpriteFrameCache& SpriteFrameCache::shared() {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const std::string& texture) {
     std::string text;
     if (!FileUtils::shared().getContents(sheet, text)) {
-        logErrorf("SpriteFrameCache: sheet \"{}\" is missing", sheet);
+        if (firstTimeMissing(PictureWay::Sheet, sheet)) logErrorf("SpriteFrameCache: sheet \"{}\" is missing", sheet);
         return false;
     }
     auto doc = nlohmann::json::parse(text, nullptr, false);

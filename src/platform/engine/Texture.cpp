@@ -5,6 +5,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/engine/FileUtils.h"
+#include "platform/engine/MissingPictures.h"
 
 namespace plat {
 
@@ -27,6 +28,47 @@ bool readPngSize(const std::string& path, Size& out) {
     return true;
 }
 
+bool readJpegSize(const std::string& path, Size& out) {
+    std::ifstream in(path, std::ios::binary);
+    auto byte = [&in]() -> int {
+        char c;
+        return in.get(c) ? static_cast<unsigned char>(c) : -1;
+    };
+    if (byte() != 0xFF || byte() != 0xD8) return false;
+    // Markers up to the frame header (SOF0..SOF15 but DHT, JPG and DAC).
+    while (in) {
+        int b = byte();
+        if (b != 0xFF) return false;
+        int marker = byte();
+        while (marker == 0xFF) marker = byte();
+        if (marker < 0) return false;
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        const int hi = byte(), lo = byte();
+        if (hi < 0 || lo < 0) return false;
+        const int length = (hi << 8) | lo;
+        if (length < 2) return false;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            unsigned char f[5];
+            if (length < 7 || !in.read(reinterpret_cast<char*>(f), sizeof f)) return false;
+            const uint32_t h = (uint32_t(f[1]) << 8) | f[2], w = (uint32_t(f[3]) << 8) | f[4];
+            if (w == 0 || h == 0) return false;
+            out = Size(float(w), float(h));
+            return true;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return false;  // the image ends or its data starts first
+        in.seekg(length - 2, std::ios::cur);
+    }
+    return false;
+}
+
+bool readImageSize(const std::string& path, Size& out) { return readPngSize(path, out) || readJpegSize(path, out); }
+
+std::string pngOfCompressedTexture(const std::string& name) {
+    if (!name.ends_with(kCompressedTexture)) return name;
+    return name.substr(0, name.size() - std::string_view(kCompressedTexture).size()) + ".png";
+}
+
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
     return cache;
@@ -42,14 +84,19 @@ TexturePtr TextureCache::addImage(const std::string& name, Size declared) {
     auto tex = std::make_shared<Texture>();
     tex->key = name;
     tex->path = FileUtils::shared().fullPathForFilename(name);
+    // A sheet's compressed texture is shipped as the PNG of its stem (this
+    // engine reads no PVR files).
+    if (tex->path.empty() && name.ends_with(kCompressedTexture))
+        tex->path = FileUtils::shared().fullPathForFilename(pngOfCompressedTexture(name));
     tex->size = declared;
     if (tex->path.empty()) {
         tex->placeholder = true;
-        logErrorf("TextureCache: image \"{}\" is missing; a placeholder of {}x{} stands in", name, declared.width,
-                  declared.height);
+        if (firstTimeMissing(PictureWay::File, name))
+            logErrorf("TextureCache: image \"{}\" is missing; a placeholder of {}x{} stands in", name, declared.width,
+                      declared.height);
     } else {
         Size fileSize;
-        if (readPngSize(tex->path, fileSize)) tex->size = fileSize;
+        if (readImageSize(tex->path, fileSize)) tex->size = fileSize;
     }
     textures_[name] = tex;
     return tex;

@@ -26,6 +26,15 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 // Width and height from a PNG's IHDR chunk; false for anything else.
 bool readPngSize(const std::string& path, Size& out);
+// Width and height from a JPEG's frame header; false for anything else.
+bool readJpegSize(const std::string& path, Size& out);
+// A PNG's or a JPEG's size.
+bool readImageSize(const std::string& path, Size& out);
+
+// The compressed texture a sheet may name, and the PNG of its stem that
+// stands for it: "a/b.pvr.ccz" -> "a/b.png".
+inline constexpr const char* kCompressedTexture = ".pvr.ccz";
+std::string pngOfCompressedTexture(const std::string& name);
 
 class TextureCache {
 public:

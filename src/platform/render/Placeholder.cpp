@@ -31,15 +31,41 @@ Color fromHsv(float hue, float sat, float val) {
 }
 
 float hueOf(std::string_view name) { return float(fnv1a(placeholderTitle(name)) % 360); }
+
+// The neutral stand-in: a dark slate panel and a lighter frame, of no hue
+// that could be read as a state (no red, green or gold).
+constexpr Color kNeutralFill{38, 42, 50};
+constexpr Color kNeutralFrame{104, 112, 126};
+
+bool& namesShown() {
+    static bool shown = placeholderNamesShownByDefault();
+    return shown;
+}
 }  // namespace
+
+bool placeholderNamesShownByDefault() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+bool placeholderNamesShown() { return namesShown(); }
+
+void setPlaceholderNamesShown(bool shown) { namesShown() = shown; }
 
 std::string placeholderTitle(std::string_view imageName) {
     if (!imageName.empty() && imageName.front() == '#') imageName.remove_prefix(1);
     return std::string(imageName);
 }
 
-Color placeholderColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.50f, 0.28f); }
+Color placeholderColor(std::string_view imageName) {
+    return namesShown() ? fromHsv(hueOf(imageName), 0.50f, 0.28f) : kNeutralFill;
+}
 
-Color placeholderFrameColor(std::string_view imageName) { return fromHsv(hueOf(imageName), 0.35f, 0.75f); }
+Color placeholderFrameColor(std::string_view imageName) {
+    return namesShown() ? fromHsv(hueOf(imageName), 0.35f, 0.75f) : kNeutralFrame;
+}
 
 }  // namespace plat::render

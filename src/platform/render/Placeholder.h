@@ -1,6 +1,9 @@
 #pragma once
-// How a missing image looks: a framed box in a colour that follows from its
-// name (the same name always gets the same colour), with the name in it.
+// How a missing image looks. For developers (a debug build) a framed box in
+// a colour that follows from its name (the same name always gets the same
+// colour), with the name in it; for players (a release build: NDEBUG) one
+// neutral dark panel with a lighter frame and no name, so that no screen
+// ever shows a file name.
 #include <string>
 #include <string_view>
 
@@ -8,6 +11,13 @@
 
 namespace plat::render {
 
+// Whether stand-ins show the name: true in a debug build. Tests set either
+// form; a test that sets one puts the build's own back when it ends.
+bool placeholderNamesShown();
+void setPlaceholderNamesShown(bool shown);
+bool placeholderNamesShownByDefault();
+
+// The box's fill: the name's colour, or the neutral panel's.
 Color placeholderColor(std::string_view imageName);
 // Lighter, for the frame and the name.
 Color placeholderFrameColor(std::string_view imageName);

@@ -463,6 +463,7 @@ void Renderer::drawPlaceholder(const std::string& name, const AffineTransform& t
     fill(t, Rect(0, size.height - w, size.width, w), ft);
     fill(t, Rect(0, w, w, size.height - 2 * w), ft);
     fill(t, Rect(size.width - w, w, w, size.height - 2 * w), ft);
+    if (!placeholderNamesShown()) return;
     const float fontSize = std::min(kCaptionSize, size.height * 0.45f);
     if (fontSize * ppu < 6) return;  // too small to read
     // In a tall box the name keeps to the top, clear of a button's title.

@@ -19,6 +19,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/FontEngine.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/MissingPictures.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/Texture.h"
 #include "platform/store/Settings.h"
@@ -67,6 +68,7 @@ ScreenKit::ScreenKit() : misses_(std::make_shared<MissingWidgets>()) {
     FileUtils::shared().resetSearchPaths();
     TextureCache::shared().removeAllTextures();
     SpriteFrameCache::shared().removeAll();
+    forgetMissingPictures();
     ArmatureDataManager::shared().clear();
     AnimationCache::shared().clear();
     BitmapFontMeasurer::shared().clear();

@@ -23,6 +23,7 @@ public:
     // The image shown now.
     const std::string& shownImage() const { return shown_; }
     Sprite* imageSprite() const { return sprite_.get(); }
+    bool showsMissingPicture() const override { return sprite_ && sprite_->isPlaceholder(); }
     void setScale9Enabled(bool on);
     bool isScale9Enabled() const { return scale9_; }
     void setCapInsets(CapInsets insets);

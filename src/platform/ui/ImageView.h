@@ -16,6 +16,7 @@ public:
     bool isScale9Enabled() const { return scale9_; }
     void setCapInsets(CapInsets insets);
     Sprite* imageSprite() const { return sprite_.get(); }
+    bool showsMissingPicture() const override { return sprite_ && sprite_->isPlaceholder(); }
 
 protected:
     Size naturalSize() const override { return sprite_ ? sprite_->getNaturalSize() : Size{}; }

@@ -51,7 +51,11 @@ void Widget::setContentSize(Size s) {
 
 void Widget::adaptSize() {
     const Size natural = naturalSize();
-    if ((adaptToContent_ && !natural.empty()) || !hasCustomSize_)
+    // A picture gone missing (a button's pressed image, an image view's
+    // next picture) keeps the size the widget had, rather than hiding it.
+    if (natural.empty() && !hasCustomSize_ && showsMissingPicture() && !getContentSize().empty())
+        Node::setContentSize(getContentSize());
+    else if ((adaptToContent_ && !natural.empty()) || !hasCustomSize_)
         Node::setContentSize(natural);
     else
         Node::setContentSize(customSize_);

@@ -73,6 +73,8 @@ protected:
     virtual void onVisualStateChanged() {}
     // The size a widget that adapts to its content takes (empty: none).
     virtual Size naturalSize() const { return {}; }
+    // True while the widget shows a stand-in for a missing picture.
+    virtual bool showsMissingPicture() const { return false; }
     void adaptSize();
     // Called after every size change made through adaptSize.
     virtual void onSizeChanged() {}

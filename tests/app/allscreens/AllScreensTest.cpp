@@ -39,8 +39,10 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
+#include "app/support/ArtNames.h"
 #include "app/support/DemoCipherKey.h"
 #include "app/support/NetworkFrames.h"
 #include "app/support/StartOfPlayFixture.h"
@@ -305,9 +307,13 @@ protected:
     }};
     std::unique_ptr<testserver::TestServer> server;
     std::shared_ptr<screenchecks::ErrorLines> errors = std::make_shared<screenchecks::ErrorLines>(kKnownLines);
+    // Every picture found missing in the case, the main scene's under the
+    // screen too: the screen shows them.
+    std::shared_ptr<screenchecks::MissingPictures> pictures = std::make_shared<screenchecks::MissingPictures>();
     std::shared_ptr<plat::Node> shown;
 
     AllScreensTest() {
+        plat::addLogSink(pictures);
         resetGlobal();
         resetModuleMgrForTests();
         auto& registry = gModuleMgr();
@@ -345,6 +351,7 @@ protected:
     ~AllScreensTest() override {
         screenchecks::forgetPictures();
         plat::removeLogSink(errors);
+        plat::removeLogSink(pictures);
         StartupChain::holdPopUps(false);
         ScreenRegistry::global().setHost({});
         ScreenRegistry::global().clearOpened();
@@ -394,6 +401,14 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr; }));
         // The task lists, as the start of play asks for them.
         mgr<TaskMgr>().InitTask();
+        // The pictures the client holds once the main scene shows: the login
+        // screen's sheets, kept for the whole run, and the main scene's
+        // texture groups.
+        auto& loader = mgr<ResLoadMgr>();
+        loader.loadUITexturePacker("launchertp");
+        bool textures = false;
+        loader.setTexture({"general", "main"}, [&textures] { textures = true; });
+        ASSERT_TRUE(stepUntil([&] { return textures; }));
     }
 };
 
@@ -456,6 +471,16 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         std::vector<std::string> empty;
         for (const auto& list : entry->options.emptyLists) empty.push_back(list.list);
         add(screenchecks::listFindings(*subject, entry->options.filledLists, empty));
+        // Until the interface generator is in the tree, the pictures are
+        // counted, not failed on.
+        size_t objects = 0;
+        auto art = screenchecks::artFindings(*subject, pictures->missing, artnames::buildList(),
+                                             artnames::buildExcuses(), &objects);
+        if (objects > 0) std::cout << "[objects " << language.code << " " << name << "] " << objects << " missing\n";
+        if (artnames::interfaceArtInTree())
+            add(std::move(art));
+        else if (!art.empty())
+            std::cout << "[art " << language.code << " " << name << "] " << art.size() << " findings left\n";
     }
     if (entry->options.waitsForData) {
         const auto requests = [](const std::vector<testserver::ReceivedCommand>& commands, size_t from) {

@@ -710,6 +710,60 @@ void ErrorLines::write(plat::LogLevel level, std::string_view line) {
     lines.emplace_back(line);
 }
 
+void MissingPictures::write(plat::LogLevel level, std::string_view line) {
+    if (level < plat::LogLevel::Error) return;
+    if (auto m = artnames::missingPicture(line)) missing.push_back(std::move(*m));
+}
+
+std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artnames::MissingLine>& missing,
+                                 const artnames::List& list, const artnames::Excuses& excuses, size_t* objectsMissing) {
+    std::vector<Finding> findings;
+    std::set<std::pair<plat::PictureWay, std::string>> told;
+    size_t objects = 0;
+    const auto known = [&](plat::PictureWay way, const std::string& name, const std::string& where) {
+        const artnames::Name* n = list.find(name);
+        if (n && n->ways.count(way)) return n;
+        // An object's picture asked another way is the objects' part, counted
+        // with their missing pictures until they are required.
+        if (n && n->object && !artnames::kObjectPicturesRequired) {
+            if (told.emplace(way, name).second) ++objects;
+            return static_cast<const artnames::Name*>(nullptr);
+        }
+        if (told.emplace(way, name).second)
+            findings.push_back({kArtUnlisted, std::string(artnames::wayName(way)) + " \"" + name + "\"" + where +
+                                                  (n ? " is asked in a way the list of names does not record"
+                                                     : " is not on the list of names")});
+        return static_cast<const artnames::Name*>(nullptr);
+    };
+    // The shown pictures first: a finding names where the picture is.
+    const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
+        auto* sprite = dynamic_cast<plat::Sprite*>(&node);
+        if (!sprite || sprite->getImageName().empty()) return true;
+        const std::string& image = sprite->getImageName();
+        const bool frame = image.front() == '#';
+        // A frame, found or not, is a name of the list; a file only when it
+        // is missing: a sprite shown part of a found texture (a frame's
+        // sheet texture, a render texture) carries the texture's key.
+        if (frame || sprite->isPlaceholder())
+            known(frame ? plat::PictureWay::Frame : plat::PictureWay::File, frame ? image.substr(1) : image,
+                  " (" + pathOf(*sprite, root) + ")");
+        if (sprite->isPlaceholder() && sprite->getContentSize().empty() && sprite->isEffectivelyVisible() &&
+            sprite->getDisplayedOpacity() > 0)
+            findings.push_back({kHiddenStandIn, pathOf(*sprite, root) + " stands in for " + image + " at 0 x 0"});
+        return true;
+    });
+    for (const auto& m : missing) {
+        const artnames::Name* n = known(m.way, m.name, "");
+        if (n && n->object) ++objects;
+        if (!n || n->object || excuses.why.count(m.name)) continue;
+        findings.push_back({kArtMissing, std::string(artnames::wayName(m.way)) + " \"" + m.name +
+                                             "\" is missing (asked at " + n->sites.substr(0, n->sites.find(';')) +
+                                             ")"});
+    }
+    if (objectsMissing) *objectsMissing = objects;
+    return findings;
+}
+
 std::string describe(const std::vector<Finding>& findings) {
     std::string out;
     for (const auto& f : findings) out += "\n  [" + f.kind + "] " + f.detail;

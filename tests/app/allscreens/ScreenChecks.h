@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/support/ArtNames.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Geometry.h"
@@ -41,10 +42,13 @@ inline constexpr const char* kNoData = "no-data";
 inline constexpr const char* kBlankKey = "blank-key";
 inline constexpr const char* kIdName = "id-name";
 inline constexpr const char* kGlossary = "glossary";
+inline constexpr const char* kArtMissing = "art-missing";
+inline constexpr const char* kArtUnlisted = "art-unlisted";
+inline constexpr const char* kHiddenStandIn = "hidden-stand-in";
 // Every kind, for the exceptions' own check.
-inline constexpr const char* kAllKinds[] = {kText,      kOffScreen,   kOutOfBox,   kOverlap,   kSeeThrough,
-                                            kErrorLine, kBlankButton, kOverWidget, kSmallText, kContrast,
-                                            kEmptyList, kNoData,      kBlankKey,   kIdName,    kGlossary};
+inline constexpr const char* kAllKinds[] = {
+    kText,     kOffScreen, kOutOfBox, kOverlap,  kSeeThrough, kErrorLine, kBlankButton, kOverWidget,  kSmallText,
+    kContrast, kEmptyList, kNoData,   kBlankKey, kIdName,     kGlossary,  kArtMissing,  kArtUnlisted, kHiddenStandIn};
 
 struct Finding {
     std::string kind;
@@ -184,6 +188,25 @@ public:
 private:
     std::vector<std::string> known_;
 };
+
+// The pictures found missing while it is installed (one line a name and
+// way a run: the engine logs each once), in the order asked.
+class MissingPictures : public plat::LogSink {
+public:
+    void write(plat::LogLevel level, std::string_view line) override;
+    std::vector<artnames::MissingLine> missing;
+};
+
+// The art findings of a screen: a picture found missing (`missing`) that
+// is an interface picture and not excused; a picture the list does not
+// know, or asked in a way it does not record (missing, or shown under
+// `root`); a stand-in under `root` that shows at 0 x 0 where a player
+// would see it. Missing object pictures, and object pictures asked in a way
+// the list does not record, are counted in `objectsMissing` while
+// artnames::kObjectPicturesRequired is off.
+std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artnames::MissingLine>& missing,
+                                 const artnames::List& list, const artnames::Excuses& excuses,
+                                 size_t* objectsMissing = nullptr);
 
 std::string describe(const std::vector<Finding>& findings);
 

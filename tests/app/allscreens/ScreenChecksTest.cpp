@@ -1,7 +1,9 @@
 // The all-screens checks on planted faults: each detector finds its fault
 // and stays quiet on the sound form beside it.
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
+#include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
@@ -569,6 +572,71 @@ TEST(ScreenChecksErrorLines, KeepsErrorsButNotMissingArtOrKnownLines) {
     plat::logError("Screen: the table row 42 is missing");
     plat::removeLogSink(errors);
     EXPECT_EQ(errors->lines, std::vector<std::string>{"Screen: the table row 42 is missing"});
+}
+
+// The art check on a small tree: a missing interface picture, one the list
+// does not know, one asked in a way it does not record, a stand-in at 0 x 0,
+// and beside them the sound forms (listed, excused, an object's).
+TEST(ScreenChecksArt, NamesMissingUnlistedAndHiddenPicturesOfAScreen) {
+    plat::testkit::ScreenKit kit;
+    artnames::List list;
+    const auto name = [&](const char* n, bool object, std::set<plat::PictureWay> ways) {
+        list.names[n] = artnames::Name{n, object, std::move(ways), "", "src/app/views/Planted.cpp:7"};
+    };
+    using W = plat::PictureWay;
+    name("btn_missing.png", false, {W::Frame});
+    name("excused.png", false, {W::Frame});
+    name("sword.png", true, {W::Frame});
+    name("bar_back.png", false, {W::File});
+    name("as_file_only.png", false, {W::File});
+    artnames::Excuses excuses;
+    excuses.why["excused.png"] = "drawn next";
+
+    auto root = plat::Node::create();
+    root->setName("Planted");
+    auto missingLog = std::make_shared<screenchecks::MissingPictures>();
+    plat::addLogSink(missingLog);
+    const auto add = [&](const std::string& image, plat::Size size, const char* as) {
+        auto s = plat::Sprite::create(image, size);
+        s->setName(as);
+        root->addChild(s);
+        return s;
+    };
+    add("#btn_missing.png", {80, 30}, "missing");
+    add("#excused.png", {80, 30}, "excused");
+    add("#sword.png", {60, 60}, "object");
+    add("#unlisted.png", {10, 10}, "unlisted");
+    add("#as_file_only.png", {10, 10}, "wrong_way");
+    add("sword.png", {60, 60}, "object_as_file");  // an object asked another way: counted with the objects
+    add("bar_back.png", {}, "zero");
+    add("#btn_missing.png", {}, "hidden")->setVisible(false);  // not seen: no finding
+    kit.show(root);
+    plat::removeLogSink(missingLog);
+
+    size_t objects = 0;
+    const auto found = screenchecks::artFindings(*root, missingLog->missing, list, excuses, &objects);
+    const auto has = [&](const char* kind, const char* fragment) {
+        for (const Finding& f : found)
+            if (f.kind == kind && f.detail.find(fragment) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(screenchecks::kArtMissing, "frame \"btn_missing.png\" is missing (asked at src/app/views/Planted"))
+        << screenchecks::describe(found);
+    EXPECT_TRUE(has(screenchecks::kArtUnlisted, "frame \"unlisted.png\" (Planted/unlisted) is not on the list"))
+        << screenchecks::describe(found);
+    EXPECT_TRUE(has(screenchecks::kArtUnlisted, "frame \"as_file_only.png\" (Planted/wrong_way) is asked in a way"))
+        << screenchecks::describe(found);
+    EXPECT_TRUE(has(screenchecks::kHiddenStandIn, "Planted/zero stands in for bar_back.png at 0 x 0"))
+        << screenchecks::describe(found);
+    EXPECT_FALSE(has(screenchecks::kArtMissing, "excused.png")) << screenchecks::describe(found);
+    EXPECT_FALSE(has(screenchecks::kArtMissing, "sword.png")) << "objects are counted apart";
+    EXPECT_FALSE(has(screenchecks::kHiddenStandIn, "hidden")) << "a hidden sprite hides nothing from a player";
+    // Missing and shown at once, an unlisted picture is named once.
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                            [](const Finding& f) { return f.kind == screenchecks::kArtUnlisted; }),
+              2);
+    EXPECT_EQ(found.size(), 5u) << screenchecks::describe(found);
+    EXPECT_EQ(objects, 2u) << "the object missing, and asked as a file the list does not record";
 }
 
 }  // namespace

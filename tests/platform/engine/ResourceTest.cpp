@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/FileUtils.h"
+#include "platform/engine/MissingPictures.h"
 #include "platform/engine/Sprite.h"
 #include "platform/testkit/ScreenKit.h"
 
@@ -20,6 +21,17 @@ std::string pngHead(uint32_t w, uint32_t h) {
     for (uint32_t v : {w, h})
         for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xff);
     s += std::string("\x08\x06\0\0\0", 5);
+    return s;
+}
+
+// A JPEG's head: start, an APP0 segment, then a baseline frame header of
+// the given size (the scan data is not read).
+std::string jpegHead(uint16_t w, uint16_t h) {
+    std::string s("\xFF\xD8", 2);
+    s += std::string("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
+    s += std::string("\xFF\xC0\x00\x11\x08", 5);
+    for (uint16_t v : {h, w}) s += {char(v >> 8), char(v & 0xff)};
+    s += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
     return s;
 }
 
@@ -124,4 +136,93 @@ TEST_F(ResourceTest, Scale9SpriteTakesItsPreferredSize) {
     EXPECT_EQ(s9->getContentSize(), Size(300, 120));
     EXPECT_EQ(s9->getNaturalSize(), Size(40, 40));
     EXPECT_EQ(s9->getCapInsets(), (CapInsets{10, 10, 10, 10}));
+}
+
+TEST_F(ResourceTest, AMissingPictureIsLoggedOnceARunHoweverManyAskForIt) {
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        Sprite::create("#gone_frame.png", {10, 10});
+        Scale9Sprite::create("#gone_frame.png", {}, {20, 20});
+        Sprite::create("gone_file.png", {10, 10});
+        TextureCache::shared().removeAllTextures();  // a screen's textures dropped between visits
+        SpriteFrameCache::shared().addSpriteFramesWithFile("gone_sheet.plist");
+    }
+    EXPECT_EQ(log.count("\"gone_frame.png\" is missing"), 1u);
+    EXPECT_EQ(log.count("\"gone_file.png\" is missing"), 1u);
+    EXPECT_EQ(log.count("\"gone_sheet.plist\" is missing"), 1u);
+    // Each way of asking is its own line: a file of the frame's name is not the frame.
+    Sprite::create("gone_frame.png", {10, 10});
+    EXPECT_EQ(log.count("\"gone_frame.png\" is missing"), 2u);
+    // A new run (a new test) hears of it again.
+    forgetMissingPictures();
+    Sprite::create("#gone_frame.png", {10, 10});
+    EXPECT_EQ(log.count("\"gone_frame.png\" is missing"), 3u);
+}
+
+TEST_F(ResourceTest, AStandInTakesTheSizeItsAskerGivesOrKeepsTheSpritesOwn) {
+    write(packaged / "shown.png", pngHead(64, 32));
+    struct Case {
+        const char* image;
+        Size declared;
+        Size expected;
+    };
+    // Each sprite starts on a picture of 64 x 32, then asks for the case's.
+    const Case cases[] = {
+        {"#absent_frame.png", {}, {64, 32}},       {"#absent_frame.png", {90, 40}, {90, 40}},
+        {"absent_file.png", {}, {64, 32}},         {"absent_file.png", {120, 30}, {120, 30}},
+        {"absent_file.png", {30, 120}, {30, 120}},  // not the first asker's size
+    };
+    for (const Case& c : cases) {
+        auto sprite = Sprite::create("shown.png");
+        ASSERT_EQ(sprite->getContentSize(), Size(64, 32));
+        EXPECT_FALSE(sprite->setImage(c.image, c.declared));
+        EXPECT_TRUE(sprite->isPlaceholder());
+        EXPECT_EQ(sprite->getContentSize(), c.expected) << c.image << " " << c.declared.width;
+    }
+    EXPECT_EQ(Sprite::create("absent_file.png")->getContentSize(), Size()) << "nothing gives it a size";
+}
+
+TEST_F(ResourceTest, ACompressedTextureNameFindsThePngOfItsStem) {
+    write(packaged / "fx.png", pngHead(128, 64));
+    write(packaged / "fx.plist", R"({"texture": "fx.pvr.ccz", "frames": {"spark.png": [0, 0, 16, 16]}})");
+    LogCapture log;
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("fx.plist"));
+    EXPECT_FALSE(Sprite::create("#spark.png")->isPlaceholder());
+    auto tex = TextureCache::shared().addImage("fx.pvr.ccz");
+    EXPECT_FALSE(tex->placeholder);
+    EXPECT_EQ(tex->size, Size(128, 64));
+    EXPECT_FALSE(log.contains("is missing"));
+    // The sheet's own texture argument, and one with no PNG beside it.
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("fx.plist", "other.pvr.ccz"));
+    EXPECT_TRUE(Sprite::create("#spark.png")->isPlaceholder());
+    EXPECT_TRUE(log.contains("\"other.pvr.ccz\" is missing"));
+    EXPECT_EQ(pngOfCompressedTexture("a/b.pvr.ccz"), "a/b.png");
+    EXPECT_EQ(pngOfCompressedTexture("a/b.png"), "a/b.png");
+}
+
+TEST_F(ResourceTest, AJpegsSizeComesFromItsFrameHeader) {
+    const std::string whole = jpegHead(640, 1136);
+    struct Case {
+        const char* file;
+        std::string content;
+        bool read;
+    };
+    const Case cases[] = {
+        {"whole.jpg", whole, true},
+        {"cut.jpg", whole.substr(0, 27), false},  // ends inside the frame header, before the width
+        {"no_frame.jpg", whole.substr(0, 20), false},
+        {"text.jpg", "not a jpeg at all", false},
+        {"png.jpg", pngHead(5, 5), false},
+    };
+    for (const Case& c : cases) {
+        write(packaged / c.file, c.content);
+        Size size;
+        EXPECT_EQ(readJpegSize((packaged / c.file).string(), size), c.read) << c.file;
+        if (c.read) {
+            EXPECT_EQ(size, Size(640, 1136)) << c.file;
+        }
+    }
+    auto bg = Sprite::create("whole.jpg", {10, 10});
+    EXPECT_FALSE(bg->isPlaceholder());
+    EXPECT_EQ(bg->getContentSize(), Size(640, 1136)) << "a background named .jpg draws at its size";
 }

@@ -23,6 +23,12 @@ using namespace rendertest;
 
 namespace {
 
+// Stand-ins drawn in one form for a test, the build's own after it.
+struct NamedStandIns {
+    explicit NamedStandIns(bool shown) { setPlaceholderNamesShown(shown); }
+    ~NamedStandIns() { setPlaceholderNamesShown(placeholderNamesShownByDefault()); }
+};
+
 class RendererTest : public ::testing::Test {
 protected:
     LayerColor::Ptr box(Color c, Size s, Vec2 at) {
@@ -74,6 +80,7 @@ TEST_F(RendererTest, AGreyedSpriteWithoutItsImageDrawsItsPlaceholderGrey) {
 }
 
 TEST_F(RendererTest, PlaceholderColoursDifferByNameAndStayTheSame) {
+    const NamedStandIns named(true);
     EXPECT_EQ(placeholderColor("a.png"), placeholderColor("a.png"));
     EXPECT_EQ(placeholderColor("#a.png"), placeholderColor("a.png")) << "a frame and a file of one name";
     EXPECT_NE(placeholderColor("btn_ok.png"), placeholderColor("btn_close.png"));
@@ -393,4 +400,36 @@ TEST_F(RendererTest, APanelsBackgroundIsAFillTintedByThePanel) {
     draw();
     EXPECT_PRED2(near, at(150, 150), kBlue);
     EXPECT_PRED2(near, at(350, 150), kBlack);
+}
+
+TEST_F(RendererTest, AStandInShowsItsNameOnlyWhereDevelopersLookAtIt) {
+    // Pixels of the box's inside that are neither its fill nor its frame:
+    // the name's ink.
+    auto inkInside = [this](Color fill) {
+        int ink = 0;
+        for (float x = 160; x < 440; x += 2)
+            for (float y = 440; y < 520; y += 2)
+                if (!near(at(x, y), fill)) ++ink;
+        return ink;
+    };
+    for (const bool named : {true, false}) {
+        const NamedStandIns form(named);
+        const Color a = rgb(placeholderColor("art/first_missing.png"));
+        const Color b = rgb(placeholderColor("art/second_missing.png"));
+        EXPECT_EQ(a == b, !named) << "a colour per name only for developers";
+        auto s = Sprite::create("art/first_missing.png", {300, 100});
+        s->setPosition(300, 480);  // x 150..450, y 430..530
+        kit.show(s);
+        draw();
+        EXPECT_PRED2(near, at(156, 436), a) << named << " " << str(at(156, 436));
+        EXPECT_EQ(inkInside(a) > 0, named) << "named " << named << ": " << inkInside(a) << " pixels of ink";
+        const Color frame = at(150.5f, 480);
+        EXPECT_GT(frame.r + frame.g + frame.b, a.r + a.g + a.b) << "a lighter frame: " << str(frame);
+        s->removeFromParent();
+    }
+#ifdef NDEBUG
+    EXPECT_FALSE(placeholderNamesShownByDefault()) << "a release build: players see no names";
+#else
+    EXPECT_TRUE(placeholderNamesShownByDefault()) << "a debug build: developers see the names";
+#endif
 }

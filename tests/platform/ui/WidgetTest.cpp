@@ -11,6 +11,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Find.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Slider.h"
@@ -386,4 +387,27 @@ TEST(ScreenKitMisses, AMissedWidgetFailsTheTest) {
         find(kit.scene(), "nothing");
         EXPECT_EQ(kit.takeMissingWidgets().size(), 1u);
     }  // taken as expected: no failure
+}
+
+TEST_F(WidgetTest, AWidgetWhosePictureGoesMissingKeepsItsSize) {
+    // A shipped frame of 80 x 30; "#gone.png" ships nowhere.
+    auto texture = std::make_shared<Texture>(Texture{"sheet.png", "/sheet.png", {256, 256}, false, nullptr});
+    SpriteFrameCache::shared().addSpriteFrame(
+        std::make_shared<SpriteFrame>(SpriteFrame{"shown.png", texture, Rect(0, 0, 80, 30)}), "sheet.plist");
+    auto b = kit.show(Button::create("#shown.png", "#gone.png"));
+    b->setPosition(320, 480);
+    ASSERT_EQ(b->getContentSize(), Size(80, 30));
+    d.touchBegan(0, {320, 480});
+    ASSERT_EQ(b->shownImage(), "#gone.png");
+    EXPECT_EQ(b->getContentSize(), Size(80, 30)) << "pressed, it stays where the finger is";
+    EXPECT_EQ(b->imageSprite()->getContentSize(), Size(80, 30)) << "and its stand-in fills it";
+    d.touchEnded(0, {320, 480});
+    EXPECT_EQ(b->getContentSize(), Size(80, 30));
+
+    auto v = kit.show(ImageView::create("#shown.png"));
+    v->loadTexture("#gone.png");
+    EXPECT_EQ(v->getContentSize(), Size(80, 30)) << "the previous picture's size";
+    EXPECT_EQ(v->imageSprite()->getContentSize(), Size(80, 30));
+    v->loadTexture("");
+    EXPECT_EQ(v->getContentSize(), Size()) << "no picture at all takes no room";
 }

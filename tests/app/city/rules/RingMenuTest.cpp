@@ -203,7 +203,9 @@ TEST_F(RingMenuRulesTest, TheForgeFlipsToSpeedUpWhileACraftRunsAndItsSecondFaceS
     forge.callback1(plat::Record::object());
     EXPECT_EQ(steps(), (std::vector<std::string>{"push UseItemsController"}));
     EXPECT_EQ(lastArgs()["cateid"], 2605);
-    EXPECT_EQ(lastArgs()["timeInfo"]["timeID"], 31);
+    // The speed-up screen reads the craft's timer and queue at the top.
+    EXPECT_EQ(lastArgs()["timeID"], 31);
+    EXPECT_EQ(lastArgs()["queueCate"], QT::EquipMergeProQue);
     forge.callback(plat::Record::object());
     EXPECT_EQ(steps().back(), "push TabBarTwoBtnController");
     EXPECT_EQ(lastArgs()["title"], "btn_equip_v");

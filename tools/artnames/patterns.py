@@ -1,0 +1,212 @@
+"""How the names the code builds from a value are spelt out, and which
+pictures are the tables' objects.
+
+Each rule maps a name with holes ("{}", one per value the code puts in) to
+its values: a range, a list, a column of a table in res/config, or a mix.
+A rule whose values come out empty fails the run (a renamed table or
+column), as does a rule no name uses any more. A name whose hole no rule
+and no shipped frame spells out fails too (artnames.py names it).
+"""
+
+import json
+import os
+import re
+
+HOLE = "{}"
+LANGUAGE_SUFFIXES = ("", "_EN", "_AR", "_RU")
+QUALITY_COLOURS = ("gray", "green", "blue", "purple", "orange", "red", "gold")
+
+
+class PatternError(Exception):
+    pass
+
+
+_tables = {}
+_config = None
+
+
+def load_tables(config):
+    global _config
+    _config = config
+    _tables.clear()
+
+
+def column(table, field, where=None, pick=None):
+    """The distinct values of a table's column, as text, in the table's order;
+    with `pick`, the first group of that expression in each value that has it."""
+
+    def values():
+        path = os.path.join(_config or "", table)
+        if table not in _tables:
+            if not os.path.exists(path):
+                raise PatternError(f"artnames: table {table} is missing from res/config")
+            with open(path, encoding="utf-8") as f:
+                _tables[table] = json.load(f)
+        out = []
+        for row in _tables[table]:
+            if not isinstance(row, dict) or (where and not where(row)):
+                continue
+            v = row.get(field)
+            if v is None or v == "":
+                continue
+            v = str(int(v)) if isinstance(v, float) and v.is_integer() else str(v)
+            if pick:
+                m = re.fullmatch(pick, v)
+                if not m:
+                    continue
+                v = m.group(1)
+            if v not in out:
+                out.append(v)
+        if not out:
+            raise PatternError(f"artnames: column {field} of {table} gives no values")
+        return out
+
+    return values
+
+
+def files(folder, pick):
+    """The first group of `pick` in each file name of a res/config folder."""
+
+    def values():
+        path = os.path.join(_config or "", folder)
+        out = sorted(m.group(1) for m in (re.fullmatch(pick, f) for f in (os.listdir(path) if os.path.isdir(path)
+                                                                            else [])) if m)
+        if not out:
+            raise PatternError(f"artnames: no file of res/config/{folder} is named like {pick}")
+        return out
+
+    return values
+
+
+def numbers(first, last, width=0):
+    return lambda: [str(i).zfill(width) for i in range(first, last + 1)]
+
+
+def words(*ws):
+    return lambda: list(ws)
+
+
+class Rule:
+    def __init__(self, pattern, *holes, kind=None, why=None):
+        self.pattern, self.holes, self.kind, self.why, self.used = pattern, holes, kind, why, False
+        if not why and not pattern.startswith("^") and pattern.count(HOLE) != len(holes):
+            raise PatternError(f"artnames: the pattern {pattern} has {pattern.count(HOLE)} holes, "
+                               f"its rule {len(holes)} value lists")
+
+    def fits(self, name):
+        if self.pattern.startswith("^"):
+            return re.fullmatch(self.pattern[1:], name) is not None
+        return self.pattern == name
+
+    def spell(self, name):
+        self.used = True
+        if self.why:
+            return []
+        out = [name]
+        for hole in self.holes:
+            values = hole()
+            if not values:
+                raise PatternError(f"artnames: the pattern {self.pattern} has no values")
+            out = [n.replace(HOLE, v, 1) for n in out for v in values]
+        return out
+
+
+# The names the code builds, spelt out. `why` marks a pattern that names no
+# picture to draw: its values are already listed another way, or are not
+# pictures of ours.
+RULES = [
+    # Interface.
+    Rule("vip_num{}.png", column("L_VIPLevel.json", "Lv")),
+    Rule("roma_{}.png", numbers(1, 5)),
+    Rule("icon_rank_{}.png", numbers(1, 10)),
+    Rule("status_{}.png", words("own", "ally", "enemy")),
+    Rule("status_{}_back.png", words("own", "ally", "enemy")),
+    Rule("win_{}.png", numbers(0, 6, 4)),
+    Rule("lost_{}.png", numbers(0, 6, 4)),
+    Rule("icon_jibie{}.png", numbers(1, 5)),
+    Rule("icon_activity_display_{}.png", numbers(150, 159)),
+    Rule("icon_purchase_bg_{}.png", numbers(1, 4)),
+    Rule("icon_purchase_title_{}.png", numbers(1, 4)),
+    Rule("icon_split_choice_{}.png", numbers(1, 4)),
+    Rule("icon_gif{}.png", numbers(1, 48)),
+    Rule("icon_post_{}.png", column("L_ThroneWarTitle.json", "TitleID")),
+    Rule("circle_{}.png", numbers(1, 3)),
+    Rule("icon_build_{}.png", files("buildingdata", r"L_Build(\d+)\.json")),
+    Rule("heroexpeffectlight{}.png", numbers(1, 7, 2)),
+    Rule("icon_sci_skill_{}.png", numbers(1, 3)),
+    # The city's walkers and vehicles: five directions, frames from 0 (a
+    # pattern starting with "^" is an expression over the joined name).
+    Rule(r"^(man3W1[0-4]|miner[23][1-5])\{\}\.png", numbers(0, 6, 2)),
+    Rule(r"^man3R1[0-4]\{\}\.png", numbers(0, 8, 2)),
+    Rule(r"^miner1[1-5]\{\}\.png", numbers(0, 2, 2)),
+    Rule(r"^helicopter[1-5]0\{\}\.png", numbers(0, 3, 2)),
+    Rule(r"^Appearance_titan_[0-4]\{\}\.png", numbers(0, 7, 3)),
+    Rule(r"^Appearance_plane_[1-5]\{\}\.png", numbers(1, 2, 3)),
+    Rule("man3O{}.png", numbers(0, 8)),
+    Rule("Appearance_plane_0{}.png", numbers(1, 5)),
+    Rule("Appearance_helicopter_0{}.png", numbers(1, 5)),
+    Rule("helicopter_0{}.png", numbers(1, 3)),
+    # Objects.
+    Rule("icon_produce{}.png", files("buildingdata", r"L_Build(\d+)\.json"), kind="object"),
+    Rule("bing{}.png", column("L_Troops.json", "TroopsID"), kind="object"),
+    Rule("bing{}_small.png", column("L_Troops.json", "TroopsID"), kind="object"),
+    Rule("icon_box_{}.png", words(*QUALITY_COLOURS[1:5]), kind="object"),
+    Rule("icon_box_{}_bg.png", words(*QUALITY_COLOURS[:5]), kind="object"),
+    Rule("avatar_{}.png", column("L_Avatar.json", "avararID", pick=r"avatar_(\d+)\.png"), kind="object"),
+    Rule("player_avatar_{}.png", column("L_Avatar.json", "avararID", pick=r"avatar_(\d+)\.png"), kind="object"),
+    Rule("icon_sci_card_{}.png", numbers(1, 6), kind="object"),
+    # Not ours to draw, or listed another way.
+    Rule("custom_{}.png", why="a player's own avatar, downloaded at run time"),
+    Rule("{}.png", why="an object's icon from a table: the description tables' icons are listed"),
+    Rule("{}.plist", why="a sheet by stem: every shipped sheet is listed"),
+    Rule("{}_ani.plist", why="a building's animation sheet by id: every shipped sheet is listed"),
+    Rule("{}_4.png", why="a building's picture by id: the buildings' art lists its own"),
+    Rule("{}_{}.png", why="a composite frame name: the shipped frames are listed"),
+    Rule("{}0{}.png", why="an animation frame by id: the shipped frames are listed"),
+    Rule("{}_shadow.png", why="a troop's shadow frame by id: the shipped frames are listed"),
+    Rule("{}_model.png", why="a troop's model frame by id: the shipped frames are listed"),
+    Rule("{}01.png", why="the first frame of an animation by id: the shipped frames are listed"),
+]
+
+
+def rule_for(name):
+    for r in RULES:
+        if r.fits(name):
+            return r
+    return None
+
+
+def check_used():
+    unused = [r.pattern for r in RULES if not r.used]
+    if unused:
+        raise PatternError("artnames: no name of the code uses these patterns any more; remove them from "
+                           "tools/artnames/patterns.py: " + ", ".join(unused))
+
+
+def matches(pattern, name):
+    parts = [re.escape(p) for p in pattern.split(HOLE)]
+    return re.fullmatch(r"[A-Za-z0-9]+".join(parts), name) is not None
+
+
+def extra_names():
+    """Names the code joins from a suffix kept apart from its stem, which the
+    reader cannot follow: (name, ways, site)."""
+    out = []
+    # The quality frames: "frame_" + the quality's colour word + a suffix.
+    for colour in QUALITY_COLOURS[:6]:
+        for suffix in ("_small.png", "_1.png", ".png", "_2.png"):
+            out.append((f"frame_{colour}{suffix}", ("frame", "file"), "src/app/config/ltable/Quality.cpp:74"))
+    return out
+
+
+# The words that make a picture one of the tables' objects.
+_OBJECT = re.compile(
+    r"^(\d+(_\w+)?\.(png|jpg)$"
+    r"|(player_)?avatar_|bing\d|icon_item|item_|icon_hero|hero_\d|equip_|icon_equip|gem_|icon_gem"
+    r"|icon_skill|skill_\d|talent_|icon_talent|titan_\d|icon_titan_\d|icon_sci_card|icon_sci_skill_\d"
+    r"|icon_box_(gray|green|blue|purple|orange)|chest_|pack_|badge_\d|flag_\d|icon_flag|icon_res_"
+    r"|troop_\d|icon_troop_\d)")
+
+
+def kind_of(name):
+    return "object" if _OBJECT.search(os.path.basename(name)) else "interface"
