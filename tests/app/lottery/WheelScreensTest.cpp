@@ -8,6 +8,7 @@
 
 #include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/models/general/ItemMgr.h"
@@ -18,6 +19,7 @@
 #include "app/util/I18n.h"
 #include "app/views/lottery/CircelRouletteController.h"
 #include "app/views/lottery/GoblinShopController.h"
+#include "app/views/lottery/LotteryParts.h"
 #include "app/views/lottery/LotteryRules.h"
 #include "app/views/lottery/SlotMachineController.h"
 #include "app/widgets/UIPushButton.h"
@@ -122,6 +124,26 @@ TEST_F(WheelScreens, TheRewardListShowsTheDearestWheelFirst) {
          {"wheelList", Record::array({wheelRecord(1, 20, 100), wheelRecord(2, 40, 100), wheelRecord(3, 30, 100)})}});
     auto list = kit.show(varo::SlotMachineRewardLayer::create());
     EXPECT_EQ(list->order(), (std::vector<int64_t>{2, 3, 1}));
+}
+
+TEST_F(WheelScreens, TheDescriptionTakesTheLargestFontThatFitsItsBox) {
+    auto heightAt = [](const std::string& text, float size) {
+        return varo::WindowParts::label(text, size, plat::colors::White, plat::TextHAlignment::Center, {350, 0})
+            ->getContentSize()
+            .height;
+    };
+    const std::string word = "Spin the wheel to win prizes. ";
+    std::string medium, huge;
+    for (int i = 0; i < 4; ++i) medium += word;
+    for (int i = 0; i < 40; ++i) huge += word;
+    ASSERT_GT(heightAt(medium, 24), 100) << "the medium text must not fit at 24";
+    ASSERT_LE(heightAt(medium, 16), 100) << "but at 16";
+    EXPECT_EQ(varo::lottery::fittingFontSize("Spin", 350, 100), 24);
+    const float size = varo::lottery::fittingFontSize(medium, 350, 100);
+    EXPECT_LT(size, 24);
+    EXPECT_LE(heightAt(medium, size), 100);
+    EXPECT_GT(heightAt(medium, size + 2), 100) << "the largest that fits";
+    EXPECT_EQ(varo::lottery::fittingFontSize(huge, 350, 100), 24) << "none fits: 24";
 }
 
 TEST_F(WheelScreens, TheReelPanelHangsFromTheHeaderOnEveryScreenHeight) {

@@ -136,7 +136,8 @@ void SlotMachineController::init() {
     const float top = win.height - look::kTitleBarHeight;
     const float line = win.height - lottery::kShopHeaderHeight;
     lottery::putLabel(*this, &widgets_, "lab_price", "", 24, look::kGold, {win.width / 2, top - 30});
-    auto* describe = lottery::putLabel(*this, &widgets_, "lab_desc", i18nText("circle_roulette_desrc"), 22,
+    const std::string text = i18nText("circle_roulette_desrc");
+    auto* describe = lottery::putLabel(*this, &widgets_, "lab_desc", text, lottery::fittingFontSize(text, 350, 100),
                                        plat::colors::White, {win.width / 2, top - 60}, 350);
     describe->setAnchorPoint({0.5f, 1});
     auto list = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
