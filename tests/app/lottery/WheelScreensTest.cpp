@@ -146,6 +146,21 @@ TEST_F(WheelScreens, TheDescriptionTakesTheLargestFontThatFitsItsBox) {
     EXPECT_EQ(varo::lottery::fittingFontSize(huge, 350, 100), 24) << "none fits: 24";
 }
 
+TEST_F(WheelScreens, TheTopThreeRowsShowTheirIconsASecondLater) {
+    roulette().SlotMachineDataBack(
+        {{"err", 0}, {"wheelCost", {{"key", 342}, {"value", 100}}}, {"wheelList", fiveWheels()}});
+    auto slot = testutil::openAsTheStackDoes(kit, varo::SlotMachineController::create());
+    // No wheel selected: reel positions 1 to 5 show wheels 4, 5, 1, 2 and 3.
+    auto children = [&](int64_t wheel) {
+        return kit.get("SlotMachineItem_" + std::to_string(wheel)).getChildren().size();
+    };
+    const size_t bare = 2;  // the background and the price
+    for (int64_t wheel : {4, 5, 1}) EXPECT_EQ(children(wheel), bare) << wheel;
+    for (int64_t wheel : {2, 3}) EXPECT_EQ(children(wheel), bare + 4) << wheel;
+    kit.advance(1.1);
+    for (int64_t wheel = 1; wheel <= 5; ++wheel) EXPECT_EQ(children(wheel), bare + 4) << wheel;
+}
+
 TEST_F(WheelScreens, TheReelPanelHangsFromTheHeaderOnEveryScreenHeight) {
     auto& director = plat::Director::shared();
     const plat::Size before = director.getWinSize(), frame = director.getFrameSize();

@@ -4,6 +4,7 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/GameRuleHelpers.h"
+#include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
@@ -57,6 +58,15 @@ void SlotMachineItem::build() {
     cost->setName("lab_cost");
     cost->setPosition(67, 48);
     addChild(cost, 1);
+    // The top three rows are out of sight at first: their icons come a
+    // second later, so the screen opens quicker.
+    if (position_ <= 3)
+        functionCommon::delayrunAction(*this, 1, [this] { addIcons(); });
+    else
+        addIcons();
+}
+
+void SlotMachineItem::addIcons() {
     for (size_t i = 0; i < wheel_.wheelRewardList.size() && i < 4; ++i) {
         const auto& r = wheel_.wheelRewardList[i].reward;
         if (auto icon = ccs::createItemLayer(r.key, 0, false).layer) {

@@ -32,6 +32,7 @@ public:
 private:
     SlotMachineItem() = default;
     void build();
+    void addIcons();
     RouletteMgr::Wheel wheel_;
     int64_t position_ = 0;
     int64_t threshold_ = 0;
