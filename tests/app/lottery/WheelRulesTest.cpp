@@ -1,7 +1,8 @@
 // The slot machine's reel and the circle roulette's turn as pure plans:
 // the rows that make the reel stop on the goal (a full turn when it stands
 // on the landing line already, one more when a + 7 is a whole number of
-// turns), the step times, the landing line, the sound threshold; the
+// turns), the step times, the landing line, the sound threshold, the
+// bulbs' blinking, the panel's fit under the header; the
 // circle's 20 to 39 places in 6 s and when take-all asks first.
 #include <gtest/gtest.h>
 
@@ -56,6 +57,38 @@ TEST(ReelPlan, TheSoundThresholdIsTheSeventhLowestOfTenPrices) {
     EXPECT_EQ(lottery::reelSoundThreshold({100, 10, 90, 20, 80, 30, 70, 40, 60, 50}), 70);
     EXPECT_EQ(lottery::reelSoundThreshold({30, 20, 10}), 20);  // floor(2.1) = 2
     EXPECT_EQ(lottery::reelSoundThreshold({5}), 0);
+}
+
+TEST(ReelPlan, TheBulbsBlinkWithTheRowsAndLightFullyOnTheLastStep) {
+    struct Case {
+        size_t step, steps;
+        int opacity;
+    } cases[] = {{1, 18, 0}, {2, 18, 200}, {17, 18, 0}, {18, 18, 255}, {1, 17, 200}, {2, 17, 0}, {17, 17, 255}};
+    for (const auto& c : cases)
+        EXPECT_EQ(lottery::reelBulbOpacity(c.step, c.steps), c.opacity) << c.step << "/" << c.steps;
+}
+
+TEST(ReelPlan, ThePanelFitsTheRoomUnderTheHeader) {
+    // A 760-high panel; the room is the screen height less the header's 371.
+    struct Case {
+        float height;
+        float panel, overlay, raise;
+    } cases[] = {
+        {800, 429.f / 606, 429.f / 390, 77 * 429.f / 606},  // short: both margins off, raised
+        {960, 589.f / 606, 589.f / 390, 77 * 589.f / 606},
+        {961, 590.f / 683, 590.f / 390, 0},  // the lower margin off the screen
+        {1000, 629.f / 683, 629.f / 390, 0},
+        {1129, 758.f / 683, 758.f / 390, 0},
+        {1130, 1, 1, 0},  // tall enough: as drawn
+        {1136, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        const auto fit = lottery::reelFit(c.height, 760);
+        EXPECT_FLOAT_EQ(fit.panel, c.panel);
+        EXPECT_FLOAT_EQ(fit.overlay, c.overlay);
+        EXPECT_FLOAT_EQ(fit.raise, c.raise);
+    }
 }
 
 TEST(CirclePlan, TheCircleTurnsTwentyToThirtyNinePlacesOntoTheGoal) {

@@ -2,11 +2,13 @@
 // journey does not reach: the more-info window opens once; fewer than
 // three wheels build no reel and leave the spin off; a refused draw clears
 // the turning flag and gives the draw back; take-all asks first only above
-// the draws of what is left.
+// the draws of what is left; the reel panel under the header at several
+// screen heights; the spin button's caption and the bulbs during a spin.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/models/general/ItemMgr.h"
@@ -14,8 +16,11 @@
 #include "app/support/MainSceneJourney.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/util/I18n.h"
 #include "app/views/lottery/CircelRouletteController.h"
 #include "app/views/lottery/GoblinShopController.h"
+#include "app/views/lottery/LotteryParts.h"
+#include "app/views/lottery/LotteryRules.h"
 #include "app/views/lottery/SlotMachineController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
@@ -33,6 +38,12 @@ Record wheelRecord(int64_t index, int64_t cost, int64_t allCost) {
             {"cost", {{"key", 342}, {"value", cost}}},
             {"allCost", {{"key", 342}, {"value", allCost}}},
             {"wheelRewardList", list}};
+}
+
+Record fiveWheels() {
+    Record list = Record::array();
+    for (int64_t i = 1; i <= 5; ++i) list.push_back(wheelRecord(i, 10 * i, 100));
+    return list;
 }
 
 class WheelScreens : public testutil::ScreenFixture {
@@ -113,6 +124,122 @@ TEST_F(WheelScreens, TheRewardListShowsTheDearestWheelFirst) {
          {"wheelList", Record::array({wheelRecord(1, 20, 100), wheelRecord(2, 40, 100), wheelRecord(3, 30, 100)})}});
     auto list = kit.show(varo::SlotMachineRewardLayer::create());
     EXPECT_EQ(list->order(), (std::vector<int64_t>{2, 3, 1}));
+}
+
+TEST_F(WheelScreens, TheDescriptionTakesTheLargestFontThatFitsItsBox) {
+    auto heightAt = [](const std::string& text, float size) {
+        return varo::WindowParts::label(text, size, plat::colors::White, plat::TextHAlignment::Center, {350, 0})
+            ->getContentSize()
+            .height;
+    };
+    const std::string word = "Spin the wheel to win prizes. ";
+    std::string medium, huge;
+    for (int i = 0; i < 4; ++i) medium += word;
+    for (int i = 0; i < 40; ++i) huge += word;
+    ASSERT_GT(heightAt(medium, 24), 100) << "the medium text must not fit at 24";
+    ASSERT_LE(heightAt(medium, 16), 100) << "but at 16";
+    EXPECT_EQ(varo::lottery::fittingFontSize("Spin", 350, 100), 24);
+    const float size = varo::lottery::fittingFontSize(medium, 350, 100);
+    EXPECT_LT(size, 24);
+    EXPECT_LE(heightAt(medium, size), 100);
+    EXPECT_GT(heightAt(medium, size + 2), 100) << "the largest that fits";
+    EXPECT_EQ(varo::lottery::fittingFontSize(huge, 350, 100), 24) << "none fits: 24";
+}
+
+TEST_F(WheelScreens, TheTopThreeRowsShowTheirIconsASecondLater) {
+    roulette().SlotMachineDataBack(
+        {{"err", 0}, {"wheelCost", {{"key", 342}, {"value", 100}}}, {"wheelList", fiveWheels()}});
+    auto slot = testutil::openAsTheStackDoes(kit, varo::SlotMachineController::create());
+    // No wheel selected: reel positions 1 to 5 show wheels 4, 5, 1, 2 and 3.
+    auto children = [&](int64_t wheel) {
+        return kit.get("SlotMachineItem_" + std::to_string(wheel)).getChildren().size();
+    };
+    const size_t bare = 2;  // the background and the price
+    for (int64_t wheel : {4, 5, 1}) EXPECT_EQ(children(wheel), bare) << wheel;
+    for (int64_t wheel : {2, 3}) EXPECT_EQ(children(wheel), bare + 4) << wheel;
+    kit.advance(1.1);
+    for (int64_t wheel = 1; wheel <= 5; ++wheel) EXPECT_EQ(children(wheel), bare + 4) << wheel;
+}
+
+TEST_F(WheelScreens, TheReelPanelHangsFromTheHeaderOnEveryScreenHeight) {
+    auto& director = plat::Director::shared();
+    const plat::Size before = director.getWinSize(), frame = director.getFrameSize();
+    auto worldBox = [](plat::Node& n) { return n.getParent()->nodeToWorldTransform().applyToRect(n.getBoundingBox()); };
+    roulette().SlotMachineDataBack(
+        {{"err", 0}, {"wheelCost", {{"key", 342}, {"value", 100}}}, {"wheelList", fiveWheels()}});
+    struct Case {
+        float height, scale, raise;
+    } cases[] = {{800, 429.f / 606, 77 * 429.f / 606},
+                 {960, 589.f / 606, 77 * 589.f / 606},
+                 {1000, 629.f / 683, 0},
+                 {1136, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        director.setFrameSize({640, c.height});
+        director.setDesignResolutionSize(640, c.height, director.getResolutionPolicy());
+        auto slot = testutil::openAsTheStackDoes(kit, varo::SlotMachineController::create());
+        auto& panel = slot->widgets().require<plat::Node>("panel_reel");
+        EXPECT_FLOAT_EQ(panel.getScale(), c.scale);
+        const plat::Rect box = worldBox(panel);
+        EXPECT_NEAR(box.maxY(), c.height - 371 + c.raise, 0.01) << "the top edge on the header's line";
+        // The buttons and the reel's window stay between the screen's bottom and the header.
+        for (const char* name : {"btn_start", "btn_enter", "panel_window"}) {
+            const plat::Rect part = worldBox(slot->widgets().require<plat::Node>(name));
+            EXPECT_GE(part.minY(), 0) << name;
+            EXPECT_LE(part.maxY(), c.height - 371 + 0.01f) << name;
+        }
+        kit.scene().removeAllChildren();
+    }
+    director.setFrameSize(frame);
+    director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
+}
+
+TEST_F(WheelScreens, TheSpinButtonAndTheBulbsFollowTheReel) {
+    roulette().SlotMachineDataBack(
+        {{"err", 0}, {"wheelCost", {{"key", 342}, {"value", 100}}}, {"wheelList", fiveWheels()}});
+    auto slot = testutil::openAsTheStackDoes(kit, varo::SlotMachineController::create());
+    auto& start = slot->widgets().require<varo::UIPushButton>("btn_start");
+    auto& left = slot->widgets().require<plat::Node>("img_bulb_left");
+    auto& right = slot->widgets().require<plat::Node>("img_bulb_right");
+    EXPECT_EQ(start.getButtonLabel()->getString(), "100") << "idle, the price of a spin";
+    EXPECT_EQ(left.getOpacity(), 0);
+    // a = 6 onto wheel 3 at reel position 5, landing 3: 6 + 2 + 3 + 7 = 18 steps.
+    varo::lottery::setDrawSource([](int64_t low, int64_t) { return low; });
+    roulette().StartSlotMachineBack({{"err", 0}, {"index", 3}});
+    varo::lottery::setDrawSource({});
+    ASSERT_TRUE(slot->running());
+    ASSERT_EQ(slot->stepsOfLastSpin(), 18u);
+    // Frame by frame: lit on every other row (8 at 200), fully on the last.
+    int blinks = 0;
+    bool dark = true;
+    for (int frame = 0; frame < 60 * 10 && slot->running(); ++frame) {
+        EXPECT_EQ(start.getButtonLabel()->getString(), varo::i18nText("switch_operating"));
+        EXPECT_EQ(left.getOpacity(), right.getOpacity());
+        if (dark && left.getOpacity() >= 150) ++blinks, dark = false;
+        if (left.getOpacity() <= 50) dark = true;
+        kit.advance(1.0 / 60);
+    }
+    ASSERT_FALSE(slot->running());
+    EXPECT_EQ(blinks, 9);
+    EXPECT_EQ(slot->landedWheel(), 3);
+    EXPECT_EQ(start.getButtonLabel()->getString(), "100") << "the price is back";
+    EXPECT_TRUE(start.isButtonEnabled());
+    // Fully lit at the stop, for a second, then a two-second fade.
+    EXPECT_EQ(left.getOpacity(), 255);
+    kit.advance(0.9);
+    EXPECT_EQ(left.getOpacity(), 255);
+    kit.advance(1.1);
+    EXPECT_GT(left.getOpacity(), 0);
+    EXPECT_LT(left.getOpacity(), 255);
+    kit.advance(1.1);
+    EXPECT_EQ(left.getOpacity(), 0);
+    EXPECT_EQ(right.getOpacity(), 0);
+    // The caption turns from the tap, and a refusal gives the price back.
+    slot->tapSpin();
+    EXPECT_EQ(start.getButtonLabel()->getString(), varo::i18nText("switch_operating"));
+    roulette().StartSlotMachineBack({{"err", 1701}});
+    EXPECT_EQ(start.getButtonLabel()->getString(), "100");
+    EXPECT_TRUE(start.isButtonEnabled());
 }
 
 }  // namespace

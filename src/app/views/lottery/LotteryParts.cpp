@@ -15,4 +15,13 @@ plat::Label* putLabel(plat::Node& parent, WidgetStore* store, const std::string&
     return label.get();
 }
 
+float fittingFontSize(const std::string& text, float width, float height) {
+    auto measure = WindowParts::label(text, 24, plat::colors::White, plat::TextHAlignment::Center, {width, 0});
+    for (float size : {24.f, 22.f, 20.f, 18.f, 16.f}) {
+        measure->setSystemFontSize(size);
+        if (measure->getContentSize().height <= height) return size;
+    }
+    return 24;
+}
+
 }  // namespace varo::lottery

@@ -70,6 +70,29 @@ int64_t reelSoundThreshold(std::vector<int64_t> costs) {
     return costs[at - 1];
 }
 
+uint8_t reelBulbOpacity(size_t step, size_t steps) {
+    if (step == steps) return 255;
+    return step % 2 == steps % 2 ? 200 : 0;
+}
+
+ReelFit reelFit(float screenHeight, float panelHeight) {
+    // The panel's 77-point margins may leave the screen on short screens:
+    // the bottom one between 960 and 1130, both (raised by the top one) at
+    // 960 and below.
+    constexpr float kMargin = 77;
+    const float room = screenHeight - kShopHeaderHeight;
+    ReelFit fit;
+    if (screenHeight > 960 && screenHeight < 1130) {
+        fit.panel = room / (panelHeight - kMargin);
+        fit.overlay = room / kReelOverlayHeight;
+    } else if (screenHeight <= 960) {
+        fit.overlay = room / kReelOverlayHeight;
+        fit.panel = room / (panelHeight - 2 * kMargin);
+        fit.raise = kMargin * fit.panel;
+    }
+    return fit;
+}
+
 int64_t circleTurnPlaces(int64_t pointer, int64_t goal, int64_t m) {
     const int64_t lack = kCirclePlaces - m % kCirclePlaces;
     if (goal <= pointer) return pointer - goal + lack + m;

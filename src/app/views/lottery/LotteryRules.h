@@ -57,6 +57,25 @@ ReelPlan reelPlan(int64_t wheels, int64_t landing, int64_t goal, int64_t a);
 // floor(0.7 N) (counted from 1) of the prices sorted up; 0 without one.
 int64_t reelSoundThreshold(std::vector<int64_t> costs);
 
+// The bulbs beside the reel take one fade a step: fully lit on the last,
+// 200 on the steps (counted from 1) of the last one's parity, off between.
+uint8_t reelBulbOpacity(size_t step, size_t steps);
+inline constexpr double kReelBulbWait = 1, kReelBulbFade = 2;
+
+// The goblin shop's header takes the top 371 points of the screen; the
+// slot machine's reel panel hangs from its lower line.
+inline constexpr float kShopHeaderHeight = 371;
+inline constexpr float kReelOverlayHeight = 390;
+// How the reel panel (of `panelHeight`) and its blurred overlay fit the
+// room under the header on a screen `screenHeight` high: their scales and
+// how far the panel is raised over the header's line.
+struct ReelFit {
+    float panel = 1;
+    float overlay = 1;
+    float raise = 0;
+};
+ReelFit reelFit(float screenHeight, float panelHeight);
+
 // ---- the circle roulette ----
 inline constexpr int64_t kCirclePlaces = 10;
 inline constexpr double kCircleTurnSeconds = 6;

@@ -4,6 +4,7 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/GameRuleHelpers.h"
+#include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
@@ -28,7 +29,11 @@ namespace varo {
 
 namespace {
 constexpr const char* kSlotSheet = "slotmachine";
-constexpr float kSlotHeader = 371;
+// The reel panel: 77 of margin at either end, the buttons over the lower
+// one, the reel's window above them.
+constexpr float kReelPanelHeight = 760;
+constexpr float kReelMargin = 77;
+constexpr float kReelBottom = kReelPanelHeight - kReelMargin - SlotMachineItem::kHeight * 5;
 }  // namespace
 
 // ---- SlotMachineItem ----
@@ -53,6 +58,15 @@ void SlotMachineItem::build() {
     cost->setName("lab_cost");
     cost->setPosition(67, 48);
     addChild(cost, 1);
+    // The top three rows are out of sight at first: their icons come a
+    // second later, so the screen opens quicker.
+    if (position_ <= 3)
+        functionCommon::delayrunAction(*this, 1, [this] { addIcons(); });
+    else
+        addIcons();
+}
+
+void SlotMachineItem::addIcons() {
     for (size_t i = 0; i < wheel_.wheelRewardList.size() && i < 4; ++i) {
         const auto& r = wheel_.wheelRewardList[i].reward;
         if (auto icon = ccs::createItemLayer(r.key, 0, false).layer) {
@@ -128,46 +142,82 @@ void SlotMachineController::init() {
     sheet_ = true;
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
+    // The header: the top 371 points, under the title bar.
     const float top = win.height - look::kTitleBarHeight;
-    lottery::putLabel(*this, &widgets_, "lab_price", "", 24, look::kGold, {win.width / 2, top - 40});
-    auto* describe = lottery::putLabel(*this, &widgets_, "lab_desc", i18nText("circle_roulette_desrc"), 22,
-                                       plat::colors::White, {win.width / 2, top - 80}, 350);
+    const float line = win.height - lottery::kShopHeaderHeight;
+    lottery::putLabel(*this, &widgets_, "lab_price", "", 24, look::kGold, {win.width / 2, top - 30});
+    const std::string text = i18nText("circle_roulette_desrc");
+    auto* describe = lottery::putLabel(*this, &widgets_, "lab_desc", text, lottery::fittingFontSize(text, 350, 100),
+                                       plat::colors::White, {win.width / 2, top - 60}, 350);
     describe->setAnchorPoint({0.5f, 1});
-    auto reel = plat::Node::create();
-    reel->setName("panel_reel");
-    reel->setPosition((win.width - SlotMachineItem::kWidth) / 2, 130);
-    addChild(reel, 1);
+    auto list = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                    i18nText("activity_reward_title"));
+    list->setName("btn_reward_list");
+    list->setButtonSize(200, 56);
+    list->setPosition(win.width / 2, line + 34);
+    list->onButtonClicked(plat::weakly(this, [](SlotMachineController& self, ButtonEvent&) { self.tapRewardList(); }));
+    addChild(list, 2);
+    widgets_.put("btn_reward_list", *list);
+
+    // The reel panel hangs from the header's line, scaled to the room left.
+    const lottery::ReelFit fit = lottery::reelFit(win.height, kReelPanelHeight);
+    auto overlay = WindowParts::stretched("slotmachine_blur_mask.png", {win.width, lottery::kReelOverlayHeight});
+    overlay->setName("img_blur");
+    overlay->setAnchorPoint({0.5f, 1});
+    overlay->setPosition(win.width / 2, line);
+    overlay->setScale(fit.overlay);
+    addChild(overlay, 0);
+    widgets_.put("img_blur", *overlay);
+    auto panel = plat::ui::Layout::create();
+    panel->setName("panel_reel");
+    panel->setContentSize({win.width, kReelPanelHeight});
+    panel->setAnchorPoint({0.5f, 1});
+    panel->setPosition(win.width / 2, line + fit.raise);
+    panel->setScale(fit.panel);
+    addChild(panel, 1);
+    widgets_.put("panel_reel", *panel);
+    // Five rows show; the landing line is the third from the bottom.
+    const float reelX = (win.width - SlotMachineItem::kWidth) / 2;
+    auto window = plat::ui::Layout::create();
+    window->setName("panel_window");
+    window->setContentSize({SlotMachineItem::kWidth, SlotMachineItem::kHeight * 5});
+    window->setClippingEnabled(true);
+    window->setPosition(reelX, kReelBottom);
+    panel->addChild(window, 1);
+    widgets_.put("panel_window", *window);
     auto inner = plat::Node::create();
     inner->setName("panel_inner");
     inner_ = inner.get();
-    reel->addChild(inner);
+    window->addChild(inner);
+    const float landingY = kReelBottom + SlotMachineItem::kHeight * 2.5f - 35;
+    for (const char* name : {"img_bulb_left", "img_bulb_right"}) {
+        auto bulb = plat::ui::ImageView::create("slotmachine_bulb_light.png");
+        bulb->setName(name);
+        const bool left = std::string_view(name) == "img_bulb_left";
+        bulb->setPosition(left ? reelX - 28 : reelX + SlotMachineItem::kWidth + 28, landingY);
+        bulb->setOpacity(0);
+        panel->addChild(bulb, 2);
+        (left ? bulbs_[0] : bulbs_[1]) = bulb.get();
+        widgets_.put(name, *bulb);
+    }
     struct Button {
         const char* name;
         const char* title;
         float x;
     };
-    for (const Button& b : {Button{"btn_start", "switch_operating", win.width / 4 + 20},
-                            Button{"btn_enter", "enter_into", win.width * 3 / 4 - 20}}) {
-        auto button =
-            WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, i18nText(b.title));
+    for (const Button& b :
+         {Button{"btn_start", "", win.width / 4 + 20}, Button{"btn_enter", "enter_into", win.width * 3 / 4 - 20}}) {
+        auto button = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
+                                          *b.title ? i18nText(b.title) : std::string());
         button->setName(b.name);
         button->setButtonSize(220, 64);
-        button->setPosition(b.x, 60);
+        button->setPosition(b.x, kReelMargin + 50);
         const bool start = std::string_view(b.name) == "btn_start";
         button->onButtonClicked(plat::weakly(
             this, [start](SlotMachineController& self, ButtonEvent&) { start ? self.tapSpin() : self.tapEnter(); }));
-        addChild(button, 2);
+        panel->addChild(button, 2);
         widgets_.put(b.name, *button);
     }
-    (void)kSlotHeader;
-    auto list = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
-                                    i18nText("activity_reward_title"));
-    list->setName("btn_reward_list");
-    list->setButtonSize(200, 56);
-    list->setPosition(win.width / 2, top - 170);
-    list->onButtonClicked(plat::weakly(this, [](SlotMachineController& self, ButtonEvent&) { self.tapRewardList(); }));
-    addChild(list, 2);
-    widgets_.put("btn_reward_list", *list);
     auto& roulette = mgr<RouletteMgr>();
     listening_ += roulette.addEventListener([this](const RouletteMgr::SlotMachineBack&) { resultBack(); });
     listening_ += roulette.addEventListener([this](const RouletteMgr::WheelListChanged&) {
@@ -216,7 +266,11 @@ int64_t SlotMachineController::landedWheel() const {
 }
 
 void SlotMachineController::refreshView() {
-    widgets_.require<UIPushButton>("btn_start").setButtonEnabled(reelBuilt());
+    // Idle, the spin button shows the price of a spin.
+    const auto& cost = mgr<RouletteMgr>().getWheelData().wheelCost;
+    auto& start = widgets_.require<UIPushButton>("btn_start");
+    start.setButtonLabelString(reelBuilt() && cost ? std::to_string(cost->value) : std::string());
+    start.setButtonEnabled(reelBuilt());
     widgets_.require<UIPushButton>("btn_enter").setButtonEnabled(mgr<RouletteMgr>().getSelectWheelData() != nullptr);
 }
 
@@ -227,6 +281,7 @@ void SlotMachineController::tapSpin() {
     if (!cost || !functionCommon::checkDiamondIsEnough(double(cost->value))) return;
     mgr<RouletteMgr>().StartSlotMachine();
     start.setButtonEnabled(false);
+    start.setButtonLabelString(i18nText("switch_operating"));
     widgets_.require<UIPushButton>("btn_enter").setButtonEnabled(false);
 }
 
@@ -240,6 +295,10 @@ void SlotMachineController::tapRewardList() {
 }
 
 void SlotMachineController::resultBack() {
+    if (running_) {
+        plat::logWarnf("SlotMachineController: a spin answered while the reel turns");
+        return;
+    }
     if (!reelBuilt()) {
         refreshView();
         return;
@@ -259,6 +318,16 @@ void SlotMachineController::resultBack() {
     steps_ = plan.steps;
     lastSteps_ = steps_.size();
     running_ = true;
+    widgets_.require<UIPushButton>("btn_start").setButtonLabelString(i18nText("switch_operating"));
+    // The bulbs blink with the rows and light fully on the last one.
+    for (auto* bulb : bulbs_) {
+        bulb->stopAllActions();
+        bulb->setOpacity(0);
+        std::vector<plat::FinitePtr> fades;
+        for (size_t i = 0; i < steps_.size(); ++i)
+            fades.push_back(plat::FadeTo::create(steps_[i], lottery::reelBulbOpacity(i + 1, steps_.size())));
+        bulb->runAction(plat::Sequence::create(std::move(fades)));
+    }
     runStep(0);
 }
 
@@ -289,6 +358,12 @@ void SlotMachineController::stop() {
     landing_ = lottery::reelLanding(bottom_, int64_t(rows_.size()));
     rows_[size_t(landing_ - 1)]->playGoodiesSound();
     refreshView();
+    for (auto* bulb : bulbs_) {
+        bulb->stopAllActions();
+        bulb->setOpacity(255);
+        bulb->runAction(plat::Sequence::create(
+            {plat::DelayTime::create(lottery::kReelBulbWait), plat::FadeTo::create(lottery::kReelBulbFade, 0)}));
+    }
 }
 
 void SlotMachineController::onCleanup() {

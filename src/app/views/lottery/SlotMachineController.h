@@ -5,6 +5,7 @@
 // from the bottom). Once a wheel is selected, the enter button opens its
 // circle roulette. Fewer than three wheels build no reel (the spin stays
 // off); a refused spin gives the buttons back.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,6 +32,7 @@ public:
 private:
     SlotMachineItem() = default;
     void build();
+    void addIcons();
     RouletteMgr::Wheel wheel_;
     int64_t position_ = 0;
     int64_t threshold_ = 0;
@@ -77,6 +79,7 @@ private:
 
     std::vector<SlotMachineItem*> rows_;  // by reel position, from 1
     plat::Node* inner_ = nullptr;
+    std::array<plat::Node*, 2> bulbs_{};  // left, right
     int64_t bottom_ = 0;
     int64_t landing_ = 0;
     float nextPos_ = 0;
