@@ -298,7 +298,7 @@ TEST_F(CitiesLayerTest, TheOwnCityIsMyBaseAndLosesItsShieldWhenTheProtectionEnds
     EXPECT_TRUE(other->shield());
 }
 
-TEST_F(CitiesLayerTest, AMissingShieldOrThroneFileIsLoggedOnceAndTheViewKeepsWorking) {
+TEST_F(CitiesLayerTest, TheShippedShieldAndThroneFilesLoadWithoutALineAndTheViewKeepsWorking) {
     connect();
     cacheCity(7803, {{"warFree", 1}}, {});
     plat::LogCapture log;
@@ -311,9 +311,10 @@ TEST_F(CitiesLayerTest, AMissingShieldOrThroneFileIsLoggedOnceAndTheViewKeepsWor
         pushCity(7803, {{"warFree", i % 2}}, [&] { return (layer->shield() != nullptr) == (i % 2 == 1); });
         throneView->refreshLayer(throne);
     }
-    EXPECT_EQ(log.count("mianzhan.json"), 1u);
-    EXPECT_EQ(log.count("xingyushengdian.json"), 1u);
-    // An empty stand-in keeps the view's parts where they were.
+    // The build ships both armatures: nothing is said of them, however
+    // often the views come and go.
+    EXPECT_EQ(log.count("mianzhan.json"), 0u);
+    EXPECT_EQ(log.count("xingyushengdian.json"), 0u);
     ASSERT_TRUE(layer->shield());
     EXPECT_EQ(layer->plateName(), "Town 7803");
     ASSERT_TRUE(throneView->throneAnimation());
