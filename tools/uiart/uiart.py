@@ -66,6 +66,9 @@ OWN_NAMES = [
     ("head_frame.png", "file", "104x104"), ("power_bg.png", "file", "200x40"),
     ("btn_recharge.png", "file", "60x44"), ("btn_vip.png", "file", "96x56"),
     ("icon_todo_expedition.png", "file", "80x80"), ("beijing.png", "frame", "640x960"),
+    # The mini map lays its markers out over a picture of this size (a size
+    # the code gives through a constant, which the list cannot read).
+    ("bg_mini_map.png", "file", "1024x1024"), ("bg_mini_fog.png", "file", "1024x512"),
 ]
 
 # Insets the code gives a stretched picture (left, top, right, bottom): the
