@@ -108,14 +108,15 @@ MainSceneJourney::MainSceneJourney() : shownByName_(std::make_shared<std::vector
 
 namespace {
 
-// The screens and windows a tap of the test was made on, for the recorder.
+// The screens and windows a tap of the test was made on, and those a step of
+// its walk found on top with what it expected to see, for the recorder.
 std::set<std::string>& tappedOn() {
     static std::set<std::string> names;
     return names;
 }
 
 // With VARO_JOURNEY_RECORD naming a file, each name the registry opened during
-// the test and each screen or window it tapped on is appended to it beside
+// the test and each screen or window it tapped on or checked is appended to it beside
 // the test's name (scripts/journey-coverage reads it). One write a test,
 // appended: parallel runs share the file.
 void recordOpened() {
@@ -574,7 +575,15 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
                     return false;
             return true;
         };
-        if (settleUntil(shows, kStepWait)) continue;
+        if (settleUntil(shows, kStepWait)) {
+            // A screen read and left by the back key is reached as much as one
+            // tapped in.
+            if (std::getenv("VARO_JOURNEY_RECORD")) {
+                tappedOn().insert(step.screen);
+                tappedOn().insert(step.window);
+            }
+            continue;
+        }
         FAIL() << "after \"" << step.what << "\": the screens " << joined(screens()) << ", the windows "
                << joined(windows()) << ", showing " << joined(textsShown()) << "; expected \"" << step.screen
                << "\" on top" << (step.window.empty() ? "" : " under the window \"" + step.window + "\"") << " showing "
