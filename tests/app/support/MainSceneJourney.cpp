@@ -363,6 +363,10 @@ void MainSceneJourney::tapNode(plat::Node* node) {
     if (std::getenv("VARO_JOURNEY_RECORD")) {
         for (const auto& name : screens()) tappedOn().insert(name);
         for (const auto& name : windows()) tappedOn().insert(name);
+        // The registered layers the widget lies in (the main scene, the
+        // city, a building's ring), which no stack of screens names.
+        for (const plat::Node* up = node; up; up = up->getParent())
+            if (varo::ScreenRegistry::global().find(up->getName())) tappedOn().insert(up->getName());
     }
     ASSERT_TRUE(kit.tapAt(touchPointOf(*node).value_or(plat::testkit::ScreenKit::centreOf(*node))));
     kit.advance(0.3);
