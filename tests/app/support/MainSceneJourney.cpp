@@ -108,14 +108,15 @@ MainSceneJourney::MainSceneJourney() : shownByName_(std::make_shared<std::vector
 
 namespace {
 
-// The screens and windows a tap of the test was made on, for the recorder.
+// The screens and windows a tap of the test was made on, and those a step of
+// its walk found on top with what it expected to see, for the recorder.
 std::set<std::string>& tappedOn() {
     static std::set<std::string> names;
     return names;
 }
 
 // With VARO_JOURNEY_RECORD naming a file, each name the registry opened during
-// the test and each screen or window it tapped on is appended to it beside
+// the test and each screen or window it tapped on or checked is appended to it beside
 // the test's name (scripts/journey-coverage reads it). One write a test,
 // appended: parallel runs share the file.
 void recordOpened() {
@@ -362,6 +363,10 @@ void MainSceneJourney::tapNode(plat::Node* node) {
     if (std::getenv("VARO_JOURNEY_RECORD")) {
         for (const auto& name : screens()) tappedOn().insert(name);
         for (const auto& name : windows()) tappedOn().insert(name);
+        // The registered layers the widget lies in (the main scene, the
+        // city, a building's ring), which no stack of screens names.
+        for (const plat::Node* up = node; up; up = up->getParent())
+            if (varo::ScreenRegistry::global().find(up->getName())) tappedOn().insert(up->getName());
     }
     ASSERT_TRUE(kit.tapAt(touchPointOf(*node).value_or(plat::testkit::ScreenKit::centreOf(*node))));
     kit.advance(0.3);
@@ -574,7 +579,15 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
                     return false;
             return true;
         };
-        if (settleUntil(shows, kStepWait)) continue;
+        if (settleUntil(shows, kStepWait)) {
+            // A screen read and left by the back key is reached as much as one
+            // tapped in.
+            if (std::getenv("VARO_JOURNEY_RECORD")) {
+                tappedOn().insert(step.screen);
+                tappedOn().insert(step.window);
+            }
+            continue;
+        }
         FAIL() << "after \"" << step.what << "\": the screens " << joined(screens()) << ", the windows "
                << joined(windows()) << ", showing " << joined(textsShown()) << "; expected \"" << step.screen
                << "\" on top" << (step.window.empty() ? "" : " under the window \"" + step.window + "\"") << " showing "
