@@ -179,11 +179,11 @@ TEST_F(BuildingDetailsJourneys, TheTitansSkillsAndASkillsDetails) {
 
 TEST_F(BuildingDetailsJourneys, TheTitansRefitAndItsDetails) {
     auto steps = ring(kTitanSlot, "titan", "icon_titan_circle_reform.png", "TitanReformController",
-                      {"Titan 1", "Ground Bonus", "Max HP", "Item 2101", "15/10"});
+                      {"Titan 1", "Ground Bonus", "Max HP", "Refit Parts I", "15/10"});
     steps.push_back({"refit details",
                      textShown("Refit Details"),
                      "TitanReformController",
-                     {"HP Bonus", "Gather"},
+                     {"HP Bonus", "Get"},
                      "TaiTanReformDetailWindow",
                      {},
                      ""});
