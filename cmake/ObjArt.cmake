@@ -1,17 +1,8 @@
 # The objects' pictures (a picture for every object of the tables, packed
 # into the sheets the main texture group loads) and the effects' images,
 # drawn by tools/objart into the build tree's res/; nothing of it is in the
-# sources. The generators run with Debian's python3, which has pycairo
-# (python3-cairo); the PATH's python3 may be another interpreter.
-if(NOT VARO_ART_PYTHON)
-  set(VARO_ART_PYTHON /usr/bin/python3 CACHE FILEPATH "The python3 with cairo that draws the art")
-endif()
-execute_process(COMMAND ${VARO_ART_PYTHON} -c "import cairo" RESULT_VARIABLE VARO_ART_PYTHON_CAIRO
-  OUTPUT_QUIET ERROR_QUIET)
-if(NOT VARO_ART_PYTHON_CAIRO EQUAL 0)
-  message(FATAL_ERROR "The art is drawn with pycairo, which ${VARO_ART_PYTHON} cannot import: "
-    "install python3-cairo (scripts/setup does) or set VARO_ART_PYTHON to a python3 that has it.")
-endif()
+# sources.
+# (cmake/Art.cmake, included first, found that interpreter: VARO_ART_PYTHON.)
 
 file(GLOB VARO_OBJART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/objart/*.py)
 list(FILTER VARO_OBJART_SOURCES EXCLUDE REGEX "/test_[^/]*$")
