@@ -216,8 +216,8 @@ def scan_descriptions(names, src):
             names.add(f"{icon}.png", "frame", f"res/config/{f}:{row.get('Index')}", kind="object")
 
 
-def format_hole(spec):
-    m = re.fullmatch(r"%0?(\d*)d", spec)
+def format_hole(hole):
+    m = re.fullmatch(r"%0?(\d*)d", hole)
     return int(m.group(1) or 0) if m else 0
 
 

@@ -42,7 +42,7 @@ def pixels(surface):
 
 
 def drawn(name, size=None):
-    return uiart.picture(uiart.spec_of(name, size))
+    return uiart.picture(uiart.traits_of(name, size))
 
 
 def png_size(path):
@@ -99,10 +99,10 @@ class KindsByWords(unittest.TestCase):
         ]
         for name, colour, state, quality in table:
             with self.subTest(name=name):
-                spec = uiart.spec_of(name)
-                self.assertEqual((spec["colour"], spec["state"]), (colour, state))
+                traits = uiart.traits_of(name)
+                self.assertEqual((traits["colour"], traits["state"]), (colour, state))
                 if quality is not None:
-                    self.assertEqual(spec["quality"], quality)
+                    self.assertEqual(traits["quality"], quality)
 
 
 class States(unittest.TestCase):
@@ -163,24 +163,24 @@ class Shapes(unittest.TestCase):
     def test_stretched_pictures_are_bigger_than_their_insets_and_keep_corners_in_their_thirds(self):
         for name, (left, top, right, bottom) in uiart.INSETS.items():
             with self.subTest(name=name):
-                w, h = uiart.spec_of(name)["size"]
+                w, h = uiart.traits_of(name)["size"]
                 self.assertGreater(w, left + right)
                 self.assertGreater(h, top + bottom)
         # Without insets the engine keeps the outer thirds: the rounded
         # corners and the rim must fit there.
         for name in ("common_bk_1.png", "mail_cell_bg.png", "title_bg.png", "tab_normal.png", "equip_slot.png"):
             with self.subTest(name=name):
-                w, h = uiart.spec_of(name)["size"]
+                w, h = uiart.traits_of(name)["size"]
                 r = shapes.radius_for(w, h)
                 self.assertLessEqual(r + look.STROKE + look.SHADOW_OFFSET, min(w, h) / 3)
 
     def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
-        self.assertEqual(uiart.spec_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
-        self.assertEqual(uiart.spec_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])
-        self.assertEqual(uiart.spec_of("icon_huge.png", (2000, 1200))["size"], uiart.MAX_SIDE)
+        self.assertEqual(uiart.traits_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
+        self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])
+        self.assertEqual(uiart.traits_of("icon_huge.png", (2000, 1200))["size"], uiart.MAX_SIDE)
         # Where layouts show a stretched kind plainly, it is drawn at its size.
-        self.assertEqual(uiart.spec_of("common_bk_1.png", (640, 960), stretched=set())["size"], (640, 960))
-        self.assertEqual(uiart.spec_of("common_bk_1.png", (640, 960), stretched={"common_bk_1.png"})["size"],
+        self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960), stretched=set())["size"], (640, 960))
+        self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960), stretched={"common_bk_1.png"})["size"],
                          uiart.DEFAULT_SIZE["panel"])
 
 

@@ -216,7 +216,7 @@ def layout_stretches(src):
     return stretched - plain
 
 
-def spec_of(name, size=None, stretched=None):
+def traits_of(name, size=None, stretched=None):
     """What to draw for a name: its kind, size and the details its words say."""
     ws = words(name)
     wset = set(ws)
@@ -261,19 +261,19 @@ def spec_of(name, size=None, stretched=None):
             "direction": direction, "digit": digit, "size": (w, h)}
 
 
-def button_colour(spec):
-    base = look.BUTTON.get(spec["colour"] or "blue")
-    return look.state_shift(base, spec["state"])
+def button_colour(traits):
+    base = look.BUTTON.get(traits["colour"] or "blue")
+    return look.state_shift(base, traits["state"])
 
 
-def draw(spec):
-    """The picture of a spec, as a Cairo surface."""
-    w, h = spec["size"]
+def draw(traits):
+    """The picture a name's traits describe, as a Cairo surface."""
+    w, h = traits["size"]
     s = shapes.surface(w, h)
     cr = cairo.Context(s)
-    kind = spec["kind"]
+    kind = traits["kind"]
     side = min(w, h)
-    state = spec["state"]
+    state = traits["state"]
     if kind in ("panel", "cell"):
         fill = look.PANEL if kind == "panel" else look.CELL
         shapes.box(cr, w, h, look.state_shift(fill, state) if state != "normal" else fill, look.RIM)
@@ -282,7 +282,7 @@ def draw(spec):
     elif kind == "title":
         shapes.box(cr, w, h, shapes.darker(look.TRIM, 0.45), look.TRIM)
     elif kind in ("button", "tab"):
-        fill = button_colour(spec) if kind == "button" else (
+        fill = button_colour(traits) if kind == "button" else (
             look.PANEL_LIGHT if state == "normal" else look.state_shift(look.BUTTON["blue"], state))
         rim = shapes.lighter(fill, 0.35) if state != "disabled" else look.DISABLED
         if state == "selected":
@@ -297,11 +297,11 @@ def draw(spec):
             cr.rectangle(w * 0.15, h - 4, w * 0.7, 3)
             cr.set_source_rgb(*look.TRIM)
             cr.fill()
-        words_ = set(words(spec["name"]))
+        words_ = set(words(traits["name"]))
         if words_ & {"close", "guanbi", "cross", "cha"}:
             shapes.cross(cr, (bw - side * 0.7) / 2, (bh - side * 0.7) / 2, side * 0.7)
     elif kind == "bar":
-        ws = set(words(spec["name"]))
+        ws = set(words(traits["name"]))
         if ws & {"bg", "bk", "back", "di", "kuang", "frame"}:
             shapes.box(cr, w, h, look.BAR_BACK, look.RIM, r=h / 2, stroke=1, shadow=False, gloss=False)
         elif ws & {"light", "glow", "guang", "head", "tail"}:
@@ -311,10 +311,10 @@ def draw(spec):
             cr.set_source(grad)
             cr.paint()
         else:
-            fill = look.BAR_FILL.get(spec["colour"] or "green", look.BAR_FILL["green"])
+            fill = look.BAR_FILL.get(traits["colour"] or "green", look.BAR_FILL["green"])
             shapes.box(cr, w, h, fill, shapes.lighter(fill, 0.3), r=h / 2, stroke=1, shadow=False)
     elif kind == "frame":
-        q = spec["quality"] if spec["quality"] is not None else 0
+        q = traits["quality"] if traits["quality"] is not None else 0
         rgb = look.QUALITY[max(0, min(q, len(look.QUALITY) - 1))]
         r = shapes.radius_for(w, h)
         shapes.rounded(cr, 2, 2, w - 4, h - 4, r)
@@ -326,7 +326,7 @@ def draw(spec):
     elif kind == "badge":
         shapes.box(cr, w, h, look.BADGE_RED, shapes.lighter(look.BADGE_RED, 0.4), r=h / 2, shadow=False)
     elif kind == "digit":
-        ch = spec["digit"] or "0"
+        ch = traits["digit"] or "0"
         n = len(ch)
         cw = w / n
         for i, c in enumerate(ch):
@@ -336,7 +336,7 @@ def draw(spec):
         rgb = {"check": look.BAR_FILL["green"], "cross": look.BAR_FILL["red"]}.get(kind, look.INK)
         getattr(shapes, kind)(cr, (w - side) / 2, (h - side) / 2, side, rgb)
     elif kind == "arrow":
-        shapes.arrow(cr, 0, 0, w, h, spec["direction"], look.TRIM if state != "disabled" else look.DISABLED)
+        shapes.arrow(cr, 0, 0, w, h, traits["direction"], look.TRIM if state != "disabled" else look.DISABLED)
     elif kind == "star":
         rgb = look.TRIM if state != "disabled" else look.DISABLED
         shapes.star(cr, w / 2, h / 2, side / 2 - 1, rgb)
@@ -355,7 +355,7 @@ def draw(spec):
         cr.set_source(grad)
         cr.paint()
     else:  # emblem: a round face with a mark of its own, chosen from the name
-        draw_emblem(cr, spec, w, h)
+        draw_emblem(cr, traits, w, h)
     s.flush()
     return s
 
@@ -364,8 +364,8 @@ EMBLEM_COLOURS = [look.BUTTON["blue"], look.BUTTON["green"], look.BUTTON["red"],
                   look.QUALITY[3], (0.20, 0.50, 0.52)]
 
 
-def draw_emblem(cr, spec, w, h):
-    name = spec["name"]
+def draw_emblem(cr, traits, w, h):
+    name = traits["name"]
     pick = zlib.crc32(mirror_base(name).encode() if mirror_base(name) else name.encode())
     rgb = EMBLEM_COLOURS[pick % len(EMBLEM_COLOURS)]
     side = min(w, h)
@@ -387,12 +387,12 @@ def draw_emblem(cr, spec, w, h):
         cr.fill()
 
 
-def picture(spec):
-    """The drawn picture of a spec, mirrored when its name is an "_AR" form."""
-    base = mirror_base(spec["name"])
+def picture(traits):
+    """The drawn picture of a name's traits, mirrored when its name is an "_AR" form."""
+    base = mirror_base(traits["name"])
     if base:
-        return shapes.mirrored(draw(dict(spec, name=base)))
-    return draw(spec)
+        return shapes.mirrored(draw(dict(traits, name=base)))
+    return draw(traits)
 
 
 def png_bytes(surface):
@@ -401,10 +401,10 @@ def png_bytes(surface):
     return buf.getvalue()
 
 
-def render(spec):
+def render(traits):
     """Worker: (name, width, height, ARGB pixels)."""
-    s = picture(spec)
-    return spec["name"], s.get_width(), s.get_height(), bytes(s.get_data())
+    s = picture(traits)
+    return traits["name"], s.get_width(), s.get_height(), bytes(s.get_data())
 
 
 def read_names(path):
@@ -555,9 +555,9 @@ def build(entries, src, out, jobs=None):
     want_frames, want_files, want_sheets = plan(entries, files, frames)
     names = sorted(set(want_frames) | set(want_files))
     stretched = layout_stretches(src)
-    specs = [spec_of(n, parse_size(want_frames.get(n) or want_files.get(n)), stretched) for n in names]
+    traits_list = [traits_of(n, parse_size(want_frames.get(n) or want_files.get(n)), stretched) for n in names]
     with multiprocessing.Pool(jobs) as pool:
-        rendered = pool.map(render, specs, chunksize=16)
+        rendered = pool.map(render, traits_list, chunksize=16)
     pictures = {}
     for name, w, h, data in rendered:
         stride = cairo.ImageSurface.format_stride_for_width(cairo.FORMAT_ARGB32, w)
