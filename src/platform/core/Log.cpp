@@ -48,6 +48,8 @@ struct LogState {
     bool console = true;
     std::atomic<int> fileFd{-1};
     std::thread* writer = nullptr;
+    // In a child of fork: the parent's writer, kept reachable (forkChild).
+    std::thread* parentsWriter = nullptr;
     bool stopping = false;
     bool stopped = false;
     bool hurry = false;
@@ -239,6 +241,10 @@ void forkParent() {
 }
 void forkChild() {
     LogState& s = state();
+    // The parent's writer thread does not run in the child, which may not
+    // join or free it; it stays reachable here, so a leak check at the
+    // child's exit does not take it for a leak.
+    s.parentsWriter = s.writer;
     s.writer = nullptr;
     s.stopped = true;
     s.mutex.unlock();
