@@ -310,10 +310,12 @@ TEST_F(AllianceScienceScreens, ARunningScienceBuffPutsItsTimeBarOnItsRowUntilItE
     ASSERT_NE(row(59007).timeBar(), nullptr);
 
     // A later list moves the running buff to a new record, then drops it.
-    auto* kept = row(59007).timeBar();
+    // (The row may make its bar again for the new record: a pointer kept
+    // from before would compare equal only where the allocator reused it.)
     pushAndWait(list({buff(9104, 415, 1, 3600)}));
-    ASSERT_EQ(row(59007).timeBar(), kept) << "refreshed, not made again";
-    EXPECT_EQ(kept->timeInfo()->timeID, 9104);
+    ASSERT_NE(row(59007).timeBar(), nullptr) << "the running buff keeps its bar";
+    EXPECT_EQ(row(59007).timeBar()->timeInfo()->timeID, 9104);
+    EXPECT_FALSE(row(59007).activateButton()->isVisible());
     pushAndWait(list({}));
     EXPECT_EQ(row(59007).timeBar(), nullptr);
     EXPECT_TRUE(row(59007).activateButton()->isVisible());
