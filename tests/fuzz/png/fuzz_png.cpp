@@ -1,6 +1,7 @@
-// Image files through the PNG header reader and the texture cache: a size is
-// only taken from a whole PNG signature and header chunk, within the bounds
-// the reader promises; anything else keeps the size the caller declared.
+// Image files through the PNG and JPEG header readers and the texture cache:
+// a size is only taken from a whole PNG signature and header chunk, or from a
+// JPEG's frame header, within the bounds the readers promise; anything else
+// keeps the size the caller declared.
 #include <cstring>
 
 #include "EngineFiles.h"
@@ -18,10 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    std::memcmp(data + 12, "IHDR", 4) == 0);
         FUZZ_CHECK(read.width >= 1 && read.width <= 65535 && read.height >= 1 && read.height <= 65535);
     }
+    plat::Size jpeg;
+    const bool isJpeg = !ok && plat::readJpegSize(file.string(), jpeg);
+    if (isJpeg) {
+        FUZZ_CHECK(size >= 4 && data[0] == 0xFF && data[1] == 0xD8);
+        FUZZ_CHECK(jpeg.width >= 1 && jpeg.height >= 1);
+    }
     const plat::Size declared(7, 9);
     plat::TexturePtr texture = plat::TextureCache::shared().addImage("image.png", declared);
     FUZZ_CHECK(!texture->placeholder);
-    FUZZ_CHECK(texture->size == (ok ? read : declared));
+    FUZZ_CHECK(texture->size == (ok ? read : isJpeg ? jpeg : declared));
     plat::TextureCache::shared().removeAllTextures();
     return 0;
 }
