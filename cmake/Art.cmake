@@ -27,8 +27,9 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py)
     ${CMAKE_SOURCE_DIR}/res/layout/*.json ${CMAKE_SOURCE_DIR}/res/layout/*.csb
     ${CMAKE_SOURCE_DIR}/res/config/*.json ${CMAKE_SOURCE_DIR}/res/*.plist ${CMAKE_SOURCE_DIR}/res/armature/*)
   add_custom_command(OUTPUT ${VARO_ART_NAMES}
-    COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py --src ${CMAKE_SOURCE_DIR} --out ${VARO_ART_NAMES}
-    DEPENDS ${VARO_ARTNAMES_TOOL} ${VARO_ARTNAMES_INPUTS}
+    COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py --src ${CMAKE_SOURCE_DIR}
+            --config ${VARO_CONFIG_DIR} --out ${VARO_ART_NAMES}
+    DEPENDS ${VARO_ARTNAMES_TOOL} ${VARO_ARTNAMES_INPUTS} ${VARO_OBJECT_TEXTS}
     COMMENT "The list of picture names"
     VERBATIM)
 endif()

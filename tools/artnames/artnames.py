@@ -200,9 +200,9 @@ def scan_resources(names, src):
                 scan_armature(names, src, path, doc, text)
 
 
-def scan_descriptions(names, src):
-    """Every icon of the description tables, a frame of an object's picture."""
-    config = os.path.join(src, "res", "config")
+def scan_descriptions(names, config):
+    """Every icon of the description tables: an object's picture, which the
+    item cells ask for as a frame or as a file by the icon the table names."""
     if not os.path.isdir(config):
         return
     for f in sorted(os.listdir(config)):
@@ -213,7 +213,8 @@ def scan_descriptions(names, src):
             icon = row.get("Icon") if isinstance(row, dict) else None
             if icon in (None, "", "na", 0):
                 continue
-            names.add(f"{icon}.png", "frame", f"res/config/{f}:{row.get('Index')}", kind="object")
+            for way in ("frame", "file"):
+                names.add(f"{icon}.png", way, f"res/config/{f}:{row.get('Index')}", kind="object")
 
 
 def format_hole(hole):
@@ -345,12 +346,15 @@ class Shipped:
         self.names = sorted(self.frames | self.files)
 
 
-def collect(src):
-    patterns.load_tables(os.path.join(src, "res", "config"))
+def collect(src, config=None):
+    # The tables as the build lays them out (it makes the object texts), else
+    # the sources' own.
+    config = config or os.path.join(src, "res", "config")
+    patterns.load_tables(config)
     names = Names()
     unresolved = []
     scan_resources(names, src)
-    scan_descriptions(names, src)
+    scan_descriptions(names, config)
     scan_code(names, src, Shipped(src), unresolved)
     for name, ways, site in patterns.extra_names():
         for way in ways:
@@ -366,9 +370,10 @@ def main(argv=None):
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--src", required=True, help="the source tree")
     p.add_argument("--out", required=True, help="the list to write")
+    p.add_argument("--config", help="the data tables (default: the source tree's res/config)")
     args = p.parse_args(argv)
     try:
-        names = collect(os.path.abspath(args.src))
+        names = collect(os.path.abspath(args.src), args.config and os.path.abspath(args.config))
         patterns.check_used()
     except (Failure, patterns.PatternError) as e:
         print(e, file=sys.stderr)

@@ -141,7 +141,7 @@ class WaysAskedTest(unittest.TestCase):
             ("shipped_a.png", "frame", "res/screen_sheet.plist"),
             ("screen_sheet.png", "file", "res/screen_sheet.plist"),
             ("hero_body.png", "frame", "res/armature/hero.json"),
-            ("30001.png", "frame", "res/config/L_Description.json"),
+            ("30001.png", "frame,file", "res/config/L_Description.json"),
             ("plain_frame.png", "frame", "src/app/views/Thing.cpp"),
             ("plain_file.png", "file", "src/app/views/Thing.cpp"),
             ("won_mark.png", "frame", "src/app/views/Thing.cpp"),
