@@ -6,6 +6,8 @@
 // label, or, as a full screen, let the main layer's bars be seen through it.
 // A screen may declare a known exception with its reason in kKnownFaults
 // below; the check lists those instead of failing on them.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -20,10 +22,13 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "TreePaths.h"
 #include "app/ModuleMgr.h"
 #include "app/allscreens/ScreenChecks.h"
 #include "app/command/CmdPB.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/Svrconn.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/global.h"
@@ -297,6 +302,27 @@ const screenchecks::Glossary& glossary(const std::string& language) {
     return it->second;
 }
 
+// The launcher and the loading layer show one tip drawn at random, so the
+// screens' check meets a different one each run: every tip is held to the
+// glossary here, in each language.
+TEST(ScreenChecksText, EveryLoadingTipKeepsToTheGlossary) {
+    std::ifstream in(std::string(VARO_SOURCE_DIR) + "/res/launcher/L_Tip.json");
+    const auto tables = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(tables.is_object());
+    const std::map<std::string, std::string> languages = {
+        {"en_us", "en"}, {"zh_cn", "zh"}, {"arab", "ar"}, {"russia", "ru"}};
+    for (const auto& [locale, language] : languages) {
+        ASSERT_TRUE(tables.contains(locale)) << locale;
+        const auto& tips = tables[locale].value("tips", nlohmann::json::array());
+        EXPECT_FALSE(tips.empty()) << locale;
+        for (const auto& tip : tips) {
+            const std::string text = tip.value("Tip", "");
+            const auto off = screenchecks::offGlossary(text, glossary(language));
+            EXPECT_FALSE(off.has_value()) << locale << " \"" << text << "\": " << off.value_or("");
+        }
+    }
+}
+
 // The running scene's pixels; with VARO_SCREEN_PICTURES set, also written
 // to LANGUAGE/NAME.png in that folder, to look at.
 std::vector<uint32_t> picture(const std::string& file = {}) {
@@ -322,6 +348,9 @@ protected:
         conn->sendcmd(m);
     }};
     std::unique_ptr<testserver::TestServer> server;
+    // The server's messages that have reached the client's queue, counted
+    // on the network thread: settle() waits for every one the server sent.
+    std::atomic<uint64_t> arrived{0};
     std::shared_ptr<screenchecks::ErrorLines> errors = std::make_shared<screenchecks::ErrorLines>(kKnownLines);
     // Every picture found missing in the case, the main scene's under the
     // screen too: the screen shows them.
@@ -346,6 +375,10 @@ protected:
         // Every core object, as the client has them (the role window reads
         // the login record), then the connection to the test server.
         conn = std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}}, center);
+        center.setReceiveHook([this](plat::CommandMessage& message) {
+            CmdPB::readAhead(message);
+            ++arrived;
+        });
         registry.registerCoreObject("svrconn", [this](ModuleMgr&) { return conn; });
         registry.init();
         ItemLibClassify::installCategoryResolver();
@@ -389,17 +422,38 @@ protected:
                                                  [this] { kit.stepFrames(1); });
     }
     // `seconds` of the manual clock in short steps, the network answering
-    // in between (the main scene's first requests, a screen's own). A step
-    // waits longer than a moment only while the server has a command
-    // unanswered, and then at most 20 ms, as a slow build may need: most
-    // steps have nothing outstanding.
+    // in between (the main scene's first requests, a screen's own). Before
+    // each step every command sent is answered and every message the server
+    // sent has reached the client, however slow a loaded machine is: a
+    // screen is looked at with the data it asked for, never a step early.
+    // The bounds are only for a command the server never answers.
+    // What a wait that ran out found missing (a command the connection lost
+    // on its way, a message to a closed connection) is not waited for again.
     void settle(double seconds) {
         for (double t = 0; t < seconds; t += kStep) {
-            server->waitForAnswered(sent, std::chrono::milliseconds(20));
-            center.waitForEvents(std::chrono::milliseconds(1));
+            if (!server->waitForAnswered(sent - lostCommands, kNetworkBound)) {
+                const auto books = server->ledger();
+                lostCommands = sent - std::min<size_t>(sent, books.answered + books.unanswered);
+            }
+            waitForArrivals();
             kit.advance(kStep);
         }
     }
+    void waitForArrivals() {
+        uint64_t owed = 0;
+        for (const auto& [pair, count] : server->ledger().sent) owed += count;
+        const auto until = std::chrono::steady_clock::now() + kNetworkBound;
+        while (arrived.load() + lostMessages < owed) {
+            if (std::chrono::steady_clock::now() >= until) {
+                lostMessages = owed - arrived.load();
+                return;
+            }
+            center.waitForEvents(std::chrono::milliseconds(5));
+        }
+    }
+    static constexpr std::chrono::milliseconds kNetworkBound{2000};
+    size_t lostCommands = 0;
+    uint64_t lostMessages = 0;
     static constexpr double kStep = 0.05;
 
     void SetUp() override {
