@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -213,5 +214,88 @@ TEST(DesignIndex, AMissingReadmeAnUnindexedOneAndADeadLinkAreNamed) {
           "[models/city](../src/app/models/city/README.md) [views/mail](../src/app/views/mail/README.md)\n"
           "[kit/items](../src/app/kit/items/README.md)\n");
     EXPECT_EQ(checkIndex(root), std::vector<std::string>{});
+    fs::remove_all(root);
+}
+
+namespace {
+
+struct Budget {
+    size_t page = 4500, document = 5500, readme = 2100, documents = 48000, readmes = 43000;
+};
+
+size_t wordsOf(const fs::path& file) {
+    std::ifstream in(file);
+    size_t words = 0;
+    for (std::string word; in >> word;) ++words;
+    return words;
+}
+
+// Every document's count, and a line for each budget it breaks.
+std::vector<std::string> overBudget(const fs::path& root, const Budget& budget, std::string* table) {
+    std::vector<std::pair<std::string, size_t>> documents, readmes;
+    if (fs::exists(root / "docs"))
+        for (const auto& e : fs::directory_iterator(root / "docs"))
+            if (e.path().extension() == ".md") documents.push_back({relativeName(e.path(), root), wordsOf(e.path())});
+    for (const char* top : {"src", "tools", "tests", "res", "cmake", "scripts", "bench", "proto"}) {
+        if (!fs::exists(root / top)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(root / top))
+            if (e.path().filename() == "README.md")
+                readmes.push_back({relativeName(e.path(), root), wordsOf(e.path())});
+    }
+    if (fs::exists(root / "README.md")) readmes.push_back({"README.md", wordsOf(root / "README.md")});
+    std::sort(documents.begin(), documents.end());
+    std::sort(readmes.begin(), readmes.end());
+    std::vector<std::string> over;
+    size_t allDocuments = 0, allReadmes = 0;
+    for (const auto& [name, words] : documents) {
+        allDocuments += words;
+        const size_t limit = name == kPage ? budget.page : budget.document;
+        if (words > limit)
+            over.push_back(name + ": " + std::to_string(words) + " words, over " + std::to_string(limit));
+        if (table) *table += "  " + std::to_string(words) + "\t" + name + "\n";
+    }
+    for (const auto& [name, words] : readmes) {
+        allReadmes += words;
+        if (words > budget.readme)
+            over.push_back(name + ": " + std::to_string(words) + " words, over " + std::to_string(budget.readme));
+    }
+    if (allDocuments > budget.documents)
+        over.push_back("docs/: " + std::to_string(allDocuments) + " words, over " + std::to_string(budget.documents));
+    if (allReadmes > budget.readmes)
+        over.push_back("the READMEs: " + std::to_string(allReadmes) + " words, over " + std::to_string(budget.readmes));
+    if (table)
+        *table += "  " + std::to_string(allDocuments) + "\tdocs/ in all\n  " + std::to_string(allReadmes) + "\t" +
+                  std::to_string(readmes.size()) + " READMEs in all\n";
+    return over;
+}
+
+}  // namespace
+
+TEST(DesignIndex, TheDocumentsKeepToTheirBudget) {
+    std::string table;
+    const auto over = overBudget(VARO_SOURCE_DIR, Budget{}, &table);
+    std::cout << "words of the design documents:\n" << table;
+    EXPECT_TRUE(over.empty()) << joined(over);
+}
+
+// A small tree: one document over its budget, one README over its own, and
+// the totals over theirs; what keeps to its budget is not named.
+TEST(DesignIndex, ADocumentOverItsBudgetIsNamedWithItsCount) {
+    const fs::path root = fs::temp_directory_path() / ("varo-doc-budget-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    write(root / "docs/architecture.md", "one two three\n");
+    write(root / "docs/build.md", "one two three four five six\n");
+    write(root / "src/app/views/mail/README.md", "one two three four\n");
+    write(root / "README.md", "one\n");
+    Budget budget;
+    budget.page = 3;
+    budget.document = 5;
+    budget.readme = 3;
+    budget.documents = 8;
+    budget.readmes = 4;
+    EXPECT_EQ(
+        overBudget(root, budget, nullptr),
+        (std::vector<std::string>{"docs/build.md: 6 words, over 5", "src/app/views/mail/README.md: 4 words, over 3",
+                                  "docs/: 9 words, over 8", "the READMEs: 5 words, over 4"}));
     fs::remove_all(root);
 }
