@@ -627,7 +627,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
     auto is = [&](std::initializer_list<Op> ops) { return op && std::find(ops.begin(), ops.end(), *op) != ops.end(); };
     if (is({Op::GetAllianceInfo})) {
         if (!ok) {
-            dispatchEvent(AllianceInfoRefresh{"REMOVE"});
+            dispatchEvent(AllianceInfoRefresh{AllianceInfoRefresh::Outcome::NoneHeld});
             return;
         }
         if (reply.allianceInfo) storeAllianceOfPlayer(record->cid.value_or(ownID()), *reply.allianceInfo);
@@ -636,7 +636,7 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
             ObjectIdPair city;
             getLeaderCityPositionInfo(pid, city);
         }
-        dispatchEvent(AllianceInfoRefresh{"CHANGE"});
+        dispatchEvent(AllianceInfoRefresh{AllianceInfoRefresh::Outcome::Stored});
         return;
     } else if (is({Op::GetAllianceInfoByAID})) {
         if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) return;

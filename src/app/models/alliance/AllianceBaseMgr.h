@@ -70,10 +70,12 @@ public:
     };
 
     // ---- named events (addEventListener) ----
-    // The own alliance's information changed (`mType` "REMOVE": none is held).
+    // The own alliance's information was asked for: stored, or refused, in
+    // which case none is held.
     struct AllianceInfoRefresh {
         static constexpr std::string_view name = ViewEventEnum::event_refresh_alliance_info;
-        std::string mType;
+        enum class Outcome { Stored, NoneHeld };
+        Outcome outcome = Outcome::Stored;
     };
     struct InviteListRefresh {
         static constexpr std::string_view name = ViewEventEnum::event_refresh_invitelist;

@@ -281,7 +281,7 @@ float PlayerMainMessageController::buildName(float y) {
         placeRename();
     });
     listening_ += mgr<AllianceBaseMgr>().addEventListener([this](const AllianceBaseMgr::AllianceInfoRefresh& e) {
-        if (e.mType == "REMOVE")
+        if (e.outcome == AllianceBaseMgr::AllianceInfoRefresh::Outcome::NoneHeld)
             if (auto* line = plat::ui::expectWidget<plat::Label>(name_->getParent()->getChildByName("lab_alliance"),
                                                                  "PlayerMainMessageController", "lab_alliance"))
                 line->setString("");

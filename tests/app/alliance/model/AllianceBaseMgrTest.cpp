@@ -335,5 +335,32 @@ TEST_F(AllianceBaseMgrTest, ACurrencyTotalBeforeTheOwnRowIsKeptUntilItArrives) {
     EXPECT_EQ(events.size(), 2u) << "at the push and when it was applied";
 }
 
+// The own alliance's information answered says it is stored; refused, that
+// none is held, which the player's page reads to clear its alliance line.
+class AllianceInfoEventTest : public AllianceBaseMgrTest {
+protected:
+    using Outcome = AllianceBaseMgr::AllianceInfoRefresh::Outcome;
+    std::vector<Outcome> heardAfterAsking(const std::vector<Record>& rules) {
+        play(rules);
+        std::vector<Outcome> heard;
+        subs.add(base().addEventListener(
+            [&heard](const AllianceBaseMgr::AllianceInfoRefresh& e) { heard.push_back(e.outcome); }));
+        base().ReqAllianceInfo();
+        EXPECT_TRUE(stepUntil([&] { return !heard.empty(); }));
+        return heard;
+    }
+};
+
+TEST_F(AllianceInfoEventTest, AnsweredItIsStored) {
+    EXPECT_EQ(heardAfterAsking({}), (std::vector<Outcome>{Outcome::Stored}));
+}
+
+TEST_F(AllianceInfoEventTest, RefusedNoneIsHeld) {
+    EXPECT_EQ(heardAfterAsking({ruleFor("CMD_GAME_ALLIANCE", "CTS_ALLIANCE_GET_ALLIANCEINFO_BY_PID", kBase,
+                                        message("CMD_GAME_ALLIANCE", "STC_ALLIANCE_GET_ALLIANCEINFO_BY_PID_BACK", kBase,
+                                                {{"result", 2700}}))}),
+              (std::vector<Outcome>{Outcome::NoneHeld}));
+}
+
 }  // namespace
 }  // namespace alliance
