@@ -160,7 +160,7 @@ public:
     // The item in the list of the id's category, or null.
     const TaskItem* GetTaskItem(int64_t taskID) const;
     // A changed running record (a speed-up of a quest queue).
-    void UpdateTimeQueue(const TimeInfo& record);
+    void UpdateTimeQueue(const TimeInfo& record) override;
     // The quest timers (types 8, 9, 10), one per quest category (`cate`).
     TimeQueueBook& questQueues() { return questQueues_; }
 
