@@ -216,19 +216,118 @@ std::optional<Notify> readAllianceNotifyPB(plat::CommandMessage& message) {
         });
 }
 
-bool answers(const Reply& reply, const Request& request) {
+Group groupOf(Op op) {
+    switch (op) {
+        case Op::GetAllianceInfo:
+        case Op::GetAllianceInfoByAID:
+        case Op::GetAllianceInfoByAName:
+        case Op::GetAllianceInfoByASign:
+        case Op::GetPlayerInfo:
+            return Group::Information;
+        case Op::GetMemberList:
+        case Op::GetApplyList:
+        case Op::GetInviteList:
+        case Op::GetBlackList:
+        case Op::GetPlayerInviteList:
+        case Op::GetPlayerApplyList:
+        case Op::GetAllianceBlockList:
+            return Group::Lists;
+        case Op::CreateAlliance:
+        case Op::Dismiss:
+        case Op::EditNameAndSign:
+        case Op::EditIntroduction:
+        case Op::SetAutoJoin:
+        case Op::SetAllianceLanguage:
+            return Group::Founding;
+        case Op::Demise:
+        case Op::AppointVice:
+        case Op::AppointElite:
+        case Op::AppointMember:
+        case Op::RemoveMember:
+        case Op::Quit:
+            return Group::Ranks;
+        case Op::InvitePlayer:
+        case Op::CancelInvitePlayer:
+        case Op::AgreeInvite:
+        case Op::RejectInvite:
+            return Group::Invitations;
+        case Op::ApplyAlliance:
+        case Op::CancelApplyAlliance:
+        case Op::AgreeApply:
+        case Op::RejectApply:
+            return Group::Applications;
+        case Op::AddToBlackList:
+        case Op::RemoveFromBlackList:
+            return Group::Blacklist;
+    }
+    return Group::Founding;
+}
+
+namespace {
+ReplyHead headOf(const Reply& r) { return ReplyHead{r.action, r.cmd, r.requestAction, r.operation, r.result}; }
+}  // namespace
+
+std::optional<InformationReply> readInformation(plat::CommandMessage& message) {
+    auto r = readAllianceBasePB(message);
+    if (!r) return std::nullopt;
+    InformationReply out;
+    static_cast<ReplyHead&>(out) = headOf(*r);
+    out.aid = r->aid;
+    out.allianceInfo = std::move(r->allianceInfo);
+    out.playerInfo = std::move(r->playerInfo);
+    out.memberlist = std::move(r->memberlist);
+    return out;
+}
+
+std::optional<ListsReply> readLists(plat::CommandMessage& message) {
+    auto r = readAllianceBasePB(message);
+    if (!r) return std::nullopt;
+    ListsReply out;
+    static_cast<ReplyHead&>(out) = headOf(*r);
+    out.aid = r->aid;
+    out.memberlist = std::move(r->memberlist);
+    out.applylist = std::move(r->applylist);
+    out.invitelist = std::move(r->invitelist);
+    out.blacklist = std::move(r->blacklist);
+    out.playerapplylist = std::move(r->playerapplylist);
+    out.playerinvitelist = std::move(r->playerinvitelist);
+    return out;
+}
+
+std::optional<ChangeReply> readChange(plat::CommandMessage& message) {
+    auto r = readAllianceBasePB(message);
+    if (!r) return std::nullopt;
+    ChangeReply out;
+    static_cast<ReplyHead&>(out) = headOf(*r);
+    if (r->operation) out.group = groupOf(*r->operation);
+    out.allianceInfo = std::move(r->allianceInfo);
+    out.playerapplylist = std::move(r->playerapplylist);
+    out.playerinvitelist = std::move(r->playerinvitelist);
+    return out;
+}
+
+bool answers(const ReplyHead& reply, const Request& request) {
     return request.cmd == reply.cmd && request.action == reply.requestAction;
 }
 
-const std::vector<CmdReply<Reply>>& replies() {
-    static const std::vector<CmdReply<Reply>> rows = [] {
-        std::vector<CmdReply<Reply>> out;
+const ReplyRows& replies() {
+    static const ReplyRows rows = [] {
+        ReplyRows out;
         std::vector<int> seen;
         for (const auto& op : AllianceBasePBCmd()) {
             const int reply = op.action + 1;  // the reply action is the request's plus one
             if (std::find(seen.begin(), seen.end(), reply) != seen.end()) continue;
             seen.push_back(reply);
-            out.push_back({gc::CMD_GAME_ALLIANCE, reply, readAllianceBasePB});
+            switch (groupOf(op.op)) {
+                case Group::Information:
+                    out.information.push_back({gc::CMD_GAME_ALLIANCE, reply, readInformation});
+                    break;
+                case Group::Lists:
+                    out.lists.push_back({gc::CMD_GAME_ALLIANCE, reply, readLists});
+                    break;
+                default:
+                    out.changes.push_back({gc::CMD_GAME_ALLIANCE, reply, readChange});
+            }
         }
         return out;
     }();

@@ -99,6 +99,8 @@ struct Request {
 };
 
 // A reply on the membership command (also the badge change's answer).
+// The whole body of a membership reply, as one message type carries every
+// one of them (the alliance badge's reply reads it too).
 struct Reply {
     int action = 0;  // the reply's own action
     int cmd = 0;
@@ -112,6 +114,47 @@ struct Reply {
     std::optional<AllianceRow> allianceInfo;
     std::optional<PlayerRow> playerInfo;
     std::vector<PlayerRow> memberlist, applylist, invitelist, blacklist;
+    std::vector<AllianceRow> playerapplylist, playerinvitelist;
+};
+
+// The operations' groups: each has a reply type and a handler of its own.
+enum class Group {
+    Information,   // an alliance's or a player's record
+    Lists,         // the member, applicant, invitation and blacklists
+    Founding,      // create, dismiss, the name, introduction, recruitment, language
+    Ranks,         // hand over, appoint, remove, quit
+    Invitations,   // invite, cancel, the player's answer to one
+    Applications,  // apply, cancel, the officers' answer to one
+    Blacklist,     // add, remove
+};
+Group groupOf(Op op);
+
+// What every reply says of itself: the request it answers and the result.
+struct ReplyHead {
+    int action = 0;
+    int cmd = 0;
+    int requestAction = 0;
+    std::optional<Op> operation;
+    int64_t result = 0;
+};
+// Group Information.
+struct InformationReply : ReplyHead {
+    int64_t aid = 0;
+    std::optional<AllianceRow> allianceInfo;
+    std::optional<PlayerRow> playerInfo;
+    std::vector<PlayerRow> memberlist;
+};
+// Group Lists.
+struct ListsReply : ReplyHead {
+    int64_t aid = 0;
+    std::vector<PlayerRow> memberlist, applylist, invitelist, blacklist;
+    std::vector<AllianceRow> playerapplylist, playerinvitelist;
+};
+// The groups that change the membership: the alliance as it stands after,
+// and the player's own applications and invitations.
+struct ChangeReply : ReplyHead {
+    Group group = Group::Founding;
+    std::optional<AllianceRow> allianceInfo;
     std::vector<AllianceRow> playerapplylist, playerinvitelist;
 };
 
@@ -146,12 +189,22 @@ void registerallpbfiles();
 std::optional<Reply> readAllianceBasePB(plat::CommandMessage& message);
 std::optional<Notify> readAllianceNotifyPB(plat::CommandMessage& message);
 
+std::optional<InformationReply> readInformation(plat::CommandMessage& message);
+std::optional<ListsReply> readLists(plat::CommandMessage& message);
+std::optional<ChangeReply> readChange(plat::CommandMessage& message);
+
 // Whether a sent request is the one a reply answers (same command, the
 // reply's action less one).
-bool answers(const Reply& reply, const Request& request);
+bool answers(const ReplyHead& reply, const Request& request);
 
-// Every reply action of the membership command, with the read function.
-const std::vector<CmdReply<Reply>>& replies();
+// The reply actions of the membership command by their group's reply type,
+// with the read functions.
+struct ReplyRows {
+    std::vector<CmdReply<InformationReply>> information;
+    std::vector<CmdReply<ListsReply>> lists;
+    std::vector<CmdReply<ChangeReply>> changes;
+};
+const ReplyRows& replies();
 extern const CmdReply<Notify> AllianceNotify;
 
 }  // namespace varo::AllianceBaseCmd

@@ -38,8 +38,13 @@ void errorTip(int64_t code) { ErrHandle::Handle(static_cast<int>(code)); }
 AllianceBaseMgr::AllianceBaseMgr(const plat::Record& properties)
     : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
     std::vector<Svrconn::CmdCallbackRow> rows;
-    for (const auto& reply : AllianceBaseCmd::replies())
-        rows.push_back(replyRow(reply, [this](const Reply& r) { onReply(r); }));
+    const auto& replies = AllianceBaseCmd::replies();
+    for (const auto& reply : replies.information)
+        rows.push_back(replyRow(reply, [this](const AllianceBaseCmd::InformationReply& r) { onInformation(r); }));
+    for (const auto& reply : replies.lists)
+        rows.push_back(replyRow(reply, [this](const AllianceBaseCmd::ListsReply& r) { onLists(r); }));
+    for (const auto& reply : replies.changes)
+        rows.push_back(replyRow(reply, [this](const AllianceBaseCmd::ChangeReply& r) { onChange(r); }));
     rows.push_back(
         replyRow(AllianceBaseCmd::AllianceNotify, [this](const AllianceBaseCmd::Notify& n) { onNotify(n); }));
     own(addReplyRows(rows));
@@ -80,7 +85,7 @@ void AllianceBaseMgr::send(Request r, bool pending) {
 
 void AllianceBaseMgr::sendOwn(Op operation) { send(request(operation)); }
 
-std::optional<AllianceBaseMgr::Request> AllianceBaseMgr::takeRequest(const Reply& reply) {
+std::optional<AllianceBaseMgr::Request> AllianceBaseMgr::takeRequest(const AllianceBaseCmd::ReplyHead& reply) {
     auto it = std::find_if(requests_.begin(), requests_.end(),
                            [&](const Request& r) { return AllianceBaseCmd::answers(reply, r); });
     if (it == requests_.end()) return std::nullopt;
@@ -616,105 +621,138 @@ void AllianceBaseMgr::clearData() {
 
 // ---- replies ----
 
-void AllianceBaseMgr::onReply(const Reply& reply) {
+namespace {
+void stopWaiting() { Feedback::stopWaiting(); }
+}  // namespace
+
+void AllianceBaseMgr::onInformation(const AllianceBaseCmd::InformationReply& reply) {
     auto record = takeRequest(reply);
-    // A reply without its request is a failure whatever its result says.
     const bool ok = record && reply.result == ErrDefine::Err_None;
-    const int64_t code = reply.result;
-    auto& ext = mgr<AllianceExtMgr>();
-    auto stopWaiting = [] { Feedback::stopWaiting(); };
-    const std::optional<Op> op = reply.operation;
-    auto is = [&](std::initializer_list<Op> ops) { return op && std::find(ops.begin(), ops.end(), *op) != ops.end(); };
-    if (is({Op::GetAllianceInfo})) {
-        if (!ok) {
-            dispatchEvent(AllianceInfoRefresh{AllianceInfoRefresh::Outcome::NoneHeld});
-            return;
+    if (!reply.operation) return;
+    switch (*reply.operation) {
+        case Op::GetAllianceInfo: {
+            if (!ok) return dispatchEvent(AllianceInfoRefresh{AllianceInfoRefresh::Outcome::NoneHeld});
+            if (reply.allianceInfo) storeAllianceOfPlayer(record->cid.value_or(ownID()), *reply.allianceInfo);
+            if (record->cid.value_or(ownID()) == ownID()) {
+                int64_t pid = 0;
+                ObjectIdPair city;
+                getLeaderCityPositionInfo(pid, city);
+            }
+            return dispatchEvent(AllianceInfoRefresh{AllianceInfoRefresh::Outcome::Stored});
         }
-        if (reply.allianceInfo) storeAllianceOfPlayer(record->cid.value_or(ownID()), *reply.allianceInfo);
-        if (record->cid.value_or(ownID()) == ownID()) {
-            int64_t pid = 0;
-            ObjectIdPair city;
-            getLeaderCityPositionInfo(pid, city);
-        }
-        dispatchEvent(AllianceInfoRefresh{AllianceInfoRefresh::Outcome::Stored});
-        return;
-    } else if (is({Op::GetAllianceInfoByAID})) {
-        if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) return;
-        {
+        case Op::GetAllianceInfoByAID: {
+            if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) return;
             AllianceInfo& a = cacheAlliance(*reply.allianceInfo);
             std::vector<std::shared_ptr<PlayerRow>> members;
             for (const auto& m : reply.memberlist) members.push_back(std::make_shared<PlayerRow>(m));
             a.memberlist = std::move(members);
-            changed(a.row.aid);
+            return changed(a.row.aid);
         }
-        return;
-    } else if (is({Op::GetAllianceInfoByAName})) {
-        if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0) {
-            dispatchEvent(AllianceByName{false, 0});
+        case Op::GetAllianceInfoByAName:
+            if (!ok || !reply.allianceInfo || reply.allianceInfo->aid == 0)
+                return dispatchEvent(AllianceByName{false, 0});
+            cacheAlliance(*reply.allianceInfo);
+            return dispatchEvent(AllianceByName{true, reply.allianceInfo->aid});
+        case Op::GetAllianceInfoByASign:
+            dispatchEvent(AllianceBySign{ok});
+            // Cached under the reply's own alliance id; without one, nothing is cached.
+            if (ok && reply.allianceInfo && reply.aid != 0) cacheAlliance(*reply.allianceInfo, reply.aid);
+            return;
+        case Op::GetPlayerInfo: {
+            sendInitNotice("AllianceBaseMgr");
+            if (!ok || !reply.playerInfo) return;
+            PlayerRow row = *reply.playerInfo;
+            row.pid = record->pid.value_or(record->cid.value_or(row.pid));
+            storePlayer(row);
+            if (row.pid == ownID() && aid_ > 0) {
+                allianceAndMembers();
+                requestalliancextinfo();
+                mgr<AllianceExtMgr>().AllianceDeclareBattleData();
+            }
             return;
         }
-        cacheAlliance(*reply.allianceInfo);
-        dispatchEvent(AllianceByName{true, reply.allianceInfo->aid});
-        return;
-    } else if (is({Op::GetAllianceInfoByASign})) {
-        dispatchEvent(AllianceBySign{ok});
-        // Cached under the reply's own alliance id; without one, nothing is cached.
-        if (ok && reply.allianceInfo && reply.aid != 0) cacheAlliance(*reply.allianceInfo, reply.aid);
-        return;
-    } else if (is({Op::GetPlayerInfo})) {
-        sendInitNotice("AllianceBaseMgr");
-        if (!ok || !reply.playerInfo) return;
-        PlayerRow row = *reply.playerInfo;
-        row.pid = record->pid.value_or(record->cid.value_or(row.pid));
-        storePlayer(row);
-        if (row.pid == ownID() && aid_ > 0) {
-            allianceAndMembers();
-            requestalliancextinfo();
-            ext.AllianceDeclareBattleData();
+        default:
+            return;
+    }
+}
+
+void AllianceBaseMgr::onLists(const AllianceBaseCmd::ListsReply& reply) {
+    auto record = takeRequest(reply);
+    const bool ok = record && reply.result == ErrDefine::Err_None;
+    if (!ok || !reply.operation) return;
+    const int64_t cid = record->cid.value_or(ownID());
+    switch (*reply.operation) {
+        case Op::GetMemberList:
+            storeMemberList(cid, reply.memberlist);
+            return dispatchEvent(AllianceMemberListRefresh{});
+        case Op::GetApplyList:
+        case Op::GetInviteList: {
+            const bool apply = *reply.operation == Op::GetApplyList;
+            if (auto aid = GetAllianceID(cid))
+                if (auto it = aidtoalliance_.find(*aid); it != aidtoalliance_.end()) {
+                    (apply ? it->second->applylist : it->second->invitelist) =
+                        apply ? reply.applylist : reply.invitelist;
+                    changed(*aid);
+                }
+            if (apply) return dispatchEvent(AllianceApplyListRefresh{});
+            return changed(aid_);
         }
-        return;
-    } else if (is({Op::GetMemberList})) {
-        if (!ok) return;
-        storeMemberList(record->cid.value_or(ownID()), reply.memberlist);
-        dispatchEvent(AllianceMemberListRefresh{});
-        return;
-    } else if (is({Op::GetApplyList, Op::GetInviteList})) {
-        if (!ok) return;
-        const bool apply = op == Op::GetApplyList;
-        if (auto aid = GetAllianceID(record->cid.value_or(ownID())))
-            if (auto it = aidtoalliance_.find(*aid); it != aidtoalliance_.end()) {
-                (apply ? it->second->applylist : it->second->invitelist) = apply ? reply.applylist : reply.invitelist;
-                changed(*aid);
-            }
-        if (apply)
-            dispatchEvent(AllianceApplyListRefresh{});
-        else
-            changed(aid_);
-        return;
-    } else if (is({Op::GetBlackList})) {
-        if (!ok) return;
-        {
-            const int64_t aid = reply.aid != 0 ? reply.aid : GetAllianceID(record->cid.value_or(ownID())).value_or(0);
+        case Op::GetBlackList: {
+            const int64_t aid = reply.aid != 0 ? reply.aid : GetAllianceID(cid).value_or(0);
             if (auto it = aidtoalliance_.find(aid); it != aidtoalliance_.end()) it->second->blacklist = reply.blacklist;
-            dispatchEvent(AddBlacklistSuccess{aid});
+            return dispatchEvent(AddBlacklistSuccess{aid});
         }
-        return;
-    } else if (is({Op::CreateAlliance})) {
-        if (!ok) {
-            if (code == ErrDefine::Err_Cannot_Create) {
-                const int64_t level = AllianceLT::getAllianceCreateLevel();
-                ErrHandle::PopupParam p;
-                p.title = i18nText("tip_error_title");
-                p.content = i18nText("tip_errdefine_2764", {{"level", std::to_string(level)}});
-                p.textKey = "tip_errdefine_2764";
-                plat::logInfof("AllianceBaseMgr: creation refused below castle level {}", level);
-                ErrHandle::PopupTip(p);
-            } else {
-                errorTip(code);
-            }
+        case Op::GetPlayerInviteList:
+            invitelist_ = reply.playerinvitelist;
+            return dispatchEvent(InviteListRefresh{});
+        case Op::GetPlayerApplyList:
+            return storeOwnApplyList(reply.playerapplylist);
+        default:
             return;
-        }
-        if (reply.allianceInfo && reply.allianceInfo->aid != 0) {
+    }
+}
+
+void AllianceBaseMgr::onChange(const AllianceBaseCmd::ChangeReply& reply) {
+    auto record = takeRequest(reply);
+    if (!reply.operation) {
+        plat::logWarnf("AllianceBaseMgr: reply action {} has no handler; it changes nothing", reply.action);
+        return;
+    }
+    const Request* asked = record ? &*record : nullptr;
+    using G = AllianceBaseCmd::Group;
+    switch (reply.group) {
+        case G::Founding:
+            return onFounding(*reply.operation, asked, reply);
+        case G::Ranks:
+            return onRanks(*reply.operation, asked, reply);
+        case G::Invitations:
+            return onInvitations(*reply.operation, asked, reply);
+        case G::Applications:
+            return onApplications(*reply.operation, asked, reply);
+        case G::Blacklist:
+            return onBlacklist(*reply.operation, asked, reply);
+        default:
+            return;
+    }
+}
+
+void AllianceBaseMgr::onFounding(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply) {
+    const bool ok = record && reply.result == ErrDefine::Err_None;
+    const int64_t code = reply.result;
+    if (op == Op::CreateAlliance && !ok && code == ErrDefine::Err_Cannot_Create) {
+        const int64_t level = AllianceLT::getAllianceCreateLevel();
+        ErrHandle::PopupParam p;
+        p.title = i18nText("tip_error_title");
+        p.content = i18nText("tip_errdefine_2764", {{"level", std::to_string(level)}});
+        p.textKey = "tip_errdefine_2764";
+        plat::logInfof("AllianceBaseMgr: creation refused below castle level {}", level);
+        return ErrHandle::PopupTip(p);
+    }
+    // A refusal keeps what is cached and says why.
+    if (!ok) return errorTip(code);
+    switch (op) {
+        case Op::CreateAlliance: {
+            if (!reply.allianceInfo || reply.allianceInfo->aid == 0) return;
             const int64_t aid = reply.allianceInfo->aid;
             pidtoaid_[ownID()] = aid;
             cacheAlliance(*reply.allianceInfo);
@@ -724,137 +762,132 @@ void AllianceBaseMgr::onReply(const Reply& reply) {
             ReqPlayerInfo(ownID());
             requestalliancextinfo();
             gViewEvent().dispatchEvent(ViewEvents::EnterAlliance{});
-            tip("alliance_tip_create_success");
+            return tip("alliance_tip_create_success");
         }
-        return;
-    } else if (is({Op::Dismiss})) {
-        if (!ok) return errorTip(code);
-        {
-            Request r = request(Op::GetPlayerInfo);  // no pid: the own row
-            send(std::move(r));
-        }
-        dispatchEvent(DismissAlliance{});
-        mgr<WorldMapMgr>().removeFortressList();
-        return;
-    } else if (is({Op::EditNameAndSign})) {
-        if (!ok) return errorTip(code);
-        if (reply.allianceInfo && reply.allianceInfo->aid != 0) changed(cacheAlliance(*reply.allianceInfo).row.aid);
-        return;
-    } else if (is({Op::EditIntroduction})) {
-        if (!ok) return errorTip(code);
-        tip("tip_update_success");
-        if (reply.allianceInfo && reply.allianceInfo->aid != 0) cacheAlliance(*reply.allianceInfo);
-        return;
-    } else if (is({Op::SetAutoJoin})) {
-        if (!ok) return errorTip(code);
-        if (auto it = aidtoalliance_.find(aid_); it != aidtoalliance_.end())
-            it->second->row.isAutoJoin = record->isAutoJoin.value_or(it->second->row.isAutoJoin);
-        return;
-    } else if (is({Op::Demise, Op::AppointVice, Op::AppointElite, Op::AppointMember, Op::RemoveMember})) {
-        if (!ok) return errorTip(code);
-        memberRefresh();
-        return;
-    } else if (is({Op::Quit})) {
-        if (!ok) return errorTip(code);
-        leaveOwn();
-        ext.ReqAllianceGiftList();
-        ext.AllianceDeclareBattleData();
-        ext.GetAllianceHelpList();
-        ext.AllianceResList();
-        // The own public record loses its alliance only now, on success.
-        if (auto own = mgr<OtherMgr>().GetPlayerDataNotRequest(ownID())) own->aid = 0;
-        dispatchEvent(AllianceQuitSuccess{});
-        mgr<OtherMgr>().dispatchModuleEvent(OtherMgr::PlayerChanged{ownID()});
-        mgr<WorldMapMgr>().removeFortressList();
-        return;
-    } else if (is({Op::InvitePlayer})) {
-        if (!ok) {
-            errorTip(code);
-            return stopWaiting();
-        }
-        tip("tip_invitation_success");
-        sendOwn(Op::GetInviteList);
-        ext.ReqNeighborList();
-        return stopWaiting();
-    } else if (is({Op::CancelInvitePlayer})) {
-        if (!ok) errorTip(code);
-        sendOwn(Op::GetInviteList);
-        ext.ReqNeighborList();
-        return stopWaiting();
-    } else if (is({Op::AgreeInvite})) {
-        if (!ok) return errorTip(code);
-        fullRefresh();
-        mgr<TaskMgr>().ReqTaskList(kAllianceTask);
-        ext.ReqAllianceGiftList();
-        ext.AllianceDeclareBattleData();
-        ext.GetAllianceHelpList();
-        return;
-    } else if (is({Op::RejectInvite, Op::GetPlayerInviteList})) {
-        if (!ok) {
-            if (op == Op::RejectInvite) errorTip(code);
+        case Op::Dismiss:
+            send(request(Op::GetPlayerInfo));  // no pid: the own row
+            dispatchEvent(DismissAlliance{});
+            return mgr<WorldMapMgr>().removeFortressList();
+        case Op::EditNameAndSign:
+            if (reply.allianceInfo && reply.allianceInfo->aid != 0) changed(cacheAlliance(*reply.allianceInfo).row.aid);
             return;
-        }
-        invitelist_ = reply.playerinvitelist;
-        dispatchEvent(InviteListRefresh{});
-        return;
-    } else if (is({Op::ApplyAlliance})) {
-        stopWaiting();
-        if (!ok) return errorTip(code);
-        storeOwnApplyList(reply.playerapplylist);
-        if (reply.allianceInfo && reply.allianceInfo->aid != 0) {
-            storeAllianceOfPlayer(ownID(), *reply.allianceInfo);
-            fullRefresh();
-        }
-        mgr<TaskMgr>().ReqTaskList(kAllianceTask);
-        ext.ReqAllianceGiftList();
-        ext.AllianceDeclareBattleData();
-        ext.GetAllianceHelpList();
-        ext.AllianceResList();
-        mgr<WorldMapMgr>().ReqAllianceRequestFortressData();
-        dispatchEvent(JoinLegionHorn{reply.allianceInfo ? reply.allianceInfo->aid : 0});
-        return;
-    } else if (is({Op::CancelApplyAlliance})) {
-        if (!ok) return errorTip(code);
-        storeOwnApplyList(reply.playerapplylist);
-        return;
-    } else if (is({Op::AgreeApply, Op::RejectApply})) {
-        if (!ok) {
-            errorTip(code);
-            return stopWaiting();
-        }
-        sendOwn(Op::GetApplyList);
-        if (op == Op::AgreeApply) sendOwn(Op::GetMemberList);
-        return stopWaiting();
-    } else if (is({Op::AddToBlackList})) {
-        if (!ok) {
-            ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_errdefine_" + std::to_string(code)));
+        case Op::EditIntroduction:
+            tip("tip_update_success");
+            if (reply.allianceInfo && reply.allianceInfo->aid != 0) cacheAlliance(*reply.allianceInfo);
             return;
-        }
-        tip("tip_shield_success");
-        sendOwn(Op::GetBlackList);
-        return;
-    } else if (is({Op::RemoveFromBlackList})) {
-        if (!ok) {
-            errorTip(code);
-            return stopWaiting();
-        }
-        sendOwn(Op::GetBlackList);
-        return stopWaiting();
-    } else if (is({Op::GetPlayerApplyList})) {
-        if (ok) storeOwnApplyList(reply.playerapplylist);
-        return;
-    } else if (is({Op::SetAllianceLanguage})) {
-        // A refusal keeps the cached language and says why.
-        if (!ok) return errorTip(code);
-        if (reply.allianceInfo)
+        case Op::SetAutoJoin:
             if (auto it = aidtoalliance_.find(aid_); it != aidtoalliance_.end())
-                it->second->row.language = reply.allianceInfo->language;
-        dispatchEvent(AllianceLanguageChange{});
-        changed(aid_);
-        return;
-    } else {
-        plat::logWarnf("AllianceBaseMgr: reply action {} has no handler; it changes nothing", reply.action);
+                it->second->row.isAutoJoin = record->isAutoJoin.value_or(it->second->row.isAutoJoin);
+            return;
+        case Op::SetAllianceLanguage:
+            if (reply.allianceInfo)
+                if (auto it = aidtoalliance_.find(aid_); it != aidtoalliance_.end())
+                    it->second->row.language = reply.allianceInfo->language;
+            dispatchEvent(AllianceLanguageChange{});
+            return changed(aid_);
+        default:
+            return;
     }
+}
+
+void AllianceBaseMgr::onRanks(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply) {
+    if (!record || reply.result != ErrDefine::Err_None) return errorTip(reply.result);
+    if (op != Op::Quit) return memberRefresh();
+    auto& ext = mgr<AllianceExtMgr>();
+    leaveOwn();
+    ext.ReqAllianceGiftList();
+    ext.AllianceDeclareBattleData();
+    ext.GetAllianceHelpList();
+    ext.AllianceResList();
+    // The own public record loses its alliance only now, on success.
+    if (auto own = mgr<OtherMgr>().GetPlayerDataNotRequest(ownID())) own->aid = 0;
+    dispatchEvent(AllianceQuitSuccess{});
+    mgr<OtherMgr>().dispatchModuleEvent(OtherMgr::PlayerChanged{ownID()});
+    mgr<WorldMapMgr>().removeFortressList();
+}
+
+void AllianceBaseMgr::onInvitations(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply) {
+    const bool ok = record && reply.result == ErrDefine::Err_None;
+    auto& ext = mgr<AllianceExtMgr>();
+    switch (op) {
+        case Op::InvitePlayer:
+        case Op::CancelInvitePlayer:
+            if (!ok) {
+                errorTip(reply.result);
+                if (op == Op::InvitePlayer) return stopWaiting();
+            } else if (op == Op::InvitePlayer) {
+                tip("tip_invitation_success");
+            }
+            sendOwn(Op::GetInviteList);
+            ext.ReqNeighborList();
+            return stopWaiting();
+        case Op::AgreeInvite:
+            if (!ok) return errorTip(reply.result);
+            fullRefresh();
+            mgr<TaskMgr>().ReqTaskList(kAllianceTask);
+            ext.ReqAllianceGiftList();
+            ext.AllianceDeclareBattleData();
+            ext.GetAllianceHelpList();
+            return;
+        case Op::RejectInvite:
+            if (!ok) return errorTip(reply.result);
+            invitelist_ = reply.playerinvitelist;
+            return dispatchEvent(InviteListRefresh{});
+        default:
+            return;
+    }
+}
+
+void AllianceBaseMgr::onApplications(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply) {
+    const bool ok = record && reply.result == ErrDefine::Err_None;
+    switch (op) {
+        case Op::ApplyAlliance: {
+            stopWaiting();
+            if (!ok) return errorTip(reply.result);
+            storeOwnApplyList(reply.playerapplylist);
+            if (reply.allianceInfo && reply.allianceInfo->aid != 0) {
+                storeAllianceOfPlayer(ownID(), *reply.allianceInfo);
+                fullRefresh();
+            }
+            auto& ext = mgr<AllianceExtMgr>();
+            mgr<TaskMgr>().ReqTaskList(kAllianceTask);
+            ext.ReqAllianceGiftList();
+            ext.AllianceDeclareBattleData();
+            ext.GetAllianceHelpList();
+            ext.AllianceResList();
+            mgr<WorldMapMgr>().ReqAllianceRequestFortressData();
+            return dispatchEvent(JoinLegionHorn{reply.allianceInfo ? reply.allianceInfo->aid : 0});
+        }
+        case Op::CancelApplyAlliance:
+            if (!ok) return errorTip(reply.result);
+            return storeOwnApplyList(reply.playerapplylist);
+        case Op::AgreeApply:
+        case Op::RejectApply:
+            if (!ok) {
+                errorTip(reply.result);
+                return stopWaiting();
+            }
+            sendOwn(Op::GetApplyList);
+            if (op == Op::AgreeApply) sendOwn(Op::GetMemberList);
+            return stopWaiting();
+        default:
+            return;
+    }
+}
+
+void AllianceBaseMgr::onBlacklist(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply) {
+    const bool ok = record && reply.result == ErrDefine::Err_None;
+    if (op == Op::AddToBlackList) {
+        if (!ok) return ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_errdefine_" + std::to_string(reply.result)));
+        tip("tip_shield_success");
+        return sendOwn(Op::GetBlackList);
+    }
+    if (!ok) {
+        errorTip(reply.result);
+        return stopWaiting();
+    }
+    sendOwn(Op::GetBlackList);
+    stopWaiting();
 }
 
 void AllianceBaseMgr::onNotify(const AllianceBaseCmd::Notify& n) {

@@ -222,8 +222,17 @@ private:
     void send(Request r, bool pending = true);
     void sendOwn(Op operation);  // {cid = own id}
     // The request record of a reply, taken from the pending list.
-    std::optional<Request> takeRequest(const Reply& reply);
-    void onReply(const Reply& reply);
+    std::optional<Request> takeRequest(const AllianceBaseCmd::ReplyHead& reply);
+    // A handler per group of operations. A reply without its request is a
+    // failure whatever its result says; `record` is then null.
+    void onInformation(const AllianceBaseCmd::InformationReply& reply);
+    void onLists(const AllianceBaseCmd::ListsReply& reply);
+    void onChange(const AllianceBaseCmd::ChangeReply& reply);
+    void onFounding(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply);
+    void onRanks(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply);
+    void onInvitations(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply);
+    void onApplications(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply);
+    void onBlacklist(Op op, const Request* record, const AllianceBaseCmd::ChangeReply& reply);
     void onNotify(const AllianceBaseCmd::Notify& notify);
     // An operation needing the own rank (and a target's, for member ones).
     bool inAlliance();

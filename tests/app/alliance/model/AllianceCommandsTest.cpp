@@ -1,6 +1,9 @@
 // The two alliance command modules: the membership table's bodies (exactly
 // a row's fields, nothing of the caller's), its stamping, and the feature
 // requests' bodies as the test server receives them over loopback.
+#include <map>
+#include <string>
+
 #include "platform/core/Record.h"
 
 #include "app/alliance/model/AllianceFixture.h"
@@ -80,6 +83,28 @@ TEST(AllianceBaseCmd, EveryOperationHasOneRowAndItsName) {
     }
     EXPECT_EQ(Base::nameOf(Op::GetAllianceBlockList), "GetAllianceBlockList");
     EXPECT_EQ(Base::nameOf(Op::SetAllianceLanguage), "SetAllianceLanguage");
+}
+
+// Each reply action is read once, into the reply type of its operation's
+// group; the two operations sharing the blacklist action share a group.
+TEST(AllianceBaseCmd, EveryReplyActionIsReadOnceByItsGroupsReplyType) {
+    using G = Base::Group;
+    const auto& rows = Base::replies();
+    std::map<int, G> read;
+    const auto add = [&](int action, G group) { EXPECT_TRUE(read.emplace(action, group).second) << action; };
+    for (const auto& r : rows.information) add(r.action, G::Information);
+    for (const auto& r : rows.lists) add(r.action, G::Lists);
+    for (const auto& r : rows.changes) add(r.action, G::Founding);
+    for (const auto& row : Base::AllianceBasePBCmd()) {
+        SCOPED_TRACE(std::string(row.name));
+        const auto it = read.find(row.action + 1);
+        ASSERT_NE(it, read.end());
+        const G group = Base::groupOf(row.op);
+        const bool changes = group != G::Information && group != G::Lists;
+        EXPECT_EQ(it->second, changes ? G::Founding : group);
+    }
+    EXPECT_EQ(read.size(), Base::AllianceBasePBCmd().size() - 1) << "the blacklist action is shared";
+    EXPECT_EQ(Base::groupOf(Op::GetBlackList), Base::groupOf(Op::GetAllianceBlockList));
 }
 
 TEST(AllianceBaseCmd, AFieldTheCallerLeftOutStaysOutAndAnUnknownOperationSendsNothing) {
