@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -184,15 +185,30 @@ void MainSceneJourney::settle(double seconds) {
     ASSERT_TRUE(handleRepliesSoFar());
 }
 
-bool MainSceneJourney::settleUntil(const std::function<bool()>& done, double seconds) {
+::testing::AssertionResult MainSceneJourney::settleUntil(const std::function<bool()>& done, double seconds) {
     for (double t = 0; t < seconds; t += kJourneyStep) {
-        if (done()) return true;
-        if (!handleRepliesSoFar()) return false;
-        if (done()) return true;
+        if (done()) return ::testing::AssertionSuccess();
+        if (!handleRepliesSoFar())
+            return ::testing::AssertionFailure() << "the server stopped answering; " << whatIsShown();
+        if (done()) return ::testing::AssertionSuccess();
         kit.advance(kJourneyStep);
         afterClockStep();
     }
-    return done();
+    if (done()) return ::testing::AssertionSuccess();
+    std::ostringstream clock;
+    clock << seconds;
+    return ::testing::AssertionFailure() << "not there after " << clock.str() << " s of the clock; " << whatIsShown();
+}
+
+std::string MainSceneJourney::whatIsShown() const {
+    const auto list = [](const std::vector<std::string>& items, size_t most) {
+        std::string out;
+        for (size_t i = 0; i < items.size() && i < most; ++i) out += (i ? ", \"" : "\"") + items[i] + "\"";
+        if (items.size() > most) out += ", ... (" + std::to_string(items.size() - most) + " more)";
+        return "[" + out + "]";
+    };
+    return "the player sees the screens " + list(screens(), 8) + ", the windows " + list(windows(), 8) +
+           " and on the front the texts " + list(textsShown(), 12);
 }
 
 varo::MainLayer& MainSceneJourney::mainLayer() const { return *varo::gMainLayer(); }

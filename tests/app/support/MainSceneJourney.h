@@ -11,6 +11,8 @@
 // server answered what was sent) and checks the screen on top and its texts.
 // A step that cannot be taken yet names what is missing and the journey
 // stops there (skipped).
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,7 +62,10 @@ protected:
     // in between.
     void settle(double seconds);
     // Steps (answering) until `done`, for at most `seconds` of the clock.
-    bool settleUntil(const std::function<bool()>& done, double seconds = 10);
+    // A wait that runs out says what the player sees instead: the screens,
+    // the windows and the front's texts (`whatIsShown`).
+    ::testing::AssertionResult settleUntil(const std::function<bool()>& done, double seconds = 10);
+    std::string whatIsShown() const;
     // After every step of the clock while a journey waits: what a player
     // does then without thinking (the unattended player closes the prompts
     // that pop up at any moment).

@@ -1,6 +1,7 @@
 // A journey's tap lands where a finger would: a widget drawn over the
 // target takes the touch, and the tap fails naming both rather than
-// reaching the covered button as if nothing were over it.
+// reaching the covered button as if nothing were over it; and a wait that
+// runs out names what the player sees.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,25 @@ TEST_F(CoveredTap, AWidgetOverTheTargetFailsTheTapNamingBoth) {
     cover->setVisible(false);
     EXPECT_EQ(testutil::coveredTapFault(*target), "");
     cover->removeFromParent();
+}
+
+}  // namespace
+
+namespace {
+
+// A wait that runs out says what the player sees instead of what it waited
+// for: the screens, the windows and the texts on the front.
+TEST_F(CoveredTap, AWaitThatRunsOutSaysWhatThePlayerSees) {
+    enterMainScene();
+    EXPECT_TRUE(settleUntil([] { return true; }));
+    const auto waited = settleUntil([] { return false; }, 0.2);
+    ASSERT_FALSE(waited);
+    const std::string said = waited.message();
+    EXPECT_THAT(said, testing::HasSubstr("not there after 0.2 s of the clock"));
+    EXPECT_THAT(said, testing::HasSubstr("the screens []"));
+    const auto texts = textsShown();
+    ASSERT_FALSE(texts.empty()) << "the main scene shows texts";
+    EXPECT_THAT(said, testing::HasSubstr("\"" + texts.front() + "\""));
 }
 
 }  // namespace
