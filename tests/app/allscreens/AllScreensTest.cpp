@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -321,6 +322,47 @@ TEST(ScreenChecksText, EveryLoadingTipKeepsToTheGlossary) {
             EXPECT_FALSE(off.has_value()) << locale << " \"" << text << "\": " << off.value_or("");
         }
     }
+}
+
+// A text row is shown only where its screen puts it, some only by chance (a
+// tip, a prompt drawn at random): every row of every texts.txt is held to
+// the glossary here, its placeholders (%{name}) left out.
+TEST(ScreenChecksText, EveryTextRowKeepsToTheGlossary) {
+    const std::vector<std::string> languages = {"en", "zh", "ar", "ru"};
+    size_t rows = 0;
+    std::vector<std::string> off;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(VARO_SOURCE_DIR) + "/src/app")) {
+        if (entry.path().filename() != "texts.txt") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::vector<std::string> cells;
+            for (size_t from = 0;;) {
+                const size_t bar = line.find('|', from);
+                cells.push_back(line.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+                if (bar == std::string::npos) break;
+                from = bar + 1;
+            }
+            ++rows;
+            for (size_t i = 0; i < languages.size() && i + 1 < cells.size(); ++i) {
+                std::string text = cells[i + 1];
+                for (size_t at; (at = text.find("%{")) != std::string::npos;) {
+                    const size_t end = text.find('}', at);
+                    text.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+                }
+                if (auto word = screenchecks::offGlossary(text, glossary(languages[i])))
+                    off.push_back(entry.path().parent_path().filename().string() + " " + cells[0] + " (" +
+                                  languages[i] + "): " + *word);
+            }
+        }
+    }
+    EXPECT_GT(rows, 1000u) << "the texts were read";
+    EXPECT_TRUE(off.empty()) << off.size() << " rows:\n"
+                             << [&] {
+                                    std::string all;
+                                    for (const auto& o : off) all += "  " + o + "\n";
+                                    return all;
+                                }();
 }
 
 // The running scene's pixels; with VARO_SCREEN_PICTURES set, also written
