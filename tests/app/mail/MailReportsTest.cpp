@@ -596,6 +596,9 @@ TEST_F(ReportScreens, TheWarningReadsTheCitysWatchtowerAndACityNotHeldGetsTheNot
 TEST_F(ReportScreens, ARefusedDeleteOfTheScoutReportSaysWhyAndKeepsIt) {
     auto scout = testutil::openAsTheStackDoes(kit, MailInvestigateController::create(20065));
     EXPECT_FALSE(all<TitleLayer>(scout.get()).empty());
+    // The player's own scouts wrote it: its title names a report, not the
+    // player as the one scouted (the notice of being scouted shares the key).
+    EXPECT_EQ(scout->title(), "Scout Report");
     keepPicture("scout_report");
     tips.tips.clear();
     scout->btnDeleteClick();
