@@ -122,7 +122,7 @@ const WorldPair kPairs[] = {
     // A march goes out under each commander: the castle's count of them is
     // the overview's number of march slots.
     {"the march slots on the castle and the army overview",
-     {"MainBuildViewController", "", 0, Read::First, "Troops:"},
+     {"MainBuildViewController", "", 0, Read::First, "March slots:"},
      {"ArmyDetailsControll", "army_details/lab_march", 1}},
     // The march list's rows go by army, the last sent first: the occupying
     // army 3 is the second.
