@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/Mgr.h"
+#include "app/config/ltable/VIPLT.h"
+#include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/MainSceneJourney.h"
@@ -118,7 +122,7 @@ const WorldPair kPairs[] = {
     // A march goes out under each commander: the castle's count of them is
     // the overview's number of march slots.
     {"the march slots on the castle and the army overview",
-     {"MainBuildViewController", "", 0, Read::First, "Troops:"},
+     {"MainBuildViewController", "", 0, Read::First, "March slots:"},
      {"ArmyDetailsControll", "army_details/lab_march", 1}},
     // The march list's rows go by army, the last sent first: the occupying
     // army 3 is the second.
@@ -238,6 +242,44 @@ TEST_F(DemoWorld, TwoScreensShowOneFigureOfOneThing) {
                                   << (one ? p.other.widget : p.one.widget);
         EXPECT_LE(*one - *other, p.slack) << p.what;
         EXPECT_GE(*one, *other) << p.what;
+    }
+}
+
+// A bar that reads "done/goal" stands short of its goal while the level or
+// the goal it counts toward is not reached: the demo's figures fit the
+// tables' thresholds.
+TEST_F(DemoWorld, BarsStandShortOfTheirGoals) {
+    const struct {
+        const char* what;
+        Figure done, goal;
+    } kBars[] = {
+        {"the VIP points toward the next level (VIP 3 of the demo)",
+         {"VIPControllerNew", "lab_VIP_experience", 0},
+         {"VIPControllerNew", "lab_VIP_experience", 1}},
+    };
+    for (const auto& b : kBars) {
+        const auto done = read(b.done), goal = read(b.goal);
+        ASSERT_TRUE(done && goal) << b.what;
+        EXPECT_LT(*done, *goal) << b.what;
+    }
+}
+
+// The login bonus the server gives is the one the table holds: a day of
+// rewards for every day of the table, none left blank.
+TEST_F(DemoWorld, TheLoginBonusGivesEveryDayOfTheTable) {
+    constexpr int64_t kBonus = varo::WholeDefine::DailyLoginCate::DailyLogin_Bonus;
+    auto& player = varo::mgr<varo::PlayerMgr>();
+    ASSERT_TRUE(settleUntil([&] { return player.IsDailyLoginDataBack(); }));
+    const auto& given = player.GetDailyLoginData(kBonus).dailyRewardList;
+    const int64_t days = varo::VIPLT::GetVIPLoginMaxDay(kBonus);
+    ASSERT_GT(days, 0);
+    ASSERT_EQ(int64_t(given.size()), days);
+    for (int64_t day = 1; day <= days; ++day) {
+        const auto table = varo::VIPLT::GetVIPReward(day, kBonus);
+        ASSERT_TRUE(table) << "day " << day;
+        std::map<int64_t, double> shown;
+        for (const auto& r : given[size_t(day - 1)]) shown[r.key] += double(r.value);
+        EXPECT_EQ(shown, *table) << "day " << day;
     }
 }
 

@@ -596,11 +596,28 @@ TEST_F(ReportScreens, TheWarningReadsTheCitysWatchtowerAndACityNotHeldGetsTheNot
 TEST_F(ReportScreens, ARefusedDeleteOfTheScoutReportSaysWhyAndKeepsIt) {
     auto scout = testutil::openAsTheStackDoes(kit, MailInvestigateController::create(20065));
     EXPECT_FALSE(all<TitleLayer>(scout.get()).empty());
+    // The player's own scouts wrote it: its title names a report, not the
+    // player as the one scouted (the notice of being scouted shares the key).
+    EXPECT_EQ(scout->title(), "Scout Report");
     keepPicture("scout_report");
     tips.tips.clear();
     scout->btnDeleteClick();
     ASSERT_TRUE(stepUntil([&] { return !tips.tips.empty(); }));
     EXPECT_NE(mgr<MailMgr>().storedMail(20065), nullptr);
+}
+
+// The ransom demand opened before the cache holds the captor names him
+// "Unkown" and writes the demand again with his name once the cache answers.
+TEST_F(ReportScreens, TheRansomDemandNamesItsCaptorOnceTheCacheAnswers) {
+    mgr<OtherMgr>().clearData();
+    auto ransom = testutil::openAsTheStackDoes(kit, MailBeBlackmailController::create(20068));
+    auto heads = all<MailMessageLayere>(ransom.get());
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_NE(labelOf(heads[0]->widgets(), "lab_content").find("Unkown"), std::string::npos);
+    ASSERT_TRUE(stepUntil([] { return mgr<OtherMgr>().GetPlayerDataNotRequest(7001) != nullptr; }));
+    const std::string demand = labelOf(heads[0]->widgets(), "lab_content");
+    EXPECT_NE(demand.find("Rex"), std::string::npos) << demand;
+    EXPECT_EQ(demand.find("Unkown"), std::string::npos) << demand;
 }
 
 TEST_F(ReportScreens, TheTroopLossesNoticeAndRansomScreensListTheirRows) {

@@ -8,6 +8,7 @@
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/PopupPlacement.h"
@@ -90,6 +91,9 @@ void ProductionPanel::onCleanup() {
 std::shared_ptr<FarmLayer> FarmLayer::create() {
     std::shared_ptr<FarmLayer> panel(new FarmLayer());
     panel->init();
+    panel->troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([raw = panel.get()] {
+        if (raw->oid()) raw->drawFigures();
+    });
     if (auto* detail = panel->widgets_.get<UIPushButton>("btn_detail")) {
         detail->setSwallowTouches(false);
         functionCommon::registerButtonEvent(
@@ -104,6 +108,11 @@ std::shared_ptr<FarmLayer> FarmLayer::create() {
         help->runAction(plat::RepeatForever::create(plat::Sequence::create(std::move(steps))));
     }
     return panel;
+}
+
+void FarmLayer::onCleanup() {
+    troops_.cancel();
+    ProductionPanel::onCleanup();
 }
 
 void FarmLayer::btnDetailCallBack() {

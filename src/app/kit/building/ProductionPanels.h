@@ -73,6 +73,9 @@ private:
     void drawFigures() override;
     void setTitles() override;
     std::vector<std::pair<plat::Node*, std::string>> iconLabels() override;
+    void onCleanup() override;
+    // The upkeep follows the troops, which may come in after the opening.
+    plat::Subscription troops_;
 };
 
 class GoldInfoLayer : public ProductionPanel {

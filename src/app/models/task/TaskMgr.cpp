@@ -341,7 +341,10 @@ void TaskMgr::getAllanceTaskListRsp(const TaskCmd::AllianceActivenessGroup& repl
         plat::logErrorf("TaskMgr: the alliance activeness list was refused ({}); the held list stays", reply.err);
         return;
     }
-    if (reply.hasTaskGroup) allianceActivityTask_ = reply.taskGroup;
+    if (!reply.hasTaskGroup) return;
+    allianceActivityTask_ = reply.taskGroup;
+    // A panel opened before the answer lays its grid from it.
+    dispatchModuleEvent(AllianceTaskListChanged{});
 }
 
 void TaskMgr::getAllianceTaskProcessRsp(const TaskCmd::AllianceActivenessGroup& reply) {

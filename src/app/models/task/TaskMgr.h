@@ -123,6 +123,8 @@ public:
         static constexpr std::string_view name = ViewEventEnum::event_update_alliance_activity;
         std::vector<std::pair<int64_t, int64_t>> data;
     };
+    // The alliance activeness list was answered and replaced the held one.
+    struct AllianceTaskListChanged {};
     // An achievement finished while the battle view runs; shown after it.
     struct AchievementBack {
         static constexpr std::string_view name = ViewEventEnum::event_achievement_back;

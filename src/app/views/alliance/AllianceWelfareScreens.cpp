@@ -377,6 +377,36 @@ std::shared_ptr<AllianceActivityLayer> AllianceActivityLayer::create(int64_t get
 void AllianceActivityLayer::init(int64_t getType, bool isMain, float mainHeight) {
     setName("AllianceActivityLayer");
     isMain_ = isMain;
+    getType_ = getType;
+    mainHeight_ = mainHeight;
+    lay();
+    taskListener_ = mgr<TaskMgr>().addEventListener<TaskMgr::UpdateAllianceActivity>(
+        plat::weakly(this, [](AllianceActivityLayer& s) {
+            for (const auto& entry : mgr<TaskMgr>().getAllianceTaskList())
+                for (auto* cell : s.cells_)
+                    if (cell->taskID() == entry.task.TaskID) cell->refresh(entry.curCompleteCount);
+        }));
+    // A panel opened before the list was answered lays its grid from the
+    // answer; in main mode its size stays the screen's, so it lays it anew.
+    listListener_ = mgr<TaskMgr>().addModuleEventListener<TaskMgr::AllianceTaskListChanged>(
+        plat::weakly(this, [](AllianceActivityLayer& s) {
+            if (s.isMain_ && s.tasks_.empty()) s.lay();
+        }));
+    pointListener_ = mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceActivityPointUpdate>(
+        plat::weakly(this, [](AllianceActivityLayer& s) {
+            const auto& m = mgr<AllianceExtMgr>();
+            s.bar_->outSideRefresh(m.getAlliancePayPoint(), m.getAllianceActivityRewadList());
+        }));
+}
+
+void AllianceActivityLayer::lay() {
+    timer_.cancel();
+    removeAllChildren();
+    cells_.clear();
+    list_.reset();
+    next_ = 0;
+    const int64_t getType = getType_;
+    const float mainHeight = mainHeight_;
     tasks_ = mgr<TaskMgr>().getAllianceTaskList();
     rows_ = (tasks_.size() + kColumns - 1) / kColumns;
     auto bar = AllianceAttendCell::create(getType);
@@ -410,17 +440,6 @@ void AllianceActivityLayer::init(int64_t getType, bool isMain, float mainHeight)
     } else {
         addChild(grid, 1);
     }
-    taskListener_ = mgr<TaskMgr>().addEventListener<TaskMgr::UpdateAllianceActivity>(
-        plat::weakly(this, [](AllianceActivityLayer& s) {
-            for (const auto& entry : mgr<TaskMgr>().getAllianceTaskList())
-                for (auto* cell : s.cells_)
-                    if (cell->taskID() == entry.task.TaskID) cell->refresh(entry.curCompleteCount);
-        }));
-    pointListener_ = mgr<AllianceExtMgr>().addEventListener<AllianceExtMgr::AllianceActivityPointUpdate>(
-        plat::weakly(this, [](AllianceActivityLayer& s) {
-            const auto& m = mgr<AllianceExtMgr>();
-            s.bar_->outSideRefresh(m.getAlliancePayPoint(), m.getAllianceActivityRewadList());
-        }));
     if (!tasks_.empty()) timer_ = schedule([this](double) { placeNext(); }, kCellPeriod);
 }
 
@@ -447,6 +466,7 @@ void AllianceActivityLayer::placeNext() {
 void AllianceActivityLayer::onCleanup() {
     timer_.cancel();
     taskListener_.cancel();
+    listListener_.cancel();
     pointListener_.cancel();
     plat::Node::onCleanup();
 }
@@ -561,6 +581,9 @@ void MainActivityLayer::init() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     const float top = win.height - look::kTitleBarHeight;
+    // As the welfare screen does: the list is asked for, the panel lays
+    // its grid from the answer when it was not held yet.
+    mgr<TaskMgr>().getAllanceTaskList();
     auto panel = AllianceActivityLayer::create(pay::payActivety_type, true, win.height - 300);
     panel_ = panel.get();
     panel->setPosition((win.width - panel->getContentSize().width) / 2, top - panel->getContentSize().height - 10);

@@ -152,10 +152,14 @@ private:
     friend plat::NodeMaker;
     AllianceActivityLayer() = default;
     void init(int64_t getType, bool isMain, float mainHeight);
+    // The bar and the grid from the held task list.
+    void lay();
     void placeNext();
     plat::Vec2 cellPlace(size_t index) const;
 
     bool isMain_ = false;
+    int64_t getType_ = 0;
+    float mainHeight_ = 0;
     size_t next_ = 0, rows_ = 0;
     float gridTop_ = 0;
     std::vector<TaskCmd::AllianceActivenessTask> tasks_;
@@ -163,7 +167,7 @@ private:
     plat::Node* grid_ = nullptr;
     std::shared_ptr<UIListView> list_;
     std::vector<AllianceActivityCell*> cells_;
-    plat::Subscription timer_, taskListener_, pointListener_;
+    plat::Subscription timer_, taskListener_, listListener_, pointListener_;
 };
 
 // The rewards of one stage and their claim.

@@ -283,12 +283,28 @@ std::shared_ptr<MailBeBlackmailController> MailBeBlackmailController::create(int
     return showing(new MailBeBlackmailController(), mailID);
 }
 
+namespace {
+std::string ransomHero(const MailItem& m) {
+    const auto& h = m.heroRelease_;
+    return h.nameFlag ? h.nameStr : DescriptionLT::GetName(h.heroID.ObjectID);
+}
+}  // namespace
+
+std::optional<int64_t> MailBeBlackmailController::namedPlayer(const MailItem& mail) const {
+    return mail.heroRelease_.playerID;
+}
+
+std::string MailBeBlackmailController::headContent(const MailItem& m) const {
+    return i18nText("black_mail_request",
+                    {{"heroName", ransomHero(m)}, {"playerNmae", reportPlayerName(m.heroRelease_.playerID)}});
+}
+
 void MailBeBlackmailController::fill(MailItem& m) {
     const auto& h = m.heroRelease_;
     heroID_ = h.heroID.ObjectID;
-    const std::string hero = h.nameFlag ? h.nameStr : DescriptionLT::GetName(h.heroID.ObjectID);
+    const std::string hero = ransomHero(m);
     const int64_t ransom = h.item.empty() ? 0 : h.item.back().value;
-    addHeader(m, i18nText("black_mail_request", {{"heroName", hero}, {"playerNmae", reportPlayerName(h.playerID)}}));
+    addHeader(m, headContent(m));
     addTitle({}, {}, i18nText("details"));
     add(MailBlackmailLayer::create({h.heroID.ObjectID, h.heroLv, hero, ransom, h.star}));
     ccs::LabelParams tipText;

@@ -122,6 +122,10 @@ public:
 private:
     MailBeBlackmailController() : MailReportScreen("MailBeBlackmailController", "notice", 106, false) {}
     void fill(MailItem& mail) override;
+    // The captor, whom the cache may name only after the screen opened: the
+    // demand is written again with his name then.
+    std::optional<int64_t> namedPlayer(const MailItem& mail) const override;
+    std::string headContent(const MailItem& mail) const override;
     int64_t heroID_ = 0;
 };
 

@@ -146,6 +146,18 @@ TEST_F(AllianceWelfareScreens, TheActivenessPanelPlacesATaskCellATickAndGreysAFi
     EXPECT_EQ(cell->widgets().require<plat::Label>("lab_count").getString(), "3/5");
 }
 
+// The side button's activity screen opened before anything asked for the
+// task list: it asks, and lays its grid from the answer.
+TEST_F(AllianceWelfareRules, TheActivityScreenOpenedBeforeTheTaskListLaysItsGridFromTheAnswer) {
+    loadDemoCity();
+    mgr<PlayerMgr>().SetPayerid(5001);
+    ASSERT_TRUE(mgr<TaskMgr>().getAllianceTaskList().empty());
+    auto screen = kit.show(MainActivityLayer::create());
+    ASSERT_TRUE(stepUntil([&] { return screen->panel()->cells().size() == 6; }));
+    EXPECT_FALSE(screen->panel()->placing());
+    EXPECT_NE(screen->panel()->bar(), nullptr);
+}
+
 TEST_F(AllianceWelfareScreens, TheWelfareScreenCountsBobsTheBoxAndOpensItsSections) {
     auto screen = kit.show(AlliancePayLayer::create());
     EXPECT_EQ(screen->counter(pay::payattend_type)->getString(), "Attendance: 50/50");

@@ -493,9 +493,12 @@ TEST_F(HomeScreensTest, TheCastleOpenedByNameShowsTheAskedTabOfTheNamedCastle) {
     }
 }
 
-TEST_F(HomeScreensTest, TheCastlesTroopCountFollowsTroopsThatComeInAfterTheOpening) {
+TEST_F(HomeScreensTest, TheCastlesTroopCountAndTheUpkeepFollowTroopsThatComeInAfterTheOpening) {
     auto cell = varo::MainDetailCellBattleLayer::create("icon_large_power.png", 20000, 1);
     kit.scene().addChild(cell);
+    auto food = varo::MainDetailCellFarmLayer::create(varo::objectCateID::FOOD, "food_hd.png", 0.7);
+    kit.scene().addChild(food);
+    auto farm = open(varo::FarmViewController::create(), 21000, 1);
     // 700 idle troops of two kinds come in after the cell was made.
     plat::Record troops = plat::Record::array();
     for (auto [id, count] : {std::pair<int64_t, int64_t>{80000, 500}, {81000, 200}})
@@ -507,6 +510,12 @@ TEST_F(HomeScreensTest, TheCastlesTroopCountFollowsTroopsThatComeInAfterTheOpeni
                   {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
                    {"troopData", plat::Record::array({{{"state", 1}, {"troopData", troops}}})}}}});
     EXPECT_EQ(cell->lineText(0), varo::i18nText("main_army_total_count", {{"count", "700"}}));
+    const int64_t upkeep = mgr<varo::BarracksMgr>().GetTroopUpKeep();
+    ASSERT_GT(upkeep, 0);
+    EXPECT_EQ(kit.text("lab_upkeep"), varo::functionCommon::convertkDecimalStyle(double(upkeep)));
+    EXPECT_EQ(farm->panel()->text("lab_totalhourlyupkeep"), std::to_string(upkeep));
+    farm->removeFromParent();
+    food->removeFromParent();
     cell->removeFromParent();
 }
 

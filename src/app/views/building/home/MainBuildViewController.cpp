@@ -206,6 +206,10 @@ void MainDetailCellResourceLayer::fill() {
             upkeep->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
             upkeep->setPosition(line->getPositionX() + (arabic ? -w - 6 : w + 6), line->getPositionY());
             line->getParent()->addChild(upkeep);
+            // The troops may come in after the tab opened: the upkeep follows
+            // them, as the army overview's does, rather than staying at 0.
+            listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>(
+                [label = upkeep.get()] { label->setString(grouped(double(mgr<BarracksMgr>().GetTroopUpKeep()))); });
         }
     }
     own_ = addLine("");
