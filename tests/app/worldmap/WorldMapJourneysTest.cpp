@@ -39,18 +39,14 @@ protected:
 };
 
 TEST_F(WorldMapJourneys, TheMiniMapAndTheGoToWindow) {
-    walk(joined(toTheMap(), {
-                                {"the mini map", widget("btn_mini_map"), "", {}, "WorldMiniMapController", {}, ""},
-                                {"the mini map's close button", widget("btn_close"), "", {}, "", [this] { return windows().empty(); }, ""},
-                                {"the coordinates",
-                                 widgetIn("WorldPositionLayer", "panel_touch"),
-                                 "",
-                                 {},
-                                 "GotoPositionLayer",
-                                 {},
-                                 ""},
-                                closed("the go-to window closed"),
-                            }));
+    walk(joined(
+        toTheMap(),
+        {
+            {"the mini map", widget("btn_mini_map"), "", {}, "WorldMiniMapController", {}, ""},
+            {"the mini map's close button", widget("btn_close"), "", {}, "", [this] { return windows().empty(); }, ""},
+            {"the coordinates", widgetIn("WorldPositionLayer", "panel_touch"), "", {}, "GotoPositionLayer", {}, ""},
+            closed("the go-to window closed"),
+        }));
 }
 
 TEST_F(WorldMapJourneys, TheTilesAroundTheCityOpenTheirPopUps) {
