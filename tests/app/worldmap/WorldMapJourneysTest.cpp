@@ -1,15 +1,18 @@
 // The kingdom map as a player walks it over loopback to the demo account:
 // the world button and the world guide of a first visit closed, then the
-// mini map, the go-to window, and the pop-ups of the tiles around the city
-// (the own city, a resource, an idle tile with its bookmark and move
-// windows, the timed monster, the alliance's turret), each closed by the
-// back key, and home again.
+// mini map, the go-to window and the way back to the city; a march's
+// pop-up; and the pop-ups of the tiles around the city (the own city, the
+// own camp, a resource, an idle tile with its bookmark and move windows, the
+// timed monster, the alliance's turret), each closed by the back key.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/views/worldmap/MapLayer.h"
+#include "app/views/worldmap/MarchViews.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ TEST_F(WorldMapJourneys, TheTilesAroundTheCityOpenTheirPopUps) {
     walk(joined(toTheMap(), {
                                 {"the own city", mapTile(100, 100), "", {}, "OwnCityInfoLayer", {}, ""},
                                 closed("its pop-up closed"),
+                                {"the own camp", mapTile(97, 97), "", {}, "CampsLayer", {}, ""},
+                                closed("its pop-up closed"),
                                 {"the farm tile", mapTile(103, 96), "", {}, "ResBlockInfoLayer", {}, ""},
                                 closed("its pop-up closed"),
                                 {"an idle tile", mapTile(93, 106), "", {}, "ClearingInfoLayer", {}, ""},
@@ -67,6 +72,27 @@ TEST_F(WorldMapJourneys, TheTilesAroundTheCityOpenTheirPopUps) {
                                 {"the alliance's turret", mapTile(118, 84), "", {}, "TurretWindow", {}, ""},
                                 {"its details", widget("btn_info"), "", {}, "TurretDeteilWindow", {}, ""},
                                 closed("its details closed"),
+                            }));
+}
+
+TEST_F(WorldMapJourneys, AMarchOnTheMapOpensItsDispatch) {
+    // The player's march to the far camp, leaving the city.
+    auto march = [this]() -> plat::Node* {
+        auto* map = mainLayer().layerWorldMap();
+        if (!map || front() != &mainLayer()) return nullptr;
+        std::function<plat::Node*(plat::Node*)> find = [&](plat::Node* node) -> plat::Node* {
+            if (auto* m = dynamic_cast<varo::MapArmyAnimationLayer*>(node); m && m->armydata().queueID == 2)
+                return testutil::namedIn(m, "army_touch");
+            for (const auto& child : node->getChildren())
+                if (auto* found = find(child.get())) return found;
+            return nullptr;
+        };
+        plat::Node* hit = find(map);
+        return hit && testutil::touchPointOf(*hit) ? hit : nullptr;
+    };
+    walk(joined(toTheMap(), {
+                                {"the march", march, "", {"Dispatching", "Recall"}, "DispatchLayer", {}, ""},
+                                closed("its pop-up closed"),
                             }));
 }
 
