@@ -1,0 +1,75 @@
+// The player's own pages as a player walks them over loopback to the demo
+// account: the avatar's page with its rename window, the avatar picker and
+// the ranking; the more menu's grid, each entry opened and left by the back
+// key.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/support/MainSceneJourney.h"
+#include "app/util/I18n.h"
+
+namespace {
+
+class SettingsJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+    }
+    // From the main scene to the more menu's grid.
+    std::vector<Step> toTheMoreMenu() {
+        return {
+            {"the avatar", widget("btn_avatar"), "PlayerMainMessageController", {}, "", {}, ""},
+            {"the settings", textShown(varo::i18nText("btn_title_setup")), "MoreHelpController", {}, "", {}, ""},
+        };
+    }
+    // The grid's entry of that label.
+    std::function<plat::Node*()> entry(const char* label) const {
+        return widgetShowing("MoreHelpCell", varo::i18nText(label));
+    }
+};
+
+TEST_F(SettingsJourneys, TheMoreMenusEntriesOpenAndLeaveByTheBackKey) {
+    auto steps = toTheMoreMenu();
+    const std::vector<Step> more = {
+        {"send to a friend", entry("send_to_friend"), "FBSharedController", {}, "", {}, ""},
+        {"back to the grid", backKey(), "MoreHelpController", {}, "", {}, ""},
+        {"the avatars", entry("more_help_seticon"), "MoreHelpController", {}, "SetIconWindow", {}, ""},
+        {"the avatars closed", backKey(), "MoreHelpController", {}, "", [this] { return windows().empty(); }, ""},
+        {"the enemies", entry("more_help_enemy"), "EnemyListContoller", {}, "", {}, ""},
+        {"back to the grid", backKey(), "MoreHelpController", {}, "", {}, ""},
+        {"the blacklist", entry("more_help_blacklist"), "BlackListController", {}, "", {}, ""},
+        {"back to the grid", backKey(), "MoreHelpController", {}, "", {}, ""},
+        {"the settings", entry("more_help_setting"), "SettingController", {}, "", {}, ""},
+        {"back to the grid", backKey(), "MoreHelpController", {}, "", {}, ""},
+        {"the march looks", entry("more_help_march"), "MarchAppearanceController", {}, "", {}, ""},
+        {"back to the grid", backKey(), "MoreHelpController", {}, "", {}, ""},
+        {"the e-mail binding", entry("bunding_mail_title"), "BundingEmailController", {}, "", {}, ""},
+        {"back to the grid", backKey(), "MoreHelpController", {}, "", {}, ""},
+        {"back to the avatar's page", backKey(), "PlayerMainMessageController", {}, "", {}, ""},
+        {"back to the city", backKey(), "", {}, "", {}, ""},
+    };
+    steps.insert(steps.end(), more.begin(), more.end());
+    walk(steps);
+}
+
+TEST_F(SettingsJourneys, TheAvatarsPageRenamesAndRanks) {
+    walk({
+        {"the avatar", widget("btn_avatar"), "PlayerMainMessageController", {}, "", {}, ""},
+        {"rename", widget("btn_rename"), "PlayerMainMessageController", {}, "ChangeNameWindow", {}, ""},
+        {"the rename closed",
+         backKey(),
+         "PlayerMainMessageController",
+         {},
+         "",
+         [this] { return windows().empty(); },
+         ""},
+        {"the ranking", textShown(varo::i18nText("more_help_rank")), "RankController", {}, "", {}, ""},
+        {"back to the avatar's page", backKey(), "PlayerMainMessageController", {}, "", {}, ""},
+        {"back to the city", backKey(), "", {}, "", {}, ""},
+    });
+}
+
+}  // namespace
