@@ -24,8 +24,13 @@ TEST_F(MonthCardJourneys, TheDailyGoldCollected) {
         return std::find(shown.begin(), shown.end(), "MonthCardPopWindowView") == shown.end();
     };
     walk({
-        {"the month card's button", inCity(widget("OnlineButton_377779")), "", {"Monthly Card", "100", "Get"},
-         "MonthCardPopWindowView", {}, ""},
+        {"the month card's button",
+         inCity(widget("OnlineButton_377779")),
+         "",
+         {"Monthly Card", "100", "Get"},
+         "MonthCardPopWindowView",
+         {},
+         ""},
         {"get", widget("btn_action"), "", {"1,380"}, "", closed, ""},
     });
 }

@@ -22,8 +22,7 @@ protected:
 TEST_F(TroopWindowsJourneys, ATroopsInformationAndUpgrade) {
     walk({
         {"the barracks", cityBuilding(kBarracksSlot), "", {}, "", {}, ""},
-        {"its training", ringButton("icon_pop_click_train.png"), "ArmyProductController", {"Vehicles T1"}, "", {},
-         ""},
+        {"its training", ringButton("icon_pop_click_train.png"), "ArmyProductController", {"Vehicles T1"}, "", {}, ""},
         {"the troop's information",
          widget("btn_army_info"),
          "ArmyProductController",
