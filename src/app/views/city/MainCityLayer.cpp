@@ -140,6 +140,20 @@ const std::map<int64_t, std::string>& buildingsID() {
     return screens;
 }
 
+// A ring hangs below its building. Along the ground's lower edge (the wall)
+// the glide cannot bring the building any higher, and the ring would lie
+// under the task strip and the bottom bar, where no finger reaches it: it
+// rises until it clears them.
+void liftOverTheBars(plat::Node& holder, const plat::Node& ring) {
+    plat::Node* ground = holder.getParent();
+    if (!ground) return;
+    const float lowest = ring.convertToWorldSpace({0, 0}).y;
+    if (lowest >= mainscreen::kTaskStripY) return;
+    const float rise =
+        ground->convertToNodeSpace({0, mainscreen::kTaskStripY}).y - ground->convertToNodeSpace({0, lowest}).y;
+    holder.setPosition(holder.getPosition().x, holder.getPosition().y + rise);
+}
+
 // The screen on top of the stack is of the named class.
 bool topScreenIs(const std::string& name) {
     auto stack = gNavigationController();
@@ -636,6 +650,7 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
     ringNode->setPosition(view->getContentSize().width / 2, view->getContentSize().height / 2);
     holder->addChild(ringNode);
     root_->addChild(holder, kRingZOrder);
+    liftOverTheBars(*holder, *ringNode);
     splitBtn_ = ring;
     splitLayer_ = holder;
     if (index == CityRing::Upgrade) ring->setUpgradeBtnLight();

@@ -1,0 +1,51 @@
+// A hero's talents as a player reads them, over loopback to the demo account
+// (Officer Falcon, 10000, with its learned tactics): the hero altar's ring,
+// the heroes, the talent screen with its boosts, the shard shop it leads to,
+// and back on the city.
+#include <gtest/gtest.h>
+
+#include "app/support/MainSceneJourney.h"
+
+namespace herotalentjourneys {
+
+constexpr int64_t kHeroAltarSlot = 1024;
+
+class HeroTalentJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+    }
+};
+
+TEST_F(HeroTalentJourneys, TheCommandersTalentsAndItsShardShop) {
+    walk({
+        {"the hero altar", cityBuilding(kHeroAltarSlot), "", {}, "", {}, ""},
+        {"the ring's heroes",
+         ringButton("avatar_10003.png"),
+         "HeroController",
+         {"Officer Falcon", "300/240000"},
+         "",
+         {},
+         ""},
+        {"talents",
+         widget("btn_pro"),
+         "HeroTalentDetailController",
+         {"Talent", "Officer Falcon", "Infantry Attack Tactic", "Learned", "Infantry Attack", "15%"},
+         "",
+         {},
+         ""},
+        {"get fragments",
+         widget("btn_get"),
+         "HeroFlagMentShop",
+         {"Officer Falcon Shard", "Owned: 0", "500"},
+         "",
+         {},
+         ""},
+        {"back to the talents", titleBar("btn_return"), "HeroTalentDetailController", {"Enhance Level"}, "", {}, ""},
+        {"back to the heroes", titleBar("btn_return"), "HeroController", {"Officer Falcon"}, "", {}, ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+    });
+}
+
+}  // namespace herotalentjourneys

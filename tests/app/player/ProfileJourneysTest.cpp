@@ -1,0 +1,47 @@
+// The player's profile and what it leads to, over loopback to the demo
+// account: the avatar, the attributes with their boosts, the medal wall,
+// and back on the city.
+#include <gtest/gtest.h>
+
+#include "app/support/MainSceneJourney.h"
+
+namespace profilejourneys {
+
+class ProfileJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+    }
+};
+
+TEST_F(ProfileJourneys, TheAttributesAndTheMedalWall) {
+    walk({
+        {"the avatar",
+         widget("btn_avatar"),
+         "PlayerMainMessageController",
+         {"Profile", "ID.5001", "Attributes"},
+         "",
+         {},
+         ""},
+        {"attributes",
+         widget("btn_title_property"),
+         "GainViewController",
+         {"Statistics", "Economy Bonuses", "Officer EXP Bonus", "Food Production", "19%"},
+         "",
+         {},
+         ""},
+        {"back to the profile", titleBar("btn_return"), "PlayerMainMessageController", {"Medals"}, "", {}, ""},
+        {"medals",
+         widget("wall_medal"),
+         "WallController",
+         {"Medals", "Achievements", "Own 3 Quarry at Lv.8", "2/10", "1020/1600"},
+         "",
+         {},
+         ""},
+        {"back to the profile", titleBar("btn_return"), "PlayerMainMessageController", {"Medals"}, "", {}, ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+    });
+}
+
+}  // namespace profilejourneys

@@ -1,0 +1,46 @@
+// A troop's own windows as a player opens them from the barracks' training,
+// over loopback to the demo account (Vehicles T1 chosen first, with no
+// blueprints for its next level): the barracks' ring, its training, the
+// troop's information with its bonuses, its upgrade with the recipes it
+// needs, and back on the city.
+#include <gtest/gtest.h>
+
+#include "app/support/MainSceneJourney.h"
+
+namespace troopwindows {
+
+constexpr int64_t kBarracksSlot = 1003;
+
+class TroopWindowsJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+    }
+};
+
+TEST_F(TroopWindowsJourneys, ATroopsInformationAndUpgrade) {
+    walk({
+        {"the barracks", cityBuilding(kBarracksSlot), "", {}, "", {}, ""},
+        {"its training", ringButton("icon_pop_click_train.png"), "ArmyProductController", {"Vehicles T1"}, "", {}, ""},
+        {"the troop's information",
+         widget("btn_army_info"),
+         "ArmyProductController",
+         {"Vehicles T1", "Air attack: 6", "Power: 10", "Occupies 10 troop space", "Troop Bonuses", "Count:0/500"},
+         "TroopInfoWin",
+         {},
+         ""},
+        {"close it", backKey(), "ArmyProductController", {"Vehicles T1"}, "", {}, ""},
+        {"the troop's level",
+         widget("panel_pieces"),
+         "ArmyProductController",
+         {"Attribute Bonus", "Recipes needed", "Blueprints", "0/10", "Unlocks at level 2: Vehicle Armour"},
+         "TroopUpgradeWin",
+         {},
+         ""},
+        {"close it", backKey(), "ArmyProductController", {"Vehicles T1"}, "", {}, ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+    });
+}
+
+}  // namespace troopwindows
