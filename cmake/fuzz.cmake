@@ -108,6 +108,7 @@ varo_fuzz_target(chests LIBS app)
 varo_fuzz_target(guide LIBS app)
 varo_fuzz_target(embassy LIBS app)
 varo_fuzz_target(marchskin LIBS app)
+varo_fuzz_target(share LIBS app)
 
 # The replay program of every target above. Each target's entry point is
 # renamed by a definition and registered with its file's path after its

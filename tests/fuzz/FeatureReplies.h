@@ -29,6 +29,7 @@
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
+#include "app/models/mail/MailMgr.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/techcard/ScienceCardMgr.h"
@@ -42,6 +43,9 @@ struct Feature {
     std::string_view name;  // the target's
     std::set<int> commands;
     void (*make)();  // the feature's managers
+    // Of those groups only these replies, when named (a feature that shares
+    // its group with another's).
+    std::set<std::pair<int, int>> only = {};
 };
 
 inline const std::vector<Feature>& features() {
@@ -74,6 +78,12 @@ inline const std::vector<Feature>& features() {
         {"guide", {gc::CMD_GAME_GUILD}, [] { mgr<varo::GuideMgr>(); }},
         {"embassy", {gc::CMD_CITY_MODULE}, [] { mgr<varo::EmbassyMgr>(); }},
         {"marchskin", {gc::CMD_BUFF_MODULE}, [] { mgr<varo::MarchAppearanceMgr>(); }},
+        // A report shared into chat: the share's answer and another
+        // player's shared report.
+        {"share",
+         {gc::CMD_GAME_MAIL},
+         [] { mgr<varo::MailMgr>(); },
+         {{gc::CMD_GAME_MAIL, gc::STC_SHARE_MAIL_BACK}, {gc::CMD_GAME_MAIL, gc::STC_GET_SHARE_MAIL_BACK}}},
     };
     return all;
 }
@@ -91,7 +101,7 @@ inline std::shared_ptr<varo::Svrconn> featureGame(const Feature& f, std::vector<
     f.make();
     keys.clear();
     for (const auto& key : conn->callbackKeys())
-        if (f.commands.contains(key.first)) keys.push_back(key);
+        if (f.commands.contains(key.first) && (f.only.empty() || f.only.contains(key))) keys.push_back(key);
     FUZZ_CHECK(!keys.empty());
     return conn;
 }

@@ -194,6 +194,13 @@ std::vector<Record> Mailbox::answer(uint32_t action, const Record& request) {
     return {};
 }
 
+std::vector<std::pair<int64_t, int64_t>> Mailbox::listed() const {
+    std::vector<std::pair<int64_t, int64_t>> out;
+    out.reserve(mails_.size());
+    for (const auto& [id, mail] : mails_) out.emplace_back(id, mailNum(mail, "mailType"));
+    return out;
+}
+
 Record Mailbox::apply(const Record& edits, std::string& error) {
     if (!edits.is_object()) {
         error = "mailbox edits: must be an object";

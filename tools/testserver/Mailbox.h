@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testserver {
@@ -35,6 +36,8 @@ public:
     // nothing was added.
     Record apply(const Record& edits, std::string& error);
     size_t size() const { return mails_.size(); }
+    // The mails held as (id, type), by id.
+    std::vector<std::pair<int64_t, int64_t>> listed() const;
 
 private:
     Record message(uint32_t action, const char* type, Record record) const;

@@ -321,6 +321,18 @@ struct TestServer::Impl {
         if (!error.empty()) plat::logErrorf("testserver: {}", error);
         if (push.is_null()) return;
         for (auto& [cid, c] : conns) sendTo(*c, push, Record::object());
+        Record copy = push;
+        {
+            std::lock_guard lock(mutex);
+            if (!doubleMail) return;
+            doubleMail = false;
+            for (auto& mail : copy["record"]["mail"]) {
+                const int64_t id = mail.value("mailID", int64_t(0)) + TestServer::kDoubledMailOffset;
+                mail["mailID"] = id;
+                books.doubledMails.insert(id);
+            }
+        }
+        for (auto& [cid, c] : conns) sendTo(*c, copy, Record::object());
     }
 
     // ---- the scenario's timers: pushes to every connection ----
@@ -458,6 +470,7 @@ struct TestServer::Impl {
     std::vector<ReceivedCommand> unansweredCommands;
     Ledger books;  // but for the mails and the counts, which are read when asked
     bool doubleCredit = false;
+    bool doubleMail = false;
     uint64_t unansweredCount = 0;
     uint64_t commandsSeen = 0;      // written on the I/O thread
     uint64_t commandsAnswered = 0;  // likewise
@@ -617,10 +630,11 @@ bool TestServer::waitForAccepted(size_t count, std::chrono::milliseconds timeout
 }
 
 Ledger TestServer::ledger() const {
-    const size_t mails = impl_->onIo([this] { return impl_->mailbox.size(); });
+    auto mails = impl_->onIo([this] { return impl_->mailbox.listed(); });
     std::lock_guard lock(impl_->mutex);
     Ledger out = impl_->books;
-    out.mails = mails;
+    out.mails = mails.size();
+    out.mailList = std::move(mails);
     out.received = impl_->commandsSeen;
     out.answered = impl_->commandsAnswered - impl_->unansweredCount;
     out.unanswered = impl_->unansweredCount;
@@ -630,6 +644,11 @@ Ledger TestServer::ledger() const {
 void TestServer::doubleNextCredit() {
     std::lock_guard lock(impl_->mutex);
     impl_->doubleCredit = true;
+}
+
+void TestServer::doubleNextMail() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->doubleMail = true;
 }
 
 void TestServer::stop() { impl_->shutdown(); }

@@ -40,6 +40,10 @@ struct Ledger {
     std::set<int64_t> doubled;
     std::map<std::pair<uint32_t, uint32_t>, uint64_t> sent;
     size_t mails = 0;
+    // The mails the mailbox holds as (id, type), by id.
+    std::vector<std::pair<int64_t, int64_t>> mailList;
+    // The ids of the planted doubled mails (doubleNextMail), once sent.
+    std::set<int64_t> doubledMails;
     uint64_t received = 0;
     uint64_t answered = 0;
     uint64_t unanswered = 0;
@@ -108,6 +112,11 @@ public:
     // A planted fault for the tests of a ledger check: the next use-or-add
     // push of the store house goes out twice and is booked once.
     void doubleNextCredit();
+    // Another: the next new-mail push goes out again with each mail under a
+    // new id (kDoubledMailOffset above its own), which the mailbox does not
+    // hold, as a server that wrote a mail twice would send it.
+    static constexpr int64_t kDoubledMailOffset = 1000000000;
+    void doubleNextMail();
 
     // The clock of the kingdom map's marches (seconds; the system clock
     // until set). A march that has ended by then is pushed as a map update.

@@ -4,6 +4,8 @@
 // and the picker's pause, the expand menu by channel, the horn window's
 // states, the ready-made phrases and the close that frees the bottom bar.
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include "app/chat/ChatScreenFixture.h"
 #include "app/constant/NamedItems.h"
@@ -109,6 +111,42 @@ TEST_F(ChatScreen, ANewLineKeepsTheViewOnlyWhenThePlayerScrolledBackMoreThan560)
             EXPECT_FLOAT_EQ(screen->scrollOffset(ChatController::kKingdom), 0);
         closeChat();
     }
+}
+
+TEST_F(ChatScreen, ANewStartOfPlayRebuildsTheListsAndLetsTheRecordsOfTheRunBeforeGo) {
+    std::vector<varo::ChatCmd::ChatData> history;
+    for (int i = 1; i <= 20; ++i) {
+        char time[32];
+        std::snprintf(time, sizeof time, "2026-05-01 10:00:%02d", i);
+        history.push_back(line(Chat::COUNTRY_CHAT, 7, "Ann", "line " + std::to_string(i), time));
+    }
+    history.push_back(line(Chat::UNION_CHAT, 8, "Bob", "ours", "2026-05-01 10:01:00"));
+    history.back().allianceID = kAlliance;
+    chat();  // its handlers registered
+    handCache(false, history);
+    openChat();
+    screen->tabBarCallBack(ChatController::kAlliance);
+    screen->tabBarCallBack(ChatController::kKingdom);
+    screen->loadOlderLines();
+    kit.advance(rules::kPullSeconds + 0.1);
+    chat().AddChat(line(Chat::COUNTRY_CHAT, 8, "Bob", "fresh", "2026-05-01 11:00:00"), false);
+    ASSERT_EQ(shown(ChatController::kKingdom).size(), 13u);
+    std::weak_ptr<const varo::ChatRecord> before = screen->bubbles(ChatController::kKingdom).front()->line();
+
+    // Each reconnect clears the channels and brings the same history again.
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        chat().clearData();
+        handCache(false, history);
+        kit.stepFrames(1);
+        EXPECT_EQ(shown(ChatController::kKingdom), lines(15, 20));
+        EXPECT_EQ(screen->channelList(ChatController::kKingdom).startPos, 14);
+        // The list not shown is built again when it is shown.
+        EXPECT_TRUE(shown(ChatController::kAlliance).empty());
+        EXPECT_TRUE(before.expired()) << "a record of the run before is still held";
+    }
+    screen->tabBarCallBack(ChatController::kAlliance);
+    EXPECT_EQ(shown(ChatController::kAlliance), std::vector<std::string>{"ours"});
 }
 
 TEST_F(ChatScreen, EachLineGetsItsBubbleByWhoSentItWhereAndTheBlacklist) {

@@ -28,6 +28,16 @@
 
 namespace testutil {
 
+// The reports of that kind ("purchase", or an event's id) in the desktop
+// platform's analytics file.
+inline size_t analyticsReports(const std::filesystem::path& file, const std::string& what) {
+    std::string text;
+    if (!plat::readFile(file.string(), text)) return 0;
+    size_t n = 0;
+    for (size_t at = 0; (at = text.find("\"" + what + "\"", at)) != std::string::npos; ++at) ++n;
+    return n;
+}
+
 class PurchaseSide {
 public:
     // Before the main scene: the store's folder and the desktop platform.
@@ -81,6 +91,9 @@ public:
         std::filesystem::remove_all(dir_, ec);
     }
     testserver::PurchaseServer& purchases() { return *purchases_; }
+    size_t reported(const std::string& what) const { return analyticsReports(dir_ / "analytics.jsonl", what); }
+    // The receipts the client keeps until the purchase server answers.
+    size_t receiptsWaiting() const { return varo::ReceiptFile().load().size(); }
 
 private:
     std::filesystem::path dir_;

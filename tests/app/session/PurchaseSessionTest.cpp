@@ -17,6 +17,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/PurchaseReceipts.h"
 #include "app/models/shop/RechargeMgr.h"
+#include "app/recharge/PurchaseSide.h"
 #include "app/session/SessionFixture.h"
 #include "app/support/DemoServers.h"
 #include "platform/bridge/DesktopPlatform.h"
@@ -109,11 +110,7 @@ protected:
     }
     // The analytics reports of that kind ("purchase", or an event's id).
     size_t reported(const std::string& what) const {
-        std::string text;
-        if (!plat::readFile((dir_ / "analytics.jsonl").string(), text)) return 0;
-        size_t n = 0;
-        for (size_t at = 0; (at = text.find("\"" + what + "\"", at)) != std::string::npos; ++at) ++n;
-        return n;
+        return testutil::analyticsReports(dir_ / "analytics.jsonl", what);
     }
     // The tips shown with that text key.
     size_t tipsOf(const std::string& key) const {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <random>
@@ -268,7 +269,28 @@ protected:
         return steps;
     }
     // The featured pack bought through the store and the purchase server.
-    std::vector<Step> buyAPack() { return featuredPackBought(*purchaseSide); }
+    // Its credit's answer is lost on the way back: the server credits and
+    // pushes, the client hears "already credited" at its retry and reports
+    // the purchase then, once (the books hold it to that).
+    // The player meets two tips, in either order: the credit's, which
+    // comes on the game connection, and that the purchase is safe and
+    // waits for the server's answer.
+    std::vector<Step> buyAPack() {
+        purchaseSide->purchases().loseNextCreditAnswers(1);
+        std::vector<Step> steps = featuredPackBought(*purchaseSide);
+        Step& pay = steps.at(2);
+        auto credited = pay.until;
+        pay.texts.clear();
+        pay.until = [this, credited] {
+            const auto up = windows();
+            return credited() && std::count(up.begin(), up.end(), "SimpleTipWindow") == 2;
+        };
+        Step firstOk = steps.at(3);
+        firstOk.window = "SimpleTipWindow";
+        firstOk.texts.clear();
+        steps.insert(steps.begin() + 3, firstOk);
+        return steps;
+    }
 
     // A building on a free slot finished free, and a farm upgraded with gold.
     std::vector<Step> buildAndUpgrade() {
@@ -453,6 +475,24 @@ protected:
         }
         rows.push_back(
             {"mails", static_cast<int64_t>(books.mails), static_cast<int64_t>(mgr<varo::MailMgr>().storedMails())});
+        // The mails as lists: a row for each mail held differently, by how
+        // often each side lists it under its type.
+        std::map<std::pair<int64_t, int64_t>, std::pair<int64_t, int64_t>> mails;
+        for (const auto& mail : books.mailList) ++mails[mail].first;
+        for (int64_t type : {varo::WholeDefine::MailType::PERSON_MAIL, varo::WholeDefine::MailType::BATTLE_MAIL,
+                             varo::WholeDefine::MailType::NOTICE_MAIL})
+            for (int64_t id : mgr<varo::MailMgr>().mailIds(type)) ++mails[{id, type}].second;
+        for (const auto& [mail, counts] : mails)
+            if (counts.first != counts.second)
+                rows.push_back(
+                    {fmt::format("mail {} of type {}", mail.first, mail.second), counts.first, counts.second});
+        // Each credit reported once (analytics, the first pay), no receipt
+        // left waiting.
+        const int64_t credited = purchaseSide->purchases().counts().credited;
+        rows.push_back({"purchases reported", credited, static_cast<int64_t>(purchaseSide->reported("purchase"))});
+        rows.push_back({"first pay reported", std::min<int64_t>(credited, 1),
+                        static_cast<int64_t>(purchaseSide->reported("FirstPaySuccess"))});
+        rows.push_back({"receipts waiting", 0, static_cast<int64_t>(purchaseSide->receiptsWaiting())});
         const auto pushed = books.sent.find({varo::globalcmd::CMD_GAME_CHAT, varo::globalcmd::STC_USER_CHAT_PB_BACK});
         rows.push_back({"chat lines pushed", pushed == books.sent.end() ? 0 : static_cast<int64_t>(pushed->second),
                         static_cast<int64_t>(mgr<varo::ChatMgr>().storedLines()) - chatLinesAtStart});
@@ -501,6 +541,17 @@ protected:
                 out.push_back(std::move(line));
         return out;
     }
+    // Until the client holds no receipt: a purchase whose answer was lost
+    // is answered at the client's retry.
+    void settleThePurchases() {
+        for (double t = 0; t < varo::PurchaseReceipts::kFirstRetrySeconds + 5 && purchaseSide->receiptsWaiting() > 0;
+             t += 0.5)
+            breathe(0.5);
+        ASSERT_TRUE(handleRepliesSoFar());
+    }
+
+    std::vector<std::string> differingAfter(const std::function<void()>& plant, const char* what);
+
     int drops = 0;
     double lastDrop = -1e9;
     std::unique_ptr<testutil::PurchaseSide> purchaseSide;
@@ -597,7 +648,7 @@ TEST_F(ScriptedSession, PlaysItsLegsThroughDropsAndBackgroundsAndTheBooksAgree) 
     if (HasFailure() || IsSkipped()) return;
     breathe(5);
     // The books are read once all the server sent has come.
-    ASSERT_TRUE(handleRepliesSoFar());
+    ASSERT_NO_FATAL_FAILURE(settleThePurchases());
     EXPECT_EQ(screens(), std::vector<std::string>{});
     EXPECT_EQ(windows(), std::vector<std::string>{});
     const auto rows = ledgerTable();
@@ -617,29 +668,51 @@ TEST_F(ScriptedSession, PlaysItsLegsThroughDropsAndBackgroundsAndTheBooksAgree) 
     EXPECT_LT(endHeap, startHeap + 4 * 1024 * 1024) << "from " << startHeap << " to " << endHeap;
 }
 
-// The planted doubled credit: a credit pushed twice and booked once is
-// found by the books' check, naming the object.
-TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledCredit) {
+// The planted faults: one planted after the first leg of a one-minute
+// session, and the books' rows that then differ, printed.
+std::vector<std::string> ScriptedSession::differingAfter(const std::function<void()>& plant, const char* what) {
     bool planted = false;
-    play(1, 87, [&](int leg) {
+    play(1, 87, [&](int) {
         if (planted) return;
         planted = true;
-        (void)leg;
-        server->doubleNextCredit();
+        plant();
     });
-    if (HasFailure() || IsSkipped()) return;
-    ASSERT_TRUE(handleRepliesSoFar());
+    if (HasFailure() || IsSkipped()) return {};
+    settleThePurchases();
     const auto rows = ledgerTable();
-    std::cout << "the books with a doubled credit:\n" << printed(rows);
+    std::cout << "the books with " << what << ":\n" << printed(rows);
     std::vector<std::string> differing;
     for (const auto& r : rows)
         if (r.server != r.client) differing.push_back(r.what);
+    return differing;
+}
+
+// The planted doubled credit: a credit pushed twice and booked once is
+// found by the books' check, naming the object.
+TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledCredit) {
+    const auto differing = differingAfter([this] { server->doubleNextCredit(); }, "a doubled credit");
+    if (HasFailure() || IsSkipped()) return;
     // The objects of the push it doubled, and nothing else. Which push
     // comes next depends on the client's timers, so the server names it.
     std::vector<std::string> doubled;
     for (const int64_t id : server->ledger().doubled) doubled.push_back(fmt::format("object {}", id));
     ASSERT_FALSE(doubled.empty()) << "no credit was doubled";
     EXPECT_EQ(differing, doubled) << "the doubled credit went unseen, or more than it differs";
+}
+
+// The planted doubled mail: a new mail pushed again under an id the
+// mailbox does not hold is found by the lists' check, naming the mail.
+TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledMail) {
+    const auto differing = differingAfter([this] { server->doubleNextMail(); }, "a doubled mail");
+    if (HasFailure() || IsSkipped()) return;
+    const auto doubled = server->ledger().doubledMails;
+    ASSERT_FALSE(doubled.empty()) << "no mail was doubled";
+    std::vector<std::string> expected = {"mails"};
+    for (const int64_t id : doubled)
+        if (auto type = mgr<varo::MailMgr>().GetMailType(id))
+            expected.push_back(fmt::format("mail {} of type {}", id, *type));
+    ASSERT_EQ(expected.size(), doubled.size() + 1) << "a doubled mail was not stored";
+    EXPECT_EQ(differing, expected) << "the doubled mail went unseen, or more than it differs";
 }
 
 }  // namespace

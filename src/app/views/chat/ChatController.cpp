@@ -202,10 +202,7 @@ void ChatController::updateData(bool highlight) {
         input_->setChannel(chatChannel_, personal ? std::optional<int64_t>(personalChatPlayerId_) : std::nullopt);
     if (highlight && tabBar_)
         if (auto* button = tabBar_->tab(tab)) tabBar_->updateBtnView(*button);
-    std::vector<ChatLinePtr> snapshot = tab == kKingdom    ? chat.GetWorldChat()
-                                        : tab == kAlliance ? chat.GetAllianceChat()
-                                                           : chat.GetPersonalChat();
-    fillOrShow(tab, std::move(snapshot));
+    fillOrShow(tab, linesOf(tab));
     const bool canWrite = !personal || chosen;
     if (input_) {
         input_->setVisible(canWrite);
@@ -392,10 +389,33 @@ void ChatController::loadOlderLines() {
         chatrules::kPullSeconds);
 }
 
+void ChatController::rebuildLists() {
+    // The bubbles and the snapshot hold the records of the run before: kept,
+    // each reconnect would leave them behind, and the list would show lines
+    // the channels no longer hold beside the history that came again.
+    for (auto& record : lists_) {
+        if (record.listview) record.listview->removeAllItems();
+        record.notInit = false;
+        record.startPos = 0;
+    }
+    cache_.clear();
+    const int tab = chatTabOf(chatChannel_);
+    fillOrShow(tab, linesOf(tab));
+}
+
+std::vector<ChatLinePtr> ChatController::linesOf(int tab) {
+    auto& chat = mgr<ChatMgr>();
+    return tab == kKingdom ? chat.GetWorldChat() : tab == kAlliance ? chat.GetAllianceChat() : chat.GetPersonalChat();
+}
+
 void ChatController::onChatAdded(const ChatMgr::ChatChanged& e) {
     setPersonalBadge();
-    // The history-loaded signal carries no line.
-    if (!e.msg) return;
+    // The history-loaded signal carries no line: a new start of play has
+    // filled the channels afresh.
+    if (!e.msg) {
+        rebuildLists();
+        return;
+    }
     const int tab = chatrules::listOf(e.msg->chatType);
     ChannelList& record = lists_[size_t(tab)];
     if (!record.notInit || !record.listview) return;

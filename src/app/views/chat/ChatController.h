@@ -2,7 +2,8 @@
 // The chat screen: three channels (kingdom with the system lines, alliance,
 // personal), each in a list of its own built the first time it is shown
 // from the channel's last six lines, six older lines more at each pull past
-// its top, and new lines appended as the chat manager reports them; the
+// its top, and new lines appended as the chat manager reports them (all
+// built again at a new start of play); the
 // input bar, the expand menu, the expression picker and voice messages. It
 // tells the bottom bar as it closes (`ChatSwitchChange{open: false}`).
 #include <array>
@@ -99,8 +100,11 @@ private:
     ChatController() = default;
     void updateData(bool highlight);
     void fillOrShow(int tab, std::vector<ChatLinePtr> snapshot);
+    static std::vector<ChatLinePtr> linesOf(int tab);
     std::shared_ptr<DialogCell> bubbleOf(const ChatLinePtr& line) const;
     void onChatAdded(const ChatMgr::ChatChanged& e);
+    // Every list emptied and the shown one filled from the channels again.
+    void rebuildLists();
     void jumpToBottom(int tab);
     void setPersonalBadge();
     void resetVoiceState();
