@@ -19,6 +19,11 @@
 //   then taken in by the game thread over as many frames as it needs. The
 //   longest of those frames against the 16.7 ms budget ("of_budget", the
 //   figure timed; goal at most 0.5), in the game thread's processor time.
+// - The same bodies at new centres into a full cache, the map open: the
+//   view jumps to the next of three centres and the body around it arrives;
+//   the cache is never cleared, so every body meets the bound and makes
+//   room by dropping what lies farthest from the view. The longest frame of
+//   the body's intake (the goal: no frame over 8.3 ms, half the budget).
 // - The game thread's time per block of taking in a body of 6,000 blocks
 //   and 500 marches against one of 100 blocks and 5 marches, the map open;
 //   the goal is a ratio of at most 1.5.
@@ -301,6 +306,40 @@ void arrival(benchmark::State& state, bool mapOpen) {
     state.counters["body_KB"] = double(message.body().size()) / 1024;
 }
 
+// Bodies at new centres into a full cache: each iteration jumps the view to
+// the next centre (its own frames not timed) and times the body there.
+void fullCache(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    World world;
+    ArrivalScene scene(kit, true);
+    std::vector<plat::CommandMessage> bodies;
+    const int64_t centres[] = {120, 175, 230};
+    for (int64_t c : centres)
+        bodies.push_back(mapBody(varo::WorldMapCmd::kMostBlocks, c, c, 1, varo::globalcmd::STC_UPDATE_MAPDATA));
+    auto& manager = varo::mgr<varo::WorldMapMgr>();
+    manager.clearData();
+    kit.stepFrames(2);
+    takeIn(world, kit, bodies[1]);  // the view opened at 175: fills the cache
+    requireStored(varo::WorldMapCmd::kMostBlocks);
+    Intake in;
+    double worst = 0;
+    size_t next = 2;
+    for (auto _ : state) {
+        const int64_t c = centres[next];
+        scene.map->jumpToTilePos(varo::MapPoint{kKingdom, c, c});
+        kit.stepFrames(3);
+        in = takeIn(world, kit, bodies[next]);
+        requireStored(varo::WorldMapCmd::kMostBlocks);
+        next = (next + 1) % 3;
+        worst = std::max(worst, in.longest);
+        state.SetIterationTime(in.longest);
+    }
+    // The worst body's longest frame; the timed figure is the bodies' mean.
+    state.counters["worst_ms"] = worst * 1e3;
+    state.counters["of_budget"] = worst / kFrameBudget;
+    state.counters["frames"] = in.frames;
+}
+
 // Per block, a fresh cache each time.
 void perBlock(benchmark::State& state, int64_t blocks, int64_t marches) {
     plat::testkit::ScreenKit kit;
@@ -423,11 +462,13 @@ void BM_PanKingdom(benchmark::State& state) { panFrame(state, true); }
 
 void BM_BodyArrivesMapOpen(benchmark::State& state) { arrival(state, true); }
 void BM_BodyArrivesCityShown(benchmark::State& state) { arrival(state, false); }
+void BM_BodyMeetsFullCacheMapOpen(benchmark::State& state) { fullCache(state); }
 void BM_PerBlock6000(benchmark::State& state) { perBlock(state, int64_t(varo::WorldMapCmd::kMostBlocks), 500); }
 void BM_PerBlock100(benchmark::State& state) { perBlock(state, 100, 5); }
 
 BENCHMARK(BM_BodyArrivesMapOpen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BodyArrivesCityShown)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BodyMeetsFullCacheMapOpen)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerBlock6000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PerBlock100)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldBareGroundFrame)->Unit(benchmark::kMicrosecond);
@@ -447,7 +488,8 @@ int main(int argc, char** argv) {
     // The timed figures (manual time: a run's "real" time) are an arrival's
     // longest frame, in milliseconds, and the time per block, in microseconds.
     for (const char* name :
-         {"BM_BodyArrivesMapOpen/iterations:3/manual_time", "BM_BodyArrivesCityShown/iterations:3/manual_time"})
+         {"BM_BodyArrivesMapOpen/iterations:3/manual_time", "BM_BodyArrivesCityShown/iterations:3/manual_time",
+          "BM_BodyMeetsFullCacheMapOpen/iterations:6/manual_time"})
         if (const benchsupport::Times t = reporter.times(name); t.known())
             std::printf("%s: the longest frame %.2f ms, %.3f of the 16.7 ms budget\n", name, t.real,
                         t.real / (kFrameBudget * 1e3));

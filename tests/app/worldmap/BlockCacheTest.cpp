@@ -188,11 +188,18 @@ TEST_F(BlockCacheTest, BlocksOffTheMapOrOfUnknownKindsAreLoggedAndSkipped) {
     EXPECT_TRUE(log.contains("a block of unknown kind 999 skipped"));
 }
 
-TEST_F(BlockCacheTest, PastItsBoundTheCacheKeepsTheViewAndTheMarkedPlacesAndAsksForTheRestAgain) {
+// Past its bound the cache lets go of what lies farthest from the view (in
+// the view's proportions), never the drawing window nor a marked place, and
+// a view that moves on gets room at its new centre.
+TEST_F(BlockCacheTest, PastItsBoundTheCacheDropsWhatLiesFarthestFromTheView) {
     namespace gc = varo::globalcmd;
+    const auto mapRequests = [&] {
+        return sentBodies(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA, "tutorial.MapDataPB");
+    };
     map().SetCenterPoint({0, 100, 10});
+    ASSERT_TRUE(stepUntil([&] { return mapRequests().size() == 1; }));
     // The city, a throne far off and a grid of the map's first twenty rows
-    // in two messages: more than the bound.
+    // in two messages: 1,022 blocks more than the bound.
     std::vector<Record> first = {
         block(mc::Block_City, 100, 100),
         block(mc::Block_Throne, 175, 175,
@@ -201,22 +208,43 @@ TEST_F(BlockCacheTest, PastItsBoundTheCacheKeepsTheViewAndTheMarkedPlacesAndAsks
     for (int64_t y = 0; y < 20; ++y)
         for (int64_t x = 0; x <= varo::kMapMaxTile; ++x)
             (y < 10 ? first : second).push_back(block(mc::Block_Resources, x, y));
-    ASSERT_GT(first.size() + second.size(), WorldMapMgr::kBlockCap);
+    ASSERT_EQ(first.size() + second.size(), WorldMapMgr::kBlockCap + 1022);
     pushBlocks(first);
+    EXPECT_EQ(map().blockCount(), first.size());
     pushBlocks(second);
-    EXPECT_LE(map().blockCount(), WorldMapMgr::kBlockCap);
-    EXPECT_TRUE(log.contains("past the bound of 6000"));
-    // The drawing window around the view's centre stays, and the marked places.
-    for (auto [x, y] : std::vector<std::pair<int64_t, int64_t>>{{100, 10}, {78, 0}, {122, 19}, {100, 100}, {175, 175}})
+    EXPECT_EQ(map().blockCount(), WorldMapMgr::kBlockCap);
+    EXPECT_TRUE(log.contains("the cache is at its bound of 6000: "));
+    // The columns 200 and more from the centre went (51 of 20 blocks), and
+    // two blocks of the next; the nearer side, the window and the marked
+    // places stay.
+    for (auto [x, y] : std::vector<std::pair<int64_t, int64_t>>{
+             {100, 10}, {78, 0}, {122, 19}, {0, 0}, {0, 19}, {298, 19}, {100, 100}, {175, 175}})
         EXPECT_TRUE(at(x, y)) << x << "," << y;
-    for (auto [x, y] : std::vector<std::pair<int64_t, int64_t>>{{77, 10}, {123, 10}, {0, 0}, {300, 5}})
+    for (auto [x, y] : std::vector<std::pair<int64_t, int64_t>>{{300, 0}, {300, 19}, {350, 19}})
         EXPECT_FALSE(at(x, y)) << x << "," << y;
     EXPECT_EQ(map().GetCenterPointMapData().size(), size_t(45 * 20)) << "the view draws what it drew";
-    // The view's next centre asks again, though it did not move far.
-    const size_t asked = receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA).size();
+
+    // What went lies beyond any view the last request covers: a small move
+    // asks nothing, the next far one asks once.
     map().SetCenterPoint({0, 101, 10});
-    ASSERT_TRUE(
-        stepUntil([&] { return receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_REQUEST_MAPDATA).size() > asked; }));
+    map().SetCenterPoint({0, 300, 15});
+    ASSERT_TRUE(stepUntil([&] { return mapRequests().size() >= 2; }));
+    const auto asked = mapRequests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1]["point"]["x"], 300);
+
+    // A body around the new centre is taken in whole; the old centre's far
+    // side goes for it.
+    std::vector<Record> there;
+    for (int64_t y = 20; y < 40; ++y)
+        for (int64_t x = 250; x <= varo::kMapMaxTile; ++x) there.push_back(block(mc::Block_Monster, x, y));
+    pushBlocks(there);
+    EXPECT_EQ(map().blockCount(), WorldMapMgr::kBlockCap);
+    for (auto [x, y] :
+         std::vector<std::pair<int64_t, int64_t>>{{250, 20}, {350, 39}, {298, 0}, {101, 0}, {100, 100}, {175, 175}})
+        EXPECT_TRUE(at(x, y)) << x << "," << y;
+    for (auto [x, y] : std::vector<std::pair<int64_t, int64_t>>{{0, 0}, {100, 19}})
+        EXPECT_FALSE(at(x, y)) << x << "," << y;
 
     // A message of more blocks than the bound is not decoded at all.
     const size_t held = map().blockCount();

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "app/ModuleMgr.h"
@@ -63,6 +65,7 @@ void WorldMapMgr::clearData() {
     storedBy_.clear();
     storing_.cancel();
     mapdata_.clear();
+    roomEdge_.reset();
     countdown_.clear();
     curCenterPoint_.reset();
     reqCenterPoint_.reset();
@@ -195,10 +198,12 @@ void WorldMapMgr::storeSome() {
         if (body.next < body.rows.size()) break;
         PendingBody done = std::move(body);
         pending_.pop_back();
+        makeRoom(done);
         finishBody(done, ready);
     }
     if (!pending_.empty()) {
         PendingBody& body = pending_.back();
+        makeRoom(body);
         if (!body.changed.empty()) dispatchEvent(WorldmapData{std::exchange(body.changed, {})});
         return;
     }
@@ -207,10 +212,11 @@ void WorldMapMgr::storeSome() {
 }
 
 void WorldMapMgr::finishBody(PendingBody& body, bool ready) {
-    if (body.beyond > 0)
-        plat::logInfof("WorldMapMgr: the cache is at its bound of {}: {} blocks away from the view not kept", kBlockCap,
-                       body.beyond);
-    if (mapdata_.size() > kBlockCap) trimBlocks(body.changed);
+    if (body.dropped > 0 || body.beyond > 0)
+        plat::logInfof(
+            "WorldMapMgr: the cache is at its bound of {}: {} blocks farthest from the view dropped, {} beyond them "
+            "not taken",
+            kBlockCap, body.dropped, body.beyond);
     dispatchEvent(WorldmapData{std::move(body.changed)});
     if (ready) checkMarchQueue();
     if (body.firstLoadPart) InitCompleteNotice(MapReplyIn);
@@ -227,8 +233,8 @@ void WorldMapMgr::storeRow(BlockRow&& row, PendingBody& body, bool ready) {
         return;
     }
     const MapPoint point = withKingdom(row.point);
-    // A full cache takes no new block that its bound would drop at once.
-    if (beyondTheBound(point)) {
+    // A full cache takes no new block that it would drop at once.
+    if (refusedByTheBound(point)) {
         ++body.beyond;
         return;
     }
@@ -269,50 +275,86 @@ void WorldMapMgr::SaveBlockData(const MapPoint& point, const std::string& key, c
     if (old) CheckQueueRemove(*old, *block);
 }
 
-bool WorldMapMgr::markedPlace(const MapPoint& point) const {
-    auto same = [&](const MapPoint& p) { return withKingdom(p) == point; };
-    auto inMap = [&](const std::map<int64_t, MapPoint>& places) {
-        return std::any_of(places.begin(), places.end(), [&](const auto& entry) { return same(entry.second); });
-    };
-    if (auto city = GetCurrentCityPoint(); city && same(*city)) return true;
-    if (std::any_of(pointList_.begin(), pointList_.end(), same)) return true;
-    if (bossPoint_ && same(*bossPoint_)) return true;
-    return inMap(thornePointList_) || inMap(fortressPoint_) || inMap(mapFortressPoint_);
+std::vector<MapPoint> WorldMapMgr::markedPlaces() const {
+    std::vector<MapPoint> places;
+    if (auto city = GetCurrentCityPoint()) places.push_back(withKingdom(*city));
+    for (const MapPoint& p : pointList_) places.push_back(withKingdom(p));
+    if (bossPoint_) places.push_back(withKingdom(*bossPoint_));
+    for (const auto* listed : {&thornePointList_, &fortressPoint_, &mapFortressPoint_})
+        for (const auto& entry : *listed) places.push_back(withKingdom(entry.second));
+    return places;
 }
 
-bool WorldMapMgr::keptPlace(const MapPoint& point) const {
-    // The drawing window (twice the view's extent) of the view's centre, of
-    // the centre last asked for, or of the city.
+MapPoint WorldMapMgr::viewMiddle() const {
+    // The view's centre, else the centre last asked for, else the city.
     std::optional<MapPoint> centre = curCenterPoint_ ? curCenterPoint_ : reqCenterPoint_;
     if (!centre) centre = GetCurrentCityPoint();
-    const MapPoint middle = withKingdom(centre.value_or(MapPoint{}));
-    const bool near = point.kingdom == middle.kingdom && std::llabs(point.x - middle.x) <= 2 * WholeDefine::ScreenX &&
-                      std::llabs(point.y - middle.y) <= 2 * WholeDefine::ScreenY;
-    return near || markedPlace(point);
+    return withKingdom(centre.value_or(MapPoint{}));
 }
 
-void WorldMapMgr::trimBlocks(std::vector<MapPoint>& changed) {
-    const size_t before = mapdata_.size();
-    std::set<std::string> dropped;
-    for (auto it = mapdata_.begin(); it != mapdata_.end();) {
+int64_t WorldMapMgr::farness(const MapPoint& point, const MapPoint& middle) {
+    if (point.kingdom != middle.kingdom) return std::numeric_limits<int64_t>::max();
+    // In the view's proportions: the drawing window (twice the view's
+    // extent each way) is every point of a farness up to kWindowFarness.
+    return std::max(std::llabs(point.x - middle.x) * WholeDefine::ScreenY,
+                    std::llabs(point.y - middle.y) * WholeDefine::ScreenX);
+}
+
+bool WorldMapMgr::withinReachOfTheRequest(const MapPoint& point) const {
+    // The drawing windows of every centre that asks nothing new: twice the
+    // extent and half of it (strictly less than half moves the centre).
+    if (!reqCenterPoint_) return false;
+    const MapPoint asked = withKingdom(*reqCenterPoint_);
+    return point.kingdom == asked.kingdom && std::llabs(point.x - asked.x) * 2 <= 5 * WholeDefine::ScreenX &&
+           std::llabs(point.y - asked.y) * 2 <= 5 * WholeDefine::ScreenY;
+}
+
+void WorldMapMgr::makeRoom(PendingBody& body) {
+    if (mapdata_.size() <= kBlockCap) return;
+    const MapPoint middle = viewMiddle();
+    const std::vector<MapPoint> marked = markedPlaces();
+    struct Far {
+        int64_t farness;
+        decltype(mapdata_)::iterator at;
+    };
+    std::vector<Far> droppable;
+    droppable.reserve(mapdata_.size());
+    for (auto it = mapdata_.begin(); it != mapdata_.end(); ++it) {
         const MapPoint point = withKingdom(it->second->GetPoint());
-        if (keptPlace(point)) {
-            ++it;
-            continue;
-        }
-        it->second->StopAllTimer();
-        dropped.insert(it->first);
-        it = mapdata_.erase(it);
+        const int64_t far = farness(point, middle);
+        if (far > kWindowFarness && std::find(marked.begin(), marked.end(), point) == marked.end())
+            droppable.push_back({far, it});
     }
-    std::erase_if(changed, [&](const MapPoint& p) { return dropped.contains(GetPosKey(withKingdom(p))); });
-    // What the view shows next is asked for anew.
-    reqCenterPoint_.reset();
-    plat::logInfof("WorldMapMgr: {} blocks cached, past the bound of {}: {} away from the view dropped", before,
-                   kBlockCap, dropped.size());
+    const size_t excess = std::min(mapdata_.size() - kBlockCap, droppable.size());
+    if (excess == 0) return;
+    const auto last = droppable.begin() + std::ptrdiff_t(excess);
+    std::nth_element(droppable.begin(), last - 1, droppable.end(),
+                     [](const Far& a, const Far& b) { return a.farness > b.farness; });
+    roomEdge_ = RoomEdge{middle, (last - 1)->farness};
+    std::unordered_set<std::string> dropped;
+    bool nearTheRequest = false;
+    for (auto far = droppable.begin(); far != last; ++far) {
+        nearTheRequest = nearTheRequest || withinReachOfTheRequest(withKingdom(far->at->second->GetPoint()));
+        far->at->second->StopAllTimer();
+        dropped.insert(far->at->first);
+        mapdata_.erase(far->at);
+    }
+    body.dropped += dropped.size();
+    const auto gone = [&](const MapPoint& p) { return dropped.contains(GetPosKey(withKingdom(p))); };
+    std::erase_if(body.changed, gone);
+    for (PendingBody& waiting : pending_) std::erase_if(waiting.changed, gone);
+    // Only a drop that a view could come to without a new request makes
+    // its next centre ask anew.
+    if (nearTheRequest) reqCenterPoint_.reset();
 }
 
-bool WorldMapMgr::beyondTheBound(const MapPoint& point) const {
-    return mapdata_.size() >= kBlockCap && !mapdata_.contains(GetPosKey(point)) && !keptPlace(point);
+bool WorldMapMgr::refusedByTheBound(const MapPoint& point) const {
+    // Past the farthest block kept at the last making of room (for the
+    // same middle), a new block would be the first to go.
+    if (mapdata_.size() < kBlockCap || !roomEdge_ || !(roomEdge_->middle == viewMiddle())) return false;
+    if (farness(point, roomEdge_->middle) <= roomEdge_->farness || mapdata_.contains(GetPosKey(point))) return false;
+    const std::vector<MapPoint> marked = markedPlaces();
+    return std::find(marked.begin(), marked.end(), point) == marked.end();
 }
 
 namespace {

@@ -26,6 +26,7 @@
 #include "app/command/worldmap/WorldMapCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/constant/WholeDefine.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/queue/CountdownGroup.h"
 #include "app/models/queue/QueueOwner.h"
@@ -186,11 +187,10 @@ public:
 
     explicit WorldMapMgr(const plat::Record& properties);
 
-    // The cache holds at most this many blocks: past it, the blocks beyond
-    // the drawing window of the view (or of the city) go, except the
-    // player's and the kingdom's marked places; the centre rule asks for
-    // them again when the view comes near. A map message of more blocks is
-    // not decoded at all.
+    // The cache holds at most this many blocks: past it, the blocks
+    // farthest from the view (or from the city) go, never the drawing
+    // window nor the player's and the kingdom's marked places. A map
+    // message of more blocks is not decoded at all.
     static constexpr size_t kBlockCap = WorldMapCmd::kMostBlocks;
 
     // ---- life cycle ----
@@ -340,7 +340,13 @@ private:
         size_t next = 0;
         bool firstLoadPart = false;  // the answer to the first request
         std::vector<MapPoint> changed;
-        size_t beyond = 0;  // blocks the full cache did not take
+        size_t beyond = 0;   // blocks the full cache did not take
+        size_t dropped = 0;  // cached blocks it let go for this body's
+    };
+    // The farthest farness kept when room was last made, and from where.
+    struct RoomEdge {
+        MapPoint middle;
+        int64_t farness = 0;
     };
     void ReqPlayerPointRsp(const WorldMapCmd::PlayerPoints& reply);
     // Takes a body in and stores this frame's share of it at once.
@@ -351,13 +357,21 @@ private:
     void SaveBlockData(const MapPoint& point, const std::string& key, const std::shared_ptr<BlockData>& block,
                        std::vector<MapPoint>& changed);
     void CheckQueueRemove(const BlockData& oldBlock, const BlockData& newBlock);
-    // Drops the blocks the bound lets go; the points of `changed` that went.
-    void trimBlocks(std::vector<MapPoint>& changed);
-    // Near the view, or a marked place: what the bound keeps.
-    bool keptPlace(const MapPoint& point) const;
-    bool markedPlace(const MapPoint& point) const;
+    // Past the bound, drops the blocks farthest from the view, and their
+    // points from what `body` announces.
+    void makeRoom(PendingBody& body);
+    // How far a point lies from a middle, in the view's proportions (the
+    // other kingdoms farthest of all).
+    static int64_t farness(const MapPoint& point, const MapPoint& middle);
+    // The farness of the drawing window's edge.
+    static constexpr int64_t kWindowFarness = 2 * WholeDefine::ScreenX * WholeDefine::ScreenY;
+    // The places the bound never drops: the current city, the player's
+    // points, the boss, the thrones and the fortresses.
+    std::vector<MapPoint> markedPlaces() const;
+    MapPoint viewMiddle() const;
+    bool withinReachOfTheRequest(const MapPoint& point) const;
     // The cache is full and would drop this new block at once.
-    bool beyondTheBound(const MapPoint& point) const;
+    bool refusedByTheBound(const MapPoint& point) const;
     void checkMarchQueue();
     void InitCompleteNotice(InitStep step);
     std::shared_ptr<BlockData> blockAt(const MapPoint& point) const;
@@ -397,6 +411,7 @@ private:
     // Declared first: the blocks' records count in it until they go.
     CountdownGroup countdown_;
     std::map<std::string, std::shared_ptr<BlockData>> mapdata_;
+    std::optional<RoomEdge> roomEdge_;
     std::optional<MapPoint> curCenterPoint_;
     std::optional<MapPoint> reqCenterPoint_;
     std::vector<MapPoint> pointList_;
