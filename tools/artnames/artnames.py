@@ -51,6 +51,9 @@ class Names:
 
     def __init__(self):
         self.entries = {}
+        # (name, site) where the code hands a name on without saying how it
+        # is asked, so both ways were listed.
+        self.guessed = set()
 
     def add(self, name, way, site, size=None, kind=None):
         if not name or name == "#":
@@ -304,6 +307,7 @@ def add_asked(names, name, way, site, shipped, unresolved, call=""):
             ways = ["file"]
         else:
             ways = ["frame", "file"]  # a name handed on may end in either
+            names.guessed.add((n, site))
         for w in ways:
             names.add(n, w, site, kind=kind)
 
@@ -359,11 +363,25 @@ def collect(src, config=None):
     for name, ways, site in patterns.extra_names():
         for way in ways:
             names.add(name, way, site)
+    textures_of_named_sheets(names)
     if unresolved:
         lines = [f"  {name}  (asked at {site})" for name, site in unresolved]
         raise Failure("artnames: these names have a part that no pattern spells out; add a pattern to "
                       "tools/artnames/patterns.py:\n" + "\n".join(lines))
     return names
+
+
+def textures_of_named_sheets(names):
+    """A name guessed both ways whose stem is a sheet the code names ("X.png"
+    beside "X.plist") is that sheet's texture, a file: the sheet's own
+    generator writes it, and no sheet holds it as a frame."""
+    for name, e in names.entries.items():
+        stem = os.path.splitext(name)[0]
+        sheet = names.entries.get(stem + ".plist")
+        if not sheet or "sheet" not in sheet["ways"] or e["ways"] != {"frame", "file"}:
+            continue
+        if all((name, site) in names.guessed for site in e["sites"]):
+            e["ways"] = {"file"}
 
 
 def main(argv=None):

@@ -58,6 +58,9 @@ std::string pickFile() { return "unshipped_pick.png"; }
 auto rain = plat::ParticleSystem::create("rain.plist");
 auto mark = plat::Sprite::create(std::string(big ? "big" : "") + ".png");
 std::string small(int id) { return frameOf(id, "_small.png"); }
+constexpr const char* kCloudSheet = "clouds0.plist";
+constexpr const char* kCloudTexture = "clouds0.png";
+constexpr const char* kLonePicture = "lone0.png";
 '''
 
 
@@ -159,6 +162,11 @@ class WaysAskedTest(unittest.TestCase):
             # frame is a frame, and a name that does not ship may be either.
             ("shipped_a.png", "frame", "src/app/views/Thing.cpp"),
             ("unshipped_pick.png", "frame,file", "src/app/views/Thing.cpp"),
+            # Beside the sheet of its stem, a name handed on is that sheet's
+            # texture; without one it may still be either.
+            ("clouds0.png", "file", "src/app/views/Thing.cpp"),
+            ("clouds0.plist", "sheet", "src/app/views/Thing.cpp"),
+            ("lone0.png", "frame,file", "src/app/views/Thing.cpp"),
             # A frame of its sheet, and a file to Sprite::create of the joined bare name.
             ("run_left.png", "frame,file", "src/app/views/Thing.cpp"),
         ]
@@ -211,7 +219,7 @@ class FailuresTest(unittest.TestCase):
         rows, err = run(self.root)
         self.assertIsNone(rows)
         self.assertIn("medal_{}.png", err)
-        self.assertIn("src/app/views/Thing.cpp:24", err)
+        self.assertIn(f"src/app/views/Thing.cpp:{CODE.count(chr(10)) + 1}", err)
 
     def test_a_rule_whose_table_gives_nothing_fails_naming_table_and_column(self):
         fixture(self.root)

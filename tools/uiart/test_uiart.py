@@ -291,5 +291,97 @@ class Build(unittest.TestCase):
                     self.run_uiart()
 
 
+class GroupSheets(unittest.TestCase):
+    """The sheets the texture groups and the cloud transition load by name."""
+
+    NAMES = [
+        ("throne_seat.png", "interface", "frame", "", "src/app/views/throne/Seat.cpp:3"),
+        ("throne_row.png", "interface", "frame", "", "res/layout/throne_row.json:4"),
+        ("shared_mark.png", "interface", "frame", "", "src/app/views/throne/Seat.cpp:5;src/app/views/mail/M.cpp:2"),
+        ("loose_row.png", "interface", "frame", "", "res/layout/nobody_names.json:4"),
+        ("often.png", "interface", "frame", "",
+         ";".join(f"src/app/views/chests/C{i}.cpp:1" for i in range(uiart.LISTED_SITES))),
+        ("Cloud_Guochang_left.png", "interface", "frame", "440x1136", "res/armature/Cloud_Guochang.json:12"),
+        ("Cloud_Guochang_right.png", "interface", "frame", "440x1136", "res/armature/Cloud_Guochang.json:29"),
+        ("Cloud_Guochang0.plist", "interface", "sheet", "", "src/app/kit/Cloud.h:36"),
+        ("Cloud_Guochang0.png", "interface", "file", "", "src/app/kit/Cloud.h:37"),
+        ("effects.plist", "interface", "sheet", "", "src/app/resmgr/R.cpp:36"),
+        ("effects.png", "interface", "file", "", "src/app/resmgr/R.cpp:36"),
+        ("boom.png", "interface", "file", "", "src/app/views/campaign/P.cpp:60"),
+    ]
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.src = os.path.join(self.tmp.name, "src")
+        self.out = os.path.join(self.tmp.name, "build", "res")
+        os.makedirs(os.path.join(self.src, "res", "battle"))
+        os.makedirs(os.path.join(self.src, "src", "app", "views", "throne"))
+        os.makedirs(self.out)
+        with open(os.path.join(self.src, "src", "app", "views", "throne", "Seat.cpp"), "w") as f:
+            f.write('auto row = load("throne_row.json");\n')
+        # A shipped sheet over a texture in a folder, which the code loads
+        # with the texture of its stem.
+        self.boom = uiart.png_bytes(shapes.surface(6, 2))
+        with open(os.path.join(self.src, "res", "battle", "boom.png"), "wb") as f:
+            f.write(self.boom)
+        with open(os.path.join(self.src, "res", "boom.plist"), "w") as f:
+            json.dump({"frames": {"boom_1.png": [0, 0, 3, 2]}, "texture": "battle/boom.png"}, f)
+        names = os.path.join(self.tmp.name, "names.tsv")
+        with open(names, "w") as f:
+            f.write("".join("\t".join(row) + "\n" for row in self.NAMES))
+        uiart.main(["--names", names, "--src", self.src, "--out", self.out, "--jobs", "2"])
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def sheet(self, name):
+        with open(os.path.join(self.out, name + ".plist")) as f:
+            doc = json.load(f)
+        self.assertTrue(os.path.isfile(os.path.join(self.out, doc["texture"])), name)
+        return doc
+
+    def test_a_frame_asked_only_by_a_feature_is_in_its_group_s_sheet(self):
+        where = {}
+        for sheet in uiart.SHEETS + uiart.own_sheets():
+            for frame in self.sheet(sheet)["frames"]:
+                self.assertNotIn(frame, where, f"{frame} in {sheet} and {where.get(frame)}")
+                where[frame] = sheet
+        cases = [
+            ("throne_seat.png", "throne"),
+            ("throne_row.png", "throne"),  # a layout only the throne's code loads
+            ("Cloud_Guochang_left.png", uiart.CLOUD_SHEET),
+            ("Cloud_Guochang_right.png", uiart.CLOUD_SHEET),
+        ]
+        for frame, sheet in cases:
+            self.assertEqual(where.get(frame), sheet, frame)
+        # Asked elsewhere too, by a layout no code names, or at as many
+        # places as the list keeps: the login's sheets, loaded first.
+        for frame in ("shared_mark.png", "loose_row.png", "often.png"):
+            self.assertIn(where.get(frame), uiart.SHEETS, frame)
+        for sheet in ("commonUpdate", "scale9Sprite", "treasureboxTP", "pveTP"):
+            self.assertEqual(self.sheet(sheet)["texture"], sheet + ".png")
+
+    def test_the_clouds_cover_the_tall_screen_and_their_texture_is_the_sheet_s(self):
+        doc = self.sheet(uiart.CLOUD_SHEET)
+        self.assertEqual(doc["texture"], "Cloud_Guochang0.png")
+        self.assertEqual(doc["frames"]["Cloud_Guochang_left.png"][2:], [440, 1136])
+        tw, th = png_size(os.path.join(self.out, "Cloud_Guochang0.png"))
+        self.assertGreaterEqual(th, 1136)
+        left = drawn("Cloud_Guochang_left.png", (440, 1136))
+        right = drawn("Cloud_Guochang_right.png", (440, 1136))
+        # The halves meet in the middle: each is open on its outer side.
+        self.assertGreater(pixels(left)[220 * 440 + 5][3], 200)
+        self.assertEqual(pixels(left)[220 * 440 + 435][3], 0)
+        self.assertEqual(pixels(right)[220 * 440 + 4][3], 0)
+        self.assertGreater(pixels(right)[220 * 440 + 434][3], 200)
+
+    def test_a_texture_of_a_named_sheet_is_never_a_drawn_picture(self):
+        # Another generator's sheet: its texture is that generator's.
+        self.assertFalse(os.path.exists(os.path.join(self.out, "effects.png")))
+        # A shipped sheet's texture, under the name the code loads it by.
+        with open(os.path.join(self.out, "boom.png"), "rb") as f:
+            self.assertEqual(f.read(), self.boom)
+
+
 if __name__ == "__main__":
     unittest.main()

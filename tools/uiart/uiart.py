@@ -16,6 +16,7 @@ describes the look.
 import argparse
 import io
 import json
+import math
 import multiprocessing
 import os
 import re
@@ -44,6 +45,27 @@ SCREEN_SHEETS = [
     "troopIntensive", "ArmyProductTP", "monthCardTP", "chatviewTP", "vipBuffTP", "research", "taitanCardTP",
     "forgeview", "techTP", "ranktp", "armytp",
 ]
+
+# Sheets the texture groups load (and the cloud transition by name), each
+# over the texture it is loaded with. A frame goes into one of them when
+# every place that asks for it is in the sheet's feature (its code folders,
+# or layouts only they load): those screens open only in the main scene,
+# after the groups are in. Every other frame stays in SHEETS, which the login
+# and update scenes need before any group loads; a sheet without a feature
+# of its own is a valid empty list over its texture.
+GROUP_SHEETS = {
+    "throne": ["src/app/views/throne"],
+    "treasureboxTP": ["src/app/views/chests"],
+    "pveTP": ["src/app/views/campaign"],
+    "commonUpdate": [],
+    "scale9Sprite": [],
+}
+# The cloud transition loads its sheet each time it shows, so its clouds are
+# there whichever groups are loaded: the frames of its armature.
+CLOUD_SHEET, CLOUD_FRAMES = "Cloud_Guochang0", "Cloud_Guochang_"
+# The list keeps this many places a name is asked; a name with as many may be
+# asked elsewhere too.
+LISTED_SITES = 5
 
 # Pictures the main scene shows at their natural size, drawn whether or not
 # a list names them: the bottom bar, the side columns and the header's
@@ -114,10 +136,12 @@ DEFAULT_SIZE = {
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "emblem": (64, 64),
-    "panel": (48, 48),
+    "panel": (48, 48), "cloud": (440, 1136),
 }
-# The largest picture drawn: the design screen (a screen's whole background).
+# The largest picture drawn: the design screen (a screen's whole background);
+# the clouds cover the tallest screen the layouts allow for.
 MAX_SIDE = (640, 960)
+MAX_CLOUD = (640, 1136)
 
 STATE_WORDS = {
     "normal": {"normal", "nor", "n", "up"},
@@ -169,6 +193,8 @@ SIDE_BUTTONS = {"total_activity_btn.png", "icon_help_blue_btn.png", "btn_hero_ta
 def kind_of(name):
     if (mirror_base(name) or name) in SIDE_BUTTONS:
         return "emblem"
+    if name.startswith(CLOUD_FRAMES):
+        return "cloud"
     ws = set(words(name))
     joined = "".join(words(name))
     if "red" in ws and ({"dot", "point"} & ws):
@@ -256,7 +282,8 @@ def traits_of(name, size=None, stretched=None):
     if ins:
         w = max(w, ins[0] + ins[2] + 4)
         h = max(h, ins[1] + ins[3] + 4)
-    w, h = max(2, min(int(w), MAX_SIDE[0])), max(2, min(int(h), MAX_SIDE[1]))
+    most = MAX_CLOUD if kind == "cloud" else MAX_SIDE
+    w, h = max(2, min(int(w), most[0])), max(2, min(int(h), most[1]))
     return {"name": name, "kind": kind, "state": state, "colour": colour, "quality": quality,
             "direction": direction, "digit": digit, "size": (w, h)}
 
@@ -354,10 +381,37 @@ def draw(traits):
         grad.add_color_stop_rgba(1, *look.TRIM, 0)
         cr.set_source(grad)
         cr.paint()
+    elif kind == "cloud":
+        if traits["direction"] == "right":
+            # The right half meets the left one with its left edge.
+            cr.translate(w, 0)
+            cr.scale(-1, 1)
+        draw_cloud(cr, w, h)
     else:  # emblem: a round face with a mark of its own, chosen from the name
         draw_emblem(cr, traits, w, h)
     s.flush()
     return s
+
+
+def draw_cloud(cr, w, h):
+    """A bank of cloud that covers its picture, its puffs along the right
+    edge, where the two halves meet."""
+    body = (0.86, 0.89, 0.93)
+    cr.rectangle(0, 0, w * 0.7, h)
+    cr.set_source_rgb(*body)
+    cr.fill()
+    puffs = max(3, int(h / (w * 0.3)))
+    step = h / puffs
+    for i in range(puffs + 1):
+        cy = i * step
+        r = step * (0.62 if i % 2 else 0.75)
+        cx = w * 0.7 - r * 0.3 + (w * 0.05 if i % 2 else 0)
+        grad = cairo.RadialGradient(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r)
+        grad.add_color_stop_rgb(0, *shapes.lighter(body, 0.6))
+        grad.add_color_stop_rgb(1, *body)
+        cr.arc(cx, cy, min(r, w * 0.3), 0, 2 * math.pi)
+        cr.set_source(grad)
+        cr.fill()
 
 
 EMBLEM_COLOURS = [look.BUTTON["blue"], look.BUTTON["green"], look.BUTTON["red"], look.BUTTON["gold"],
@@ -407,9 +461,10 @@ def render(traits):
     return traits["name"], s.get_width(), s.get_height(), bytes(s.get_data())
 
 
-def read_names(path):
-    """The list's interface names: [(name, ways, size)]. A malformed line
-    fails naming its number."""
+def read_names(path, sites_of=None):
+    """The list's interface names: [(name, ways, size)], and into `sites_of`
+    (when given) each name's places. A malformed line fails naming its
+    number."""
     out = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -423,9 +478,12 @@ def read_names(path):
             if kind != "interface":
                 continue
             sites = [x for x in (cells[4] if len(cells) > 4 else "").split(";") if x]
-            # An armature's pictures are the effects generator's.
-            if sites and all(x.startswith("res/armature/") for x in sites):
+            # An armature's pictures are the effects generator's, but for
+            # the clouds', which their own sheet holds.
+            if sites and all(x.startswith("res/armature/") for x in sites) and not name.startswith(CLOUD_FRAMES):
                 continue
+            if sites_of is not None:
+                sites_of[name] = [x.rsplit(":", 1)[0] for x in sites]
             if size and not re.fullmatch(r"\d+x\d+", size):
                 raise NamesError(f"{path}:{number}: size \"{size}\" is not WxH")
             out.append((name, ways, size))
@@ -459,13 +517,46 @@ def shipped_names(src):
     return files, frames
 
 
+def own_sheets():
+    """The sheets this generator writes with frames of their own."""
+    return list(GROUP_SHEETS) + [CLOUD_SHEET]
+
+
+def shipped_textures(src, files):
+    """{"X.png": its bytes} for each sheet X.plist the sources ship over a
+    texture elsewhere (battle/X.png): the code loads such a sheet with the
+    texture "X.pvr.ccz", which the engine reads as X.png, so that name must be
+    the sheet's own texture, never a drawn picture."""
+    out = {}
+    res = os.path.join(src, "res")
+    for rel in files:
+        if not rel.endswith(".plist") or os.path.dirname(rel):
+            continue
+        name = rel[:-len(".plist")] + ".png"
+        try:
+            with open(os.path.join(res, rel), encoding="utf-8") as f:
+                texture = json.load(f).get("texture")
+        except (ValueError, OSError, UnicodeDecodeError, AttributeError):
+            continue
+        if isinstance(texture, str) and texture != name and texture in files and name not in files:
+            with open(os.path.join(res, texture), "rb") as f:
+                out[name] = f.read()
+    return out
+
+
 def plan(entries, files, frames):
     """Which names to draw as frames, as files, and which sheets to list."""
     want_frames, want_files = {}, {}
     want_sheets = {s + ".plist" for s in SCREEN_SHEETS} - files
+    # A sheet's texture is written with the sheet, by this generator or by
+    # the one that writes the sheet (the objects' sheets), never drawn here.
+    textures = {n[:-len(".plist")] + ".png" for n, ways, _size in entries if "sheet" in ways.split(",")}
+    textures -= {s + ".png" for s in SCREEN_SHEETS if s not in EARLY_FRAMES.values()}
     for name, ways, size in entries:
         ws = set(ways.split(","))
         if not re.fullmatch(r"[A-Za-z0-9_\-/]*[A-Za-z0-9_\-]\.(png|jpg)", name, re.I) or name.startswith("/"):
+            continue
+        if name in textures:
             continue
         if "frame" in ws and name not in frames:
             want_frames[name] = size
@@ -476,6 +567,45 @@ def plan(entries, files, frames):
 
 def sheet_of(name):
     return SHEETS[zlib.crc32(name.encode()) % len(SHEETS)]
+
+
+def layout_users(src):
+    """{layout file: the code folders that name it}."""
+    users = {}
+    app = os.path.join(src, "src", "app")
+    for root, _dirs, names in os.walk(app):
+        for n in names:
+            if not n.endswith((".cpp", ".h")):
+                continue
+            with open(os.path.join(root, n), encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            folder = os.path.relpath(root, src)
+            for m in re.finditer(r'"([A-Za-z0-9_/]+\.json)"', text):
+                users.setdefault(m.group(1), set()).add(folder)
+    return users
+
+
+def group_sheet_of(name, sites, users):
+    """The group sheet a frame belongs in (GROUP_SHEETS, CLOUD_SHEET), or None."""
+    if name.startswith(CLOUD_FRAMES):
+        return CLOUD_SHEET
+    if not sites or len(sites) >= LISTED_SITES:
+        return None
+    folders = set()
+    for path in sites:
+        if path.startswith("res/layout/"):
+            found = users.get(path[len("res/layout/"):])
+            if not found:
+                return None
+            folders |= found
+        elif path.startswith("src/"):
+            folders.add(os.path.dirname(path))
+        else:
+            return None
+    for sheet, feature in GROUP_SHEETS.items():
+        if feature and all(any(f == x or f.startswith(x + "/") for x in feature) for f in folders):
+            return sheet
+    return None
 
 
 def pack(sizes, width=SHEET_WIDTH, pad=2):
@@ -550,9 +680,11 @@ def sheet_doc(rects, texture):
                       indent=1, sort_keys=True).encode() + b"\n"
 
 
-def build(entries, src, out, jobs=None):
+def build(entries, src, out, jobs=None, sites_of=None):
     files, frames = shipped_names(src)
     want_frames, want_files, want_sheets = plan(entries, files, frames)
+    asked_files = {n for n, ways, _size in entries if "file" in ways.split(",")}
+    copies = {n: data for n, data in shipped_textures(src, files).items() if n in asked_files}
     names = sorted(set(want_frames) | set(want_files))
     stretched = layout_stretches(src)
     traits_list = [traits_of(n, parse_size(want_frames.get(n) or want_files.get(n)), stretched) for n in names]
@@ -565,15 +697,21 @@ def build(entries, src, out, jobs=None):
     writer = Writer(out, files)
     for name in sorted(want_files):
         writer.write(name, png_bytes(pictures[name]))
+    for name, data in sorted(copies.items()):
+        writer.write(name, data)
     early = {n: s for n, s in EARLY_FRAMES.items() if n in want_frames and s + ".plist" in want_sheets}
-    by_sheet = {s: {} for s in SHEETS + sorted(set(early.values()))}
+    users = layout_users(src)
+    own = [s for s in own_sheets() if s + ".plist" not in files]
+    by_sheet = {s: {} for s in SHEETS + sorted(set(early.values())) + own}
     for name in want_frames:
         p = pictures[name]
-        by_sheet[early.get(name) or sheet_of(name)][name] = (p.get_width(), p.get_height())
+        group = group_sheet_of(name, (sites_of or {}).get(name), users)
+        sheet = early.get(name) or (group if group in own else None) or sheet_of(name)
+        by_sheet[sheet][name] = (p.get_width(), p.get_height())
     want_sheets = [s for s in want_sheets if s[:-len(".plist")] not in by_sheet]
     layout = {}
     for sheet in by_sheet:
-        rects, size = pack(by_sheet[sheet])
+        rects, size = pack(by_sheet[sheet]) if by_sheet[sheet] else ({}, (1, 1))
         layout[sheet] = rects
         writer.write(sheet + ".png", png_bytes(compose(rects, size, pictures)))
         writer.write(sheet + ".plist", sheet_doc(rects, sheet + ".png"))
@@ -596,7 +734,8 @@ def main(argv=None):
     parser.add_argument("--jobs", type=int, default=None)
     args = parser.parse_args(argv)
     try:
-        entries = read_names(args.names) if args.names else []
+        sites_of = {}
+        entries = read_names(args.names, sites_of) if args.names else []
     except (NamesError, OSError) as e:
         raise SystemExit(f"uiart: {e}")
     own = {n: (ways, size) for n, ways, size in OWN_NAMES}
@@ -609,7 +748,7 @@ def main(argv=None):
     out = os.path.abspath(args.out)
     if os.path.realpath(out).startswith(os.path.realpath(os.path.join(args.src, "res"))):
         raise SystemExit("uiart: --out lies in the source tree's res/")
-    result = build(entries, os.path.abspath(args.src), out, args.jobs)
+    result = build(entries, os.path.abspath(args.src), out, args.jobs, sites_of)
     print(f"uiart: {result['pictures']} pictures ({result['frames']} frames, {result['files']} files), "
           f"{len(result['sheets'])} screen sheets, {result['written']} files rewritten")
     if args.manifest:
