@@ -28,6 +28,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import look  # noqa: E402
+
+sys.path.insert(0, os.path.join(HERE, "..", "objart"))
+from owned import WORLD_FRAMES  # noqa: E402  the world's sheets draw these
 import shapes  # noqa: E402
 
 # The sheets the login screen loads for the whole run: every interface frame
@@ -425,6 +428,8 @@ def read_names(path):
             sites = [x for x in (cells[4] if len(cells) > 4 else "").split(";") if x]
             # An armature's pictures are the effects generator's.
             if sites and all(x.startswith("res/armature/") for x in sites):
+                continue
+            if WORLD_FRAMES.fullmatch(name):
                 continue
             if size and not re.fullmatch(r"\d+x\d+", size):
                 raise NamesError(f"{path}:{number}: size \"{size}\" is not WxH")
