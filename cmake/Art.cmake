@@ -38,6 +38,7 @@ endif()
 # The generator rewrites only files whose bytes change; the stamp marks a
 # finished run.
 file(GLOB VARO_UIART_TOOL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/uiart/*.py)
+list(APPEND VARO_UIART_TOOL ${CMAKE_SOURCE_DIR}/tools/objart/owned.py)
 set(VARO_UIART_STAMP ${VARO_ART_DIR}/uiart.stamp)
 set(VARO_UIART_NAMES_ARG)
 if(VARO_ART_NAMES)

@@ -10,7 +10,8 @@ file(GLOB VARO_OBJART_ARMATURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/armatu
 # The tables, from the build folder's res/config: the object texts there are
 # made by the build (Descriptions.cmake), the rest link to the sources.
 set(VARO_OBJART_TABLES ${VARO_CONFIG_DIR}/L_Description.json ${VARO_CONFIG_DIR}/L_Description_EN.json)
-foreach(t L_TroopType L_HeroProperty L_TitanTechCard_Property L_HeroSkill L_Task L_Avatar L_ThroneWarTitle)
+foreach(t L_TroopType L_HeroProperty L_TitanTechCard_Property L_HeroSkill L_Task L_Avatar L_ThroneWarTitle
+          L_ResourceGather L_Monster buildingdata/L_BuildModel)
   list(APPEND VARO_OBJART_TABLES ${CMAKE_SOURCE_DIR}/res/config/${t}.json)
 endforeach()
 set(VARO_OBJART_STAMP ${CMAKE_BINARY_DIR}/art/objart.stamp)
@@ -30,6 +31,7 @@ add_custom_command(OUTPUT ${VARO_OBJART_STAMP}
           --out ${CMAKE_BINARY_DIR}/res --manifest ${VARO_OBJART_MANIFEST} --stamp ${VARO_OBJART_STAMP}
           --jobs 4 ${VARO_OBJART_NAMES}
   DEPENDS ${VARO_OBJART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/uiart/look.py ${VARO_OBJART_TABLES}
+          ${CMAKE_SOURCE_DIR}/tools/buildingart/buildingart.py
           ${VARO_OBJART_ARMATURES} ${VARO_OBJART_LIST}
   COMMENT "The objects' pictures and the effects' images (tools/objart)"
   VERBATIM)

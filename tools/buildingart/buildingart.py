@@ -1,13 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of the city's building views into res/.
+"""Writes the layouts of the city's building views and their loops into res/.
 
-One picture per building model id named by the building tables
-(config/buildingdata/L_BuildModel.json), each a block in its type's colour
-with the model id written on it, packed with the construction-effect
-frames, the bubble images and the images of the armatures the views play
-(bunker, smithy, institute, gold alert) into the sheet "build.plist"; one
-layout per model
-id (res/layout/<model>.json) with the nodes the building view looks for;
+One layout per model id named by the building tables
+(config/buildingdata/L_BuildModel.json), res/layout/<model>.json, with the
+nodes the building view looks for (the model pictures themselves, the
+building site's frames and the bubbles are drawn by the build: tools/objart
+and tools/uiart);
 and one "<type>_ani.plist" sheet per building type with the frames of the
 type's placeholder loops (a flag, a puff of smoke, a light). Run it again
 after the tables name a new model id:
@@ -149,167 +147,6 @@ def model_size(build_id):
     return 220, 180
 
 
-def draw_model(model, build_id, colour):
-    w, h = model_size(build_id)
-    c = Canvas(w, h)
-    # The ground diamond.
-    gy = h - 40
-    c.poly([(w / 2, gy - 34), (w - 4, gy), (w / 2, gy + 34), (4, gy)], (96, 120, 70, 255))
-    c.poly([(w / 2, gy - 28), (w - 16, gy), (w / 2, gy + 28), (16, gy)], (120, 146, 86, 255))
-    # The block: a front, a side and a roof.
-    bw, bh = int(w * 0.56), int(h * 0.45)
-    x0, y1 = int(w / 2 - bw / 2), gy + 8
-    y0 = y1 - bh
-    c.rect(x0, y0, x0 + bw, y1, colour + (255,))
-    c.poly([(x0 + bw, y0), (x0 + bw + bw * 0.25, y0 - bh * 0.2), (x0 + bw + bw * 0.25, y1 - bh * 0.2),
-            (x0 + bw, y1)], shade(colour, 0.7) + (255,))
-    c.poly([(x0 - 6, y0), (x0 + bw / 2, y0 - bh * 0.55), (x0 + bw + bw * 0.25 + 4, y0 - bh * 0.2),
-            (x0 + bw + 6, y0)], shade(colour, 0.55) + (255,))
-    c.rect(x0, y1 - 4, x0 + bw, y1, shade(colour, 0.5) + (255,))
-    # Windows and a door.
-    for k in range(3):
-        wx = x0 + 10 + k * (bw - 20) // 3
-        c.rect(wx, y0 + 8, wx + 10, y0 + 18, (250, 236, 160, 255))
-    c.rect(x0 + 8, y1 - 22, x0 + 22, y1 - 4, shade(colour, 0.35) + (255,))
-    # A flag on the roof.
-    fx = int(w / 2)
-    c.rect(fx, int(y0 - bh * 0.55) - 26, fx + 2, int(y0 - bh * 0.55), (60, 50, 40, 255))
-    c.poly([(fx + 2, y0 - bh * 0.55 - 26), (fx + 22, y0 - bh * 0.55 - 20), (fx + 2, y0 - bh * 0.55 - 14)],
-           (220, 40, 40, 255))
-    # The model id, readable at a glance.
-    scale = 3 if w >= 200 else 2
-    # Low on the front, clear of the construction bubble's time.
-    if build_id == 20019:
-        # The titan stands before the front, its gate on the left: the id
-        # goes on the ground before it.
-        c.text(model, w / 2 + 24, gy + 24, 2, (255, 255, 255))
-    else:
-        c.text(model, w / 2 + 6, y1 - 14 - scale, scale, (255, 255, 255))
-    return c
-
-
-def draw_effect(frame):
-    c = Canvas(120, 120)
-    for k in range(8):
-        a = (k + frame) * math.pi / 4
-        r = 40
-        bright = 255 if k == 0 else 90 + 20 * k
-        c.disc(60 + r * math.cos(a), 60 + r * math.sin(a), 6 if k == 0 else 4, (bright, int(bright * 0.8), 40, 255))
-    c.rect(30, 58, 90, 62, (90, 70, 30, 255))
-    c.rect(58, 30, 62, 90, (90, 70, 30, 255))
-    return c
-
-
-def glow(w, h, colour, alpha):
-    """A soft ellipse fading from `alpha` at its centre to nothing at its rim."""
-    c = Canvas(w, h)
-    for y in range(h):
-        for x in range(w):
-            d = math.hypot((x - w / 2) / (w / 2), (y - h / 2) / (h / 2))
-            if d < 1:
-                c.put(x, y, colour + (int(alpha * (1 - d)),))
-    return c
-
-
-def draw_icon(kind):
-    if kind == 'idle':
-        c = Canvas(64, 64)
-        c.disc(32, 32, 28, (250, 250, 250, 255))
-        c.disc(32, 32, 25, (120, 190, 240, 255))
-        c.text('ZZ', 32, 32, 3, (255, 255, 255))
-        return c
-    if kind == 'treat':
-        c = Canvas(96, 96)
-        c.disc(48, 48, 44, (250, 250, 250, 255))
-        c.disc(48, 48, 40, (210, 40, 40, 255))
-        c.rect(40, 20, 56, 76, (255, 255, 255, 255))
-        c.rect(20, 40, 76, 56, (255, 255, 255, 255))
-        return c
-    if kind == 'plate':
-        # The name is centred at x 135: room for names up to 190 points.
-        c = Canvas(240, 34)
-        c.rect(0, 2, 240, 32, (20, 24, 36, 200))
-        c.rect(0, 0, 240, 2, (200, 170, 90, 255))
-        c.rect(0, 32, 240, 34, (200, 170, 90, 255))
-        c.disc(28, 17, 15, (200, 170, 90, 255))
-        c.disc(28, 17, 12, (60, 40, 20, 255))
-        return c
-    if kind == 'light':
-        return glow(128, 128, (255, 250, 200), 160)
-    if kind == 'tip':
-        c = Canvas(180, 200)
-        c.disc(90, 86, 82, (70, 50, 20, 255))
-        c.disc(90, 86, 76, (250, 236, 190, 255))
-        c.poly([(70, 150), (110, 150), (90, 198)], (70, 50, 20, 255))
-        c.poly([(76, 150), (104, 150), (90, 186)], (250, 236, 190, 255))
-        return c
-    if kind in ('free', 'help', 'speedup'):
-        colour, label = {'free': ((60, 180, 70), 'FREE'), 'help': ((60, 120, 220), 'HELP'),
-                         'speedup': ((230, 170, 30), '>>')}[kind]
-        c = Canvas(110, 110)
-        c.disc(55, 55, 52, (255, 255, 255, 255))
-        c.disc(55, 55, 47, colour + (255,))
-        c.text(label, 55, 55, 4 if len(label) <= 2 else 3, (255, 255, 255))
-        return c
-    if kind == 'hero':
-        c = Canvas(130, 130)
-        c.disc(65, 65, 62, (90, 60, 140, 255))
-        c.disc(65, 52, 26, (240, 200, 160, 255))
-        c.poly([(25, 125), (65, 78), (105, 125)], (200, 60, 60, 255))
-        c.rect(44, 22, 86, 32, (240, 200, 40, 255))
-        return c
-    if kind == 'bunkerlight':
-        return glow(80, 40, (255, 230, 120), 200)
-    if kind == 'spark':
-        c = Canvas(60, 60)
-        for k in range(8):
-            a = k * math.pi / 4
-            for r in range(4, 28):
-                c.disc(30 + r * math.cos(a), 30 + r * math.sin(a), 2 if k % 2 else 3, (255, 210, 60, 255))
-        c.disc(30, 30, 8, (255, 250, 210, 255))
-        return c
-    if kind == 'beam':
-        c = Canvas(50, 90)
-        for y in range(90):
-            for x in range(50):
-                a = max(0.0, 1 - abs(x - 25) / 25.0) * (0.4 + 0.6 * y / 90.0)
-                c.put(x, y, (120, 200, 255, int(230 * a)))
-        return c
-    if kind == 'gem':
-        c = Canvas(70, 70)
-        c.poly([(35, 4), (64, 26), (35, 66), (6, 26)], (40, 120, 230, 255))
-        c.poly([(35, 10), (56, 26), (35, 56), (14, 26)], (110, 190, 255, 255))
-        c.poly([(20, 26), (35, 14), (50, 26)], (220, 245, 255, 255))
-        return c
-    if kind == 'titangate':
-        # The hangar's front gate, before the titan's platform.
-        c = Canvas(90, 70)
-        c.rect(0, 10, 90, 70, (120, 100, 60, 255))
-        c.rect(14, 24, 76, 70, (50, 44, 36, 255))
-        for k in range(5):
-            c.rect(16 + k * 12, 24, 20 + k * 12, 70, (150, 150, 160, 255))
-        c.rect(0, 6, 90, 12, (90, 74, 44, 255))
-        return c
-    if kind == 'titan':
-        # A walking machine: head, body, arms and legs.
-        c = Canvas(70, 100)
-        metal, dark = (150, 160, 175, 255), (80, 88, 100, 255)
-        c.rect(24, 4, 46, 22, metal)
-        c.rect(29, 10, 41, 15, (240, 60, 40, 255))
-        c.rect(16, 24, 54, 60, metal)
-        c.rect(22, 30, 48, 52, dark)
-        c.rect(4, 26, 14, 58, metal)
-        c.rect(56, 26, 66, 58, metal)
-        c.rect(18, 62, 32, 98, metal)
-        c.rect(38, 62, 52, 98, metal)
-        return c
-    if kind == 'timebg':
-        c = Canvas(12, 12)
-        c.rect(0, 0, 12, 12, (10, 10, 20, 190))
-        return c
-    raise ValueError(kind)
-
-
 # The looping animations of the building placeholders, as the building
 # animation table plays them (src/app/views/city/anim/MainAnimations.cpp):
 # type -> [(placeholder tag, frame count)], frames "<type>_ani_<tag-1000>_%02d.png".
@@ -435,26 +272,11 @@ def main():
         models.setdefault(str(row['ModelID']), int(row['BuildID']))
     types = sorted(set(models.values()))
 
-    images = {}
-    for n, (model, build_id) in enumerate(sorted(models.items())):
-        images[model + '.png'] = draw_model(model, build_id, hue(types.index(build_id), len(types)))
+    # The model pictures, the building site's light and the bubbles are
+    # drawn by the build (tools/objart, tools/uiart); only the layouts are
+    # written here.
+    for model, build_id in sorted(models.items()):
         write(os.path.join(res, 'layout', model + '.json'), json.dumps(layout(model, build_id), indent=1) + '\n')
-    for k in range(8):
-        images['building_%05d.png' % k] = draw_effect(k)
-    for name, kind in (('icon_idle.png', 'idle'), ('icon_treat.png', 'treat'), ('img_cityName_bg.png', 'plate'),
-                       ('building_light.png', 'light'), ('icon_build_tip_background.png', 'tip'),
-                       ('icon_pop_click_free.png', 'free'), ('icon_pop_alliance_help.png', 'help'),
-                       ('icon_pop_click_speedup.png', 'speedup'), ('avatar_10003.png', 'hero'),
-                       ('bg_time_queue.png', 'timebg'), ('20019_4_gate.png', 'titangate'),
-                       ('20019_titan.png', 'titan'),
-                       # The images of the armatures the views play.
-                       ('21007_animation_light.png', 'bunkerlight'), ('zhuangbeikeyanbu_spark.png', 'spark'),
-                       ('jungongyanjiuyuan_beam.png', 'beam'), ('shiqunzuanshitixing_gem.png', 'gem')):
-        images[name] = draw_icon(kind)
-    atlas, frames = pack(images)
-    write(os.path.join(res, 'building', 'build.png'), atlas.png())
-    write(os.path.join(res, 'build.plist'),
-          json.dumps({"texture": "building/build.png", "frames": frames}, indent=1, sort_keys=True) + '\n')
 
     # The placeholders' loops of every type, in one texture the type sheets
     # share; each sheet names its own type's frames.

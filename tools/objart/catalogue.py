@@ -28,8 +28,9 @@ SHEET_OF_KIND = {
     "card": "scienceCard", "tech": "scienceCard",
     "equip0": "equipment1", "equip1": "equipment1", "equip2": "equipment2", "equip3": "equipment2",
     "equip4": "equipment3", "suit": "equipment3",
-    # Asked for as files only: the campaign's zones and chapters, the tasks.
-    "task": None, "zone": None, "chapter": None, "troopfigure": None,
+    # The tasks and the campaign's zones and chapters: the quest and
+    # campaign screens ask for them as frames as well as files.
+    "task": "arms1", "zone": "arms1", "chapter": "arms1", "troopfigure": None,
 }
 # Kinds whose objects a player tells apart by their texts: one picture per
 # type and quality, not one per object.

@@ -26,6 +26,14 @@ GOLD = (0.96, 0.78, 0.22)
 STEEL = (0.74, 0.77, 0.82)
 LEATHER = (0.50, 0.33, 0.20)
 PAPER = (0.90, 0.85, 0.72)
+# The world's building materials (world.py).
+WALL = (0.66, 0.63, 0.58)
+DARK_STONE = (0.42, 0.43, 0.47)
+TIMBER = (0.62, 0.46, 0.30)
+WHITE = (0.88, 0.88, 0.86)
+SLATE_ROOF = (0.30, 0.38, 0.56)
+RED_ROOF = (0.70, 0.26, 0.20)
+GREEN_ROOF = (0.26, 0.52, 0.32)
 SKIN = (0.87, 0.70, 0.55)
 GREEN = look.BAR_FILL["green"]
 BLUE = look.BAR_FILL["blue"]

@@ -32,6 +32,7 @@ sys.path.insert(0, HERE)
 import catalogue  # noqa: E402
 import effects  # noqa: E402
 import glyphs as G  # noqa: E402
+import world  # noqa: E402
 
 PAD = 2  # pixels between frames, so filtering never bleeds a neighbour in
 MAX_SHEET = 2048
@@ -209,6 +210,18 @@ def render(recipe, size):
     return surface
 
 
+_WORLD = {}
+
+
+def _world_work(job):
+    """Worker: a world picture by its sheet and place (drawings do not pickle)."""
+    config, sheet, index = job
+    if config not in _WORLD:
+        _WORLD[config] = world.sheets(config)
+    name, w, h, draw = _WORLD[config][sheet][index]
+    return sheet, name, G.png_of(world.render(w, h, draw))
+
+
 def _work(job):
     name, recipe, size = job
     return name, G.png_of(render(recipe, size))
@@ -283,7 +296,12 @@ def pack(sizes):
 def sheet_files(sheet, entries, texture=None):
     """The .plist and texture bytes of a sheet of (name, png bytes); the
     texture is "<sheet>.pvr.ccz" unless the loader names another."""
-    surfaces = {n: cairo.ImageSurface.create_from_png(io.BytesIO(b)) for n, b in entries}
+    # Names with the same picture (the tasks of a type and quality, a
+    # building's icon under two names) share its place on the texture.
+    first = {}
+    for n, b in entries:
+        first.setdefault(b, n)
+    surfaces = {n: cairo.ImageSurface.create_from_png(io.BytesIO(b)) for b, n in first.items()}
     width, height, place = pack([(n, s.get_width(), s.get_height()) for n, s in surfaces.items()])
     if height > MAX_SHEET:
         raise Refused("sheet %s needs %dx%d pixels, more than %d high: split its kinds" %
@@ -297,6 +315,8 @@ def sheet_files(sheet, entries, texture=None):
         cr.set_source_surface(s, x, y)
         cr.paint()
         frames[n] = [x, y, s.get_width(), s.get_height()]
+    for n, b in entries:
+        frames[n] = frames[first[b]]
     texture = texture or sheet + ".pvr.ccz"
     plist = json.dumps({"texture": texture, "frames": frames}, indent=0, sort_keys=True) + "\n"
     return {sheet + ".plist": plist.encode(), texture: G.png_of(out)}
@@ -353,13 +373,29 @@ def build(args):
             outputs[n] = pictures[n]
     for sheet in catalogue.SHEETS:
         outputs.update(sheet_files(sheet, sorted(by_sheet.get(sheet, []))))
+    # The world's sheets: the city's buildings, the map's blocks, the vehicles.
+    world_jobs = [(args.config, sheet, i) for sheet, entries in world.sheets(args.config).items()
+                  for i in range(len(entries))]
+    world_frames = {sheet: [] for sheet in world.SHEETS}
+    with multiprocessing.Pool(args.jobs) as pool:
+        for sheet, n, png in pool.map(_world_work, world_jobs, chunksize=8):
+            world_frames[sheet].append((n, png))
+    for sheet, entries in world_frames.items():
+        outputs.update(sheet_files(sheet, sorted(entries)))
+        for n, png in entries:
+            if "file" in listed.get(n, ({"file"} if not listed else set(), 0))[0] and n not in shipped:
+                outputs[n] = png
     effect_files, effect_frames = effects.files(shipped)
     outputs.update(effect_files)
     outputs.update(sheet_files(effects.SHEET, effect_frames, effects.SHEET_TEXTURE))
     # A frame in two loaded sheets would vanish when either is unloaded.
-    twice = sorted({n for n, _ in effect_frames} & {n for entries in by_sheet.values() for n, _ in entries})
+    seen, twice = {}, set()
+    for sheet, entries in [(effects.SHEET, effect_frames)] + sorted(by_sheet.items()) + sorted(world_frames.items()):
+        for n, _ in entries:
+            if seen.setdefault(n, sheet) != sheet:
+                twice.add("%s (%s, %s)" % (n, seen[n], sheet))
     if twice:
-        raise Refused("frames in both an object sheet and %s: %s" % (effects.SHEET, ", ".join(twice)))
+        raise Refused("frames in two sheets: %s" % ", ".join(sorted(twice)))
 
     clash = sorted(n for n in outputs if n in shipped)
     if clash:

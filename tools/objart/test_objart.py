@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 import catalogue  # noqa: E402
 import effects  # noqa: E402
 import objart  # noqa: E402
+import world  # noqa: E402
 from glyphs import png_of  # noqa: E402
 
 # The tables as the build lays them out (the object texts are made there):
@@ -116,9 +117,13 @@ class Sheets(unittest.TestCase):
                         self.assertTrue(apart, "%s and %s touch" % (a, b))
 
     def test_a_sheet_too_big_for_the_texture_limit_is_refused(self):
-        one = png_of(cairo.ImageSurface(cairo.FORMAT_ARGB32, 200, 200))
+        def one(k):  # each its own picture: a sheet packs a picture once
+            s = cairo.ImageSurface(cairo.FORMAT_ARGB32, 200, 200)
+            s.get_data()[k * 4 + 3] = 255
+            s.mark_dirty()
+            return png_of(s)
         with self.assertRaisesRegex(objart.Refused, "sheet big"):
-            objart.sheet_files("big", [("p%d.png" % k, one) for k in range(200)])
+            objart.sheet_files("big", [("p%d.png" % k, one(k)) for k in range(200)])
 
     def test_frames_cut_the_very_pictures_from_the_texture(self):
         objs = catalogue.catalogue(tables())
@@ -144,8 +149,12 @@ def fixture_config(folder):
         "L_TroopType": [{"ID": 80000, "Type": 270}, {"ID": 80001, "Type": 270}],
         "L_HeroProperty": [], "L_TitanTechCard_Property": [], "L_HeroSkill": [],
         "L_Task": [{"TaskID": 60000, "Type": 1}], "L_ThroneWarTitle": [{"TitleID": 900, "Level": 1}],
+        "buildingdata/L_BuildModel": [{"BuildID": 20000, "Lv": 1, "ModelID": "20000_4"},
+                                      {"BuildID": 30000, "Lv": 1, "ModelID": "30000_1"}],
+        "L_ResourceGather": [{"BlockID": 30300, "Lv": 1, "TotalResource": [341, 50000]}],
+        "L_Monster": [{"BlockID": 30500, "Lv": 1}],
     }
-    os.makedirs(folder)
+    os.makedirs(os.path.join(folder, "buildingdata"))
     for name, data in rows.items():
         with open(os.path.join(folder, name + ".json"), "w") as f:
             json.dump(data, f)
@@ -201,7 +210,8 @@ class Writer(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.out, "icon_bag.png")), "the interface is not ours")
         self.assertFalse(os.path.exists(os.path.join(self.out, "80001.png")), "the source tree ships it")
         self.assertIn("80001.png", self.frames("arms"), "a shipped file's name is free as a frame")
-        self.assertTrue(os.path.exists(os.path.join(self.out, "60000.png")), "tasks are asked for as files")
+        self.assertIn("60000.png", self.frames("arms1"), "the quest screens ask for tasks as frames")
+        self.assertFalse(os.path.exists(os.path.join(self.out, "60000.png")), "not asked for as a file")
 
     def test_without_a_list_every_object_is_a_frame_and_a_file(self):
         self.assertEqual(self.run_with(), 0)
@@ -265,6 +275,102 @@ class Effects(unittest.TestCase):
                            ("img_top_bulb.png", "bulb"), ("something_new.png", "glow")]:
             with self.subTest(name):
                 self.assertEqual(effects.look_of(name)[0], word)
+
+
+class World(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sheets = world.sheets(CONFIG)
+        cls.by_name = {n: (sheet, w, h, d) for sheet, entries in cls.sheets.items() for n, w, h, d in entries}
+
+    def png(self, name):
+        _, w, h, draw = self.by_name[name]
+        return png_of(world.render(w, h, draw))
+
+    def test_every_model_has_a_picture_at_its_layout_size_and_the_types_differ(self):
+        with open(os.path.join(CONFIG, "buildingdata", "L_BuildModel.json")) as f:
+            models = {r["ModelID"]: r["BuildID"] for r in json.load(f)}
+        seen = {}
+        for model, build_id in sorted(models.items()):
+            with self.subTest(model):
+                sheet, w, h, _ = self.by_name[model + ".png"]
+                self.assertEqual((w, h), world.model_size(build_id))
+                self.assertEqual(sheet, "citymap9" if build_id == 30000 else "build",
+                                 "the map's castles are in the sheet the map loads too")
+                picture = self.png(model + ".png")
+                self.assertNotIn(picture, seen, "%s looks like %s" % (model, seen.get(picture)))
+                seen[picture] = model
+
+    def test_objects_a_player_must_tell_apart_differ(self):
+        pairs = [("resource field levels", "30300.png", "30301.png"), ("food and wood fields", "30306.png", "30312.png"),
+                 ("two monsters", "30500.png", "30501.png"), ("invasion waves", "30600.png", "30601.png"),
+                 ("a farm and a logging field", "21000.png", "21001.png"), ("turrets I and II", "20020.png", "20021.png"),
+                 ("throne barracks", "30151.png", "30152.png"), ("what two fields produce",
+                                                                 "icon_produce21000.png", "icon_produce21001.png"),
+                 ("a monster's two looks", "30514_1_01.png", "30514_2_01.png"),
+                 ("a monster's steps", "30900_1_01.png", "30900_1_02.png")]
+        for what, a, b in pairs:
+            with self.subTest(what):
+                self.assertNotEqual(self.png(a), self.png(b))
+
+    def test_vehicles_turn_and_their_frames_move(self):
+        for sheet, pattern, first, count in [("appearance_tank", "Appearance_tank_0%d.png", 1, 5),
+                                             ("appearance_plane", "Appearance_plane_0%d.png", 1, 5),
+                                             ("appearance_helicopter", "Appearance_helicopter_0%d.png", 1, 5),
+                                             ("appearance_helicopter", "helicopter_0%d.png", 1, 3),
+                                             ("planeFire", "plane_fire_%04d.png", 0, 8),
+                                             ("build", "building_%05d.png", 0, 8)]:
+            with self.subTest(pattern):
+                names = [pattern % k for k in range(first, first + count)]
+                for n in names:
+                    self.assertEqual(self.by_name[n][0], sheet)
+                self.assertEqual(len({self.png(n) for n in names}), count, "every heading or step its own")
+
+    def test_the_interface_generator_leaves_the_world_frames(self):
+        sys.path.insert(0, os.path.join(ROOT, "tools", "uiart"))
+        import uiart
+        with tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False) as f:
+            f.write("plane_fire_0001.png\tinterface\tframe\t\ta.cpp:1\n"
+                    "helicopter_02.png\tinterface\tframe,file\t\ta.cpp:2\n"
+                    "icon_idle.png\tinterface\tframe\t\ta.cpp:3\n")
+        try:
+            self.assertEqual([n for n, _, _ in uiart.read_names(f.name)], ["icon_idle.png"])
+        finally:
+            os.remove(f.name)
+        owned = [n for n in self.by_name if world.OWNED.fullmatch(n)]
+        self.assertGreater(len(owned), 30)
+
+    def test_a_run_writes_the_world_sheets_and_the_files_the_list_asks(self):
+        folder = tempfile.mkdtemp()
+        try:
+            fixture_config(os.path.join(folder, "config"))
+            os.makedirs(os.path.join(folder, "src"))
+            with open(os.path.join(folder, "names.tsv"), "w") as f:
+                f.write("30300.png\tobject\tfile\t\ta.json:1\n20000.png\tobject\tframe,file\t\ta.json:2\n")
+            out = os.path.join(folder, "out")
+            self.assertEqual(objart.main(["--config", os.path.join(folder, "config"), "--src-res",
+                                          os.path.join(folder, "src"), "--out", out, "--jobs", "1",
+                                          "--names", os.path.join(folder, "names.tsv")]), 0)
+            for sheet in world.SHEETS:
+                with open(os.path.join(out, sheet + ".plist")) as f:
+                    self.assertEqual(json.load(f)["texture"], sheet + ".pvr.ccz")
+            with open(os.path.join(out, "build.plist")) as f:
+                self.assertIn("20000_4.png", json.load(f)["frames"])
+            with open(os.path.join(out, "buildings.plist")) as f:
+                self.assertIn("20000.png", json.load(f)["frames"])
+            self.assertTrue(os.path.exists(os.path.join(out, "30300.png")), "asked for as a file")
+            self.assertTrue(os.path.exists(os.path.join(out, "20000.png")))
+            self.assertFalse(os.path.exists(os.path.join(out, "30000_1.png")), "a frame only")
+        finally:
+            shutil.rmtree(folder)
+
+    def test_one_picture_under_two_names_takes_one_place(self):
+        one = png_of(world.render(40, 40, world.plane_fire(0)))
+        two = png_of(world.render(40, 40, world.plane_fire(3)))
+        files = objart.sheet_files("t", [("a.png", one), ("b.png", two), ("c.png", one)])
+        frames = json.loads(files["t.plist"])["frames"]
+        self.assertEqual(frames["a.png"], frames["c.png"])
+        self.assertNotEqual(frames["a.png"], frames["b.png"])
 
 
 if __name__ == "__main__":

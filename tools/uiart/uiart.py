@@ -29,6 +29,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import look  # noqa: E402
+
+sys.path.insert(0, os.path.join(HERE, "..", "objart"))
+from owned import WORLD_FRAMES  # noqa: E402  the world's sheets draw these
 import shapes  # noqa: E402
 
 # The sheets the login screen loads for the whole run: every interface frame
@@ -481,6 +484,8 @@ def read_names(path, sites_of=None):
             # An armature's pictures are the effects generator's, but for
             # the clouds', which their own sheet holds.
             if sites and all(x.startswith("res/armature/") for x in sites) and not name.startswith(CLOUD_FRAMES):
+                continue
+            if WORLD_FRAMES.fullmatch(name):
                 continue
             if sites_of is not None:
                 sites_of[name] = [x.rsplit(":", 1)[0] for x in sites]

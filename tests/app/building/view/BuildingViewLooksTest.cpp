@@ -463,8 +463,10 @@ TEST_F(BuildingViewFixture, TheFactoryPicksTheViewClassByType) {
 
 TEST_F(BuildingViewFixture, EveryModelOfTheTablesHasItsLayoutAndItsOwnPicture) {
     ASSERT_TRUE(varo::sharedSheets::acquire("build.plist"));
+    // The castle's models are the world map's: its sheet, not the views'.
+    ASSERT_TRUE(plat::SpriteFrameCache::shared().addSpriteFramesWithFile("citymap9.plist"));
     std::set<std::string> models;
-    std::set<std::vector<float>> rects;
+    std::set<std::pair<const void*, std::vector<float>>> rects;
     for (const auto& row : varo::config::loadTable("buildingdata.L_BuildModel").rows()) {
         auto model = row.text("ModelID");
         ASSERT_TRUE(model);
@@ -476,7 +478,7 @@ TEST_F(BuildingViewFixture, EveryModelOfTheTablesHasItsLayoutAndItsOwnPicture) {
         auto frame = plat::SpriteFrameCache::shared().getSpriteFrameByName(*model + ".png");
         ASSERT_NE(frame, nullptr) << *model;
         EXPECT_FALSE(frame->placeholder) << *model;
-        rects.insert({frame->rect.origin.x, frame->rect.origin.y});
+        rects.insert({frame->texture.get(), {frame->rect.origin.x, frame->rect.origin.y}});
     }
     EXPECT_GE(models.size(), 28u);
     EXPECT_EQ(rects.size(), models.size());
@@ -486,6 +488,7 @@ TEST_F(BuildingViewFixture, EveryModelOfTheTablesHasItsLayoutAndItsOwnPicture) {
         EXPECT_NE(plat::SpriteFrameCache::shared().getSpriteFrameByName(name), nullptr) << name;
     }
     varo::sharedSheets::release("build.plist");
+    plat::SpriteFrameCache::shared().removeSpriteFramesFromFile("citymap9.plist");
 }
 
 TEST_F(BuildingViewFixture, EveryAnimationOfTheTableFindsItsFramesInTheSheetsItsViewHolds) {
