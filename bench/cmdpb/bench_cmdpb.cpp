@@ -1,14 +1,20 @@
 // Encoding and decoding a city's list of buildings with their time records,
-// in bodies of about 4 KB, 64 KB and 1 MB: through CmdPB (records) against
-// the code protoc generates for the same messages (built for this bench
-// only: parse and copy into the same structs, fill from them and
-// serialise), and against libprotobuf's reflection on a DynamicMessage of
-// the same type with its field descriptors looked up once. Prints the
-// CmdPB / generated and CmdPB / reflection ratios and CmdPB's time per byte
-// at 1 MB over that at 4 KB, from the medians of repeated runs; and the
-// same growth for a bare read of the record, the part of an encode that is
-// the record's own.
+// in bodies of about 4 KB, 64 KB and 1 MB, like with like from and into the
+// same structs: through CmdPB (decode, then read into the structs by the
+// command modules' readers; build the record from the structs as the send
+// functions do, then encode) against the code protoc generates for the same
+// messages (built for this bench only: parse and copy into the structs,
+// fill from them and serialise), and against libprotobuf's reflection on a
+// DynamicMessage of the same type with its field descriptors looked up
+// once. Each runs under both heap settings, the client's
+// (plat::tuneAllocator) and glibc's own, and each ratio takes each side's
+// faster: the client's tuning speeds large records and slows small bodies
+// and the generated code's small messages. Prints the CmdPB / generated and
+// CmdPB / reflection ratios and CmdPB's time per byte at 1 MB over that at
+// 4 KB, from the medians of repeated runs; the same growth for a bare read
+// of a record; and the share of an encode that building its record takes.
 #include "app/command/CmdPB.h"
+#include "app/command/RecordFields.h"
 #include "bench/support/MedianRatios.h"
 #include "platform/core/Allocator.h"
 #include "platform/core/CountingAllocator.h"
@@ -23,6 +29,10 @@
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/message.h>
 #include "BenchBuildings.pb.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <map>
@@ -87,6 +97,34 @@ Record toRecord(const std::vector<Building>& list) {
                                {"queueCate", b.queueCate}}},
                              {"params", b.params}});
     return {{"cityID", 77}, {"buildings", buildings}};
+}
+
+// The body read into the structs as the command modules' readers read one.
+std::vector<Building> readBuildings(const Record& body) {
+    std::vector<Building> out;
+    const Record& list = varo::listField(body, "buildings");
+    out.reserve(list.size());
+    for (const Record& r : list) {
+        const Record& id = varo::recordField(r, "id");
+        const varo::ObjectIdPair pair = varo::objectIdField(id);
+        varo::TimeInfo t = varo::timeInfoField(varo::recordField(r, "timeInfo"));
+        std::vector<int> params;
+        for (const Record& p : varo::listField(r, "params")) params.push_back(plat::numberAs<int>(p).value_or(0));
+        out.push_back({varo::wholeField(id, "EntityID"), int(pair.ObjectID), pair.PrivateID,
+                       int(varo::wholeField(r, "level")), int(varo::wholeField(r, "state")),
+                       int(varo::wholeField(r, "productionMode")), t.timeID, std::move(t.beginTime),
+                       std::move(t.endTime), int(t.remaining), int(t.interval), int(t.queueCate), std::move(params)});
+    }
+    return out;
+}
+
+// The heap as the client sets it up, or glibc's own (fast lists of blocks
+// up to 64 * sizeof(size_t) / 4 bytes).
+void clientHeap() { plat::tuneAllocator(); }
+void defaultHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MXFAST, 64 * int(sizeof(size_t)) / 4);
+#endif
 }
 
 // The descriptors, once.
@@ -279,7 +317,8 @@ void BM_Encode_CmdPB(benchmark::State& state, size_t size) {
     const long before = counting::allocations.load();
     for (auto _ : state) {
         msg.Reset();
-        benchmark::DoNotOptimize(varo::CmdPB::encode(kType, s.record, msg));
+        const Record record = toRecord(s.buildings);
+        benchmark::DoNotOptimize(varo::CmdPB::encode(kType, record, msg));
         benchmark::DoNotOptimize(msg.body().data());
     }
     countAllocations(state, before, s.bytes.size());
@@ -335,7 +374,8 @@ void BM_Decode_CmdPB(benchmark::State& state, size_t size) {
     for (auto _ : state) {
         Record out;
         benchmark::DoNotOptimize(varo::CmdPB::decode(kType, s.bytes, out));
-        benchmark::DoNotOptimize(out.size());
+        auto list = readBuildings(out);
+        benchmark::DoNotOptimize(list.data());
         plat::releaseRecord(out);  // as the command layer frees a body
     }
     countAllocations(state, before, s.bytes.size());
@@ -372,6 +412,17 @@ int64_t readAll(const Record& r) {
     return sum;
 }
 
+// The record built from the structs and freed, as a send function does: the
+// part of an encode before the encoder.
+void BM_Build_Record(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
+    for (auto _ : state) {
+        const Record record = toRecord(s.buildings);
+        benchmark::DoNotOptimize(record.size());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+
 void BM_Read_Record(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     for (auto _ : state) benchmark::DoNotOptimize(readAll(s.record));
@@ -382,12 +433,39 @@ std::string sizeName(size_t size) {
     return size >= (1 << 20) ? std::to_string(size >> 20) + "MB" : std::to_string(size >> 10) + "KB";
 }
 
-std::string benchName(const char* kind, size_t size) { return std::string("BM_") + kind + "/" + sizeName(size); }
+struct Heap {
+    const char* name;
+    void (*setUp)();
+};
+const Heap kHeaps[] = {{"client_heap", clientHeap}, {"glibc_heap", defaultHeap}};
+
+std::string benchName(const char* kind, size_t size, const Heap& heap) {
+    return std::string("BM_") + kind + "/" + sizeName(size) + "/" + heap.name;
+}
+
+// A kind's median under the heap it runs faster with, and the run's name.
+std::pair<benchsupport::Times, std::string> fastest(const benchsupport::MedianReporter& reporter, const char* kind,
+                                                    size_t size) {
+    std::pair<benchsupport::Times, std::string> best;
+    for (const Heap& heap : kHeaps) {
+        const std::string name = benchName(kind, size, heap);
+        const benchsupport::Times t = reporter.times(name);
+        if (t.known() && (!best.first.known() || t.cpu < best.first.cpu)) best = {t, name};
+    }
+    return best;
+}
+
+// "label: a / b = 1.234 cpu (...)", each side under its faster heap.
+void printFastestRatio(const benchsupport::MedianReporter& reporter, const std::string& label, const char* a,
+                       const char* b, size_t size) {
+    const auto x = fastest(reporter, a, size), y = fastest(reporter, b, size);
+    if (x.first.known() && y.first.known()) reporter.printRatio(label, x.second, y.second);
+}
 
 // The time per byte of `kind` at the largest size over that at the smallest.
 void printPerByteGrowth(const benchsupport::MedianReporter& reporter, const char* kind) {
     const size_t small = kSizes[0], large = kSizes[std::size(kSizes) - 1];
-    const benchsupport::Times a = reporter.times(benchName(kind, large)), b = reporter.times(benchName(kind, small));
+    const benchsupport::Times a = fastest(reporter, kind, large).first, b = fastest(reporter, kind, small).first;
     if (!a.known() || !b.known()) return;
     const double perByteLarge = a.cpu / double(setup(large).bytes.size());
     const double perByteSmall = b.cpu / double(setup(small).bytes.size());
@@ -401,31 +479,34 @@ int main(int argc, char** argv) {
     plat::tuneAllocator();  // as the client's heap is set up
     types();
     using Fn = void (*)(benchmark::State&, size_t);
-    const std::pair<const char*, Fn> kinds[] = {{"Encode_CmdPB", BM_Encode_CmdPB},
-                                                {"Encode_Generated", BM_Encode_Generated},
-                                                {"Encode_Reflection", BM_Encode_Reflection},
-                                                {"Decode_CmdPB", BM_Decode_CmdPB},
-                                                {"Decode_Generated", BM_Decode_Generated},
-                                                {"Decode_Reflection", BM_Decode_Reflection},
-                                                {"Read_Record", BM_Read_Record}};
+    const std::pair<const char*, Fn> kinds[] = {
+        {"Encode_CmdPB", BM_Encode_CmdPB},           {"Encode_Generated", BM_Encode_Generated},
+        {"Encode_Reflection", BM_Encode_Reflection}, {"Decode_CmdPB", BM_Decode_CmdPB},
+        {"Decode_Generated", BM_Decode_Generated},   {"Decode_Reflection", BM_Decode_Reflection},
+        {"Build_Record", BM_Build_Record},           {"Read_Record", BM_Read_Record}};
     for (size_t size : kSizes) {
         setup(size);
         for (auto [kind, fn] : kinds)
-            benchmark::RegisterBenchmark(benchName(kind, size).c_str(), fn, size)->Unit(benchmark::kMicrosecond);
+            for (const Heap& heap : kHeaps)
+                benchmark::RegisterBenchmark(benchName(kind, size, heap).c_str(), [fn, size,
+                                                                                   &heap](benchmark::State& state) {
+                    heap.setUp();
+                    fn(state, size);
+                })->Unit(benchmark::kMicrosecond);
     }
     benchsupport::MedianReporter reporter;
     benchsupport::runWithMedians(argc, argv, reporter);
     std::printf("\n");
     for (size_t size : kSizes) {
         std::printf("body of %zu buildings: %zu bytes\n", setup(size).buildings.size(), setup(size).bytes.size());
-        reporter.printRatio("encode against generated " + sizeName(size), benchName("Encode_CmdPB", size),
-                            benchName("Encode_Generated", size));
-        reporter.printRatio("decode against generated " + sizeName(size), benchName("Decode_CmdPB", size),
-                            benchName("Decode_Generated", size));
-        reporter.printRatio("encode against reflection " + sizeName(size), benchName("Encode_CmdPB", size),
-                            benchName("Encode_Reflection", size));
-        reporter.printRatio("decode against reflection " + sizeName(size), benchName("Decode_CmdPB", size),
-                            benchName("Decode_Reflection", size));
+        printFastestRatio(reporter, "encode against generated " + sizeName(size), "Encode_CmdPB", "Encode_Generated",
+                          size);
+        printFastestRatio(reporter, "decode against generated " + sizeName(size), "Decode_CmdPB", "Decode_Generated",
+                          size);
+        printFastestRatio(reporter, "encode against reflection " + sizeName(size), "Encode_CmdPB", "Encode_Reflection",
+                          size);
+        printFastestRatio(reporter, "decode against reflection " + sizeName(size), "Decode_CmdPB", "Decode_Reflection",
+                          size);
     }
     printPerByteGrowth(reporter, "Decode_CmdPB");
     printPerByteGrowth(reporter, "Decode_Generated");
@@ -433,10 +514,13 @@ int main(int argc, char** argv) {
     // Where the bare read grows per byte as the encode does, the growth is
     // the record's and not the encoder's: the two ratios below stay close.
     printPerByteGrowth(reporter, "Read_Record");
-    reporter.printRatio("encode over a bare read, 1MB", benchName("Encode_CmdPB", kSizes[std::size(kSizes) - 1]),
-                        benchName("Read_Record", kSizes[std::size(kSizes) - 1]));
-    reporter.printRatio("encode over a bare read, 4KB", benchName("Encode_CmdPB", kSizes[0]),
-                        benchName("Read_Record", kSizes[0]));
+    printFastestRatio(reporter, "encode over a bare read, 1MB", "Encode_CmdPB", "Read_Record",
+                      kSizes[std::size(kSizes) - 1]);
+    printFastestRatio(reporter, "encode over a bare read, 4KB", "Encode_CmdPB", "Read_Record", kSizes[0]);
+    // How much of an encode is building its record.
+    for (size_t size : kSizes)
+        printFastestRatio(reporter, "building the record, of an encode " + sizeName(size), "Build_Record",
+                          "Encode_CmdPB", size);
     benchmark::Shutdown();
     return 0;
 }

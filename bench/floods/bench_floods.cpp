@@ -8,8 +8,9 @@
 // - The world map: five updates of 60,000 blocks each, dispatched by the
 //   connection as the server's map pushes, with the view's centre set: as
 //   five messages (each more than a message may list, refused before it is
-//   decoded) and as fifty of 6,000 (the cache keeps its bound: the view's
-//   drawing window and the marked places).
+//   decoded) and as fifty of 6,000 (the cache keeps its bound: the blocks
+//   nearest the view and the marked places; what waits to be stored is
+//   bounded too).
 #include <benchmark/benchmark.h>
 
 #include <fstream>

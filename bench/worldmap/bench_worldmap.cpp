@@ -6,8 +6,8 @@
 //   scene over bare ground (the case named). "of_60Hz_frame" is the share of
 //   a 60 Hz frame (16.7 ms); the goal is well under 0.05.
 // - A panning frame (the view moved 40 map units: strips, commit, centre,
-//   drawing tick, timers) over the whole kingdom with 20,000 cached blocks
-//   and 500 marches, against the same pan over a 31 x 31 map with 100
+//   drawing tick, timers) over the whole kingdom with a full cache (6,000
+//   blocks) and 500 marches, against the same pan over a 31 x 31 map with 100
 //   blocks; the goal is a ratio of at most 1.2, printed from the medians of
 //   repeated runs. The screen is the same in both ("nodes_drawn" shows it).
 //
@@ -438,11 +438,12 @@ void panFrame(benchmark::State& state, bool kingdom) {
     kit.advance(1);
     map->setMapScale(1, false);
     // Both cases put the same screen in front of the pan: 100 blocks around
-    // the view, 5 of them marching. The kingdom caches 19,900 blocks more,
-    // 495 of them marching, beyond the pan's reach: the ratio measures what
-    // the size of the world costs a frame, not a denser screen.
+    // the view, 5 of them marching. The kingdom fills the cache with 5,900
+    // blocks more (one message may list no more than the cache holds), 495
+    // of them marching, beyond the pan's reach: the ratio measures what the
+    // size of the world costs a frame, not a denser screen.
     world.push(100, centre, centre, 10, 20, 5);
-    if (kingdom) world.push(19900, 80, 80, 141, 40, 495, 100);
+    if (kingdom) world.push(5900, 80, 80, 141, 11, 495, 100);
     kit.advance(4);
     int n = 0;
     measure(state, kit, [&] {

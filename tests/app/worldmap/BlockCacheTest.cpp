@@ -79,6 +79,34 @@ TEST_F(BlockCacheTest, ALargeBodyIsStoredOverFramesTheNewestBodyFirst) {
     for (size_t n : announced) EXPECT_LE(n, share);
 }
 
+// Bodies handed in faster than they are stored wait within a bound: past
+// it the oldest body's rest goes, with a warning, and the newer ones are
+// stored whole.
+TEST_F(BlockCacheTest, WhatWaitsToBeStoredIsBoundedByDroppingTheOldestBodysRest) {
+    auto& conn = varo::gModuleMgr().getObject<varo::Svrconn>("svrconn");
+    constexpr int64_t kBodies = 5, kRows = int64_t(varo::WorldMapCmd::kMostBlocks);
+    const auto tile = [](int64_t t) { return std::pair<int64_t, int64_t>{t % 351, t / 351}; };
+    for (int64_t b = 0; b < kBodies; ++b) {
+        std::vector<Record> rows;
+        for (int64_t i = 0; i < kRows; ++i) {
+            const auto [x, y] = tile(b * kRows + i);
+            rows.push_back(block(mc::Block_Resources, x, y));
+        }
+        plat::CommandMessage m;
+        m.PutCmd(uint32_t(varo::globalcmd::CMD_WORLD_MAP_MODULE));
+        m.PutAction(uint32_t(varo::globalcmd::STC_UPDATE_MAPDATA));
+        ASSERT_TRUE(varo::CmdPB::encode("tutorial.MapDataPB", {{"blockData", Record(rows)}}, m));
+        conn.dispatch(m);
+        EXPECT_LE(map().pendingBlocks(), WorldMapMgr::kMostWaitingRows) << b;
+    }
+    const size_t share = WorldMapMgr::kBlocksPerFrame;
+    EXPECT_TRUE(log.contains("more than 24000 map blocks wait to be stored: " + std::to_string(kRows - share) +
+                             " of an older body not stored"));
+    EXPECT_EQ(map().pendingBlocks(), size_t(kBodies - 1) * (kRows - share));
+    ASSERT_TRUE(stepUntil([&] { return map().pendingBlocks() == 0; }));
+    EXPECT_EQ(map().blockCount(), WorldMapMgr::kBlockCap);
+}
+
 TEST_F(BlockCacheTest, AGatheringGrowsAtItsRateAndARecordWithoutAWholeTimeGrowsNothing) {
     struct Case {
         const char* what;

@@ -181,6 +181,17 @@ size_t WorldMapMgr::pendingBlocks() const {
 
 void WorldMapMgr::takeMapData(WorldMapCmd::MapData&& reply, bool firstLoadPart) {
     pending_.push_back({++bodySeq_, std::move(reply.blockData), 0, firstLoadPart, {}});
+    // The newest bodies are stored first: the oldest rest goes, its end
+    // still told (a first-load part still counts as in).
+    for (size_t waiting = pendingBlocks(); waiting > kMostWaitingRows && pending_.size() > 1;) {
+        PendingBody oldest = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        const size_t rest = oldest.rows.size() - oldest.next;
+        waiting -= rest;
+        plat::logWarnf("WorldMapMgr: more than {} map blocks wait to be stored: {} of an older body not stored",
+                       kMostWaitingRows, rest);
+        finishBody(oldest, mgr<DataLoadMgr>().isDataLoadReady());
+    }
     storeSome();
     if (!pending_.empty() && !storing_.active())
         storing_ = plat::sharedScheduler().schedule([this](double) { storeSome(); }, 0);

@@ -47,6 +47,10 @@ public:
     // The rows of map data stored in one frame: a body of 9,400 blocks then
     // takes some 30 frames, none of which goes past its budget.
     static constexpr size_t kBlocksPerFrame = 300;
+    // The rows that may wait to be stored: past them, the oldest bodies'
+    // rest goes (a flood handed in faster than it is stored would otherwise
+    // wait whole, decoded). Three full bodies at once still wait whole.
+    static constexpr size_t kMostWaitingRows = 4 * WorldMapCmd::kMostBlocks;
 
     // ---- named events (addEventListener) ----
     // A result window's request was answered (the throne-war tax): `errStr` is
