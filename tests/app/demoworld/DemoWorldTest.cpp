@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "app/Mgr.h"
+#include "app/config/ltable/TaskLT.h"
 #include "app/config/ltable/VIPLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/MainSceneJourney.h"
@@ -280,6 +282,26 @@ TEST_F(DemoWorld, TheLoginBonusGivesEveryDayOfTheTable) {
         std::map<int64_t, double> shown;
         for (const auto& r : given[size_t(day - 1)]) shown[r.key] += double(r.value);
         EXPECT_EQ(shown, *table) << "day " << day;
+    }
+}
+
+// The limit challenge's tasks aim at what their names say: the server's
+// goal of each is the table's ("Own 2 Barracks at Lv.1" counts to 2), and
+// the progress of one not done stands below it.
+TEST_F(DemoWorld, TheChallengesGoalsAreTheTablesGoals) {
+    auto& tasks = varo::mgr<varo::TaskMgr>();
+    tasks.reqLimitTaskData();
+    ASSERT_TRUE(settleUntil([&] { return !tasks.isLimitTaskDataBack().taskList.empty(); }));
+    for (const auto& task : tasks.isLimitTaskDataBack().taskList) {
+        SCOPED_TRACE(task.TaskID);
+        const auto goal = varo::TaskLT::GetLimitChallengedTaskTarget(task.TaskID);
+        ASSERT_TRUE(goal && goal->size() == 4 && task.target);
+        EXPECT_EQ(std::to_string(task.target->targetID), (*goal)[1]);
+        EXPECT_EQ(std::to_string(task.target->targetOtherID), (*goal)[2]);
+        EXPECT_EQ(std::to_string(task.target->targetNum), (*goal)[3]);
+        if (task.status == 0) {
+            EXPECT_LT(task.target->targetFinishNum, task.target->targetNum);
+        }
     }
 }
 
