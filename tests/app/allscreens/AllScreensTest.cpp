@@ -183,6 +183,8 @@ const KnownFault kKnownFaults[] = {
     {"SlideSplitButton", "over-widget", "countdown", "the ring slot's countdown crosses the ring's edge"},
     {"TitanReformController", "over-widget", "titan_reform/lab_",
      "the reform's sixth figure row lies under the reform button"},
+    {"*", "small-text", "AllianceActivityCell/lab_name",
+     "a long Russian task name scaled down to the task cell's 132 points, as the game scales it"},
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
     {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button"},

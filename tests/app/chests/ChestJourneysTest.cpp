@@ -70,7 +70,8 @@ TEST_F(ChestJourneys, TheStartOfPlayShowsTheLoginBonusAndItsClaimTakesTheDay) {
     ASSERT_TRUE(today->claimable());
     EXPECT_EQ(bonus->rows()[6]->day(), 2);
 
-    tapNode(today);
+    // On its title: its reward icons show their details where they are tapped.
+    tapNode(testutil::namedIn(today, "lab_title"));
     ASSERT_TRUE(settleUntil([&] {
         return !bonus->rows().empty() && !bonus->rows()[0]->claimable() && bonus->rows()[0]->day() == 4;
     })) << "the answer's record builds the rows again from day 4";

@@ -6,16 +6,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Mgr.h"
+#include "app/config/ltable/TaskLT.h"
 #include "app/config/ltable/VIPLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/MainSceneJourney.h"
@@ -281,6 +284,37 @@ TEST_F(DemoWorld, TheLoginBonusGivesEveryDayOfTheTable) {
         for (const auto& r : given[size_t(day - 1)]) shown[r.key] += double(r.value);
         EXPECT_EQ(shown, *table) << "day " << day;
     }
+}
+
+// The limit challenge's tasks and the honour wall's achievements aim at
+// what their names say: the server's goal of each is the table's ("Own 2
+// Barracks at Lv.1" counts to 2), and the progress of one not done stands
+// below it.
+TEST_F(DemoWorld, TheTasksGoalsAreTheTablesGoals) {
+    auto& tasks = varo::mgr<varo::TaskMgr>();
+    tasks.reqLimitTaskData();
+    ASSERT_TRUE(settleUntil([&] { return !tasks.isLimitTaskDataBack().taskList.empty(); }));
+    ASSERT_FALSE(tasks.GetWallAchievement().empty());
+    const struct {
+        const char* what;
+        std::vector<varo::TaskCmd::GameTask> list;
+        std::function<std::optional<varo::TaskLT::Goal>(int64_t)> goalOf;
+    } kLists[] = {
+        {"the limit challenge", tasks.isLimitTaskDataBack().taskList, varo::TaskLT::GetLimitChallengedTaskTarget},
+        {"the honour wall", tasks.GetWallAchievement(), varo::TaskLT::GetAchievementReachedCond},
+    };
+    for (const auto& l : kLists)
+        for (const auto& task : l.list) {
+            SCOPED_TRACE(std::string(l.what) + " " + std::to_string(task.TaskID));
+            const auto goal = l.goalOf(task.TaskID);
+            ASSERT_TRUE(goal && goal->size() == 4 && task.target);
+            EXPECT_EQ(std::to_string(task.target->targetID), (*goal)[1]);
+            EXPECT_EQ(std::to_string(task.target->targetOtherID), (*goal)[2]);
+            EXPECT_EQ(std::to_string(task.target->targetNum), (*goal)[3]);
+            if (task.status == 0) {
+                EXPECT_LT(task.target->targetFinishNum, task.target->targetNum);
+            }
+        }
 }
 
 // A research or a quest that runs ends after the client's clock: its

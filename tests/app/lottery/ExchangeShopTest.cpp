@@ -12,6 +12,7 @@
 #include "app/support/ScreenFixture.h"
 #include "app/views/items/exchange/ExchangeDetailWindow.h"
 #include "app/views/lottery/ExchangeShopController.h"
+#include "platform/engine/Label.h"
 
 namespace {
 
@@ -72,6 +73,36 @@ TEST_F(ExchangeShopScreen, CellsComeOneATickAndARowOpensItsDetail) {
         cell->exchangeObject();
         ASSERT_FALSE(varo::ScreenRegistry::global().opened().empty());
         EXPECT_EQ(varo::ScreenRegistry::global().opened().back().name, "ExchangeDetailWindow");
+    }
+}
+
+// The cost label: an old price above the price shows the discount, an old
+// price equal to it (or none) the price alone.
+TEST_F(ExchangeShopScreen, ARowShowsADiscountOnlyWhereTheOldPriceIsHigher) {
+    const struct {
+        const char* what;
+        std::vector<varo::GeneralLogic::KeyValue> old;
+        bool discount;
+        const char* shown;
+    } cases[] = {
+        {"a discount", {{341, 25000}}, true, "25000 > 20000"},
+        {"an old price equal to the price", {{341, 20000}}, true, "x20,000"},
+        {"no old price", {}, true, "x20,000"},
+        {"a shop without the discount display", {{341, 25000}}, false, "x20,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        varo::ShopItem::Goods row;
+        row.shopID = 126000;
+        row.cond = {{341, 20000}};
+        row.oldCond = c.old;
+        row.result = {{46200, 1}};
+        row.limitData.maxCount = 5;
+        auto cell = kit.show(varo::ExchangeShopCellView::create(row, c.discount));
+        auto* label = dynamic_cast<plat::Label*>(cell->getChildByName("lab_cost_1"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), c.shown);
+        cell->removeFromParent();
     }
 }
 

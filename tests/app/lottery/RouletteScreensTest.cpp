@@ -7,7 +7,14 @@
 // card order, a card the list cannot fill stays turned down.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "TreePaths.h"
 #include "app/Mgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/activity/RouletteMgr.h"
@@ -139,6 +146,32 @@ TEST_F(RouletteScreen, TheDiamondCardsShowTheWonPrizeAndTheRestInCardOrder) {
         EXPECT_TRUE(window->closed());
     }
     ASSERT_TRUE(stepUntil([&] { return collects() == 2; })) << "each pick collects";
+}
+
+// Every prize and price of the demo's lottery (roulette cells, wheel
+// rewards, lucky draw prizes and their results, exchanges) is a named object
+// a player can be given: the castle's id there showed as an empty cell.
+TEST_F(RouletteScreen, EveryPrizeOfTheDemosLotteryIsANamedObjectAndNoBuilding) {
+    std::ifstream in(std::string(VARO_SOURCE_DIR) + "/res/scenarios/demo/lottery.json");
+    ASSERT_TRUE(in) << "the demo's lottery";
+    const auto demo = nlohmann::json::parse(in);
+    size_t prizes = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
+                                                                              const std::string& path) {
+        if (j.is_object()) {
+            if (j.contains("key") && j["key"].is_number_integer() && j.contains("value")) {
+                ++prizes;
+                const int64_t id = j["key"].get<int64_t>();
+                EXPECT_NE(varo::ItemLibClassify::GetCateTypeOID(id).value_or(""), "BUILDING") << path << ": " << id;
+                EXPECT_NE(varo::DescriptionLT::GetName(id), "unKnown") << path << ": " << id;
+            }
+            for (const auto& [k, v] : j.items()) walk(v, path + "/" + k);
+        } else if (j.is_array()) {
+            for (size_t i = 0; i < j.size(); ++i) walk(j[i], path + "[" + std::to_string(i) + "]");
+        }
+    };
+    walk(demo, "");
+    EXPECT_GT(prizes, 50u);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST_F(ToDoJourneys, TheListLeadsToTheLoginBonusWhoseClaimTakesItsRowAway) {
         {"today's bonus",
          [&]() -> plat::Node* {
              auto* bonus = top<varo::BonusController>();
-             return bonus && !bonus->rows().empty() ? bonus->rows()[0] : nullptr;
+             // On the row's title: its reward icons show their details.
+             return bonus && !bonus->rows().empty() ? testutil::namedIn(bonus->rows()[0], "lab_title") : nullptr;
          },
          "BonusController",
          {},

@@ -103,6 +103,8 @@ void BonusCell::build(const PlayerMgr::DailyLoginInfo& data) {
         for (size_t i = 0; i < rewards.size() && i < 3; ++i) {
             auto icon = ccs::createItemLayer(rewards[i].key, 0, true).layer;
             if (!icon) continue;
+            // A tap on a reward shows its details and still reaches the row.
+            icon->setSwallowTouches(false);
             icon->setName("item_icon_" + std::to_string(i + 1));
             placeCentred(*icon, {x(110 + 170 * float(i)), 112}, 0.8f);
             addChild(icon, 3);

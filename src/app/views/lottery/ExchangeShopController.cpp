@@ -98,7 +98,10 @@ void ExchangeShopCellView::build() {
         for (const auto& o : row_.oldCond)
             if (o.key == row_.cond[i].key) old = int64_t(o.value);
         std::string text = "x" + functionCommon::convertkDecimalStyle(double(row_.cond[i].value));
-        if (discount_ && old > 0) text = std::to_string(old) + " > " + std::to_string(int64_t(row_.cond[i].value));
+        // An old price no higher than the price is no discount: the row
+        // shows its price alone rather than "20000 > 20000".
+        if (discount_ && old > int64_t(row_.cond[i].value))
+            text = std::to_string(old) + " > " + std::to_string(int64_t(row_.cond[i].value));
         auto* label =
             lottery::putLabel(*this, nullptr, "lab_cost_" + std::to_string(i + 1), text, 18, look::kGold, {x + 60, 36});
         prices_.push_back({row_.cond[i].key, int64_t(row_.cond[i].value), label});

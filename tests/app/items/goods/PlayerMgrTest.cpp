@@ -158,8 +158,8 @@ TEST_F(PlayerMgrTest, TheDemoPlayersPropertiesAndServices) {
     EXPECT_EQ(p.GetSerialLoginDays(), 4);
     EXPECT_FALSE(p.CheckCanCheckIn(varo::WholeDefine::DailyLoginCate::DailyLogin_VIP));
     const auto& bonus = p.GetDailyLoginData(varo::WholeDefine::DailyLoginCate::DailyLogin_Bonus);
-    ASSERT_EQ(bonus.dailyRewardList.size(), 3u);
-    EXPECT_EQ(bonus.dailyRewardList[1], (std::vector<varo::PlayerCmd::Reward>{{342, 30}}));
+    ASSERT_EQ(bonus.dailyRewardList.size(), 7u);
+    EXPECT_EQ(bonus.dailyRewardList[1], (std::vector<varo::PlayerCmd::Reward>{{342, 80}, {366, 100}, {97000, 1}}));
     EXPECT_TRUE(p.GetPushState(varo::WholeDefine::PushType::PushBuildFinish));
     EXPECT_FALSE(p.GetPushState(varo::WholeDefine::PushType::PushFestivalBegin));
     EXPECT_EQ(p.GetEnemyDatatList(), (std::vector<int64_t>{5003}));
