@@ -6,7 +6,6 @@
 // one in the role window. Each tap lands where a finger would.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 #include <string>
 
@@ -17,7 +16,6 @@
 #include "app/models/general/GameTop.h"
 #include "app/scenes/VaroApp.h"
 #include "app/support/MainSceneJourney.h"
-#include "platform/net/LNetCenter.h"
 #include "platform/ui/Find.h"
 
 namespace {
@@ -79,11 +77,7 @@ TEST_F(LoginJourneys, TheServerListThenTheStartAndBackInAfterATimeAway) {
     // Away with the app while the connection died: no frame runs meanwhile,
     // so only the socket knows. On the way back the game logs in again
     // behind the foreground scene and comes home.
-    server->dropConnections();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (varo::gametop().CheckLNState() && std::chrono::steady_clock::now() < deadline)
-        plat::sharedLNetCenter().waitForEvents(kFrameWait);
-    ASSERT_FALSE(varo::gametop().CheckLNState());
+    ASSERT_TRUE(connectionLostWhileAway());
     varo::enterForegroundHook();
     reachScene("EnterForegroundScene", "the return to the game");
     reachScene("MainScene", "the login again");
