@@ -1,7 +1,7 @@
 // The player's own pages as a player walks them over loopback to the demo
 // account: the avatar's page with its rename window, the avatar picker and
-// the ranking; the more menu's grid, each entry opened and left by the back
-// key.
+// the ranking with an alliance's card; the more menu's grid, each entry
+// opened and left by the back key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "app/support/MainSceneJourney.h"
 #include "app/util/I18n.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -23,6 +24,17 @@ protected:
         return {
             {"the avatar", widget("btn_avatar"), "PlayerMainMessageController", {}, "", {}, ""},
             {"the settings", textShown(varo::i18nText("btn_title_setup")), "MoreHelpController", {}, "", {}, ""},
+        };
+    }
+    // The name on the ranking's first row, which opens its card.
+    std::function<plat::Node*()> firstRankedName() {
+        return [this]() -> plat::Node* {
+            auto* row = seen("RankDetailCell");
+            if (!row) return nullptr;
+            for (const auto& child : row->getChildren())
+                if (auto* text = dynamic_cast<plat::ui::Text*>(child.get()); text && text->isTouchEnabled())
+                    return text;
+            return nullptr;
         };
     }
     // The grid's entry of that label.
@@ -67,6 +79,12 @@ TEST_F(SettingsJourneys, TheAvatarsPageRenamesAndRanks) {
          [this] { return windows().empty(); },
          ""},
         {"the ranking", textShown(varo::i18nText("more_help_rank")), "RankController", {}, "", {}, ""},
+        {"the alliances' tab", textShown(varo::i18nText("rank_title_alliance")), "RankController", {}, "", {}, ""},
+        {"their power", widgetShowing("menu_item", varo::i18nText("rank_power")), "RankDetailLayer", {}, "", {}, ""},
+        // The card opened by its registered name is the alliance's page.
+        {"the first alliance's name", firstRankedName(), "AllianceInfoController", {"Amber Crowns"}, "", {}, ""},
+        {"back to the list", backKey(), "RankDetailLayer", {}, "", {}, ""},
+        {"back to the ranking", backKey(), "RankController", {}, "", {}, ""},
         {"back to the avatar's page", backKey(), "PlayerMainMessageController", {}, "", {}, ""},
         {"back to the city", backKey(), "", {}, "", {}, ""},
     });
