@@ -18,7 +18,12 @@ protected:
 TEST_F(ChatButtonsJourneys, TheQuickPhrasesFromTheExpandedButtons) {
     walk({
         {"the chat strip", widget("panel_chat"), "ChatController", {}, "", {}, ""},
-        {"the expand button", widget("btn_expand"), "ChatController", {}, "", [this] { return seen("btn_phrases"); },
+        {"the expand button",
+         widget("btn_expand"),
+         "ChatController",
+         {},
+         "",
+         [this] { return seen("btn_phrases"); },
          ""},
         {"the quick phrases", widget("btn_phrases"), "ChatQuickSendController", {}, "", {}, ""},
         {"back to the chat", backKey(), "ChatController", {}, "", {}, ""},

@@ -4,18 +4,20 @@
 // opened and left by the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/support/MainSceneJourney.h"
 #include "app/util/I18n.h"
+#include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
 class SettingsJourneys : public testutil::MainSceneJourney {
 protected:
-    void SetUp() override {
+    void enter() {
         enterMainScene();
         closeTips();
     }
@@ -44,6 +46,7 @@ protected:
 };
 
 TEST_F(SettingsJourneys, TheMoreMenusEntriesOpenAndLeaveByTheBackKey) {
+    enter();
     auto steps = toTheMoreMenu();
     const std::vector<Step> more = {
         {"send to a friend", entry("send_to_friend"), "FBSharedController", {}, "", {}, ""},
@@ -68,6 +71,7 @@ TEST_F(SettingsJourneys, TheMoreMenusEntriesOpenAndLeaveByTheBackKey) {
 }
 
 TEST_F(SettingsJourneys, TheAvatarsPageRenamesAndRanks) {
+    enter();
     walk({
         {"the avatar", widget("btn_avatar"), "PlayerMainMessageController", {}, "", {}, ""},
         {"rename", widget("btn_rename"), "PlayerMainMessageController", {}, "ChangeNameWindow", {}, ""},
@@ -88,6 +92,26 @@ TEST_F(SettingsJourneys, TheAvatarsPageRenamesAndRanks) {
         {"back to the avatar's page", backKey(), "PlayerMainMessageController", {}, "", {}, ""},
         {"back to the city", backKey(), "", {}, "", {}, ""},
     });
+}
+
+// The start-up pop-ups come as they come to a player: the day's notices
+// first, closed by their button under the marquee's strip.
+TEST_F(SettingsJourneys, TheDaysNoticesAtTheStartCloseByTheirButton) {
+    enterMainScene(false);
+    walk({{"the day's notices", {}, "", {}, "GameNoticePopView", {}, ""},
+          {"their close button",
+           [] {
+               plat::Node* notice = testutil::namedIn(plat::Director::shared().getRunningScene(), "GameNoticePopView");
+               return notice ? testutil::namedIn(notice, "btn_close") : nullptr;
+           },
+           "",
+           {},
+           "",
+           [this] {
+               const auto shown = windows();
+               return std::find(shown.begin(), shown.end(), "GameNoticePopView") == shown.end();
+           },
+           ""}});
 }
 
 }  // namespace
