@@ -52,6 +52,12 @@ bool WorldMap::addMarch(const Record& json, int64_t now, std::string& error) {
         error = "worldMap: a march needs from, to, march and a length above 0: " + json.dump();
         return false;
     }
+    // The march that follows (a way home) is checked now, not when it is due.
+    if (json.contains("then")) {
+        WorldMap probe;
+        if (!probe.addMarch(json["then"], now, error)) return false;
+        m.then = json["then"];
+    }
     m.entry = json["march"];
     m.entry["out"] = point(m.from);
     m.entry["target"] = point(m.to);
@@ -150,12 +156,26 @@ Record WorldMap::pushOf(const std::vector<Tile>& tiles, int64_t now) const {
 
 Record WorldMap::takeEnded(int64_t now) {
     std::vector<Tile> touched;
-    std::erase_if(marches_, [&](const March& m) {
-        if (m.start + m.length > now) return false;
-        touched.push_back(m.from);
-        touched.push_back(m.to);
-        return true;
-    });
+    // A clock moved past a march and the one following it ends both.
+    for (bool ended = true; ended;) {
+        ended = false;
+        std::vector<Record> following;
+        std::erase_if(marches_, [&](const March& m) {
+            if (m.start + m.length > now) return false;
+            touched.push_back(m.from);
+            touched.push_back(m.to);
+            if (m.then.is_object()) {
+                Record next = m.then;
+                next["start"] = m.start + m.length;
+                following.push_back(std::move(next));
+            }
+            ended = true;
+            return true;
+        });
+        // Checked when their march was added: they cannot fail here.
+        std::string error;
+        for (const auto& next : following) addMarch(next, now, error);
+    }
     return pushOf(touched, now);
 }
 

@@ -27,8 +27,9 @@ public:
     // The "tutorial.MapDataPB" answer to a request for `point`: every block
     // within the radius, its marches' times counted on `now`.
     Record answer(const Record& point, int64_t now) const;
-    // The marches that ended by `now` leave their blocks: the blocks they
-    // were on, as the record of a map push; null when none ended.
+    // The marches that ended by `now` leave their blocks, and those they are
+    // followed by set out at their end: the blocks they were on, as the
+    // record of a map push; null when none ended.
     Record takeEnded(int64_t now);
     // A rule's edits; the changed blocks as the record of a map push, null
     // when nothing changed. A fault leaves the map as it was.
@@ -40,6 +41,7 @@ private:
         Record entry;  // the march row without its time
         Tile from, to;
         int64_t start = 0, length = 0;
+        Record then;  // the march that sets out where this one ends, or null
     };
     static bool tileOf(const Record& point, Tile& out);
     Record point(const Tile& t) const { return {{"kingdom", kingdom_}, {"x", t.first}, {"y", t.second}}; }

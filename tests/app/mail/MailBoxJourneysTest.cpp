@@ -4,6 +4,8 @@
 // a finger's drag brings it) and left by the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/views/mail/MailBattleResultController.h"
 #include "app/views/mail/MailCells.h"
 #include "app/views/mail/MailController.h"
 
@@ -53,6 +56,27 @@ protected:
             return nullptr;
         };
     }
+    // A button of the open report, its list dragged up until a finger
+    // reaches it.
+    std::function<plat::Node*()> reportButton(const std::string& name) {
+        return [this, name]() -> plat::Node* {
+            auto* report = top<varo::MailBattleResultController>();
+            plat::Node* button = report ? testutil::namedIn(report, name) : nullptr;
+            if (!button) return nullptr;
+            if (testutil::touchPointOf(*button)) return button;
+            kit.drag("list_battle", {0, 150});
+            kit.advance(0.5);
+            return nullptr;
+        };
+    }
+    // The battle's replay came over the report and went.
+    std::function<bool()> replayed() {
+        return [this, seen = std::make_shared<bool>(false)] {
+            const auto shown = windows();
+            *seen = *seen || std::find(shown.begin(), shown.end(), "BattleLayer") != shown.end();
+            return *seen && std::find(shown.begin(), shown.end(), "BattleLayer") == shown.end();
+        };
+    }
     // A mail of the box opened from its row on the tab, then back to the box.
     std::vector<Step> read(const std::string& what, int tabIndex, int64_t mailID, const std::string& screen) {
         return {
@@ -79,6 +103,37 @@ TEST_F(MailBoxJourneys, EachKindOfReportOpensFromItsRow) {
         steps.insert(steps.end(), part.begin(), part.end());
     steps.push_back({"back to the city", backKey(), "", {}, "", {}, ""});
     walk(steps);
+}
+
+TEST_F(MailBoxJourneys, AWonBattlesReportItsArmyItsReplayAndItsShare) {
+    auto& mails = varo::mgr<varo::MailMgr>();
+    walk({
+        toTheBox(),
+        {"the reports", tab(1), "MailController", {}, "", {}, ""},
+        {"the win over Rex", mailRow(20062), "MailBattleResultController", {"Rex"}, "", {}, ""},
+        {"our army", reportButton("btn_army_of_us"), "BattleDetailController", {}, "", {}, ""},
+        {"back to the report", backKey(), "MailBattleResultController", {}, "", {}, ""},
+        // The record is asked for, then played over the report.
+        {"the replay", reportButton("btn_army_data"), "MailBattleResultController", {}, "", replayed(), ""},
+        // The share answered, Rex strikes back: the new report's banner.
+        {"share",
+         reportButton("btn_share"),
+         "MailBattleResultController",
+         {},
+         "BattleCoursePopView",
+         [&mails] { return mails.storedMail(20070) != nullptr; },
+         ""},
+        {"the share's notice", {}, "MailBattleResultController", {"Shared"}, "WindowWithALabel", {}, ""},
+        {"the notice closed, the banner's time over",
+         backKey(),
+         "MailBattleResultController",
+         {},
+         "",
+         [this] { return windows().empty(); },
+         ""},
+        {"back to the box", backKey(), "MailController", {}, "", {}, ""},
+        {"back to the city", backKey(), "", {}, "", {}, ""},
+    });
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // 100)): the bottom bar's world button and the world guide of a first visit
 // closed, the monster's tile and its pop-up, the march screen with the idle
 // troops and the commander, the march sent, its battle replayed, back on
-// the map, and the march in the army list.
+// the map, the march in the army list, and its way home once it arrived.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/support/MainSceneJourney.h"
+#include "app/views/march/ArmyListCell.h"
+#include "app/views/march/ArmyListController.h"
+#include "testserver/TestServer.h"
 
 namespace {
 
@@ -17,7 +20,18 @@ protected:
     void SetUp() override {
         enterMainScene();
         closeTips();
+        // The marches count from here on the server's clock.
+        server->setWorldClock(0);
     }
+    // The march's line on the army list; none when it is not there.
+    const varo::ArmyListCell* lineOf(int64_t queueID) {
+        auto* list = top<varo::ArmyListController>();
+        if (!list) return nullptr;
+        for (const auto* row : list->rows())
+            if (row->data().queueID == queueID) return row;
+        return nullptr;
+    }
+    static constexpr int64_t kOut = 101, kHome = 103;
     // The battle's replay came over the map and went.
     std::function<bool()> replayed() {
         return [this, seen = std::make_shared<bool>(false)] {
@@ -46,14 +60,25 @@ TEST_F(MarchJourneys, AMonstersTileToTheMarchItsReplayAndBackOnTheMap) {
          "",
          {},
          ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The march arrives (ten minutes on the server's clock): the fight was
+    // shown, it turns home.
+    server->setWorldClock(600);
+    walk({
         {"the march home",
          {},
          "ArmyListController",
-         {"Back to Base"},
+         {"Back to Base", "Heading to K: 2 X: 100 Y: 100"},
          "",
-         {},
-         "the demo answers the expedition with its battle at once and keeps the march going out; its way home "
-         "after the battle needs an answer of the test server that comes when the march arrives"},
+         [this] { return lineOf(kOut) == nullptr && lineOf(kHome) != nullptr; },
+         ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    server->setWorldClock(631);
+    walk({
+        {"home", {}, "ArmyListController", {}, "", [this] { return lineOf(kHome) == nullptr; }, ""},
+        {"back to the map", backKey(), "", {}, "", {}, ""},
     });
 }
 

@@ -120,11 +120,12 @@ std::set<std::string>& tappedOn() {
 // the test and each screen or window it tapped on or checked is appended to it beside
 // the test's name (scripts/journey-coverage reads it). One write a test,
 // appended: parallel runs share the file.
-void recordOpened() {
+void recordOpened(std::set<std::string> also = {}) {
     const char* file = std::getenv("VARO_JOURNEY_RECORD");
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     if (!file || !*file || !test) return;
     std::set<std::string> seen = std::exchange(tappedOn(), {});
+    seen.insert(also.begin(), also.end());
     for (const auto& opened : varo::ScreenRegistry::global().opened()) seen.insert(opened.name);
     std::string lines;
     for (const auto& name : seen)
@@ -137,6 +138,8 @@ void recordOpened() {
 }
 
 }  // namespace
+
+void recordJourneyReach(const std::set<std::string>& seen) { recordOpened(seen); }
 
 MainSceneJourney::~MainSceneJourney() {
     recordOpened();

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ std::optional<plat::Vec2> touchPointOf(const plat::Node& node);
 // Why a finger cannot tap the node: what covers it wherever it shows (""
 // when a point reaches it, or when nothing there takes a touch at all).
 std::string coveredTapFault(const plat::Node& node);
+
+// For a journey of another fixture (the login scene's): appends to the
+// recorder's file, as MainSceneJourney does when it ends, the names the
+// registry opened during the test and those its steps found on the screen.
+void recordJourneyReach(const std::set<std::string>& seen);
 
 class MainSceneJourney : public ScreenFixture {
 protected:

@@ -35,6 +35,15 @@ TEST(KingdomMapServer, RefusesBlocksOffTheMapAndMarchesWithoutALength) {
          {{"kingdom", 2},
           {"marches", Record::array({{{"from", pt(1, 1)}, {"to", pt(2, 2)}, {"march", {{"queueID", 1}}}}})}},
          false},
+        {"a way home of no length",
+         {{"kingdom", 2},
+          {"marches",
+           Record::array({{{"from", pt(1, 1)},
+                           {"to", pt(2, 2)},
+                           {"length", 5},
+                           {"march", {{"queueID", 1}}},
+                           {"then", {{"from", pt(2, 2)}, {"to", pt(1, 1)}, {"march", {{"queueID", 2}}}}}}})}},
+         false},
         {"a good one", {{"kingdom", 2}, {"blocks", Record::array({blk(101, 350, 0)})}}, true},
     };
     for (const auto& c : cases) {
@@ -91,6 +100,41 @@ TEST(KingdomMapServer, AMarchCountsOnTheServersClockAndItsEndIsPushedOnce) {
     EXPECT_FALSE(ended["blockData"][0].contains("battleList"));
     EXPECT_EQ(ended["blockData"][1]["cate"], 100) << "the target tile is idle again";
     EXPECT_TRUE(map.takeEnded(500).is_null()) << "pushed once";
+}
+
+// A march followed by its way home: the way home sets out where and when the
+// march ends, and a clock moved past both ends both in one push.
+TEST(KingdomMapServer, AMarchsWayHomeSetsOutAtItsEnd) {
+    const Record out = {
+        {"from", pt(10, 10)},
+        {"to", pt(12, 12)},
+        {"start", 100},
+        {"length", 60},
+        {"march", {{"queueID", 7}, {"cate", 1}}},
+        {"then", {{"from", pt(12, 12)}, {"to", pt(10, 10)}, {"length", 30}, {"march", {{"queueID", 8}, {"cate", 3}}}}}};
+    const Record json = {
+        {"kingdom", 2}, {"blocks", Record::array({blk(103, 10, 10)})}, {"marches", Record::array({out})}};
+    WorldMap map;
+    std::string error;
+    ASSERT_TRUE(WorldMap::parse(json, map, error)) << error;
+    EXPECT_FALSE(map.takeEnded(170).is_null()) << "the arrival is pushed";
+    const Record at170 = map.answer(pt(10, 10), 170);
+    const Record& city = at170["blockData"][0];
+    EXPECT_FALSE(city.contains("battleList")) << "the march out ended";
+    ASSERT_EQ(city.value("atkList", Record::array()).size(), 1u) << "the way home comes to the city";
+    EXPECT_EQ(city["atkList"][0]["queueID"], 8);
+    EXPECT_EQ(city["atkList"][0]["timeInfo"], (Record{{"timeID", 8}, {"remaining", 20}, {"interval", 30}}))
+        << "counted from the march's end, not from the push";
+    EXPECT_TRUE(map.takeEnded(189).is_null()) << "still on its way home";
+    EXPECT_FALSE(map.takeEnded(190).is_null());
+    EXPECT_FALSE(map.answer(pt(10, 10), 190)["blockData"][0].contains("atkList")) << "home";
+
+    WorldMap jumped;
+    ASSERT_TRUE(WorldMap::parse(json, jumped, error));
+    const Record both = jumped.takeEnded(500);
+    ASSERT_FALSE(both.is_null());
+    EXPECT_FALSE(jumped.answer(pt(10, 10), 500)["blockData"][0].contains("atkList"));
+    EXPECT_TRUE(jumped.takeEnded(600).is_null());
 }
 
 TEST(KingdomMapServer, RulesAddMoveAndRemoveBlocksAndMarchesAndAFaultChangesNothing) {

@@ -49,6 +49,9 @@ TEST_F(WorldMapJourneys, TheMiniMapAndTheGoToWindow) {
             {"the mini map's close button", widget("btn_close"), "", {}, "", [this] { return windows().empty(); }, ""},
             {"the coordinates", widgetIn("WorldPositionLayer", "panel_touch"), "", {}, "GotoPositionLayer", {}, ""},
             closed("the go-to window closed"),
+            // The cloud covers the switch, then lifts over the city.
+            {"the city button", widget("img_btn_bg"), "", {}, "CloudLayer", {}, ""},
+            {"the city", {}, "", {}, "", [this] { return !mainLayer().isWorldViewType() && windows().empty(); }, ""},
         }));
 }
 

@@ -1,5 +1,10 @@
 #include "app/login/screens/LoginScreensFixture.h"
 
+#include <chrono>
+
+#include "app/models/general/GameTop.h"
+#include "platform/net/LNetCenter.h"
+
 namespace loginscreens {
 
 LoginScreensTest::LoginScreensTest() {
@@ -22,6 +27,14 @@ LoginScreensTest::LoginScreensTest() {
 void LoginScreensTest::editServerList(const std::function<void(plat::Record& list)>& edit) {
     for (auto& route : scenario["http"]["routes"])
         if (route.contains("match") && route["match"].value("action", "") == "0x01") edit(route["replies"][0]["json"]);
+}
+
+bool LoginScreensTest::connectionLostWhileAway() {
+    server->dropConnections();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (varo::gametop().CheckLNState() && std::chrono::steady_clock::now() < deadline)
+        plat::sharedLNetCenter().waitForEvents(kFrameWait);
+    return !varo::gametop().CheckLNState();
 }
 
 }  // namespace loginscreens

@@ -28,6 +28,9 @@ protected:
     // The scenario's server list with these changes applied (before start()).
     void editServerList(const std::function<void(plat::Record& list)>& edit);
     std::string text(const std::string& name) const { return kit.text(name); }
+    // The connection dies while the app is away: no frame runs meanwhile, so
+    // nothing notices it but the socket. False when the socket never tells.
+    bool connectionLostWhileAway();
 };
 
 }  // namespace loginscreens

@@ -274,13 +274,7 @@ TEST_F(LoginScreensTest, BackFromTheBackgroundWithADeadSocketTheGameLogsInAgainA
     platform("guest-5", true);
     start();
     ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
-    // The connection died while the app was away: no frame ran since, so
-    // nothing has noticed it but the socket.
-    server->dropConnections();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (varo::gametop().CheckLNState() && std::chrono::steady_clock::now() < deadline)
-        plat::sharedLNetCenter().waitForEvents(kFrameWait);
-    ASSERT_FALSE(varo::gametop().CheckLNState());
+    ASSERT_TRUE(connectionLostWhileAway());
     varo::enterForegroundHook();
     EXPECT_EQ(varo::global().gameStatus, Status::EnterForeground);
     ASSERT_TRUE(stepUntil([&] { return runningScene() == "EnterForegroundScene"; }));
