@@ -80,6 +80,8 @@ class KindsByWords(unittest.TestCase):
             ("check_box_bg.png", "slot"),
             ("icon_accountBinding.png", "emblem"),
             ("loadingbar_tip.png", "bar"),
+            ("img_plug.png", "plug"),
+            ("Cloud_Guochang_left.png", "cloud"),
         ]
         for name, kind in table:
             with self.subTest(name=name):
