@@ -205,7 +205,8 @@ def scan_resources(names, src):
 
 def scan_descriptions(names, config):
     """Every icon of the description tables: an object's picture, which the
-    item cells ask for as a frame or as a file by the icon the table names."""
+    item cells ask for as a frame or as a file by the icon the table names,
+    and the big form of it for the goods whose cells show that."""
     if not os.path.isdir(config):
         return
     for f in sorted(os.listdir(config)):
@@ -216,8 +217,11 @@ def scan_descriptions(names, config):
             icon = row.get("Icon") if isinstance(row, dict) else None
             if icon in (None, "", "na", 0):
                 continue
+            site = f"res/config/{f}:{row.get('Index')}"
             for way in ("frame", "file"):
-                names.add(f"{icon}.png", way, f"res/config/{f}:{row.get('Index')}", kind="object")
+                names.add(f"{icon}.png", way, site, kind="object")
+                if row.get("Index") in patterns.LARGE_ICON_GOODS:
+                    names.add(f"{icon}_hd.png", way, site, size=patterns.LARGE_ICON_SIZE, kind="object")
 
 
 def format_hole(hole):
@@ -234,7 +238,8 @@ def numbered(pattern, first, count):
 # The engine's calls that read a bare name as a file ("#name" is a frame).
 FILE_CALLS = {"create", "loadTexture", "loadTextures", "loadTextureNormal", "loadTexturePressed",
               "loadTextureDisabled", "setImage", "addImage", "addImageAsync", "setBackGroundImage", "loadBarTexture",
-              "loadProgressBarTexture", "loadSlidBallTextures", "getImageByLanguage", "addSpriteFramesWithFile"}
+              "loadProgressBarTexture", "loadSlidBallTextures", "getImageByLanguage", "addSpriteFramesWithFile",
+              "createScale9Image"}
 # Calls that take a particle system's definition (a .plist that is no sheet).
 PARTICLE_CALLS = {"create", "effect", "setPlistFile", "particle"}
 # Calls that take a sheet's stem and load "<stem>.plist".

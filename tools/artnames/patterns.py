@@ -14,6 +14,11 @@ import re
 
 HOLE = "{}"
 LANGUAGE_SUFFIXES = ("", "_EN", "_AR", "_RU")
+# The goods whose cells show the big form of their icon ("<icon>_hd.png",
+# shown at half its size or less): silver, food, wood, stone, ore and the
+# chip coin (ObjectIconView::usesLargeIcon and the resource rows).
+LARGE_ICON_GOODS = (341, 357, 358, 359, 360, 366)
+LARGE_ICON_SIZE = (90, 90)
 QUALITY_COLOURS = ("gray", "green", "blue", "purple", "orange", "red", "gold")
 
 
@@ -86,6 +91,11 @@ def words(*ws):
     return lambda: list(ws)
 
 
+def either(*lists):
+    """The values of several lists, one after another."""
+    return lambda: [v for values in lists for v in values()]
+
+
 class Rule:
     def __init__(self, pattern, *holes, kind=None, why=None):
         self.pattern, self.holes, self.kind, self.why, self.used = pattern, holes, kind, why, False
@@ -130,7 +140,12 @@ RULES = [
     Rule("icon_split_choice_{}.png", numbers(1, 4)),
     Rule("icon_gif{}.png", numbers(1, 48)),
     Rule("icon_post_{}.png", column("L_ThroneWarTitle.json", "TitleID")),
-    Rule("circle_{}.png", numbers(1, 3)),
+    # A building's round picture in the build lists, by building id; the map
+    # list's one kind is the alliance's turret.
+    Rule("circle_{}.png", either(files("buildingdata", r"L_Build(\d+)\.json"), words("59010"))),
+    # The rankings' menu: a row's icon by its ranking kind.
+    Rule("icon_{}.png", words("rank_power", "rank_kill", "rank_attack", "rank_destroy", "rank_win", "rank_winrate",
+                              "rank_base_level")),
     Rule("icon_build_{}.png", files("buildingdata", r"L_Build(\d+)\.json")),
     Rule("heroexpeffectlight{}.png", numbers(1, 7, 2)),
     Rule("icon_sci_skill_{}.png", numbers(1, 3)),
@@ -192,6 +207,11 @@ def extra_names():
     """Names the code joins from a suffix kept apart from its stem, which the
     reader cannot follow: (name, ways, site)."""
     out = []
+    # The alliances' flags and badges, frames by id in their ranges
+    # (AllianceLogic's kFlagBegin..kFlagEnd and kBadgeBegin..kBadgeEnd).
+    for first, last in ((1000, 1014), (2000, 2044)):
+        for n in range(first, last + 1):
+            out.append((f"{n}.png", ("frame", "file"), "src/app/models/alliance/AllianceLogic.cpp:158"))
     # The quality frames: "frame_" + the quality's colour word + a suffix.
     for colour in QUALITY_COLOURS[:6]:
         for suffix in ("_small.png", "_1.png", ".png", "_2.png"):

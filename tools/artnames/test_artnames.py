@@ -61,6 +61,7 @@ std::string small(int id) { return frameOf(id, "_small.png"); }
 constexpr const char* kCloudSheet = "clouds0.plist";
 constexpr const char* kCloudTexture = "clouds0.png";
 constexpr const char* kLonePicture = "lone0.png";
+auto queue = functionCommon::createScale9Image("queue_back.png", 40, 20, {3, 3, 4, 4});
 '''
 
 
@@ -80,7 +81,8 @@ def fixture(root, code=CODE):
     write(root, "res/armature/hero.json", {"armature": 1, "armatures": [
         {"name": "hero", "bones": [{"name": "b", "displays": [{"image": "#hero_body.png", "size": [60, 90]}]}]}]})
     write(root, "res/config/L_VIPLevel.json", [{"Lv": 0}, {"Lv": 1}, {"Lv": 2}])
-    write(root, "res/config/L_Description.json", [{"Index": 1, "Icon": 30001}, {"Index": 2, "Icon": "na"}])
+    write(root, "res/config/L_Description.json", [{"Index": 1, "Icon": 30001}, {"Index": 2, "Icon": "na"},
+                                                         {"Index": 357, "Icon": 357}])
     write(root, "src/app/views/Thing.cpp", code)
 
 
@@ -145,6 +147,9 @@ class WaysAskedTest(unittest.TestCase):
             ("screen_sheet.png", "file", "res/screen_sheet.plist"),
             ("hero_body.png", "frame", "res/armature/hero.json"),
             ("30001.png", "frame,file", "res/config/L_Description.json"),
+            # A good whose cells show its icon's big form.
+            ("357_hd.png", "frame,file", "res/config/L_Description.json"),
+            ("queue_back.png", "file", "src/app/views/Thing.cpp"),
             ("plain_frame.png", "frame", "src/app/views/Thing.cpp"),
             ("plain_file.png", "file", "src/app/views/Thing.cpp"),
             ("won_mark.png", "frame", "src/app/views/Thing.cpp"),
@@ -179,7 +184,7 @@ class WaysAskedTest(unittest.TestCase):
 
     def test_names_that_are_not_asked_for_are_left_out(self):
         for name in ("commented_out.png", "block_comment.png", "not_a_picture.png", "Thing.png.h",
-                     "na.png", "glow_04.png", "glow_00.png", "fx.pvr.ccz", "2.png",
+                     "na.png", "30001_hd.png", "glow_04.png", "glow_00.png", "fx.pvr.ccz", "2.png",
                      # particle systems' definitions: their textures are the pictures
                      "sparks.plist", "rain.plist",
                      ".png",  # an empty value joined to the extension
@@ -200,6 +205,8 @@ class WaysAskedTest(unittest.TestCase):
         self.assertEqual(self.rows["shipped_a.png"]["size"], "10x12")
         self.assertEqual(self.rows["btn_n.png"]["size"], "120x50")
         self.assertEqual(self.rows["30001.png"]["kind"], "object")
+        # The big icon is drawn at the size its cells show it, as an object.
+        self.assertEqual((self.rows["357_hd.png"]["size"], self.rows["357_hd.png"]["kind"]), ("90x90", "object"))
         self.assertEqual(self.rows["panel.png"]["kind"], "interface")
         body = [line for line in self.text.splitlines() if not line.startswith("#")]
         self.assertEqual(body, sorted(body))

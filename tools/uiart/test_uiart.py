@@ -2,6 +2,7 @@
 """The interface generator's rules, on small lists of names of their own."""
 import json
 import os
+import re
 import struct
 import sys
 import tempfile
@@ -79,6 +80,8 @@ class KindsByWords(unittest.TestCase):
             ("check_box_bg.png", "slot"),
             ("icon_accountBinding.png", "emblem"),
             ("loadingbar_tip.png", "bar"),
+            ("img_plug.png", "plug"),
+            ("Cloud_Guochang_left.png", "cloud"),
         ]
         for name, kind in table:
             with self.subTest(name=name):
@@ -289,6 +292,23 @@ class Build(unittest.TestCase):
                     f.write("# header\nok.png\tinterface\tframe\t\tx:1\n" + line)
                 with self.assertRaisesRegex(SystemExit, r"names.tsv:3"):
                     self.run_uiart()
+
+
+class SheetsTheScreensLoad(unittest.TestCase):
+    def test_every_sheet_of_an_interface_set_and_a_texture_group_is_one_this_generator_writes(self):
+        # A set names its sheets by file ("slotmachine" loads
+        # "slotMachineTp.plist"), so a name kept here must be the file's.
+        path = os.path.join(HERE, "..", "..", "src", "app", "resmgr", "ResLoadMgr.cpp")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        sets = text[text.index("atlasSets()"):]
+        files = set(re.findall(r'"([A-Za-z0-9_]+)\.plist"', sets[:sets.index("return table;")]))
+        general = text[text.index('t["general"]'):text.index('t["login"]')]
+        groups = set(re.findall(r'sheet\("([A-Za-z0-9_]+)"', general)) | {"pveTP"}
+        written = set(uiart.SHEETS) | set(uiart.SCREEN_SHEETS) | set(uiart.own_sheets())
+        self.assertTrue(files)
+        self.assertEqual(files - written, set())
+        self.assertEqual(groups - written, set())
 
 
 class GroupSheets(unittest.TestCase):

@@ -105,6 +105,7 @@ INSETS = {
 
 # A name's words decide its kind: the first row with a word of the name wins.
 KIND_WORDS = [
+    ("plug", {"plug", "connector", "joint"}),
     ("reddot", {"reddot", "redpoint", "hongdian", "dot", "point"}),
     ("digit", {"num", "number", "digit", "shuzi"}),
     ("check", {"check", "gou", "tick", "duigou", "checked"}),
@@ -139,7 +140,7 @@ DEFAULT_SIZE = {
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "emblem": (64, 64),
-    "panel": (48, 48), "cloud": (440, 1136),
+    "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
 # the clouds cover the tallest screen the layouts allow for.
@@ -384,6 +385,15 @@ def draw(traits):
         grad.add_color_stop_rgba(1, *look.TRIM, 0)
         cr.set_source(grad)
         cr.paint()
+    elif kind == "plug":
+        # A connector between a piece and its slots: a short brass rod with
+        # a darker core, standing upright.
+        shapes.rounded(cr, 1, 0, w - 2, h, (w - 2) / 2)
+        cr.set_source_rgb(*look.TRIM)
+        cr.fill()
+        cr.rectangle(w / 2 - max(1.0, w * 0.12), 2, 2 * max(1.0, w * 0.12), h - 4)
+        cr.set_source_rgb(*shapes.darker(look.TRIM, 0.45))
+        cr.fill()
     elif kind == "cloud":
         if traits["direction"] == "right":
             # The right half meets the left one with its left edge.

@@ -26,6 +26,9 @@ namespace varo::ccs {
 
 namespace {
 
+// The side of an object's picture (an item's, a building's icon) in a cell.
+constexpr float kObjectIconSide = 90;
+
 float visibleWidth() { return plat::Director::shared().getVisibleSize().width; }
 
 bool isFontFile(const std::string& font) {
@@ -133,6 +136,15 @@ std::shared_ptr<plat::ui::ImageView> newImageView(const ImageParams& p) {
         view->setContentSize(*p.size);
     }
     view->setAnchorPoint({0.5f, 0.5f});
+    return view;
+}
+
+std::shared_ptr<plat::ui::ImageView> newObjectImage(const std::string& image, plat::Size standIn) {
+    auto view = newImageView(image);
+    if (view->showsMissingPicture()) {
+        view->ignoreContentAdaptWithSize(false);
+        view->setContentSize(standIn);
+    }
     return view;
 }
 
@@ -334,7 +346,9 @@ ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail, in
     const int64_t cate = categoryOf(objectId);
     DescriptionLT::IconParams iconParams;
     iconParams.isBig = cate == objectCateID::CHIP_COIN;
-    auto icon = plat::Sprite::create("#" + DescriptionLT::GetIcon(objectId, iconParams).value_or(std::string()));
+    // A missing icon stands in at the object pictures' size, not at 0 x 0.
+    auto icon = plat::Sprite::create("#" + DescriptionLT::GetIcon(objectId, iconParams).value_or(std::string()),
+                                     {kObjectIconSide, kObjectIconSide});
     icon->setPosition(fs.width / 2 - 9, 54);
     if (icon->getContentSize().width > 0) icon->setScale(((fs.width - 5) / icon->getContentSize().width) / 2 + 0.3f);
     item.layer->addChild(icon);

@@ -76,6 +76,10 @@ struct ImageParams {
 // Anchored at its centre.
 std::shared_ptr<plat::ui::ImageView> newImageView(const ImageParams& params);
 std::shared_ptr<plat::ui::ImageView> newImageView(const std::string& image);
+// An object's picture in a cell (an item's, a resource's icon): one that is
+// missing stands in at `standIn`, never at 0 x 0; one that is found keeps
+// its own size.
+std::shared_ptr<plat::ui::ImageView> newObjectImage(const std::string& image, plat::Size standIn);
 
 struct ScrollParams {
     std::optional<bool> horizontal;  // vertical when absent

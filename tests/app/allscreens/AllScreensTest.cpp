@@ -88,6 +88,18 @@ struct KnownFault {
     const char* reason;
 };
 const KnownFault kKnownFaults[] = {
+    // The terrain's tile pictures ship beside the map's export (res/map/),
+    // which names them by file only: the world map asks them at the top of
+    // res/, where nothing is.
+    {"MapLayer", "art-unlisted", "\"map1.png\"", "the terrain's tiles are asked outside the map's folder"},
+    {"MapLayer", "art-unlisted", "\"WJ.png\"", "the terrain's tiles are asked outside the map's folder"},
+    {"MapLayer", "art-unlisted", "\"D-1.png\"", "the terrain's tiles are asked outside the map's folder"},
+    {"MapLayer", "art-unlisted", "\"D-2.png\"", "the terrain's tiles are asked outside the map's folder"},
+    {"MapLayer", "art-unlisted", "\"D-3.png\"", "the terrain's tiles are asked outside the map's folder"},
+    {"PlayerMainMessageController", "art-unlisted", "btn_medal",
+     "the demo's chosen wall medal (950) has no description row, so its picture is the id's bare name"},
+    {"TimedMonsterLayer", "art-unlisted", "img_reward_",
+     "a reward id without a description icon is asked as the empty frame \"#\""},
     // Not a fault: the bar's rule puts both badges on the button's corner,
     // the later one on top.
     {"MainBottomLayer", "overlap", "", "the alliance button's count and gift badges share one corner by design"},
@@ -250,8 +262,6 @@ const std::pair<const char*, const char*> kCountedKinds[] = {
     {"contrast", "the drawn panels and cells are lighter than the stand-ins were: texts to recolour screen by screen"},
     {"over-widget", "buttons now take their drawn pictures' sizes: the rows to lay out again around them"},
     {"overlap", "icons now take their drawn pictures' sizes: the cells whose names meet them"},
-    {"art-unlisted", "object pictures asked as frames that the list of names cannot follow through the data"},
-    {"hidden-stand-in", "object pictures a cell asks for without a size, drawn at 0 x 0 until it gives one"},
 };
 
 bool counted(const screenchecks::Finding& f) {

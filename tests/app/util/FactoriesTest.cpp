@@ -64,6 +64,27 @@ TEST_F(FactoriesTest, BasicNodesLabelsImagesAndScrollViews) {
     EXPECT_EQ(scroll->getInnerContainerSize(), plat::Size(200, 900));
 }
 
+TEST_F(FactoriesTest, AnObjectsMissingPictureStandsInAtTheCellsSizeAndAFoundOneKeepsItsOwn) {
+    writeImage("found.png", 40, 30);
+    struct Case {
+        const char* image;
+        plat::Size size;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"found.png", {40, 30}, false},
+        {"never_shipped.png", {90, 90}, true},
+        {"#never_a_frame.png", {90, 90}, true},
+    };
+    for (const Case& c : cases) {
+        auto view = ccs::newObjectImage(c.image, {90, 90});
+        EXPECT_EQ(view->getContentSize(), c.size) << c.image;
+        EXPECT_EQ(view->showsMissingPicture(), c.missing) << c.image;
+        ASSERT_NE(view->imageSprite(), nullptr) << c.image;
+        EXPECT_FALSE(view->imageSprite()->getContentSize().empty()) << c.image << " is hidden at 0 x 0";
+    }
+}
+
 TEST_F(FactoriesTest, ANewButtonShowsANumberAsItsTextInTheDefaultSize) {
     ccs::ButtonParams p;
     p.normal = "btn.png";

@@ -332,7 +332,7 @@ void BuildingInfoController::addStorehouse() {
         auto row = newRow();
         DescriptionLT::IconParams big;
         big.isBig = true;
-        auto icon = plat::ui::ImageView::create(DescriptionLT::GetIcon(resource, big).value_or(""));
+        auto icon = ccs::newObjectImage(DescriptionLT::GetIcon(resource, big).value_or(""), {64, 64});
         icon->setScale(0.5f);
         place(*row, icon, 80);
         place(*row, ccs::newLabel(DescriptionLT::GetName(resource), 22), 200);

@@ -111,7 +111,7 @@ void SimpleCraftController::build(int64_t designID) {
         addChild(t, 2);
         return t.get();
     };
-    auto icon = ccs::newImageView(DescriptionLT::GetIcon(designID).value_or(""));
+    auto icon = ccs::newObjectImage(DescriptionLT::GetIcon(designID).value_or(""), {kCraftSlotSize, kCraftSlotSize});
     icon->setName("img_equip");
     icon->setPosition(320, top - 120);
     addChild(icon, 2);
@@ -218,7 +218,7 @@ void SimpleCraftController::refreshView() {
             frame->setName("img_frame");
             frame->setPosition(mid);
             slot.addChild(frame);
-            auto image = ccs::newImageView(icon);
+            auto image = ccs::newObjectImage(icon, {kCraftSlotSize, kCraftSlotSize});
             image->setName("img_icon");
             image->setPosition(mid);
             slot.addChild(image);

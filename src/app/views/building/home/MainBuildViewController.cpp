@@ -64,7 +64,7 @@ void MainDetailCellLayer::initCell(const std::string& icon, std::optional<double
     loaded->root->setPosition(0, kExtraHeight);
     addChild(loaded->root);
     if (auto* i = widgets_.get<plat::ui::ImageView>("img_icon")) {
-        i->loadTexture("#" + icon);
+        i->loadTexture(icon.rfind('#', 0) == 0 ? icon : "#" + icon);
         if (iconScale) {
             i->setScale(float(*iconScale));
             i->setPosition(i->getPositionX() - kIconShiftX, i->getPositionY() - kIconShiftY);
@@ -246,9 +246,9 @@ void MainDetailLayer::addNext() {
     if (next_ == 1) {
         cell = MainDetailCellCityLayer::create("icon_home.png");
     } else if (next_ == 2) {
-        cell = MainDetailCellBattleLayer::create("icon_large_power.png", oid_, pid_);
+        cell = MainDetailCellBattleLayer::create("#icon_large_power.png", oid_, pid_);
     } else if (next_ == 3) {
-        cell = MainDetailCellFarmLayer::create(objectCateID::FOOD, "food_hd.png", 0.7);
+        cell = MainDetailCellFarmLayer::create(objectCateID::FOOD, "#food_hd.png", 0.7);
     } else if (next_ <= kCells) {
         const int64_t res = kResources[next_ - 4];
         DescriptionLT::IconParams big;

@@ -36,6 +36,8 @@ constexpr int kListZ = 222;
 // Wide enough for the longest source name.
 constexpr float kButtonWidth = 420;
 constexpr float kButtonHeight = 72;
+// A place's picture (a zone's, a monster's) that is missing stands in at this.
+const plat::Size kPlaceIconSize{120, 120};
 
 void openScreen(const ScreenName& name, const plat::Record& args = plat::Record::object()) {
     ScreenRegistry::global().open(name, args);
@@ -45,7 +47,7 @@ void openScreen(const ScreenName& name, const plat::Record& args = plat::Record:
 std::shared_ptr<plat::Node> zoneIcon(int64_t zoneID) {
     auto node = ccs::newNode();
     const std::string image = DescriptionLT::GetIcon(zoneID).value_or("icon_unknown.png");
-    auto sprite = plat::Sprite::create("#" + image);
+    auto sprite = plat::Sprite::create("#" + image, kPlaceIconSize);
     if (image.find("bing") != std::string::npos) {
         sprite->setScale(0.4f);
     } else {
@@ -88,7 +90,8 @@ std::vector<PlaceRow> monsterPlaces(const std::vector<int64_t>& monsters) {
         PlaceRow row;
         row.desc = "Lv." + std::to_string(WorldMapLT::GetMLV(block).value_or(0)) + " " + DescriptionLT::GetName(block);
         row.iconCreate = [block] {
-            auto sprite = plat::Sprite::create("#" + DescriptionLT::GetIcon(block).value_or("icon_unknown.png"));
+            auto sprite =
+                plat::Sprite::create("#" + DescriptionLT::GetIcon(block).value_or("icon_unknown.png"), kPlaceIconSize);
             sprite->setAnchorPoint(ccs::imageCenterAnchorPoint(block));
             sprite->setPosition(0, 65);
             return std::static_pointer_cast<plat::Node>(sprite);
@@ -320,7 +323,7 @@ void ObtainItemWindow::init(Param param) {
     frame->setName("img_bg");
     frame->setPosition(90, view.height - 90);
     addToWindow(frame, 1);
-    auto icon = ccs::newImageView("#" + DescriptionLT::GetIcon(id).value_or("icon_unknown.png"));
+    auto icon = ccs::newObjectImage("#" + DescriptionLT::GetIcon(id).value_or("icon_unknown.png"), {90, 90});
     icon->setName("img_icon");
     icon->setPosition(90, view.height - 90);
     addToWindow(icon, 2);
