@@ -10,9 +10,10 @@ and writes them. Where a frame goes is set by who loads its sheet: the
 building models with the building site's frames in "build" (held by the
 city's building views while they stand), the buildings' and the map's
 objects as icons in "buildings" (the main texture group), the castle's map
-models and the map's blocks in "citymap9" (the main and the map's groups),
-the monsters in "new_monster" and the planes' fire in "planeFire" (the
-map's group), each vehicle in its own sheet, loaded as it first drives.
+models and the map's blocks and monsters in "citymap9" (the main and the
+map's groups, as the monster screens show them off the map too), the
+frames the map plays its monsters by in "new_monster" and the planes' fire
+in "planeFire" (the map's group), each vehicle in its own sheet, loaded as it first drives.
 The city and map sheets no frame is asked of yet (`EMPTY_SHEETS`) are
 written as valid empty frame lists.
 """
@@ -884,9 +885,10 @@ def sheets(tables_dir):
         rgb = MONSTER_HUES[n % len(MONSTER_HUES)]
         horns = 1 + (n // 4) % 4
         size = 1.0 + min(row["Lv"], 20) / 40
-        out["new_monster"].append(("%d.png" % block_id, 200, 150, beast(rgb, horns, scale=size)))
-        if block_id == 30900:  # the warlord, the map's largest
-            out["new_monster"][-1] = ("30900.png", 200, 150, guardian(0))
+        # The block's picture is an object the monster screens show off
+        # the map too: in the sheet both groups load.
+        look_of = guardian(0) if block_id == 30900 else beast(rgb, horns, scale=size)  # the warlord, the largest
+        out["citymap9"].append(("%d.png" % block_id, 200, 150, look_of))
         if block_id in (30514, 30900):  # the ones the map plays as frames, in two looks
             for variant in (1, 2):
                 for f in range(1, 5):
