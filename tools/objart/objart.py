@@ -386,6 +386,7 @@ def build(args):
     with multiprocessing.Pool(args.jobs) as pool:
         for sheet, n, png in pool.map(_world_work, world_jobs, chunksize=8):
             world_frames[sheet].append((n, png))
+    outputs.update(world.files())
     for sheet, entries in world_frames.items():
         outputs.update(sheet_files(sheet, sorted(entries)))
         for n, png in entries:

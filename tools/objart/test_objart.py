@@ -389,6 +389,17 @@ class World(unittest.TestCase):
         finally:
             shutil.rmtree(folder)
 
+    def test_the_armature_monsters_loop_on_their_own_body_frame(self):
+        for path, data in world.files().items():
+            with self.subTest(path):
+                doc = json.loads(data)
+                arm = doc["armatures"][0]
+                self.assertEqual(path, "armature/%s.json" % arm["name"], "the map asks for the id's file")
+                first = arm["movements"][0]
+                self.assertEqual((first["name"], first["loop"]), ("Animation1", True))
+                image = arm["bones"][0]["displays"][0]["image"]
+                self.assertEqual(self.by_name[image.lstrip("#")][0], "new_monster", "a frame the map loads")
+
     def test_one_picture_under_two_names_takes_one_place(self):
         one = png_of(world.render(40, 40, world.plane_fire(0)))
         two = png_of(world.render(40, 40, world.plane_fire(3)))

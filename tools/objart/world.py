@@ -880,7 +880,9 @@ def sheets(tables_dir):
         out["citymap9"].append(("%d.png" % row["BlockID"], 200, 150, resource_block(kind, min(6, row["Lv"]))))
     out["citymap9"].append(("30100.png", 200, 150, camp))
     out["buildings"].extend(objects(tables_dir))
-    for n, row in enumerate(_table(tables_dir, "L_Monster")):
+    monsters = _table(tables_dir, "L_Monster")
+    ids = [row["BlockID"] for row in monsters]
+    for n, row in enumerate(monsters):
         block_id = row["BlockID"]
         rgb = MONSTER_HUES[n % len(MONSTER_HUES)]
         horns = 1 + (n // 4) % 4
@@ -895,6 +897,11 @@ def sheets(tables_dir):
                     eyes = (1.0, 0.3, 0.2) if variant == 2 else (1.0, 0.85, 0.2)
                     out["new_monster"].append(("%d_%d_%02d.png" % (block_id, variant, f), 120, 120,
                                                beast(rgb, horns + variant - 1, f / 4, eyes, size * 0.8)))
+
+    for block_id in ARMATURE_MONSTERS:
+        n = ids.index(block_id) if block_id in ids else block_id
+        out["new_monster"].append(("%d_body.png" % block_id, 120, 120,
+                                   beast(MONSTER_HUES[n % len(MONSTER_HUES)], 2 + n % 3, scale=1.1)))
 
     for d in range(1, 6):
         out["appearance_tank"].append(("Appearance_tank_0%d.png" % d, 72, 60, tank(d)))
@@ -994,6 +1001,28 @@ def objects(tables_dir):
     for n in range(4):
         out.append(("%d.png" % (30912 + n), side, side, fitted(guardian(n), 200, 150, 4)))
     return out
+
+
+# The monsters the map plays as armatures (MapBlocks' Kind::Armature): one
+# bone, the body frame of "new_monster", breathing and bobbing in a loop.
+ARMATURE_MONSTERS = (30508, 30509, 30511, 30512, 30513)
+
+
+def monster_armature(block_id):
+    keys = [{"frame": 0, "position": [0, 0], "scale": [1, 1]},
+            {"frame": 12, "position": [0, 4], "scale": [1.03, 0.97]},
+            {"frame": 24, "position": [0, 0], "scale": [1, 1]}]
+    return {"armature": 1, "armatures": [{
+        "name": str(block_id), "fps": 24,
+        "bones": [{"name": "body", "parent": "", "z": 0, "opacity": 255, "scale": [1, 1],
+                   "displays": [{"image": "#%d_body.png" % block_id, "size": [120, 120]}]}],
+        "movements": [{"name": "Animation1", "duration": 24, "loop": True, "tracks": {"body": keys}}]}]}
+
+
+def files():
+    """The data files beside the pictures: the monsters' armatures, by path under res/."""
+    return {"armature/%d.json" % b: (json.dumps(monster_armature(b), indent=1, sort_keys=True) + "\n").encode()
+            for b in ARMATURE_MONSTERS}
 
 
 def render(w, h, draw):
