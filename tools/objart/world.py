@@ -793,23 +793,40 @@ def helicopter(heading):
 
     def draw(cr, w, h):
         cx, cy = w / 2, h * 0.55
-        u = w * 0.38
-        _face(cr, _along(cx, cy, dx, dy, [(-u * 0.2, -u * 0.06), (-u * 1.05, -u * 0.04), (-u * 1.05, u * 0.04),
-                                          (-u * 0.2, u * 0.06)]), ARMY_GREEN)
+        u = w * 0.44
+        # The tail boom and its fin, behind the cabin.
+        _face(cr, _along(cx, cy, dx, dy, [(-u * 0.2, -u * 0.09), (-u * 1.05, -u * 0.05), (-u * 1.05, u * 0.05),
+                                          (-u * 0.2, u * 0.09)]), G.shade(ARMY_GREEN, 0.85))
         tx, ty = _along(cx, cy, dx, dy, [(-u, 0)])[0]
-        cr.rectangle(tx - 2, ty - u * 0.25, 4, u * 0.3)
-        cr.set_source_rgb(*G.shade(ARMY_GREEN, 0.7))
-        cr.fill()
+        _face(cr, [(tx - 3, ty), (tx - 3, ty - u * 0.3), (tx + 3, ty - u * 0.3), (tx + 3, ty)],
+              G.shade(ARMY_GREEN, 0.7))
+        # Skids under the cabin.
+        for side in (-0.3, 0.3):
+            pts = _along(cx, cy + u * 0.28, dx, dy, [(-u * 0.4, side * u), (u * 0.45, side * u)])
+            cr.move_to(*pts[0])
+            cr.line_to(*pts[1])
+        cr.set_source_rgb(*INK_DARK)
+        cr.set_line_width(max(2, u * 0.05))
+        cr.stroke()
+        g = cairo.RadialGradient(cx - u * 0.15, cy - u * 0.2, u * 0.05, cx, cy, u * 0.6)
+        g.add_color_stop_rgb(0, *G.shade(ARMY_GREEN, 1.35))
+        g.add_color_stop_rgb(1, *G.shade(ARMY_GREEN, 0.75))
         cr.save()
-        cr.translate(cx + dx * u * 0.15, cy + dy * u * 0.08)
-        cr.scale(1.0, 0.7)
-        cr.arc(0, 0, u * 0.42, 0, TAU)
+        cr.translate(cx + dx * u * 0.12, cy + dy * u * 0.06)
+        cr.scale(1.0, 0.72)
+        cr.arc(0, 0, u * 0.5, 0, TAU)
         cr.restore()
-        cr.set_source_rgb(*ARMY_GREEN)
+        cr.set_source(g)
         cr.fill()
-        px, py = _along(cx, cy, dx, dy, [(u * 0.35, 0)])[0]
-        cr.arc(px, py - u * 0.05, u * 0.16, 0, TAU)
+        px, py = _along(cx, cy, dx, dy, [(u * 0.32, 0)])[0]
+        cr.arc(px, py - u * 0.06, u * 0.2, 0, TAU)
         cr.set_source_rgb(0.45, 0.75, 0.95)
+        cr.fill_preserve()
+        cr.set_source_rgba(*INK_DARK, 0.5)
+        cr.set_line_width(1.2)
+        cr.stroke()
+        cr.arc(cx + dx * u * 0.12, cy - u * 0.3, u * 0.06, 0, TAU)
+        cr.set_source_rgb(*INK_DARK)
         cr.fill()
     return draw
 
