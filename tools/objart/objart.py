@@ -387,6 +387,8 @@ def build(args):
         for sheet, n, png in pool.map(_world_work, world_jobs, chunksize=8):
             world_frames[sheet].append((n, png))
     outputs.update(world.files())
+    for path, w, h, draw in world.terrain_files():
+        outputs[path] = G.png_of(world.render(w, h, draw))
     for sheet, entries in world_frames.items():
         outputs.update(sheet_files(sheet, sorted(entries)))
         for n, png in entries:

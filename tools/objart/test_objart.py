@@ -400,6 +400,15 @@ class World(unittest.TestCase):
                 image = arm["bones"][0]["displays"][0]["image"]
                 self.assertEqual(self.by_name[image.lstrip("#")][0], "new_monster", "a frame the map loads")
 
+    def test_the_tilesets_are_drawn_at_the_sizes_the_terrain_names(self):
+        with open(os.path.join(ROOT, "res", "map", "map.300.json")) as f:
+            terrain = json.load(f)
+        drawn = {path: (w, h) for path, w, h, _ in world.terrain_files()}
+        for ts in terrain["tilesets"]:
+            with self.subTest(ts["name"]):
+                self.assertEqual(drawn["map/" + ts["image"]], (ts["imagewidth"], ts["imageheight"]))
+        self.assertEqual(drawn["map/wall.png"], (900, 600), "the border's block over a 900 x 450 cell")
+
     def test_one_picture_under_two_names_takes_one_place(self):
         one = png_of(world.render(40, 40, world.plane_fire(0)))
         two = png_of(world.render(40, 40, world.plane_fire(3)))

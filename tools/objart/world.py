@@ -21,6 +21,7 @@ import importlib.util
 import json
 import math
 import os
+import random
 
 import cairo
 
@@ -1048,3 +1049,92 @@ def render(w, h, draw):
     cr.set_line_join(cairo.LINE_JOIN_ROUND)
     draw(cr, w, h)
     return s
+
+
+# --- The world map's terrain --------------------------------------------------
+# The tilesets the kingdom's terrain (res/map/map.300.json) names, at the
+# places it cuts them: "map1" and "WJ" five by five cells of 300, a tile's
+# diamond (300 x 150) standing at the bottom of its cell, a quarter of the
+# cell above its bottom edge; the hills "D-1" to "D-3" one cell of 600; the
+# border's wall block on the bottom diamond of a 900 x 450 cell.
+
+GROUNDS = [(0.36, 0.55, 0.29), (0.47, 0.58, 0.30), (0.68, 0.62, 0.42), (0.58, 0.47, 0.34), (0.82, 0.85, 0.88)]
+
+
+def _tile_diamond(cr, ox, oy, w, h):
+    G.poly(cr, [(ox + w / 2, oy), (ox + w, oy + h / 2), (ox + w / 2, oy + h), (ox, oy + h / 2)])
+
+
+def ground_tiles(cr, w, h):
+    rnd = random.Random(7)
+    for n in range(25):
+        col, row = n % 5, n // 5
+        base = G.shade(GROUNDS[row], 0.92 + 0.04 * col)
+        ox, oy = col * 300, row * 300 + 150
+        _tile_diamond(cr, ox, oy, 300, 150)
+        g = cairo.LinearGradient(0, oy, 0, oy + 150)
+        g.add_color_stop_rgb(0, *G.shade(base, 1.06))
+        g.add_color_stop_rgb(1, *G.shade(base, 0.94))
+        cr.set_source(g)
+        cr.fill()
+        # Tufts, pebbles or drifts, so that neighbouring tiles read apart.
+        for _ in range(18):
+            x, y = ox + rnd.uniform(80, 220), oy + rnd.uniform(45, 105)
+            cr.save()
+            cr.translate(x, y)
+            cr.scale(1, 0.5)
+            cr.arc(0, 0, rnd.uniform(3, 7), 0, TAU)
+            cr.restore()
+            cr.set_source_rgba(*G.shade(base, 1.2 if rnd.random() < 0.6 else 0.8), 0.8)
+            cr.fill()
+
+
+def decoration_tiles(cr, w, h):
+    for n in range(25):
+        col, row = n % 5, n // 5
+        cx, foot = col * 300 + 150, row * 300 + 225
+        cr.save()
+        cr.translate(cx, foot)
+        cr.scale(1, 0.35)
+        cr.arc(0, 0, 56, 0, TAU)
+        cr.restore()
+        cr.set_source_rgba(0, 0, 0, look.SHADOW_ALPHA * 0.7)
+        cr.fill()
+        if n % 2 == 0:  # a tree
+            cr.rectangle(cx - 8, foot - 60, 16, 60)
+            cr.set_source_rgb(*G.shade(G.WOOD, 0.9))
+            cr.fill()
+            r = 42 + (n % 5) * 4
+            green = G.shade((0.20, 0.46, 0.24), 0.9 + 0.04 * (n % 5))
+            g = cairo.RadialGradient(cx - r * 0.35, foot - 90 - r * 0.35, r * 0.1, cx, foot - 90, r)
+            g.add_color_stop_rgb(0, *G.shade(green, 1.4))
+            g.add_color_stop_rgb(1, *G.shade(green, 0.8))
+            cr.arc(cx, foot - 90, r, 0, TAU)
+            cr.set_source(g)
+            cr.fill()
+        else:  # a rock
+            stone = G.shade(G.STONE, 0.82 + 0.03 * (n % 5))
+            _face(cr, [(cx - 60, foot), (cx - 30, foot - 60 - n), (cx + 5, foot - 50)], G.shade(stone, 1.1))
+            _face(cr, [(cx - 60, foot), (cx + 5, foot - 50), (cx + 35, foot - 50), (cx + 65, foot)], stone)
+            _face(cr, [(cx + 35, foot - 50), (cx + 65, foot), (cx + 5, foot - 50)], G.shade(stone, 0.75))
+
+
+def hill(rgb):
+    def draw(cr, w, h):
+        _face(cr, [(40, 450), (300, 60), (300, 580)], G.shade(rgb, 1.05))
+        _face(cr, [(300, 60), (560, 450), (300, 580)], G.shade(rgb, 0.78))
+        _face(cr, [(300, 60), (228, 168), (262, 190), (300, 160), (338, 196), (372, 168)], look.INK, rim=False)
+    return draw
+
+
+def wall_block(cr, w, h):
+    _face(cr, [(0, 375), (450, 600), (450, 540), (0, 315)], G.shade(G.WALL, 0.75))
+    _face(cr, [(900, 375), (450, 600), (450, 540), (900, 315)], G.shade(G.WALL, 0.6))
+    _face(cr, [(0, 315), (450, 90), (900, 315), (450, 540)], G.shade(G.WALL, 1.1))
+
+
+def terrain_files():
+    """The tileset images, by path under res/: [(path, w, h, draw)]."""
+    return [("map/map1.png", 1500, 1500, ground_tiles), ("map/WJ.png", 1500, 1500, decoration_tiles),
+            ("map/D-1.png", 600, 600, hill((0.46, 0.52, 0.40))), ("map/D-2.png", 600, 600, hill((0.40, 0.46, 0.54))),
+            ("map/D-3.png", 600, 600, hill((0.56, 0.48, 0.38))), ("map/wall.png", 900, 600, wall_block)]
