@@ -42,7 +42,8 @@ cmake_language(DEFER CALL add_dependencies app varo_objart)
 install(CODE "
   file(STRINGS \"${VARO_OBJART_MANIFEST}\" names)
   foreach(name \${names})
-    file(INSTALL \"${CMAKE_BINARY_DIR}/res/\${name}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${VARO_INSTALL_RESOURCES}\")
+    get_filename_component(dir \"\${name}\" DIRECTORY)
+    file(INSTALL \"${CMAKE_BINARY_DIR}/res/\${name}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${VARO_INSTALL_RESOURCES}/\${dir}\")
   endforeach()")
 
 add_test(NAME objart_checks COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/objart/test_objart.py)

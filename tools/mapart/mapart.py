@@ -7,10 +7,11 @@
   patches of the other ground kinds; layer "2" is empty but for scattered
   trees and rocks (26-50) and a few large hills (51-53), and begins and
   ends empty.
-- res/map/map1.png, WJ.png (5 x 5 tiles of 300 x 300), D-1.png, D-2.png,
-  D-3.png (one tile of 600 x 600): the tileset images; a tile's diamond
-  stands at the bottom of its cell, a quarter of the cell's height above
-  its bottom edge.
+- the tilesets it names (map1.png and WJ.png, 5 x 5 tiles of 300 x 300;
+  D-1.png, D-2.png, D-3.png, one tile of 600 x 600) and the border's
+  wall.png are drawn by the build (tools/objart/world.py), at the places
+  given here: a tile's diamond stands at the bottom of its cell, a quarter
+  of the cell's height above its bottom edge.
 - res/layout/30150.json, 30154.json, Guardian.json, fortress.csb, fort.csb:
   the throne's, the barracks', the guardian's, the fortress' and the
   turret's layouts.
@@ -18,15 +19,15 @@
   every resource kind and ordinary monster of the tables.
 - res/particle/: the invader mark's, the owner status' and the burning
   city's effects.
-- res/map/wall.png, MapWall.tmx (the kingdom's border) and CityWall.tmx
-  (the wall around the throne's nine tiles).
+- res/map/MapWall.tmx (the kingdom's border) and CityWall.tmx (the wall
+  around the throne's nine tiles), over the build's wall.png.
 
 Run it again after changing it:
 
     tools/mapart/mapart.py [--res DIR]
 
 The output is committed; the script needs nothing beyond Python 3. It
-borrows the canvas of tools/buildingart.
+borrows the file writer of tools/buildingart.
 """
 import argparse
 import importlib.util
@@ -38,66 +39,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 _spec = importlib.util.spec_from_file_location('buildingart', os.path.join(HERE, '..', 'buildingart', 'buildingart.py'))
 art = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(art)
-Canvas, shade, write = art.Canvas, art.shade, art.write
+write = art.write
 
 N = 351
 TW, TH = 300, 150
 # Ground kinds, five variants each (ids 1-25 of "map1").
 GROUNDS = [(88, 140, 70), (122, 150, 72), (176, 160, 104), (150, 118, 84), (206, 214, 220)]
-
-
-def fill_row(c, y, x0, x1, colour):
-    x0, x1 = max(0, int(x0)), min(c.w, int(x1))
-    if y < 0 or y >= c.h or x1 <= x0:
-        return
-    i = (y * c.w + x0) * 4
-    c.px[i:i + (x1 - x0) * 4] = bytes((colour[0], colour[1], colour[2], 255)) * (x1 - x0)
-
-
-def diamond(c, ox, oy, w, h, colour, edge):
-    """A diamond w x h with its top at (ox + w/2, oy), filled row by row."""
-    for dy in range(h):
-        half = (dy + 0.5) / (h / 2) if dy < h / 2 else (h - dy - 0.5) / (h / 2)
-        half *= w / 2
-        fill_row(c, oy + dy, ox + w / 2 - half, ox + w / 2 + half, colour)
-        fill_row(c, oy + dy, ox + w / 2 - half, ox + w / 2 - half + 2, edge)
-
-
-def ground_tiles():
-    c = Canvas(1500, 1500)
-    rnd = random.Random(7)
-    for n in range(25):
-        col, row = n % 5, n // 5
-        base = GROUNDS[n // 5]
-        colour = shade(base, 0.9 + 0.05 * (n % 5))
-        ox, oy = col * 300, row * 300 + 150
-        diamond(c, ox, oy, TW, TH, colour, shade(colour, 0.8))
-        for _ in range(30):  # a few specks so that neighbouring tiles read apart
-            x = ox + rnd.randint(90, 210)
-            y = oy + rnd.randint(50, 100)
-            c.rect(x, y, x + 4, y + 3, shade(colour, 1.15))
-    return c
-
-
-def decoration_tiles():
-    c = Canvas(1500, 1500)
-    for n in range(25):
-        col, row = n % 5, n // 5
-        cx, base = col * 300 + 150, row * 300 + 225
-        if n % 2 == 0:  # a tree
-            c.rect(cx - 8, base - 60, cx + 8, base, (96, 64, 40))
-            c.disc(cx, base - 90, 45 + (n % 5) * 4, shade((40, 110, 50), 0.9 + 0.04 * (n % 5)))
-        else:  # a rock
-            c.poly([(cx - 60, base), (cx - 30, base - 60 - n), (cx + 35, base - 50), (cx + 65, base)],
-                   shade((128, 124, 118), 0.9 + 0.03 * (n % 5)))
-    return c
-
-
-def hill_tile(colour):
-    c = Canvas(600, 600)
-    c.poly([(40, 450), (300, 60), (560, 450), (300, 580)], colour)
-    c.poly([(300, 60), (560, 450), (300, 580)], shade(colour, 0.8))
-    return c
 
 
 def terrain():
@@ -135,15 +82,6 @@ def terrain():
                          tileset("D-2", 51, 600, "D-2.png", 600), tileset("D-1", 52, 600, "D-1.png", 600),
                          tileset("D-3", 53, 600, "D-3.png", 600)],
             "layers": [layer("1", ground), layer("2", top)]}
-
-
-def wall_image():
-    c = Canvas(900, 600)
-    # A block of wall on the bottom diamond of a 900 x 450 cell.
-    c.poly([(0, 375), (450, 150), (900, 375), (450, 600)], (120, 110, 100))
-    c.poly([(0, 375), (450, 600), (450, 540), (0, 315)], (90, 84, 76))
-    c.poly([(0, 315), (450, 90), (900, 315), (450, 540)], (150, 140, 128))
-    return c
 
 
 def tmx(width, height, cell_w, cell_h, border):
@@ -275,11 +213,6 @@ def main():
     args = parser.parse_args()
     out = os.path.join(args.res, 'map')
     write(os.path.join(out, 'map.300.json'), json.dumps(terrain(), separators=(',', ':')))
-    write(os.path.join(out, 'map1.png'), ground_tiles().png())
-    write(os.path.join(out, 'WJ.png'), decoration_tiles().png())
-    for name, colour in (('D-1.png', (110, 120, 96)), ('D-2.png', (96, 110, 130)), ('D-3.png', (140, 120, 90))):
-        write(os.path.join(out, name), hill_tile(colour).png())
-    write(os.path.join(out, 'wall.png'), wall_image().png())
     write(os.path.join(args.res, 'layout', '30100.json'), json.dumps(camp_layout(), indent=1) + "\n")
     for name, layout in throne_layouts().items():
         write(os.path.join(args.res, 'layout', name), json.dumps(layout, indent=1) + "\n")

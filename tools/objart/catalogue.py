@@ -30,7 +30,7 @@ SHEET_OF_KIND = {
     "equip4": "equipment3", "suit": "equipment3",
     # The tasks and the campaign's zones and chapters: the quest and
     # campaign screens ask for them as frames as well as files.
-    "task": "arms1", "zone": "arms1", "chapter": "arms1", "troopfigure": None,
+    "task": "arms1", "zone": "arms1", "chapter": "arms1", "troopfigure": "arms1",
 }
 # Kinds whose objects a player tells apart by their texts: one picture per
 # type and quality, not one per object.
@@ -248,7 +248,7 @@ def marks(tables):
         r = classify(troop, tables)
         if r is not None and r.kind == "troop":
             name = "bing%d.png" % troop
-            objs[name] = Obj(name, None, 120, r._replace(kind="troopfigure"))
+            objs[name] = Obj(name, SHEET_OF_KIND["troopfigure"], 120, r._replace(kind="troopfigure"))
     for title in sorted(tables.titles):
         name = "icon_post_%d.png" % title
         objs[name] = Obj(name, "item", ICON, title_recipe(title, tables))
@@ -273,7 +273,31 @@ def portrait(n):
 # picture "<id>_hd.png", a troop's figure "bing<id>.png" and its small one,
 # the players' portraits. (pattern, recipe of the match, side when the list
 # gives none)
-PATTERNS = [
+# The resources, chests, cards, skills and tools the code names by words
+# rather than by an id. (pattern, recipe of the match)
+RESOURCE_WORDS = {"food": 357, "wood": 358, "stone": 359, "ore": 360, "silver": 341,
+                  "1": 357, "2": 358, "3": 359, "4": 360}  # the storehouse numbers them in the same order
+BOX_QUALITY = {"gray": 0, "green": 1, "blue": 2, "purple": 3, "orange": 4}
+WORD_NAMES = [
+    (r"icon_res_(food|wood|stone|ore|silver|[1-4])", lambda m, t: classify(RESOURCE_WORDS[m.group(1)], t)),
+    (r"icon_res_help", lambda m, t: Recipe("item", "crate", 2, ("crate",), 0)),
+    (r"icon_box_(gray|green|blue|purple|orange)(_bg)?",
+     lambda m, t: Recipe("chest", "chest", BOX_QUALITY[m.group(1)], (0 if m.group(2) else 1,), 0)),
+    (r"icon_sci_card_(\d)", lambda m, t: Recipe("card", "card", int(m.group(1)) % 6, (int(m.group(1)) % 3,), 0)),
+    (r"icon_sci_card_product", lambda m, t: Recipe("card", "card", 4, (0,), 1)),
+    (r"icon_sci_skill_(\d)", lambda m, t: Recipe("skill", "book", 4, ("titan", int(m.group(1))), 0)),
+    (r"icon_skill(?:_(\d))?", lambda m, t: Recipe("skill", "book", 3, ("hero", int(m.group(1) or 0)), 0)),
+    (r"icon_skill_bg", lambda m, t: Recipe("skill", "book", 1, ("hero", 0), 1)),
+    (r"icon_talent", lambda m, t: Recipe("talent", "star", 3, (), 0)),
+    (r"icon_hero_talent_split", lambda m, t: Recipe("talent", "star", 4, (), 1)),
+    (r"icon_equip_view|icon_equiped|equip_selected_bk",
+     lambda m, t: Recipe("equip0", "equip", {"icon_equip_view.png": 2, "icon_equiped.png": 1}.get(m.group(0), 4),
+                         (0, 0), 0)),
+    (r"icon_gem_(combination|view)", lambda m, t: Recipe("gem", "gem", 3, (0, 1 if m.group(1) == "view" else 2), 0)),
+    (r"item_(frame|icon)", lambda m, t: Recipe("item", "scroll", 0 if m.group(1) == "frame" else 2, (), 0)),
+]
+
+PATTERNS = [(re.compile("(?:%s)\\.png" % p), f, ICON) for p, f in WORD_NAMES] + [
     (re.compile(r"(\d+)_hd\.png"), lambda m, t: classify(int(m.group(1)), t), 2 * ICON),
     (re.compile(r"bing(\d+)_small\.png"), lambda m, t: classify(int(m.group(1)), t), 48),
     (re.compile(r"(?:player_)?avatar_(\d+)\.png"), lambda m, t: portrait(int(m.group(1))), 120),

@@ -324,13 +324,19 @@ def sheet_files(sheet, entries, texture=None):
 
 # --- Writing ----------------------------------------------------------------
 
+# The folders of the client's search path beside res/ itself (VaroApp): a
+# bare name is found in any of them, and in no other.
+SEARCH_FOLDERS = ["ui", "uitp", "pb", "buildings", "bmhjson", "uijson", "animations", "avatars", "sound",
+                  "particle", "map", "citys", "battle_effect", "arbjson", "gifexpression", "font"]
+
+
 def shipped_names(src_res):
-    """Every file name the source tree's res/ ships, at any depth (the
-    search path finds a bare name in several of its folders)."""
-    names = set()
-    for root, dirs, files in os.walk(src_res):
-        dirs[:] = [d for d in dirs if d != "config"]
-        names.update(files)
+    """Every file name the source tree's res/ ships where the client finds
+    a bare name: at its top and in the search path's folders, at any depth."""
+    names = {n for n in os.listdir(src_res) if os.path.isfile(os.path.join(src_res, n))}
+    for folder in SEARCH_FOLDERS:
+        for root, dirs, files in os.walk(os.path.join(src_res, folder)):
+            names.update(files)
     return names
 
 
@@ -380,6 +386,9 @@ def build(args):
     with multiprocessing.Pool(args.jobs) as pool:
         for sheet, n, png in pool.map(_world_work, world_jobs, chunksize=8):
             world_frames[sheet].append((n, png))
+    outputs.update(world.files())
+    for path, w, h, draw in world.terrain_files():
+        outputs[path] = G.png_of(world.render(w, h, draw))
     for sheet, entries in world_frames.items():
         outputs.update(sheet_files(sheet, sorted(entries)))
         for n, png in entries:

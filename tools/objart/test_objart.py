@@ -71,6 +71,26 @@ class TellApart(unittest.TestCase):
                 self.assertIn(nb, objs)
                 self.assertNotEqual(picture(objs, na), picture(objs, nb))
 
+    def test_objects_named_by_words_are_drawn_and_differ(self):
+        pairs = [("food and wood", "icon_res_food.png", "icon_res_wood.png"),
+                 ("the storehouse's first two", "icon_res_1.png", "icon_res_2.png"),
+                 ("a chest and its quality's ground", "icon_box_blue.png", "icon_box_blue_bg.png"),
+                 ("chest qualities", "icon_box_green.png", "icon_box_purple.png"),
+                 ("card types", "icon_sci_card_0.png", "icon_sci_card_1.png"),
+                 ("titan skills", "icon_sci_skill_1.png", "icon_sci_skill_2.png"),
+                 ("the gem tools", "icon_gem_view.png", "icon_gem_combination.png"),
+                 ("equipment marks", "icon_equip_view.png", "icon_equiped.png")]
+        for what, a, b in pairs:
+            with self.subTest(what):
+                drawn = []
+                for name in (a, b):
+                    found = catalogue.by_pattern(name, tables())
+                    self.assertIsNotNone(found, name)
+                    drawn.append(png_of(objart.render(found[0], found[1])))
+                self.assertNotEqual(drawn[0], drawn[1])
+        self.assertEqual(catalogue.by_pattern("icon_res_ore.png", tables())[0],
+                         catalogue.classify(360, tables()), "the ore field's icon is ore's")
+
     def test_no_two_objects_of_a_kind_share_a_picture(self):
         # Tasks share one picture per type and quality (their texts tell them
         # apart); every other kind gets one picture per object.
@@ -166,9 +186,12 @@ class Writer(unittest.TestCase):
         self.config = os.path.join(self.dir, "config")
         fixture_config(self.config)
         self.src = os.path.join(self.dir, "src_res")
-        os.makedirs(os.path.join(self.src, "icons"))
-        with open(os.path.join(self.src, "icons", "80001.png"), "wb") as f:
+        os.makedirs(os.path.join(self.src, "ui"))
+        with open(os.path.join(self.src, "ui", "80001.png"), "wb") as f:
             f.write(b"shipped")
+        os.makedirs(os.path.join(self.src, "battle"))
+        with open(os.path.join(self.src, "battle", "80000.png"), "wb") as f:
+            f.write(b"a battle sheet's texture")
         self.out = os.path.join(self.dir, "out")
         self.manifest = os.path.join(self.dir, "art", "objart.manifest")
         self.names = os.path.join(self.dir, "names.tsv")
@@ -209,6 +232,8 @@ class Writer(unittest.TestCase):
         self.assertTrue(os.path.exists(os.path.join(self.out, "80000_hd.png")), "the big picture of an id")
         self.assertFalse(os.path.exists(os.path.join(self.out, "icon_bag.png")), "the interface is not ours")
         self.assertFalse(os.path.exists(os.path.join(self.out, "80001.png")), "the source tree ships it")
+        self.assertTrue(os.path.exists(os.path.join(self.out, "80000.png")),
+                        "a file of that name in a folder off the search path does not stand for it")
         self.assertIn("80001.png", self.frames("arms"), "a shipped file's name is free as a frame")
         self.assertIn("60000.png", self.frames("arms1"), "the quest screens ask for tasks as frames")
         self.assertFalse(os.path.exists(os.path.join(self.out, "60000.png")), "not asked for as a file")
@@ -235,9 +260,9 @@ class Writer(unittest.TestCase):
         self.assertEqual(self.run_with([]), 1, "a sheet of ours shipped by the sources")
         os.remove(os.path.join(self.src, "item.plist"))
         os.makedirs(self.out)
-        os.symlink(os.path.join(self.src, "icons", "80001.png"), os.path.join(self.out, "arms.plist"))
+        os.symlink(os.path.join(self.src, "ui", "80001.png"), os.path.join(self.out, "arms.plist"))
         self.assertEqual(self.run_with([]), 1, "writing through a link into the sources")
-        with open(os.path.join(self.src, "icons", "80001.png"), "rb") as f:
+        with open(os.path.join(self.src, "ui", "80001.png"), "rb") as f:
             self.assertEqual(f.read(), b"shipped")
         with open(self.names, "w") as f:
             f.write("80000.png\tobject\n")
@@ -363,6 +388,26 @@ class World(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(out, "30000_1.png")), "a frame only")
         finally:
             shutil.rmtree(folder)
+
+    def test_the_armature_monsters_loop_on_their_own_body_frame(self):
+        for path, data in world.files().items():
+            with self.subTest(path):
+                doc = json.loads(data)
+                arm = doc["armatures"][0]
+                self.assertEqual(path, "armature/%s.json" % arm["name"], "the map asks for the id's file")
+                first = arm["movements"][0]
+                self.assertEqual((first["name"], first["loop"]), ("Animation1", True))
+                image = arm["bones"][0]["displays"][0]["image"]
+                self.assertEqual(self.by_name[image.lstrip("#")][0], "new_monster", "a frame the map loads")
+
+    def test_the_tilesets_are_drawn_at_the_sizes_the_terrain_names(self):
+        with open(os.path.join(ROOT, "res", "map", "map.300.json")) as f:
+            terrain = json.load(f)
+        drawn = {path: (w, h) for path, w, h, _ in world.terrain_files()}
+        for ts in terrain["tilesets"]:
+            with self.subTest(ts["name"]):
+                self.assertEqual(drawn["map/" + ts["image"]], (ts["imagewidth"], ts["imageheight"]))
+        self.assertEqual(drawn["map/wall.png"], (900, 600), "the border's block over a 900 x 450 cell")
 
     def test_one_picture_under_two_names_takes_one_place(self):
         one = png_of(world.render(40, 40, world.plane_fire(0)))

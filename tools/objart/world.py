@@ -10,9 +10,10 @@ and writes them. Where a frame goes is set by who loads its sheet: the
 building models with the building site's frames in "build" (held by the
 city's building views while they stand), the buildings' and the map's
 objects as icons in "buildings" (the main texture group), the castle's map
-models and the map's blocks in "citymap9" (the main and the map's groups),
-the monsters in "new_monster" and the planes' fire in "planeFire" (the
-map's group), each vehicle in its own sheet, loaded as it first drives.
+models and the map's blocks and monsters in "citymap9" (the main and the
+map's groups, as the monster screens show them off the map too), the
+frames the map plays its monsters by in "new_monster" and the planes' fire
+in "planeFire" (the map's group), each vehicle in its own sheet, loaded as it first drives.
 The city and map sheets no frame is asked of yet (`EMPTY_SHEETS`) are
 written as valid empty frame lists.
 """
@@ -20,6 +21,7 @@ import importlib.util
 import json
 import math
 import os
+import random
 
 import cairo
 
@@ -792,23 +794,40 @@ def helicopter(heading):
 
     def draw(cr, w, h):
         cx, cy = w / 2, h * 0.55
-        u = w * 0.38
-        _face(cr, _along(cx, cy, dx, dy, [(-u * 0.2, -u * 0.06), (-u * 1.05, -u * 0.04), (-u * 1.05, u * 0.04),
-                                          (-u * 0.2, u * 0.06)]), ARMY_GREEN)
+        u = w * 0.44
+        # The tail boom and its fin, behind the cabin.
+        _face(cr, _along(cx, cy, dx, dy, [(-u * 0.2, -u * 0.09), (-u * 1.05, -u * 0.05), (-u * 1.05, u * 0.05),
+                                          (-u * 0.2, u * 0.09)]), G.shade(ARMY_GREEN, 0.85))
         tx, ty = _along(cx, cy, dx, dy, [(-u, 0)])[0]
-        cr.rectangle(tx - 2, ty - u * 0.25, 4, u * 0.3)
-        cr.set_source_rgb(*G.shade(ARMY_GREEN, 0.7))
-        cr.fill()
+        _face(cr, [(tx - 3, ty), (tx - 3, ty - u * 0.3), (tx + 3, ty - u * 0.3), (tx + 3, ty)],
+              G.shade(ARMY_GREEN, 0.7))
+        # Skids under the cabin.
+        for side in (-0.3, 0.3):
+            pts = _along(cx, cy + u * 0.28, dx, dy, [(-u * 0.4, side * u), (u * 0.45, side * u)])
+            cr.move_to(*pts[0])
+            cr.line_to(*pts[1])
+        cr.set_source_rgb(*INK_DARK)
+        cr.set_line_width(max(2, u * 0.05))
+        cr.stroke()
+        g = cairo.RadialGradient(cx - u * 0.15, cy - u * 0.2, u * 0.05, cx, cy, u * 0.6)
+        g.add_color_stop_rgb(0, *G.shade(ARMY_GREEN, 1.35))
+        g.add_color_stop_rgb(1, *G.shade(ARMY_GREEN, 0.75))
         cr.save()
-        cr.translate(cx + dx * u * 0.15, cy + dy * u * 0.08)
-        cr.scale(1.0, 0.7)
-        cr.arc(0, 0, u * 0.42, 0, TAU)
+        cr.translate(cx + dx * u * 0.12, cy + dy * u * 0.06)
+        cr.scale(1.0, 0.72)
+        cr.arc(0, 0, u * 0.5, 0, TAU)
         cr.restore()
-        cr.set_source_rgb(*ARMY_GREEN)
+        cr.set_source(g)
         cr.fill()
-        px, py = _along(cx, cy, dx, dy, [(u * 0.35, 0)])[0]
-        cr.arc(px, py - u * 0.05, u * 0.16, 0, TAU)
+        px, py = _along(cx, cy, dx, dy, [(u * 0.32, 0)])[0]
+        cr.arc(px, py - u * 0.06, u * 0.2, 0, TAU)
         cr.set_source_rgb(0.45, 0.75, 0.95)
+        cr.fill_preserve()
+        cr.set_source_rgba(*INK_DARK, 0.5)
+        cr.set_line_width(1.2)
+        cr.stroke()
+        cr.arc(cx + dx * u * 0.12, cy - u * 0.3, u * 0.06, 0, TAU)
+        cr.set_source_rgb(*INK_DARK)
         cr.fill()
     return draw
 
@@ -879,20 +898,28 @@ def sheets(tables_dir):
         out["citymap9"].append(("%d.png" % row["BlockID"], 200, 150, resource_block(kind, min(6, row["Lv"]))))
     out["citymap9"].append(("30100.png", 200, 150, camp))
     out["buildings"].extend(objects(tables_dir))
-    for n, row in enumerate(_table(tables_dir, "L_Monster")):
+    monsters = _table(tables_dir, "L_Monster")
+    ids = [row["BlockID"] for row in monsters]
+    for n, row in enumerate(monsters):
         block_id = row["BlockID"]
         rgb = MONSTER_HUES[n % len(MONSTER_HUES)]
         horns = 1 + (n // 4) % 4
         size = 1.0 + min(row["Lv"], 20) / 40
-        out["new_monster"].append(("%d.png" % block_id, 200, 150, beast(rgb, horns, scale=size)))
-        if block_id == 30900:  # the warlord, the map's largest
-            out["new_monster"][-1] = ("30900.png", 200, 150, guardian(0))
+        # The block's picture is an object the monster screens show off
+        # the map too: in the sheet both groups load.
+        look_of = guardian(0) if block_id == 30900 else beast(rgb, horns, scale=size)  # the warlord, the largest
+        out["citymap9"].append(("%d.png" % block_id, 200, 150, look_of))
         if block_id in (30514, 30900):  # the ones the map plays as frames, in two looks
             for variant in (1, 2):
                 for f in range(1, 5):
                     eyes = (1.0, 0.3, 0.2) if variant == 2 else (1.0, 0.85, 0.2)
                     out["new_monster"].append(("%d_%d_%02d.png" % (block_id, variant, f), 120, 120,
                                                beast(rgb, horns + variant - 1, f / 4, eyes, size * 0.8)))
+
+    for block_id in ARMATURE_MONSTERS:
+        n = ids.index(block_id) if block_id in ids else block_id
+        out["new_monster"].append(("%d_body.png" % block_id, 120, 120,
+                                   beast(MONSTER_HUES[n % len(MONSTER_HUES)], 2 + n % 3, scale=1.1)))
 
     for d in range(1, 6):
         out["appearance_tank"].append(("Appearance_tank_0%d.png" % d, 72, 60, tank(d)))
@@ -994,9 +1021,120 @@ def objects(tables_dir):
     return out
 
 
+# The monsters the map plays as armatures (MapBlocks' Kind::Armature): one
+# bone, the body frame of "new_monster", breathing and bobbing in a loop.
+ARMATURE_MONSTERS = (30508, 30509, 30511, 30512, 30513)
+
+
+def monster_armature(block_id):
+    keys = [{"frame": 0, "position": [0, 0], "scale": [1, 1]},
+            {"frame": 12, "position": [0, 4], "scale": [1.03, 0.97]},
+            {"frame": 24, "position": [0, 0], "scale": [1, 1]}]
+    return {"armature": 1, "armatures": [{
+        "name": str(block_id), "fps": 24,
+        "bones": [{"name": "body", "parent": "", "z": 0, "opacity": 255, "scale": [1, 1],
+                   "displays": [{"image": "#%d_body.png" % block_id, "size": [120, 120]}]}],
+        "movements": [{"name": "Animation1", "duration": 24, "loop": True, "tracks": {"body": keys}}]}]}
+
+
+def files():
+    """The data files beside the pictures: the monsters' armatures, by path under res/."""
+    return {"armature/%d.json" % b: (json.dumps(monster_armature(b), indent=1, sort_keys=True) + "\n").encode()
+            for b in ARMATURE_MONSTERS}
+
+
 def render(w, h, draw):
     s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
     cr = cairo.Context(s)
     cr.set_line_join(cairo.LINE_JOIN_ROUND)
     draw(cr, w, h)
     return s
+
+
+# --- The world map's terrain --------------------------------------------------
+# The tilesets the kingdom's terrain (res/map/map.300.json) names, at the
+# places it cuts them: "map1" and "WJ" five by five cells of 300, a tile's
+# diamond (300 x 150) standing at the bottom of its cell, a quarter of the
+# cell above its bottom edge; the hills "D-1" to "D-3" one cell of 600; the
+# border's wall block on the bottom diamond of a 900 x 450 cell.
+
+GROUNDS = [(0.36, 0.55, 0.29), (0.47, 0.58, 0.30), (0.68, 0.62, 0.42), (0.58, 0.47, 0.34), (0.82, 0.85, 0.88)]
+
+
+def _tile_diamond(cr, ox, oy, w, h):
+    G.poly(cr, [(ox + w / 2, oy), (ox + w, oy + h / 2), (ox + w / 2, oy + h), (ox, oy + h / 2)])
+
+
+def ground_tiles(cr, w, h):
+    rnd = random.Random(7)
+    for n in range(25):
+        col, row = n % 5, n // 5
+        base = G.shade(GROUNDS[row], 0.92 + 0.04 * col)
+        ox, oy = col * 300, row * 300 + 150
+        _tile_diamond(cr, ox, oy, 300, 150)
+        g = cairo.LinearGradient(0, oy, 0, oy + 150)
+        g.add_color_stop_rgb(0, *G.shade(base, 1.06))
+        g.add_color_stop_rgb(1, *G.shade(base, 0.94))
+        cr.set_source(g)
+        cr.fill()
+        # Tufts, pebbles or drifts, so that neighbouring tiles read apart.
+        for _ in range(18):
+            x, y = ox + rnd.uniform(80, 220), oy + rnd.uniform(45, 105)
+            cr.save()
+            cr.translate(x, y)
+            cr.scale(1, 0.5)
+            cr.arc(0, 0, rnd.uniform(3, 7), 0, TAU)
+            cr.restore()
+            cr.set_source_rgba(*G.shade(base, 1.2 if rnd.random() < 0.6 else 0.8), 0.8)
+            cr.fill()
+
+
+def decoration_tiles(cr, w, h):
+    for n in range(25):
+        col, row = n % 5, n // 5
+        cx, foot = col * 300 + 150, row * 300 + 225
+        cr.save()
+        cr.translate(cx, foot)
+        cr.scale(1, 0.35)
+        cr.arc(0, 0, 56, 0, TAU)
+        cr.restore()
+        cr.set_source_rgba(0, 0, 0, look.SHADOW_ALPHA * 0.7)
+        cr.fill()
+        if n % 2 == 0:  # a tree
+            cr.rectangle(cx - 8, foot - 60, 16, 60)
+            cr.set_source_rgb(*G.shade(G.WOOD, 0.9))
+            cr.fill()
+            r = 42 + (n % 5) * 4
+            green = G.shade((0.20, 0.46, 0.24), 0.9 + 0.04 * (n % 5))
+            g = cairo.RadialGradient(cx - r * 0.35, foot - 90 - r * 0.35, r * 0.1, cx, foot - 90, r)
+            g.add_color_stop_rgb(0, *G.shade(green, 1.4))
+            g.add_color_stop_rgb(1, *G.shade(green, 0.8))
+            cr.arc(cx, foot - 90, r, 0, TAU)
+            cr.set_source(g)
+            cr.fill()
+        else:  # a rock
+            stone = G.shade(G.STONE, 0.82 + 0.03 * (n % 5))
+            _face(cr, [(cx - 60, foot), (cx - 30, foot - 60 - n), (cx + 5, foot - 50)], G.shade(stone, 1.1))
+            _face(cr, [(cx - 60, foot), (cx + 5, foot - 50), (cx + 35, foot - 50), (cx + 65, foot)], stone)
+            _face(cr, [(cx + 35, foot - 50), (cx + 65, foot), (cx + 5, foot - 50)], G.shade(stone, 0.75))
+
+
+def hill(rgb):
+    def draw(cr, w, h):
+        _face(cr, [(40, 450), (300, 60), (300, 580)], G.shade(rgb, 1.05))
+        _face(cr, [(300, 60), (560, 450), (300, 580)], G.shade(rgb, 0.78))
+        _face(cr, [(300, 60), (228, 168), (262, 190), (300, 160), (338, 196), (372, 168)], look.INK, rim=False)
+    return draw
+
+
+def wall_block(cr, w, h):
+    _face(cr, [(0, 375), (450, 600), (450, 540), (0, 315)], G.shade(G.WALL, 0.75))
+    _face(cr, [(900, 375), (450, 600), (450, 540), (900, 315)], G.shade(G.WALL, 0.6))
+    _face(cr, [(0, 315), (450, 90), (900, 315), (450, 540)], G.shade(G.WALL, 1.1))
+
+
+def terrain_files():
+    """The tileset images, by path under res/: [(path, w, h, draw)]."""
+    return [("map/map1.png", 1500, 1500, ground_tiles), ("map/WJ.png", 1500, 1500, decoration_tiles),
+            ("map/D-1.png", 600, 600, hill((0.46, 0.52, 0.40))), ("map/D-2.png", 600, 600, hill((0.40, 0.46, 0.54))),
+            ("map/D-3.png", 600, 600, hill((0.56, 0.48, 0.38))), ("map/wall.png", 900, 600, wall_block)]

@@ -754,8 +754,9 @@ std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artna
     });
     for (const auto& m : missing) {
         const artnames::Name* n = known(m.way, m.name, "");
-        if (n && n->object) ++objects;
-        if (!n || n->object || excuses.why.count(m.name)) continue;
+        const bool counted = n && n->object && !artnames::kObjectPicturesRequired;
+        if (counted) ++objects;
+        if (!n || counted || excuses.why.count(m.name)) continue;
         findings.push_back({kArtMissing, std::string(artnames::wayName(m.way)) + " \"" + m.name +
                                              "\" is missing (asked at " + n->sites.substr(0, n->sites.find(';')) +
                                              ")"});

@@ -201,9 +201,9 @@ public:
 // is an interface picture and not excused; a picture the list does not
 // know, or asked in a way it does not record (missing, or shown under
 // `root`); a stand-in under `root` that shows at 0 x 0 where a player
-// would see it. Missing object pictures, and object pictures asked in a way
-// the list does not record, are counted in `objectsMissing` while
-// artnames::kObjectPicturesRequired is off.
+// would see it. Object pictures are found on as the interface's are; while
+// artnames::kObjectPicturesRequired is off, the missing ones and those asked
+// in a way the list does not record are counted in `objectsMissing` instead.
 std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artnames::MissingLine>& missing,
                                  const artnames::List& list, const artnames::Excuses& excuses,
                                  size_t* objectsMissing = nullptr);

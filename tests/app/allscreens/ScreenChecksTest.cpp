@@ -629,14 +629,21 @@ TEST(ScreenChecksArt, NamesMissingUnlistedAndHiddenPicturesOfAScreen) {
     EXPECT_TRUE(has(screenchecks::kHiddenStandIn, "Planted/zero stands in for bar_back.png at 0 x 0"))
         << screenchecks::describe(found);
     EXPECT_FALSE(has(screenchecks::kArtMissing, "excused.png")) << screenchecks::describe(found);
-    EXPECT_FALSE(has(screenchecks::kArtMissing, "sword.png")) << "objects are counted apart";
+    // Objects are found on as the interface is once they are required, else
+    // counted apart.
+    const bool required = artnames::kObjectPicturesRequired;
+    EXPECT_EQ(has(screenchecks::kArtMissing, "frame \"sword.png\" is missing"), required)
+        << screenchecks::describe(found);
+    EXPECT_EQ(has(screenchecks::kArtUnlisted, "file \"sword.png\" (Planted/object_as_file) is asked in a way"),
+              required)
+        << screenchecks::describe(found);
     EXPECT_FALSE(has(screenchecks::kHiddenStandIn, "hidden")) << "a hidden sprite hides nothing from a player";
     // Missing and shown at once, an unlisted picture is named once.
     EXPECT_EQ(std::count_if(found.begin(), found.end(),
                             [](const Finding& f) { return f.kind == screenchecks::kArtUnlisted; }),
-              2);
-    EXPECT_EQ(found.size(), 5u) << screenchecks::describe(found);
-    EXPECT_EQ(objects, 2u) << "the object missing, and asked as a file the list does not record";
+              required ? 3 : 2);
+    EXPECT_EQ(found.size(), required ? 7u : 5u) << screenchecks::describe(found);
+    EXPECT_EQ(objects, required ? 0u : 2u) << "the object missing, and asked as a file the list does not record";
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 
 namespace artnames {
 
-// Off until the objects' generator lands: object pictures are then counted,
-// not failed on.
-inline constexpr bool kObjectPicturesRequired = false;
+// Every object of the tables has its picture: a missing one fails as an
+// interface picture does (off, object pictures were counted, not failed on).
+inline constexpr bool kObjectPicturesRequired = true;
 
 struct Name {
     std::string name;
