@@ -355,5 +355,117 @@ TEST_F(MailFixture, ABattleRecordLosesTheCityTurretsAndIsAnnounced) {
     EXPECT_EQ(e.roundData[0].recordList[0].targetTroopID, 80001);
 }
 
+// Past its byte bound the mailbox lets its oldest mails go, of any type,
+// keeping its counts to what it holds; a page past the held mails, asked as
+// the player reads on, brings them again and is kept whole; a push past the
+// bound lets the oldest go again.
+TEST_F(MailFixture, PastItsByteBoundTheOldestMailsGoAndComeBackByPage) {
+    Record box = Record::array();
+    for (int id = 1; id <= 12; ++id) {
+        Record m = mail(id, id % 3 + 1, 1, id % 2 ? 2 : 1);
+        m["content"] = std::string(12000, char('a' + id % 26));
+        box.push_back(m);
+    }
+    connect(mailboxScenario(box));
+    mails().ReqMailList(3);
+    ASSERT_TRUE(untilListed());
+    ASSERT_EQ(mails().storedMails(), 12u);
+    EXPECT_FALSE(mails().olderOnServer());
+    EXPECT_FALSE(mails().ReqOlderMails()) << "nothing was let go";
+    const size_t each = mails().storedBytes() / 12;
+    auto held = [&] {
+        std::vector<int64_t> ids;
+        for (int64_t type : {MType::PERSON_MAIL, MType::BATTLE_MAIL, MType::NOTICE_MAIL})
+            for (int64_t id : mails().mailIds(type)) ids.push_back(id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    auto unreadHeld = [&] {
+        int64_t n = 0;
+        for (int64_t id : held()) n += mails().storedMail(id)->mailStatus_ == 2;
+        return n;
+    };
+    auto range = [](int64_t from, int64_t to) {
+        std::vector<int64_t> ids;
+        for (int64_t id = from; id <= to; ++id) ids.push_back(id);
+        return ids;
+    };
+
+    mails().setByteBound(each * 5 + each / 2);
+    EXPECT_EQ(held(), range(8, 12));
+    EXPECT_LE(mails().storedBytes(), each * 5 + each / 2);
+    EXPECT_EQ(mails().unreadCount(MType::ALL_MAIL), unreadHeld());
+    EXPECT_EQ(heardOf("REMOVE"), 3u) << "one a type";
+    EXPECT_TRUE(mails().olderOnServer());
+
+    // Page by page from past the held ones, each kept whole.
+    const size_t asked = listStarts().size();
+    ASSERT_TRUE(mails().ReqOlderMails());
+    EXPECT_FALSE(mails().ReqOlderMails()) << "one page at a time";
+    ASSERT_TRUE(stepUntil([&] { return heardOf(MailMgr::kOlderPage) == 1; }));
+    EXPECT_EQ(listStarts().back(), 6);
+    EXPECT_EQ(held(), range(5, 12));
+    for (int page = 2; mails().ReqOlderMails(); ++page)
+        ASSERT_TRUE(stepUntil([&] { return heardOf(MailMgr::kOlderPage) == size_t(page); }));
+    EXPECT_EQ(held(), range(1, 12));
+    EXPECT_EQ(listStarts().size(), asked + 3) << "the last page was short: nothing more is asked";
+    EXPECT_EQ(mails().unreadCount(MType::ALL_MAIL), unreadHeld());
+
+    // A push lets the oldest go again.
+    Record fresh = mail(13, MType::PERSON_MAIL);
+    fresh["content"] = std::string(12000, 'n');
+    pushAndSettle({{"cmd", "CMD_GAME_MAIL"},
+                   {"action", "STC_NOTICE_NEW_MAIL"},
+                   {"pbtype", "tutorial.MailList"},
+                   {"record", {{"mail", Record::array({fresh})}}}});
+    EXPECT_EQ(held(), range(9, 13));
+    EXPECT_TRUE(mails().olderOnServer());
+    EXPECT_EQ(mails().unreadCount(MType::ALL_MAIL), unreadHeld());
+}
+
+// One push of 25,000 small mails leaves the box within its bound, the
+// newest held and the counts those of the mails held.
+TEST_F(MailFixture, APushOfTwentyFiveThousandMailsLeavesTheBoxWithinItsBound) {
+    MailCmd::MailList push;
+    for (int64_t id = 1; id <= 25000; ++id) {
+        MailCmd::Mail m;
+        m.mailID = id;
+        m.mailType = id % 3 + 1;
+        m.mailStatus = 2;
+        m.messageType = 1;
+        m.title = "Mail " + std::to_string(id);
+        m.content = "Text";
+        push.mail.push_back(std::move(m));
+    }
+    mails().NewMailRsp(push);
+    EXPECT_LE(mails().storedBytes(), MailMgr::kMailBytes);
+    EXPECT_LT(mails().storedMails(), 25000u);
+    EXPECT_TRUE(mails().storedMail(25000));
+    EXPECT_FALSE(mails().storedMail(1));
+    EXPECT_TRUE(mails().olderOnServer());
+    EXPECT_EQ(mails().unreadCount(MType::ALL_MAIL), int64_t(mails().storedMails()));
+}
+
+// A list run asked while a page of older mails is out drops that page's
+// late answer: the run alone fills the box.
+TEST_F(MailFixture, AListRunDropsThePageOfOlderMailsStillOut) {
+    Record box = Record::array();
+    for (int id = 1; id <= 6; ++id) {
+        Record m = mail(id, 1);
+        m["content"] = std::string(12000, 'c');
+        box.push_back(m);
+    }
+    connect(mailboxScenario(box));
+    mails().ReqMailList(3);
+    ASSERT_TRUE(untilListed());
+    mails().setByteBound(mails().storedBytes() / 2);
+    ASSERT_TRUE(mails().ReqOlderMails());
+    mails().ReqMailList(3);
+    ASSERT_TRUE(untilListed());
+    EXPECT_EQ(heardOf(MailMgr::kOlderPage), 0u);
+    EXPECT_EQ(mails().storedMails(), 3u);
+    EXPECT_EQ(mails().mailIds(MType::PERSON_MAIL), (std::vector<int64_t>{4, 5, 6}));
+}
+
 }  // namespace
 }  // namespace mailtest

@@ -196,6 +196,35 @@ TEST_F(MailScreens, SevenRowsThenTwoAtEachBottomScrollThenOneSpacerAndNothingMor
     EXPECT_FALSE(box->spacerShown());
 }
 
+// Past the last mail held (the byte bound let the oldest go), a bottom
+// scroll asks a page of the older ones and the rows go on with them, to the
+// tab's last mail and the spacer.
+TEST_F(MailScreens, PastTheLastMailHeldABottomScrollBringsTheOlderOnesByPage) {
+    auto& mails = mgr<MailMgr>();
+    size_t pages = 0;
+    plat::Subscription heard = mails.addModuleEventListener([&](const MailMgr::MailChanged& e) {
+        if (e.op == MailMgr::kOlderPage) ++pages;
+    });
+    mails.setByteBound(mails.storedBytes() / 2);
+    ASSERT_TRUE(mails.olderOnServer());
+    const auto notices = MailLogic::GetMailList(MType::NOTICE_MAIL);
+    ASSERT_LT(notices.size(), 22u);
+    auto box = openMailbox(MType::NOTICE_MAIL);
+    for (int i = 0; i < 60 && !box->spacerShown(); ++i) {
+        const bool asks = box->shownRows() >= notices.size() && mails.olderOnServer();
+        const size_t before = pages;
+        box->onScrolledToBottom();
+        if (asks) {
+            ASSERT_TRUE(stepUntil([&] { return pages == before + 1; }));
+        }
+    }
+    EXPECT_GT(pages, 0u);
+    EXPECT_EQ(notices.size(), 22u);
+    EXPECT_EQ(box->shownRows(), 22u);
+    EXPECT_TRUE(box->spacerShown());
+    EXPECT_FALSE(mails.olderOnServer());
+}
+
 // A tab of seven: all at once, the first scroll adds the spacer only.
 TEST_F(MailScreens, ATabOfSevenShowsThemAllAndTheFirstScrollAddsTheSpacer) {
     std::vector<int64_t> extra;

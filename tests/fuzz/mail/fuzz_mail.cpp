@@ -1,10 +1,10 @@
 // Mail bodies from the server: a list page, a new-mail push or one mail
 // ("tutorial.MailList" or "tutorial.Mail", chosen by the input), decoded as
 // the command layer does, read into the typed mail, stored by the mail
-// manager and composed into the display texts of its kind (the turret
-// mails parse their server text). Nothing may crash; only a mail of a type
-// a tab lists is stored, and the store's counts stay those of the mails it
-// holds.
+// manager (under a small byte bound) and composed into the display texts
+// of its kind (the turret mails parse their server text). Nothing may
+// crash; only a mail of a type a tab lists is stored, the store's counts
+// stay those of the mails it holds, and its bytes within its bound.
 #include <memory>
 #include <string>
 
@@ -29,6 +29,9 @@ public:
 };
 NoServer noServer;
 
+// A bound small enough that a few mails pass it.
+constexpr size_t kBound = 24 * 1024;
+
 // Every stored mail is one a tab lists, and the badge counts those alone.
 void checkCounts(const varo::MailMgr& mails) {
     int64_t unread = 0, waiting = 0;
@@ -42,6 +45,11 @@ void checkCounts(const varo::MailMgr& mails) {
             waiting += m->attachmentStatus_ == varo::WholeDefine::AttachmentStatus::UNPROCESSOR;
         }
     FUZZ_CHECK(listed == mails.storedMails());
+    // The bytes counted (each mail's as stored: the texts composed later
+    // are not counted again) stay within the bound unless one mail alone
+    // passes it; a count that went below zero would pass it too.
+    FUZZ_CHECK(mails.storedBytes() <= kBound || listed <= 1);
+    FUZZ_CHECK((mails.storedBytes() == 0) == (listed == 0));
     FUZZ_CHECK(mails.mailIds(varo::WholeDefine::MailType::ALL_MAIL).empty());
     FUZZ_CHECK(unread == mails.unreadCount(varo::WholeDefine::MailType::ALL_MAIL));
     FUZZ_CHECK(waiting == mails.uncollectedCount(varo::WholeDefine::MailType::ALL_MAIL));
@@ -65,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        [](const plat::Record& p) { return std::make_shared<varo::ViewEventBus>(p); });
     varo::CmdPB::setSvrConn(&noServer);
     auto& mails = varo::mgr<varo::MailMgr>();
+    mails.setByteBound(kBound);
     plat::Record record;
     if (kind == 2) {
         if (!varo::CmdPB::decode("tutorial.Mail", body, record)) return 0;

@@ -21,6 +21,7 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/dataAnalysis/DataAnalysisDefine.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -91,10 +92,13 @@ inline int setUpReplies() {
     return 0;
 }
 
-// Back to an empty registry and frame loop.
+// Back to an empty registry and frame loop, and the tutorial's tokens
+// forgotten: each game's guide manager numbers its steps on from those
+// there, so a run of inputs would walk ever more of them at each start.
 inline void leaveGame() {
     varo::resetModuleMgrForTests();
     plat::FrameLoop::shared().reset();
+    varo::GuideRecord::shared().reset();
 }
 
 }  // namespace fuzz

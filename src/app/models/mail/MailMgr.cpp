@@ -134,6 +134,9 @@ void MailMgr::clearData() {
     byId_.clear();
     ids_.clear();
     counts_.clear();
+    sizes_.clear();
+    bytes_ = 0;
+    olderOnServer_ = olderOut_ = false;
     sharedMailList_.clear();
     recordsAsked_.clear();
     recordsKept_.clear();
@@ -185,6 +188,7 @@ bool MailMgr::storeMail(const MailCmd::Mail& mail) {
     if (auto old = byId_.find(mail.mailID); old != byId_.end()) {
         count(*old->second, -1);
         eraseId(old->second->mailType_, mail.mailID);
+        bytes_ -= sizes_[mail.mailID];
     }
     auto& ids = ids_[item->mailType_];
     // New mails carry the largest ids: they join at the back.
@@ -193,8 +197,68 @@ bool MailMgr::storeMail(const MailCmd::Mail& mail) {
     else
         ids.insert(std::lower_bound(ids.begin(), ids.end(), mail.mailID), mail.mailID);
     count(*item, +1);
+    const size_t size = bytesOf(*item);
+    sizes_[mail.mailID] = size;
+    bytes_ += size;
     byId_[mail.mailID] = std::move(item);
     return true;
+}
+
+size_t MailMgr::bytesOf(const MailItem& mail) { return sizeof(MailItem) + mail.title_.size() + mail.content_.size(); }
+
+void MailMgr::keepToBound() {
+    // The oldest mails of any type go: the server's pages are newest first
+    // over the whole box, so what goes is what a page past the held mails
+    // brings again. Each type's index is cut from its front once, so a push
+    // of thousands lets them go in one pass.
+    std::map<int64_t, size_t> cut;  // by type, how many from the front
+    size_t held = byId_.size();
+    while (bytes_ > byteBound_ && held > 1) {
+        int64_t type = 0;
+        const int64_t* oldest = nullptr;
+        for (const auto& [t, ids] : ids_)
+            if (const size_t at = cut[t]; at < ids.size() && (!oldest || ids[at] < *oldest)) {
+                oldest = &ids[at];
+                type = t;
+            }
+        if (!oldest) break;
+        const int64_t id = *oldest;
+        ++cut[type];
+        --held;
+        auto it = byId_.find(id);
+        count(*it->second, -1);
+        byId_.erase(it);
+        bytes_ -= sizes_[id];
+        sizes_.erase(id);
+        std::erase(recordsKept_, std::pair<int64_t, int64_t>{0, id});
+    }
+    size_t total = 0;
+    for (auto& [type, n] : cut) {
+        if (n == 0) continue;
+        auto& ids = ids_[type];
+        std::vector<int64_t> gone(ids.begin(), ids.begin() + std::ptrdiff_t(n));
+        ids.erase(ids.begin(), ids.begin() + std::ptrdiff_t(n));
+        total += n;
+        dispatchModuleEvent(MailChanged{OpT::REMOVE, type, std::move(gone), std::nullopt});
+    }
+    if (total == 0) return;
+    olderOnServer_ = true;
+    plat::logInfof(
+        "MailMgr: {} older mails let go past the mailbox's {} bytes; a page past the held ones asks them again", total,
+        byteBound_);
+}
+
+bool MailMgr::ReqOlderMails() {
+    if (!olderOnServer_ || olderOut_ || pagesOut_ > 0 || stalePages_ > 0) return false;
+    olderOut_ = true;
+    MailCmd::sendReqMailList(ownID(), int64_t(byId_.size()) + 1, tmpsize_, MType::ALL_MAIL,
+                             launcher::getAppVersionCode());
+    return true;
+}
+
+void MailMgr::setByteBound(size_t bytes) {
+    byteBound_ = bytes;
+    keepToBound();
 }
 
 std::shared_ptr<MailItem> MailMgr::storedMail(int64_t mailid) const {
@@ -222,6 +286,10 @@ void MailMgr::RemoveMailItem(int64_t mailid) {
     count(*it->second, -1);
     eraseId(it->second->mailType_, mailid);
     byId_.erase(it);
+    if (auto size = sizes_.find(mailid); size != sizes_.end()) {
+        bytes_ -= size->second;
+        sizes_.erase(size);
+    }
     std::erase(recordsKept_, std::pair<int64_t, int64_t>{0, mailid});
 }
 
@@ -256,8 +324,10 @@ std::shared_ptr<MailItem> MailMgr::sharedMail(int64_t sharer, int64_t mailid) co
 void MailMgr::ReqMailList(std::optional<int64_t> size, std::optional<int64_t> start) {
     tmpstart_ = start.value_or(1);
     if (size && *size > 0) tmpsize_ = *size;
-    // The run still going ends here: its answers still to come are dropped.
-    stalePages_ += pagesOut_;
+    // The run still going ends here: its answers still to come are dropped,
+    // and so is that of a page of older mails.
+    stalePages_ += pagesOut_ + (olderOut_ ? 1 : 0);
+    olderOut_ = false;
     pagesOut_ = 0;
     pagesAsked_ = 0;
     runIds_.clear();
@@ -270,6 +340,16 @@ void MailMgr::ReqMailListRsp(const MailCmd::MailList& reply) {
     if (stalePages_ > 0) {
         --stalePages_;
         plat::logInfof("MailMgr: a page of an ended list run is dropped ({} mails)", reply.mail.size());
+        return;
+    }
+    if (pagesOut_ == 0 && olderOut_) {
+        // A page past the held mails, asked as the player reads on: kept
+        // whole (the bound lets the oldest go again at the next push or run).
+        olderOut_ = false;
+        if (reply.err != 0) return;
+        for (const auto& m : reply.mail) storeMail(m);
+        olderOnServer_ = reply.size >= tmpsize_;
+        dispatchModuleEvent(MailChanged{kOlderPage, std::nullopt, {}, std::nullopt});
         return;
     }
     if (pagesOut_ == 0) {
@@ -286,6 +366,7 @@ void MailMgr::ReqMailListRsp(const MailCmd::MailList& reply) {
         }
         storeMail(m);
     }
+    keepToBound();
     const bool full = reply.size == tmpsize_;
     if (full && !progress)
         plat::logErrorf("MailMgr: a full page at {} brought no new mail; the list run ends", tmpstart_);
@@ -310,6 +391,7 @@ void MailMgr::NewMailRsp(const MailCmd::MailList& push) {
         dispatchModuleEvent(MailChanged{OpT::ADD, mail->mailType_, {mail->mailID_}, std::nullopt});
         showBattleBanner(*mail);
     }
+    keepToBound();
 }
 
 void MailMgr::showBattleBanner(MailItem& mail) {

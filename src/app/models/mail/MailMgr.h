@@ -32,7 +32,9 @@ public:
     // "REMOVE" (a delete answered: the removed ids and their type), "CHANGE"
     // (a mail read or collected, with its type and id; after a collect-all
     // without either; after the new-mail count with `newsize`) or
-    // "REFRESHLIST" (the last page of a list run is in).
+    // "REFRESHLIST" (the last page of a list run is in) or kOlderPage (a
+    // page past the held mails is in, ReqOlderMails). Mails let go past the
+    // byte bound are told as a "REMOVE" of their type.
     struct MailChanged {
         std::string_view op;
         std::optional<int64_t> mailType;
@@ -80,6 +82,11 @@ public:
     // a chat line's are: a mail of a megabyte would be kept, laid out and
     // measured whole by the list and the detail screen.
     static constexpr size_t kTextBytes = 16 * 1024;
+    // The mails held are bound by their bytes (each its texts and its
+    // record): past it the oldest go, as a chat channel's lines do, and a
+    // page past the held mails asks them again (ReqOlderMails).
+    static constexpr size_t kMailBytes = 8 * 1024 * 1024;
+    static constexpr std::string_view kOlderPage = "OLDERPAGE";
 
     explicit MailMgr(const plat::Record& properties);
 
@@ -120,6 +127,11 @@ public:
     // the text as written in `origialContent`. A failure changes nothing.
     void requestTranslate(int64_t mailid);
 
+    // One page of the mails older than those held, when the bound let some
+    // go and no list run or such page is out; false when nothing was sent.
+    bool ReqOlderMails();
+    bool olderOnServer() const { return olderOnServer_; }
+
     // ---- the store ----
     // The record, composed afresh; null when no type holds it.
     std::shared_ptr<MailItem> GetMailItem(int64_t mailid);
@@ -135,6 +147,11 @@ public:
     int64_t uncollectedCount(int64_t mailType) const;
     int64_t newsize() const { return newsize_; }
     size_t storedMails() const { return byId_.size(); }
+    // The bytes the mails held count against the bound, and the bound
+    // (kMailBytes; tests set a smaller one, which applies at once).
+    size_t storedBytes() const { return bytes_; }
+    static size_t bytesOf(const MailItem& mail);
+    void setByteBound(size_t bytes);
     // A shared report already fetched for that sharer.
     std::shared_ptr<MailItem> sharedMail(int64_t sharer, int64_t mailid) const;
     // True while a player's mail or the king's mail awaits its answer.
@@ -165,6 +182,7 @@ private:
     void count(const MailItem& m, int64_t sign);
     void setStatus(MailItem& m, std::optional<int64_t> mailStatus, std::optional<int64_t> attachmentStatus);
     void eraseId(int64_t mailType, int64_t mailid);
+    void keepToBound();
     void afterCollect(const MailItem& mail);
     void showBattleBanner(MailItem& mail);
     void sendRsp(const MailCmd::Mail& reply, bool king);
@@ -174,8 +192,13 @@ private:
     int64_t ownID() const;
 
     std::unordered_map<int64_t, std::shared_ptr<MailItem>> byId_;
-    std::map<int64_t, std::vector<int64_t>> ids_;                                     // by type, ascending
-    std::map<int64_t, Counts> counts_;                                                // by type
+    std::map<int64_t, std::vector<int64_t>> ids_;  // by type, ascending
+    std::map<int64_t, Counts> counts_;             // by type
+    std::unordered_map<int64_t, size_t> sizes_;    // each mail's bytes as stored
+    size_t bytes_ = 0;
+    size_t byteBound_ = kMailBytes;
+    bool olderOnServer_ = false;  // the bound let mails go that a page brings again
+    bool olderOut_ = false;       // such a page is asked for
     std::map<int64_t, std::map<int64_t, std::shared_ptr<MailItem>>> sharedMailList_;  // by sharer
     // Battle records: the (sharer, mail) pairs asked for, in order, and
     // those held, oldest first.

@@ -109,6 +109,8 @@ void MailController::addRows(size_t count) {
 }
 
 void MailController::onScrolledToBottom() {
+    // Past the last mail held: the older ones the bound let go come by page.
+    if (shown_ >= mails_.size() && mgr<MailMgr>().ReqOlderMails()) return;
     if (shown_ >= mails_.size()) {
         if (spacer_) return;
         spacer_ = true;
@@ -168,6 +170,10 @@ void MailController::onMailChanged(std::string_view op, std::optional<int64_t> t
             for (int64_t id : ids)
                 if (auto* row = rowOf(id)) row->refreshView();
         updateRewardBar();
+    } else if (op == MailMgr::kOlderPage) {
+        // Older mails are in: the rows go on where the player is.
+        updateRewardBar();
+        addRows(mailrules::kLoadCountOnce);
     } else if (op == OpT::REFRESHLIST) {
         // The whole list is in: the tab is read again from its first page.
         removeClearLayer();
