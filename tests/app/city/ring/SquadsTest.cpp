@@ -91,6 +91,7 @@ TEST_F(SquadsTest, SquadsStandAtTheirPlacesLowerOnesInFront) {
     EXPECT_FLOAT_EQ(air.getContentSize().width, natural.width * 0.5f);
     ASSERT_NE(air.shadow(), nullptr);
     EXPECT_FLOAT_EQ(air.shadow()->getScale(), 4);
+    EXPECT_EQ(air.shadow()->getContentSize(), (plat::Size{12, 6})) << "the battle sheet's frame, not a stand-in";
     EXPECT_EQ(air.shadow()->getPosition(), (plat::Vec2{air.getContentSize().width / 2, 45}));
     EXPECT_EQ(squads.squad("2711")->shadow(), nullptr);
     EXPECT_GT(squads.squad("2701")->getLocalZOrder(), squads.squad("2703")->getLocalZOrder())

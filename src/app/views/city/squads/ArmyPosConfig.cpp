@@ -14,13 +14,34 @@ namespace {
 const std::map<int64_t, std::vector<Row>>& rows() {
     static const std::map<int64_t, std::vector<Row>> table = [] {
         std::map<int64_t, std::vector<Row>> t;
-        t[TT::Ranged] = {{TT::Ranged, 1, {1390, 495}, 0.5f, "bing82004.png", true, "82004_shadow.png", 4, {220, 160}}};
-        t[TT::Cavalry] = {{TT::Cavalry, 1, {1266, 410}, 0.5f, "bing83003.png", true, std::nullopt, 1, {220, 160}}};
-        t[TT::Trap] = {{TT::Trap, 1, {1608, 583}, 0.45f, "bing87501.png", true, std::nullopt, 1, {200, 150}}};
+        // The plane's shadow is a frame of the battle's shadow sheet, which
+        // the city's texture groups do not load.
+        t[TT::Ranged] = {{TT::Ranged,
+                          1,
+                          {1390, 495},
+                          0.5f,
+                          "bing82004.png",
+                          true,
+                          "#82004_shadow.png",
+                          4,
+                          {220, 160},
+                          "feijiShadow.plist"}};
+        t[TT::Cavalry] = {
+            {TT::Cavalry, 1, {1266, 410}, 0.5f, "bing83003.png", true, std::nullopt, 1, {220, 160}, std::nullopt}};
+        t[TT::Trap] = {
+            {TT::Trap, 1, {1608, 583}, 0.45f, "bing87501.png", true, std::nullopt, 1, {200, 150}, std::nullopt}};
         for (int i = 1; i <= 3; ++i) {
             static const plat::Vec2 places[] = {{1581, 355}, {1546, 365}, {1571, 390}};
-            t[TT::Infantry].push_back(
-                {TT::Infantry, i, places[i - 1], 0.2f, "bing81000.png", false, "shadow.png", 1.6f, {200, 260}});
+            t[TT::Infantry].push_back({TT::Infantry,
+                                       i,
+                                       places[i - 1],
+                                       0.2f,
+                                       "bing81000.png",
+                                       false,
+                                       "shadow.png",
+                                       1.6f,
+                                       {200, 260},
+                                       std::nullopt});
         }
         return t;
     }();

@@ -22,6 +22,8 @@ struct Row {
     float shadowScale = 1;
     // The picture's size where its image is missing.
     plat::Size iconSize;
+    // The sheet that holds a shadow asked as a frame ("#..."), loaded first.
+    std::optional<std::string> shadowSheet;
     // "2701": the troop type, then the row number.
     std::string key() const { return std::to_string(troopType) + std::to_string(number); }
 };

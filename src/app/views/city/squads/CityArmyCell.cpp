@@ -6,6 +6,7 @@
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AnimationCache.h"
+#include "platform/engine/SpriteFrameCache.h"
 
 namespace varo {
 
@@ -35,6 +36,7 @@ void CityArmyCell::buildLook() {
     picture_->setPosition(size.width / 2, size.height / 2);
     addChild(picture_, kPictureZ);
     if (row_.shadow) {
+        if (row_.shadowSheet) plat::SpriteFrameCache::shared().addSpriteFramesWithFile(*row_.shadowSheet);
         shadow_ = plat::Sprite::create(*row_.shadow, {60, 24});
         shadow_->setScale(row_.shadowScale);
         shadow_->setFlippedX(row_.flip);
