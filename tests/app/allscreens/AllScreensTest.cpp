@@ -240,7 +240,6 @@ const KnownFault kKnownFaults[] = {
 const std::pair<const char*, const char*> kCountedKinds[] = {
     {"contrast", "the drawn panels and cells are lighter than the stand-ins were: texts to recolour screen by screen"},
     {"over-widget", "buttons now take their drawn pictures' sizes: the rows to lay out again around them"},
-    {"overlap", "icons now take their drawn pictures' sizes: the cells whose names meet them"},
     {"art-unlisted", "object pictures asked as frames that the list of names cannot follow through the data"},
     {"hidden-stand-in", "object pictures a cell asks for without a size, drawn at 0 x 0 until it gives one"},
 };
