@@ -22,7 +22,7 @@ BUTTON = {
     "blue": (0.17, 0.38, 0.66),
     "red": (0.66, 0.19, 0.17),
     "yellow": (0.54, 0.40, 0.05),
-    "gold": (0.50, 0.36, 0.10),
+    "gold": (0.44, 0.31, 0.08),
     "grey": (0.40, 0.42, 0.45),
 }
 DISABLED = (0.36, 0.37, 0.39)
@@ -37,13 +37,14 @@ QUALITY = [
     (0.82, 0.22, 0.20),
 ]
 
-# Bars.
+# Bars: the fills dark enough that a countdown or a figure laid on them, in
+# white or the layouts' yellow, keeps a 3:1 contrast.
 BAR_BACK = (0.10, 0.12, 0.15)
 BAR_FILL = {
-    "green": (0.30, 0.72, 0.36),
-    "blue": (0.28, 0.58, 0.92),
+    "green": (0.18, 0.48, 0.24),
+    "blue": (0.20, 0.42, 0.78),
     "red": (0.86, 0.28, 0.24),
-    "yellow": (0.95, 0.74, 0.22),
+    "yellow": (0.58, 0.42, 0.06),
 }
 BADGE_RED = (0.85, 0.16, 0.14)
 

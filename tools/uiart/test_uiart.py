@@ -143,6 +143,22 @@ class States(unittest.TestCase):
                     self.assertGreaterEqual(contrast(white, (r / 255, g / 255, b / 255)), 3.0)
 
 
+    def test_a_light_figure_keeps_3_to_1_on_every_bar_fill_and_a_gold_button(self):
+        # Countdowns and figures lie on bars in white or the layouts' yellow;
+        # the VIP button's figure is a light gold.
+        yellow, light_gold = (1.0, 1.0, 0xd8 / 255), (1.0, 0xd6 / 255, 0x5a / 255)
+        cases = [(f"bar_fill_{c}.png", (80, 20), (1.0, 1.0, 1.0)) for c in look.BAR_FILL]
+        cases += [(f"bar_fill_{c}.png", (80, 20), yellow) for c in look.BAR_FILL]
+        cases += [(f"btn_gold_{s}.png", (80, 40), light_gold) for s in ("normal", "pressed")]
+        for name, size, text in cases:
+            s = drawn(name, size)
+            w, h = s.get_width(), s.get_height()
+            px = pixels(s)
+            for y in range(3, h - 3):
+                r, g, b, _a = px[y * w + w // 2]
+                with self.subTest(name=name, text=text, row=y):
+                    self.assertGreaterEqual(contrast(text, (r / 255, g / 255, b / 255)), 3.0)
+
 class Shapes(unittest.TestCase):
     def test_an_ar_name_is_its_base_turned_over(self):
         for name, size in (("arrow_right.png", (36, 30)), ("icon_pve_1.png", (48, 48)), ("btn_blue_normal.png", None)):

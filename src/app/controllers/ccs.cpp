@@ -329,16 +329,22 @@ plat::Node::Ptr createItemObject(int type, const plat::Record& params) {
     return ScreenRegistry::global().make(type == 0 ? VARO_SCREEN("ObjetcItem") : VARO_SCREEN("ObjetcWideItem"), params);
 }
 
+namespace {
+constexpr float kItemFrameSide = 100;
+}  // namespace
+
 ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail, int bgType, int64_t obtainBuy) {
     (void)bgType;
     ItemLayer item;
     item.layer = newLayer();
-    // Without art the frame stands in at the frames' size, so that the layer
-    // has one.
-    auto frame = plat::Sprite::create("#" + functionCommon::getQualityFrame1(objectId), {100, 100});
-    const plat::Size fs = frame->getContentSize();
+    // The icon, the badges and the count below are placed for a frame of
+    // 100 points: a frame picture of another size is scaled to it (without
+    // art the frame stands in at that size).
+    const plat::Size fs(kItemFrameSide, kItemFrameSide);
+    auto frame = plat::Sprite::create("#" + functionCommon::getQualityFrame1(objectId), fs);
     item.layer->setContentSize(fs);
-    frame->setScale(1.2f);
+    const float drawn = frame->getContentSize().width;
+    frame->setScale(1.2f * (drawn > 0 ? kItemFrameSide / drawn : 1.0f));
     frame->setPosition(fs.width / 2, fs.height / 2);
     item.layer->addChild(frame);
     item.itemBg = frame.get();

@@ -261,7 +261,6 @@ const KnownFault kKnownFaults[] = {
 const std::pair<const char*, const char*> kCountedKinds[] = {
     {"contrast", "the drawn panels and cells are lighter than the stand-ins were: texts to recolour screen by screen"},
     {"over-widget", "buttons now take their drawn pictures' sizes: the rows to lay out again around them"},
-    {"overlap", "icons now take their drawn pictures' sizes: the cells whose names meet them"},
 };
 
 bool counted(const screenchecks::Finding& f) {

@@ -3,6 +3,7 @@
 // text on a background, the troop-pieces icon and the vignette.
 #include <gtest/gtest.h>
 
+#include "app/config/ltable/Quality.h"
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
@@ -11,6 +12,7 @@
 #include "app/views/items/exchange/ExchangeDetailWindow.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
@@ -176,6 +178,20 @@ TEST_F(FactoriesTest, TheItemIconShowsACountBadgeAboveOneAndOpensItsDetailWhenTa
     EXPECT_TRUE(badge(*two.layer));
     EXPECT_TRUE(one.itemBg && one.itemIcon);
     EXPECT_FLOAT_EQ(one.itemBg->getScale(), 1.2f);
+
+    // The icon and the count are placed for a frame of 100 points: a frame
+    // picture of another size is shown as one of 100 points would be.
+    for (const float side : {48.0f, 110.0f}) {
+        auto frame = std::make_shared<plat::SpriteFrame>();
+        frame->name = fc::getQualityFrame1(item);
+        frame->rect = plat::Rect(0, 0, side, side);
+        plat::SpriteFrameCache::shared().addSpriteFrame(frame);
+        auto drawn = ccs::createItemLayer(item, 2);
+        plat::SpriteFrameCache::shared().removeSpriteFrameByName(frame->name);
+        EXPECT_EQ(drawn.layer->getContentSize(), plat::Size(100, 100)) << side;
+        EXPECT_FLOAT_EQ(drawn.itemBg->getContentSize().width * drawn.itemBg->getScale(), 120) << side;
+        EXPECT_EQ(drawn.itemBg->getPosition(), plat::Vec2(50, 50)) << side;
+    }
 
     auto tappable = ccs::createItemLayer(item, 3, true);
     tappable.layer->setContentSize({100, 100});
