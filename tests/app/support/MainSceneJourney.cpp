@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -356,6 +358,22 @@ std::string coveredTapFault(const plat::Node& node) {
            describedNode(*claimers.front());
 }
 
+namespace {
+// The registered name a node stands for: its own name, else its class's (a
+// shared window or widget its screen makes itself, without its name).
+std::string registeredNameOf(const plat::Node& node) {
+    const auto& registry = varo::ScreenRegistry::global();
+    if (registry.find(node.getName())) return node.getName();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
+                                                std::free);
+    if (status != 0 || !full) return "";
+    std::string type = full.get();
+    if (const auto colons = type.rfind("::"); colons != std::string::npos) type = type.substr(colons + 2);
+    return registry.find(type) ? type : "";
+}
+}  // namespace
+
 void MainSceneJourney::tapNode(plat::Node* node) {
     ASSERT_NE(node, nullptr);
     const std::string covered = coveredTapFault(*node);
@@ -366,7 +384,7 @@ void MainSceneJourney::tapNode(plat::Node* node) {
         // The registered layers the widget lies in (the main scene, the
         // city, a building's ring), which no stack of screens names.
         for (const plat::Node* up = node; up; up = up->getParent())
-            if (varo::ScreenRegistry::global().find(up->getName())) tappedOn().insert(up->getName());
+            if (auto name = registeredNameOf(*up); !name.empty()) tappedOn().insert(name);
     }
     ASSERT_TRUE(kit.tapAt(touchPointOf(*node).value_or(plat::testkit::ScreenKit::centreOf(*node))));
     kit.advance(0.3);
@@ -585,6 +603,8 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
             if (std::getenv("VARO_JOURNEY_RECORD")) {
                 tappedOn().insert(step.screen);
                 tappedOn().insert(step.window);
+                for (plat::Node* shown : windowNodes())
+                    if (auto name = registeredNameOf(*shown); !name.empty()) tappedOn().insert(name);
             }
             continue;
         }
