@@ -1,8 +1,8 @@
 // The prison and the temple as a player opens them, over loopback to the
 // demo account with a fuller city (the castle and the prison at the levels
-// their rings need): the prison's ring, its prisoners, one prisoner's
-// details and her release; the temple with its bonuses and its upgrade's
-// requirements; back on the city after each.
+// their rings need): the prison's ring, its prisoners, its level table,
+// one prisoner's details and her release; the temple with its bonuses and
+// its upgrade's requirements; back on the city after each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +37,14 @@ TEST_F(PrisonJourneys, ThePrisonersAndOneReleasedFromHerDetails) {
          "",
          {},
          ""},
+        {"the prison's level table",
+         widget("btn_more"),
+         "PrisonViewController",
+         {"Level", "Execution Bonus", "Prisoners", "24/h", "Executed Officers"},
+         "WindowBase",
+         {},
+         ""},
+        {"close it", backKey(), "PrisonViewController", {"Sabina"}, "", {}, ""},
         {"Sabina's details",
          inRowShowing("PrisonCellLayer", "Sabina", "btn_detail"),
          "PrisonerInfoController",
