@@ -225,7 +225,12 @@ std::vector<plat::Node*> windowNodes() {
     if (!scene) return out;
     for (const auto& child : scene->getChildren()) {
         if (child.get() == varo::gMainLayer() || !seenByPlayer(*child)) continue;
-        if (child->getLocalZOrder() < 99 && !dynamic_cast<varo::WindowBase*>(child.get())) continue;
+        // A registered window the scene holds under its name counts at any
+        // depth (the turret's unlock window stands below 99).
+        const auto* entry = varo::ScreenRegistry::global().find(child->getName());
+        const bool registeredWindow = entry && entry->kind == varo::ScreenKind::Window;
+        if (child->getLocalZOrder() < 99 && !registeredWindow && !dynamic_cast<varo::WindowBase*>(child.get()))
+            continue;
         out.push_back(child.get());
     }
     std::stable_sort(out.begin(), out.end(),
