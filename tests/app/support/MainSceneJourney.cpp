@@ -364,18 +364,21 @@ std::string coveredTapFault(const plat::Node& node) {
 }
 
 namespace {
-// The registered name a node stands for: its own name, else its class's (a
-// shared window or widget its screen makes itself, without its name).
-std::string registeredNameOf(const plat::Node& node) {
+// The registered names a node stands for: its own name, and its class's (a
+// shared window or widget its screen makes itself, named after its base or
+// not at all).
+std::vector<std::string> registeredNamesOf(const plat::Node& node) {
     const auto& registry = varo::ScreenRegistry::global();
-    if (registry.find(node.getName())) return node.getName();
+    std::vector<std::string> names;
+    if (registry.find(node.getName())) names.push_back(node.getName());
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
                                                 std::free);
-    if (status != 0 || !full) return "";
+    if (status != 0 || !full) return names;
     std::string type = full.get();
     if (const auto colons = type.rfind("::"); colons != std::string::npos) type = type.substr(colons + 2);
-    return registry.find(type) ? type : "";
+    if (type != node.getName() && registry.find(type)) names.push_back(type);
+    return names;
 }
 }  // namespace
 
@@ -389,7 +392,7 @@ void MainSceneJourney::tapNode(plat::Node* node) {
         // The registered layers the widget lies in (the main scene, the
         // city, a building's ring), which no stack of screens names.
         for (const plat::Node* up = node; up; up = up->getParent())
-            if (auto name = registeredNameOf(*up); !name.empty()) tappedOn().insert(name);
+            for (auto& name : registeredNamesOf(*up)) tappedOn().insert(name);
     }
     ASSERT_TRUE(kit.tapAt(touchPointOf(*node).value_or(plat::testkit::ScreenKit::centreOf(*node))));
     kit.advance(0.3);
@@ -609,7 +612,7 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
                 tappedOn().insert(step.screen);
                 tappedOn().insert(step.window);
                 for (plat::Node* shown : windowNodes())
-                    if (auto name = registeredNameOf(*shown); !name.empty()) tappedOn().insert(name);
+                    for (auto& name : registeredNamesOf(*shown)) tappedOn().insert(name);
             }
             continue;
         }
