@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -242,7 +244,12 @@ std::vector<plat::Node*> windowNodes() {
     if (!scene) return out;
     for (const auto& child : scene->getChildren()) {
         if (child.get() == varo::gMainLayer() || !seenByPlayer(*child)) continue;
-        if (child->getLocalZOrder() < 99 && !dynamic_cast<varo::WindowBase*>(child.get())) continue;
+        // A registered window the scene holds under its name counts at any
+        // depth (the turret's unlock window stands below 99).
+        const auto* entry = varo::ScreenRegistry::global().find(child->getName());
+        const bool registeredWindow = entry && entry->kind == varo::ScreenKind::Window;
+        if (child->getLocalZOrder() < 99 && !registeredWindow && !dynamic_cast<varo::WindowBase*>(child.get()))
+            continue;
         out.push_back(child.get());
     }
     std::stable_sort(out.begin(), out.end(),
@@ -375,6 +382,25 @@ std::string coveredTapFault(const plat::Node& node) {
            describedNode(*claimers.front());
 }
 
+namespace {
+// The registered names a node stands for: its own name, and its class's (a
+// shared window or widget its screen makes itself, named after its base or
+// not at all).
+std::vector<std::string> registeredNamesOf(const plat::Node& node) {
+    const auto& registry = varo::ScreenRegistry::global();
+    std::vector<std::string> names;
+    if (registry.find(node.getName())) names.push_back(node.getName());
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
+                                                std::free);
+    if (status != 0 || !full) return names;
+    std::string type = full.get();
+    if (const auto colons = type.rfind("::"); colons != std::string::npos) type = type.substr(colons + 2);
+    if (type != node.getName() && registry.find(type)) names.push_back(type);
+    return names;
+}
+}  // namespace
+
 void MainSceneJourney::tapNode(plat::Node* node) {
     ASSERT_NE(node, nullptr);
     const std::string covered = coveredTapFault(*node);
@@ -385,7 +411,7 @@ void MainSceneJourney::tapNode(plat::Node* node) {
         // The registered layers the widget lies in (the main scene, the
         // city, a building's ring), which no stack of screens names.
         for (const plat::Node* up = node; up; up = up->getParent())
-            if (varo::ScreenRegistry::global().find(up->getName())) tappedOn().insert(up->getName());
+            for (auto& name : registeredNamesOf(*up)) tappedOn().insert(name);
     }
     ASSERT_TRUE(kit.tapAt(touchPointOf(*node).value_or(plat::testkit::ScreenKit::centreOf(*node))));
     kit.advance(0.3);
@@ -604,6 +630,8 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
             if (std::getenv("VARO_JOURNEY_RECORD")) {
                 tappedOn().insert(step.screen);
                 tappedOn().insert(step.window);
+                for (plat::Node* shown : windowNodes())
+                    for (auto& name : registeredNamesOf(*shown)) tappedOn().insert(name);
             }
             continue;
         }

@@ -145,12 +145,13 @@ const std::map<int64_t, std::string>& buildingsID() {
 // under the task strip and the bottom bar, where no finger reaches it: it
 // rises until it clears them.
 void liftOverTheBars(plat::Node& holder, const plat::Node& ring) {
+    // The strip's top: its layout is 40 high.
+    constexpr float kFloor = mainscreen::kTaskStripY + 40;
     plat::Node* ground = holder.getParent();
     if (!ground) return;
     const float lowest = ring.convertToWorldSpace({0, 0}).y;
-    if (lowest >= mainscreen::kTaskStripY) return;
-    const float rise =
-        ground->convertToNodeSpace({0, mainscreen::kTaskStripY}).y - ground->convertToNodeSpace({0, lowest}).y;
+    if (lowest >= kFloor) return;
+    const float rise = ground->convertToNodeSpace({0, kFloor}).y - ground->convertToNodeSpace({0, lowest}).y;
     holder.setPosition(holder.getPosition().x, holder.getPosition().y + rise);
 }
 

@@ -1,7 +1,7 @@
 // A hero's talents as a player reads them, over loopback to the demo account
 // (Officer Falcon, 10000, with its learned tactics): the hero altar's ring,
-// the heroes, the talent screen with its boosts, the shard shop it leads to,
-// and back on the city.
+// the heroes, the talent screen with its boosts, the shard shop it leads to;
+// the post choice with its help; and back on the city.
 #include <gtest/gtest.h>
 
 #include "app/support/MainSceneJourney.h"
@@ -44,6 +44,24 @@ TEST_F(HeroTalentJourneys, TheCommandersTalentsAndItsShardShop) {
          ""},
         {"back to the talents", titleBar("btn_return"), "HeroTalentDetailController", {"Enhance Level"}, "", {}, ""},
         {"back to the heroes", titleBar("btn_return"), "HeroController", {"Officer Falcon"}, "", {}, ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+    });
+}
+
+TEST_F(HeroTalentJourneys, ThePostChoiceAndItsHelp) {
+    walk({
+        {"the hero altar", cityBuilding(kHeroAltarSlot), "", {}, "", {}, ""},
+        {"the ring's heroes", ringButton("avatar_10003.png"), "HeroController", {"Officer Falcon"}, "", {}, ""},
+        {"the post",
+         widget("btn_position"),
+         "HeroController",
+         {"Choose Position", "Governor", "Commander", "Marshal"},
+         "PosSelectLayer",
+         {},
+         ""},
+        {"its help", widget("btn_help"), "HeroController", {"Officer Details"}, "pos_help", {}, ""},
+        {"close the help", backKey(), "HeroController", {"Choose Position"}, "PosSelectLayer", {}, ""},
+        {"close the posts", backKey(), "HeroController", {"Officer Falcon"}, "", {}, ""},
         {"back", titleBar("btn_return"), "", {}, "", {}, ""},
     });
 }

@@ -2,7 +2,8 @@
 // over loopback to the demo account (Vehicles T1 chosen first, with no
 // blueprints for its next level): the barracks' ring, its training, the
 // troop's information with its bonuses, its upgrade with the recipes it
-// needs, and back on the city.
+// needs, its blueprints' way to the slot machine's prizes, and back on
+// the city.
 #include <gtest/gtest.h>
 
 #include "app/support/MainSceneJourney.h"
@@ -39,6 +40,39 @@ TEST_F(TroopWindowsJourneys, ATroopsInformationAndUpgrade) {
          {},
          ""},
         {"close it", backKey(), "ArmyProductController", {"Vehicles T1"}, "", {}, ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
+    });
+}
+
+// The blueprints a troop's level needs are won at the slot machine: the
+// upgrade window's get button leads there, and to its prize table.
+TEST_F(TroopWindowsJourneys, TheBlueprintsGetButtonLeadsToTheSlotMachinesPrizes) {
+    walk({
+        {"the barracks", cityBuilding(kBarracksSlot), "", {}, "", {}, ""},
+        {"its training", ringButton("icon_pop_click_train.png"), "ArmyProductController", {"Vehicles T1"}, "", {}, ""},
+        {"the troop's level",
+         widget("panel_pieces"),
+         "ArmyProductController",
+         {"Blueprints", "0/10", "Get"},
+         "TroopUpgradeWin",
+         {},
+         ""},
+        {"get blueprints",
+         widget("btn_upgrade"),
+         "SlotMachineController",
+         {"Slot Machine", "Enter", "Spin the wheel to win prizes"},
+         "",
+         {},
+         ""},
+        {"the prizes",
+         widget("btn_reward_list"),
+         "SlotMachineController",
+         {"Rewards", "40", "30", "20"},
+         "SlotMachineRewardLayer",
+         {},
+         ""},
+        {"close them", backKey(), "SlotMachineController", {"Slot Machine"}, "", {}, ""},
+        {"back to the training", titleBar("btn_return"), "ArmyProductController", {"Vehicles T1"}, "", {}, ""},
         {"back", titleBar("btn_return"), "", {}, "", {}, ""},
     });
 }

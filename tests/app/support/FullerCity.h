@@ -1,0 +1,20 @@
+#pragma once
+// The demo account with a fuller city, for the journeys to the buildings
+// the demo city lacks or keeps shut: a villa, an officer cemetery, an
+// armoured base, an airport and a mine on free slots, the castle at level
+// 25 and the prison at 15 (the level-one needs of the prison and the temple
+// the demo city does not meet, so that their rings open).
+#include "platform/core/Record.h"
+
+namespace testutil {
+
+// Free slots the added buildings stand on.
+inline constexpr int64_t kVillaSlot = 1012;
+inline constexpr int64_t kCemeterySlot = 1017;
+inline constexpr int64_t kArmouredBaseSlot = 1019;
+inline constexpr int64_t kAirportSlot = 1020;
+inline constexpr int64_t kMineSlot = 2008;
+
+plat::Record withFullerCity(plat::Record scenario);
+
+}  // namespace testutil

@@ -1,0 +1,48 @@
+// The ground turret's unlock as a player buys it, over loopback to the demo
+// account (the turret still locked; 1,280 gold held): the grey turret on the
+// city opens its unlock window instead of a ring, the unlock paid, and the
+// server's answer takes the window away.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/constant/Build_Cate.h"
+#include "app/constant/globalcmd.h"
+#include "app/support/MainSceneJourney.h"
+
+namespace turretunlock {
+
+namespace gc = varo::globalcmd;
+
+constexpr int64_t kGroundTurretSlot = 1010;
+
+class TurretUnlockJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+    }
+};
+
+TEST_F(TurretUnlockJourneys, TheLockedTurretUnlocked) {
+    auto closed = [this] {
+        const auto shown = windows();
+        return std::find(shown.begin(), shown.end(), "UnlockBuildingViewController") == shown.end();
+    };
+    walk({
+        {"the locked turret",
+         cityBuilding(kGroundTurretSlot),
+         "",
+         {"Ground Turret", "HP: 2000", "Turret Details", "Self-repair: 6 HP per minute", "Locked", "1000"},
+         "UnlockBuildingViewController",
+         {},
+         ""},
+        {"unlock it", widget("btn_unlock"), "", {}, "", closed, ""},
+    });
+    std::vector<int64_t> unlocked;
+    for (const auto& body : sentBodies(gc::CMD_CITY_MODULE, gc::CTS_UNLOCK_BATTERY, "tutorial.BuildingDataPB"))
+        unlocked.push_back(body["buildingID"].value("ObjectID", int64_t(0)));
+    EXPECT_EQ(unlocked, (std::vector<int64_t>{varo::Build_Cate::Build_Battery_2}));
+}
+
+}  // namespace turretunlock
