@@ -216,6 +216,15 @@ def extra_names():
     for colour in QUALITY_COLOURS[:6]:
         for suffix in ("_small.png", "_1.png", ".png", "_2.png"):
             out.append((f"frame_{colour}{suffix}", ("frame", "file"), "src/app/config/ltable/Quality.cpp:74"))
+    # The buildings' models: frames of the city's sheet, and files where the
+    # upgrade screen and the build list load them into an image view
+    # (BuildLT::GetModelID + ".png"); the resource buildings' list pictures.
+    models = "buildingdata/L_BuildModel.json"
+    for model in column(models, "ModelID")() if os.path.exists(os.path.join(_config or "", models)) else []:
+        out.append((f"{model}.png", ("frame", "file"), "src/app/kit/building/BuildingUpgradeBaseController.cpp:176"))
+    for building in range(21000, 21005):
+        out.append((f"{building}_4.png", ("frame", "file"),
+                    "src/app/views/building/build/BuildingListViewController.cpp:161"))
     return out
 
 
