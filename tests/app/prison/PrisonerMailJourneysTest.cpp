@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/support/MainSceneJourney.h"
+#include "app/support/ScenarioVariants.h"
 #include "app/support/StartOfPlayFixture.h"
 
 namespace {
@@ -19,20 +20,15 @@ protected:
     // the demo's castle is lower: a later day's account, the castle raised
     // wherever the server tells it.
     static void raiseTheCastle(plat::Record& node) {
-        if (node.is_object()) {
-            const auto id = node.find("buildingID");
-            const auto block = node.find("mapBlock");
+        testutil::forEveryObject(node, [](plat::Record& o) {
+            const auto id = o.find("buildingID");
+            const auto block = o.find("mapBlock");
             // Answers built from the request carry names, not numbers.
-            auto number = [](const plat::Record& r, const char* key) {
-                const auto v = r.find(key);
-                return v != r.end() && v->is_number_integer() ? v->get<int64_t>() : int64_t(0);
-            };
-            if (id != node.end() && block != node.end() && id->is_object() && block->is_object() &&
-                number(*id, "ObjectID") == kCastle && block->contains("lv") && number(*block, "lv") < kPrisonCastleLevel)
+            if (id != o.end() && block != o.end() && id->is_object() && block->is_object() &&
+                plat::field<int64_t>(*id, "ObjectID", 0) == kCastle && block->contains("lv") &&
+                plat::field<int64_t>(*block, "lv", 0) < kPrisonCastleLevel)
                 (*block)["lv"] = kPrisonCastleLevel;
-        }
-        if (node.is_structured())
-            for (auto& child : node) raiseTheCastle(child);
+        });
     }
     void SetUp() override {
         plat::Record scenario = startofplay::demoAccount();

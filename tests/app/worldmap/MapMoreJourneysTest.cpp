@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/support/MainSceneJourney.h"
+#include "app/support/ScenarioVariants.h"
 #include "app/support/StartOfPlayFixture.h"
 
 namespace {
@@ -20,15 +21,12 @@ protected:
     // the map reads the alliance and the post from that record: the record
     // as a member's push carries it, with the post the alliance gives him.
     static void ownRecordWithAlliance(plat::Record& node) {
-        if (node.is_object() && node.contains("playerName") && !node.contains("aid")) {
-            const auto id = node.find("playerID");
-            if (id != node.end() && id->is_number_integer() && id->get<int64_t>() == kOwnPlayer) {
-                node["aid"] = kOwnAlliance;
-                node["alliancePost"] = kVicePresident;
-            }
-        }
-        if (node.is_structured())
-            for (auto& child : node) ownRecordWithAlliance(child);
+        testutil::forEveryObject(node, [](plat::Record& o) {
+            if (!o.contains("playerName") || o.contains("aid") || plat::field<int64_t>(o, "playerID", 0) != kOwnPlayer)
+                return;
+            o["aid"] = kOwnAlliance;
+            o["alliancePost"] = kVicePresident;
+        });
     }
     void SetUp() override {
         plat::Record scenario = startofplay::demoAccount();

@@ -6,6 +6,7 @@
 
 #include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/support/ScenarioVariants.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/views/hero/HeroController.h"
 
@@ -21,15 +22,13 @@ protected:
     // The demo's hero record leaves army 1's hero at home: a day on which
     // the record says he is out with it.
     static void heroOnTheMarch(plat::Record& node) {
-        if (node.is_object() && node.contains("heroData") && node.contains("objectid")) {
-            const auto& id = node["objectid"];
-            auto& base = node["heroData"]["baseProperty"];
-            if (id.is_object() && id.value("ObjectID", int64_t(0)) == kMarchingHero && base.is_object()) {
-                base["state"] = kHeroMarching;
-            }
-        }
-        if (node.is_structured())
-            for (auto& child : node) heroOnTheMarch(child);
+        testutil::forEveryObject(node, [](plat::Record& o) {
+            const auto id = o.find("objectid");
+            const auto hero = o.find("heroData");
+            if (id == o.end() || hero == o.end() || !hero->is_object() || !hero->contains("baseProperty")) return;
+            if (plat::field<int64_t>(*id, "ObjectID", 0) == kMarchingHero)
+                (*hero)["baseProperty"]["state"] = kHeroMarching;
+        });
     }
     void SetUp() override {
         plat::Record scenario = startofplay::demoAccount();
@@ -61,7 +60,13 @@ TEST_F(HeroLocationJourneys, AMarchingHerosNamePlateShowsWhereHisArmyIs) {
         {"the city", {}, "", {}, "", [this] { return !mainLayer().isWorldViewType() && windows().empty(); }, ""},
         {"the hero altar", cityBuilding(kHeroAltar), "", {}, "", {}, ""},
         {"the ring's heroes", ringButton("avatar_10003.png"), "HeroController", {}, "", {}, ""},
-        {"the marching hero", heroAvatar(kMarchingHero), "HeroController", {"Officer Wolf", "Gather Resources"}, "", {}, ""},
+        {"the marching hero",
+         heroAvatar(kMarchingHero),
+         "HeroController",
+         {"Officer Wolf", "Gather Resources"},
+         "",
+         {},
+         ""},
         {"his name plate", widget("img_name"), "HeroController", {}, "HeroLocationWindow", {}, ""},
         {"closed", widget("btn_close"), "HeroController", {}, "", [this] { return windows().empty(); }, ""},
         {"back to the city", backKey(), "", {}, "", {}, ""},
