@@ -28,8 +28,13 @@ protected:
 TEST_F(CampaignLossJourneys, ALostZonesAdviceLeadsToTheBarracks) {
     const std::string train = varo::i18nText("pve_lose_recommend_1");
     walk({
-        {"the bottom bar's campaign button", widgetIn("btn_panel_1", "btn_bg"), "PVEMainController", {"Chapter 1"},
-         "", {}, ""},
+        {"the bottom bar's campaign button",
+         widgetIn("btn_panel_1", "btn_bg"),
+         "PVEMainController",
+         {"Chapter 1"},
+         "",
+         {},
+         ""},
         {"chapter 1", widgetShowing("PVEChapterCell", "Chapter 1"), "BarrierController", {}, "", {}, ""},
         {"its fifteenth zone again",
          [find = widgetShowing("BarrierCell", "Campaign 1-15")]() -> plat::Node* {
@@ -41,10 +46,20 @@ TEST_F(CampaignLossJourneys, ALostZonesAdviceLeadsToTheBarracks) {
          "",
          {},
          ""},
-        {"march: the battle is lost", widget("btn_march"), "BarrierController", {train}, "BattleResultLose", lossShown,
+        {"march: the battle is lost",
+         widget("btn_march"),
+         "BarrierController",
+         {train},
+         "BattleResultLose",
+         lossShown,
          ""},
-        {"the advice to train troops", widgetShowing("FailedCell", train), "ArmyProductController", {}, "",
-         [] { return !testutil::firstOf<varo::BattleResultLose>(plat::Director::shared().getRunningScene()); }, ""},
+        {"the advice to train troops",
+         widgetShowing("FailedCell", train),
+         "ArmyProductController",
+         {},
+         "",
+         [] { return !testutil::firstOf<varo::BattleResultLose>(plat::Director::shared().getRunningScene()); },
+         ""},
     });
     if (HasFatalFailure() || IsSkipped()) return;
     for (int i = 0; i < 4 && !topScreen().empty(); ++i) back();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/support/MainSceneJourney.h"
-#include "app/util/I18n.h"
 #include "app/throne/ThroneRoads.h"
+#include "app/util/I18n.h"
 
 namespace {
 
@@ -28,10 +28,14 @@ TEST_F(ThroneMoreJourneys, TheThronesRankingButtonOpensTheCelebrities) {
         {"the world guide, closed", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
         {"the throne's tile, and the crown", throneTile(175, 175), "", {}, "StarFieldTempleBarracksLayer", {}, ""},
         // The war over with a king, the button shows the war's ranking.
-        {"its ranking", widget("btn_show"), "StarFieldTempleCelebrity", {varo::i18nText("Celebrity")}, "", [this] { return windows().empty(); },
+        {"its ranking",
+         widget("btn_show"),
+         "StarFieldTempleCelebrity",
+         {varo::i18nText("Celebrity")},
+         "",
+         [this] { return windows().empty(); },
          ""},
-        {"the history's tab", textShown(varo::i18nText("Celebrity_btn_2")), "StarFieldTempleCelebrity", {}, "", {},
-         ""},
+        {"the history's tab", textShown(varo::i18nText("Celebrity_btn_2")), "StarFieldTempleCelebrity", {}, "", {}, ""},
         {"back to the map", backKey(), "", {}, "", [this] { return windows().empty(); }, ""},
     });
 }

@@ -32,7 +32,9 @@ protected:
         if (!slot || !slot->layer) return nullptr;
         return dynamic_cast<varo::BuildingsLayer*>(slot->layer->node().get());
     }
-    static varo::BuildSpeedShakeLayer* badgeOn(int64_t tag) { return testutil::firstOf<varo::BuildSpeedShakeLayer>(viewOn(tag)); }
+    static varo::BuildSpeedShakeLayer* badgeOn(int64_t tag) {
+        return testutil::firstOf<varo::BuildSpeedShakeLayer>(viewOn(tag));
+    }
 };
 
 TEST_F(BuildingBadgeJourneys, TheSmithysWorkBadgeAsksTheAlliancesHelp) {
@@ -47,7 +49,9 @@ TEST_F(BuildingBadgeJourneys, TheSmithysWorkBadgeAsksTheAlliancesHelp) {
          "",
          {},
          "",
-         [&] { return receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_REQUEST_HELP).size() == helpsAsked + 1; },
+         [&] {
+             return receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_REQUEST_HELP).size() == helpsAsked + 1;
+         },
          ""},
     });
     if (HasFatalFailure() || IsSkipped()) return;
