@@ -1,0 +1,63 @@
+// A badge over a city building as the demo account's player taps it over
+// loopback: the smithy's upgrade runs (half an hour left), so its view carries
+// the work's badge with the time; a member's tap on it asks the alliance's
+// help, once.
+#include <gtest/gtest.h>
+
+#include "app/Mgr.h"
+#include "app/constant/globalcmd.h"
+#include "app/scenes/MainLayer.h"
+#include "app/support/MainSceneJourney.h"
+#include "app/views/city/CityBuildingView.h"
+#include "app/views/city/MainCityLayer.h"
+#include "app/views/city/building/BuildSpeedShakeLayer.h"
+#include "app/views/city/building/BuildingsLayer.h"
+
+namespace {
+
+namespace gc = varo::globalcmd;
+
+constexpr int64_t kSmithySlot = 1008;
+
+class BuildingBadgeJourneys : public testutil::MainSceneJourney {
+protected:
+    void SetUp() override {
+        enterMainScene();
+        closeTips();
+    }
+    // The view standing on the slot.
+    static varo::BuildingsLayer* viewOn(int64_t tag) {
+        auto* city = varo::gMainLayer() ? varo::gMainLayer()->layerMainCity() : nullptr;
+        auto* slot = city ? city->slots().byTag(tag) : nullptr;
+        if (!slot || !slot->layer) return nullptr;
+        return dynamic_cast<varo::BuildingsLayer*>(slot->layer->node().get());
+    }
+    static varo::BuildSpeedShakeLayer* badgeOn(int64_t tag) {
+        return testutil::firstOf<varo::BuildSpeedShakeLayer>(viewOn(tag));
+    }
+};
+
+TEST_F(BuildingBadgeJourneys, TheSmithysWorkBadgeAsksTheAlliancesHelp) {
+    ASSERT_TRUE(settleUntil([] { return badgeOn(kSmithySlot) != nullptr; })) << "the smithy's upgrade runs";
+    auto* badge = badgeOn(kSmithySlot);
+    EXPECT_NE(badge->timeText(), "00:00:00") << "the work's time left shows";
+    const size_t helpsAsked = receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_REQUEST_HELP).size();
+    auto theBadge = inCity([] { return badgeOn(kSmithySlot) ? badgeOn(kSmithySlot)->button() : nullptr; });
+    walk({
+        {"the smithy's badge",
+         theBadge,
+         "",
+         {},
+         "",
+         [&] {
+             return receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_REQUEST_HELP).size() == helpsAsked + 1;
+         },
+         ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    // The tap lay in the building's own view, which the city names after
+    // the building it shows: the recorder is told the view's kind.
+    testutil::recordJourneyReach({"BuildingsLayer"});
+}
+
+}  // namespace
