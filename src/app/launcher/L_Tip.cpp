@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "app/util/functionCommon/GameRules.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/core/Log.h"
 #include "platform/engine/FileUtils.h"
@@ -61,11 +62,6 @@ const Table* tableOf(const std::string& loc) {
     return it == tables().end() ? nullptr : &it->second;
 }
 
-std::mt19937& generator() {
-    static std::mt19937 g{std::random_device{}()};
-    return g;
-}
-
 }  // namespace
 
 void init() {
@@ -104,7 +100,7 @@ std::string getTip() {
     if (!t || t->tips.empty()) t = tableOf("en_us");
     if (!t || t->tips.empty()) return {};
     std::uniform_int_distribution<size_t> pick(0, t->tips.size() - 1);
-    return t->tips[pick(generator())];
+    return t->tips[pick(functionCommon::randomGenerator())];
 }
 
 size_t tipCount() {

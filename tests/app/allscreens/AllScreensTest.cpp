@@ -7,7 +7,6 @@
 // A screen may declare a known exception with its reason in kKnownFaults
 // below; the check lists those instead of failing on them.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +28,6 @@
 #include "app/ModuleMgr.h"
 #include "app/allscreens/ScreenChecks.h"
 #include "app/command/CmdPB.h"
-#include "app/command/DecodeAhead.h"
 #include "app/command/Svrconn.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/global.h"
@@ -402,9 +400,8 @@ protected:
         conn->sendcmd(m);
     }};
     std::unique_ptr<testserver::TestServer> server;
-    // The server's messages that have reached the client's queue, counted
-    // on the network thread: settle() waits for every one the server sent.
-    std::atomic<uint64_t> arrived{0};
+    // settle() waits for every message the server sent to reach the client.
+    std::optional<testsupport::Arrivals> arrivals;
     std::shared_ptr<screenchecks::ErrorLines> errors = std::make_shared<screenchecks::ErrorLines>(kKnownLines);
     // Every picture found missing in the case, the main scene's under the
     // screen too: the screen shows them.
@@ -429,10 +426,7 @@ protected:
         // Every core object, as the client has them (the role window reads
         // the login record), then the connection to the test server.
         conn = std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}}, center);
-        center.setReceiveHook([this](plat::CommandMessage& message) {
-            CmdPB::readAhead(message);
-            ++arrived;
-        });
+        arrivals.emplace(center);
         registry.registerCoreObject("svrconn", [this](ModuleMgr&) { return conn; });
         registry.init();
         ItemLibClassify::installCategoryResolver();
@@ -489,25 +483,12 @@ protected:
                 const auto books = server->ledger();
                 lostCommands = sent - std::min<size_t>(sent, books.answered + books.unanswered);
             }
-            waitForArrivals();
+            arrivals->waitForAll(*server, kNetworkBound);
             kit.advance(kStep);
-        }
-    }
-    void waitForArrivals() {
-        uint64_t owed = 0;
-        for (const auto& [pair, count] : server->ledger().sent) owed += count;
-        const auto until = std::chrono::steady_clock::now() + kNetworkBound;
-        while (arrived.load() + lostMessages < owed) {
-            if (std::chrono::steady_clock::now() >= until) {
-                lostMessages = owed - arrived.load();
-                return;
-            }
-            center.waitForEvents(std::chrono::milliseconds(5));
         }
     }
     static constexpr std::chrono::milliseconds kNetworkBound{2000};
     size_t lostCommands = 0;
-    uint64_t lostMessages = 0;
     static constexpr double kStep = 0.05;
 
     void SetUp() override {

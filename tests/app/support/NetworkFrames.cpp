@@ -1,9 +1,11 @@
 #include "app/support/NetworkFrames.h"
 
 #include "app/ModuleMgr.h"
+#include "app/command/DecodeAhead.h"
 #include "app/command/Svrconn.h"
 #include "platform/http/HttpClient.h"
 #include "platform/net/LNetCenter.h"
+#include "testserver/TestServer.h"
 
 namespace testsupport {
 
@@ -19,6 +21,26 @@ bool stepWithNetworkUntil(const std::function<bool()>& done, double realSeconds,
         stepFrame();
     }
     return true;
+}
+
+Arrivals::Arrivals(plat::LNetCenter& center) : center_(center) {
+    center_.setReceiveHook([this](plat::CommandMessage& message) {
+        varo::CmdPB::readAhead(message);
+        ++arrived_;
+    });
+}
+
+void Arrivals::waitForAll(const testserver::TestServer& server, std::chrono::milliseconds bound) {
+    uint64_t owed = 0;
+    for (const auto& [pair, count] : server.ledger().sent) owed += count;
+    const auto until = std::chrono::steady_clock::now() + bound;
+    while (arrived_.load() + lost_ < owed) {
+        if (std::chrono::steady_clock::now() >= until) {
+            lost_ = owed - arrived_.load();
+            return;
+        }
+        center_.waitForEvents(std::chrono::milliseconds(5));
+    }
 }
 
 }  // namespace testsupport

@@ -1,7 +1,16 @@
 #pragma once
 // Frames stepped against a live loopback server.
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+
+namespace plat {
+class LNetCenter;
+}  // namespace plat
+namespace testserver {
+class TestServer;
+}  // namespace testserver
 
 namespace testsupport {
 
@@ -11,5 +20,24 @@ namespace testsupport {
 // the connection waits to reconnect, nothing is to come and no wait is spent.
 bool stepWithNetworkUntil(const std::function<bool()>& done, double realSeconds, std::chrono::milliseconds frameWait,
                           const std::function<void()>& stepFrame);
+
+// The server's messages that have reached the client's queue, counted on the
+// network thread (the connection's receive hook, wrapped): a test that steps
+// the clock waits first for every message the server sent, however slow a
+// loaded machine is, so that what happens at a step does not depend on when
+// a reply came. Made after the connection, before it connects.
+class Arrivals {
+public:
+    explicit Arrivals(plat::LNetCenter& center);
+    // Waits until every message `server` has sent has arrived, at most
+    // `bound`; what a wait that ran out found missing (a message to a closed
+    // connection) is not waited for again.
+    void waitForAll(const testserver::TestServer& server, std::chrono::milliseconds bound);
+
+private:
+    plat::LNetCenter& center_;
+    std::atomic<uint64_t> arrived_{0};
+    uint64_t lost_ = 0;
+};
 
 }  // namespace testsupport

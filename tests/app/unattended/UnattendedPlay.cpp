@@ -92,7 +92,7 @@ void UnattendedPlay::breathe(double seconds, double step) {
     for (double t = 0; t < seconds; t += step) {
         // Returns at once when all is answered; a loaded machine may need longer.
         server->waitForAnswered(server->commandsSeen(), std::chrono::milliseconds(200));
-        center.waitForEvents(std::chrono::milliseconds(1));
+        arrivals.waitForAll(*server, std::chrono::milliseconds(2000));
         kit.advance(step);
         afterClockStep();
     }

@@ -10,6 +10,7 @@
 
 #include "app/constant/macros.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/support/NetworkFrames.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/core/Log.h"
 
@@ -56,6 +57,8 @@ protected:
     void afterClockStep() override;
 
     std::shared_ptr<ErrorLines> errors = std::make_shared<ErrorLines>();
+    // breathe() waits for every message the server sent to reach the client.
+    testsupport::Arrivals arrivals{center};
 };
 
 }  // namespace unattended

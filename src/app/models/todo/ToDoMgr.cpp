@@ -23,6 +23,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/GameRules.h"
 
 namespace varo {
 
@@ -57,10 +58,7 @@ const ToDoCategory* toDoCategoryOf(int64_t id) {
     return nullptr;
 }
 
-int64_t toDoDraw(int64_t n) {
-    static std::mt19937_64 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int64_t>(1, n)(engine);
-}
+int64_t toDoDraw(int64_t n) { return std::uniform_int_distribution<int64_t>(1, n)(functionCommon::randomGenerator()); }
 
 // A city with this many buildings has no slot left to build on.
 constexpr int64_t kToDoFullCity = 38;

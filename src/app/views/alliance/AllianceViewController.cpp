@@ -1,4 +1,5 @@
 #include "app/views/alliance/AllianceViewController.h"
+#include "app/util/functionCommon/GameRules.h"
 
 #include <climits>
 #include <random>
@@ -269,8 +270,7 @@ void AllianceViewController::refreshAllianceGiftCount() {
     gift_->stopActionByTag(kHopTag);
     gift_->setPosition(530, buttonsY());
     if (n <= 0) return;
-    static std::mt19937 random{std::random_device{}()};
-    const int pause = std::uniform_int_distribution<int>(2, 5)(random);
+    const int pause = std::uniform_int_distribution<int>(2, 5)(functionCommon::randomGenerator());
     std::vector<plat::FinitePtr> parts{plat::DelayTime::create(pause)};
     for (int i = 0; i < 4; ++i) {
         parts.push_back(plat::MoveBy::create(0.5, {0, 10}));

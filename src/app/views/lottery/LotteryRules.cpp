@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "app/util/functionCommon/GameRules.h"
+
 namespace varo::lottery {
 
 namespace {
@@ -16,8 +18,7 @@ DrawSource& lotterySource() {
 int64_t draw(int64_t low, int64_t high) {
     if (high < low) return low;
     if (auto& source = lotterySource()) return std::clamp(source(low, high), low, high);
-    static std::mt19937_64 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int64_t>(low, high)(engine);
+    return std::uniform_int_distribution<int64_t>(low, high)(functionCommon::randomGenerator());
 }
 
 void setDrawSource(DrawSource source) { lotterySource() = std::move(source); }

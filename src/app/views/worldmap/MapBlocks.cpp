@@ -1,4 +1,5 @@
 #include "app/views/worldmap/MapBlocks.h"
+#include "app/util/functionCommon/GameRules.h"
 
 #include "app/views/worldmap/MapFortressBlocks.h"
 #include "app/views/worldmap/MapThroneBlocks.h"
@@ -532,8 +533,8 @@ void MonsterBlock::initWidget() {
             return;
         }
         case Kind::Frames: {
-            static std::mt19937 random{std::random_device{}()};
-            const int variant = int(std::ceil(std::uniform_int_distribution<int>(1, 200)(random) / 100.0));
+            const int variant =
+                int(std::ceil(std::uniform_int_distribution<int>(1, 200)(functionCommon::randomGenerator()) / 100.0));
             const std::string stem = id + "_" + std::to_string(variant) + "_";
             auto sprite = plat::Sprite::create("#" + stem + "01.png", {120, 120});
             sprite->setName("monster");

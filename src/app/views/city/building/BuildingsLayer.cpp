@@ -1,4 +1,5 @@
 #include "app/views/city/building/BuildingsLayer.h"
+#include "app/util/functionCommon/GameRules.h"
 
 #include <algorithm>
 #include <random>
@@ -100,8 +101,7 @@ std::vector<int64_t> troopListOf(int64_t type) {
 // Each bubble waits its own 0.02 to 2 s, so that bubbles of different
 // buildings rise out of step.
 double bubbleDelay() {
-    static std::mt19937 random{std::random_device{}()};
-    return double(std::uniform_int_distribution<int>(1, 100)(random)) / 50.0;
+    return double(std::uniform_int_distribution<int>(1, 100)(functionCommon::randomGenerator())) / 50.0;
 }
 
 std::vector<plat::Node*> placeholders(plat::Node& root, const std::string& prefix) {
