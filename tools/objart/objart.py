@@ -251,6 +251,18 @@ def read_names(path):
     return out
 
 
+def read_ways(path):
+    """The ways of every line of the list, objects and interface alike: the
+    world's frames are of both kinds. name -> set of ways."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) >= 3 and not cells[0].startswith("#"):
+                out[cells[0]] = set(w for w in cells[2].split(",") if w)
+    return out
+
+
 def objects_for(tables, listed):
     """The catalogue grown by the list's object names it lacks (an id's big
     picture, a troop's figure, a portrait: catalogue.PATTERNS), each at the
@@ -360,6 +372,7 @@ def write_if_changed(path, data):
 def build(args):
     tables = catalogue.Tables(args.config)
     listed = read_names(args.names) if args.names else {}
+    every_way = read_ways(args.names) if args.names else {}
     shipped = shipped_names(args.src_res)
     # A frame's name never meets a file's; a file the sources ship anywhere
     # (the search path finds bare names in several folders) is left to them.
@@ -392,7 +405,7 @@ def build(args):
     for sheet, entries in world_frames.items():
         outputs.update(sheet_files(sheet, sorted(entries)))
         for n, png in entries:
-            if "file" in listed.get(n, ({"file"} if not listed else set(), 0))[0] and n not in shipped:
+            if (not every_way or "file" in every_way.get(n, set())) and n not in shipped:
                 outputs[n] = png
     effect_files, effect_frames = effects.files(shipped)
     outputs.update(effect_files)
