@@ -41,6 +41,12 @@ TEST_F(BuildingBadgeJourneys, TheSmithysWorkBadgeAsksTheAlliancesHelp) {
     ASSERT_TRUE(settleUntil([] { return badgeOn(kSmithySlot) != nullptr; })) << "the smithy's upgrade runs";
     auto* badge = badgeOn(kSmithySlot);
     EXPECT_NE(badge->timeText(), "00:00:00") << "the work's time left shows";
+    // A player taps the badge once it shows the Legion's help, which it does
+    // once the membership has come in.
+    ASSERT_TRUE(settleUntil([] {
+        auto* b = badgeOn(kSmithySlot);
+        return b && b->shownIcon() == varo::BuildSpeedShakeLayer::kHelpIcon;
+    })) << "the badge offers the Legion's help";
     const size_t helpsAsked = receivedFor(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_REQUEST_HELP).size();
     auto theBadge = inCity([] { return badgeOn(kSmithySlot) ? badgeOn(kSmithySlot)->button() : nullptr; });
     walk({
