@@ -398,6 +398,12 @@ class World(unittest.TestCase):
                 first = arm["movements"][0]
                 self.assertEqual((first["name"], first["loop"]), ("Animation1", True))
                 image = arm["bones"][0]["displays"][0]["image"]
+                if arm["name"] == "login_animation":
+                    # The login screen's backdrop: a file the interface art ships.
+                    self.assertFalse(image.startswith("#"))
+                    self.assertTrue(os.path.exists(os.path.join(ROOT, "build", "res", image)) or
+                                    not os.path.isdir(os.path.join(ROOT, "build", "res")), image)
+                    continue
                 self.assertEqual(self.by_name[image.lstrip("#")][0], "new_monster", "a frame the map loads")
 
     def test_the_tilesets_are_drawn_at_the_sizes_the_terrain_names(self):

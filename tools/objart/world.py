@@ -1037,10 +1037,25 @@ def monster_armature(block_id):
         "movements": [{"name": "Animation1", "duration": 24, "loop": True, "tracks": {"body": keys}}]}]}
 
 
+def login_armature():
+    """The login screen's backdrop behind its layout: a wide glow that
+    breathes slowly, from a picture the interface art ships as a file."""
+    keys = [{"frame": 0, "scale": [1, 1], "opacity": 150},
+            {"frame": 48, "scale": [1.08, 1.08], "opacity": 230},
+            {"frame": 96, "scale": [1, 1], "opacity": 150}]
+    return {"armature": 1, "armatures": [{
+        "name": "login_animation", "fps": 24,
+        "bones": [{"name": "glow", "parent": "", "z": 0, "opacity": 255, "scale": [1, 1],
+                   "displays": [{"image": "chenghao_glow1.png", "size": [640, 640]}]}],
+        "movements": [{"name": "Animation1", "duration": 96, "loop": True, "tracks": {"glow": keys}}]}]}
+
+
 def files():
-    """The data files beside the pictures: the monsters' armatures, by path under res/."""
-    return {"armature/%d.json" % b: (json.dumps(monster_armature(b), indent=1, sort_keys=True) + "\n").encode()
-            for b in ARMATURE_MONSTERS}
+    """The data files beside the pictures: the monsters' and the login
+    screen's armatures, by path under res/."""
+    out = {"armature/%d.json" % b: monster_armature(b) for b in ARMATURE_MONSTERS}
+    out["armature/login_animation.json"] = login_armature()
+    return {path: (json.dumps(a, indent=1, sort_keys=True) + "\n").encode() for path, a in out.items()}
 
 
 def render(w, h, draw):

@@ -65,9 +65,8 @@ using namespace varo;
 
 namespace {
 
-// Known faults of other parts, each to go when its cause is mended: the
-// login scene plays an armature that res/armature does not hold yet.
-const std::vector<std::string> kKnownLines = {"Armature: file \"login_animation.json\" is missing"};
+// Known faults of other parts, each to go when its cause is mended: none.
+const std::vector<std::string> kKnownLines = {};
 
 // What their flows fill, not their factories: the login flow fills the
 // login scene, the update check the launcher scene; the main scene's city
