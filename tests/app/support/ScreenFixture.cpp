@@ -29,6 +29,9 @@ void ScreenFixture::loadDemoCity(const plat::Record& scenario) {
     center.ReqInitGameData();
     ASSERT_TRUE(
         stepUntil([&] { return center.libdataready() && varo::mgr<varo::CityMgr>().GetCurrentCityItem() != nullptr; }));
+    // The city's other first answers (troops, queues, the alliance) are in
+    // before a test opens its screen.
+    ASSERT_TRUE(settleNetwork());
 }
 
 void ScreenFixture::pushAndWait(const plat::Record& message) {

@@ -127,6 +127,18 @@ bool StartOfPlayFixture::handleRepliesSoFar() {
     return stepUntil([&] { return noticesOf("GuideMgr") > before; });
 }
 
+bool StartOfPlayFixture::settleNetwork() {
+    // Each round's guide request is answered after every command sent before
+    // it; a round in which handling the answers sent nothing more ends it.
+    // A screen that keeps asking is as quiet as it gets after a few rounds.
+    for (int round = 0; round < 8; ++round) {
+        const size_t before = commandsSent;
+        if (!handleRepliesSoFar()) return false;
+        if (commandsSent <= before + 1) return true;
+    }
+    return true;
+}
+
 size_t StartOfPlayFixture::noticesOf(const std::string& name) const {
     return static_cast<size_t>(std::count(notices.begin(), notices.end(), name));
 }

@@ -48,6 +48,11 @@ protected:
     // Steps until every reply sent before this call has been handled: a
     // tutorial request is answered after them on the same connection.
     bool handleRepliesSoFar();
+    // Steps until the network is quiet: every command sent so far answered
+    // and its answer handled, and handling the answers sent nothing more. A test that holds on to a screen's parts
+    // settles first, so that no late answer to an earlier request (however slow a loaded machine is) rebuilds the
+    // screen under it.
+    bool settleNetwork();
     // Sends a message of the scenario form to the client.
     void push(const plat::Record& message) { server->pushToAll(message); }
 
@@ -60,7 +65,12 @@ protected:
     plat::LogCapture log;
     plat::LNetCenter center{plat::NetCenterOptions{1024 * 1024, std::chrono::milliseconds(5000)}};
     std::shared_ptr<varo::Svrconn> conn;
-    varo::CommandSinkFn sink{[this](const plat::CommandMessage& m) { conn->sendcmd(m); }};
+    // The commands sent, for settleNetwork().
+    size_t commandsSent = 0;
+    varo::CommandSinkFn sink{[this](const plat::CommandMessage& m) {
+        ++commandsSent;
+        conn->sendcmd(m);
+    }};
     std::unique_ptr<testserver::TestServer> server;
 };
 

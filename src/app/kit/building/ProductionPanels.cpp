@@ -6,6 +6,7 @@
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowWithALabel.h"
+#include "app/models/alliance/embassy/EmbassyMgr.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/troops/BarracksMgr.h"
@@ -91,9 +92,11 @@ void ProductionPanel::onCleanup() {
 std::shared_ptr<FarmLayer> FarmLayer::create() {
     std::shared_ptr<FarmLayer> panel(new FarmLayer());
     panel->init();
-    panel->troops_ = mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([raw = panel.get()] {
+    const auto redraw = [raw = panel.get()] {
         if (raw->oid()) raw->drawFigures();
-    });
+    };
+    panel->troops_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>(redraw);
+    panel->troops_ += mgr<EmbassyMgr>().addModuleEventListener<EmbassyMgr::EmbassyChanged>(redraw);
     if (auto* detail = panel->widgets_.get<UIPushButton>("btn_detail")) {
         detail->setSwallowTouches(false);
         functionCommon::registerButtonEvent(
@@ -111,7 +114,7 @@ std::shared_ptr<FarmLayer> FarmLayer::create() {
 }
 
 void FarmLayer::onCleanup() {
-    troops_.cancel();
+    troops_.clear();
     ProductionPanel::onCleanup();
 }
 

@@ -75,7 +75,8 @@ private:
     std::vector<std::pair<plat::Node*, std::string>> iconLabels() override;
     void onCleanup() override;
     // The upkeep follows the troops, which may come in after the opening.
-    plat::Subscription troops_;
+    // The upkeep follows the troops and the allies fed in the embassy.
+    plat::Subscriptions troops_;
 };
 
 class GoldInfoLayer : public ProductionPanel {

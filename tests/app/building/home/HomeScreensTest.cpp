@@ -509,6 +509,9 @@ TEST_F(HomeScreensTest, TheCastlesTroopCountAndTheUpkeepFollowTroopsThatComeInAf
                  {"record",
                   {{"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
                    {"troopData", plat::Record::array({{{"state", 1}, {"troopData", troops}}})}}}});
+    // The push asks for the embassy again: its allies eat too, and the
+    // upkeep follows their answer.
+    ASSERT_TRUE(settleNetwork());
     EXPECT_EQ(cell->lineText(0), varo::i18nText("main_army_total_count", {{"count", "700"}}));
     const int64_t upkeep = mgr<varo::BarracksMgr>().GetTroopUpKeep();
     ASSERT_GT(upkeep, 0);

@@ -20,6 +20,7 @@
 #include "app/kit/screen/ViewParts.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/logic/BattleLogic.h"
+#include "app/models/alliance/embassy/EmbassyMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
@@ -208,8 +209,12 @@ void MainDetailCellResourceLayer::fill() {
             line->getParent()->addChild(upkeep);
             // The troops may come in after the tab opened: the upkeep follows
             // them, as the army overview's does, rather than staying at 0.
-            listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>(
-                [label = upkeep.get()] { label->setString(grouped(double(mgr<BarracksMgr>().GetTroopUpKeep()))); });
+            // The allies fed in the embassy eat too.
+            const auto redraw = [label = upkeep.get()] {
+                label->setString(grouped(double(mgr<BarracksMgr>().GetTroopUpKeep())));
+            };
+            listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>(redraw);
+            listeners_ += mgr<EmbassyMgr>().addModuleEventListener<EmbassyMgr::EmbassyChanged>(redraw);
         }
     }
     own_ = addLine("");
