@@ -48,6 +48,9 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return base.GetAllianceID() == 71; }));
         mgr<AllianceExtMgr>().AllianceDeclareBattleData();
         ASSERT_TRUE(stepUntil([] { return AllianceExtLogic::GetDeclareSize() == 3; }));
+        // The membership's answer asks for the rallies again: that answer
+        // is in before a test holds on to the halls' cells.
+        ASSERT_TRUE(settleNetwork());
         ScreenRegistry::global().clearOpened();
     }
     static std::vector<std::string> openedNames() {
