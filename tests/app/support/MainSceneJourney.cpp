@@ -216,6 +216,10 @@ std::string MainSceneJourney::whatIsShown() const {
            " and on the front the texts " + list(textsShown(), 12);
 }
 
+std::string MainSceneJourney::whatTheWaitFound() const {
+    return StartOfPlayFixture::whatTheWaitFound() + "; " + whatIsShown();
+}
+
 varo::MainLayer& MainSceneJourney::mainLayer() const { return *varo::gMainLayer(); }
 
 varo::UINavigationController* MainSceneJourney::stack() const { return varo::gNavigationController().get(); }

@@ -40,9 +40,6 @@ T* firstOf(plat::Node* node) {
         if (auto* found = firstOf<T>(child.get())) return found;
     return nullptr;
 }
-// The texts of the labels, texts and button titles shown at or below the
-// node (visible with their ancestors), in drawing order of the tree.
-std::vector<std::string> textsShownIn(const plat::Node& node);
 // Where a finger's touch reaches the node (its centre, else a point of a
 // grid over it); none where whatever lies over it takes every touch.
 std::optional<plat::Vec2> touchPointOf(const plat::Node& node);
@@ -72,6 +69,7 @@ protected:
     // the windows and the front's texts (`whatIsShown`).
     ::testing::AssertionResult settleUntil(const std::function<bool()>& done, double seconds = 10);
     std::string whatIsShown() const;
+    std::string whatTheWaitFound() const override;
     // After every step of the clock while a journey waits: what a player
     // does then without thinking (the unattended player closes the prompts
     // that pop up at any moment).

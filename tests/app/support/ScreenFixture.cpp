@@ -34,6 +34,14 @@ void ScreenFixture::loadDemoCity(const plat::Record& scenario) {
     ASSERT_TRUE(settleNetwork());
 }
 
+std::string ScreenFixture::whatTheWaitFound() const {
+    const std::vector<std::string> texts = textsShownIn(kit.scene());
+    std::string shown;
+    for (size_t i = 0; i < texts.size() && i < 12; ++i) shown += (i ? ", \"" : "\"") + texts[i] + "\"";
+    if (texts.size() > 12) shown += ", ... (" + std::to_string(texts.size() - 12) + " more)";
+    return StartOfPlayFixture::whatTheWaitFound() + "; the scene shows the texts [" + shown + "]";
+}
+
 void ScreenFixture::pushAndWait(const plat::Record& message) {
     push(message);
     ASSERT_TRUE(handleRepliesSoFar());

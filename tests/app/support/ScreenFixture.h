@@ -17,6 +17,10 @@
 
 namespace testutil {
 
+// The texts of the labels, texts and button titles shown at or below the
+// node (visible with their ancestors), in drawing order of the tree.
+std::vector<std::string> textsShownIn(const plat::Node& node);
+
 class ScreenFixture : public startofplay::StartOfPlayFixture, protected ShownToPlayer {
 protected:
     ScreenFixture();
@@ -46,6 +50,8 @@ protected:
     }
 
     plat::testkit::ScreenKit kit;
+    // The books, and the texts the scene shows.
+    std::string whatTheWaitFound() const override;
 
 private:
     plat::Subscription connectionWork_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/config/ltable/ItemLibClassify.h"
@@ -87,8 +89,25 @@ bool StartOfPlayFixture::connectAndLoadStore(const Record& scenario) {
     return stepUntil([&] { return ready; });
 }
 
-bool StartOfPlayFixture::stepUntil(const std::function<bool()>& done) {
-    return nettest::stepUntil(clock, center, done);
+::testing::AssertionResult StartOfPlayFixture::stepUntil(const std::function<bool()>& done,
+                                                         std::chrono::milliseconds bound) {
+    if (nettest::stepUntil(clock, center, done, bound)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not there after " << bound.count() << " ms; " << whatTheWaitFound();
+}
+
+std::string StartOfPlayFixture::whatTheWaitFound() const {
+    std::string out = "the connection is " + (conn ? conn->state() : std::string("not made"));
+    if (!server) return out;
+    const auto received = server->received();
+    const auto unanswered = server->unanswered();
+    out += fmt::format("; the server got {} commands, {} with no answer", received.size(), unanswered.size());
+    const size_t last = std::min<size_t>(received.size(), 5);
+    if (last) {
+        out += ", the last";
+        for (size_t i = received.size() - last; i < received.size(); ++i)
+            out += fmt::format(" {:x}/{:x}", received[i].cmd, received[i].action);
+    }
+    return out;
 }
 
 std::vector<testserver::ReceivedCommand> StartOfPlayFixture::receivedFor(int cmd, int action) const {

@@ -3,6 +3,7 @@
 // to the test server, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,7 +38,13 @@ protected:
     void connectTo(const plat::Record& scenario);
     // Connects to `scenario` and waits until its store house is in.
     bool connectAndLoadStore(const plat::Record& scenario);
-    bool stepUntil(const std::function<bool()>& done);
+    // Steps until `done` holds; a wait that runs out says what the test
+    // found instead (whatTheWaitFound).
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done,
+                                         std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
+    // What a wait that ran out reports: the connection and the server's
+    // books here, what the player sees in the fixtures that show screens.
+    virtual std::string whatTheWaitFound() const;
     // The requests the server has received for (cmd, action).
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;
     // Their protobuf bodies decoded as `type` (those that decode).

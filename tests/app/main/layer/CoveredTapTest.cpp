@@ -1,10 +1,11 @@
 // A journey's tap lands where a finger would: a widget drawn over the
 // target takes the touch, and the tap fails naming both rather than
 // reaching the covered button as if nothing were over it; and a wait that
-// runs out names what the player sees.
+// runs out names what the player sees, a screen test's wait what it found.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "app/support/MainSceneJourney.h"
@@ -73,6 +74,25 @@ TEST_F(CoveredTap, AWaitThatRunsOutSaysWhatThePlayerSees) {
     EXPECT_THAT(said, testing::HasSubstr("the screens []"));
     const auto texts = textsShown();
     ASSERT_FALSE(texts.empty()) << "the main scene shows texts";
+    EXPECT_THAT(said, testing::HasSubstr("\"" + texts.front() + "\""));
+}
+
+}  // namespace
+
+namespace {
+
+// A screen test's one-line wait that runs out says what it found: the
+// connection, the server's books and the texts shown.
+TEST_F(CoveredTap, AScreenWaitThatRunsOutSaysWhatItFound) {
+    enterMainScene();
+    const auto waited = stepUntil([] { return false; }, std::chrono::milliseconds(50));
+    ASSERT_FALSE(waited);
+    const std::string said = waited.message();
+    EXPECT_THAT(said, testing::HasSubstr("not there after 50 ms"));
+    EXPECT_THAT(said, testing::HasSubstr("the connection is connected"));
+    EXPECT_THAT(said, testing::ContainsRegex("the server got [1-9][0-9]* commands"));
+    const auto texts = textsShown();
+    ASSERT_FALSE(texts.empty());
     EXPECT_THAT(said, testing::HasSubstr("\"" + texts.front() + "\""));
 }
 
