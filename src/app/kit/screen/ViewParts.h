@@ -5,10 +5,12 @@
 // file under a name, the holder makes it by that name, and neither includes
 // the other. A part is no screen: nothing opens it on its own and
 // --list-screens does not name it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Record.h"
 #include "platform/engine/Geometry.h"
@@ -37,5 +39,31 @@ struct PartRegistration {
 
 // The named part, or null (logged) when no feature registered the name.
 std::shared_ptr<plat::Node> makePart(std::string_view name, const PartArgs& args = {});
+
+// A feature's way in from the main scene: a button it declares for one of
+// the main screen's side columns, in its own files. The column makes every
+// button declared for it, by `order` (then name), after the buttons of its
+// own, so that a feature adds its button without an edit of the main
+// screen. Static, as the other registrations; one a test makes ends with
+// its scope.
+namespace sidecolumn {
+inline constexpr std::string_view kRightTop = "side_right_top";
+inline constexpr std::string_view kLeftBottom = "side_left_bottom";
+}  // namespace sidecolumn
+
+class SideButtonRegistration {
+public:
+    SideButtonRegistration(std::string_view column, int order, std::string name, PartMaker make);
+    ~SideButtonRegistration();
+    SideButtonRegistration(const SideButtonRegistration&) = delete;
+    SideButtonRegistration& operator=(const SideButtonRegistration&) = delete;
+
+private:
+    uint64_t id_;
+};
+
+// The buttons declared for `column`, made in their order and named after
+// their registration; a maker that makes nothing is left out, logged.
+std::vector<std::shared_ptr<plat::Node>> makeSideButtons(std::string_view column, const PartArgs& args);
 
 }  // namespace varo

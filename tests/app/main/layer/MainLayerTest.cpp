@@ -6,16 +6,19 @@
 
 #include "app/constant/global.h"
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/screen/ViewParts.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/main/header/MainHeaderLayer.h"
 #include "app/views/main/resource/ResourceBarLayer.h"
 #include "app/views/main/side/MainLayerBtnManager.h"
+#include "app/views/main/side/SideButtons.h"
 #include "app/views/main/startup/HeroLevelUpInfo.h"
 #include "app/views/queue/AllTimeQueueView.h"
 #include "app/views/worldmap/position/WorldHeaderLayer.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/Button.h"
 
 using namespace varo;
 using mainlayer_test::MainLayerTest;
@@ -167,6 +170,49 @@ TEST_F(MainLayerTest, SideButtonsShownUnderAScreenStandOnTheCityOnceItGoes) {
     kit.stepFrames(1);
     EXPECT_FALSE(m.btnManager()->rightTopPanel()->isVisible());
     EXPECT_FALSE(m.btnManager()->leftBottomPanel()->isVisible());
+}
+
+// A feature's way in from the main scene is a button it declares for a side
+// column in its own files: the column stands it after its own buttons, in
+// the declared order, and a tap on it reaches the feature.
+TEST_F(MainLayerTest, AButtonAFeatureDeclaresStandsInItsColumnAndTakesATap) {
+    std::vector<std::string> tapped;
+    const auto maker = [&](std::string name) {
+        return [&tapped, name](const PartArgs& args) -> std::shared_ptr<plat::Node> {
+            auto button = plat::ui::Button::create();
+            button->ignoreContentAdaptWithSize(false);
+            button->setContentSize({args.size.width * 0.8f, args.size.height * 0.8f});
+            button->addClickEventListener([&tapped, name](plat::ui::Widget&) { tapped.push_back(name); });
+            return button;
+        };
+    };
+    {
+        SideButtonRegistration later{sidecolumn::kRightTop, 2, "LaterButton", maker("later")};
+        SideButtonRegistration notes{sidecolumn::kRightTop, 1, "NotesButton", maker("notes")};
+        SideButtonRegistration left{sidecolumn::kLeftBottom, 1, "LeftButton", maker("left")};
+        SideButtonRegistration none{sidecolumn::kRightTop, 3, "NoButton",
+                                    [](const PartArgs&) { return std::shared_ptr<plat::Node>(); }};
+        enter("MainScene");
+        auto* manager = main().btnManager();
+        plat::Node* top = manager->rightTopPanel();
+        plat::Node* notesButton = top->getChildByName("NotesButton");
+        plat::Node* laterButton = top->getChildByName("LaterButton");
+        plat::Node* leftButton = manager->leftBottomPanel()->getChildByName("LeftButton");
+        ASSERT_NE(notesButton, nullptr);
+        ASSERT_NE(laterButton, nullptr);
+        ASSERT_NE(leftButton, nullptr);
+        EXPECT_EQ(top->getChildByName("NoButton"), nullptr) << "a maker that made nothing is left out";
+        const plat::Node* secretary = manager->secretaryButton();
+        EXPECT_LT(notesButton->getPositionY(), secretary->getPositionY()) << "below the column's own";
+        EXPECT_LT(laterButton->getPositionY(), notesButton->getPositionY()) << "in the declared order";
+        EXPECT_GT(leftButton->getPositionY(), 0) << "above the activity button";
+        ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*notesButton)));
+        kit.advance(0.3);
+        EXPECT_EQ(tapped, std::vector<std::string>{"notes"});
+    }
+    // The registrations ended with their scope: a new main scene has none.
+    enter("MainScene");
+    EXPECT_EQ(main().btnManager()->rightTopPanel()->getChildByName("NotesButton"), nullptr);
 }
 
 TEST_F(MainLayerTest, TheRightColumnStartsBelowTheResourceBar) {

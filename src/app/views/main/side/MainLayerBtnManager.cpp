@@ -61,6 +61,14 @@ void MainLayerBtnManager::buildLeftBottom() {
     placeOn(*activity, 0, 0, 0.8f);
     activity_ = activity;
     panel->addChild(activity);
+    // The buttons features declare for the column stand above it, a
+    // secretary's step apart.
+    float y = kSecretaryDrop;
+    for (auto& button : makeSideButtons(sidecolumn::kLeftBottom, {{kPanelWidth, kSecretaryDrop}, params_.mainLayer})) {
+        placeOn(*button, y, 0, 1);
+        y += kSecretaryDrop;
+        panel->addChild(button);
+    }
     leftBottom_ = panel;
     if (params_.mainLayer) params_.mainLayer->addChild(panel, kZOrder);
 }
@@ -93,6 +101,14 @@ void MainLayerBtnManager::buildRight() {
     placeOn(*secretary, blank_ - kActivitySetDrop - kSecretaryDrop, 1, 1);
     secretary_ = secretary;
     top->addChild(secretary);
+    // The buttons features declare for the column stand below the
+    // secretary, a secretary's step apart.
+    float y = blank_ - kActivitySetDrop - kSecretaryDrop;
+    for (auto& button : makeSideButtons(sidecolumn::kRightTop, {{kPanelWidth, kSecretaryDrop}, params_.mainLayer})) {
+        y -= kSecretaryDrop;
+        placeOn(*button, y, 1, 1);
+        top->addChild(button);
+    }
     // The column hears the secretary switch while it stands.
     top->own(gViewEvent().addEventListener<ViewEvents::SecretaryOpenClose>([this] { upSecretaryBtn(); }));
     rightTop_ = top;
