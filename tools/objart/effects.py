@@ -15,6 +15,7 @@ import re
 import cairo
 
 import glyphs as G
+import owned
 
 ARMATURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "armature")
 
@@ -197,9 +198,11 @@ def picture(name, w, h):
 def files(shipped, folder=ARMATURES):
     """(files, frames): name -> PNG bytes of every effect picture the source
     tree lacks, and (frame name, PNG bytes) of every frame the armatures ask
-    for (few and small: drawn in this process)."""
+    for (few and small: drawn in this process), but for the clouds'."""
     out, frames = {}, []
     for name, w, h in armature_images(folder):
+        if name.startswith("#" + owned.CLOUD_FRAMES):
+            continue  # the clouds' own sheet holds them
         if name.startswith("#"):
             frames.append((name[1:], G.png_of(picture(name[1:], w, h))))
         elif name not in shipped:
