@@ -300,6 +300,24 @@ def read_ways(path):
     return out
 
 
+def interface_drawn(path):
+    """The names the interface generator draws: the list's interface names
+    asked somewhere beside the armatures (an armature's own pictures are the
+    effects'), but for the names this generator owns."""
+    out = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) < 2 or cells[0].startswith("#") or cells[1] != "interface":
+                continue
+            sites = [s for s in (cells[4] if len(cells) > 4 else "").split(";") if s]
+            if sites and all(s.startswith("res/armature/") for s in sites):
+                continue
+            if not owned.WORLD_FRAMES.fullmatch(cells[0]):
+                out.add(cells[0])
+    return out
+
+
 def objects_for(tables, listed):
     """The catalogue grown by the list's object names it lacks (an id's big
     picture, a troop's figure, a portrait: catalogue.PATTERNS), each at the
@@ -483,7 +501,7 @@ def build(args):
         for n, png in entries:
             if (not every_way or "file" in every_way.get(n, set())) and n not in shipped:
                 outputs[n] = png
-    effect_files, effect_frames = effects.files(shipped)
+    effect_files, effect_frames = effects.files(shipped | (interface_drawn(args.names) if args.names else set()))
     outputs.update(effect_files)
     outputs.update(sheet_files(effects.SHEET, effect_frames, effects.SHEET_TEXTURE))
     # A frame in two loaded sheets would vanish when either is unloaded.

@@ -8,6 +8,8 @@ import re
 # The throne titles' marks are the objects' pictures (catalogue.py), whose
 # names read like the interface's.
 _OBJECTS = r"icon_post_\d+"
+# The effects' pictures the code and the particle files name (effects.STILLS).
+_EFFECTS = r"img_top_bulb|slotmachine_bulb_light|VIP_light_1|celebrity_spark"
 _WORLD = r"building_\d{5}|plane_fire_\d{4}|Appearance_(plane|helicopter|tank)_\d+|helicopter_\d\d"
 _PEOPLE = (r"(woman1|man2|prisoner[12]|man3[WR]1|miner[123])\d{3}|man3O\d|mineraction\d\d|car\d{4}|car[12]\d"
            r"|helicopter[1-5]0\d\d|Appearance_titan_\d{4}|helicopter(NE|SW)\d|Dragon(SN|DW)_\d"
@@ -18,7 +20,7 @@ _BATTLE = (r"\d{5}_(move|attack|dead|fire)_(up|down)_\d{3}|\d{5}_(up|down)_(mode
            r"|battle_(hero|hpbar|panel|planeshadow|rut|skip|vs)|hp_(backGround|red|split)|tankCrater"
            r"|planeflame_(up|down)_\d{3}")
 
-WORLD_FRAMES = re.compile(r"(%s|%s|%s|%s)\.png" % (_OBJECTS, _WORLD, _PEOPLE, _BATTLE))
+WORLD_FRAMES = re.compile(r"(%s|%s|%s|%s|%s)\.png" % (_OBJECTS, _EFFECTS, _WORLD, _PEOPLE, _BATTLE))
 
 # The other way round: the cloud transition's frames, which an armature asks
 # for too, are the interface generator's, in the clouds' own sheet.

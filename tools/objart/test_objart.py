@@ -567,6 +567,7 @@ class Sprites(unittest.TestCase):
 
     def test_the_interface_generator_leaves_every_name_made_here(self):
         names = set(self.by_name) | {p for mod in (people, battle) for p, _, _, _ in mod.pictures()}
+        names |= {n for n, _, _ in effects.STILLS}
         self.assertEqual(sorted(n for n in names if not owned.WORLD_FRAMES.fullmatch(n)), [])
         self.assertTrue(owned.WORLD_FRAMES.fullmatch("icon_post_900.png"), "the titles' marks are objects")
         sys.path.insert(0, os.path.join(ROOT, "tools", "uiart"))
@@ -595,10 +596,32 @@ class OneSheet(unittest.TestCase):
             shutil.rmtree(folder)
 
     def test_no_frame_sits_in_two_sheets_of_the_build(self):
-        res = os.path.join(os.path.dirname(CONFIG))
+        res = os.path.dirname(CONFIG)
         if not os.path.exists(os.path.join(res, "commonTP.plist")):
             self.skipTest("no drawn build tree")
         self.assertEqual(objart.frames_in_two_sheets(res), [])
+
+    def test_no_file_of_the_build_has_two_writers(self):
+        art = os.path.join(os.path.dirname(os.path.dirname(CONFIG)), "art")
+        lists = [os.path.join(art, "uiart.files"), os.path.join(art, "objart.manifest")]
+        if not all(os.path.exists(p) for p in lists):
+            self.skipTest("no drawn build tree")
+        written = []
+        for path in lists:
+            with open(path, encoding="utf-8") as f:
+                written.append({line.strip() for line in f if line.strip()})
+        self.assertEqual(sorted(written[0] & written[1]), [], "each file has one generator")
+
+    def test_a_picture_the_interface_draws_is_left_to_it(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False) as f:
+            f.write("glow_only.png\tinterface\tfile\t\tres/armature/a.json:3\n"
+                    "bg_btn_talent.png\tinterface\tfile\t110x110\tres/armature/a.json:4;src/app/a.cpp:9\n"
+                    "img_top_bulb.png\tinterface\tfile\t\tsrc/app/b.cpp:1\n"
+                    "80000.png\tobject\tfile\t\tsrc/app/c.cpp:1\n")
+        try:
+            self.assertEqual(objart.interface_drawn(f.name), {"bg_btn_talent.png"})
+        finally:
+            os.remove(f.name)
 
     def test_a_run_refuses_a_frame_in_two_of_its_sheets(self):
         twice = objart.held_twice([("item", ["a.png", "b.png"]), ("arms", ["b.png"]), ("arms", ["c.png"])])
