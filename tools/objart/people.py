@@ -574,7 +574,23 @@ def loop_frames(build_id, tag, count, types):
 
 # --- The sheets -----------------------------------------------------------------
 
-def sheets(tables_dir):
+# The sheets whose frames the city's kinds ask by a number the list of names
+# (tools/artnames) does not spell out yet: it takes them from the older
+# sheets the sources still ship, so until it does these are not written.
+WAITING = {"citywoman", "cityman", "prisoner_green", "prisoner_yellow", "car", "city_people"}
+
+
+def waiting(sheet):
+    return sheet in WAITING or sheet.endswith("_ani")
+
+
+def sheets(tables_dir, every=False):
+    """The sheets to write; `every` adds the ones still WAITING."""
+    out = _sheets(tables_dir)
+    return out if every else {s: e for s, e in out.items() if not waiting(s)}
+
+
+def _sheets(tables_dir):
     out = {}
     for sheet, prefix, count, kw in WALKERS:
         out[sheet] = [("%s%d%02d.png" % (prefix, d, f), 28, 44, walker(word, f / count, **kw))

@@ -435,7 +435,7 @@ class Sprites(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.sheets = dict(people.sheets(CONFIG))
+        cls.sheets = dict(people.sheets(CONFIG, every=True))
         cls.sheets.update(battle.sheets(CONFIG))
         cls.by_name = {n: (sheet, w, h, d) for sheet, entries in cls.sheets.items() for n, w, h, d in entries}
         cls.pngs = {}
@@ -574,11 +574,15 @@ class Sprites(unittest.TestCase):
         import uiart
         self.assertEqual(owned.CLOUD_FRAMES, uiart.CLOUD_FRAMES)
 
-    def test_the_loops_and_units_are_not_in_the_sources(self):
-        """They are drawn by the build: a committed copy would shadow them."""
+    def test_the_sheets_written_are_not_in_the_sources_and_the_waiting_ones_are(self):
+        """A run writes no sheet the sources ship; a sheet still waiting for
+        the list of names is the sources' until then."""
+        written = set(people.sheets(CONFIG)) | set(battle.sheets(CONFIG))
         for sheet in self.sheets:
             with self.subTest(sheet):
-                self.assertFalse(os.path.exists(os.path.join(ROOT, "res", sheet + ".plist")))
+                shipped = os.path.exists(os.path.join(ROOT, "res", sheet + ".plist"))
+                self.assertEqual(shipped, sheet not in written)
+                self.assertEqual(sheet in written, not people.waiting(sheet))
 
 
 class OneSheet(unittest.TestCase):
