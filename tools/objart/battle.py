@@ -131,7 +131,7 @@ def soldier(model, side, pose, k):
     gear = _gun(kind, SIDE_RGB[side])
 
     def draw(cr, w, h):
-        kw = dict(coat=armour(tier), legs=G.shade(armour(tier), 0.55), hat=G.shade(armour(tier), 0.6), gear=gear)
+        kw = dict(coat=armour(tier), legs=G.shade(armour(tier), 0.55), hat=SIDE_RGB[side], gear=gear)
         if pose == "move":
             people.figure(cr, w, h, facing, k / 4.0, **kw)
         elif pose == "attack":
@@ -198,13 +198,13 @@ def tank(model, side):
         cr.set_line_width(u * 0.14)
         cr.stroke()
         cr.arc(tx, ty, u * (0.3 + 0.04 * variant), 0, TAU)
-        cr.set_source_rgb(*G.shade(armour(tier), 1.2))
+        cr.set_source_rgb(*SIDE_RGB[side])
         cr.fill_preserve()
         cr.set_source_rgba(*INK_DARK, 0.5)
         cr.set_line_width(1)
         cr.stroke()
         cr.arc(tx, ty, u * 0.12, 0, TAU)
-        cr.set_source_rgb(*SIDE_RGB[side])
+        cr.set_source_rgb(*G.shade(armour(tier), 1.2))
         cr.fill()
         rank(cr, w * 0.12, h * 0.16, w * 0.05, tier)
     return draw
@@ -493,6 +493,7 @@ def ground(cr, w, h):
         r = 6 + k % 9
         for ox in (-w, 0, w):
             for oy in (-h, 0, h):
+                cr.new_sub_path()
                 cr.arc(x + ox, y + oy, r, 0, TAU)
         cr.set_source_rgba(*((0.36, 0.41, 0.26) if k % 3 else (0.50, 0.52, 0.36)), 0.8)
         cr.fill()

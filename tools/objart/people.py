@@ -421,8 +421,15 @@ def _gift(cr):
 
 
 def _month_card(cr):
+    """A card with a gold band and a crescent: a month's pass."""
     G.g_card(cr, G.BLUE, 1)
-    G.g_star(cr, 0.7, 0.3, 0.1, G.YELLOW)
+    cr.rectangle(0.2, 0.58, 0.6, 0.08)
+    cr.set_source_rgb(*G.GOLD)
+    cr.fill()
+    cr.arc(0.5, 0.36, 0.14, 0, TAU)
+    cr.arc_negative(0.56, 0.33, 0.12, TAU, 0)
+    cr.set_source_rgb(*G.YELLOW)
+    cr.fill()
 
 
 def _calendar(cr):
