@@ -66,6 +66,12 @@ def armour(tier):
     return TIER_ARMOUR[tier]
 
 
+def hull(tier, side):
+    """A vehicle's paint: its tier's armour a third toward its side's colour,
+    so a side reads across the field at the battle's zoom."""
+    return tuple(a * 0.68 + s * 0.32 for a, s in zip(armour(tier), SIDE_RGB[side]))
+
+
 def rank(cr, x, y, s, tier):
     """Chevrons for the tier over (x, y), a gold star for the elite."""
     n = tier + 1 if tier < 4 else tier - 3
@@ -181,13 +187,13 @@ def tank(model, side):
 
     def draw(cr, w, h):
         cx, cy = w / 2, h * 0.6
-        u = w * 0.34
+        u = w * 0.4
         for s in (-0.55, 0.55):
             world._face(cr, world._along(cx, cy, dx, dy, [(-u, s * u - 0.15 * u), (u, s * u - 0.15 * u),
                                                           (u, s * u + 0.15 * u), (-u, s * u + 0.15 * u)]), INK_DARK)
         world._face(cr, world._along(cx, cy - u * 0.2, dx, dy, [(-u * 0.9, -u * 0.45), (u * 0.9, -u * 0.45),
                                                                 (u * 0.9, u * 0.45), (-u * 0.9, u * 0.45)]),
-                    armour(tier))
+                    hull(tier, side))
         tx, ty = cx, cy - u * 0.4
         for b in range(barrels):
             off = (b - (barrels - 1) / 2) * u * 0.16
@@ -224,7 +230,7 @@ def plane(model, side):
                                                       (-u * 0.15, wing * 0.9), (-u * 0.05, 0),
                                                       (-u * 0.15, -wing * 0.9)]), G.shade(armour(tier), 0.85))
         world._face(cr, world._along(cx, cy, dx, dy, [(u, 0), (u * 0.6, -u * 0.12), (-u * 0.9, -u * 0.1), (-u, 0),
-                                                      (-u * 0.9, u * 0.1), (u * 0.6, u * 0.12)]), armour(tier))
+                                                      (-u * 0.9, u * 0.1), (u * 0.6, u * 0.12)]), hull(tier, side))
         for s in (-1, 1):
             px, py = world._along(cx, cy, dx, dy, [(0, s * wing * 0.7)])[0]
             cr.arc(px, py, u * 0.07, 0, TAU)
