@@ -668,7 +668,9 @@ def texture_of(sheet):
 
 def pictures():
     """The images asked as files: (path under res/, w, h, draw)."""
-    return [("shadow.png", 48, 18, shadow), ("img_city_activity.png", 160, 120, board),
+    # The placeholder frame is asked as a file too (a layout's blank image).
+    return [("transparent.png", 2, 2, transparent), ("shadow.png", 48, 18, shadow),
+            ("img_city_activity.png", 160, 120, board),
             ("icon_battleship.png", 240, 160, battleship), ("icon_online_gift.png", 100, 100, _unit_icon(_gift)),
             ("icon_month_card.png", 100, 100, _unit_icon(_month_card)),
             ("icon_daily_welfare.png", 100, 100, _unit_icon(_calendar)),

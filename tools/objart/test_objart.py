@@ -605,6 +605,22 @@ class OneSheet(unittest.TestCase):
             self.skipTest("no drawn build tree")
         self.assertEqual(objart.frames_in_two_sheets(res), [])
 
+    def test_every_file_the_list_asks_of_a_name_made_here_is_written(self):
+        """The interface art leaves these names, so a file of one nobody
+        writes would be missing on every screen that shows it."""
+        res = os.path.dirname(CONFIG)
+        listed = os.path.join(os.path.dirname(res), "art", "artnames.tsv")
+        if not os.path.exists(os.path.join(res, "commonTP.plist")) or not os.path.exists(listed):
+            self.skipTest("no drawn build tree")
+        lost = []
+        with open(listed, encoding="utf-8") as f:
+            for line in f:
+                cells = line.rstrip("\n").split("\t")
+                if len(cells) >= 3 and "file" in cells[2].split(",") and owned.WORLD_FRAMES.fullmatch(cells[0]):
+                    if not os.path.exists(os.path.join(res, cells[0])):
+                        lost.append(cells[0])
+        self.assertEqual(lost, [])
+
     def test_no_file_of_the_build_has_two_writers(self):
         art = os.path.join(os.path.dirname(os.path.dirname(CONFIG)), "art")
         lists = [os.path.join(art, "uiart.files"), os.path.join(art, "objart.manifest")]
