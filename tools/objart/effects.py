@@ -199,8 +199,9 @@ def picture(name, w, h):
 
 def files(shipped, folder=ARMATURES):
     """(files, frames): name -> PNG bytes of every effect picture the source
-    tree lacks (`shipped`: its files, and those another generator draws), and (frame name, PNG bytes) of every frame the armatures ask
-    for (few and small: drawn in this process), but for the clouds'."""
+    tree lacks (`shipped`: its files, and those another generator draws),
+    and (frame name, PNG bytes) of every frame the armatures ask for (few
+    and small: drawn in this process), but for the clouds'."""
     out, frames = {}, []
     for name, w, h in armature_images(folder):
         if name.startswith("#" + owned.CLOUD_FRAMES):
