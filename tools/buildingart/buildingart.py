@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the layouts of the city's building views and their loops into res/.
+"""Writes the layouts of the city's building views into res/.
 
 One layout per model id named by the building tables
 (config/buildingdata/L_BuildModel.json), res/layout/<model>.json, with the
 nodes the building view looks for (the model pictures themselves, the
-building site's frames and the bubbles are drawn by the build: tools/objart
-and tools/uiart);
-and one "<type>_ani.plist" sheet per building type with the frames of the
-type's placeholder loops (a flag, a puff of smoke, a light). Run it again
-after the tables name a new model id:
+building site's frames, the loops' "<type>_ani" sheets and the bubbles are
+drawn by the build: tools/objart and tools/uiart, from the loops' table
+here). Run it again after the tables name a new model id:
 
     tools/buildingart/buildingart.py [--res DIR]
 
@@ -118,20 +116,6 @@ class Canvas:
                 chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
-def shade(c, f):
-    return tuple(max(0, min(255, int(v * f))) for v in c[:3])
-
-
-def hue(i, n):
-    h = (i * 0.61803398875) % 1.0
-    k = int(h * 6)
-    f = h * 6 - k
-    v, s = 0.85, 0.55
-    p, q, t = v * (1 - s), v * (1 - f * s), v * (1 - (1 - f) * s)
-    r, g, b = [(v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q)][k % 6]
-    return (int(r * 255), int(g * 255), int(b * 255))
-
-
 # Picture size by building type (the name plate sits on the picture's top).
 def model_size(build_id):
     if build_id == 20000:
@@ -147,7 +131,7 @@ def model_size(build_id):
     return 220, 180
 
 
-# The looping animations of the building placeholders, as the building
+# The looping animations of the building views, as the building
 # animation table plays them (src/app/views/city/anim/MainAnimations.cpp):
 # type -> [(placeholder tag, frame count)], frames "<type>_ani_<tag-1000>_%02d.png".
 ANIMATIONS = {
@@ -161,51 +145,6 @@ ANIMATIONS = {
 }
 # The placeholders that show the work look (the rest show the idle look).
 WORK_TAGS = {20002: {1002}, 20017: {1001}, 20018: {1001}, 20019: {1001}}
-
-
-def draw_anim(kind, frame, count, colour):
-    """One frame of a small loop: a waving flag, a puff of smoke or a light."""
-    c = Canvas(40, 40)
-    phase = 2 * math.pi * frame / count
-    if kind == 0:
-        c.rect(6, 4, 8, 38, (60, 50, 40, 255))
-        for x in range(8, 36):
-            dy = int(3 * math.sin((x / 6.0) + phase))
-            c.rect(x, 6 + dy, x + 1, 20 + dy, colour + (255,))
-    elif kind == 1:
-        rise = frame / float(count)
-        c.disc(20 + 4 * math.sin(phase), 34 - 26 * rise, 5 + 7 * rise, (200, 200, 200, int(220 * (1 - rise)) + 20))
-    else:
-        r = 8 + 6 * (0.5 + 0.5 * math.sin(phase))
-        c.disc(20, 20, r, shade(colour, 1.3) + (200,))
-        c.disc(20, 20, r / 2, (255, 250, 220, 255))
-    return c
-
-
-def draw_titan_ground(frame):
-    c = Canvas(120, 70)
-    glow = 0.85 + 0.15 * math.sin(2 * math.pi * frame / 5)
-    c.poly([(60, 2), (118, 35), (60, 68), (2, 35)], shade((110, 116, 126), glow) + (255,))
-    c.poly([(60, 12), (100, 35), (60, 58), (20, 35)], shade((80, 86, 96), glow) + (255,))
-    return c
-
-
-def pack(images, width=1024):
-    """Shelf packing; returns (canvas, {name: [x, y, w, h]})."""
-    x = y = shelf = 0
-    spots = {}
-    for name, img in sorted(images.items(), key=lambda kv: (-kv[1].h, kv[0])):
-        if x + img.w > width:
-            x, y, shelf = 0, y + shelf + 2, 0
-        spots[name] = (x, y)
-        x += img.w + 2
-        shelf = max(shelf, img.h)
-    atlas = Canvas(width, y + shelf)
-    frames = {}
-    for name, (px, py) in spots.items():
-        atlas.blit(images[name], px, py)
-        frames[name] = [px, py, images[name].w, images[name].h]
-    return atlas, frames
 
 
 def layout(model, build_id):
@@ -270,33 +209,11 @@ def main():
     models = {}
     for row in rows:
         models.setdefault(str(row['ModelID']), int(row['BuildID']))
-    types = sorted(set(models.values()))
 
-    # The model pictures, the building site's light and the bubbles are
-    # drawn by the build (tools/objart, tools/uiart); only the layouts are
-    # written here.
+    # The pictures are drawn by the build (tools/objart, tools/uiart); only
+    # the layouts are written here.
     for model, build_id in sorted(models.items()):
         write(os.path.join(res, 'layout', model + '.json'), json.dumps(layout(model, build_id), indent=1) + '\n')
-
-    # The placeholders' loops of every type, in one texture the type sheets
-    # share; each sheet names its own type's frames.
-    flags = {}
-    for build_id, rows in ANIMATIONS.items():
-        colour = hue(types.index(build_id), len(types))
-        for tag, count in rows:
-            k = tag - 1000
-            for f in range(count):
-                name = '%d_ani_%d_%02d.png' % (build_id, k, f)
-                if build_id == 20019 and k == 2:
-                    flags[name] = draw_titan_ground(f)
-                else:
-                    flags[name] = draw_anim((build_id + k) % 3, f, count, colour)
-    atlas, frames = pack(flags, 1024)
-    write(os.path.join(res, 'building', 'ani.png'), atlas.png())
-    for build_id in types:
-        own = {k: v for k, v in frames.items() if k.startswith('%d_ani_' % build_id)}
-        write(os.path.join(res, '%d_ani.plist' % build_id),
-              json.dumps({"texture": "building/ani.png", "frames": own}, indent=1, sort_keys=True) + '\n')
 
 
 if __name__ == '__main__':

@@ -15,13 +15,16 @@ import re
 import cairo
 
 import glyphs as G
+import owned
 
 ARMATURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "armature")
 
 # Pictures the code names by file beside the armatures' own: (name, w, h).
 STILLS = [
-    ("img_top_bulb.png", 60, 60),  # the slot machine's lamp, faded in and out by the code
+    ("img_top_bulb.png", 60, 60),  # the roulette's lamp, faded in and out by the code
+    ("slotmachine_bulb_light.png", 60, 60),  # the slot machine's two bulbs beside the reel
     ("VIP_light_1.png", 96, 96),  # the light over a craft's filled slots
+    ("celebrity_spark.png", 64, 64),  # the podium's three particle emitters' texture
 ]
 
 WARM = (1.0, 0.86, 0.55)
@@ -196,10 +199,13 @@ def picture(name, w, h):
 
 def files(shipped, folder=ARMATURES):
     """(files, frames): name -> PNG bytes of every effect picture the source
-    tree lacks, and (frame name, PNG bytes) of every frame the armatures ask
-    for (few and small: drawn in this process)."""
+    tree lacks (`shipped`: its files, and those another generator draws),
+    and (frame name, PNG bytes) of every frame the armatures ask for (few
+    and small: drawn in this process), but for the clouds'."""
     out, frames = {}, []
     for name, w, h in armature_images(folder):
+        if name.startswith("#" + owned.CLOUD_FRAMES):
+            continue  # the clouds' own sheet holds them
         if name.startswith("#"):
             frames.append((name[1:], G.png_of(picture(name[1:], w, h))))
         elif name not in shipped:

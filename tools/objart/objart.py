@@ -33,6 +33,15 @@ import catalogue  # noqa: E402
 import effects  # noqa: E402
 import glyphs as G  # noqa: E402
 import world  # noqa: E402
+import owned  # noqa: E402
+import people  # noqa: E402
+import battle  # noqa: E402
+
+# The generators of sheets beside the objects': the world's (the city's
+# buildings, the map), the city's people and the buildings' loops, the
+# battle's. Each gives sheets(config) and may name its sheets' textures
+# (texture_of), its pictures asked as files (pictures) and data files (files).
+SHEET_MAKERS = {"world": world, "people": people, "battle": battle}
 
 PAD = 2  # pixels between frames, so filtering never bleeds a neighbour in
 MAX_SHEET = 2048
@@ -214,12 +223,40 @@ _WORLD = {}
 
 
 def _world_work(job):
-    """Worker: a world picture by its sheet and place (drawings do not pickle)."""
-    config, sheet, index = job
-    if config not in _WORLD:
-        _WORLD[config] = world.sheets(config)
-    name, w, h, draw = _WORLD[config][sheet][index]
-    return sheet, name, G.png_of(world.render(w, h, draw))
+    """Worker: a world picture by its maker, sheet and place (drawings do
+    not pickle)."""
+    config, maker, sheet, index = job
+    if (config, maker) not in _WORLD:
+        _WORLD[config, maker] = SHEET_MAKERS[maker].sheets(config)
+    name, w, h, draw = _WORLD[config, maker][sheet][index]
+    return maker, sheet, name, G.png_of(world.render(w, h, draw))
+
+
+def maker_sheets(config):
+    """{maker: {sheet: [(name, w, h, draw)]}} of every sheet maker."""
+    return {m: mod.sheets(config) for m, mod in SHEET_MAKERS.items()}
+
+
+def texture_of(maker, sheet):
+    fn = getattr(SHEET_MAKERS[maker], "texture_of", None)
+    return fn(sheet) if fn else None
+
+
+def still_pictures():
+    """The makers' pictures asked as files: [(path under res/, w, h, draw)]."""
+    return [p for mod in SHEET_MAKERS.values() for p in (mod.pictures() if hasattr(mod, "pictures") else [])] + \
+        list(world.terrain_files())
+
+
+_STILL = []
+
+
+def _still_work(index):
+    """Worker: a file's picture by its place in still_pictures()."""
+    if not _STILL:
+        _STILL.extend(still_pictures())
+    path, w, h, draw = _STILL[index]
+    return path, G.png_of(world.render(w, h, draw))
 
 
 def _work(job):
@@ -260,6 +297,24 @@ def read_ways(path):
             cells = line.rstrip("\n").split("\t")
             if len(cells) >= 3 and not cells[0].startswith("#"):
                 out[cells[0]] = set(w for w in cells[2].split(",") if w)
+    return out
+
+
+def interface_drawn(path):
+    """The names the interface generator draws: the list's interface names
+    asked somewhere beside the armatures (an armature's own pictures are the
+    effects'), but for the names this generator owns."""
+    out = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) < 2 or cells[0].startswith("#") or cells[1] != "interface":
+                continue
+            sites = [s for s in (cells[4] if len(cells) > 4 else "").split(";") if s]
+            if sites and all(s.startswith("res/armature/") for s in sites):
+                continue
+            if not owned.WORLD_FRAMES.fullmatch(cells[0]):
+                out.add(cells[0])
     return out
 
 
@@ -334,6 +389,34 @@ def sheet_files(sheet, entries, texture=None):
     return {sheet + ".plist": plist.encode(), texture: G.png_of(out)}
 
 
+def held_twice(sheets):
+    """["frame (sheet, sheet)"] of every frame two of the (sheet, frame
+    names) hold: unloading a sheet drops its frames by name, so a frame in
+    two would vanish for the other's users."""
+    holder, twice = {}, []
+    for sheet, names in sheets:
+        for frame in sorted(names):
+            if holder.setdefault(frame, sheet) != sheet:
+                twice.append("%s (%s, %s)" % (frame, holder[frame], sheet))
+    return twice
+
+
+def frames_in_two_sheets(folder):
+    """held_twice() of the sheets at the top of `folder`, where the client
+    loads sheets by name from."""
+    sheets = []
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".plist"):
+            continue
+        try:
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                frames = json.load(f).get("frames", {})
+        except (ValueError, OSError, AttributeError):
+            continue
+        sheets.append((name, frames if isinstance(frames, dict) else {}))
+    return held_twice(sheets)
+
+
 # --- Writing ----------------------------------------------------------------
 
 # The folders of the client's search path beside res/ itself (VaroApp): a
@@ -386,38 +469,47 @@ def build(args):
     by_sheet = {}
     for n, o in objs.items():
         ways = listed.get(n, ({"frame", "file"} if not listed else {"frame"}, 0))[0]
+        if n not in listed and owned.WORLD_FRAMES.fullmatch(n) and n in every_way:
+            ways = every_way[n]  # an interface-looking name this generator owns
         if o.sheet and ("frame" in ways or not ways):
             by_sheet.setdefault(o.sheet, []).append((n, pictures[n]))
         if ("file" in ways or not o.sheet) and n not in shipped:
             outputs[n] = pictures[n]
     for sheet in catalogue.SHEETS:
         outputs.update(sheet_files(sheet, sorted(by_sheet.get(sheet, []))))
-    # The world's sheets: the city's buildings, the map's blocks, the vehicles.
-    world_jobs = [(args.config, sheet, i) for sheet, entries in world.sheets(args.config).items()
-                  for i in range(len(entries))]
-    world_frames = {sheet: [] for sheet in world.SHEETS}
+    # The world's, the people's and the battle's sheets.
+    made = maker_sheets(args.config)
+    world_jobs = [(args.config, maker, sheet, i) for maker, sheets in made.items()
+                  for sheet, entries in sheets.items() for i in range(len(entries))]
+    world_frames = {(maker, sheet): [] for maker, sheets in made.items() for sheet in sheets}
     with multiprocessing.Pool(args.jobs) as pool:
-        for sheet, n, png in pool.map(_world_work, world_jobs, chunksize=8):
-            world_frames[sheet].append((n, png))
-    outputs.update(world.files())
-    for path, w, h, draw in world.terrain_files():
-        outputs[path] = G.png_of(world.render(w, h, draw))
-    for sheet, entries in world_frames.items():
-        outputs.update(sheet_files(sheet, sorted(entries)))
+        for maker, sheet, n, png in pool.map(_world_work, world_jobs, chunksize=8):
+            world_frames[maker, sheet].append((n, png))
+        stills = dict(pool.map(_still_work, range(len(still_pictures())), chunksize=1))
+    data = {}
+    for mod in SHEET_MAKERS.values():
+        data.update(mod.files())
+    # One writer for each file: an object's picture never gives way to a
+    # maker's silently, nor the other way round.
+    clash = sorted(set(stills) & set(outputs) | set(data) & (set(outputs) | set(stills)))
+    if clash:
+        raise Refused("two pictures for one file: %s" % ", ".join(clash))
+    outputs.update(stills)
+    outputs.update(data)
+    for (maker, sheet), entries in world_frames.items():
+        outputs.update(sheet_files(sheet, sorted(entries), texture_of(maker, sheet)))
         for n, png in entries:
             if (not every_way or "file" in every_way.get(n, set())) and n not in shipped:
                 outputs[n] = png
-    effect_files, effect_frames = effects.files(shipped)
+    effect_files, effect_frames = effects.files(shipped | (interface_drawn(args.names) if args.names else set()))
     outputs.update(effect_files)
     outputs.update(sheet_files(effects.SHEET, effect_frames, effects.SHEET_TEXTURE))
     # A frame in two loaded sheets would vanish when either is unloaded.
-    seen, twice = {}, set()
-    for sheet, entries in [(effects.SHEET, effect_frames)] + sorted(by_sheet.items()) + sorted(world_frames.items()):
-        for n, _ in entries:
-            if seen.setdefault(n, sheet) != sheet:
-                twice.add("%s (%s, %s)" % (n, seen[n], sheet))
+    world_named = sorted((sheet, entries) for (_, sheet), entries in world_frames.items())
+    twice = held_twice((sheet, [n for n, _ in entries]) for sheet, entries in
+                       [(effects.SHEET, effect_frames)] + sorted(by_sheet.items()) + world_named)
     if twice:
-        raise Refused("frames in two sheets: %s" % ", ".join(sorted(twice)))
+        raise Refused("frames in two sheets: %s" % ", ".join(twice))
 
     clash = sorted(n for n in outputs if n in shipped)
     if clash:

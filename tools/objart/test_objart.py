@@ -18,7 +18,10 @@ ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, HERE)
 import catalogue  # noqa: E402
 import effects  # noqa: E402
+import battle  # noqa: E402
 import objart  # noqa: E402
+import owned  # noqa: E402
+import people  # noqa: E402
 import world  # noqa: E402
 from glyphs import png_of  # noqa: E402
 
@@ -279,6 +282,9 @@ class Effects(unittest.TestCase):
             with self.subTest(name):
                 if name in shipped:
                     continue
+                if name.startswith("#" + owned.CLOUD_FRAMES):
+                    self.assertNotIn(name[1:], frames, "the clouds' own sheet holds them")
+                    continue
                 # a "#name" display asks for a frame of a loaded sheet, the rest for files
                 data = frames.get(name[1:]) if name.startswith("#") else drawn.get(name)
                 self.assertIsNotNone(data)
@@ -422,6 +428,224 @@ class World(unittest.TestCase):
         frames = json.loads(files["t.plist"])["frames"]
         self.assertEqual(frames["a.png"], frames["c.png"])
         self.assertNotEqual(frames["a.png"], frames["b.png"])
+
+
+class Sprites(unittest.TestCase):
+    """The city's people, the buildings' loops and the battle's sheets."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sheets = dict(people.sheets(CONFIG, every=True))
+        cls.sheets.update(battle.sheets(CONFIG))
+        cls.by_name = {n: (sheet, w, h, d) for sheet, entries in cls.sheets.items() for n, w, h, d in entries}
+        cls.pngs = {}
+
+    def png(self, name):
+        if name not in self.pngs:
+            _, w, h, draw = self.by_name[name]
+            self.pngs[name] = png_of(world.render(w, h, draw))
+        return self.pngs[name]
+
+    # The frame lists the client plays: (sheet, pattern, first, count), as
+    # the city's kinds, the car, the flyers and the battle's models ask.
+    PLAYED = [("citywoman", "woman1%d%02d.png", 5, 0, 7), ("cityman", "man2%d%02d.png", 5, 0, 7),
+              ("prisoner_green", "prisoner2%d%02d.png", 5, 0, 7), ("prisoner_yellow", "prisoner1%d%02d.png", 5, 0, 7),
+              ("recorder", "man3W1%d%02d.png", 5, 0, 7), ("recorder", "man3R1%d%02d.png", 5, 0, 9),
+              ("miner", "miner3%d%02d.png", (1, 6), 0, 7), ("miner", "miner2%d%02d.png", (1, 5), 0, 7),
+              ("miner", "miner1%d%02d.png", (1, 6), 0, 3),
+              ("helicopter", "helicopter%d0%02d.png", (1, 6), 0, 4),
+              ("appearance_titan", "Appearance_titan_%d%03d.png", 5, 0, 8),
+              ("car", "car%d%03d.png", (1, 6), 0, 28)]
+    SINGLE = [("recorder", "man3O%d.png", 0, 9), ("miner", "mineraction%02d.png", 0, 7),
+              ("city_people", "crowSN_%02d.png", 0, 11), ("city_people", "crowSW_%02d.png", 0, 11),
+              ("city_people", "crowShadow_%02d.png", 0, 11), ("city_people", "DragonSN_%d.png", 1, 2),
+              ("city_people", "DragonDW_%d.png", 1, 2), ("city_people", "helicopterNE%d.png", 1, 2),
+              ("city_people", "helicopterSW%d.png", 1, 2), ("TankDeadEffect", "Tank_dead_%03d.png", 1, 8),
+              ("dimianBaozha", "battle_boom_%02d.png", 0, battle.BOOM_FRAMES),
+              ("TankBeAttackBaoDian", "battle_smoke_%02d.png", 0, battle.SMOKE_FRAMES),
+              ("taitanzoulu0", "battle_dust_%02d.png", 0, battle.DUST_FRAMES),
+              ("BattleLayer", "planeflame_up_%03d.png", 0, 2), ("BattleLayer", "planeflame_down_%03d.png", 0, 2)]
+
+    def loops(self):
+        """(what, sheet, [frame names in play order]) of every loop above,
+        of the buildings' loops and of the battle's models."""
+        for sheet, pattern, dirs, first, count in self.PLAYED:
+            for d in range(*dirs) if isinstance(dirs, tuple) else range(dirs):
+                yield pattern % (d, first), sheet, [pattern % (d, k) for k in range(first, first + count)]
+        for sheet, pattern, first, count in self.SINGLE:
+            yield pattern % first, sheet, [pattern % k for k in range(first, first + count)]
+        for build_id, rows in people.ANIMATIONS.items():
+            for tag, count in rows:
+                yield "%d loop %d" % (build_id, tag), "%d_ani" % build_id, [
+                    "%d_ani_%d_%02d.png" % (build_id, tag - 1000, k) for k in range(count)]
+        shared = {m: s for s, ms in battle.SHARED.items() for m in ms}
+        for side in battle.SIDES:
+            for model in battle.SOLDIERS + [battle.TITAN]:
+                for pose in ("move", "attack", "dead"):
+                    yield "%d %s%s" % (model, pose, side), "%d%s" % (model, side), [
+                        "%d_%s%s_%03d.png" % (model, pose, side, k) for k in range(4)]
+            for model in battle.TANKS + battle.PLANES + battle.TRAPS:
+                n = battle.FIRE.get(model, 4)
+                yield "%d%s fire" % (model, side), shared.get(model, "%d%s" % (model, side)), [
+                    "%d%s_fire_%03d.png" % (model, side, k) for k in range(n)]
+
+    def test_every_frame_played_is_in_its_sheet_and_each_differs_from_the_last(self):
+        for what, sheet, names in self.loops():
+            with self.subTest(what):
+                for n in names:
+                    self.assertIn(n, self.by_name)
+                    self.assertEqual(self.by_name[n][0], sheet, n)
+                pictures = [self.png(n) for n in names]
+                for k in range(len(pictures)):
+                    self.assertTrue(pictures[k] != pictures[k - 1], "%s is the frame before it" % names[k])
+
+    def test_units_of_each_arm_tier_model_and_side_differ(self):
+        body = {m: "%d_move_up_000.png" % m for m in battle.SOLDIERS + [battle.TITAN]}
+        body.update({m: "%d_up_model.png" % m for m in battle.TANKS + battle.PLANES + battle.TRAPS})
+        seen = {}
+        for model, name in sorted(body.items()):
+            with self.subTest(model):
+                picture = self.png(name)
+                self.assertFalse(picture in seen, "%d looks like %s" % (model, seen.get(picture)))
+                seen[picture] = model
+        for what, a, b in [("the two sides", "80000_move_up_000.png", "80000_move_down_000.png"),
+                           ("a tank's two sides", "80003_up_model.png", "80003_down_model.png"),
+                           ("a walk and an aim", "80000_move_up_000.png", "80000_attack_up_000.png")]:
+            with self.subTest(what):
+                self.assertTrue(self.png(a) != self.png(b))
+
+    def test_tiers_and_models_read_from_the_id(self):
+        for model, tier in [(80000, 0), (81001, 1), (82009, 2), (83011, 3), (89000, 4), (89201, 5), (89405, 6),
+                            (86000, 0), (86501, 1), (87000, 2), (87501, 3)]:
+            with self.subTest(model):
+                self.assertEqual(battle.tier_of(model), tier)
+        self.assertEqual([battle.variant_of(m, battle.SOLDIERS) for m in (82000, 82001, 82006, 82009)], [0, 1, 2, 3])
+        self.assertEqual(len(battle.GUNS), 4, "a gear for each soldier of the fullest tier")
+
+    def test_the_sizes_are_the_ones_the_client_and_the_list_ask(self):
+        sizes = {"woman1000.png": (28, 44), "car1000.png": (72, 60), "80000_move_up_000.png": (24, 36),
+                 "24000_move_up_000.png": (60, 80), "80002_up_model.png": (64, 44), "271_shadow.png": (60, 24),
+                 "20019_ani_2_00.png": (120, 70), "20000_ani_0_00.png": (40, 40), "Tank_dead_001.png": (80, 80)}
+        for name, size in sizes.items():
+            with self.subTest(name):
+                self.assertEqual(self.by_name[name][1:3], size)
+        listed = os.path.join(ROOT, "build", "art", "artnames.tsv")
+        if not os.path.exists(listed):
+            self.skipTest("no list of names: the build makes it")
+        made = {n: (w, h) for n, (_, w, h, _) in self.by_name.items()}
+        made.update({p: (w, h) for mod in (people, battle) for p, w, h, _ in mod.pictures()})
+        with open(listed, encoding="utf-8") as f:
+            for line in f:
+                cells = line.rstrip("\n").split("\t")
+                # The placeholder frame is invisible at any size: its 2 x 2
+                # keeps a figure's sprite from taking a size before its frames.
+                if len(cells) < 4 or cells[0] not in made or not cells[3] or cells[0] == "transparent.png":
+                    continue
+                with self.subTest(cells[0]):
+                    self.assertEqual("%dx%d" % made[cells[0]], cells[3])
+
+    def test_the_effects_play_frames_of_their_own_from_the_battle_group(self):
+        group = {n for s in battle.GROUP for n, _, _, _ in self.sheets[s]}
+        switching = 0
+        for path, data in battle.files().items():
+            if not path.endswith(".json"):
+                continue
+            with self.subTest(path):
+                arm = json.loads(data)["armatures"][0]
+                names = {m["name"] for m in arm["movements"]}
+                self.assertIn("Animation1", names, "a caller without a movement plays it")
+                for bone in arm["bones"]:
+                    images = [d["image"] for d in bone["displays"]]
+                    for image in images:
+                        self.assertTrue(image.startswith("#") and image[1:] in group, image)
+                    for m in arm["movements"]:
+                        shown = [k["display"] for k in m["tracks"].get(bone["name"], []) if "display" in k]
+                        if len(images) > 1:
+                            self.assertEqual(sorted(set(shown)), list(range(len(images))), "every frame shows")
+                            switching += 1
+        self.assertGreaterEqual(switching, 4, "the blast, the smoke and the dust switch frames")
+
+    def test_the_interface_generator_leaves_every_name_made_here(self):
+        names = set(self.by_name) | {p for mod in (people, battle) for p, _, _, _ in mod.pictures()}
+        names |= {n for n, _, _ in effects.STILLS}
+        self.assertEqual(sorted(n for n in names if not owned.WORLD_FRAMES.fullmatch(n)), [])
+        self.assertTrue(owned.WORLD_FRAMES.fullmatch("icon_post_900.png"), "the titles' marks are objects")
+        sys.path.insert(0, os.path.join(ROOT, "tools", "uiart"))
+        import uiart
+        self.assertEqual(owned.CLOUD_FRAMES, uiart.CLOUD_FRAMES)
+
+    def test_the_sheets_written_are_not_in_the_sources_and_the_waiting_ones_are(self):
+        """A run writes no sheet the sources ship; a sheet still waiting for
+        the list of names is the sources' until then."""
+        written = set(people.sheets(CONFIG)) | set(battle.sheets(CONFIG))
+        for sheet in self.sheets:
+            with self.subTest(sheet):
+                shipped = os.path.exists(os.path.join(ROOT, "res", sheet + ".plist"))
+                self.assertEqual(shipped, sheet not in written)
+                self.assertEqual(sheet in written, not people.waiting(sheet))
+
+
+class OneSheet(unittest.TestCase):
+    def test_a_frame_two_sheets_hold_is_named(self):
+        folder = tempfile.mkdtemp()
+        try:
+            for name, frames in [("a.plist", ["x.png", "y.png"]), ("b.plist", ["y.png"]), ("c.plist", ["z.png"]),
+                                 ("notes.txt", ["x.png"])]:
+                with open(os.path.join(folder, name), "w") as f:
+                    json.dump({"texture": "t.png", "frames": {n: [0, 0, 1, 1] for n in frames}}, f)
+            with open(os.path.join(folder, "broken.plist"), "w") as f:
+                f.write("not a sheet")
+            self.assertEqual(objart.frames_in_two_sheets(folder), ["y.png (a.plist, b.plist)"])
+        finally:
+            shutil.rmtree(folder)
+
+    def test_no_frame_sits_in_two_sheets_of_the_build(self):
+        res = os.path.dirname(CONFIG)
+        if not os.path.exists(os.path.join(res, "commonTP.plist")):
+            self.skipTest("no drawn build tree")
+        self.assertEqual(objart.frames_in_two_sheets(res), [])
+
+    def test_every_file_the_list_asks_of_a_name_made_here_is_written(self):
+        """The interface art leaves these names, so a file of one nobody
+        writes would be missing on every screen that shows it."""
+        res = os.path.dirname(CONFIG)
+        listed = os.path.join(os.path.dirname(res), "art", "artnames.tsv")
+        if not os.path.exists(os.path.join(res, "commonTP.plist")) or not os.path.exists(listed):
+            self.skipTest("no drawn build tree")
+        lost = []
+        with open(listed, encoding="utf-8") as f:
+            for line in f:
+                cells = line.rstrip("\n").split("\t")
+                if len(cells) >= 3 and "file" in cells[2].split(",") and owned.WORLD_FRAMES.fullmatch(cells[0]):
+                    if not os.path.exists(os.path.join(res, cells[0])):
+                        lost.append(cells[0])
+        self.assertEqual(lost, [])
+
+    def test_no_file_of_the_build_has_two_writers(self):
+        art = os.path.join(os.path.dirname(os.path.dirname(CONFIG)), "art")
+        lists = [os.path.join(art, "uiart.files"), os.path.join(art, "objart.manifest")]
+        if not all(os.path.exists(p) for p in lists):
+            self.skipTest("no drawn build tree")
+        written = []
+        for path in lists:
+            with open(path, encoding="utf-8") as f:
+                written.append({line.strip() for line in f if line.strip()})
+        self.assertEqual(sorted(written[0] & written[1]), [], "each file has one generator")
+
+    def test_a_picture_the_interface_draws_is_left_to_it(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False) as f:
+            f.write("glow_only.png\tinterface\tfile\t\tres/armature/a.json:3\n"
+                    "bg_btn_talent.png\tinterface\tfile\t110x110\tres/armature/a.json:4;src/app/a.cpp:9\n"
+                    "img_top_bulb.png\tinterface\tfile\t\tsrc/app/b.cpp:1\n"
+                    "80000.png\tobject\tfile\t\tsrc/app/c.cpp:1\n")
+        try:
+            self.assertEqual(objart.interface_drawn(f.name), {"bg_btn_talent.png"})
+        finally:
+            os.remove(f.name)
+
+    def test_a_run_refuses_a_frame_in_two_of_its_sheets(self):
+        twice = objart.held_twice([("item", ["a.png", "b.png"]), ("arms", ["b.png"]), ("arms", ["c.png"])])
+        self.assertEqual(twice, ["b.png (item, arms)"])
 
 
 if __name__ == "__main__":

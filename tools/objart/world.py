@@ -36,9 +36,9 @@ INK_DARK = (0.10, 0.11, 0.13)
 # writes them and places their nodes by it).
 _spec = importlib.util.spec_from_file_location(
     "buildingart", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "buildingart", "buildingart.py"))
-_buildingart = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_buildingart)
-model_size = _buildingart.model_size
+buildingart = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(buildingart)
+model_size = buildingart.model_size
 
 
 # --- Shapes ------------------------------------------------------------------
