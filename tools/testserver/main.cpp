@@ -11,6 +11,7 @@
 #include <exception>
 #include <string>
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include "platform/core/Record.h"
@@ -25,9 +26,6 @@
 #include "testserver/http/UploadStore.h"
 
 namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-void onSignal(int) { stopRequested = 1; }
 
 int usage() {
     std::fprintf(stderr,
@@ -44,6 +42,15 @@ bool parsePort(const char* text, long& port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The stop signals are blocked in every thread (threads inherit the
+    // mask) and taken by sigwait below: one that comes before the wait, even
+    // before the port is printed, ends the server there, where a handler's
+    // flag checked before pause() could miss it and leave the server running.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     plat::tuneAllocator();
     long port = -1;
     long httpPort = -1;
@@ -97,9 +104,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         // A reader that stops reading our output must not end the server.
         std::signal(SIGPIPE, SIG_IGN);
-        std::signal(SIGINT, onSignal);
-        std::signal(SIGTERM, onSignal);
-        while (!stopRequested) pause();
+        int signal = 0;
+        while (sigwait(&stopSignals, &signal) != 0) {}
         if (http) http->stop();
         server->stop();
     } catch (const std::exception& e) {

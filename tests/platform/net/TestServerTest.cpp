@@ -2,12 +2,14 @@
 // testserver program.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -507,15 +509,37 @@ TEST_F(ScenarioRun, TheLedgerBooksTheStoreHouseAndThePlantedDoubledCredit) {
     EXPECT_EQ(books.sent[credit], 3u);
 }
 
-// Ends the child if a failed check leaves it running.
-struct ChildGuard {
-    pid_t pid;
-    bool reaped = false;
-    ~ChildGuard() {
+// The program started on `scenario`, the port it printed read (0 when it
+// printed none); ended if a failed check leaves it running.
+struct Program {
+    explicit Program(const std::string& scenario) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(out[1], 1);
+            ::close(out[0]);
+            const std::string exe = std::string(VARO_BINARY_DIR) + "/testserver";
+            execl(exe.c_str(), exe.c_str(), "--port", "0", "--scenario", scenario.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ::close(out[1]);
+        stream = fdopen(out[0], "r");
+        if (pid < 0 || !stream || fscanf(stream, "%u", &port) != 1) port = 0;
+    }
+    ~Program() {
+        if (stream) fclose(stream);
         if (reaped || pid <= 0) return;
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t pid = -1;
+    FILE* stream = nullptr;
+    unsigned port = 0;
+    bool reaped = false;
 };
 
 // The program: prints its port, serves the scenario, ends on SIGTERM.
@@ -524,23 +548,10 @@ TEST(TestServerProgram, ServesAScenarioOnThePortItPrints) {
     const std::string scenario = dir + "/net_program_scenario.json";
     ASSERT_TRUE(plat::writeFileAtomic(
         scenario, R"({"rules": [{"cmd": 1, "action": 1, "send": [{"cmd": 1, "action": 2, "raw": [{"int": 42}]}]}]})"));
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        dup2(out[1], 1);
-        ::close(out[0]);
-        const std::string exe = std::string(VARO_BINARY_DIR) + "/testserver";
-        execl(exe.c_str(), exe.c_str(), "--port", "0", "--scenario", scenario.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ChildGuard child{pid};
-    ::close(out[1]);
-    FILE* stream = fdopen(out[0], "r");
-    unsigned port = 0;
-    ASSERT_EQ(fscanf(stream, "%u", &port), 1);
-    EXPECT_GT(port, 0u);
+    Program child(scenario);
+    const pid_t pid = child.pid;
+    const unsigned port = child.port;
+    ASSERT_GT(port, 0u);
 
     plat::LNetCenter center;
     center.connectHost("127.0.0.1", static_cast<int>(port), "");
@@ -558,7 +569,32 @@ TEST(TestServerProgram, ServesAScenarioOnThePortItPrints) {
     child.reaped = true;
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    fclose(stream);
+}
+
+// A stop signal sent as soon as the port is printed, before the server
+// could be waiting for it, still ends it cleanly and at once: none is lost
+// between a check and a wait, which left the server running for good.
+TEST(TestServerProgram, AStopRightAfterThePortEndsItCleanly) {
+    const std::string dir = ::testing::TempDir();
+    const std::string scenario = dir + "/net_program_stop_" + std::to_string(getpid()) + ".json";
+    ASSERT_TRUE(plat::writeFileAtomic(scenario, R"({"rules": []})"));
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        Program child(scenario);
+        const pid_t pid = child.pid;
+        ASSERT_GT(child.port, 0u);
+        kill(pid, SIGTERM);
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        pid_t ended = 0;
+        while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        ASSERT_EQ(ended, pid) << "the server did not end on the signal";
+        child.reaped = true;
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself, not by its stop";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    std::remove(scenario.c_str());
 }
 
 TEST(TestServerProgram, BadArgumentsShowTheUsage) {
