@@ -524,7 +524,14 @@ def build(args):
         if os.path.exists(args.manifest):
             with open(args.manifest, encoding="utf-8") as f:
                 old = set(f.read().split("\n")) - {""}
-        for name in sorted(old - set(outputs)):
+        # A name this tool gave up to the interface art is the interface
+        # art's file now: the interface art's list of what it wrote keeps it.
+        given_up = set()
+        interface_list = os.path.join(os.path.dirname(args.manifest), "uiart.files")
+        if os.path.exists(interface_list):
+            with open(interface_list, encoding="utf-8") as f:
+                given_up = set(f.read().split("\n")) - {""}
+        for name in sorted(old - set(outputs) - given_up):
             path = os.path.join(args.out, name)
             if os.path.isfile(path) and not os.path.islink(path):
                 os.remove(path)

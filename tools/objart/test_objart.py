@@ -257,6 +257,15 @@ class Writer(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.out, "80000.png")), "no longer asked for as a file")
         self.assertIn("80000.png", self.frames("arms"))
 
+    def test_a_file_given_up_to_the_interface_art_is_not_removed_as_stale(self):
+        # Written here once, then the interface art's: a tree built before
+        # the hand-over keeps the interface art's file.
+        self.assertEqual(self.run_with(["80000.png\tobject\tfile\t\t"]), 0)
+        with open(os.path.join(os.path.dirname(self.manifest), "uiart.files"), "w") as f:
+            f.write("80000.png\n")
+        self.assertEqual(self.run_with(["80000.png\tobject\tframe\t\t"]), 0)
+        self.assertTrue(os.path.exists(os.path.join(self.out, "80000.png")))
+
     def test_refusals(self):
         with open(os.path.join(self.src, "item.plist"), "w") as f:
             f.write("{}")
