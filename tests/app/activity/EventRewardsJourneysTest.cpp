@@ -64,8 +64,8 @@ TEST_F(EventRewardsJourneys, ANewcomerDaysWideRewardIconShowsItsDetail) {
 TEST_F(EventRewardsJourneys, TheInvestmentPlanIsBought) {
     plat::Record scenario = startofplay::demoAccount();
     testutil::forEveryObject(scenario, [](plat::Record& o) {
-        if (o.contains("objectid") && o["objectid"].is_object() && plat::field<int64_t>(o["objectid"], "ObjectID", 0) == 342 &&
-            plat::field<int64_t>(o, "Count", 0) == 1280)
+        if (o.contains("objectid") && o["objectid"].is_object() &&
+            plat::field<int64_t>(o["objectid"], "ObjectID", 0) == 342 && plat::field<int64_t>(o, "Count", 0) == 1280)
             o["Count"] = 8000;
     });
     enterMainScene(true, scenario);
@@ -85,8 +85,13 @@ TEST_F(EventRewardsJourneys, TheInvestmentPlanIsBought) {
          "",
          {},
          ""},
-        {"buy it", widgetIn("Investment_plan", "btn_recharge"), "InvestmentPlanController", {"Buy the Plan"},
-         "SimpleTipWindow", {}, ""},
+        {"buy it",
+         widgetIn("Investment_plan", "btn_recharge"),
+         "InvestmentPlanController",
+         {"Buy the Plan"},
+         "SimpleTipWindow",
+         {},
+         ""},
         {"sure",
          textShown("OK"),
          "InvestmentPlanController",

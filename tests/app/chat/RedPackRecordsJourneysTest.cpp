@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/models/chat/ChatMgr.h"
 #include "app/models/activity/RouletteMgr.h"
+#include "app/models/chat/ChatMgr.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/util/I18n.h"
 

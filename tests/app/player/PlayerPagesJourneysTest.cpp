@@ -81,7 +81,12 @@ TEST_F(PlayerPagesJourneys, ALockedAvatarSaysWhyAndAnOpenOneIsWorn) {
          "IconCellWindow",
          {},
          ""},
-        {"close", textShown("Close"), "MoreHelpController", {}, "SetIconWindow", [this] { return windows().size() == 1; },
+        {"close",
+         textShown("Close"),
+         "MoreHelpController",
+         {},
+         "SetIconWindow",
+         [this] { return windows().size() == 1; },
          ""},
         {"an open avatar",
          avatar(other),
@@ -89,8 +94,8 @@ TEST_F(PlayerPagesJourneys, ALockedAvatarSaysWhyAndAnOpenOneIsWorn) {
          {},
          "SetIconWindow",
          [&] {
-             const auto asked = sentBodies(varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_SET_PLAYER_ICON,
-                                           "tutorial.AvatarPB");
+             const auto asked =
+                 sentBodies(varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_SET_PLAYER_ICON, "tutorial.AvatarPB");
              return chosen != 0 && asked.size() == 1 && plat::field<int64_t>(asked[0], "avatarID", 0) == chosen;
          },
          ""},

@@ -23,7 +23,13 @@ protected:
 TEST_F(ProductionBoostJourneys, TheFoodProductionRowPointsToTheLegion) {
     walk({
         {"the castle", cityBuilding(kCastleSlot), "", {}, "", {}, ""},
-        {"its boosts", ringButton("icon_pop_city_buff.png"), "MainBuildViewController", {"Food Production"}, "", {}, ""},
+        {"its boosts",
+         ringButton("icon_pop_city_buff.png"),
+         "MainBuildViewController",
+         {"Food Production"},
+         "",
+         {},
+         ""},
     });
     if (HasFatalFailure()) return;
     // The production rows stand further down the list: the player drags it

@@ -2,7 +2,8 @@
 // barracks over loopback to the demo account (25 cores held, 10 an
 // enhancement): the barracks' enhancement, enhancements answered until five
 // cores are left, the next one short of cores opening the core's window,
-// its get button and the ways to get one.
+// its get button, the ways to get one and the shop among them, and back to
+// the city.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
@@ -24,7 +25,7 @@ protected:
     static double cores() { return varo::mgr<varo::BagMgr>().GetCountByOID(varo::WholeDefine::intensizeCore); }
 };
 
-TEST_F(CoreObtainJourneys, TheEnhancementsCoreLeadsToWhereItDrops) {
+TEST_F(CoreObtainJourneys, TheEnhancementsCoreLeadsToItsShop) {
     walk({
         {"the barracks", cityBuilding(kBarracksSlot), "", {}, "", {}, ""},
         {"its enhancement", ringButton("100004.png"), "TroopIntensiveController", {"Enhance x1"}, "", {}, ""},
@@ -48,7 +49,16 @@ TEST_F(CoreObtainJourneys, TheEnhancementsCoreLeadsToWhereItDrops) {
          "ObtainItemWindow",
          {},
          ""},
-        {"get one", widget("btn_use"), "TroopIntensiveController", {}, "ChoiceViewWindow", {}, ""},
+        {"get one",
+         widget("btn_use"),
+         "TroopIntensiveController",
+         {"Obtained", "Shop", "Ranking of the Goblin Shop", "Battle", "Lucky Roulette"},
+         "ChoiceViewWindow",
+         {},
+         ""},
+        {"the shop", textShown("Shop"), "ShopBagviewController", {}, "", [this] { return windows().empty(); }, ""},
+        {"back to the enhancement", titleBar("btn_return"), "TroopIntensiveController", {"Enhance x1"}, "", {}, ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
     });
 }
 
