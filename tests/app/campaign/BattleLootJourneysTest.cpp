@@ -50,8 +50,13 @@ TEST_F(BattleLootJourneys, ALootRowsIconShowsItsObjectsDetail) {
          "",
          {},
          ""},
-        {"march", widget("btn_march"), "BarrierController", {"Loot"}, "BattleResultWin",
-         [] { return standingResult() != nullptr; }, ""},
+        {"march",
+         widget("btn_march"),
+         "BarrierController",
+         {"Loot"},
+         "BattleResultWin",
+         [] { return standingResult() != nullptr; },
+         ""},
         {"a loot row's icon",
          lootIcon,
          "BarrierController",
@@ -71,7 +76,9 @@ TEST_F(BattleLootJourneys, ALootRowsIconShowsItsObjectsDetail) {
          "BarrierController",
          {"Campaign 2-5"},
          "",
-         [] { return testutil::firstOf<varo::BattleResultBase>(plat::Director::shared().getRunningScene()) == nullptr; },
+         [] {
+             return testutil::firstOf<varo::BattleResultBase>(plat::Director::shared().getRunningScene()) == nullptr;
+         },
          ""},
     });
 }
