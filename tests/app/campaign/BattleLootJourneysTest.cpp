@@ -4,6 +4,7 @@
 // over the result, which closes, and the result closes on the zones.
 #include <gtest/gtest.h>
 
+#include "app/campaign/CampaignRoads.h"
 #include "app/kit/award/RechargeCellCenterLayer.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/views/campaign/BattleResultPanels.h"
@@ -11,7 +12,7 @@
 
 namespace battleloot {
 
-class BattleLootJourneys : public testutil::MainSceneJourney {
+class BattleLootJourneys : public testutil::CampaignRoads<testutil::MainSceneJourney> {
 protected:
     void SetUp() override {
         enterMainScene();
@@ -31,15 +32,9 @@ TEST_F(BattleLootJourneys, ALootRowsIconShowsItsObjectsDetail) {
         auto* row = result ? testutil::firstOf<varo::RechargeCellCenterLayer>(result) : nullptr;
         return row ? row->itemIcon() : nullptr;
     };
+    walk(toTheChapter("Chapter 2"));
+    if (HasFatalFailure()) return;
     walk({
-        {"the bottom bar's campaign button",
-         widgetIn("btn_panel_1", "btn_bg"),
-         "PVEMainController",
-         {"Chapter 2"},
-         "",
-         {},
-         ""},
-        {"chapter 2", widgetShowing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},
         {"zone 2-5",
          [cell = widgetShowing("BarrierCell", "Campaign 2-5")]() -> plat::Node* {
              plat::Node* c = cell();

@@ -8,13 +8,14 @@
 #include <functional>
 #include <vector>
 
+#include "app/campaign/CampaignRoads.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/views/campaign/BarrierController.h"
 #include "app/views/campaign/PVERewardViews.h"
 
 namespace starreward {
 
-class StarRewardJourneys : public testutil::MainSceneJourney {
+class StarRewardJourneys : public testutil::CampaignRoads<testutil::MainSceneJourney> {
 protected:
     void SetUp() override {
         enterMainScene();
@@ -40,15 +41,9 @@ protected:
 };
 
 TEST_F(StarRewardJourneys, TheFirstChaptersFirstBoxIsClaimed) {
+    walk(toTheChapter("Chapter 1"));
+    if (HasFatalFailure()) return;
     walk({
-        {"the bottom bar's campaign button",
-         widgetIn("btn_panel_1", "btn_bg"),
-         "PVEMainController",
-         {"Chapter 1"},
-         "",
-         {},
-         ""},
-        {"chapter 1", widgetShowing("PVEChapterCell", "Chapter 1"), "BarrierController", {}, "", {}, ""},
         {"the 16 stars' box",
          claimableBox(),
          "BarrierController",
