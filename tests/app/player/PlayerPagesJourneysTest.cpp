@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(PlayerPagesJourneys, ALockedAvatarSaysWhyAndAnOpenOneIsWorn) {
+TEST_F(PlayerPagesJourneys, ALockedAvatarSaysWhyAndAnOpenOneIsAskedFor) {
     const int64_t before = varo::mgr<varo::PlayerMgr>().GetIcon();
     int64_t chosen = 0;
     auto other = [&](const varo::IconCellLayer& cell) {
