@@ -69,7 +69,18 @@ std::pair<plat::Scale9Sprite::Ptr, plat::Label::Ptr> levelBadge(int64_t objectId
 
 int64_t categoryOf(int64_t objectId) { return ItemLibClassify::GetCateIDOID(objectId); }
 
-void openItemDetail(int64_t objectId, int64_t cate, int64_t obtainBuy) {
+// Where the detail of an icon goes: at the windows' order, or just over the
+// window the icon lies in when that one stands higher (a battle's result),
+// which would hide it.
+int detailZOrder(const plat::Node& icon) {
+    const plat::Node* top = &icon;
+    while (top->getParent() && top->getParent() != functionCommon::runningScene()) top = top->getParent();
+    const bool inScene = top->getParent() != nullptr;
+    return inScene && top->getLocalZOrder() > functionCommon::PopupZ::kWindow ? top->getLocalZOrder() + 1
+                                                                              : functionCommon::PopupZ::kWindow;
+}
+
+void openItemDetail(int64_t objectId, int64_t cate, int64_t obtainBuy, int zOrder) {
     plat::Record args = plat::Record::object();
     DeclaredScreen window;
     if (cate == objectCateID::ARMY) {
@@ -83,7 +94,7 @@ void openItemDetail(int64_t objectId, int64_t cate, int64_t obtainBuy) {
         args = {{"goalKey", objectId}, {"title", i18nText("items_lab_info")}};
     }
     if (auto node = ScreenRegistry::global().make(window, args))
-        functionCommon::addWidgetToCurWindow(node, functionCommon::PopupZ::kWindow);
+        functionCommon::addWidgetToCurWindow(node, zOrder);
     else
         plat::logErrorf("ccs.createItemLayer: the window {} is not available", window.name);
 }
@@ -381,8 +392,9 @@ ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail, in
     }
     item.layer->setSwallowTouches(true);
     if (tapForDetail)
-        functionCommon::addWidgetTouchEventListener(
-            item.layer.get(), [objectId, cate, obtainBuy](plat::Node&) { openItemDetail(objectId, cate, obtainBuy); });
+        functionCommon::addWidgetTouchEventListener(item.layer.get(), [objectId, cate, obtainBuy](plat::Node& icon) {
+            openItemDetail(objectId, cate, obtainBuy, detailZOrder(icon));
+        });
     return item;
 }
 

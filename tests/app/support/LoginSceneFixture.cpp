@@ -6,10 +6,12 @@
 #include "app/controllers/AppScenes.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/platform/sdkmodule.h"
+#include "app/launcher/Launcher.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/general/GameTop.h"
 #include "app/scenes/GameTopScenes.h"
 #include "app/scenes/ScreenHost.h"
+#include "app/scenes/launcher/GameMain.h"
 #include "app/support/DemoCipherKey.h"
 #include "app/support/DemoServers.h"
 #include "app/support/NetworkFrames.h"
@@ -18,6 +20,7 @@
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/Director.h"
+#include "platform/store/Settings.h"
 #include "testserver/Scenario.h"
 
 namespace testutil {
@@ -40,6 +43,7 @@ LoginSceneFixture::~LoginSceneFixture() {
     if (varo::gModuleMgr().hasObject("gametop")) varo::gametop().ShutDown();
     varo::setGameTopLink({});
     varo::app::resetScenesForTests();
+    varo::launcher::shutDownLauncher();
     if (server) server->stop();
     if (http) http->stop();
     plat::bridge::setAccountListener({});
@@ -55,6 +59,23 @@ void LoginSceneFixture::platform(const std::string& openid, bool guest, const st
 
 void LoginSceneFixture::start(bool withScreenHost) {
     testsupport::startDemoServers(scenario, server, http);
+    installGame(withScreenHost);
+    varo::app::enterScene("LoginScene");
+    kit.stepFrames(1);
+}
+
+void LoginSceneFixture::startAtTheLauncher(bool withScreenHost) {
+    testsupport::startDemoServers(scenario, server, http);
+    update = std::make_unique<testserver::UpdateServer>(scenario.contains("update") ? scenario["update"]
+                                                                                    : plat::Record::object());
+    update->attach(*http);
+    plat::Settings::shared().setString(varo::Launcher::kDefaultDomainKey, http->hostAndPort());
+    installGame(withScreenHost);
+    varo::launcher::runGameMain([] { varo::app::enterScene("LoginScene"); });
+    kit.stepFrames(1);
+}
+
+void LoginSceneFixture::installGame(bool withScreenHost) {
     auto& registry = varo::gModuleMgr();
     registry.provide<varo::GameTopViews>(&varo::screenLoginViews());
     registry.init();
@@ -62,8 +83,6 @@ void LoginSceneFixture::start(bool withScreenHost) {
     if (withScreenHost) varo::installScreenHost();
     varo::ErrHandle::setTipWindow(&tips);
     varo::sdkmodule::install();
-    varo::app::enterScene("LoginScene");
-    kit.stepFrames(1);
 }
 
 bool LoginSceneFixture::stepUntil(const std::function<bool()>& done, double realSeconds) {

@@ -18,6 +18,7 @@
 #include "platform/testkit/ScreenKit.h"
 #include "testserver/TestServer.h"
 #include "testserver/http/HttpTestServer.h"
+#include "testserver/http/UpdateServer.h"
 
 namespace testutil {
 
@@ -35,6 +36,10 @@ protected:
     // Starts the servers and enters the login scene; with the screen host,
     // screens opened by name go on the game's stack.
     void start(bool withScreenHost = false);
+    // As the program starts: the servers with the update side, then the
+    // update scene, which hands over to the login scene once the client's
+    // files are current.
+    void startAtTheLauncher(bool withScreenHost = false);
     // Frames on the manual clock, the network answering, until `done`.
     bool stepUntil(const std::function<bool()>& done, double realSeconds = 10);
     static std::string runningScene();
@@ -46,6 +51,11 @@ protected:
     std::unique_ptr<plat::bridge::DesktopPlatform> desktop;
     std::unique_ptr<testserver::TestServer> server;
     std::unique_ptr<testserver::HttpTestServer> http;
+    std::unique_ptr<testserver::UpdateServer> update;
+
+private:
+    // The registry, the scene builders, the tips and the platform module.
+    void installGame(bool withScreenHost);
 };
 
 }  // namespace testutil

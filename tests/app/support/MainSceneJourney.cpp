@@ -421,6 +421,18 @@ void MainSceneJourney::tapNode(plat::Node* node) {
     kit.advance(0.3);
 }
 
+void MainSceneJourney::dragOver(plat::Node* node, plat::Vec2 delta) {
+    ASSERT_NE(node, nullptr);
+    const std::optional<plat::Vec2> from = touchPointOf(*node);
+    ASSERT_TRUE(from) << "no finger reaches " << node->getName() << ": " << coveredTapFault(*node);
+    constexpr int kMoves = 5;
+    auto& director = plat::Director::shared();
+    director.touchBegan(0, *from);
+    for (int i = 1; i <= kMoves; ++i) director.touchMoved(0, *from + delta * (float(i) / kMoves));
+    director.touchEnded(0, *from + delta);
+    settle(1);
+}
+
 std::function<plat::Node*()> MainSceneJourney::widget(const std::string& name) const {
     return [this, name] { return seen(name); };
 }

@@ -104,6 +104,9 @@ protected:
     // A tap where a finger reaches the node (its centre, else a point of it
     // that shows); fails naming what covers it where nothing does.
     void tapNode(plat::Node* node);
+    // A finger's drag from where it reaches the node (a list brought along
+    // to show what lies further on), then a moment for it to come to rest.
+    void dragOver(plat::Node* node, plat::Vec2 delta);
 
     // One step of a journey.
     struct Step {

@@ -215,6 +215,9 @@ void RewardCell::init(Param param) {
     param_ = std::move(param);
     setName("RewardCell");
     if (!loadInto(*this, kLayout, widgets_)) return;
+    // The box takes the tap: its layout's panel, drawn over it, must not.
+    for (const auto& child : getChildren())
+        if (auto* panel = dynamic_cast<plat::ui::Widget*>(child.get())) panel->setTouchEnabled(false);
     auto& box = widgets_.require("img_bg");
     if (param_.isClaim) {
         state_ = State::Claimed;

@@ -12,6 +12,7 @@
 #include "app/config/GeneralLogic.h"
 #include "app/config/ltable/LookupSupport.h"
 #include "app/kit/window/WindowBase.h"
+#include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
