@@ -37,7 +37,9 @@ protected:
     void connectTo(const plat::Record& scenario);
     // Connects to `scenario` and waits until its store house is in.
     bool connectAndLoadStore(const plat::Record& scenario);
-    bool stepUntil(const std::function<bool()>& done);
+    // Steps frames until `done`, bounded by real time; a fixture whose runs
+    // must repeat steps its own way.
+    virtual bool stepUntil(const std::function<bool()>& done);
     // The requests the server has received for (cmd, action).
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;
     // Their protobuf bodies decoded as `type` (those that decode).
