@@ -8,10 +8,9 @@ add_test(NAME test_app_unattended_session COMMAND test_app_unattended --gtest_br
 set_tests_properties(test_app_unattended_session PROPERTIES ENVIRONMENT "VARO_TEST=1")
 add_test(NAME test_app_unattended_planted COMMAND test_app_unattended --gtest_brief=1
          --gtest_filter=RandomPlayerPlanted.*:RandomPlayerCrash.*)
-# Alone: its check that a seed repeats the play compares two runs tap by tap
-# against a live loopback server, which a machine busy with every other
-# entry makes answer at other moments.
-set_tests_properties(test_app_unattended_planted PROPERTIES ENVIRONMENT "VARO_TEST=1" RUN_SERIAL ON)
+# Its check that a seed repeats the play compares two runs tap by tap; the
+# fixture's frames wait for the loopback server, so a busy machine repeats it.
+set_tests_properties(test_app_unattended_planted PROPERTIES ENVIRONMENT "VARO_TEST=1")
 foreach(language en ar zh ru)
   add_test(NAME test_app_unattended_taps_${language} COMMAND test_app_unattended --gtest_brief=1
            --gtest_filter=Languages/RandomPlayer.*/${language})

@@ -117,4 +117,8 @@ void CloseWin() {
     if (gHost) gHost->closeLastTip();
 }
 
+void CloseTipsOf(const std::string& textKey) {
+    if (gHost) gHost->closeTipsOf(textKey);
+}
+
 }  // namespace varo::ErrHandle

@@ -56,5 +56,7 @@ void PopGoToRecharge();
 void rechargeCallBack();
 // Closes the last tip opened, if it is still shown.
 void CloseWin();
+// Closes every tip still shown whose text is that of `textKey`.
+void CloseTipsOf(const std::string& textKey);
 
 }  // namespace varo::ErrHandle

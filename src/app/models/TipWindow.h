@@ -53,6 +53,8 @@ public:
     virtual void showSureTip(const SureTipParam& param, int zOrder) = 0;
     // Closes the last tip window opened, if it is still shown.
     virtual void closeLastTip() = 0;
+    // Closes every tip window still shown that was opened with `textKey`.
+    virtual void closeTipsOf(const std::string& textKey) { (void)textKey; }
 
     // The screen stack of the main scene: whether it exists yet, whether a
     // screen is open under a key, and pushing a screen by key (not as root).

@@ -21,6 +21,7 @@
 #include "app/support/MainSceneJourney.h"
 #include "app/views/login/ScreenLoginViews.h"
 #include "platform/bridge/DesktopPlatform.h"
+#include "platform/bridge/StoreBridge.h"
 #include "platform/core/Paths.h"
 #include "platform/store/Settings.h"
 #include "testserver/PurchaseServer.h"
@@ -49,12 +50,11 @@ public:
         std::filesystem::create_directories(dir_);
         oldWritable_ = plat::writablePath();
         plat::setWritablePath(dir_.string());
-        plat::bridge::DesktopConfig config;
-        config.account = {"demo", "desktop-demo-proof", "", "desktop"};
-        config.storeKey = testsupport::demoStoreKey();
-        config.purchasesFile = (dir_ / "store-purchases.json").string();
-        config.analyticsFile = (dir_ / "analytics.jsonl").string();
-        desktop_ = std::make_unique<plat::bridge::DesktopPlatform>(config);
+        config_.account = {"demo", "desktop-demo-proof", "", "desktop"};
+        config_.storeKey = testsupport::demoStoreKey();
+        config_.purchasesFile = (dir_ / "store-purchases.json").string();
+        config_.analyticsFile = (dir_ / "analytics.jsonl").string();
+        desktop_ = std::make_unique<plat::bridge::DesktopPlatform>(config_);
     }
     // Once the main scene stands: the store's reports and the purchase
     // server crediting through `server`, as the scenario sets it up.
@@ -90,6 +90,18 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
+    // The purchase side of a client killed and started again on its home:
+    // the store and the receipts are what the disk holds (what the run
+    // knew in memory is gone), and the game start posts the kept receipts
+    // and has the store report what it still holds, as a new run's does.
+    void startAgainFromItsHome() {
+        varo::sdkmodule::resetForTests();
+        desktop_.reset();
+        desktop_ = std::make_unique<plat::bridge::DesktopPlatform>(config_);
+        varo::sdkmodule::install();
+        varo::sdkmodule::AgainRechargeSuccess();
+        plat::bridge::store().reportUnfinished();
+    }
     testserver::PurchaseServer& purchases() { return *purchases_; }
     size_t reported(const std::string& what) const { return analyticsReports(dir_ / "analytics.jsonl", what); }
     // The receipts the client keeps until the purchase server answers.
@@ -99,6 +111,7 @@ private:
     std::filesystem::path dir_;
     std::string oldWritable_;
     std::optional<std::string> oldPayHost_;
+    plat::bridge::DesktopConfig config_;
     std::unique_ptr<plat::bridge::DesktopPlatform> desktop_;
     std::unique_ptr<testserver::PurchaseServer> purchases_;
     std::unique_ptr<testserver::HttpTestServer> http_;

@@ -6,6 +6,7 @@
 // the gold and the VIP points the credit brings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/Mgr.h"
@@ -39,6 +40,48 @@ TEST_F(RechargeJourneys, TheFeaturedPackToItsCredit) {
     walk({{"the header's gold", {}, "", {"1,880"}, "", {}, ""}});
     EXPECT_EQ(goods(kGold), 1280 + 600);
     EXPECT_EQ(side_->purchases().counts().credited, 1);
+}
+
+// The purchase server credits and pushes, but its answer is lost: the
+// receipt waits for its retry, yet the player, whose diamonds came, is told
+// the success alone, whichever of the push and the lost answer came first;
+// the retry's "already credited" reports the purchase and shows nothing.
+TEST_F(RechargeJourneys, ACreditWhoseAnswerIsLostShowsTheSuccessAloneAndIsReportedAtTheRetry) {
+    side_->purchases().loseNextCreditAnswers(1);
+    const int64_t gold = goods(kGold);
+    auto steps = featuredPackBought(*side_);
+    // The diamonds in and the lost answer heard: both outcomes are known.
+    steps.at(2).until = [&] {
+        const auto kept = varo::ReceiptFile().load();
+        return goods(kGold) == gold + 600 && kept.size() == 1 && kept[0].attempts == 1;
+    };
+    steps.resize(3);
+    walk(steps);
+    if (HasFatalFailure() || IsSkipped()) return;
+    auto tipsUp = [this] {
+        const auto up = windows();
+        return std::count(up.begin(), up.end(), "SimpleTipWindow");
+    };
+    auto safeNoteShown = [this] {
+        for (const auto& text : textsShown())
+            if (text.find("Your purchase is safe") != std::string::npos) return true;
+        return false;
+    };
+    settle(1);
+    EXPECT_EQ(tipsUp(), 1) << whatIsShown();
+    EXPECT_FALSE(safeNoteShown()) << whatIsShown();
+    EXPECT_EQ(side_->reported("purchase"), 0u);
+    walk({{"ok", textShown("OK"), "", {"$4.99"}, "RechargeCell", {}, ""},
+          {"close the pack", widget("btn_close"), "", {}, "", [this] { return windows().empty(); }, ""}});
+    if (HasFatalFailure()) return;
+    // The retry hears "already credited": reported now, once, and nothing shown.
+    ASSERT_TRUE(
+        settleUntil([&] { return side_->receiptsWaiting() == 0; }, varo::PurchaseReceipts::kFirstRetrySeconds + 5));
+    settle(1);
+    EXPECT_EQ(windows(), std::vector<std::string>{});
+    EXPECT_EQ(side_->purchases().counts().repeated, 1);
+    EXPECT_EQ(side_->purchases().counts().credited, 1);
+    EXPECT_EQ(side_->reported("purchase"), 1u);
 }
 
 TEST_F(RechargeJourneys, APackBoughtOnTheRechargePageBringsItsGoldAndVipPoints) {

@@ -38,10 +38,11 @@ protected:
     void connectTo(const plat::Record& scenario);
     // Connects to `scenario` and waits until its store house is in.
     bool connectAndLoadStore(const plat::Record& scenario);
-    // Steps until `done` holds; a wait that runs out says what the test
-    // found instead (whatTheWaitFound).
-    ::testing::AssertionResult stepUntil(const std::function<bool()>& done,
-                                         std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
+    // Steps frames until `done`, bounded by real time (a fixture whose runs
+    // must repeat steps its own way); a wait that runs out says what the
+    // test found instead (whatTheWaitFound).
+    virtual ::testing::AssertionResult stepUntil(const std::function<bool()>& done,
+                                                 std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
     // What a wait that ran out reports: the connection and the server's
     // books here, what the player sees in the fixtures that show screens.
     virtual std::string whatTheWaitFound() const;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <random>
@@ -268,28 +269,68 @@ protected:
                          ""});
         return steps;
     }
-    // The featured pack bought through the store and the purchase server.
-    // Its credit's answer is lost on the way back: the server credits and
-    // pushes, the client hears "already credited" at its retry and reports
-    // the purchase then, once (the books hold it to that).
-    // The player meets two tips, in either order: the credit's, which
-    // comes on the game connection, and that the purchase is safe and
-    // waits for the server's answer.
+    // The featured pack bought through the store and the purchase server,
+    // through the faults the session's seed draws: the credit's answer lost
+    // on the way back (the server credits and pushes, the client hears
+    // "already credited" at its retry and reports the purchase then, once),
+    // or the purchase server down at the first post and the answer of the
+    // retry's credit lost. The player is told one outcome at a time: the
+    // purchase is safe while it waits, and the success alone once the
+    // diamonds came, whichever of the push and the lost answer comes first.
+    // Then the connection drops while the receipt still waits for its
+    // report, and the client's purchase side is killed and started again
+    // on its home (play()). The books hold each credit to one report.
     std::vector<Step> buyAPack() {
-        purchaseSide->purchases().loseNextCreditAnswers(1);
+        using varo::PurchaseReceipts;
+        auto& purchases = purchaseSide->purchases();
+        const bool downFirst = purchaseFaults_ == PurchaseFaults::DownThenAnswerLost;
+        std::cout << "the purchase leg meets " << (downFirst ? "the server down, then a lost answer" : "a lost answer")
+                  << "\n";
+        purchases.loseNextCreditAnswers(1);
         std::vector<Step> steps = featuredPackBought(*purchaseSide);
         Step& pay = steps.at(2);
         auto credited = pay.until;
-        pay.texts.clear();
-        pay.until = [this, credited] {
+        auto tipsUp = [this] {
             const auto up = windows();
-            return credited() && std::count(up.begin(), up.end(), "SimpleTipWindow") == 2;
+            return std::count(up.begin(), up.end(), "SimpleTipWindow");
         };
-        Step firstOk = steps.at(3);
-        firstOk.window = "SimpleTipWindow";
-        firstOk.texts.clear();
-        steps.insert(steps.begin() + 3, firstOk);
-        return steps;
+        auto keptAfter = [](int attempts) {
+            const auto kept = varo::ReceiptFile().load();
+            return kept.size() == 1 && kept[0].attempts == attempts;
+        };
+        if (!downFirst) {
+            pay.until = [=] { return credited() && keptAfter(1) && tipsUp() == 1; };
+            return steps;
+        }
+        purchases.failNext(1);
+        const int down = purchases.counts().down;
+        std::vector<Step> waits = {
+            steps.at(0),
+            steps.at(1),
+            {"pay, no voucher, the purchase server down",
+             widget("btn_recharge"),
+             "",
+             {"Your purchase is safe"},
+             "SimpleTipWindow",
+             [=, &purchases] { return purchases.counts().down == down + 1 && keptAfter(1) && tipsUp() == 1; },
+             ""},
+            {"ok", textShown("OK"), "", {"$4.99"}, "RechargeCell", {}, ""},
+        };
+        walk(waits);
+        if (HasFailure()) return {};
+        // The retry credits; its answer is lost, the push brings the diamonds.
+        breathe(PurchaseReceipts::retryDelay(1) - 1, 0.5);
+        return {
+            {"the retry's credit",
+             {},
+             "",
+             {"Top-up successful"},
+             "SimpleTipWindow",
+             [=] { return credited() && keptAfter(2) && tipsUp() == 1; },
+             ""},
+            steps.at(3),
+            steps.at(4),
+        };
     }
 
     // A building on a free slot finished free, and a farm upgraded with gold.
@@ -486,9 +527,11 @@ protected:
             if (counts.first != counts.second)
                 rows.push_back(
                     {fmt::format("mail {} of type {}", mail.first, mail.second), counts.first, counts.second});
-        // Each credit reported once (analytics, the first pay), no receipt
-        // left waiting.
+        // Each purchase credited once at the purchase server and reported
+        // once (analytics, the first pay), no receipt left waiting.
         const int64_t credited = purchaseSide->purchases().counts().credited;
+        const auto bought = timesTaken.find("buy a pack");
+        rows.push_back({"purchases credited", credited, bought == timesTaken.end() ? 0 : bought->second});
         rows.push_back({"purchases reported", credited, static_cast<int64_t>(purchaseSide->reported("purchase"))});
         rows.push_back({"first pay reported", std::min<int64_t>(credited, 1),
                         static_cast<int64_t>(purchaseSide->reported("FirstPaySuccess"))});
@@ -542,11 +585,11 @@ protected:
         return out;
     }
     // Until the client holds no receipt: a purchase whose answer was lost
-    // is answered at the client's retry.
+    // is answered at the client's retry (the second, after a first post
+    // that found the server down).
     void settleThePurchases() {
-        for (double t = 0; t < varo::PurchaseReceipts::kFirstRetrySeconds + 5 && purchaseSide->receiptsWaiting() > 0;
-             t += 0.5)
-            breathe(0.5);
+        const double bound = varo::PurchaseReceipts::retryDelay(1) + varo::PurchaseReceipts::retryDelay(2) + 5;
+        for (double t = 0; t < bound && purchaseSide->receiptsWaiting() > 0; t += 0.5) breathe(0.5);
         ASSERT_TRUE(handleRepliesSoFar());
     }
 
@@ -554,10 +597,35 @@ protected:
 
     int drops = 0;
     double lastDrop = -1e9;
+    // What the purchase leg meets (buyAPack).
+    enum class PurchaseFaults { AnswerLost, DownThenAnswerLost };
+    PurchaseFaults purchaseFaults_ = PurchaseFaults::AnswerLost;
     std::unique_ptr<testutil::PurchaseSide> purchaseSide;
     std::map<std::string, int> timesTaken;
     void TearDown() override { purchaseSide.reset(); }
     int64_t chatLinesAtStart = 0;
+
+    // The connection dropped at a moment the schedule draws, unless an
+    // earlier drop is too near; the client comes back by itself.
+    void dropTheConnection(std::mt19937_64& schedule) {
+        // Drops come apart: a run of them within the client's stable time
+        // ends, by design, in the disconnection tip, a session of its own.
+        if (kit.clock().now() - lastDrop < varo::Svrconn::ReconnectPolicy{}.stableSeconds) return;
+        // At a moment of the schedule's within the wait.
+        breathe(double(schedule() % 20) / 4);
+        // With nothing of the server's on the wire: this start of play had
+        // no login, so the client's re-login, which asks again for what a
+        // drop lost in flight, does not run here.
+        ASSERT_TRUE(handleRepliesSoFar());
+        const size_t accepted = server->acceptedConnections();
+        server->dropConnections();
+        ++drops;
+        lastDrop = kit.clock().now();
+        // The client comes back by itself, on its own timer.
+        for (double t = 0; t < 60 && server->acceptedConnections() == accepted; t += 0.1) breathe(0.1);
+        ASSERT_GT(server->acceptedConnections(), accepted) << "no reconnect after a drop";
+        breathe(1);
+    }
 
     // Plays for `minutes` of the game clock.
     void play(double minutes, uint64_t seed, const std::function<void(int)>& afterLeg = {}) {
@@ -578,6 +646,7 @@ protected:
         errors->expect("LNetCenter: not connected");
         chatLinesAtStart = static_cast<int64_t>(mgr<varo::ChatMgr>().storedLines());
         std::mt19937_64 schedule(seed);
+        purchaseFaults_ = seed % 2 ? PurchaseFaults::DownThenAnswerLost : PurchaseFaults::AnswerLost;
         const double end = kit.clock().now() + minutes * 60;
         std::vector<bool> taken(legs.size(), false);
         int round = 0;
@@ -595,6 +664,16 @@ protected:
                 taken[i] = true;
                 ++timesTaken[legs[i].name];
                 ASSERT_EQ(goHome(), "");
+                // The connection drops while the purchase's receipt waits
+                // for its report, and the client is killed and started again
+                // on its home before the retry: the kept receipt is posted
+                // at that start and its credit reported once.
+                if (legs[i].steps == &ScriptedSession::buyAPack && purchaseSide->receiptsWaiting() > 0) {
+                    ASSERT_NO_FATAL_FAILURE(dropTheConnection(schedule));
+                    ASSERT_EQ(purchaseSide->receiptsWaiting(), 1u) << "the drop lost the receipt";
+                    purchaseSide->startAgainFromItsHome();
+                    breathe(1);
+                }
                 if (afterLeg) afterLeg(static_cast<int>(i));
                 // What the test itself keeps (the server shares the heap):
                 // the commands received and the log lines. The books stay.
@@ -603,27 +682,9 @@ protected:
                 switch (static_cast<Between>(schedule() % 3)) {
                     case Between::Wait:
                         break;
-                    case Between::Drop: {
-                        // Drops come apart: a run of them within the
-                        // client's stable time ends, by design, in the
-                        // disconnection tip, a session of its own.
-                        if (kit.clock().now() - lastDrop < varo::Svrconn::ReconnectPolicy{}.stableSeconds) break;
-                        // At a moment of the schedule's within the wait.
-                        breathe(double(schedule() % 20) / 4);
-                        // With nothing of the server's on the wire: this start of
-                        // play had no login, so the client's re-login, which asks
-                        // again for what a drop lost in flight, does not run here.
-                        ASSERT_TRUE(handleRepliesSoFar());
-                        const size_t accepted = server->acceptedConnections();
-                        server->dropConnections();
-                        ++drops;
-                        lastDrop = kit.clock().now();
-                        // The client comes back by itself, on its own timer.
-                        for (double t = 0; t < 60 && server->acceptedConnections() == accepted; t += 0.1) breathe(0.1);
-                        ASSERT_GT(server->acceptedConnections(), accepted) << "no reconnect after a drop";
-                        breathe(1);
+                    case Between::Drop:
+                        dropTheConnection(schedule);
                         break;
-                    }
                     case Between::Background:
                         plat::Director::shared().applicationDidEnterBackground();
                         breathe(double(schedule() % 60), 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <tuple>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -19,7 +20,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "app/ScreenName.h"
+#include "app/command/CmdPB.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "platform/core/FrameLoop.h"
 
 namespace unattended {
 
@@ -70,6 +73,8 @@ UnattendedPlay::UnattendedPlay() {
         if (!varo::ScreenRegistry::global().find(ask.name))
             errors->expect("ScreenRegistry: no screen named \"" + std::string(ask.name) + "\"");
     plat::addLogSink(errors);
+    varo::CmdPB::setSvrConn(&countingSink_);
+    clockAtStart_ = kit.clock().now();
     // The log of a long run would be most of its time; its errors are kept.
     plat::setLogLevel(plat::LogLevel::Warn);
 }
@@ -89,16 +94,61 @@ void UnattendedPlay::playFromTheMainScene(int64_t language, plat::Record scenari
 }
 
 void UnattendedPlay::breathe(double seconds, double step) {
+    const int frames = std::max(1, static_cast<int>(std::lround(step / plat::FrameLoop::shared().frameInterval())));
     for (double t = 0; t < seconds; t += step) {
-        // Returns at once when all is answered; a loaded machine may need longer.
-        server->waitForAnswered(server->commandsSeen(), std::chrono::milliseconds(200));
-        arrivals.waitForAll(*server, std::chrono::milliseconds(2000));
-        kit.advance(step);
+        // Frame by frame: a reply to what a timer sent within the step is
+        // handled at the same frame in every run.
+        for (int i = 0; i < frames; ++i) {
+            waitForTheNetwork();
+            kit.stepFrames(1);
+        }
         afterClockStep();
     }
 }
 
+void UnattendedPlay::waitForTheNetwork() {
+    // Each returns at once when all is there; the bounds are for a loaded
+    // machine, and for what a drop lost. A connection on its way is made,
+    // or has failed, and the server has taken it in before the frame that
+    // reads it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (center.getState() == plat::SOCKETCONNECTING && std::chrono::steady_clock::now() < until)
+        center.waitForEvents(std::chrono::milliseconds(5));
+    const int state = center.getState();
+    if (state == plat::SOCKETCONNECTED && lastState_ != plat::SOCKETCONNECTED) {
+        ++connections_;
+        server->waitForAccepted(connections_, std::chrono::milliseconds(5000));
+    }
+    lastState_ = state;
+    waitForTheServerToHearAll(std::chrono::milliseconds(5000));
+    server->waitForAnswered(server->commandsSeen(), std::chrono::milliseconds(5000));
+    arrivals.waitForAll(*server, std::chrono::milliseconds(5000));
+}
+
+::testing::AssertionResult UnattendedPlay::stepUntil(const std::function<bool()>& done,
+                                                     std::chrono::milliseconds bound) {
+    if (!server) return StartOfPlayFixture::stepUntil(done, bound);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return ::testing::AssertionFailure() << "not there after 30 s; " << whatTheWaitFound();
+        waitForTheNetwork();
+        kit.stepFrames(1);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void UnattendedPlay::waitForTheServerToHearAll(std::chrono::milliseconds bound) {
+    const uint64_t owed = sent_ - sendsLost_;
+    if (server->waitForReceived(owed, bound)) return;
+    const uint64_t seen = server->commandsSeen();
+    if (seen < owed) sendsLost_ += owed - seen;
+}
+
 void UnattendedPlay::afterClockStep() {
+    // The map's marches end on the game clock, not on how long the
+    // machine took to get there.
+    if (server) server->setWorldClock(static_cast<int64_t>(kit.clock().now() - clockAtStart_));
     const auto over = windows();
     if (!over.empty() && over.back() == "ToDoDialogueLayer") kit.backKey();
 }

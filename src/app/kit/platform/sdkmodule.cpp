@@ -46,6 +46,12 @@ plat::Subscription& gameStartHandle() {
     return handle;
 }
 
+// The game server's credit pushes, heard by the receipts.
+plat::Subscription& creditHandle() {
+    static plat::Subscription handle;
+    return handle;
+}
+
 plat::Subscription& androidResend() {
     static plat::Subscription timer;
     return timer;
@@ -118,7 +124,14 @@ PurchaseReceipts& purchaseReceipts() {
                  plat::bridge::analyticsPurchase(receipt.packageId, receipt.price, receipt.currency);
              },
              [](const PendingReceipt&) { tellRefused(); },
-             [](const PendingReceipt&) { ErrHandle::PopupTip(ErrHandle::tipOfKey("recharge_receipt_waiting")); }});
+             [](const PendingReceipt&) { ErrHandle::PopupTip(ErrHandle::tipOfKey("recharge_receipt_waiting")); },
+             // Credited or refused now: that outcome's tip is the one shown.
+             [] { ErrHandle::CloseTipsOf("recharge_receipt_waiting"); }});
+        creditHandle() = mgr<RechargeMgr>().addEventListener<RechargeMgr::GetPaySuccessRefresh>(
+            [](const RechargeMgr::GetPaySuccessRefresh& credit) {
+                if (auto player = global().playerid; player && *player != 0)
+                    purchaseReceipts().creditPushed(*player, credit.id);
+            });
     }
     return *r;
 }
@@ -276,6 +289,7 @@ void sendPushTokenStr(const std::string& token) {
 
 void resetForTests() {
     proofStore().clear();
+    creditHandle().cancel();
     receiptsStore().reset();
     gameStartHandle().cancel();
     androidResend().cancel();

@@ -20,7 +20,7 @@ void ScreenTipWindow::showSimpleTip(const SimpleTipParam& param, int zOrder) {
     auto window = SimpleTipWindow::create(std::move(tip));
     if (param.hideCloseBtn) window->HideCloseBtn();
     if (param.closeWithOk) window->setCloseWithOkCallBack();
-    opened(window, zOrder);
+    opened(window, zOrder, param.textKey);
 }
 
 void ScreenTipWindow::showSureTip(const SureTipParam& param, int zOrder) {
@@ -30,13 +30,13 @@ void ScreenTipWindow::showSureTip(const SureTipParam& param, int zOrder) {
     windowParam.lBtnCallback = param.lBtnCallback;
     windowParam.rBtnCallback = param.rBtnCallback;
     auto window = SimpleWindow::create(std::move(windowParam));
-    opened(window, zOrder);
+    opened(window, zOrder, param.textKey);
 }
 
-void ScreenTipWindow::opened(const std::shared_ptr<WindowBase>& window, int zOrder) {
+void ScreenTipWindow::opened(const std::shared_ptr<WindowBase>& window, int zOrder, std::string textKey) {
     forgetClosed();
     if (!functionCommon::addWidgetToCurWindow(window, zOrder)) return;
-    open_.push_back(window);
+    open_.push_back({window, std::move(textKey)});
     last_ = window;
 }
 
@@ -44,6 +44,12 @@ void ScreenTipWindow::closeLastTip() {
     // Only the newest tip: one closed already leaves the older ones open.
     if (auto last = last_.lock()) last->closeWindow();
     last_.reset();
+}
+
+void ScreenTipWindow::closeTipsOf(const std::string& textKey) {
+    forgetClosed();
+    for (const auto& tip : open_)
+        if (auto window = tip.window.lock(); window && tip.textKey == textKey) window->closeWindow();
 }
 
 bool ScreenTipWindow::hasScreenStack() const { return gNavigationController() != nullptr; }
@@ -63,14 +69,14 @@ void ScreenTipWindow::carryOpenTipsTo(plat::Scene& scene) {
 
 std::vector<std::shared_ptr<WindowBase>> ScreenTipWindow::openTips() const {
     std::vector<std::shared_ptr<WindowBase>> out;
-    for (const auto& weak : open_)
-        if (auto window = weak.lock(); window && !window->isClosed()) out.push_back(window);
+    for (const auto& tip : open_)
+        if (auto window = tip.window.lock(); window && !window->isClosed()) out.push_back(window);
     return out;
 }
 
 void ScreenTipWindow::forgetClosed() {
-    std::erase_if(open_, [](const std::weak_ptr<WindowBase>& weak) {
-        auto window = weak.lock();
+    std::erase_if(open_, [](const OpenTip& tip) {
+        auto window = tip.window.lock();
         return !window || window->isClosed();
     });
 }

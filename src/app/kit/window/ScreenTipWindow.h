@@ -20,6 +20,7 @@ public:
     void showSimpleTip(const SimpleTipParam& param, int zOrder) override;
     void showSureTip(const SureTipParam& param, int zOrder) override;
     void closeLastTip() override;
+    void closeTipsOf(const std::string& textKey) override;
 
     // The main scene's screen stack, the record of its open screens, and a
     // registered screen pushed under its name as its key.
@@ -35,10 +36,14 @@ public:
     std::vector<std::shared_ptr<WindowBase>> openTips() const;
 
 private:
-    void opened(const std::shared_ptr<WindowBase>& window, int zOrder);
+    void opened(const std::shared_ptr<WindowBase>& window, int zOrder, std::string textKey);
     void forgetClosed();
 
-    std::vector<std::weak_ptr<WindowBase>> open_;
+    struct OpenTip {
+        std::weak_ptr<WindowBase> window;
+        std::string textKey;
+    };
+    std::vector<OpenTip> open_;
     std::weak_ptr<WindowBase> last_;
 };
 

@@ -215,6 +215,11 @@ void PurchaseReceipts::answered(const PendingReceipt& receipt, Answer answer) {
             file_.save(all);
         }
         if (report && outcome_.confirmed) outcome_.confirmed(receipt);
+        // A new credit's push is on its way on the game connection.
+        if (answer == Answer::credited && !creditHeard_.contains(key))
+            ++pushesOwed_[{receipt.playerId, receipt.packageId}];
+        creditHeard_.erase(key);
+        waitIsOver(key);
         if (kept) {
             all.erase(it);
             file_.save(all);
@@ -231,14 +236,39 @@ void PurchaseReceipts::answered(const PendingReceipt& receipt, Answer answer) {
         }
         plat::logInfof("purchase receipts: package {} refused", receipt.packageId);
         plat::bridge::store().finish(receipt.receiptId);
+        creditHeard_.erase(key);
+        waitIsOver(key);
         if (outcome_.refused) outcome_.refused(receipt);
         return;
     }
     if (!kept) return;
-    if (toldWaiting_.insert({it->playerId, it->receiptId}).second && outcome_.waiting) outcome_.waiting(*it);
+    // A credit the game server told already is no wait to the player; the
+    // receipt is posted again all the same, for its report.
+    if (!creditHeard_.contains(key) && toldWaiting_.insert(key).second) {
+        stillWaiting_.insert(key);
+        if (outcome_.waiting) outcome_.waiting(*it);
+    }
     ++it->attempts;
     file_.save(all);
     scheduleRetry(*it);
+}
+
+void PurchaseReceipts::creditPushed(int64_t playerId, int64_t packageId) {
+    if (auto owed = pushesOwed_.find({playerId, packageId}); owed != pushesOwed_.end()) {
+        if (--owed->second == 0) pushesOwed_.erase(owed);
+        return;
+    }
+    for (const auto& r : file_.load()) {
+        const auto key = std::make_pair(r.playerId, r.receiptId);
+        if (r.playerId != playerId || r.packageId != packageId || !r.posted || creditHeard_.contains(key)) continue;
+        creditHeard_.insert(key);
+        waitIsOver(key);
+        return;
+    }
+}
+
+void PurchaseReceipts::waitIsOver(const std::pair<int64_t, std::string>& key) {
+    if (stillWaiting_.erase(key) && stillWaiting_.empty() && outcome_.waitingOver) outcome_.waitingOver();
 }
 
 void PurchaseReceipts::scheduleRetry(const PendingReceipt& receipt) {

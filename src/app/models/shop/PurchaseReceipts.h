@@ -78,11 +78,16 @@ public:
     // after its credit was reported is new to the file and never posted:
     // its "already credited" reports nothing. `waiting` runs at the first post of each run that had no final
     // answer: a player who starts again while the purchase server is down
-    // hears of the charge taken.
+    // hears of the charge taken; not for a receipt whose credit the game
+    // server has told already (its push came before the post's answer was
+    // found lost). `waitingOver` runs once no receipt told as waiting waits
+    // any more (each credited, by an answer or the game server's push, or
+    // refused): the player is told one outcome at a time.
     struct Outcome {
         std::function<void(const PendingReceipt&)> confirmed;
         std::function<void(const PendingReceipt&)> refused;
         std::function<void(const PendingReceipt&)> waiting;
+        std::function<void()> waitingOver;
     };
 
     explicit PurchaseReceipts(ReceiptFile file = ReceiptFile());
@@ -100,6 +105,13 @@ public:
     // its way; their waiting retries give way to these posts.
     void resendFor(int64_t playerId);
     std::vector<PendingReceipt> pending() const { return file_.load(); }
+    // The game server's credit push of `packageId` for the player: it
+    // answers a credit the purchase server answered "1" for in this run, or
+    // else a kept receipt of that package posted and still waiting for its
+    // answer (one whose answer is lost). That receipt stays kept, as its
+    // credit is still to be reported, but the player is no longer told it
+    // waits.
+    void creditPushed(int64_t playerId, int64_t packageId);
     // The wait before the next post after `attempts` posts without an answer.
     static double retryDelay(int attempts);
     // The purchase server's host now: the setting, else the update server's.
@@ -122,6 +134,8 @@ private:
     bool markPosted(const PendingReceipt& receipt);
     void answered(const PendingReceipt& receipt, Answer answer);
     void scheduleRetry(const PendingReceipt& receipt);
+    // The receipt waits no more: told so once no other told one waits.
+    void waitIsOver(const std::pair<int64_t, std::string>& key);
 
     ReceiptFile file_;
     Outcome outcome_;
@@ -132,6 +146,13 @@ private:
     std::set<std::pair<int64_t, std::string>> sentThisStart_;
     // Told to the player as waiting in this run.
     std::set<std::pair<int64_t, std::string>> toldWaiting_;
+    // Told as waiting and not credited or refused since.
+    std::set<std::pair<int64_t, std::string>> stillWaiting_;
+    // Credited as the game server's push told (this run).
+    std::set<std::pair<int64_t, std::string>> creditHeard_;
+    // Credits answered "1" in this run whose push has not come, by player
+    // and package.
+    std::map<std::pair<int64_t, int64_t>, int> pushesOwed_;
     plat::Subscriptions retries_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -74,6 +74,17 @@ protected:
         }
         return false;
     }
+    // As postsReach, with a frame only once an answer waits: no retry's
+    // time goes by while the server answers.
+    bool answersCome(size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (posts().size() >= count && plat::HttpClient::shared().pending() == 0) return true;
+            plat::HttpClient::shared().waitForFinished(std::chrono::milliseconds(100));
+            clock.stepFrames(1);
+        }
+        return false;
+    }
 
     std::filesystem::path dir_;
     plat::ManualClock clock;
@@ -113,7 +124,7 @@ TEST_F(PurchaseReceiptsTest, AReceiptWhosePostFailsSurvivesARestartAndGoesOnceTh
     // The next run: the same player logs in and the server answers now.
     answering = true;
     PurchaseReceipts next(file());
-    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}, {}});
+    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}, {}, {}});
     next.resendFor(5001);
     ASSERT_TRUE(postsReach(3));
     ASSERT_EQ(credited.size(), 1u);
@@ -181,7 +192,8 @@ TEST_F(PurchaseReceiptsTest, AResendGoesOnlyForReceiptsStillPendingAndNotOnTheir
 TEST_F(PurchaseReceiptsTest, AGameStartPostsAReceiptOnceAndTheWaitIsToldOnce) {
     PurchaseReceipts receipts(file());
     int waiting = 0, confirmed = 0;
-    receipts.setOutcome({[&](const PendingReceipt&) { ++confirmed; }, {}, [&](const PendingReceipt&) { ++waiting; }});
+    receipts.setOutcome(
+        {[&](const PendingReceipt&) { ++confirmed; }, {}, [&](const PendingReceipt&) { ++waiting; }, {}});
     receipts.add(receipt(5001, "r-1"));
     ASSERT_TRUE(postsReach(1));
     // A game start posts it; the store's own report of it then posts nothing.
@@ -200,6 +212,68 @@ TEST_F(PurchaseReceiptsTest, AGameStartPostsAReceiptOnceAndTheWaitIsToldOnce) {
     ASSERT_TRUE(postsReach(3));
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(waiting, 1);
+    EXPECT_TRUE(receipts.pending().empty());
+}
+
+// The game server's credit push and the purchase server's answer lost on
+// the way, in either order: the player is told that the receipt waits only
+// until its credit is known, never after; the receipt stays kept for the
+// report its retry brings.
+TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
+    struct Case {
+        const char* name;
+        bool pushFirst;
+        int waiting, over;
+    };
+    for (const Case& c :
+         {Case{"the push, then the lost answer", true, 0, 0}, Case{"the lost answer, then the push", false, 1, 1}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file().path());
+        PurchaseReceipts receipts(file());
+        int waiting = 0, over = 0, confirmed = 0;
+        receipts.setOutcome({[&](const PendingReceipt&) { ++confirmed; },
+                             {},
+                             [&](const PendingReceipt&) { ++waiting; },
+                             [&] { ++over; }});
+        answering = false;
+        const size_t before = posts().size();
+        receipts.add(receipt(5001, c.name));
+        if (c.pushFirst) receipts.creditPushed(5001, 7);
+        ASSERT_TRUE(answersCome(before + 1));
+        if (!c.pushFirst) receipts.creditPushed(5001, 7);
+        EXPECT_EQ(waiting, c.waiting);
+        EXPECT_EQ(over, c.over);
+        ASSERT_EQ(receipts.pending().size(), 1u) << "kept for its report";
+        // The retry's answer reports it and tells nothing more.
+        answering = true;
+        clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
+        ASSERT_TRUE(answersCome(before + 2));
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_EQ(waiting, c.waiting);
+        EXPECT_EQ(over, c.over);
+        EXPECT_TRUE(receipts.pending().empty());
+    }
+}
+
+// A credit answered "1" in this run is what the next push of its package
+// answers: another receipt of that package still waits, and is told so
+// until its own credit.
+TEST_F(PurchaseReceiptsTest, APushAnswersTheCreditAnsweredBeforeItNotAnotherReceiptThatWaits) {
+    PurchaseReceipts receipts(file());
+    int waiting = 0, over = 0;
+    receipts.setOutcome({{}, {}, [&](const PendingReceipt&) { ++waiting; }, [&] { ++over; }});
+    receipts.add(receipt(5001, "r-down"));
+    ASSERT_TRUE(answersCome(1));
+    EXPECT_EQ(waiting, 1);
+    answering = true;
+    receipts.add(receipt(5001, "r-credited"));
+    ASSERT_TRUE(answersCome(2));
+    receipts.creditPushed(5001, 7);
+    EXPECT_EQ(over, 0) << "r-down still waits";
+    ASSERT_EQ(receipts.pending().size(), 1u);
+    clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
+    ASSERT_TRUE(answersCome(3));
+    EXPECT_EQ(over, 1);
     EXPECT_TRUE(receipts.pending().empty());
 }
 
