@@ -61,6 +61,7 @@ import vocab  # noqa: E402
 from tablewriter import dumps_rows, write_text  # noqa: E402  (the one row-per-line form of res/config)
 from vocab import LANGS, T  # noqa: E402
 import fixedtexts  # noqa: E402
+from items import GOLD, RED_PACK_VOUCHERS as VOUCHER_GOLD  # noqa: E402  (the ids the red-pack screen names)
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEFAULT_CONFIG = os.path.join(REPO, "res", "config")
@@ -112,6 +113,7 @@ ID_COLUMN = re.compile(r"(ID|IDList|Item)$")
 PRIZE_TEXT = re.compile(r"^\d+(=-?[\d.]+)+(,\d+(=-?[\d.]+)+)*$")
 NOT_ROW_TABLES = {"itemID", "L_IllegalWords", "L_AllianceBase"}
 MORE_INFO = {20010, 50000}
+RED_PACK_VOUCHERS = {oid for oid, _ in VOUCHER_GOLD}
 
 
 # --- reading the tables --------------------------------------------------------
@@ -467,11 +469,15 @@ class Composer:
         """Items are named after what using one gives; the others by kind."""
         row = self.d.key_row(oid, "L_Object") or {}
         found = self.d.ranges.find(oid)
+        result = self.first_result(row)
+        if not found and oid in RED_PACK_VOUCHERS and result and result[0] == GOLD:
+            amount = number_text(result[1])
+            return (fill(vocab.FAMILY["red_pack_voucher"], amount=amount),
+                    fill(vocab.DESC["red_pack_voucher"], amount=amount), oid)
         if not found:
             return self.simple(oid, "item", oid % 1000 + 1, "item")
         begin, cate, _ = found
         k = oid - begin + 1
-        result = self.first_result(row)
         if cate == "SEEP_UP_ITEM" and result and result[0] == 459:
             time = duration(result[1])
             return fill(vocab.FAMILY["speedup"], time=time), fill(vocab.DESC["speedup"], time=time), oid
