@@ -709,6 +709,15 @@ class Composer:
         return fill(vocab.FAMILY["chapter"], k=k), fill(vocab.DESC["chapter"], k=k), oid
 
     def f_title(self, oid):
+        """A throne title is named by its level and its buff's bonus."""
+        row = self.d.key_row(oid, "L_ThroneWarTitle") or {}
+        if row.get("Level") == 1:
+            return vocab.KING_TITLE, vocab.DESC["title"], oid
+        buff = self.d.key_row(row.get("BuffItemID"), "L_BuffObject") or {}
+        bonus = self.first_result(buff)
+        name = vocab.THRONE_TITLES.get((bonus[0], bonus[1] > 0)) if bonus else None
+        if name:
+            return name, vocab.DESC["title"], oid
         return self.simple(oid, "title", oid % 100 + 1, "title")
 
     def f_march_icon(self, oid):

@@ -266,6 +266,28 @@ SPECIAL_ITEMS = {
     42013: T("Extra Build Queue", "额外建造队列", "قائمة بناء إضافية", "Доп. очередь стройки"),
 }
 
+# The throne war's titles: the king's (the one title of level 1), then the
+# honours and the penalties by the bonus their buff gives and its sign.
+KING_TITLE = T("King", "国王", "الملك", "Король")
+THRONE_TITLES = {
+    (451, True): T("Warlord", "战神", "أمير الحرب", "Военачальник"),
+    (452, True): T("Marshal", "元帅", "المشير", "Маршал"),
+    (417, True): T("Quartermaster", "军需官", "أمين الإمداد", "Интендант"),
+    (415, True): T("Architect", "建筑师", "المعماري", "Архитектор"),
+    (424, True): T("Sage", "贤者", "الحكيم", "Мудрец"),
+    (421, True): T("Herald", "传令官", "المنادي", "Глашатай"),
+    (437, True): T("Healer", "医官", "المداوي", "Лекарь"),
+    (422, True): T("Prospector", "勘探官", "المنقّب", "Старатель"),
+    (451, False): T("Deserter", "逃兵", "الفارّ", "Дезертир"),
+    (452, False): T("Weakling", "软骨头", "الواهن", "Хлюпик"),
+    (417, False): T("Glutton", "饕客", "النهِم", "Обжора"),
+    (415, False): T("Idler", "懒汉", "المتكاسل", "Лентяй"),
+    (424, False): T("Dunce", "愚人", "البليد", "Невежда"),
+    (421, False): T("Laggard", "迟缓者", "المتباطئ", "Копуша"),
+    (437, False): T("Plague Bearer", "瘟疫使者", "حامل الطاعون", "Чумной"),
+    (422, False): T("Beggar", "乞丐", "المتسوّل", "Попрошайка"),
+}
+
 # Troop kinds (WholeDefine.TroopType).
 TROOP_KINDS = {
     270: T("Infantry", "步兵", "المشاة", "Пехота"),
