@@ -27,8 +27,10 @@ Which object ids get a row (the ids that the data tables define):
   3. The named constants: the fallback 0, the badges 162 and 163 (which show
      the icons 155 and 158), the goods and values 341 to 376,
      the property ids, the Legion posts 2508 to 2512, every building type and
-     the troop kinds 270 to 276 (what a troop is strong or weak against) and
-     the troops' special skills 3011 to 3014 (their ExProperty keys).
+     the troop kinds 270 to 276 (what a troop is strong or weak against),
+     the troops' special skills 3011 to 3014 (their ExProperty keys) and the
+     march looks 8000 to 8004 (L_MarchIcon's id, by which the march screen
+     names a look).
 
 The event titles (EVENT_TITLES: 150 to 159, 165 and 212) and the newcomer titles
 (NEWCOMER_TITLES: 179 to 184) and the invasion's waves (ZERG_WAVE: 30600 to
@@ -245,7 +247,7 @@ class Defined:
         ids = {0}
         ids |= set(self.rows) | set(self.shop_rows) | self.used
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
-        ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS)
+        ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS) | set(vocab.MARCH_LOOKS)
         ids |= set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES) | set(vocab.NEWCOMER_TITLES)
         ids |= set(range(vocab.ZERG_WAVE_FIRST, vocab.ZERG_WAVE_FIRST + vocab.ZERG_WAVES))
         ids |= {int(s["index"]) for s in self.shops}
@@ -389,6 +391,10 @@ class Composer:
             n = oid - vocab.ZERG_WAVE_FIRST + 1
             name, desc = vocab.ZERG_WAVE
             return fill(name, n=n), fill(desc, n=n), oid
+        if oid in vocab.MARCH_LOOKS:
+            # The march screen names a look by its id; it shows its first row's picture.
+            rows = [r["Index"] for r in d.tables.rows("L_MarchIcon") if r.get("id") == oid]
+            return vocab.MARCH_LOOKS[oid], vocab.DESC["march_icon"], min(rows) if rows else oid
         if oid in vocab.NEWCOMER_TITLES:
             name, desc = vocab.NEWCOMER_TITLES[oid]
             return name, desc, oid
@@ -721,6 +727,11 @@ class Composer:
         return self.simple(oid, "title", oid % 100 + 1, "title")
 
     def f_march_icon(self, oid):
+        """A march look's rows are named by the look they sell."""
+        row = self.d.key_row(oid, "L_MarchIcon") or {}
+        name = vocab.MARCH_LOOKS.get(row.get("id"))
+        if name:
+            return name, vocab.DESC["march_icon"], oid
         return self.simple(oid, "march_icon", oid % 100 + 1, "march_icon")
 
     def f_chest(self, oid):

@@ -288,6 +288,16 @@ THRONE_TITLES = {
     (422, False): T("Beggar", "乞丐", "المتسوّل", "Попрошайка"),
 }
 
+# The march looks by their look id (L_MarchIcon's id; a look sold for
+# several durations has a row for each): the plain ones, then by the bonus.
+MARCH_LOOKS = {
+    8000: T("Standard March", "标准行军", "المسير المعتاد", "Обычный марш"),
+    8001: T("Parade March", "阅兵行军", "مسير الاستعراض", "Парадный марш"),
+    8002: T("Banner March", "旗帜行军", "مسير الرايات", "Марш со знамёнами"),
+    8003: T("Swift March", "疾风行军", "المسير السريع", "Быстрый марш"),
+    8004: T("Supply March", "辎重行军", "مسير الإمداد", "Обозный марш"),
+}
+
 # Troop kinds (WholeDefine.TroopType).
 TROOP_KINDS = {
     270: T("Infantry", "步兵", "المشاة", "Пехота"),

@@ -10,6 +10,7 @@
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/logic/FilterIllegalLogic.h"
+#include "app/models/marchskin/MarchAppearanceMgr.h"
 
 namespace {
 
@@ -52,6 +53,18 @@ TEST_F(LookupFixture, EveryThroneTitleHasANameOfItsOwn) {
     }
     EXPECT_EQ(names.size(), p::getThroneTitleList().size());
     EXPECT_EQ(varo::DescriptionLT::GetName(900), "King");
+}
+
+// The march screen names a look by its id: each of the five has a row with a
+// name of its own, not the screen's numbered fallback.
+TEST_F(LookupFixture, EveryMarchLookHasANameOfItsOwn) {
+    namespace ap = varo::MarchAppearanceDefine::appearances;
+    std::set<std::string> names;
+    for (int64_t look : {ap::Appearance_1, ap::Appearance_2, ap::Appearance_3, ap::Appearance_4, ap::Appearance_5}) {
+        const std::string name = varo::DescriptionLT::GetName(look);
+        EXPECT_NE(name, "unKnown") << look;
+        EXPECT_TRUE(names.insert(name).second) << look << " shares its name " << name;
+    }
 }
 
 // The keyword filter masks byte for byte and case-sensitively: a Chinese
