@@ -20,7 +20,8 @@ file(GLOB_RECURSE VARO_DATA_TABLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/con
 add_custom_command(OUTPUT ${VARO_DESCRIPTION_TABLES}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/descgen/descgen.py
           --config ${CMAKE_SOURCE_DIR}/res/config --out ${VARO_CONFIG_DIR}
-  DEPENDS ${VARO_DESCGEN_SOURCES} ${CMAKE_SOURCE_DIR}/tools/tablegen2/tablewriter.py ${VARO_DATA_TABLES}
+  DEPENDS ${VARO_DESCGEN_SOURCES} ${CMAKE_SOURCE_DIR}/tools/tablegen2/tablewriter.py
+          ${CMAKE_SOURCE_DIR}/tools/tablegen2/items.py ${VARO_DATA_TABLES}
   COMMENT "Object texts from the data tables"
   VERBATIM)
 add_custom_target(varo_descriptions ALL DEPENDS ${VARO_DESCRIPTION_TABLES})

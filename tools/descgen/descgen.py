@@ -27,8 +27,10 @@ Which object ids get a row (the ids that the data tables define):
   3. The named constants: the fallback 0, the badges 162 and 163 (which show
      the icons 155 and 158), the goods and values 341 to 376,
      the property ids, the Legion posts 2508 to 2512, every building type and
-     the troop kinds 270 to 276 (what a troop is strong or weak against) and
-     the troops' special skills 3011 to 3014 (their ExProperty keys).
+     the troop kinds 270 to 276 (what a troop is strong or weak against),
+     the troops' special skills 3011 to 3014 (their ExProperty keys) and the
+     march looks 8000 to 8004 (L_MarchIcon's id, by which the march screen
+     names a look).
 
 The event titles (EVENT_TITLES: 150 to 159, 165 and 212) and the newcomer titles
 (NEWCOMER_TITLES: 179 to 184) and the invasion's waves (ZERG_WAVE: 30600 to
@@ -61,6 +63,7 @@ import vocab  # noqa: E402
 from tablewriter import dumps_rows, write_text  # noqa: E402  (the one row-per-line form of res/config)
 from vocab import LANGS, T  # noqa: E402
 import fixedtexts  # noqa: E402
+from items import GOLD, RED_PACK_VOUCHERS as VOUCHER_GOLD  # noqa: E402  (the ids the red-pack screen names)
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEFAULT_CONFIG = os.path.join(REPO, "res", "config")
@@ -112,6 +115,7 @@ ID_COLUMN = re.compile(r"(ID|IDList|Item)$")
 PRIZE_TEXT = re.compile(r"^\d+(=-?[\d.]+)+(,\d+(=-?[\d.]+)+)*$")
 NOT_ROW_TABLES = {"itemID", "L_IllegalWords", "L_AllianceBase"}
 MORE_INFO = {20010, 50000}
+RED_PACK_VOUCHERS = {oid for oid, _ in VOUCHER_GOLD}
 
 
 # --- reading the tables --------------------------------------------------------
@@ -243,7 +247,7 @@ class Defined:
         ids = {0}
         ids |= set(self.rows) | set(self.shop_rows) | self.used
         ids |= set(vocab.GOODS) | set(vocab.PROPERTIES) | set(vocab.ALLIANCE_POSTS) | set(vocab.BUILDINGS)
-        ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS)
+        ids |= set(vocab.TROOP_KINDS) | set(vocab.TROOP_SKILLS) | set(vocab.MARCH_LOOKS)
         ids |= set(vocab.SHARED_ICON_OBJECTS) | set(vocab.EVENT_TITLES) | set(vocab.NEWCOMER_TITLES)
         ids |= set(range(vocab.ZERG_WAVE_FIRST, vocab.ZERG_WAVE_FIRST + vocab.ZERG_WAVES))
         ids |= {int(s["index"]) for s in self.shops}
@@ -387,6 +391,10 @@ class Composer:
             n = oid - vocab.ZERG_WAVE_FIRST + 1
             name, desc = vocab.ZERG_WAVE
             return fill(name, n=n), fill(desc, n=n), oid
+        if oid in vocab.MARCH_LOOKS:
+            # The march screen names a look by its id; it shows its first row's picture.
+            rows = [r["Index"] for r in d.tables.rows("L_MarchIcon") if r.get("id") == oid]
+            return vocab.MARCH_LOOKS[oid], vocab.DESC["march_icon"], min(rows) if rows else oid
         if oid in vocab.NEWCOMER_TITLES:
             name, desc = vocab.NEWCOMER_TITLES[oid]
             return name, desc, oid
@@ -467,11 +475,15 @@ class Composer:
         """Items are named after what using one gives; the others by kind."""
         row = self.d.key_row(oid, "L_Object") or {}
         found = self.d.ranges.find(oid)
+        result = self.first_result(row)
+        if not found and oid in RED_PACK_VOUCHERS and result and result[0] == GOLD:
+            amount = number_text(result[1])
+            return (fill(vocab.FAMILY["red_pack_voucher"], amount=amount),
+                    fill(vocab.DESC["red_pack_voucher"], amount=amount), oid)
         if not found:
             return self.simple(oid, "item", oid % 1000 + 1, "item")
         begin, cate, _ = found
         k = oid - begin + 1
-        result = self.first_result(row)
         if cate == "SEEP_UP_ITEM" and result and result[0] == 459:
             time = duration(result[1])
             return fill(vocab.FAMILY["speedup"], time=time), fill(vocab.DESC["speedup"], time=time), oid
@@ -703,9 +715,23 @@ class Composer:
         return fill(vocab.FAMILY["chapter"], k=k), fill(vocab.DESC["chapter"], k=k), oid
 
     def f_title(self, oid):
+        """A throne title is named by its level and its buff's bonus."""
+        row = self.d.key_row(oid, "L_ThroneWarTitle") or {}
+        if row.get("Level") == 1:
+            return vocab.KING_TITLE, vocab.DESC["title"], oid
+        buff = self.d.key_row(row.get("BuffItemID"), "L_BuffObject") or {}
+        bonus = self.first_result(buff)
+        name = vocab.THRONE_TITLES.get((bonus[0], bonus[1] > 0)) if bonus else None
+        if name:
+            return name, vocab.DESC["title"], oid
         return self.simple(oid, "title", oid % 100 + 1, "title")
 
     def f_march_icon(self, oid):
+        """A march look's rows are named by the look they sell."""
+        row = self.d.key_row(oid, "L_MarchIcon") or {}
+        name = vocab.MARCH_LOOKS.get(row.get("id"))
+        if name:
+            return name, vocab.DESC["march_icon"], oid
         return self.simple(oid, "march_icon", oid % 100 + 1, "march_icon")
 
     def f_chest(self, oid):

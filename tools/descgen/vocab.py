@@ -46,7 +46,7 @@ GOODS = {
     372: T("Legion Activity", "军团活跃度", "نشاط الفيلق", "Активность легиона"),
     374: T("Lucky Coins", "幸运币", "عملات الحظ", "Счастливые монеты"),
     375: T("Fortress Coins", "要塞币", "عملات الحصن", "Монеты крепости"),
-    376: T("Red Packet Coupons", "红包券", "قسائم الظرف الأحمر", "Купоны красных конвертов"),
+    376: T("Red Pack Coupons", "红包券", "قسائم الظرف الأحمر", "Купоны красных конвертов"),
     500: T("Activity Points", "活跃度", "نقاط النشاط", "Очки активности"),
     505: T("First Purchase", "首次购买", "الشراء الأول", "Первая покупка"),
 }
@@ -266,6 +266,38 @@ SPECIAL_ITEMS = {
     42013: T("Extra Build Queue", "额外建造队列", "قائمة بناء إضافية", "Доп. очередь стройки"),
 }
 
+# The throne war's titles: the king's (the one title of level 1), then the
+# honours and the penalties by the bonus their buff gives and its sign.
+KING_TITLE = T("King", "国王", "الملك", "Король")
+THRONE_TITLES = {
+    (451, True): T("Warlord", "战神", "أمير الحرب", "Военачальник"),
+    (452, True): T("Marshal", "元帅", "المشير", "Маршал"),
+    (417, True): T("Quartermaster", "军需官", "أمين الإمداد", "Интендант"),
+    (415, True): T("Architect", "建筑师", "المعماري", "Архитектор"),
+    (424, True): T("Sage", "贤者", "الحكيم", "Мудрец"),
+    (421, True): T("Herald", "传令官", "المنادي", "Глашатай"),
+    (437, True): T("Healer", "医官", "المداوي", "Лекарь"),
+    (422, True): T("Prospector", "勘探官", "المنقّب", "Старатель"),
+    (451, False): T("Deserter", "逃兵", "الفارّ", "Дезертир"),
+    (452, False): T("Weakling", "软骨头", "الواهن", "Хлюпик"),
+    (417, False): T("Glutton", "饕客", "النهِم", "Обжора"),
+    (415, False): T("Idler", "懒汉", "المتكاسل", "Лентяй"),
+    (424, False): T("Dunce", "愚人", "البليد", "Невежда"),
+    (421, False): T("Laggard", "迟缓者", "المتباطئ", "Копуша"),
+    (437, False): T("Plague Bearer", "瘟疫使者", "حامل الطاعون", "Чумной"),
+    (422, False): T("Beggar", "乞丐", "المتسوّل", "Попрошайка"),
+}
+
+# The march looks by their look id (L_MarchIcon's id; a look sold for
+# several durations has a row for each): the plain ones, then by the bonus.
+MARCH_LOOKS = {
+    8000: T("Standard March", "标准行军", "المسير المعتاد", "Обычный марш"),
+    8001: T("Parade March", "阅兵行军", "مسير الاستعراض", "Парадный марш"),
+    8002: T("Banner March", "旗帜行军", "مسير الرايات", "Марш со знамёнами"),
+    8003: T("Swift March", "疾风行军", "المسير السريع", "Быстрый марш"),
+    8004: T("Supply March", "辎重行军", "مسير الإمداد", "Обозный марш"),
+}
+
 # Troop kinds (WholeDefine.TroopType).
 TROOP_KINDS = {
     270: T("Infantry", "步兵", "المشاة", "Пехота"),
@@ -345,6 +377,8 @@ FAMILY = {
     "private_item": T("Private Item {k}", "专属道具{k}", "عنصر خاص {k}", "Личный предмет {k}"),
     "pack": T("{amount} {goods}", "{goods}×{amount}", "{goods} ×{amount}", "{goods} ×{amount}"),
     "pack_any": T("Supply Pack {k}", "补给包{k}", "حزمة إمداد {k}", "Набор снабжения {k}"),
+    "red_pack_voucher": T("Red Pack Voucher: {amount} Gold", "红包券：{amount}金币", "قسيمة ظرف أحمر: {amount} ذهب",
+                          "Купон конверта: {amount} золота"),
     "legion_gift": T("Legion Gift {k}", "军团礼包{k}", "هدية الفيلق {k}", "Подарок легиона {k}"),
     "speedup": T("{time} Speed-up", "{time}加速", "تسريع {time}", "Ускорение {time}"),
     "speedup_any": T("Speed-up {k}", "加速道具{k}", "تسريع {k}", "Ускорение {k}"),
@@ -467,6 +501,8 @@ DESC = {
     "item": T("An item of your store", "仓库中的道具", "عنصر في مخزنك", "Предмет со склада"),
     "permit": T("Needed to build the {building}", "建造{building}所需", "مطلوب لبناء {building}",
                 "Нужно для постройки: {building}"),
+    "red_pack_voucher": T("Sends a Red Pack of {amount} Gold into the chat", "在聊天中发出{amount}金币的红包",
+                          "يرسل ظرفًا أحمر فيه {amount} ذهب إلى الدردشة", "Отправляет в чат красный конверт на {amount} золота"),
     "pack": T("Gives {amount} {goods}", "获得{goods}×{amount}", "يمنح {goods} ×{amount}", "Даёт: {goods} ×{amount}"),
     "speedup": T("Shortens a queue by {time}", "缩短队列时间{time}", "يختصر قائمة الانتظار {time}", "Сокращает очередь на {time}"),
     "buff": T("{prop} {pct}% for {time}", "{prop}{pct}%，持续{time}", "{prop} {pct}% لمدة {time}", "{prop} {pct}% на {time}"),

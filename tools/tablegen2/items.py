@@ -209,6 +209,16 @@ def special_items():
     return rows
 
 
+# The red packs' vouchers (id, Gold a pack sent with one holds). They lie
+# below every category range, as the red-pack screen names them; a voucher is
+# spent by sending its pack, never used from the bag.
+RED_PACK_VOUCHERS = [(9000, 60), (9001, 300), (9002, 1500), (9003, 3000)]
+
+
+def red_pack_vouchers():
+    return [item(i, one(GOLD, gold)) for i, gold in RED_PACK_VOUCHERS]
+
+
 # ---- troop, trap and hero pieces
 
 SPECIAL_TROOPS = {82006: 56010, 82007: 56011, 82008: 56012, 82009: 56013,
@@ -244,7 +254,7 @@ def l_object():
     import troops as troop_tables
     import equipment as equipment_tables
     rows = given_items() + [item(i, [459, s, 1]) for i, s in GIFT_SPEED_UPS]
-    rows += resource_packs() + bundles() + special_items()
+    rows += resource_packs() + bundles() + special_items() + red_pack_vouchers()
     rows += piece_items(troop_tables.TROOP_IDS)
     given = {r["Index"] for r in rows}
     rows += [item(e) for e in equipment_tables.equipment_ids() if e not in given]

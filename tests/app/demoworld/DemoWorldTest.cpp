@@ -9,10 +9,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/Mgr.h"
+#include "app/config/ltable/PlayerLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/config/ltable/VIPLT.h"
 #include "app/constant/WholeDefine.h"
@@ -236,6 +238,29 @@ TEST(DemoWorldReading, ReadsFiguresAsAPlayerDoes) {
     EXPECT_EQ(numbersIn("Troops: 1, 2"), (std::vector<int64_t>{1, 2}));
     EXPECT_EQ(secondsIn("Resets in 03:59:16"), 3 * 3600 + 59 * 60 + 16);
     EXPECT_EQ(secondsIn("12/84"), std::nullopt);
+}
+
+// Every title the demo's title lists hand out is a row of the title table:
+// a title the table lacks shows its holder under no title at all.
+TEST(DemoWorldData, TheTitleListsGiveTheTablesTitles) {
+    std::set<int64_t> titles;
+    for (const auto& row : varo::PlayerLT::getThroneTitleList())
+        if (auto id = row.integer("TitleID")) titles.insert(*id);
+    ASSERT_FALSE(titles.empty());
+    const plat::Record scenario = startofplay::demoAccount();
+    size_t given = 0;
+    for (const auto& rule : scenario["rules"])
+        for (const auto& sent : rule.value("send", plat::Record::array())) {
+            if (sent.value("action", std::string()) != "STC_REQUEST_THRONE_WAR_TITLE_LIST_BACK") continue;
+            const plat::Record list = sent["record"]["titleData"].value("titleList", plat::Record::array());
+            for (const auto& pair : list) {
+                if (!pair["value"].is_number()) continue;  // an echo of the request
+                ++given;
+                EXPECT_TRUE(titles.count(pair["value"].get<int64_t>()))
+                    << "player " << pair["key"].dump() << " holds title " << pair["value"].dump();
+            }
+        }
+    EXPECT_GT(given, 0u);
 }
 
 TEST_F(DemoWorld, TwoScreensShowOneFigureOfOneThing) {

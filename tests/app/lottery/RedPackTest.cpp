@@ -219,6 +219,33 @@ TEST_F(RedPackScreens, AVoucherFormSendsNothingOnACreditItDidNotStart) {
     EXPECT_EQ(packsSent(), 0u);
 }
 
+// Each voucher row shows the Gold of its pack, from the voucher's item row,
+// and on its button the price of its package in the demo's recharge list,
+// also when the tab was opened before the list came in.
+TEST_F(RedPackScreens, TheVoucherRowsShowTheirPacksGoldAndPrice) {
+    auto& recharge = varo::mgr<varo::RechargeMgr>();
+    ASSERT_FALSE(recharge.isRechargeDataBack());
+    auto tab = kit.show(varo::CashPaymentLayer::create(900));
+    const struct {
+        int64_t cashID, gold;
+        const char* price;
+    } kRows[] = {{9000, 60, "$0.99"}, {9001, 300, "$4.99"}, {9002, 1500, "$19.99"}, {9003, 3000, "$29.99"}};
+    ASSERT_EQ(tab->cells().size(), std::size(kRows));
+    EXPECT_EQ(tab->cells()[0]->payButton()->getButtonLabel()->getString(), "60") << "no price known yet";
+    recharge.ReqRechargeList();
+    ASSERT_TRUE(stepUntil([&] { return recharge.isRechargeDataBack(); }));
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        SCOPED_TRACE(kRows[i].cashID);
+        auto* cell = tab->cells()[i];
+        EXPECT_EQ(cell->getName(), "CashPaymentCell_" + std::to_string(kRows[i].cashID)) << "in the list's order";
+        EXPECT_EQ(cell->value(), kRows[i].gold);
+        auto* price = testutil::namedIn(cell, "lab_price");
+        ASSERT_TRUE(price);
+        EXPECT_EQ(plat::testkit::ScreenKit::textOf(*price), std::to_string(kRows[i].gold));
+        EXPECT_EQ(cell->payButton()->getButtonLabel()->getString(), kRows[i].price);
+    }
+}
+
 TEST_F(RedPackScreens, TheReceiversListOnlyTakenSharesAndTheRecordsShowTheirRows) {
     RouletteMgr::Pack pack;
     pack.data = {{1, "A", 10, true, false},

@@ -1,9 +1,10 @@
 // A player's roads over loopback to the demo account, from the main scene
 // and back: the goblin exchange shop, whose food row is exchanged twice,
 // all that the city's food pays for; the red pack's screen with the packs sent
-// and the receivers of one, and the voucher form, whose voucher the demo
-// neither holds nor sells; the player's own pack, whose grab is refused
-// with the reason.
+// and the receivers of one, the vouchers with their packs' Gold and prices,
+// and the voucher form, whose voucher is bought in the desktop store and its
+// pack sent on the credit; the player's own pack, whose grab is refused with
+// the reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/recharge/PurchaseSide.h"
 #include "app/scenes/ScreenFeedbackHost.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/TypedTap.h"
@@ -140,10 +142,13 @@ TEST_F(ShopAndPackJourneys, TheGoblinExchangeShopsFirstRowIsExchangedOnceAndBack
     });
 }
 
-TEST_F(ShopAndPackJourneys, TheRedPackScreensRecordsAndAVoucherFormWithNothingToBuyTheVoucher) {
+TEST_F(ShopAndPackJourneys, TheRedPackScreensRecordsAndAVoucherPackBoughtAndSent) {
     varo::Feedback::setHost(&varo::screenFeedbackHost());
+    testutil::PurchaseSide side;
     enterMainScene();
     closeTips();
+    side.open(startofplay::demoAccount(), *server);
+    if (HasFatalFailure()) return;
     walk(toTheRedPackScreen());
     if (HasFatalFailure() || IsSkipped()) return;
     auto form = [this]() -> varo::DiamondPaymentLayer* {
@@ -192,7 +197,15 @@ TEST_F(ShopAndPackJourneys, TheRedPackScreensRecordsAndAVoucherFormWithNothingTo
          "",
          [this] { return !windowShown("RedPackGrantDetailedWindow"); },
          ""},
-        {"the first voucher", widgetIn("CashPaymentCell_9000", "btn_pay"), "CashDiamondLayer", {}, "", {}, ""},
+        // Each voucher: the Gold of its pack and the price of its package.
+        {"the vouchers",
+         {},
+         "RedEnvelopesLayer",
+         {"60", "$0.99", "300", "$4.99", "1500", "$19.99", "3000", "$29.99"},
+         "",
+         {},
+         ""},
+        {"the first voucher", widgetIn("CashPaymentCell_9000", "btn_pay"), "CashDiamondLayer", {"60"}, "", {}, ""},
         {"the receivers' box", receivers, "CashDiamondLayer", {}, "", {}, ""},
         {"5, then the kingdom",
          testutil::typedThen(kit, "5", formButton("btn_world")),
@@ -204,18 +217,20 @@ TEST_F(ShopAndPackJourneys, TheRedPackScreensRecordsAndAVoucherFormWithNothingTo
              return f && f->channel() == varo::WholeDefine::ChatType::COUNTRY_CHAT;
          },
          ""},
-        // No voucher held, and the demo's recharge list sells none.
-        {"grant", formButton("btn_grant"), "CashDiamondLayer", {varo::i18nText("recharge_pack_unlisted")}, "", {}, ""},
+        // No voucher held: its package is bought, and its credit sends the
+        // pack and closes the voucher screen and the red-pack screen.
+        {"grant", formButton("btn_grant"), "ChatController", {}, "", [this] { return !packsSent().empty(); }, ""},
     });
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(packsSent().empty());
-    EXPECT_FALSE(form()->buying());
+    EXPECT_EQ(side.purchases().counts().credited, 1);
+    const auto sent = packsSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(plat::field<int64_t>(sent[0], "coupon", 0), 9000);
+    EXPECT_EQ(plat::field<int64_t>(sent[0]["data"], "totleMoney", 0), 60);
+    EXPECT_EQ(plat::field<int64_t>(sent[0]["data"], "totleCount", 0), 5);
+    EXPECT_EQ(plat::field<int64_t>(sent[0]["data"], "way", 0), varo::WholeDefine::red_pack::gold);
     closeTips();
-    walk({
-        {"back", titleBar("btn_return"), "RedEnvelopesLayer", {}, "", {}, ""},
-        {"back", titleBar("btn_return"), "ChatController", {}, "", {}, ""},
-        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
-    });
+    walk({{"back", titleBar("btn_return"), "", {}, "", {}, ""}});
 }
 
 TEST_F(ShopAndPackJourneys, TheSendersOwnPackIsRefusedWithTheReasonAndItsReceivers) {

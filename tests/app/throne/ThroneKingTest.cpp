@@ -6,6 +6,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/bars/TimeLoadingBarBase.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/throne/CrownedFixture.h"
 #include "app/util/I18n.h"
@@ -135,6 +136,18 @@ TEST_F(ThroneKingTest, TheTitlesStandInTwentyRowsWithTheirHoldersAndTheKingsTax)
     EXPECT_EQ(cell->shownEffect(), 2);
     cell->refresh(row(908));
     EXPECT_EQ(cell->shownEffect(), 1);
+}
+
+// A holder not cached when the list comes in: the lookup's answer comes
+// before the holder's record, and the name shows once the record is in.
+TEST_F(ThroneKingTest, AHoldersNameShowsOnceItsRecordComesAfterTheLookupsAnswer) {
+    ASSERT_FALSE(mgr<varo::OtherMgr>().GetPlayerDataNotRequest(5004));
+    auto screen = testutil::openAsTheStackDoes(kit, varo::TitleListController::create(std::nullopt));
+    EXPECT_TRUE(stepUntil([&] {
+        for (const auto& r : screen->source()->rows())
+            if (r.titleID == 910 && r.playerName == std::optional<std::string>("Aldric")) return true;
+        return false;
+    }));
 }
 
 TEST_F(ThroneKingTest, ConferringSendsThePlayerAndTheTitleAndTheHolderThenShows) {

@@ -5,6 +5,8 @@
 // server found there; then back on the map with no window left.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/globalcmd.h"
@@ -12,6 +14,9 @@
 #include "app/support/MainSceneJourney.h"
 #include "app/throne/ThroneRoads.h"
 #include "app/util/I18n.h"
+#include "app/views/throne/GuardianViews.h"
+#include "platform/engine/Director.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -46,13 +51,33 @@ protected:
             return false;
         };
     }
+    // The seconds the guardian's pop-up counts down in its attack phase;
+    // 0 without the pop-up or its count.
+    static int64_t attackableFor() {
+        auto* layer = testutil::firstOf<varo::TempleNpcLayer>(plat::Director::shared().getRunningScene());
+        auto* time = layer ? layer->widgets().get<plat::ui::Text>("lab_time") : nullptr;
+        if (!time) return 0;
+        const std::string shown = time->getString();
+        const std::string prefix = i18nText("str_NpcTime", {{"time", ""}});
+        if (shown.rfind(prefix, 0) != 0) return 0;
+        int h = 0, m = 0, sec = 0;
+        if (std::sscanf(shown.c_str() + prefix.size(), "%d:%d:%d", &h, &m, &sec) != 3) return 0;
+        return h * 3600 + m * 60 + sec;
+    }
     static std::string guards() { return i18nText("starfield_investname", {{"name", i18nText("str_NPCprotect")}}); }
     static std::string troops(int64_t count) { return i18nText("starfield_armynum", {{"num", count}}); }
 };
 
 TEST_F(ThroneScoutJourneys, TheGuardiansInformationThenItsGuardsScoutedByItsBlock) {
     const std::vector<Step> guardian = {
-        {"the guardian's tile", throneTile(175, 168), "", {i18nText("str_NpcTitle")}, "TempleNpcLayer", {}, ""},
+        // The demo's guardian is in its attack phase, its bar at 45%.
+        {"the guardian's tile",
+         throneTile(175, 168),
+         "",
+         {i18nText("str_NpcTitle"), "45%"},
+         "TempleNpcLayer",
+         [this] { return attackableFor() > 0; },
+         ""},
         // The description window's name and text, shown through the
         // information button over the pop-up.
         {"its information",

@@ -356,6 +356,9 @@ void CashPaymentCell::build() {
     addChild(pay, 2);
     refreshPay();
     bag_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { refreshPay(); });
+    // Opened before the recharge list came in, the button would keep the
+    // voucher's value for good: the list's arrival titles it with the price.
+    prices_ = mgr<RechargeMgr>().addModuleEventListener([this](const RechargeMgr::RechargeChanged&) { refreshPay(); });
 }
 
 void CashPaymentCell::refreshPay() {
@@ -378,6 +381,7 @@ void CashPaymentCell::tapPay() {
 
 void CashPaymentCell::onCleanup() {
     bag_ = {};
+    prices_ = {};
     mgr<ResLoadMgr>().unloadUITexturePacker(kRedPackSheet);
     plat::ui::Layout::onCleanup();
 }
@@ -517,7 +521,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(cash){
         return CashDiamondLayer::create(plat::field<int64_t>(args, "price", 0), plat::field<int64_t>(args, "cashID", 0),
                                         plat::field<int64_t>(args, "objectID", 0));
     },
-    ScreenOptions().demo(R"({"price": 100, "cashID": 9000, "objectID": 123021})")};
+    ScreenOptions().demo(R"({"price": 60, "cashID": 9000, "objectID": 123021})")};
 }  // namespace
 
 }  // namespace varo

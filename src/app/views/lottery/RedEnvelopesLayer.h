@@ -114,7 +114,7 @@ private:
     void refreshPay();
     int64_t objectID_ = 0, cashID_ = 0, value_ = 0;
     UIPushButton* pay_ = nullptr;
-    plat::Subscription bag_;
+    plat::Subscription bag_, prices_;
 };
 
 // The vouchers tab: the four kinds and the two record buttons.

@@ -1,5 +1,7 @@
 #include "app/views/throne/TitleListController.h"
 
+#include <algorithm>
+
 #include "app/Mgr.h"
 #include "app/config/TableLoader.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -236,12 +238,20 @@ void TitleListController::loadView() {
         gatherHolders();
         rebuild();
     });
-    events_ += mgr<OtherMgr>().addEventListener([this](const OtherMgr::SearchPlayerInfoSuccess&) {
-        for (int64_t holder : holders_)
-            if (!mgr<OtherMgr>().GetPlayerData(holder)) return;
-        rebuild();
+    events_ += mgr<OtherMgr>().addEventListener(
+        [this](const OtherMgr::SearchPlayerInfoSuccess&) { rebuildOnceHoldersKnown(); });
+    // The lookup's answer may come before the holder's record: a holder's
+    // record that lands later shows its name too, not None for good.
+    events_ += mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
+        if (std::find(holders_.begin(), holders_.end(), e.PlayerID) != holders_.end()) rebuildOnceHoldersKnown();
     });
     mgr<WorldMapMgr>().ReqThroneWarTitleList();
+}
+
+void TitleListController::rebuildOnceHoldersKnown() {
+    for (int64_t holder : holders_)
+        if (!mgr<OtherMgr>().GetPlayerData(holder)) return;
+    rebuild();
 }
 
 void TitleListController::gatherHolders() {

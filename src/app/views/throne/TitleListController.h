@@ -89,6 +89,8 @@ private:
     TitleListController() = default;
     void rebuild();
     void gatherHolders();
+    // Rebuilds the rows once every gathered holder's record is cached.
+    void rebuildOnceHoldersKnown();
 
     std::optional<int64_t> playerID_;
     std::vector<int64_t> holders_;

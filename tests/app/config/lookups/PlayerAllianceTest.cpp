@@ -1,16 +1,22 @@
 // Player-facing tables (avatars, the keyword filter, throne titles, red
 // packs), the bad-word masking, the alliance tables and the newcomer events.
 #include "app/config/lookups/LookupFixture.h"
+
+#include <set>
+#include <string>
 #include "app/config/ltable/AllianceLT.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/NewEventLT.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/logic/FilterIllegalLogic.h"
+#include "app/models/marchskin/MarchAppearanceMgr.h"
 
 namespace {
 
 using varo::ltable::AmountMap;
 namespace p = varo::PlayerLT;
+using lookups::LookupFixture;
 
 TEST(Avatars, ByIndexWithTheFirstAsFallback) {
     plat::LogCapture log;
@@ -33,6 +39,32 @@ TEST(ThroneTitlesAndRedPacks, Lists) {
     EXPECT_EQ(p::getRedPackLimit(1), 10000);
     EXPECT_EQ(p::getRedPackVipLimit(1), 5);
     EXPECT_EQ(p::getRedPackLimit(2), std::nullopt);
+}
+
+// Each throne title has a name of its own, the King's the one title of
+// level 1: a list of titles that all read alike tells the player nothing.
+TEST_F(LookupFixture, EveryThroneTitleHasANameOfItsOwn) {
+    std::set<std::string> names;
+    for (const auto& row : p::getThroneTitleList()) {
+        const int64_t id = varo::ltable::wholeCell(row, "TitleID").value_or(0);
+        const std::string name = varo::DescriptionLT::GetName(id);
+        EXPECT_TRUE(names.insert(name).second) << id << " shares its name " << name;
+        EXPECT_EQ(name.find(std::to_string(id % 100 + 1)), std::string::npos) << id << " is named by its number";
+    }
+    EXPECT_EQ(names.size(), p::getThroneTitleList().size());
+    EXPECT_EQ(varo::DescriptionLT::GetName(900), "King");
+}
+
+// The march screen names a look by its id: each of the five has a row with a
+// name of its own, not the screen's numbered fallback.
+TEST_F(LookupFixture, EveryMarchLookHasANameOfItsOwn) {
+    namespace ap = varo::MarchAppearanceDefine::appearances;
+    std::set<std::string> names;
+    for (int64_t look : {ap::Appearance_1, ap::Appearance_2, ap::Appearance_3, ap::Appearance_4, ap::Appearance_5}) {
+        const std::string name = varo::DescriptionLT::GetName(look);
+        EXPECT_NE(name, "unKnown") << look;
+        EXPECT_TRUE(names.insert(name).second) << look << " shares its name " << name;
+    }
 }
 
 // The keyword filter masks byte for byte and case-sensitively: a Chinese
