@@ -184,8 +184,14 @@ TEST_F(NoticeToHomeScreensJourneys, TheWatchtower) {
 
 // The villa's screen has no head and no button: its figures only.
 TEST_F(NoticeToHomeScreensJourneys, TheVilla) {
-    walkTo({"villa", 22, "SilverHomeViewController", {"Villa", "Hourly Output", "683", "Total Silver per Hour"}, "",
-            "", "", {}});
+    walkTo({"villa",
+            22,
+            "SilverHomeViewController",
+            {"Villa", "Hourly Output", "683", "Total Silver per Hour"},
+            "",
+            "",
+            "",
+            {}});
 }
 
 // The smithy's upgrade runs (its countdown under the head); its menu leads
