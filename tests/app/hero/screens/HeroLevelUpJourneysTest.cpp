@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "app/support/MainSceneJourney.h"
-#include "app/views/main/startup/HeroLevelUpInfo.h"
 #include "app/scenes/MainLayer.h"
-#include "platform/testkit/ScreenKit.h"
+#include "app/support/MainSceneJourney.h"
 #include "app/support/ScenarioVariants.h"
+#include "app/views/main/startup/HeroLevelUpInfo.h"
+#include "platform/testkit/ScreenKit.h"
 
 namespace herolevelup {
 
@@ -57,8 +57,7 @@ TEST_F(HeroLevelUpJourneys, ABookThatGivesALevelShowsTheLevelUpAndItsSkills) {
         {"experience", widget("btn_exp_add"), "PropGetController", {"Owned: 5"}, "", {}, ""},
         {"a book of 5000", textShown("Use"), "PropGetController", {"5000 Officer EXP"}, "BagItemWindow", {}, ""},
         // The level-up window stands on the main layer over the screens.
-        {"use one", widget("btn_use"), "PropGetController", {"Owned: 4"}, "", [] { return levelUp() != nullptr; },
-         ""},
+        {"use one", widget("btn_use"), "PropGetController", {"Owned: 4"}, "", [] { return levelUp() != nullptr; }, ""},
     });
     if (HasFatalFailure() || IsSkipped()) return;
     const auto shown = testutil::textsShownIn(*levelUp());

@@ -45,7 +45,12 @@ TEST_F(TalentBarJourneys, ATalentsDetailFromTheBar) {
     ASSERT_NE(use, nullptr);
     EXPECT_FALSE(use->isButtonEnabled());
     walk({
-        {"its close", widgetIn("HeroTalentDetailView", "btn_close"), "", {"Talent"}, "", [&] { return !popUpShown(); },
+        {"its close",
+         widgetIn("HeroTalentDetailView", "btn_close"),
+         "",
+         {"Talent"},
+         "",
+         [&] { return !popUpShown(); },
          ""},
         {"the dimming", widget("talent_touch"), "", {}, "", [this] { return seen("talent_dim") == nullptr; }, ""},
     });
