@@ -331,6 +331,11 @@ void LookoutTowerController::viewDidLoad() {
     list_->insertCustomItem(row);
 }
 
+void LookoutTowerController::translateWidget() {
+    BuildingBaseController::translateWidget();
+    setTitle(DescriptionLT::GetName(oid()));
+}
+
 // ---- the silver building ----
 
 std::shared_ptr<SilverHomeViewController> SilverHomeViewController::create() {

@@ -145,6 +145,7 @@ public:
     static std::shared_ptr<LookoutTowerController> create();
     void loadView() override;
     void viewDidLoad() override;
+    void translateWidget() override;
     UIPushButton* moreInfoButton() const { return moreInfo_; }
 
 private:
