@@ -82,6 +82,26 @@ class KindsByWords(unittest.TestCase):
             ("loadingbar_tip.png", "bar"),
             ("img_plug.png", "plug"),
             ("Cloud_Guochang_left.png", "cloud"),
+            # Backgrounds whose other words name another kind: texts stand
+            # on them, so they are filled surfaces.
+            ("frame_window_bg.png", "panel"),
+            ("frame_common_bk.png", "panel"),
+            ("frame_pop.png", "panel"),
+            ("frame_loadingbar_bk.png", "bar"),
+            ("spr9_gray_1.png", "panel"),
+            ("spr9_gray_2_AR.png", "panel"),
+            ("icon_box_spr9.png", "panel"),
+            ("icon_purchase_bg_1.png", "panel"),
+            ("icon_build_tip_background.png", "panel"),
+            ("select_server_bg1.png", "panel"),
+            ("img_mail_enemy.png", "panel"),
+            ("img_mail_self_AR.png", "panel"),
+            # ... and names that only look like them.
+            ("equip_selected_bk.png", "glow"),
+            ("icon_pop_cancel.png", "emblem"),
+            ("icon_home_bg.png", "emblem"),
+            ("icon_titan_circle_skill.png", "emblem"),
+            ("icon_red_circle.png", "badge"),
         ]
         for name, kind in table:
             with self.subTest(name=name):

@@ -189,20 +189,42 @@ def mirror_base(name):
     return m.group(1) + m.group(2) if m else None
 
 
-# The main scene's side columns: round buttons whatever their words say.
+# The main scene's side columns and its home button's back: round buttons
+# whatever their words say.
 SIDE_BUTTONS = {"total_activity_btn.png", "icon_help_blue_btn.png", "btn_hero_talent.png", "btn_mini_map.png",
-                "icon_box_btn1.png", "icon_todo_btn.png"}
+                "icon_box_btn1.png", "icon_todo_btn.png", "icon_home_bg.png"}
+
+
+# Names whose words say another thing than what the screens show: the mail
+# report's army panels (a stretched background under the army's figures) and
+# the server choice's backgrounds ("select" is the screen, not a state).
+NAMED_KINDS = {
+    "img_mail_self.png": "panel", "img_mail_enemy.png": "panel",
+    "select_server_bg.png": "panel", "select_server_bg1.png": "panel", "select_server_bg2.png": "panel",
+    "select_server_bg3.png": "panel",
+}
+# Words that make a frame or an emblem the background texts are laid on.
+BACKGROUND_WORDS = {"bg", "bk", "background"}
 
 
 def kind_of(name):
-    if (mirror_base(name) or name) in SIDE_BUTTONS:
+    base = mirror_base(name) or name
+    if base in SIDE_BUTTONS:
         return "emblem"
+    if base in NAMED_KINDS:
+        return NAMED_KINDS[base]
     if name.startswith(CLOUD_FRAMES):
         return "cloud"
     ws = set(words(name))
     joined = "".join(words(name))
     if "red" in ws and ({"dot", "point"} & ws):
         return "reddot"
+    # The red circle a count stands in.
+    if "red" in ws and "circle" in ws:
+        return "badge"
+    # A stretched sprite ("spr9_gray", "sp9_...") is a surface, whatever follows.
+    if re.search(r"(^|_)spr?9(_|$)", os.path.splitext(os.path.basename(base))[0]):
+        return "panel"
     if "vip" in ws and any(w.isdigit() for w in ws):
         return "digit"
     for kind, keys in KIND_WORDS:
@@ -211,6 +233,13 @@ def kind_of(name):
             break
     else:
         return "emblem"
+    # A window's or a pop-up's frame, and an icon's backing, are the surface
+    # its texts stand on: drawn hollow or as a round face, they left the texts
+    # on whatever lay under them.
+    if kind == "frame" and ws & (BACKGROUND_WORDS | {"window", "pop"}):
+        return "panel"
+    if kind == "emblem" and ws & BACKGROUND_WORDS:
+        return "panel"
     # A mark's backing ("num_bg", "check_box_bg") is a panel under the mark.
     if kind in MARKS and ws & {"bg", "bk", "box"}:
         return "slot" if "box" in ws else "panel"
