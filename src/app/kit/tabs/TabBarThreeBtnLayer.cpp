@@ -50,7 +50,9 @@ void TabBarThreeBtnLayer::tabButtonCallBack(plat::ui::Widget& button, bool noLis
 
 void TabBarThreeBtnLayer::updateBtnView(plat::ui::Widget& button, bool notChange) {
     if (notChange) return;
-    markSelected(buttons(), dynamic_cast<plat::ui::Button*>(&button), macros::COLOR_SHALLOW_KHAKI,
+    // The unselected titles in the four-tab bar's lighter khaki: the shallow
+    // one reads at 2.3:1 on the tab art.
+    markSelected(buttons(), dynamic_cast<plat::ui::Button*>(&button), macros::COLOR_DEEP_KHAKI,
                  macros::COLOR_LEMON_YELLOW);
 }
 
