@@ -178,6 +178,8 @@ class States(unittest.TestCase):
         cases = [(f"bar_fill_{c}.png", (80, 20), (1.0, 1.0, 1.0)) for c in look.BAR_FILL]
         cases += [(f"bar_fill_{c}.png", (80, 20), yellow) for c in look.BAR_FILL]
         cases += [(f"btn_gold_{s}.png", (80, 40), light_gold) for s in ("normal", "pressed")]
+        # An unselected tab's title is the game's darkest khaki.
+        cases += [("tab_btn_3_normal.png", (120, 48), (164 / 255, 121 / 255, 41 / 255))]
         for name, size, text in cases:
             s = drawn(name, size)
             w, h = s.get_width(), s.get_height()

@@ -363,11 +363,14 @@ def draw(traits):
         shapes.box(cr, w, h, shapes.darker(look.TRIM, 0.45), look.TRIM)
     elif kind in ("button", "tab"):
         fill = button_colour(traits) if kind == "button" else (
-            look.PANEL_LIGHT if state == "normal" else look.state_shift(look.BUTTON["blue"], state))
+            look.TAB if state == "normal" else look.state_shift(look.BUTTON["blue"], state))
         rim = shapes.lighter(fill, 0.35) if state != "disabled" else look.DISABLED
         if state == "selected":
             rim = look.TRIM
-        bw, bh = shapes.box(cr, w, h, fill, rim, shadow=state != "pressed")
+        # An unselected tab is flat: the light on the upper half would take its
+        # khaki title under 3:1.
+        flat = kind == "tab" and state == "normal"
+        bw, bh = shapes.box(cr, w, h, fill, rim, shadow=state != "pressed", gloss=not flat)
         if state == "pressed":
             # Pressed: pushed in, a shadow along the top edge instead of under it.
             shapes.rounded(cr, 2, 2, bw - 4, max(2.0, bh * 0.18), shapes.radius_for(w, h) / 2)

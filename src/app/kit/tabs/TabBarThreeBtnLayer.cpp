@@ -50,9 +50,7 @@ void TabBarThreeBtnLayer::tabButtonCallBack(plat::ui::Widget& button, bool noLis
 
 void TabBarThreeBtnLayer::updateBtnView(plat::ui::Widget& button, bool notChange) {
     if (notChange) return;
-    // The unselected titles in the four-tab bar's lighter khaki: the shallow
-    // one reads at 2.3:1 on the tab art.
-    markSelected(buttons(), dynamic_cast<plat::ui::Button*>(&button), macros::COLOR_DEEP_KHAKI,
+    markSelected(buttons(), dynamic_cast<plat::ui::Button*>(&button), macros::COLOR_SHALLOW_KHAKI,
                  macros::COLOR_LEMON_YELLOW);
 }
 
