@@ -9,6 +9,9 @@ change of the look is one change here.
 PANEL = (0.16, 0.19, 0.24)
 PANEL_LIGHT = (0.23, 0.27, 0.33)
 CELL = (0.21, 0.25, 0.30)
+# An unselected tab, darker than the panel: the tab bars' khaki titles
+# (164, 121, 41 the darkest) keep a 3:1 contrast on it.
+TAB = (0.11, 0.13, 0.17)
 RIM = (0.52, 0.58, 0.66)
 TRIM = (0.80, 0.66, 0.36)  # title bars and frames: a muted brass
 SHADOW = (0.0, 0.0, 0.0)

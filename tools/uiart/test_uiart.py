@@ -82,6 +82,30 @@ class KindsByWords(unittest.TestCase):
             ("loadingbar_tip.png", "bar"),
             ("img_plug.png", "plug"),
             ("Cloud_Guochang_left.png", "cloud"),
+            # Backgrounds whose other words name another kind: texts stand
+            # on them, so they are filled surfaces.
+            ("frame_window_bg.png", "panel"),
+            ("frame_common_bk.png", "panel"),
+            ("frame_pop.png", "panel"),
+            ("frame_loadingbar_bk.png", "bar"),
+            ("spr9_gray_1.png", "panel"),
+            ("spr9_gray_2_AR.png", "panel"),
+            ("icon_box_spr9.png", "panel"),
+            ("icon_purchase_bg_1.png", "panel"),
+            ("icon_build_tip_background.png", "panel"),
+            ("select_server_bg1.png", "panel"),
+            ("img_mail_enemy.png", "panel"),
+            ("img_mail_self_AR.png", "panel"),
+            ("img_mvip.png", "slot"),
+            # ... and names that only look like them.
+            ("equip_selected_bk.png", "glow"),
+            ("icon_pop_cancel.png", "emblem"),
+            ("icon_home_bg.png", "emblem"),
+            ("icon_titan_circle_skill.png", "emblem"),
+            ("icon_red_circle.png", "badge"),
+            ("frame_common_title.png", "title"),
+            ("frame_title_1.png", "title"),
+            ("head_frame.png", "frame"),
         ]
         for name, kind in table:
             with self.subTest(name=name):
@@ -99,6 +123,10 @@ class KindsByWords(unittest.TestCase):
             ("button_gold_select.png", "gold", "selected", None),
             ("frame_blue.png", "blue", "normal", 2),
             ("frame_common_3.png", None, "normal", 2),
+            # A grey panel is the panel, not a switched-off one; a grey cell
+            # of a list (a server that cannot be chosen) is.
+            ("spr9_gray_1.png", None, "normal", None),
+            ("select_server_item_disabled.png", None, "disabled", None),
         ]
         for name, colour, state, quality in table:
             with self.subTest(name=name):
@@ -150,6 +178,8 @@ class States(unittest.TestCase):
         cases = [(f"bar_fill_{c}.png", (80, 20), (1.0, 1.0, 1.0)) for c in look.BAR_FILL]
         cases += [(f"bar_fill_{c}.png", (80, 20), yellow) for c in look.BAR_FILL]
         cases += [(f"btn_gold_{s}.png", (80, 40), light_gold) for s in ("normal", "pressed")]
+        # An unselected tab's title is the game's darkest khaki.
+        cases += [("tab_btn_3_normal.png", (120, 48), (164 / 255, 121 / 255, 41 / 255))]
         for name, size, text in cases:
             s = drawn(name, size)
             w, h = s.get_width(), s.get_height()
@@ -185,6 +215,16 @@ class Shapes(unittest.TestCase):
                 w, h = uiart.traits_of(name)["size"]
                 self.assertGreater(w, left + right)
                 self.assertGreater(h, top + bottom)
+        # The tip window's dialog is stretched with a 1-point right and bottom
+        # inset, so its rim lies in the stretched part: drawn at its listed
+        # size it is not smeared over the window, and not lost, as a 48-point
+        # picture inside 176-point insets was.
+        self.assertEqual(uiart.traits_of("dialog_bk.png", (606, 730), stretched={"dialog_bk.png"})["size"],
+                         (606, 730))
+        # With insets wider than the rim a picture stays small: the list's
+        # 640 x 240 bottom frame is also shrunk into 50-point rows, where a
+        # large picture's thirds would fill the row with its rim.
+        self.assertEqual(uiart.traits_of("btm_frame.png", (640, 240), stretched={"btm_frame.png"})["size"], (69, 48))
         # Without insets the engine keeps the outer thirds: the rounded
         # corners and the rim must fit there.
         for name in ("common_bk_1.png", "mail_cell_bg.png", "title_bg.png", "tab_normal.png", "equip_slot.png"):

@@ -94,13 +94,19 @@ OWN_NAMES = [
     # The mini map lays its markers out over a picture of this size (a size
     # the code gives through a constant, which the list cannot read).
     ("bg_mini_map.png", "file", "1024x1024"), ("bg_mini_fog.png", "file", "1024x512"),
+    # Its legion markers too: the legend lays its text 44 points from a
+    # marker's centre, which a 64-point emblem ran under.
+    ("icon_legin_leader.png", "frame", "40x40"), ("icon_legin_member.png", "frame", "40x40"),
 ]
 
 # Insets the code gives a stretched picture (left, top, right, bottom): the
-# picture must be larger than its corners.
+# picture must be larger than its corners; with an inset thinner than its rim
+# (the tip window's dialog keeps a 1-point right and bottom edge) it is drawn
+# at the size the list gives it, so that the stretched rim stays thin.
 INSETS = {
     "btm_frame.png": (35, 30, 30, 10),
     "bg_time_queue.png": (3, 3, 4, 4),
+    "dialog_bk.png": (50, 176, 1, 1),
 }
 
 # A name's words decide its kind: the first row with a word of the name wins.
@@ -189,20 +195,45 @@ def mirror_base(name):
     return m.group(1) + m.group(2) if m else None
 
 
-# The main scene's side columns: round buttons whatever their words say.
+# The main scene's side columns and its home button's back: round buttons
+# whatever their words say.
 SIDE_BUTTONS = {"total_activity_btn.png", "icon_help_blue_btn.png", "btn_hero_talent.png", "btn_mini_map.png",
-                "icon_box_btn1.png", "icon_todo_btn.png"}
+                "icon_box_btn1.png", "icon_todo_btn.png", "icon_home_bg.png"}
+
+
+# Names whose words say another thing than what the screens show: the mail
+# report's army panels (a stretched background under the army's figures), the
+# server choice's backgrounds ("select" is the screen, not a state).
+NAMED_KINDS = {
+    "img_mail_self.png": "panel", "img_mail_enemy.png": "panel",
+    "select_server_bg.png": "panel", "select_server_bg1.png": "panel", "select_server_bg2.png": "panel",
+    "select_server_bg3.png": "panel",
+    # The monthly VIP strip's current level: a well its cyan figure stands in
+    # (an emblem's white mark lay under the figure).
+    "img_mvip.png": "slot",
+}
+# Words that make a frame or an emblem the background texts are laid on.
+BACKGROUND_WORDS = {"bg", "bk", "background"}
 
 
 def kind_of(name):
-    if (mirror_base(name) or name) in SIDE_BUTTONS:
+    base = mirror_base(name) or name
+    if base in SIDE_BUTTONS:
         return "emblem"
+    if base in NAMED_KINDS:
+        return NAMED_KINDS[base]
     if name.startswith(CLOUD_FRAMES):
         return "cloud"
     ws = set(words(name))
     joined = "".join(words(name))
     if "red" in ws and ({"dot", "point"} & ws):
         return "reddot"
+    # The red circle a count stands in.
+    if "red" in ws and "circle" in ws:
+        return "badge"
+    # A stretched sprite ("spr9_gray", "sp9_...") is a surface, whatever follows.
+    if re.search(r"(^|_)spr?9(_|$)", os.path.splitext(os.path.basename(base))[0]):
+        return "panel"
     if "vip" in ws and any(w.isdigit() for w in ws):
         return "digit"
     for kind, keys in KIND_WORDS:
@@ -211,6 +242,16 @@ def kind_of(name):
             break
     else:
         return "emblem"
+    # A window's or a pop-up's frame, and an icon's backing, are the surface
+    # its texts stand on: drawn hollow or as a round face, they left the texts
+    # on whatever lay under them.
+    if kind == "frame" and ws & (BACKGROUND_WORDS | {"window", "pop"}):
+        return "panel"
+    # A frame named a title is the bar a window's title stands on.
+    if kind == "frame" and "title" in ws:
+        return "title"
+    if kind == "emblem" and ws & BACKGROUND_WORDS:
+        return "panel"
     # A mark's backing ("num_bg", "check_box_bg") is a panel under the mark.
     if kind in MARKS and ws & {"bg", "bk", "box"}:
         return "slot" if "box" in ws else "panel"
@@ -256,6 +297,11 @@ def traits_of(name, size=None, stretched=None):
         if wset & STATE_WORDS[st]:
             state = st
             break
+    # A surface is never switched off: "gray" in a panel's name ("spr9_gray")
+    # is its colour, and the look's slate serves, so its texts read as on any
+    # panel.
+    if kind == "panel" and state == "disabled":
+        state = "normal"
     # Numbered states: ..._1 normal, ..._2 pressed, the usual two-picture pair.
     colour = next((c for c, keys in COLOUR_WORDS.items() if wset & keys), None)
     quality = next((q for q, keys in enumerate(QUALITY_WORDS) if wset & keys), None)
@@ -284,8 +330,11 @@ def traits_of(name, size=None, stretched=None):
         w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
     ins = INSETS.get(name)
     if ins:
-        w = max(w, ins[0] + ins[2] + 4)
-        h = max(h, ins[1] + ins[3] + 4)
+        # An inset thinner than the rim and shadow leaves them in the part
+        # the engine stretches: drawn at the listed size, they stay thin.
+        listed = size if size and min(ins) < look.STROKE + look.SHADOW_OFFSET else (0, 0)
+        w = max(w, ins[0] + ins[2] + 4, listed[0])
+        h = max(h, ins[1] + ins[3] + 4, listed[1])
     most = MAX_CLOUD if kind == "cloud" else MAX_SIDE
     w, h = max(2, min(int(w), most[0])), max(2, min(int(h), most[1]))
     return {"name": name, "kind": kind, "state": state, "colour": colour, "quality": quality,
@@ -314,11 +363,14 @@ def draw(traits):
         shapes.box(cr, w, h, shapes.darker(look.TRIM, 0.45), look.TRIM)
     elif kind in ("button", "tab"):
         fill = button_colour(traits) if kind == "button" else (
-            look.PANEL_LIGHT if state == "normal" else look.state_shift(look.BUTTON["blue"], state))
+            look.TAB if state == "normal" else look.state_shift(look.BUTTON["blue"], state))
         rim = shapes.lighter(fill, 0.35) if state != "disabled" else look.DISABLED
         if state == "selected":
             rim = look.TRIM
-        bw, bh = shapes.box(cr, w, h, fill, rim, shadow=state != "pressed")
+        # An unselected tab is flat: the light on the upper half would take its
+        # khaki title under 3:1.
+        flat = kind == "tab" and state == "normal"
+        bw, bh = shapes.box(cr, w, h, fill, rim, shadow=state != "pressed", gloss=not flat)
         if state == "pressed":
             # Pressed: pushed in, a shadow along the top edge instead of under it.
             shapes.rounded(cr, 2, 2, bw - 4, max(2.0, bh * 0.18), shapes.radius_for(w, h) / 2)

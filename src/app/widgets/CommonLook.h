@@ -2,7 +2,9 @@
 // Looks that many screens share, defined once: file-local copies of them
 // clash where CI merges source files into one translation unit. White is
 // plat::colors::White.
+#include "app/constant/macros.h"
 #include "platform/engine/Color.h"
+#include "platform/ui/Text.h"
 
 namespace varo::look {
 inline constexpr plat::Color kGold{255, 216, 0};
@@ -12,4 +14,13 @@ inline constexpr const char* kConfirmNormal = "button_confirm_normal_1.png";
 inline constexpr const char* kConfirmDisabled = "button_confirm_disabled_1.png";
 // The height of a full screen's title bar.
 inline constexpr float kTitleBarHeight = 105;
+
+// A price or a count beyond what the player has shows in the game's red,
+// outlined in black: the button it stands on is greyed then, and red on that
+// grey (or on a title bar's brass) reads at under 2:1. One within reach is
+// white, without the outline.
+inline void showShortfall(plat::ui::Text& text, bool beyond) {
+    text.setTextColor(beyond ? macros::COLOR_RED : plat::colors::White);
+    text.enableOutline(plat::colors::Black, beyond ? 1 : 0);
+}
 }  // namespace varo::look

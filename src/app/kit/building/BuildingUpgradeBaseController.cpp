@@ -3,7 +3,6 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/macros.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/building/ResourceRewardLayer.h"
 #include "app/models/city/CityItem.h"
@@ -12,6 +11,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -211,7 +211,7 @@ void BuildingUpgradeBaseController::checkGoldCount(int64_t gold) {
     for (const char* name : {"btn_instant_build", "btn_upgrade_now"})
         if (auto* b = button(name)) b->setButtonEnabled(canPay && !out);
     for (const char* name : {"lab_gold", "lab_gold_now"})
-        if (auto* l = label(name)) l->setTextColor(canPay ? macros::COLOR_WHITE : macros::COLOR_RED);
+        if (auto* l = label(name)) look::showShortfall(*l, !canPay);
 }
 
 bool BuildingUpgradeBaseController::takeGoldTap() { return guard_ && guard_->take(); }

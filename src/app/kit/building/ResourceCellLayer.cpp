@@ -25,6 +25,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Log.h"
@@ -129,7 +130,7 @@ void ResourceCellLayer::showButton(const std::string& caption) {
 
 void ResourceCellLayer::setMet(bool isMet, bool withButton) {
     met_ = isMet;
-    if (auto* label = nameLabel()) label->setTextColor(isMet ? macros::COLOR_WHITE : macros::COLOR_RED);
+    if (auto* label = nameLabel()) look::showShortfall(*label, !isMet);
     if (isMet) {
         setMark(kYes);
         if (auto* b = button()) b->setVisible(false);
@@ -156,7 +157,7 @@ void ResourceCellLayer::setBuildQueue(const BuildQueueParams& params) {
     for (auto* line : {full, time})
         if (line) {
             line->setVisible(true);
-            line->setTextColor(macros::COLOR_RED);
+            look::showShortfall(*line, true);
         }
     if (research) {
         kind_ = Kind::ResearchQueue;
@@ -190,7 +191,7 @@ void ResourceCellLayer::drawQueueTime() {
 
 void ResourceCellLayer::setPrerequisiteLook(bool isMet) {
     met_ = isMet;
-    if (auto* label = nameLabel()) label->setTextColor(isMet ? macros::COLOR_WHITE : macros::COLOR_RED);
+    if (auto* label = nameLabel()) look::showShortfall(*label, !isMet);
     if (isMet) {
         setMark(kYes);
         if (auto* b = button()) b->setVisible(false);

@@ -8,7 +8,6 @@
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
-#include "app/constant/macros.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
@@ -192,7 +191,7 @@ void SupportController::updateTotals() {
     auto& count = widgets_.require<plat::ui::Text>("lab_troop_count");
     count.setString(functionCommon::convertkDecimalStyle(c));
     const bool ok = c > 0 && c <= l;
-    count.setTextColor(ok ? plat::colors::White : macros::COLOR_RED);
+    look::showShortfall(count, !ok);
     widgets_.require<UIPushButton>("btn_march").setButtonEnabled(ok && !sent_);
     supportText(widgets_, "lab_max_resource", i18nText("troop_lab_load", {{"value", "0"}}));
     const double time = param_.point ? BattleLogic::GetMoveTime(std::nullopt, *param_.point, param_.mType) : 0;

@@ -25,6 +25,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -138,7 +139,7 @@ void BunkerTroopLayer::initView(bool newLedger) {
     const bool fits = chosen > 0 && chosen <= cap_;
     if (auto* count = widgets_.get<plat::ui::Text>("lab_troop_count")) {
         count->setString(functionCommon::convertkDecimalStyle(chosen));
-        count->setTextColor(fits ? macros::COLOR_WHITE : macros::COLOR_RED);
+        look::showShortfall(*count, !fits);
     }
     // One tap sends one protection.
     if (auto* b = confirmButton()) b->setButtonEnabled(fits && !sent_);

@@ -51,6 +51,9 @@ void ChatLegionHornWindow::init(int64_t objectID) {
     stateLine_ = plat::ui::Text::create("", "", 18);
     stateLine_->setName("lab_state");
     stateLine_->setTextColor(kStateRed);
+    // Outlined, as the screens' other red warnings: red alone reads at under
+    // 3:1 on the window's slate.
+    stateLine_->enableOutline(plat::colors::Black, 1);
     stateLine_->setAnchorPoint({0, 0.5f});
     stateLine_->setPosition(30, 200);
     loaded->root->addChild(stateLine_);

@@ -3,7 +3,6 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ShopLT.h"
-#include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/ccs.h"
 #include "app/kit/window/WindowWithALabel.h"
@@ -87,11 +86,12 @@ void AllianceFortressShopCell::initData() {
 }
 
 void AllianceFortressShopCell::initWidgetData() {
-    auto text = [this](const char* name, const std::string& s, std::optional<plat::Color> color = std::nullopt) {
+    // A text with a verdict shows what the player lacks as a shortfall.
+    auto text = [this](const char* name, const std::string& s, std::optional<bool> lacking = std::nullopt) {
         auto* t = widgets_.get<plat::ui::Text>(name);
         if (!t) return;
         t->setString(s);
-        if (color) t->setTextColor(*color);
+        if (lacking) look::showShortfall(*t, *lacking);
     };
     auto icon = [this](const char* name, int64_t goods) {
         auto* image = widgets_.get<plat::ui::ImageView>(name);
@@ -103,15 +103,13 @@ void AllianceFortressShopCell::initWidgetData() {
     text("lab_name", i18nText("fortress_lab_troops_name", {{"name", DescriptionLT::GetName(item_.goodsID)}}));
     text("lab_produce", i18nText("alliance_fortress_shop_produce"));
     icon("img_loyalty", item_.loyaltyID);
-    text("lab_loyalty", amount(item_.loyaltyPrice),
-         loyalty_ < item_.loyaltyPrice ? macros::COLOR_RED : plat::colors::White);
+    text("lab_loyalty", amount(item_.loyaltyPrice), loyalty_ < item_.loyaltyPrice);
     icon("img_coin", item_.coinID);
-    text("lab_coin", amount(item_.coinPrice), coin_ < item_.coinPrice ? macros::COLOR_RED : plat::colors::White);
-    text("lab_level", i18nText("alliance_fortress_shop_level", {{"level", item_.gate}}),
-         item_.gateMet() ? plat::colors::White : macros::COLOR_RED);
+    text("lab_coin", amount(item_.coinPrice), coin_ < item_.coinPrice);
+    text("lab_level", i18nText("alliance_fortress_shop_level", {{"level", item_.gate}}), !item_.gateMet());
     const bool out = item_.remaining == 0 || item_.limit == 0;
     text("lab_count", i18nText("alliance_fortress_num", {{"member", out ? 0 : item_.remaining}, {"mun", item_.limit}}),
-         out ? macros::COLOR_RED : plat::colors::White);
+         out);
     widgets_.require<UIButton>("btn_buy").setButtonEnabled(item_.canBuy());
 }
 

@@ -7,7 +7,6 @@
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
-#include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
@@ -211,7 +210,7 @@ void FortressMarchController::updateInfo() {
     const double pop = population();
     if (auto* count = widgets_.get<plat::ui::Text>("lab_troop_count")) {
         count->setString(functionCommon::convertkDecimalStyle(pop));
-        count->setTextColor(pop > limit_ ? macros::COLOR_RED : plat::colors::White);
+        look::showShortfall(*count, pop > limit_);
     }
     CityCmd::AmountList chosen;
     for (const auto& [id, count] : selection_) chosen.push_back({id, count});

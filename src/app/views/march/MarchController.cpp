@@ -34,6 +34,7 @@
 #include "app/views/march/MarchHeroListView.h"
 #include "app/views/march/MarchTroopListView.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -301,7 +302,7 @@ void MarchController::updatePopulation(bool newTally) {
     if (newTally) mgr<BarracksMgr>().setMaxMarchPopNum(limit);
     if (auto* count = widgets_.get<plat::ui::Text>("lab_troop_count")) {
         count->setString(functionCommon::convertkDecimalStyle(taken));
-        count->setTextColor(taken > limit ? macros::COLOR_RED : macros::COLOR_WHITE);
+        look::showShortfall(*count, taken > limit);
     }
     if (taken > limit) setMarchEnabled(false);
     setText(widgets_, "lab_troop_limit_count", "/" + functionCommon::convertNumberWithUnitKeepTwo(limit));

@@ -2,7 +2,6 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/ccs.h"
@@ -157,7 +156,7 @@ void BuildingUpgradeController::checkGoldCount(int64_t gold) {
     const bool canPay = upgrade::affordable(upgrade::goldPrice(check_.record), gold);
     const bool out = sending_ || (guard_ && guard_->pending());
     if (auto* b = button("btn_immediately")) b->setButtonEnabled(canPay && !out);
-    if (auto* l = label("lab_dm_count")) l->setTextColor(canPay ? macros::COLOR_WHITE : macros::COLOR_RED);
+    if (auto* l = label("lab_dm_count")) look::showShortfall(*l, !canPay);
 }
 
 void BuildingUpgradeController::sendAfterMoveBack(int64_t mode) {
