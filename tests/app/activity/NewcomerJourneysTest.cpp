@@ -9,6 +9,7 @@
 #include "app/views/activity/newcomer/NewhandRewardController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/ListView.h"
 
 namespace {
 
