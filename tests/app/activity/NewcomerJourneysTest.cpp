@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/activity/ActivityRoads.h"
+#include "app/constant/WholeDefine.h"
 #include "app/models/activity/NewhandActMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/views/activity/newcomer/NewhandRewardController.h"
