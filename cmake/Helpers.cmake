@@ -99,7 +99,7 @@ set(VARO_TEST_FLAGS "-O1;-g1" CACHE STRING "Compile options of the test programs
 # varo_test(NAME DIRS dir... [FILES f...] LIBS lib... [NO_DEFAULT_TEST] [NO_PCH] [ALONE])
 # One test program per area, with its CTest entry NAME; CTest runs the
 # entries in parallel. The areas' sources compile into a few merged programs
-# of about VARO_UNITY_BATCH_SIZE files (test_group_N): one unity batch parses
+# of about VARO_TEST_GROUP_FILES files (test_group_N): one unity batch parses
 # the shared headers once, where a program of its own per area paid that for
 # each of a hundred small programs. NAME stays a target (it builds the merged
 # program and links NAME to it beside it) and its entry runs only the area's
@@ -107,7 +107,7 @@ set(VARO_TEST_FLAGS "-O1;-g1" CACHE STRING "Compile options of the test programs
 # tests change the whole process: a global test environment), NO_PCH (other
 # flags) or NO_DEFAULT_TEST (the caller adds the program's CTest entries and
 # may change the target itself).
-set(VARO_TEST_GROUP_FILES ${VARO_UNITY_BATCH_SIZE} CACHE STRING "Source files of a merged test program")
+set(VARO_TEST_GROUP_FILES 32 CACHE STRING "Source files of a merged test program")
 add_library(varo_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/TestProgramMain.cpp)
 target_link_libraries(varo_test_main PRIVATE GTest::gtest GTest::gmock)
 set_property(GLOBAL PROPERTY VARO_TEST_GROUPS "")
@@ -259,6 +259,25 @@ function(varo_bench name)
   set_property(GLOBAL APPEND PROPERTY VARO_BENCHES ${name})
 endfunction()
 
+# varo_compiled_sources(TARGET OUT)
+# The target's compiled sources (C and C++ files, generator expressions left
+# out), each as an absolute path, into OUT.
+function(varo_compiled_sources t out)
+  get_target_property(srcs ${t} SOURCES)
+  get_target_property(dir ${t} SOURCE_DIR)
+  set(result "")
+  foreach(s ${srcs})
+    if(s MATCHES "\\$<" OR NOT s MATCHES "\\.(c|cc|cpp|cxx)$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${s}")
+      set(s "${dir}/${s}")
+    endif()
+    list(APPEND result ${s})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
 # varo_write_source_owners(FILE)
 # Writes one line per compiled source file of every target: the target's
 # name, a tab, and the file's absolute path.
@@ -273,14 +292,8 @@ function(varo_write_source_owners file)
     if(NOT srcs OR second)
       continue()
     endif()
-    get_target_property(dir ${t} SOURCE_DIR)
+    varo_compiled_sources(${t} srcs)
     foreach(s ${srcs})
-      if(s MATCHES "\\$<" OR NOT s MATCHES "\\.(c|cc|cpp|cxx)$")
-        continue()
-      endif()
-      if(NOT IS_ABSOLUTE "${s}")
-        set(s "${dir}/${s}")
-      endif()
       string(APPEND lines "${t}\t${s}\n")
     endforeach()
   endforeach()
@@ -365,4 +378,111 @@ endfunction()
 function(varo_run_target)
   add_custom_target(varo_run)
   add_dependencies(varo_run client testserver varo_pb_descriptors varo_i18n)
+endfunction()
+
+# varo_unity_folders()
+# Cuts every unity target's batches along its source folders, so that a file
+# added to or removed from a folder recompiles only that folder's batches:
+# CMake's own batches are filled in source order across folders, and one new
+# file shifted every later batch of the target. A folder with fewer than
+# VARO_UNITY_FOLDER_MIN sources of its own counts as part of its parent
+# folder (a batch of one file parses the shared headers for one file); a
+# folder with more than VARO_UNITY_BATCH_FILES sources is cut into batches of
+# even size, in path order. Generated sources count by their folder in the
+# build tree. A target that compiles sources another target owns
+# (VARO_SECOND_BUILD) takes the batches its owner's sources were given.
+function(varo_unity_folders)
+  if(NOT VARO_UNITY)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    get_target_property(unity ${t} UNITY_BUILD)
+    get_target_property(second ${t} VARO_SECOND_BUILD)
+    if(NOT unity OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    set_target_properties(${t} PROPERTIES UNITY_BUILD_MODE GROUP)
+    varo_compiled_sources(${t} srcs)
+    # The sources of each folder, and each folder's count of its own.
+    set(folders "")
+    set(files "")
+    foreach(s ${srcs})
+      get_source_file_property(skip ${s} SKIP_UNITY_BUILD_INCLUSION)
+      if(skip)
+        continue()
+      endif()
+      if(second)
+        # Its owner's batch name, or a batch of its own.
+        get_source_file_property(group ${s} UNITY_GROUP)
+        if(NOT group)
+          set_source_files_properties(${s} PROPERTIES UNITY_GROUP second)
+        endif()
+        continue()
+      endif()
+      get_filename_component(folder ${s} DIRECTORY)
+      list(APPEND folders ${folder})
+      list(APPEND files ${s})
+      string(MAKE_C_IDENTIFIER "${folder}" key)
+      if(NOT DEFINED own_${key})
+        set(own_${key} 0)
+      endif()
+      math(EXPR own_${key} "${own_${key}} + 1")
+    endforeach()
+    # Each file's batch folder: its own, or the nearest folder above it that
+    # has enough sources of its own, stopping at the tree's top.
+    set(units "")
+    foreach(s ${files})
+      get_filename_component(unit ${s} DIRECTORY)
+      while(TRUE)
+        string(MAKE_C_IDENTIFIER "${unit}" key)
+        if(DEFINED own_${key} AND NOT own_${key} LESS VARO_UNITY_FOLDER_MIN)
+          break()
+        endif()
+        get_filename_component(up ${unit} DIRECTORY)
+        if(unit STREQUAL CMAKE_SOURCE_DIR OR unit STREQUAL CMAKE_BINARY_DIR OR up STREQUAL unit
+           OR up STREQUAL CMAKE_SOURCE_DIR OR up STREQUAL CMAKE_BINARY_DIR)
+          break()
+        endif()
+        string(FIND "${up}/" "${CMAKE_SOURCE_DIR}/" in_source)
+        string(FIND "${up}/" "${CMAKE_BINARY_DIR}/" in_binary)
+        if(NOT in_source EQUAL 0 AND NOT in_binary EQUAL 0)
+          break()
+        endif()
+        set(unit ${up})
+      endwhile()
+      string(MAKE_C_IDENTIFIER "${unit}" ukey)
+      if(NOT DEFINED unit_${ukey})
+        list(APPEND units ${unit})
+      endif()
+      list(APPEND unit_${ukey} ${s})
+    endforeach()
+    foreach(unit ${units})
+      string(MAKE_C_IDENTIFIER "${unit}" ukey)
+      set(members ${unit_${ukey}})
+      list(SORT members)
+      list(LENGTH members n)
+      # Even batches of at most VARO_UNITY_BATCH_FILES files.
+      math(EXPR batches "(${n} + ${VARO_UNITY_BATCH_FILES} - 1) / ${VARO_UNITY_BATCH_FILES}")
+      file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR} ${unit})
+      string(FIND "${unit}/" "${CMAKE_BINARY_DIR}/" in_binary)
+      if(in_binary EQUAL 0)
+        file(RELATIVE_PATH name ${CMAKE_BINARY_DIR} ${unit})
+        set(name "build_${name}")
+      endif()
+      string(MAKE_C_IDENTIFIER "${name}" name)
+      set(i 0)
+      foreach(s ${members})
+        math(EXPR b "${i} * ${batches} / ${n}")
+        set_source_files_properties(${s} PROPERTIES UNITY_GROUP ${name}_${b})
+        math(EXPR i "${i} + 1")
+      endforeach()
+      unset(unit_${ukey})
+    endforeach()
+    foreach(f ${folders})
+      string(MAKE_C_IDENTIFIER "${f}" key)
+      unset(own_${key})
+    endforeach()
+  endforeach()
 endfunction()

@@ -1,9 +1,10 @@
 // A chat channel of 10,000 lines against one of 100: adding a live line with
 // the newest lines the preview asks for, and a frame of the preview while it
 // slides; the chat screen showing the channel, a pull of six older lines and
-// a new line appended to the shown list. Each should stay within 1.2 times
-// the small channel's. The channel's cap bounds what the manager holds,
-// printed beside.
+// a new line appended to the shown list; and a scroll frame of the shown
+// list once 2,000 lines against 100 were pulled into it. Each should stay
+// within 1.2 times the small channel's. The channel's cap bounds what the
+// manager holds, printed beside.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/views/chat/ChatController.h"
+#include "app/views/chat/ChatRules.h"
 #include "app/views/main/bottom/MiniChatView.h"
 #include "bench/support/MedianRatios.h"
 #include "platform/core/Record.h"
@@ -141,17 +143,46 @@ void newLine(benchmark::State& state) {
     screen->removeFromParent();
 }
 
+// A frame of the shown list scrolling, after the player pulled every line of
+// the channel into it: the view glides 12 points a frame over the same 4,000
+// points below the list's top and back, whatever the list's length.
+void scrollFrame(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    filled(state.range(0));
+    auto screen = shownChat(kit);
+    constexpr int kKingdom = varo::ChatController::kKingdom;
+    while (screen->channelList(kKingdom).startPos > 0) {
+        screen->loadOlderLines();
+        kit.advance(varo::chatrules::kPullSeconds + 0.1);
+    }
+    const float top = screen->scrollOffset(kKingdom);
+    plat::NodeVisitor nothing;
+    float step = 12, moved = 0;
+    for (auto _ : state) {
+        moved += step;
+        if (moved >= 4000 || moved <= 0) step = -step;
+        screen->setScrollOffset(kKingdom, top + moved);
+        kit.stepFrames(1);
+        kit.scene().visit(nothing);
+    }
+    state.counters["lines_loaded"] = double(screen->lines(kKingdom).size());
+    state.counters["bubbles_held"] = double(screen->bubbles(kKingdom).size());
+    screen->removeFromParent();
+}
+
 void BM_AddLine(benchmark::State& state) { addLine(state); }
 void BM_ShowChannel(benchmark::State& state) { showChannel(state); }
 void BM_PullOlder(benchmark::State& state) { pullOlder(state); }
 void BM_NewLine(benchmark::State& state) { newLine(state); }
 void BM_PreviewFrame(benchmark::State& state) { previewFrame(state); }
+void BM_ScrollFrame(benchmark::State& state) { scrollFrame(state); }
 
 BENCHMARK(BM_AddLine)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreviewFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowChannel)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PullOlder)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NewLine)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollFrame)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -164,5 +195,7 @@ int main(int argc, char** argv) {
                         "BM_ShowChannel/100");
     reporter.printRatio("a pull of six older lines, 10,000 against 100", "BM_PullOlder/10000", "BM_PullOlder/100");
     reporter.printRatio("a new line on the shown list, 10,000 against 100", "BM_NewLine/10000", "BM_NewLine/100");
+    reporter.printRatio("a scroll frame of the shown list, 2,000 lines pulled in against 100", "BM_ScrollFrame/2000",
+                        "BM_ScrollFrame/100");
     return 0;
 }

@@ -30,6 +30,7 @@
 
 #include <unistd.h>
 
+#include "TreePaths.h"
 #include "build/TreeFixture.h"
 
 namespace fs = std::filesystem;

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "TreePaths.h"
+#include "build/TreeFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -367,7 +368,6 @@ TEST(Layering, RelativeIncludesUnplacedFoldersAndIncludesAgainstTheTableFail) {
          {{"app/util/Text.h", "#pragma once\n#include <app/views/city/CityScreen.h>\n"}},
          {},
          {"src/app/util/Text.h: #include <app/views/city/CityScreen.h>: app/util may not include app/views " +
-#include "build/TreeFixture.h"
           utilRule}},
         {"a new folder of the game and one of the platform",
          {{"app/mail/MailMgr.h", "#pragma once\n#include \"app/util/Text.h\"\n"},

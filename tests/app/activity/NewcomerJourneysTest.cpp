@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/activity/ActivityRoads.h"
+#include "app/constant/WholeDefine.h"
 #include "app/models/activity/NewhandActMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/views/activity/newcomer/NewhandRewardController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/ListView.h"
 
 namespace {
 

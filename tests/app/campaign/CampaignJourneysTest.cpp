@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/Mgr.h"
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/support/MainSceneJourney.h"

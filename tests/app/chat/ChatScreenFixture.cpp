@@ -58,7 +58,7 @@ void ChatScreenFixture::addKingdomLines(int n, int64_t from) {
 std::vector<std::string> ChatScreenFixture::shown(int tab) const {
     std::vector<std::string> out;
     if (!screen) return out;
-    for (auto* cell : screen->bubbles(tab)) out.push_back(cell->line() ? cell->line()->content : "");
+    for (const auto& line : screen->lines(tab)) out.push_back(line ? line->content : "");
     return out;
 }
 

@@ -22,7 +22,7 @@ protected:
     void closeChat();
     // n kingdom lines "line 1" .. "line n" of another player, from the cache.
     void addKingdomLines(int n, int64_t from = 7);
-    // The contents of a list's bubbles, top first.
+    // The contents of a list's lines, top first, their bubbles made or not.
     std::vector<std::string> shown(int tab) const;
     // The names opened through the registry since the last call.
     std::vector<std::string> takeOpened();

@@ -10,6 +10,7 @@
 #include "app/support/MainSceneJourney.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Mgr.h"
+#include "app/constant/WholeDefine.h"
 #include "app/guide/GuideFixture.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/I18n.h"

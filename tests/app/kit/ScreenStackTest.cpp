@@ -12,6 +12,7 @@
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/core/Assert.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

@@ -23,6 +23,7 @@
 #include "app/views/lottery/CircelRouletteController.h"
 #include "app/views/lottery/LotteryRules.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/ListView.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/util/I18n.h"
 #include "app/views/mail/BattleCoursePopView.h"
 #include "app/views/mail/BattleDetailController.h"
 #include "app/views/mail/MailArmyLayer.h"

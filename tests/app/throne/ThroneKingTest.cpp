@@ -14,6 +14,7 @@
 #include "app/views/throne/TitleListController.h"
 #include "app/widgets/UIButton.h"
 #include "platform/ui/EditBox.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/march/MarchOpener.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/support/NamedScreens.h"
 #include "app/support/OpenScreen.h"
 #include "app/throne/CrownedFixture.h"

@@ -18,6 +18,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 

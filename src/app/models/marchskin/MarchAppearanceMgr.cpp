@@ -9,6 +9,7 @@
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/shop/ShopMgr.h"
+#include "platform/core/Log.h"
 #include "platform/core/Record.h"
 
 namespace varo {

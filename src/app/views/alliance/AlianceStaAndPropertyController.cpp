@@ -12,6 +12,7 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
 
 namespace varo {
 

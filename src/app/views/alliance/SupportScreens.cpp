@@ -43,6 +43,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
 namespace varo {

@@ -7,7 +7,6 @@
 #include "app/constant/global.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/ScreenFeedback.h"
@@ -130,9 +129,12 @@ void ChatController::loadView() {
     const float listTop = win.height - kListTopGap;
     for (int tab = 0; tab < 3; ++tab) {
         const float bottom = tab == kPersonal ? kListBottom + kPersonalLift : kListBottom;
-        ccs::ListParams lp;
-        lp.viewRect = plat::Rect(0, 0, win.width, listTop - bottom);
-        auto list = ccs::newListView(lp);
+        UIListView::Options lo;
+        lo.viewRect = plat::Rect(0, 0, win.width, listTop - bottom);
+        auto list = ChatLineList::create(
+            lo, plat::weakly(this, [](ChatController& self, const ChatLinePtr& line) -> plat::Node::Ptr {
+                return self.bubbleOf(line);
+            }));
         list->setName(tab == kKingdom ? "list_kingdom" : tab == kAlliance ? "list_alliance" : "list_personal");
         list->setPosition(0, bottom);
         list->setBounceEnabled(true);
@@ -335,8 +337,7 @@ void ChatController::fillOrShow(int tab, std::vector<ChatLinePtr> snapshot) {
     ChannelList& record = lists_[size_t(tab)];
     if (record.notInit || !record.listview) return;
     const auto run = chatrules::firstFill(int(cache_.size()));
-    for (int i = run.first; i <= run.last; ++i)
-        if (auto bubble = bubbleOf(cache_[size_t(i - 1)])) record.listview->pushBackCustomItem(bubble);
+    for (int i = run.first; i <= run.last; ++i) record.listview->appendLine(cache_[size_t(i - 1)]);
     record.startPos = run.first - 1;
     record.listview->reload();
     jumpToBottom(tab);
@@ -366,6 +367,11 @@ std::vector<DialogCell*> ChatController::bubbles(int tab) const {
     return out;
 }
 
+std::vector<ChatLinePtr> ChatController::lines(int tab) const {
+    const auto& list = lists_[size_t(tab)].listview;
+    return list ? list->lines() : std::vector<ChatLinePtr>{};
+}
+
 void ChatController::loadOlderLines() {
     const int tab = chatTabOf(chatChannel_);
     ChannelList& record = lists_[size_t(tab)];
@@ -373,11 +379,10 @@ void ChatController::loadOlderLines() {
     if (!page || !record.listview) return;
     WaitingView::startWaiting(loadStrip_.get());
     const float h0 = record.listview->getScrollNode()->getContentSize().height;
-    int pos = 1;
-    for (int i = page->first; i <= page->last; ++i) {
-        if (size_t(i - 1) >= cache_.size()) break;
-        if (auto bubble = bubbleOf(cache_[size_t(i - 1)])) record.listview->insertCustomItem(bubble, pos++);
-    }
+    std::vector<ChatLinePtr> older;
+    for (int i = page->first; i <= page->last && size_t(i - 1) < cache_.size(); ++i)
+        older.push_back(cache_[size_t(i - 1)]);
+    record.listview->prependLines(older);
     record.startPos = page->first - 1;
     record.listview->resetItemPosition();
     pullDone_ = scheduleOnce(
@@ -419,10 +424,9 @@ void ChatController::onChatAdded(const ChatMgr::ChatChanged& e) {
     const int tab = chatrules::listOf(e.msg->chatType);
     ChannelList& record = lists_[size_t(tab)];
     if (!record.notInit || !record.listview) return;
-    auto bubble = bubbleOf(e.msg);
-    if (!bubble) return;
-    const float height = bubble->getContentSize().height;
-    record.listview->pushBackCustomItem(bubble);
+    const size_t before = record.listview->lineCount();
+    const float height = record.listview->appendLine(e.msg);
+    if (record.listview->lineCount() == before) return;
     const float offset = scrollOffset(tab);
     if (chatrules::keepsView(offset)) {
         record.listview->resetItemPosition();

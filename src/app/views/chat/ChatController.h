@@ -3,7 +3,8 @@
 // personal), each in a list of its own built the first time it is shown
 // from the channel's last six lines, six older lines more at each pull past
 // its top, and new lines appended as the chat manager reports them (all
-// built again at a new start of play); the
+// built again at a new start of play); each list holds the bubbles around
+// its view only (ChatLineList); the
 // input bar, the expand menu, the expression picker and voice messages. It
 // tells the bottom bar as it closes (`ChatSwitchChange{open: false}`).
 #include <array>
@@ -15,8 +16,8 @@
 
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/views/chat/ChatLineList.h"
 #include "app/views/chat/DialogCell.h"
-#include "app/widgets/list/UIListView.h"
 #include "app/widgets/uiloader.h"
 #include "platform/core/Subscription.h"
 
@@ -62,7 +63,7 @@ public:
 
     // ---- the lists ----
     struct ChannelList {
-        UIListView::Ptr listview;
+        ChatLineList::Ptr listview;
         int startPos = 0;
         bool notInit = false;
     };
@@ -73,8 +74,10 @@ public:
     // The scroll offset of a list: 0 at the bottom, negative scrolled back.
     float scrollOffset(int tab) const;
     void setScrollOffset(int tab, float offset);
-    // The bubbles of a list, top first.
+    // The bubbles a list holds now (those around its view), top first.
     std::vector<DialogCell*> bubbles(int tab) const;
+    // The lines a list has loaded, top first, their bubbles made or not.
+    std::vector<ChatLinePtr> lines(int tab) const;
 
     // ---- parts ----
     InputFieldForCharLayer* inputBar() const { return input_.get(); }

@@ -21,6 +21,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 
 namespace varo {

@@ -24,6 +24,7 @@
 #include "app/views/throne/ThroneValues.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"

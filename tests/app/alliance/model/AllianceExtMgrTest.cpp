@@ -7,6 +7,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/alliance/model/AllianceFixture.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/models/alliance/AllianceBaseMgr.h"

@@ -18,6 +18,7 @@
 #include "app/views/alliance/AllianceReviewCell.h"
 #include "app/views/alliance/AllianceReviewController.h"
 #include "app/views/alliance/AllianceViewController.h"
+#include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"

@@ -23,6 +23,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/Text.h"
 
 namespace alliancewelfaretest {
 namespace {
