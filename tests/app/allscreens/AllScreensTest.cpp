@@ -600,17 +600,20 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         if (auto seen = screenchecks::seeThroughFinding()) findings.push_back(*seen);
 
     std::vector<screenchecks::Finding> failing;
-    std::map<std::string, int> countedHere;
+    std::map<std::string, std::vector<std::string>> countedHere;
     for (auto& f : findings) {
         if (declared(name, f))
             std::cout << "[known " << language.code << " " << name << "] " << f.kind << ": " << f.detail << "\n";
         else if (counted(f))
-            ++countedHere[f.kind];
+            countedHere[f.kind].push_back(f.detail);
         else
             failing.push_back(std::move(f));
     }
-    for (const auto& [kind, count] : countedHere)
-        std::cout << "[counted " << language.code << " " << name << "] " << kind << " " << count << "\n";
+    // Each counted finding too, so that a run's log shows what is left.
+    for (const auto& [kind, details] : countedHere) {
+        std::cout << "[counted " << language.code << " " << name << "] " << kind << " " << details.size() << "\n";
+        for (const auto& detail : details) std::cout << "  " << kind << ": " << detail << "\n";
+    }
     EXPECT_TRUE(failing.empty()) << name << " in " << language.code << ":" << screenchecks::describe(failing);
 }
 
