@@ -84,7 +84,7 @@ Size Button::naturalSize() const {
 
 void Button::placeChildren() {
     const Size s = getContentSize();
-    if (sprite_) fitImageToBox(*sprite_, s);
+    if (sprite_) placeOwnImage(*sprite_);
     if (title_) title_->setPosition(s.width / 2, s.height / 2);
 }
 

@@ -35,7 +35,7 @@ void ImageView::rebuild() {
 }
 
 void ImageView::onSizeChanged() {
-    if (sprite_) fitImageToBox(*sprite_, getContentSize());
+    if (sprite_) placeOwnImage(*sprite_);
 }
 
 }  // namespace plat::ui

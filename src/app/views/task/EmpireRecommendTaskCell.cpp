@@ -142,8 +142,9 @@ void EmpireRecommendTaskCell::draw() {
     }
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) {
         icon->loadTexture(kindIcon(TaskLT::GetTaskType(task_->ObjectID_)));
-        const float w = std::max(icon->getContentSize().width,
-                                 icon->imageSprite() ? icon->imageSprite()->getNaturalSize().width : 0.f);
+        // The layout's slot shows the picture at its own size; a slot left
+        // to its picture's size is scaled down to the icon's width.
+        const float w = icon->getContentSize().width;
         icon->setScale(w > kIconWidth ? kIconWidth / w : 1.f);
     }
 }
