@@ -41,6 +41,11 @@ void Button::loadTextureDisabled(const std::string& image) {
     onVisualStateChanged();
 }
 
+void Button::setContentSize(Size s) {
+    ignoreContentAdaptWithSize(false);
+    Widget::setContentSize(s);
+}
+
 const std::string& Button::imageFor(VisualState state) const {
     const std::string& own = images_[slot(state)];
     return own.empty() ? images_[slot(VisualState::Normal)] : own;

@@ -13,6 +13,11 @@ void ImageView::loadTexture(const std::string& image) {
     rebuild();
 }
 
+void ImageView::setContentSize(Size s) {
+    ignoreContentAdaptWithSize(false);
+    Widget::setContentSize(s);
+}
+
 void ImageView::setScale9Enabled(bool on) {
     if (scale9_ == on) return;
     scale9_ = on;

@@ -428,28 +428,28 @@ TEST_F(WidgetTest, APictureInASlotOfAGivenSizeTakesTheSlotsSize) {
         const Rect box = widget.nodeToWorldTransform().applyToRect(picture.getBoundingBox());
         return std::pair{box.size, box.origin};
     };
+    // How the slot's size is given: not at all, as the layout reader gives
+    // it, or by the size alone, as a screen's code gives it.
+    enum class Given { None, AsLayouts, BySizeAlone };
     struct Case {
         const char* image;
-        bool givenSize;
+        Given given;
         Size expected;
     };
     const Case cases[] = {
-        {"#large.png", true, slot},
-        {"#small.png", true, slot},
-        {"#large.png", false, {120, 90}},
-        {"#small.png", false, {30, 20}},
+        {"#large.png", Given::AsLayouts, slot},   {"#small.png", Given::AsLayouts, slot},
+        {"#large.png", Given::BySizeAlone, slot}, {"#small.png", Given::BySizeAlone, slot},
+        {"#large.png", Given::None, {120, 90}},   {"#small.png", Given::None, {30, 20}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.image) + (c.givenSize ? " in a given slot" : " at its own size"));
+        SCOPED_TRACE(std::string(c.image) + " given " + std::to_string(int(c.given)));
         auto view = kit.show(ImageView::create());
         auto button = kit.show(Button::create());
         view->setPosition(200, 300);
         button->setPosition(400, 300);
-        if (c.givenSize) {
-            view->ignoreContentAdaptWithSize(false);
-            view->setContentSize(slot);
-            button->ignoreContentAdaptWithSize(false);
-            button->setContentSize(slot);
+        for (Widget* w : {static_cast<Widget*>(view.get()), static_cast<Widget*>(button.get())}) {
+            if (c.given == Given::AsLayouts) w->ignoreContentAdaptWithSize(false);
+            if (c.given != Given::None) w->setContentSize(slot);
         }
         // The picture comes after the slot is laid out, as a screen's code
         // fills a layout's slot.
@@ -467,7 +467,7 @@ TEST_F(WidgetTest, APictureInASlotOfAGivenSizeTakesTheSlotsSize) {
             EXPECT_NEAR(origin.y, box.origin.y, 0.01f);
         }
         // Let go of its given size, the slot takes its picture's again.
-        if (c.givenSize) {
+        if (c.given != Given::None) {
             view->ignoreContentAdaptWithSize(true);
             const auto [size, origin] = drawn(*view, *view->imageSprite());
             EXPECT_EQ(size, view->imageSprite()->getContentSize());
@@ -477,7 +477,6 @@ TEST_F(WidgetTest, APictureInASlotOfAGivenSizeTakesTheSlotsSize) {
     auto panel = kit.show(ImageView::create());
     panel->setScale9Enabled(true);
     panel->loadTexture("#large.png");
-    panel->ignoreContentAdaptWithSize(false);
     panel->setContentSize({300, 200});
     EXPECT_EQ(panel->imageSprite()->getContentSize(), Size(300, 200));
     EXPECT_EQ(panel->imageSprite()->getScaleX(), 1.0f);
