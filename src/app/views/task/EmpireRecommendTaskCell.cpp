@@ -103,7 +103,7 @@ void EmpireRecommendTaskCell::build() {
         widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(this, [](EmpireRecommendTaskCell& self, ButtonEvent&) { self.btnTaskCallBack(); }));
     if (auto* icon = widgets_.get("img_icon")) {
-        auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}});
+        auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}, {}});
         button->setName("btn_icon");
         button->setOpacity(0);
         const bool rtl = arabic();
@@ -276,7 +276,7 @@ void EmpireRecommendTaskCell::addTaskEnterane() {
         shield_->removeFromParent();
         shield_.reset();
     }
-    auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}});
+    auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}, {}});
     button->setName("btn_task_entrance");
     button->setAnchorPoint({0, 0});
     button->onButtonClicked([](ButtonEvent&) { openTaskScreen(); });
