@@ -143,7 +143,6 @@ const KnownFault kKnownFaults[] = {
      "the farm's upkeep in the game's red on the row art's dark stand-in"},
     {"MainBuildViewController", "contrast", "lab_upkeep",
      "the castle's upkeep in the game's red on the row art's dark stand-in"},
-    {"*", "over-widget", "march_troop_cell/edit_count", "the march rows' count field stands across the slider's end"},
     {"*", "over-widget", "TechCell/keji_cell/lab_describe",
      "the technology cell's Russian description runs under the cell's icon"},
     {"*", "blank-button", "yingxiong/panel_role_bottom/btn_",
@@ -164,13 +163,10 @@ const KnownFault kKnownFaults[] = {
      "a lost battle's title in the game's red on the mail row art's dark stand-in"},
     {"AllianceFortressShop", "contrast", "AllianceFortressShopCell/panel_cell/lab_",
      "the shop rows' level and loyalty in their dark colours on the row art's dark stand-in"},
-    {"BuildingsLayer", "over-widget", "img_cityName_bg/lab_name",
-     "the smithy's name plate lies under its bubble button"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
      "the fortress pop-up's button titles lie under the icons beside them"},
     {"HeroLevelUpInfo", "contrast", "hero_level_up/lab_text",
      "the level-up text's grey on the window art's dark stand-in"},
-    {"MVipController", "over-widget", "lab_badge_10", "the tenth level badge's figure is wider than its badge button"},
     {"MainBottomLayer", "over-widget", "badge/",
      "the alliance button's badge figure lies under its red circle, and the chat line under the badge"},
     {"MainFortUpgrade", "contrast", "panel_content/lab_name",
@@ -185,11 +181,8 @@ const KnownFault kKnownFaults[] = {
     {"*", "small-text", "ScienceCardRowLayer", "a long Russian card name shrinks to its cell's width"},
     {"ScienceCardMainController", "over-widget", "bottom_bar/lab_count",
      "the card count lies across the bottom bar's buttons"},
-    {"ScienceConvertController", "over-widget", "strip_convert_result_card",
-     "the result strip's title crosses the point icon"},
     {"SelectAccountWindow", "contrast", "lab_server_name",
      "the role rows' server name in its dark colour on the row art's dark stand-in"},
-    {"SlideSplitButton", "over-widget", "countdown", "the ring slot's countdown crosses the ring's edge"},
     {"TitanReformController", "over-widget", "titan_reform/lab_",
      "the reform's sixth figure row lies under the reform button"},
     {"*", "small-text", "AllianceActivityCell/lab_name",
@@ -225,6 +218,18 @@ const KnownFault kKnownFaults[] = {
      "a running challenge's main button has no title and does nothing"},
     {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
      "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
+    // Pictures shown at their own size, as their screens show them, whose
+    // drawn art is larger than the screens were laid out for.
+    {"*", "over-widget", "(heroexpeffectlight",
+     "the bars' animated light is drawn as an opaque emblem (its name has no kind word) over the bars' figures"},
+    {"BagItemWindow", "over-widget", "(slider_ball.png)",
+     "the slider's ball is drawn as wide as the slider, the size the art's list gives it, over the minus button"},
+    {"DeadHeroInfoController", "over-widget", "(icon_time1.png)",
+     "the clock shows at 1.5 times its own size, and its art is drawn at the largest size any screen asks"},
+    {"BattleCoursePopView", "over-widget", "(disclosure_indicator.png)",
+     "the arrow shows at its own size, and its art is drawn at the largest size any screen asks"},
+    {"MoreInformation", "over-widget", "(dialog_bj_new_1.png)",
+     "the head band stands one head row below the sub-title band and its art is drawn taller than that row"},
     {"EquipmentSuitInfo", "blank-button", "EquipInfoCell/panel_arms/btn_recipes",
      "the lowest design cell's button, cut by the list's lower edge, shows its picture without its title"},
     // Found by the checks of every list, of keys shown blank, of names made of
@@ -257,7 +262,6 @@ const KnownFault kKnownFaults[] = {
 // one by one; each with why.
 const std::pair<const char*, const char*> kCountedKinds[] = {
     {"contrast", "the drawn panels and cells are lighter than the stand-ins were: texts to recolour screen by screen"},
-    {"over-widget", "buttons now take their drawn pictures' sizes: the rows to lay out again around them"},
 };
 
 bool counted(const screenchecks::Finding& f) {
