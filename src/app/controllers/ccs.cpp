@@ -28,6 +28,8 @@ namespace {
 
 // The side of an object's picture (an item's, a building's icon) in a cell.
 constexpr float kObjectIconSide = 90;
+// What a button's title leaves of its width.
+constexpr float kTitleMargin = 12;
 
 float visibleWidth() { return plat::Director::shared().getVisibleSize().width; }
 
@@ -189,6 +191,10 @@ UIPushButton::Ptr newButton(const ButtonParams& p) {
     auto image = [](const std::string& name) { return name.empty() ? UIButton::Image{} : UIButton::Image{name}; };
     auto button = UIPushButton::create({image(p.normal), image(p.pressed), image(p.disabled)}, p.options);
     if (p.text) button->setButtonLabel(newLabel(*p.text, p.fontSize.value_or(24), std::nullopt, p.font));
+    if (p.size) {
+        button->setButtonSize(p.size->width, p.size->height);
+        button->fitButtonLabels(p.size->width - kTitleMargin);
+    }
     return button;
 }
 

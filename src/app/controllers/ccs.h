@@ -95,6 +95,9 @@ struct ButtonParams {
     std::string font;
     std::optional<float> fontSize;  // 24 when absent
     UIButton::Options options;
+    // The size the button shows at, whatever size its pictures are drawn
+    // at (absent: its picture's); a title wider than it shrinks to it.
+    std::optional<plat::Size> size;
 };
 UIPushButton::Ptr newButton(const ButtonParams& params);
 struct ListParams {

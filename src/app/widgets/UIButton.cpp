@@ -145,10 +145,13 @@ UIButton& UIButton::setButtonSize(float width, float height) {
             s9->setPreferredSize(*scale9Size_);
             continue;
         }
+        // The scale that shows the sprite at the size, whatever it had:
+        // sizing a button twice, or again after its picture changed, keeps
+        // it at that size.
         const plat::Size natural = s->getContentSize();
         if (natural.width <= 0 || natural.height <= 0) continue;
-        s->setScaleX(s->getScaleX() * width / natural.width);
-        s->setScaleY(s->getScaleY() * height / natural.height);
+        s->setScaleX(width / natural.width);
+        s->setScaleY(height / natural.height);
         initScaleX = s->getScaleX();
         initScaleY = s->getScaleY();
     }
@@ -304,6 +307,15 @@ void UIButton::updateButtonImage_() {
             // A missing image has no size to show: its placeholder takes a
             // button's usual size, so the button can still be seen and hit.
             if (s->isPlaceholder() && s->getContentSize().width <= 0) s->setContentSize(kMissingImageSize);
+            // A button given a size keeps it whatever picture it shows
+            // later (pressed, disabled, one a screen sets): a picture drawn
+            // at another size would grow or shrink the button in its row.
+            if (const plat::Size own = s->getContentSize(); scale9Size_ && !own.empty()) {
+                s->setScaleX(scale9Size_->width / own.width);
+                s->setScaleY(scale9Size_->height / own.height);
+                initScaleX = s->getScaleX();
+                initScaleY = s->getScaleY();
+            }
             auto gray = grayImages_.find(state);
             if (single && gray != grayImages_.end() && gray->second) s->setGray(true);
             return s;

@@ -41,6 +41,11 @@ void Button::loadTextureDisabled(const std::string& image) {
     onVisualStateChanged();
 }
 
+void Button::setContentSize(Size s) {
+    ignoreContentAdaptWithSize(false);
+    Widget::setContentSize(s);
+}
+
 const std::string& Button::imageFor(VisualState state) const {
     const std::string& own = images_[slot(state)];
     return own.empty() ? images_[slot(VisualState::Normal)] : own;
@@ -84,7 +89,7 @@ Size Button::naturalSize() const {
 
 void Button::placeChildren() {
     const Size s = getContentSize();
-    if (sprite_) fitImageToBox(*sprite_, s);
+    if (sprite_) placeOwnImage(*sprite_);
     if (title_) title_->setPosition(s.width / 2, s.height / 2);
 }
 

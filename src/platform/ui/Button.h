@@ -19,6 +19,8 @@ public:
     void loadTextureNormal(const std::string& image);
     void loadTexturePressed(const std::string& image);
     void loadTextureDisabled(const std::string& image);
+    // A size given to a button keeps it whatever picture it shows.
+    void setContentSize(Size s) override;
     const std::string& imageFor(VisualState state) const;
     // The image shown now.
     const std::string& shownImage() const { return shown_; }

@@ -13,6 +13,11 @@ void ImageView::loadTexture(const std::string& image) {
     rebuild();
 }
 
+void ImageView::setContentSize(Size s) {
+    ignoreContentAdaptWithSize(false);
+    Widget::setContentSize(s);
+}
+
 void ImageView::setScale9Enabled(bool on) {
     if (scale9_ == on) return;
     scale9_ = on;
@@ -35,7 +40,7 @@ void ImageView::rebuild() {
 }
 
 void ImageView::onSizeChanged() {
-    if (sprite_) fitImageToBox(*sprite_, getContentSize());
+    if (sprite_) placeOwnImage(*sprite_);
 }
 
 }  // namespace plat::ui

@@ -11,6 +11,9 @@ public:
     static Ptr create(const std::string& image = {});
     std::string typeName() const override { return "ImageView"; }
     void loadTexture(const std::string& image);
+    // A size given to an image view is the slot its pictures show in: it
+    // keeps that size (as a layout's `size` does) instead of its picture's.
+    void setContentSize(Size s) override;
     const std::string& getImage() const { return image_; }
     void setScale9Enabled(bool on);
     bool isScale9Enabled() const { return scale9_; }

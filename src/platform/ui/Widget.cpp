@@ -11,6 +11,16 @@ void fitImageToBox(Sprite& image, Size s) {
     image.setPosition(s.width / 2, s.height / 2);
 }
 
+void Widget::placeOwnImage(Sprite& image) const {
+    const Size box = getContentSize();
+    fitImageToBox(image, box);
+    if (dynamic_cast<Scale9Sprite*>(&image)) return;
+    const Size own = image.getContentSize();
+    const bool fill = hasCustomSize_ && !adaptToContent_ && !own.empty() && !box.empty();
+    image.setScaleX(fill ? box.width / own.width : 1.0f);
+    image.setScaleY(fill ? box.height / own.height : 1.0f);
+}
+
 Widget::Widget() {
     setAnchorPoint({0.5f, 0.5f});
     setSwallowTouches(true);

@@ -76,6 +76,12 @@ protected:
     // True while the widget shows a stand-in for a missing picture.
     virtual bool showsMissingPicture() const { return false; }
     void adaptSize();
+    // Places the widget's own image in its box (fitImageToBox). While the
+    // widget keeps a size it was given, a plain image is scaled to that size
+    // too, so that a picture drawn larger or smaller than the slot neither
+    // runs past the widget nor leaves it part empty; else it shows at its
+    // own size.
+    void placeOwnImage(Sprite& image) const;
     // Called after every size change made through adaptSize.
     virtual void onSizeChanged() {}
     void fire(TouchEventType type);

@@ -129,7 +129,6 @@ const KnownFault kKnownFaults[] = {
      "the farm's upkeep in the game's light red on the row's slate, at 2.9:1"},
     {"MainBuildViewController", "contrast", "lab_upkeep",
      "the castle's upkeep in the game's light red on the row's slate, at 2.8:1"},
-    {"*", "over-widget", "march_troop_cell/edit_count", "the march rows' count field stands across the slider's end"},
     {"*", "over-widget", "TechCell/keji_cell/lab_describe",
      "the technology cell's Russian description runs under the cell's icon"},
     {"*", "blank-button", "yingxiong/panel_role_bottom/btn_",
@@ -148,13 +147,10 @@ const KnownFault kKnownFaults[] = {
     {"AllianceFortressShop", "blank-button", "btn_buy", "the shop row's Russian price is laid beside its buy button"},
     {"MailController", "contrast", "MailCellLayer/you_jian_huadong/lab_tittle",
      "a lost battle's title in the game's red on the mail row's slate"},
-    {"BuildingsLayer", "over-widget", "img_cityName_bg/lab_name",
-     "the smithy's name plate lies under its bubble button"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
      "the fortress pop-up's button titles lie under the icons beside them"},
     {"HeroLevelUpInfo", "contrast", "hero_level_up/lab_text",
      "the level-up text's dark teal on the small window's light middle"},
-    {"MVipController", "over-widget", "lab_badge_10", "the tenth level badge's figure is wider than its badge button"},
     {"MainBottomLayer", "over-widget", "badge/",
      "the alliance button's badge figure lies under its red circle, and the chat line under the badge"},
     {"MainFortUpgrade", "contrast", "panel_content/lab_name",
@@ -169,11 +165,8 @@ const KnownFault kKnownFaults[] = {
     {"*", "small-text", "ScienceCardRowLayer", "a long Russian card name shrinks to its cell's width"},
     {"ScienceCardMainController", "over-widget", "bottom_bar/lab_count",
      "the card count lies across the bottom bar's buttons"},
-    {"ScienceConvertController", "over-widget", "strip_convert_result_card",
-     "the result strip's title crosses the point icon"},
     {"SelectAccountWindow", "contrast", "lab_server_name",
      "the role rows' server name in its dark red on the row's slate"},
-    {"SlideSplitButton", "over-widget", "countdown", "the ring slot's countdown crosses the ring's edge"},
     {"TitanReformController", "over-widget", "titan_reform/lab_",
      "the reform's sixth figure row lies under the reform button"},
     {"*", "small-text", "AllianceActivityCell/lab_name",
@@ -205,6 +198,18 @@ const KnownFault kKnownFaults[] = {
      "a running challenge's main button has no title and does nothing"},
     {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
      "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
+    // Pictures shown at their own size, as their screens show them, whose
+    // drawn art is larger than the screens were laid out for.
+    {"*", "over-widget", "(heroexpeffectlight",
+     "the bars' animated light is drawn as an opaque emblem (its name has no kind word) over the bars' figures"},
+    {"BagItemWindow", "over-widget", "(slider_ball.png)",
+     "the slider's ball is drawn as wide as the slider, the size the art's list gives it, over the minus button"},
+    {"DeadHeroInfoController", "over-widget", "(icon_time1.png)",
+     "the clock shows at 1.5 times its own size, and its art is drawn at the largest size any screen asks"},
+    {"BattleCoursePopView", "over-widget", "(disclosure_indicator.png)",
+     "the arrow shows at its own size, and its art is drawn at the largest size any screen asks"},
+    {"MoreInformation", "over-widget", "(dialog_bj_new_1.png)",
+     "the head band stands one head row below the sub-title band and its art is drawn taller than that row"},
     {"EquipmentSuitInfo", "blank-button", "EquipInfoCell/panel_arms/btn_recipes",
      "the lowest design cell's button, cut by the list's lower edge, shows its picture without its title"},
     // Found by the checks of every list, of keys shown blank, of names made of
@@ -231,18 +236,6 @@ const KnownFault kKnownFaults[] = {
      "the supply packs without a named content are numbered (\"Supply Pack 501\"): names of their own are still to "
      "write"},
 };
-
-// Kinds that the drawn art brought to light on many screens at once: counted
-// and printed ("[counted ...]"), not failed on, until the screens are mended
-// one by one; each with why.
-const std::pair<const char*, const char*> kCountedKinds[] = {
-    {"over-widget", "buttons now take their drawn pictures' sizes: the rows to lay out again around them"},
-};
-
-bool counted(const screenchecks::Finding& f) {
-    return std::any_of(std::begin(kCountedKinds), std::end(kCountedKinds),
-                       [&](const auto& k) { return f.kind == k.first; });
-}
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {
     for (const KnownFault& k : kKnownFaults)
@@ -579,17 +572,12 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         if (auto seen = screenchecks::seeThroughFinding()) findings.push_back(*seen);
 
     std::vector<screenchecks::Finding> failing;
-    std::map<std::string, int> countedHere;
     for (auto& f : findings) {
         if (declared(name, f))
             std::cout << "[known " << language.code << " " << name << "] " << f.kind << ": " << f.detail << "\n";
-        else if (counted(f))
-            ++countedHere[f.kind];
         else
             failing.push_back(std::move(f));
     }
-    for (const auto& [kind, count] : countedHere)
-        std::cout << "[counted " << language.code << " " << name << "] " << kind << " " << count << "\n";
     EXPECT_TRUE(failing.empty()) << name << " in " << language.code << ":" << screenchecks::describe(failing);
 }
 
@@ -608,10 +596,6 @@ TEST(AllScreensExceptions, AreListedWithTheirReasons) {
             std::cout << "empty in the demo: " << name << " " << list.list << ": " << list.why << "\n";
         }
     const std::set<std::string> kinds(std::begin(screenchecks::kAllKinds), std::end(screenchecks::kAllKinds));
-    for (const auto& [kind, why] : kCountedKinds) {
-        EXPECT_TRUE(kinds.count(kind)) << "the unknown check " << kind << " is counted";
-        std::cout << "counted, not failed: " << kind << ": " << why << "\n";
-    }
     for (const KnownFault& k : kKnownFaults) {
         if (!*k.screen) continue;
         const bool everywhere = std::string_view(k.screen) == "*";

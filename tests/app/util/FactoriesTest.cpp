@@ -99,6 +99,27 @@ TEST_F(FactoriesTest, ANewButtonShowsANumberAsItsTextInTheDefaultSize) {
     EXPECT_EQ(ccs::newButton(plain)->getButtonLabel(), nullptr);
 }
 
+// A button given a size shows its picture at that size, larger or smaller
+// than the picture is drawn, and its title keeps within it.
+TEST_F(FactoriesTest, ANewButtonGivenASizeShowsItsPictureAtItAndShrinksItsTitle) {
+    writeImage("wide.png", 280, 80);
+    writeImage("narrow.png", 60, 20);
+    for (const char* image : {"wide.png", "narrow.png"}) {
+        SCOPED_TRACE(image);
+        ccs::ButtonParams p;
+        p.normal = image;
+        p.text = "A title far too long for its button";
+        p.size = plat::Size(150, 56);
+        auto b = ccs::newButton(p);
+        const auto& picture = *b->sprites().at(0);
+        EXPECT_NEAR(picture.getContentSize().width * picture.getScaleX(), 150, 0.01);
+        EXPECT_NEAR(picture.getContentSize().height * picture.getScaleY(), 56, 0.01);
+        const auto* title = b->getButtonLabel();
+        ASSERT_TRUE(title);
+        EXPECT_LE(title->getContentSize().width * title->getScaleX(), 150);
+    }
+}
+
 TEST_F(FactoriesTest, TitleStripsAreTenOrTwentyTallerThanTheirSprite) {
     auto with = ccs::createTitle("Shop", true, plat::Size(635, 70));
     auto without = ccs::createTitle("Shop", false, plat::Size(600, 70));

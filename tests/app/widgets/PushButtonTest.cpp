@@ -248,14 +248,32 @@ TEST_F(PushButtonTest, EnablingSendsAStateChangeOnlyWhenTheStateChanges) {
     EXPECT_EQ(states, (std::vector<std::string>{"disabled", "normal"}));
 }
 
-TEST_F(PushButtonTest, SizingScalesThePlainImageShownAndNotAnImageMadeLater) {
+TEST_F(PushButtonTest, SizingScalesThePlainImageShownAndEveryImageMadeLater) {
     auto b = place();
     b->setButtonSize(240, 30);
     const auto& s = *b->sprites().at(0);
     EXPECT_FLOAT_EQ(s.getScaleX(), 2);
     EXPECT_FLOAT_EQ(s.getScaleY(), 0.5f);
+    b->setButtonSize(240, 30);
+    EXPECT_FLOAT_EQ(s.getScaleX(), 2) << "sized again, it keeps the size";
+    EXPECT_FLOAT_EQ(s.getScaleY(), 0.5f);
+    // The pressed picture (100 x 40), the disabled one and one a screen sets
+    // later show at the button's size too, so that a tap or a state never
+    // changes the button's size in its row.
+    const auto expectShownAtTheSize = [&](const char* when) {
+        const auto& sprite = *b->sprites().at(0);
+        EXPECT_NEAR(sprite.getContentSize().width * sprite.getScaleX(), 240, 0.01) << when;
+        EXPECT_NEAR(sprite.getContentSize().height * sprite.getScaleY(), 30, 0.01) << when;
+    };
     down(on);
-    EXPECT_FLOAT_EQ(b->sprites().at(0)->getScaleX(), 1) << "the pressed image shows at its natural size";
+    expectShownAtTheSize("pressed");
+    up(on);
+    expectShownAtTheSize("released");
+    b->setButtonEnabled(false);
+    expectShownAtTheSize("disabled");
+    b->setButtonEnabled(true);
+    b->setButtonImage(UIPushButton::NORMAL, {"btn_p.png"});
+    expectShownAtTheSize("another picture set");
 
     UIButton::Options nine;
     nine.scale9 = true;

@@ -411,3 +411,73 @@ TEST_F(WidgetTest, AWidgetWhosePictureGoesMissingKeepsItsSize) {
     v->loadTexture("");
     EXPECT_EQ(v->getContentSize(), Size()) << "no picture at all takes no room";
 }
+
+// A picture loaded into a slot whose size is given (by a layout, or the code
+// that makes the slot) shows at that size, whatever size it was drawn at: a
+// larger one would run over its neighbours, a smaller one leave the slot part
+// empty. A widget left to take its picture's size shows it at its own size.
+TEST_F(WidgetTest, APictureInASlotOfAGivenSizeTakesTheSlotsSize) {
+    auto texture = std::make_shared<Texture>(Texture{"slots.png", "/slots.png", {512, 512}, false, nullptr});
+    for (const auto& [name, rect] :
+         std::map<std::string, Rect>{{"large.png", {0, 0, 120, 90}}, {"small.png", {200, 0, 30, 20}}})
+        SpriteFrameCache::shared().addSpriteFrame(std::make_shared<SpriteFrame>(SpriteFrame{name, texture, rect}),
+                                                  "slots.plist");
+    const Size slot(60, 40);
+    // The picture's box on the screen, as the widget draws it.
+    const auto drawn = [](const Node& widget, const Sprite& picture) {
+        const Rect box = widget.nodeToWorldTransform().applyToRect(picture.getBoundingBox());
+        return std::pair{box.size, box.origin};
+    };
+    // How the slot's size is given: not at all, as the layout reader gives
+    // it, or by the size alone, as a screen's code gives it.
+    enum class Given { None, AsLayouts, BySizeAlone };
+    struct Case {
+        const char* image;
+        Given given;
+        Size expected;
+    };
+    const Case cases[] = {
+        {"#large.png", Given::AsLayouts, slot},   {"#small.png", Given::AsLayouts, slot},
+        {"#large.png", Given::BySizeAlone, slot}, {"#small.png", Given::BySizeAlone, slot},
+        {"#large.png", Given::None, {120, 90}},   {"#small.png", Given::None, {30, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.image) + " given " + std::to_string(int(c.given)));
+        auto view = kit.show(ImageView::create());
+        auto button = kit.show(Button::create());
+        view->setPosition(200, 300);
+        button->setPosition(400, 300);
+        for (Widget* w : {static_cast<Widget*>(view.get()), static_cast<Widget*>(button.get())}) {
+            if (c.given == Given::AsLayouts) w->ignoreContentAdaptWithSize(false);
+            if (c.given != Given::None) w->setContentSize(slot);
+        }
+        // The picture comes after the slot is laid out, as a screen's code
+        // fills a layout's slot.
+        view->loadTexture(c.image);
+        button->loadTextures(c.image, "", "");
+        for (auto [widget, picture] : {std::pair<Node*, Sprite*>{view.get(), view->imageSprite()},
+                                       std::pair<Node*, Sprite*>{button.get(), button->imageSprite()}}) {
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(widget->getContentSize(), c.expected);
+            const auto [size, origin] = drawn(*widget, *picture);
+            EXPECT_NEAR(size.width, c.expected.width, 0.01f);
+            EXPECT_NEAR(size.height, c.expected.height, 0.01f);
+            const Rect box = widget->getBoundingBox();
+            EXPECT_NEAR(origin.x, box.origin.x, 0.01f) << "the picture lies on its widget";
+            EXPECT_NEAR(origin.y, box.origin.y, 0.01f);
+        }
+        // Let go of its given size, the slot takes its picture's again.
+        if (c.given != Given::None) {
+            view->ignoreContentAdaptWithSize(true);
+            const auto [size, origin] = drawn(*view, *view->imageSprite());
+            EXPECT_EQ(size, view->imageSprite()->getContentSize());
+        }
+    }
+    // A nine-slice picture is stretched to the slot, as before.
+    auto panel = kit.show(ImageView::create());
+    panel->setScale9Enabled(true);
+    panel->loadTexture("#large.png");
+    panel->setContentSize({300, 200});
+    EXPECT_EQ(panel->imageSprite()->getContentSize(), Size(300, 200));
+    EXPECT_EQ(panel->imageSprite()->getScaleX(), 1.0f);
+}

@@ -29,6 +29,7 @@ constexpr float kHeader = 420, kDescriptionWidth = 580;
 constexpr float kHeadingHeight = 50;
 // A value stands this far from its caption.
 constexpr float kCaptionGap = 5;
+const plat::Size kRowButton(145, 56);
 
 }  // namespace
 
@@ -74,6 +75,10 @@ void AllianceInfoController::init(std::optional<int64_t> aid) {
     language_ = label("lab_language_value", "", textX, top - 180, 22, white, anchor);
     auto button = [this](const std::string& name, const std::string& title, float x, float y, auto handler) {
         auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
+        // Four to a row, 155 points apart: each keeps to its place whatever
+        // size its picture is drawn at, and a long title shrinks to it.
+        b->setButtonSize(kRowButton.width, kRowButton.height);
+        b->fitButtonLabels(kRowButton.width - 12);
         b->setName(name);
         b->setPosition(x, y);
         functionCommon::registerButtonEvent(b.get(), plat::weakly(this, handler));

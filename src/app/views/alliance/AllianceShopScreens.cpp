@@ -69,9 +69,15 @@ plat::ui::ImageView* shopImage(plat::Node& parent, WidgetStore& widgets, const c
 UIPushButton* shopButton(plat::Node& parent, WidgetStore& widgets, const char* name, const std::string& image,
                          plat::Size size, plat::Vec2 at) {
     auto b = UIPushButton::create(image);
-    b->setContentSize(size);
+    // The picture takes the button's size, whatever size it is drawn at, and
+    // is centred on the button's place (a push button's node has no size of
+    // its own: one given would move its picture off its centre).
+    b->setButtonSize(size.width, size.height);
     return shopPlace(parent, widgets, name, b, at);
 }
+
+// The item cell's frame, which the icon and count badge are placed on.
+constexpr float kDetailSide = 120;
 
 // The frame of the goods a loyalty-shop row gives, grey without a row.
 std::string shopGivenFrame(int64_t shopID) {
@@ -222,8 +228,8 @@ void AllianceShopTitleView::setShopDescribe(const std::string& text) {
 
 void AllianceTestCell::buildCell() {
     setContentSize({kWidth, kHeight});
-    auto* detail =
-        shopButton(*this, widgets_, "btn_detail", "frame_blue_2.png", {120, 120}, {kWidth / 2, kHeight - 62});
+    auto* detail = shopButton(*this, widgets_, "btn_detail", "frame_blue_2.png", {kDetailSide, kDetailSide},
+                              {kWidth / 2, kHeight - 62});
     // The list beneath scrolls with a drag that starts on a cell.
     detail->setSwallowTouches(false);
     detail->onButtonClicked(plat::weakly(this, [](AllianceTestCell& self, ButtonEvent&) { self.btnDetailCheck(); }));

@@ -145,6 +145,9 @@ void AllianceViewController::init(std::optional<int> index) {
     addChild(panel, 2);
     auto button = [this](const std::string& name, const std::string& title, float x, float y, auto handler) {
         auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
+        // Three to a row, 210 points apart, each of its place's size.
+        b->setButtonSize(190, 56);
+        b->fitButtonLabels(178);
         b->setName(name);
         b->setPosition(x, y);
         functionCommon::registerButtonEvent(b.get(), plat::weakly(this, handler));

@@ -40,6 +40,16 @@ UIPushButton* addButton(Owner* owner, plat::Node& parent, const std::string& nam
     parent.addChild(b);
     return b.get();
 }
+
+// The pickers' arrow buttons ("<", ">", "^", "v") stand beside what they
+// change: each of an arrow's size, whatever size its picture is drawn at.
+template <class Owner, class Handler>
+UIPushButton* addArrow(Owner* owner, plat::Node& parent, const std::string& name, const std::string& title,
+                       plat::Vec2 at, Handler handler) {
+    UIPushButton* b = addButton(owner, parent, name, title, at, handler);
+    b->setButtonSize(80, 56);
+    return b;
+}
 }  // namespace
 
 // ---- the badge picker ----
@@ -63,14 +73,14 @@ void AllianceChangeBadgeWidget::init(std::optional<int64_t> flag, std::optional<
     };
     flag_ = image("img_flag", 0);
     badge_ = image("img_badge", 1);
-    addButton(this, *this, "btn_left", "<", {90, 150},
-              [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepBadge(-1); });
-    addButton(this, *this, "btn_right", ">", {410, 150},
-              [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepBadge(1); });
-    up_ = addButton(this, *this, "btn_up", "^", {250, 275},
-                    [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepFlag(-1); });
-    down_ = addButton(this, *this, "btn_down", "v", {250, 25},
-                      [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepFlag(1); });
+    addArrow(this, *this, "btn_left", "<", {90, 150},
+             [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepBadge(-1); });
+    addArrow(this, *this, "btn_right", ">", {410, 150},
+             [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepBadge(1); });
+    up_ = addArrow(this, *this, "btn_up", "^", {250, 275},
+                   [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepFlag(-1); });
+    down_ = addArrow(this, *this, "btn_down", "v", {250, 25},
+                     [](AllianceChangeBadgeWidget& self, UIButton&) { self.stepFlag(1); });
     show();
 }
 
@@ -122,8 +132,8 @@ void AllianceLanguageSetItem::init() {
     label->setPosition(250, 40);
     label_ = label.get();
     addChild(label);
-    addButton(this, *this, "btn_left", "<", {60, 40}, [](AllianceLanguageSetItem& self, UIButton&) { self.step(-1); });
-    addButton(this, *this, "btn_right", ">", {440, 40}, [](AllianceLanguageSetItem& self, UIButton&) { self.step(1); });
+    addArrow(this, *this, "btn_left", "<", {60, 40}, [](AllianceLanguageSetItem& self, UIButton&) { self.step(-1); });
+    addArrow(this, *this, "btn_right", ">", {440, 40}, [](AllianceLanguageSetItem& self, UIButton&) { self.step(1); });
     show();
 }
 

@@ -114,7 +114,7 @@ void ObjCombineController::loadView() {
     effect_ = panel("panel_gem_effect", 320, top - 290, 300, 300);
     tip_ = text("lab_tip", 320, top - 400);
     auto button = [this](const std::string& name, const char* image, float x, float y) {
-        auto b = ccs::newButton({image, "", "", std::string(), "", std::nullopt, {}});
+        auto b = ccs::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
         b->setName(name);
         b->setPosition(x, y);
         addChild(b, 3);

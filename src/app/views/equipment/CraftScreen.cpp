@@ -125,7 +125,7 @@ void SimpleCraftController::build(int64_t designID) {
         plug->setPosition(x, y + kCraftSlotSize / 2 + 8);
         plugs_.push_back(plug.get());
         addChild(plug, 1);
-        auto slot = ccs::newButton({"", "", "", std::nullopt, "", std::nullopt, {}});
+        auto slot = ccs::newButton({"", "", "", std::nullopt, "", std::nullopt, {}, {}});
         slot->setName("img_material_" + std::to_string(k + 1));
         slot->setContentSize({kCraftSlotSize, kCraftSlotSize});
         slot->setPosition(x, y);
@@ -141,7 +141,7 @@ void SimpleCraftController::build(int64_t designID) {
     addChild(plug0, 1);
     text("lab_rate_desc", 20, 320, top - 520)->setString(i18nText("rate_desc"));
     for (int i = 1; i <= craftscreen::kRates; ++i) {
-        auto rate = ccs::newButton({"", "", "", std::nullopt, "", std::nullopt, {}});
+        auto rate = ccs::newButton({"", "", "", std::nullopt, "", std::nullopt, {}, {}});
         rate->setName("btn_rate_" + std::to_string(i));
         rate->setContentSize({140, 40});
         const float x = 95 + static_cast<float>(i - 1) * 150;
@@ -156,12 +156,13 @@ void SimpleCraftController::build(int64_t designID) {
     text("lab_gold", 22, 480, top - 620);
     text("lab_time", 22, 160, top - 660);
     text("lab_remaining", 22, 320, top - 160);
-    auto craft = ccs::newButton({"btn_pay2.png", "", "", i18nText("craft"), "", std::nullopt, {}});
+    auto craft = ccs::newButton({"btn_pay2.png", "", "", i18nText("craft"), "", std::nullopt, {}, {}});
     craft->setName("btn_craft");
     craft->setPosition(160, top - 730);
     craft_ = craft.get();
     addChild(craft, 2);
-    auto instant = ccs::newButton({"button_shop_gold_1.png", "", "", i18nText("craft_instant"), "", std::nullopt, {}});
+    auto instant =
+        ccs::newButton({"button_shop_gold_1.png", "", "", i18nText("craft_instant"), "", std::nullopt, {}, {}});
     instant->setName("btn_instant");
     instant->setPosition(480, top - 730);
     instant_ = instant.get();

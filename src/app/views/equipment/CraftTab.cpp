@@ -85,7 +85,7 @@ void EquipinfoSuitCell::init(const config::Row& suit) {
     icon->setPosition(iconX, crafttab::kRowHeight / 2);
     icon_ = icon.get();
     addChild(icon, 2);
-    auto picture = ccs::newButton({"", "", "", std::nullopt, "", std::nullopt, {}});
+    auto picture = ccs::newButton({"", "", "", std::nullopt, "", std::nullopt, {}, {}});
     picture->setName("btn_picture");
     picture->setContentSize({120, 120});
     picture->setPosition(iconX, crafttab::kRowHeight / 2);
@@ -106,7 +106,7 @@ void EquipinfoSuitCell::init(const config::Row& suit) {
     property->setName("panel_property");
     property_ = property.get();
     addChild(property, 1);
-    auto arrow = ccs::newButton({std::string(crafttab::kArrow), "", "", std::nullopt, "", std::nullopt, {}});
+    auto arrow = ccs::newButton({std::string(crafttab::kArrow), "", "", std::nullopt, "", std::nullopt, {}, {}});
     arrow->setName("btn_arrow");
     arrow->setPosition(arab ? 70 : kSuitRowWidth - 70, crafttab::kRowHeight / 2);
     arrow_ = arrow.get();

@@ -97,7 +97,7 @@ void EquipMaterialInfoCell::init(const EquipGemLogic::Unit& data) {
     auto get = equipviews::startText("lab_get", 18, 460, mid);
     get->setString(i18nText("lab_getMore"));
     addChild(get);
-    auto button = ccs::newButton({"btn_get.png", "", "", std::nullopt, "", std::nullopt, {}});
+    auto button = ccs::newButton({"btn_get.png", "", "", std::nullopt, "", std::nullopt, {}, {}});
     button->setName("btn_get");
     button->setPosition(designX(580), mid);
     addChild(button);
@@ -193,7 +193,7 @@ void EquipInfoCell::init(int64_t equipID, std::function<void()> callback) {
         table->setPosition(designArab() ? -t.tableWidth + (russian ? 20 : 10) : -(russian ? 20 : 10), 3 - h);
         property->addChild(table);
     }
-    auto button = ccs::newButton({"btn_pay2.png", "", "", std::string(), "", russian ? 16.0f : 20.0f, {}});
+    auto button = ccs::newButton({"btn_pay2.png", "", "", std::string(), "", russian ? 16.0f : 20.0f, {}, {}});
     button->setName("btn_recipes");
     button->setPosition(designX(520), kCellHeight / 2 + 10);
     button_ = button.get();

@@ -44,11 +44,12 @@ namespace {
 constexpr float kGemBarHeight = 100;
 constexpr float kGemPanelHeight = 420;
 constexpr float kGemTop = 101;
+const plat::Size kSocketButton(180, 56);
 
 float gemWinHeight() { return plat::Director::shared().getWinSize().height; }
 
 UIPushButton* gemButton(plat::Node& parent, const std::string& name, const char* image, float x, float y) {
-    auto b = ccs::newButton({image, "", "", std::string(), "", std::nullopt, {}});
+    auto b = ccs::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
     b->setName(name);
     b->setPosition(x, y);
     parent.addChild(b, 1);
@@ -147,6 +148,8 @@ void SettingGemsViewController::loadView() {
         slots_.push_back(slot.get());
         panel->addChild(slot);
         buttons_.push_back(gemButton(*panel, "btn_" + std::to_string(k), "button_confirm_normal_1.png", x, 35));
+        // The sockets stand 200 points apart: each button keeps within its own.
+        buttons_.back()->setButtonSize(kSocketButton.width, kSocketButton.height);
         buttons_.back()->setTag(k);
     }
     list_->pushBackCustomItem(panel);
@@ -233,9 +236,11 @@ void SettingGemsViewController::loadGemInfo() {
             lock->setPosition(slot.getContentSize().width / 2, slot.getContentSize().height / 2);
             slot.addChild(lock);
             button.setButtonLabelString(i18nText("btn_setting_gems"));
+            button.fitButtonLabels(kSocketButton.width - 12);
             continue;
         }
         button.setButtonLabelString(i18nText(*gem != 0 ? "btn_unequip" : "btn_setting_gems"));
+        button.fitButtonLabels(kSocketButton.width - 12);
         if (*gem == 0) continue;
         auto cell = ObjectCell::create();
         const int64_t id = *gem;

@@ -134,7 +134,7 @@ void EquipInfoViewController::bindWidget() {
     cateIcon_ = icon.get();
     info->addChild(icon);
     auto button = [&](plat::Node& parent, const std::string& name, const char* image, float x, float y) {
-        auto b = ccs::newButton({image, "", "", std::string(), "", std::nullopt, {}});
+        auto b = ccs::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
         b->setName(name);
         b->setPosition(arab ? 640 - x : x, y);
         parent.addChild(b);
@@ -154,6 +154,8 @@ void EquipInfoViewController::bindWidget() {
     insert_ = button(*buttons, "btn_insert", "button_confirm_normal_1.png", 110, 55);
     gem_ = button(*buttons, "btn_gem", "button_confirm_normal_1.png", 320, 55);
     equip_ = button(*buttons, "btn_equip", "button_levelUp.png", 530, 55);
+    // Three to a row, 210 points apart, each of its place's size.
+    for (UIPushButton* b : {insert_, gem_, equip_}) b->setButtonSize(190, 60);
     const auto bind = [this](UIPushButton* b, void (EquipInfoViewController::*action)()) {
         functionCommon::registerButtonEvent(
             b, plat::weakly(this, [action](EquipInfoViewController& s, UIButton&) { (s.*action)(); }));

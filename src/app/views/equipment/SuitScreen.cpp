@@ -100,7 +100,8 @@ void EquipmentSuitInfo::build(const config::Row& suit, std::function<void()> cal
         table->setPosition((640 - kSuitTableWidth) / 2, headHeight - 10 - table->getContentSize().height);
         head->addChild(table);
     }
-    auto info = ccs::newButton({"button_confirm_normal_1.png", "", "", i18nText("Equipment_suit_info"), "", 18.0f, {}});
+    auto info =
+        ccs::newButton({"button_confirm_normal_1.png", "", "", i18nText("Equipment_suit_info"), "", 18.0f, {}, {}});
     info->setName("btn_info");
     info->setPosition(arab ? 80 : 560, 30);
     head->addChild(info, 1);

@@ -162,6 +162,8 @@ void PlayerInfoController::buildFrame() {
         b.normal = "button_confirm_normal_mid_1.png";
         b.text = text;
         b.fontSize = 22;
+        // Up to four to a row across the head, each within its quarter.
+        b.size = plat::Size(150, 56);
         auto button = ccs::newButton(b);
         button->setName(name);
         const std::string key = name;
@@ -360,6 +362,8 @@ void PlayerInfoWindow::init(Param param) {
         b.disabled = "button_confirm_normal_disable_mid_1.png";
         b.text = rows[i].second;
         b.fontSize = rows[i].first == "btn_personal_chat" ? 27.f : 24.f;
+        // A column of one button to a step, each within its step.
+        b.size = plat::Size(280, std::min(50.f, gap - 10));
         auto button = ccs::newButton(b);
         button->setName(rows[i].first);
         button->setPosition(view.width / 2, view.height - gap * float(i + 1) + (other ? 25.f : 0.f));

@@ -103,7 +103,7 @@ void EmpireRecommendTaskCell::build() {
         widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(this, [](EmpireRecommendTaskCell& self, ButtonEvent&) { self.btnTaskCallBack(); }));
     if (auto* icon = widgets_.get("img_icon")) {
-        auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}});
+        auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}, {}});
         button->setName("btn_icon");
         button->setOpacity(0);
         const bool rtl = arabic();
@@ -142,8 +142,9 @@ void EmpireRecommendTaskCell::draw() {
     }
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) {
         icon->loadTexture(kindIcon(TaskLT::GetTaskType(task_->ObjectID_)));
-        const float w = std::max(icon->getContentSize().width,
-                                 icon->imageSprite() ? icon->imageSprite()->getNaturalSize().width : 0.f);
+        // The layout's slot shows the picture at its own size; a slot left
+        // to its picture's size is scaled down to the icon's width.
+        const float w = icon->getContentSize().width;
         icon->setScale(w > kIconWidth ? kIconWidth / w : 1.f);
     }
 }
@@ -275,7 +276,7 @@ void EmpireRecommendTaskCell::addTaskEnterane() {
         shield_->removeFromParent();
         shield_.reset();
     }
-    auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}});
+    auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}, {}});
     button->setName("btn_task_entrance");
     button->setAnchorPoint({0, 0});
     button->onButtonClicked([](ButtonEvent&) { openTaskScreen(); });

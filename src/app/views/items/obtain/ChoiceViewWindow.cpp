@@ -36,6 +36,8 @@ constexpr int kListZ = 222;
 // Wide enough for the longest source name.
 constexpr float kButtonWidth = 420;
 constexpr float kButtonHeight = 72;
+// The go button of a place row, between the text and the row's end.
+const plat::Size kGoButton(130, 56);
 // A place's picture (a zone's, a monster's) that is missing stands in at this.
 const plat::Size kPlaceIconSize{120, 120};
 
@@ -282,6 +284,9 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
         row->addChild(text, 1);
         auto go = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
                                       i18nText("btn_title_goto"));
+        // Its place lies between the text's room and the row's end.
+        go->setButtonSize(kGoButton.width, kGoButton.height);
+        go->fitButtonLabels(kGoButton.width - 12);
         go->setPosition(arabic ? 90 : panel.width - 90, param_.rowHeight / 2);
         row->addChild(go, 1);
         goButtons_.push_back(go.get());

@@ -311,6 +311,14 @@ std::shared_ptr<ResourceGetController> ResourceGetController::create(int64_t res
 
 void ResourceGetController::translateWidget() { setTitle(i18nText("items_type_resource")); }
 
+namespace {
+// Five tabs across the screen, each a little narrower than its fifth.
+plat::Size resourceTabSize() {
+    return {plat::Director::shared().getWinSize().width / float(ResourceGetController::tabResources().size()) - 6,
+            ResourceGetController::kTabHeight - 8};
+}
+}  // namespace
+
 void ResourceGetController::init(int64_t resource) {
     setName("ResourceGetController");
     const plat::Size screen = plat::Director::shared().getWinSize();
@@ -327,6 +335,8 @@ void ResourceGetController::init(int64_t resource) {
         look.fontSize = 18;
         auto button = ccs::newButton(look);
         button->setName("tab_" + std::to_string(res));
+        const plat::Size size = resourceTabSize();
+        button->setButtonSize(size.width, size.height);
         button->setPosition(width * (float(i) + 0.5f), screen.height - kTopHeight - kTabHeight / 2);
         functionCommon::registerButtonEvent(
             button.get(),
@@ -357,6 +367,7 @@ void ResourceGetController::refreshTabs() {
         tabs_[i]->setButtonLabelString(DescriptionLT::GetName(res) + "\n" +
                                        functionCommon::convertNumberWithUnit(mgr<BagMgr>().GetCountByOID(res)));
         tabs_[i]->setButtonEnabled(res != resource_);
+        tabs_[i]->fitButtonLabels(resourceTabSize().width - 8);
     }
 }
 

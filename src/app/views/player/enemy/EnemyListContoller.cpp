@@ -60,6 +60,7 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
         look.disabled = look::kConfirmDisabled;
         look.text = text;
         look.fontSize = 20;
+        look.size = plat::Size(124, 56);
         auto b = ccs::newButton(look);
         // The buttons stand 130 points apart: "К координатам" shrinks to its own.
         b->fitButtonLabels(kButtonTitleWidth);
