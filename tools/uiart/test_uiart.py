@@ -97,6 +97,7 @@ class KindsByWords(unittest.TestCase):
             ("img_mail_enemy.png", "panel"),
             ("img_mail_self_AR.png", "panel"),
             ("img_mvip.png", "slot"),
+            ("img_duihuakuang.png", "panel"),
             # ... and names that only look like them.
             ("equip_selected_bk.png", "glow"),
             ("icon_pop_cancel.png", "emblem"),

@@ -211,6 +211,9 @@ NAMED_KINDS = {
     # The monthly VIP strip's current level: a well its cyan figure stands in
     # (an emblem's white mark lay under the figure).
     "img_mvip.png": "slot",
+    # A speech bubble its words are written in (the goblin's, the newcomer
+    # event's): a face's light centre lay under them.
+    "img_duihuakuang.png": "panel",
 }
 # Words that make a frame or an emblem the background texts are laid on.
 BACKGROUND_WORDS = {"bg", "bk", "background"}

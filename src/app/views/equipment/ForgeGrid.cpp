@@ -96,6 +96,8 @@ void ObjectCell::draw() {
         .loadTexture("#" + DescriptionLT::GetIcon(oid).value_or("icon_unknown.png"));
     widgets_.require<plat::ui::ImageView>("img_bk").loadTexture("#" + functionCommon::getEquipCellBg1(oid));
     auto& level = widgets_.require<plat::ui::Text>("lab_obj_level");
+    // It stands on the quality frame's edge, as bright as its yellow.
+    level.enableOutline(plat::colors::Black, 1);
     level.setVisible(false);
     auto& count = widgets_.require("lab_obj_num");
     if (*cateid_ == cate::GEM) {
