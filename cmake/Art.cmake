@@ -22,6 +22,8 @@ set(VARO_ART_NAMES)
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py)
   set(VARO_ART_NAMES ${VARO_ART_DIR}/artnames.tsv)
   file(GLOB VARO_ARTNAMES_TOOL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/artnames/*.py)
+  # The buildings' loops are spelt out by their table in tools/buildingart.
+  list(APPEND VARO_ARTNAMES_TOOL ${CMAKE_SOURCE_DIR}/tools/buildingart/buildingart.py)
   file(GLOB_RECURSE VARO_ARTNAMES_INPUTS CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.h
     ${CMAKE_SOURCE_DIR}/res/layout/*.json ${CMAKE_SOURCE_DIR}/res/layout/*.csb

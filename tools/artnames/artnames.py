@@ -281,6 +281,21 @@ def scan_code(names, src, shipped, unresolved):
                     add_asked(names, asked.name, way, site, shipped, unresolved, asked.call)
 
 
+# The sheet a city kind loads (PeopleArt's first member, or the city's
+# sheet of the flyers), named without its extension.
+_KIND_SHEET = re.compile(r'\bPeopleArt\s+\w+\s*\{\s*"(\w+)"|\bkCityPeopleSheet\s*=\s*"(\w+)"')
+
+
+def scan_kind_sheets(names, src):
+    folder = os.path.join(src, "src", "app", "kit", "people")
+    for f in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        with open(os.path.join(folder, f), encoding="utf-8", errors="replace") as fh:
+            text = fh.read()
+        for m in _KIND_SHEET.finditer(text):
+            names.add((m.group(1) or m.group(2)) + ".plist", "sheet",
+                      f"src/app/kit/people/{f}:{text.count(chr(10), 0, m.start()) + 1}")
+
+
 def with_suffix(name, suffix):
     """"logo.png" with "_AR" -> "logo_AR.png": the suffix goes before the last point."""
     dot = name.rfind(".")
@@ -327,6 +342,8 @@ def add_asked(names, name, way, site, shipped, unresolved, call=""):
         for n in matches:
             add(n)
         return
+    if way is None:
+        way = rule.way
     for n in rule.spell(name):
         add(n, rule.kind)
 
@@ -365,6 +382,7 @@ def collect(src, config=None):
     scan_resources(names, src)
     scan_descriptions(names, config)
     scan_code(names, src, Shipped(src), unresolved)
+    scan_kind_sheets(names, src)
     for name, ways, site in patterns.extra_names():
         for way in ways:
             names.add(name, way, site)

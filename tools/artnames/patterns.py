@@ -8,6 +8,7 @@ column), as does a rule no name uses any more. A name whose hole no rule
 and no shipped frame spells out fails too (artnames.py names it).
 """
 
+import importlib.util
 import json
 import os
 import re
@@ -96,10 +97,36 @@ def either(*lists):
     return lambda: [v for values in lists for v in values()]
 
 
+def _buildingart():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "buildingart", "buildingart.py")
+    spec = importlib.util.spec_from_file_location("buildingart", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def loop_frames():
+    """Every frame of the buildings' loops, "<type>_ani_<tag - 1000>_<nn>.png",
+    by the frame counts of the city's animation table as tools/buildingart
+    keeps it (the loops' art is drawn from the same table)."""
+    animations = _buildingart().ANIMATIONS
+    return lambda: ["%d_ani_%d_%02d.png" % (build_id, tag - 1000, k) for build_id, rows in sorted(animations.items())
+                    for tag, count in rows for k in range(count)]
+
+
 class Rule:
-    def __init__(self, pattern, *holes, kind=None, why=None):
+    """`among`, instead of a list per hole, gives whole names: a name asked
+    with holes is spelt out as those of them it fits (a loop index and a
+    frame number that only go together as the table pairs them)."""
+
+    def __init__(self, pattern, *holes, kind=None, why=None, among=None, way=None):
         self.pattern, self.holes, self.kind, self.why, self.used = pattern, holes, kind, why, False
-        if not why and not pattern.startswith("^") and pattern.count(HOLE) != len(holes):
+        # `way`: how the names are asked where the code around them does not
+        # say (a table's pattern handed to the player of its frames).
+        self.among, self.way = among, way
+        if among and holes:
+            raise PatternError(f"artnames: the pattern {pattern} has both whole names and value lists")
+        if not why and not among and not pattern.startswith("^") and pattern.count(HOLE) != len(holes):
             raise PatternError(f"artnames: the pattern {pattern} has {pattern.count(HOLE)} holes, "
                                f"its rule {len(holes)} value lists")
 
@@ -112,6 +139,11 @@ class Rule:
         self.used = True
         if self.why:
             return []
+        if self.among:
+            out = [n for n in self.among() if matches(name, n)]
+            if not out:
+                raise PatternError(f"artnames: no name of the list of {self.pattern} fits {name}")
+            return out
         out = [name]
         for hole in self.holes:
             values = hole()
@@ -149,9 +181,18 @@ RULES = [
     Rule("icon_build_{}.png", files("buildingdata", r"L_Build(\d+)\.json")),
     Rule("heroexpeffectlight{}.png", numbers(1, 7, 2)),
     Rule("icon_sci_skill_{}.png", numbers(1, 3)),
+    # The buildings' loops and the squads that play a building's loop.
+    Rule(r"^\d+_ani_(\d+|\{\})_\{\}\.png", among=loop_frames(), way="frame"),
+    # A building view loads its type's loops sheet, which every type has.
+    Rule("{}_ani.plist", column("buildingdata/L_BuildModel.json", "BuildID")),
     # The city's walkers and vehicles: five directions, frames from 0 (a
-    # pattern starting with "^" is an expression over the joined name).
-    Rule(r"^(man3W1[0-4]|miner[23][1-5])\{\}\.png", numbers(0, 6, 2)),
+    # pattern starting with "^" is an expression over the joined name). A
+    # walk is seven frames (walkSet's count), the car's 28, a crow's wing
+    # beat 11 and the plane's and the dragon's two, from 1 (flyerSet).
+    Rule(r"^(man3W1[0-4]|miner[23][1-5]|woman1[0-4]|man2[0-4]|prisoner[12][0-4])\{\}\.png", numbers(0, 6, 2)),
+    Rule(r"^car[1-5]\{\}\.png", numbers(0, 27, 3), way="frame"),
+    Rule(r"^crowS[NW]_\{\}\.png", numbers(0, 10, 2)),
+    Rule(r"^(helicopter(NE|SW)|Dragon(SN|DW)_)\{\}\.png", numbers(1, 2)),
     Rule(r"^man3R1[0-4]\{\}\.png", numbers(0, 8, 2)),
     Rule(r"^miner1[1-5]\{\}\.png", numbers(0, 2, 2)),
     Rule(r"^helicopter[1-5]0\{\}\.png", numbers(0, 3, 2)),
@@ -174,7 +215,6 @@ RULES = [
     Rule("custom_{}.png", why="a player's own avatar, downloaded at run time"),
     Rule("{}.png", why="an object's icon from a table: the description tables' icons are listed"),
     Rule("{}.plist", why="a sheet by stem: every shipped sheet is listed"),
-    Rule("{}_ani.plist", why="a building's animation sheet by id: every shipped sheet is listed"),
     Rule("{}_4.png", why="a building's picture by id: the buildings' art lists its own"),
     Rule("{}_{}.png", why="a composite frame name: the shipped frames are listed"),
     Rule("{}0{}.png", why="an animation frame by id: the shipped frames are listed"),
@@ -216,6 +256,11 @@ def extra_names():
     for colour in QUALITY_COLOURS[:6]:
         for suffix in ("_small.png", "_1.png", ".png", "_2.png"):
             out.append((f"frame_{colour}{suffix}", ("frame", "file"), "src/app/config/ltable/Quality.cpp:74"))
+    # The vehicles' still frames: a kind's prefix and the heading's number,
+    # 1 to 5 (CarBase::showStill).
+    for prefix, line in (("car1", 40), ("car2", 46), ("Appearance_tank_0", 52)):
+        for n in range(1, 6):
+            out.append((f"{prefix}{n}.png", ("frame",), f"src/app/kit/people/CarBase.h:{line}"))
     # The buildings' models: frames of the city's sheet, and files where the
     # upgrade screen and the build list load them into an image view
     # (BuildLT::GetModelID + ".png"); the resource buildings' list pictures.

@@ -6,6 +6,7 @@ import contextlib
 import io
 import json
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -106,7 +107,8 @@ def run(root, rs=None):
     """The list's rows by name, or the failure's text."""
     out = os.path.join(root, "build", "art", "artnames.tsv")
     err = io.StringIO()
-    fresh = [Rule(r.pattern, *r.holes, kind=r.kind, why=r.why) for r in (rs if rs is not None else FIXTURE_RULES)]
+    fresh = [Rule(r.pattern, *r.holes, kind=r.kind, why=r.why, among=r.among, way=r.way)
+             for r in (rs if rs is not None else FIXTURE_RULES)]
     with rules(fresh), contextlib.redirect_stderr(err):
         code = artnames.main(["--src", root, "--out", out])
     if code != 0:
@@ -249,6 +251,94 @@ class FailuresTest(unittest.TestCase):
         os.utime(out, (1, 1))
         run(self.root)
         self.assertEqual(os.stat(out).st_mtime, 1)
+
+
+# A building's loops as the city's table asks them: one loop by its number,
+# two by a loop over the number; and a squad that plays a loop of its own.
+LOOPS_CODE = r'''
+void table() {
+    add(7, 1000, row("7_ani_0_%02d.png", 3, 0.1));
+    for (int i = 0; i < 2; ++i) add(8, 1000 + i, row("8_ani_" + std::to_string(i) + "_%02d.png", 2, 0.1));
+    add(8, 1002, row("8_ani_2_%02d.png", 1, 0.1));
+}
+const Squad squad{"7_ani_0_%02d.png", 3};
+'''
+LOOPS = ["7_ani_0_00.png", "7_ani_0_01.png", "7_ani_0_02.png", "8_ani_0_00.png", "8_ani_0_01.png",
+         "8_ani_1_00.png", "8_ani_1_01.png", "8_ani_2_00.png"]
+
+
+class WholeNamesTest(unittest.TestCase):
+    """A rule that spells a name out from whole names: the loop numbers and
+    frame counts go together only as the table pairs them."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        fixture(self.tmp.name, CODE + LOOPS_CODE)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def loops_rule(self, names):
+        return Rule(r"^\d+_ani_(\d+|\{\})_\{\}\.png", among=lambda: names, way="frame")
+
+    def test_each_name_takes_the_whole_names_it_fits_as_frames(self):
+        rows, err = run(self.tmp.name, FIXTURE_RULES + [self.loops_rule(LOOPS + ["9_ani_0_00.png"])])
+        self.assertIsNotNone(rows, err)
+        self.assertEqual(sorted(n for n in rows if "_ani_" in n), LOOPS, "no type the code does not ask")
+        for name in LOOPS:
+            with self.subTest(name):
+                self.assertEqual(rows[name]["ways"], "frame", "a rule's way where the code does not say")
+        self.assertEqual(len(rows["7_ani_0_00.png"]["sites"]), 2, "the table and the squad")
+
+    def test_a_name_no_whole_name_fits_fails_naming_it(self):
+        rows, err = run(self.tmp.name, FIXTURE_RULES + [self.loops_rule([n for n in LOOPS if n[0] != "8"])])
+        self.assertIsNone(rows)
+        self.assertIn("8_ani_{}_{}.png", err)
+
+    def test_whole_names_and_value_lists_do_not_mix(self):
+        with self.assertRaises(patterns.PatternError):
+            Rule("a_{}.png", numbers(1, 2), among=lambda: ["a_1.png"])
+
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+class LoopsTableTest(unittest.TestCase):
+    """The buildings' loops the list spells out (and the art draws) are the
+    ones the code plays, with the code's frame counts."""
+
+    ONE = re.compile(r'"(\d+)_ani_(\d+)_%02d\.png",\s*(\d+)')
+    EACH = re.compile(r'for \(int i = 0; i < (\d+); \+\+i\)\s*add\((\d+), 1000 \+ i,\s*'
+                      r'row\("(\d+)_ani_" \+ std::to_string\(i\) \+ "_%02d\.png",\s*(\d+)')
+
+    def asked(self):
+        """{(type, loop): frames} of every loop pattern under src/app."""
+        out = {}
+        for folder, _, files in os.walk(os.path.join(ROOT, "src", "app")):
+            for f in files:
+                if not f.endswith((".cpp", ".h")):
+                    continue
+                with open(os.path.join(folder, f), encoding="utf-8") as fh:
+                    text = fh.read()
+                for m in self.ONE.finditer(text):
+                    out.setdefault((int(m.group(1)), int(m.group(2))), set()).add(int(m.group(3)))
+                for m in self.EACH.finditer(text):
+                    self.assertEqual(m.group(2), m.group(3), m.group(0))
+                    for k in range(int(m.group(1))):
+                        out.setdefault((int(m.group(2)), k), set()).add(int(m.group(4)))
+        return out
+
+    def test_the_table_is_the_codes(self):
+        if not os.path.exists(os.path.join(ROOT, "src", "app", "views", "city", "anim", "MainAnimations.cpp")):
+            self.skipTest("no city animation table in this tree")
+        table = {(t, tag - 1000): count for t, rows in patterns._buildingart().ANIMATIONS.items()
+                 for tag, count in rows}
+        asked = self.asked()
+        self.assertGreater(len(asked), 20, "the patterns still read the code")
+        for loop, counts in sorted(asked.items()):
+            with self.subTest(loop=loop):
+                self.assertEqual(counts, {table.get(loop)})
+        self.assertEqual(sorted(set(table) - set(asked)), [], "loops drawn that nothing plays")
 
 
 class CxxNamesTest(unittest.TestCase):

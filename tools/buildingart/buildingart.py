@@ -134,6 +134,8 @@ def model_size(build_id):
 # The looping animations of the building views, as the building
 # animation table plays them (src/app/views/city/anim/MainAnimations.cpp):
 # type -> [(placeholder tag, frame count)], frames "<type>_ani_<tag-1000>_%02d.png".
+# The loops' art is drawn and the list of names (tools/artnames) spells the
+# frames out by it; artnames_tool holds it to the code's table.
 ANIMATIONS = {
     20000: [(1000, 8)], 20001: [(1000, 8)], 20002: [(1000, 13), (1001, 4), (1002, 17)],
     20004: [(1000, 36), (1001, 36), (1002, 36)], 20005: [(1000, 10)], 20009: [(1000, 8)],

@@ -581,14 +581,14 @@ def loop_frames(build_id, tag, count, types):
 
 # --- The sheets -----------------------------------------------------------------
 
-# The sheets whose frames the city's kinds ask by a number the list of names
-# (tools/artnames) does not spell out yet: it takes them from the older
-# sheets the sources still ship, so until it does these are not written.
-WAITING = {"citywoman", "cityman", "prisoner_green", "prisoner_yellow", "car", "city_people"}
+# The sheets drawn here but not written yet, while the sources still ship
+# older ones of the same names (a sheet both ship and write fails the run);
+# the list of names (tools/artnames) spells out the frames of every sheet.
+WAITING = set()
 
 
 def waiting(sheet):
-    return sheet in WAITING or sheet.endswith("_ani")
+    return sheet in WAITING
 
 
 def sheets(tables_dir, every=False):
