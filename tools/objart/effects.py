@@ -27,6 +27,10 @@ STILLS = [
     ("celebrity_spark.png", 64, 64),  # the podium's three particle emitters' texture
 ]
 
+# Stills the code hands on through a helper (`ccs::newImageView`), which the
+# list of names cannot follow to a file or a frame: a frame of the sheet too.
+HANDED_ON = {"VIP_light_1.png"}
+
 WARM = (1.0, 0.86, 0.55)
 COOL = (0.55, 0.82, 1.0)
 
@@ -212,4 +216,6 @@ def files(shipped, folder=ARMATURES):
             out[name] = G.png_of(picture(name, w, h))
     for name, w, h in STILLS:
         out[name] = G.png_of(picture(name, w, h))
+        if name in HANDED_ON:
+            frames.append((name, out[name]))
     return out, frames

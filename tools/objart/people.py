@@ -642,6 +642,10 @@ def _sheets(tables_dir):
         city.append(("crowSN_%02d.png" % k, 40, 30, crow(up_left, k)))
         city.append(("crowSW_%02d.png" % k, 40, 30, crow(down_left, k)))
         city.append(("crowShadow_%02d.png" % k, 40, 30, crow(down_left, k, shadow=True)))
+    # The pictures the code names through a constant of its own, which the
+    # list of names cannot follow to a file or a frame: frames of the city's
+    # sheet as well as files.
+    city += [p for p in pictures() if p[0] in HANDED_ON]
     out["city_people"] = city
 
     types = sorted({int(r["BuildID"]) for r in world._table(tables_dir, "L_BuildModel")})
@@ -664,6 +668,10 @@ def texture_of(sheet):
     if sheet in TEXTURES:
         return TEXTURES[sheet]
     return "building/%s.png" % sheet
+
+
+HANDED_ON = {"shadow.png", "img_city_activity.png", "icon_battleship.png", "icon_online_gift.png",
+             "icon_month_card.png", "icon_daily_welfare.png"}
 
 
 def pictures():
