@@ -207,4 +207,17 @@ TEST_F(NoticeToHomeScreensJourneys, TheSmithy) {
             {}});
 }
 
+// Its menu's gem list shows the gems held, by kind in its tabs (the
+// resource gems first).
+TEST_F(NoticeToHomeScreensJourneys, TheSmithysGemList) {
+    walkTo({"smithy",
+            8,
+            "ForgeController",
+            {"Smithy", "1/30", "Forge", "Combine Gems", "Combine Materials", "Equipment List", "Gem List"},
+            "Gem List",
+            "",
+            "ObjTabListController",
+            {"Resource Gem", "Attack Gem", "Troop Load Gem Lv.1"}});
+}
+
 }  // namespace noticehomes
