@@ -10,7 +10,7 @@ namespace varo {
 
 namespace {
 
-BattleAction act(int64_t kind, bool together, int64_t side, int64_t troop, int64_t target, int64_t value = 0) {
+BattleAction sampleAction(int64_t kind, bool together, int64_t side, int64_t troop, int64_t target, int64_t value = 0) {
     return {kind, together, side, troop, 0, target, 0, value};
 }
 
@@ -24,12 +24,12 @@ BattleRecordList sampleRecord() {
     round.round = 1;
     BattleRoundPart part{Battle_Rule::BattleRule_RoundBattle, {}};
     part.recordList = {
-        act(AC::A_Ranged, true, 0, 83005, 82002),  act(AC::A_Loss, false, 1, 82002, 0, 600),
-        act(AC::A_Border, true, 1, 82000, 83000),  act(AC::A_Loss, false, 0, 83000, 0, 900),
-        act(AC::A_Siege, true, 0, 83003, 86000),   act(AC::A_Loss, true, 1, 86000, 0, 200),
-        act(AC::A_PersonDie, false, 1, 82004, 0),  act(AC::A_Border, true, 1, 86500, 83003),
-        act(AC::A_Loss, false, 0, 83003, 0, 300),  act(AC::A_Border, true, 0, 83000, 82000),
-        act(AC::A_Loss, false, 1, 82000, 0, 1200),
+        sampleAction(AC::A_Ranged, true, 0, 83005, 82002),  sampleAction(AC::A_Loss, false, 1, 82002, 0, 600),
+        sampleAction(AC::A_Border, true, 1, 82000, 83000),  sampleAction(AC::A_Loss, false, 0, 83000, 0, 900),
+        sampleAction(AC::A_Siege, true, 0, 83003, 86000),   sampleAction(AC::A_Loss, true, 1, 86000, 0, 200),
+        sampleAction(AC::A_PersonDie, false, 1, 82004, 0),  sampleAction(AC::A_Border, true, 1, 86500, 83003),
+        sampleAction(AC::A_Loss, false, 0, 83003, 0, 300),  sampleAction(AC::A_Border, true, 0, 83000, 82000),
+        sampleAction(AC::A_Loss, false, 1, 82000, 0, 1200),
     };
     round.roundData = {{102, {}}, {104, {}}, part, {103, {}}};
     BattleRecordEntry end;
