@@ -8,10 +8,10 @@ column), as does a rule no name uses any more. A name whose hole no rule
 and no shipped frame spells out fails too (artnames.py names it).
 """
 
-import importlib.util
 import json
 import os
 import re
+import sys
 
 HOLE = "{}"
 LANGUAGE_SUFFIXES = ("", "_EN", "_AR", "_RU")
@@ -98,11 +98,11 @@ def either(*lists):
 
 
 def _buildingart():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "buildingart", "buildingart.py")
-    spec = importlib.util.spec_from_file_location("buildingart", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "buildingart")
+    if folder not in sys.path:
+        sys.path.insert(0, folder)
+    import buildingart
+    return buildingart
 
 
 def loop_frames():

@@ -30,15 +30,14 @@ The output is committed; the script needs nothing beyond Python 3. It
 borrows the file writer of tools/buildingart.
 """
 import argparse
-import importlib.util
 import json
 import os
 import random
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location('buildingart', os.path.join(HERE, '..', 'buildingart', 'buildingart.py'))
-art = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(art)
+sys.path.insert(0, os.path.join(HERE, '..', 'buildingart'))
+import buildingart as art  # noqa: E402
 write = art.write
 
 N = 351

@@ -17,11 +17,11 @@ in "planeFire" (the map's group), each vehicle in its own sheet, loaded as it fi
 The city and map sheets no frame is asked of yet (`EMPTY_SHEETS`) are
 written as valid empty frame lists.
 """
-import importlib.util
 import json
 import math
 import os
 import random
+import sys
 
 import cairo
 
@@ -34,10 +34,8 @@ INK_DARK = (0.10, 0.11, 0.13)
 
 # The size each model picture is drawn at is the layouts' (tools/buildingart
 # writes them and places their nodes by it).
-_spec = importlib.util.spec_from_file_location(
-    "buildingart", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "buildingart", "buildingart.py"))
-buildingart = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(buildingart)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "buildingart"))
+import buildingart  # noqa: E402
 model_size = buildingart.model_size
 
 
