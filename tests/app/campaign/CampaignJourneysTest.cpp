@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/Mgr.h"
+#include "app/campaign/CampaignRoads.h"
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/support/MainSceneJourney.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-class CampaignJourneys : public testutil::MainSceneJourney {
+class CampaignJourneys : public testutil::CampaignRoads<testutil::MainSceneJourney> {
 protected:
     void SetUp() override {
         enterMainScene();
@@ -95,15 +96,9 @@ TEST_F(CampaignJourneys, AZoneFromTheChapterListToItsResultAndBackOnTheZones) {
 }
 
 TEST_F(CampaignJourneys, ARefusedBattleLeavesThePlayerOnTheZonesWithTheReason) {
+    walk(toTheChapter("Chapter 1"));
+    if (HasFatalFailure()) return;
     walk({
-        {"the bottom bar's campaign button",
-         widgetIn("btn_panel_1", "btn_bg"),
-         "PVEMainController",
-         {"Chapter 1"},
-         "",
-         {},
-         ""},
-        {"chapter 1", widgetShowing("PVEChapterCell", "Chapter 1"), "BarrierController", {}, "", {}, ""},
         {"its last zone again, 1-16", zonePin("Campaign 1-16"), "MarchController", {}, "", {}, ""},
         {"march: refused, the clouds part",
          widget("btn_march"),
@@ -142,15 +137,9 @@ TEST_F(CampaignJourneys, AChaptersLastZoneEndsOnTheChapterListWithTheAchievement
                 std::find(shown.begin(), shown.end(), "AchievementInfoController") != shown.end();
         }
     });
+    walk(toTheChapter("Chapter 2"));
+    if (HasFatalFailure()) return;
     walk({
-        {"the bottom bar's campaign button",
-         widgetIn("btn_panel_1", "btn_bg"),
-         "PVEMainController",
-         {"Chapter 2"},
-         "",
-         {},
-         ""},
-        {"chapter 2", widgetShowing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},
         {"its last zone, 2-16", zonePin("Campaign 2-16"), "MarchController", {}, "", {}, ""},
         {"march", widget("btn_march"), "BarrierController", {"Loot"}, "BattleResultWin", resultShown, ""},
         // The achievement finished during the battle waited; the chapter's

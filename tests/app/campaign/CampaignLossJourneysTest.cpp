@@ -4,6 +4,7 @@
 // to train troops taken, which leads to the barracks; back to the city.
 #include <gtest/gtest.h>
 
+#include "app/campaign/CampaignRoads.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/util/I18n.h"
 #include "app/views/campaign/BattleResultPanels.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-class CampaignLossJourneys : public testutil::MainSceneJourney {
+class CampaignLossJourneys : public testutil::CampaignRoads<testutil::MainSceneJourney> {
 protected:
     void SetUp() override {
         enterMainScene();
@@ -27,15 +28,9 @@ protected:
 
 TEST_F(CampaignLossJourneys, ALostZonesAdviceLeadsToTheBarracks) {
     const std::string train = varo::i18nText("pve_lose_recommend_1");
+    walk(toTheChapter("Chapter 1"));
+    if (HasFatalFailure()) return;
     walk({
-        {"the bottom bar's campaign button",
-         widgetIn("btn_panel_1", "btn_bg"),
-         "PVEMainController",
-         {"Chapter 1"},
-         "",
-         {},
-         ""},
-        {"chapter 1", widgetShowing("PVEChapterCell", "Chapter 1"), "BarrierController", {}, "", {}, ""},
         {"its fifteenth zone again",
          [find = widgetShowing("BarrierCell", "Campaign 1-15")]() -> plat::Node* {
              plat::Node* cell = find();
