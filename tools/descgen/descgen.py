@@ -440,7 +440,7 @@ class Composer:
             return self.f_hero(oid)
         if cate == "ARMY_PIECES":
             return self.shard(oid, k)
-        if cate in ("ITEM", "PRIVATE_ITEM") or cate.endswith("_PACKAGE"):
+        if cate in ("ITEM", "PRIVATE_ITEM", "RED_PACK_COUPON") or cate.endswith("_PACKAGE"):
             return self.f_item(oid)
         if cate == "SEEP_UP_ITEM":
             return fill(vocab.FAMILY["speedup_any"], k=k), vocab.DESC["item"], oid
@@ -476,7 +476,7 @@ class Composer:
         row = self.d.key_row(oid, "L_Object") or {}
         found = self.d.ranges.find(oid)
         result = self.first_result(row)
-        if not found and oid in RED_PACK_VOUCHERS and result and result[0] == GOLD:
+        if oid in RED_PACK_VOUCHERS and result and result[0] == GOLD:
             amount = number_text(result[1])
             return (fill(vocab.FAMILY["red_pack_voucher"], amount=amount),
                     fill(vocab.DESC["red_pack_voucher"], amount=amount), oid)

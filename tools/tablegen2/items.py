@@ -76,6 +76,8 @@ FURTHER_RANGES = {
     "ANOTHER_PACKAGE": plain((96000, 97499), (98000, 98999)),
     "ALLIANCE_GIFT_PACKAGE": plain((97500, 97999)),
     "CASINO_TOKEN_PACKAGE": plain((99000, 99999)),
+    # The red packs' vouchers, below the heroes: kept in the bag's library.
+    "RED_PACK_COUPON": plain((9000, 9999)),
     "SCIENCE_CARD": named_colours(
         (140000, 140999, "WHITE"), (141000, 141999, "GREEN"),
         (142000, 142999, "BLUE"), (143000, 143999, "PURPLE")),
@@ -209,9 +211,9 @@ def special_items():
     return rows
 
 
-# The red packs' vouchers (id, Gold a pack sent with one holds). They lie
-# below every category range, as the red-pack screen names them; a voucher is
-# spent by sending its pack, never used from the bag.
+# The red packs' vouchers (id, Gold a pack sent with one holds), at the ids
+# the red-pack screen names them by; a voucher is spent by sending its pack,
+# never used from the bag.
 RED_PACK_VOUCHERS = [(9000, 60), (9001, 300), (9002, 1500), (9003, 3000)]
 
 

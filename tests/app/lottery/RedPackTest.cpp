@@ -20,6 +20,7 @@
 #include "app/models/ScreenFeedback.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/RechargeMgr.h"
@@ -244,6 +245,29 @@ TEST_F(RedPackScreens, TheVoucherRowsShowTheirPacksGoldAndPrice) {
         EXPECT_EQ(plat::testkit::ScreenKit::textOf(*price), std::to_string(kRows[i].gold));
         EXPECT_EQ(cell->payButton()->getButtonLabel()->getString(), kRows[i].price);
     }
+}
+
+// A voucher the server hands over lands in the bag's library, so its row
+// says how many are held, without the tab being opened again; the other
+// rows keep their prices.
+TEST_F(RedPackScreens, AVoucherThatComesIntoTheBagShowsItsCountOnItsRow) {
+    auto& recharge = varo::mgr<varo::RechargeMgr>();
+    recharge.ReqRechargeList();
+    ASSERT_TRUE(stepUntil([&] { return recharge.isRechargeDataBack(); }));
+    auto tab = kit.show(varo::CashPaymentLayer::create(900));
+    ASSERT_EQ(tab->cells().size(), 4u);
+    const auto title = [&](size_t row) { return tab->cells()[row]->payButton()->getButtonLabel()->getString(); };
+    ASSERT_EQ(title(1), "$4.99");
+    pushAndWait(
+        {{"cmd", "CMD_STORE_HOUSE"},
+         {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+         {"pbtype", "tutorial.StoreHouseMsg"},
+         {"record",
+          {{"item", plat::Record::array({{{"objectid", {{"ObjectID", 9001}, {"PrivateID", 0}}}, {"Count", 2}}})}}}});
+    EXPECT_EQ(varo::mgr<varo::BagMgr>().GetCountByOID(9001), 2);
+    EXPECT_EQ(title(1), varo::i18nText("troop_lab_own", {{"value", 2}}));
+    EXPECT_EQ(title(0), "$0.99");
+    EXPECT_EQ(title(2), "$19.99");
 }
 
 TEST_F(RedPackScreens, TheReceiversListOnlyTakenSharesAndTheRecordsShowTheirRows) {

@@ -44,21 +44,16 @@ TEST(CrossReferences, EveryRangeIsANamedCategory) {
         EXPECT_TRUE(varo::objectCateTable().valueOf(category).has_value()) << category;
 }
 
-// The red packs' vouchers are the item rows below every range: the red-pack
-// screen names them by id, and each is its own category.
-bool isRedPackVoucher(int64_t id) {
-    const auto& vouchers = varo::RedEnvelopesLayer::kVouchers;
-    return std::any_of(std::begin(vouchers), std::end(vouchers), [id](const auto& v) { return v.cashID == id; });
-}
-
 // Each defining table's ids lie in the range of a category whose members it
 // defines; the bag rows of equipment pieces are items too.
 TEST(CrossReferences, DefiningRowsLieInTheirOwnCategory) {
     const TableSet tables = shippedTables();
     const IdCatalogue catalogue(tables);
+    // The red-pack screen names its vouchers by id: each is an item of the
+    // coupon category, which the bag's library holds.
     for (const auto& v : varo::RedEnvelopesLayer::kVouchers) {
         EXPECT_TRUE(catalogue.definedBy("L_Object").count(v.cashID)) << "red-pack voucher " << v.cashID;
-        EXPECT_FALSE(catalogue.categoryOf(v.cashID).has_value()) << "red-pack voucher " << v.cashID;
+        EXPECT_EQ(catalogue.categoryOf(v.cashID), std::optional<std::string>("RED_PACK_COUPON")) << v.cashID;
     }
     for (const char* table : {"L_Object", "L_BuffObject", "L_Troops", "L_Technology", "L_HeroStarData", "L_HeroSkill",
                               "L_SkillData", "L_Titan", "L_TitanTechCard_Property", "L_EquipmentInfo", "L_GemInfo",
@@ -68,7 +63,6 @@ TEST(CrossReferences, DefiningRowsLieInTheirOwnCategory) {
         EXPECT_FALSE(ids.empty()) << table;
         for (int64_t id : ids) {
             auto category = catalogue.categoryOf(id);
-            if (!category && std::string(table) == "L_Object" && isRedPackVoucher(id)) continue;
             ASSERT_TRUE(category.has_value()) << table << ": " << id << " lies in no range";
             const auto& owners = definingTables(*category);
             bool own = std::find(owners.begin(), owners.end(), table) != owners.end() ||

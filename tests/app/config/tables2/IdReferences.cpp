@@ -226,6 +226,7 @@ const std::vector<std::string>& definingTables(const std::string& category) {
             {"SEEP_UP_ITEM", items},
             {"EXPEDITION_ITEM", items},
             {"ARMY_PIECES", items},
+            {"RED_PACK_COUPON", {"L_Object"}},
             {"BUFF_ITEM", {"L_BuffObject"}},
             {"ARMY", {"L_Troops"}},
             {"TRAP_ARMY", {"L_Troops"}},
