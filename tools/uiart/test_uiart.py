@@ -234,6 +234,19 @@ class Shapes(unittest.TestCase):
                 r = shapes.radius_for(w, h)
                 self.assertLessEqual(r + look.STROKE + look.SHADOW_OFFSET, min(w, h) / 3)
 
+    def test_a_go_button_bears_a_mark_where_a_plain_one_is_bare(self):
+        # The light marks in the middle third: the go button's chevrons
+        # show there; a plain button of the same colour and size has none.
+        def light_in_the_middle(name):
+            s = drawn(name, (100, 56))
+            w, h = s.get_width(), s.get_height()
+            px = pixels(s)
+            return sum(1 for y in range(h // 3, 2 * h // 3) for x in range(w // 3, 2 * w // 3)
+                       if min(px[y * w + x][:3]) > 200)
+        self.assertGreater(light_in_the_middle("button_go_normal_1.png"), 40)
+        self.assertEqual(light_in_the_middle("button_blue_normal_1.png"), 0)
+        self.assertEqual(uiart.kind_of("btn_arrow_go.png"), "arrow", "an arrow that says go stays an arrow")
+
     def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
         self.assertEqual(uiart.traits_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])

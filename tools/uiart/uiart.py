@@ -136,6 +136,10 @@ KIND_WORDS = [
                 "beijing"}),
 ]
 
+# Button words for a button that takes the player elsewhere and bears a mark
+# of going instead of a title.
+GO_WORDS = {"go"}
+
 MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
 
 # Kinds a layout stretches: drawn small with corners in the outer thirds.
@@ -386,6 +390,12 @@ def draw(traits):
         words_ = set(words(traits["name"]))
         if words_ & {"close", "guanbi", "cross", "cha"}:
             shapes.cross(cr, (bw - side * 0.7) / 2, (bh - side * 0.7) / 2, side * 0.7)
+        elif words_ & GO_WORDS:
+            # A go button has no title: a double chevron says that it leads on.
+            mark = min(bw, bh) * 0.6
+            for k in (-0.22, 0.18):
+                shapes.arrow(cr, (bw - mark) / 2 + k * mark, (bh - mark) / 2, mark, mark, "right",
+                             look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5))
     elif kind == "bar":
         ws = set(words(traits["name"]))
         if ws & {"bg", "bk", "back", "di", "kuang", "frame"}:

@@ -456,8 +456,9 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
 namespace {
 // The confirm button's art and its kin: frames that say nothing by
 // themselves. Any other image of a button is taken for its icon.
+// A go button ("button_go_...") bears its mark of going: no plain frame.
 const std::regex kPlainFrame(
-    "^(button_(confirm|cancel|go|l|m|s|shop|talk|bottom)|btn_(bg|normal|gray|yellow|pay|tab)|text_bk|sp9_|"
+    "^(button_(confirm|cancel|gold|l|m|s|shop|talk|bottom)|btn_(bg|normal|gray|yellow|pay|tab)|text_bk|sp9_|"
     "frame_bk|select_server_item)");
 
 std::string baseName(std::string_view image) {

@@ -271,6 +271,13 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
          },
          {screenchecks::kBlankButton},
          "planted/blank"},
+        {"a go button bears its mark, where the gold button beside it is a plain frame",
+         [](auto& t) {
+             t.button("go", "#button_go_normal_1.png", {100, 100});
+             t.button("gold", "#button_gold_normal_1.png", {300, 100});
+         },
+         {screenchecks::kBlankButton},
+         "planted/gold"},
         {"a caption under its button",
          [](auto& t) {
              t.label("caption", "Buy", {90, 90});
