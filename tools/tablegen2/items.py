@@ -248,7 +248,7 @@ def piece_items(troops):
         rows.append(item(base + 6, draw_one_of(pieces), ANY))      # a box of one random piece
         rows.append(item(base + 7, draw_one_of(pieces, 3), ANY))   # a box of three
     rows += [item(piece_of(t)) for t in troops]
-    rows += [item(58000 + k) for k in range(8)]                    # hero pieces
+    rows += [item(58000 + k) for k in range(13)]                   # hero pieces
     return rows
 
 

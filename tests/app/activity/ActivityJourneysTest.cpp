@@ -20,6 +20,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/support/ScenarioVariants.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/views/activity/ActivitySetView/ActivitySetCell.h"
 #include "platform/ui/Text.h"
@@ -147,8 +148,8 @@ TEST_F(ActivityJourneys, TheInvasionFromItsAnnouncementToItsWaves) {
     });
 }
 
-// The demo account with its armies at home: its marches, its camp and its
-// gathering on the map would hold the role back.
+// The demo account with its armies and their commanders at home: its
+// marches, its camp and its gathering on the map would hold the role back.
 class CrossServerJourney : public testutil::MainSceneJourney {
 protected:
     static constexpr int64_t kSelf = 5001;
@@ -167,6 +168,13 @@ protected:
                      blocks.end());
         for (auto& b : blocks)
             if (b.contains("gatherData") && ownArmy(b["gatherData"])) b.erase("gatherData");
+        // Their commanders are home with them.
+        testutil::forEveryObject(scenario, [](plat::Record& o) {
+            if (!o.contains("heroData") || !o["heroData"].contains("baseProperty")) return;
+            auto& base = o["heroData"]["baseProperty"];
+            if (base.value("state", int64_t(0)) == varo::StateDefine::HeroState::InMarch)
+                base["state"] = varo::StateDefine::HeroState::Idle;
+        });
         // Nor do the tiles it holds.
         scenario = startofplay::withFirstRule(
             std::move(scenario),

@@ -52,8 +52,8 @@ TEST_F(ArmyOverviewTest, TheHeaderSumsUpTheArmyAndTheRowsStandInTheirRuns) {
     EXPECT_EQ(screen->text("lab_my_army"), i18nText("text_moreinfo_barrack_myarmy_subtitle"));
     // Idle only: not the wounded, healing or sheltered troops, not the traps.
     EXPECT_EQ(screen->text("lab_total"), i18nText("text_moreinfo_barrack_armycost_army", {{"count", "2170"}}));
-    // The demo city has one commander: one march may go out.
-    EXPECT_EQ(screen->text("lab_march"), i18nText("Army_lab_march", {{"num", "0"}, {"maxsize", "1"}}));
+    // The demo city's six commanders: six march slots (no map loaded here).
+    EXPECT_EQ(screen->text("lab_march"), i18nText("Army_lab_march", {{"num", "0"}, {"maxsize", "6"}}));
     EXPECT_EQ(screen->text("lab_trap"), i18nText("barrack_lab_total_troops_max", {{"num", "6000"}, {"maxsize", "0"}}));
     EXPECT_EQ(
         screen->text("lab_cost"),

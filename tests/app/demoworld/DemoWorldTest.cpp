@@ -263,6 +263,63 @@ TEST(DemoWorldData, TheTitleListsGiveTheTablesTitles) {
     EXPECT_GT(given, 0u);
 }
 
+// Every army the demo player has out is led by a commander of the player's
+// own, away with it: the march slots (the commanders) hold every army out,
+// and the commanders left at home are the ones a new march can take.
+TEST(DemoWorldData, EveryArmyOutIsLedByACommanderAwayWithIt) {
+    constexpr int64_t kPlayer = 5001, kCity = 30001, kInMarch = 1, kIdle = 0;
+    const plat::Record scenario = startofplay::demoAccount();
+    const auto armyOf = [](const plat::Record& info) { return info.value("playerID", int64_t(0)) == kPlayer; };
+    std::set<int64_t> out;  // the armies on the kingdom map
+    for (const auto& m : scenario["worldMap"].value("marches", plat::Record::array()))
+        if (armyOf(m["march"]["armyInfo"])) out.insert(m["march"]["armyInfo"]["armyID"].get<int64_t>());
+    // A camp holds its army, a gathered tile the army gathering on it.
+    const auto at = [](const plat::Record& r, const char* key) {
+        return r.is_object() && r.contains(key) ? r[key] : plat::Record();
+    };
+    for (const auto& b : scenario["worldMap"].value("blocks", plat::Record::array()))
+        for (const plat::Record& info : {at(b, "armyInfo"), at(at(b, "gatherData"), "armyInfo")})
+            if (info.is_object() && armyOf(info)) out.insert(info["armyID"].get<int64_t>());
+    std::map<int64_t, int64_t> leaderOf, stateOf;
+    std::set<int64_t> commanders;
+    for (const auto& rule : scenario["rules"]) {
+        const plat::Record when = rule.value("when", plat::Record::object());
+        for (const auto& sent : rule.value("send", plat::Record::array())) {
+            const std::string action = sent.value("action", std::string());
+            const plat::Record record = sent.value("record", plat::Record::object());
+            if (action == "STC_REQUEST_ARMYLIST_BACK")
+                for (const auto& a : record.value("armyList", plat::Record::array()))
+                    leaderOf[a["armyID"].get<int64_t>()] = a["heroID"]["ObjectID"].get<int64_t>();
+            // The account's own libraries: the newcomer's role has a city of its own.
+            if (action != "STC_REQUEST_ITEM_STORE_HOUSE_BACK" || when.contains("target")) continue;
+            for (const auto& item : record.value("item", plat::Record::array())) {
+                if (item.contains("heroData"))
+                    stateOf[item["objectid"]["ObjectID"].get<int64_t>()] =
+                        item["heroData"]["baseProperty"].value("state", int64_t(0));
+                if (!item.contains("cityData") || item["objectid"]["ObjectID"] != kCity) continue;
+                for (const auto& post : item["cityData"]["cityPosition"]["positionList"])
+                    if (post["position"] == varo::WholeDefine::City_Position::Commander)
+                        for (const auto& hero : post["heroID"]) commanders.insert(hero["ObjectID"].get<int64_t>());
+            }
+        }
+    }
+    ASSERT_FALSE(out.empty());
+    ASSERT_FALSE(commanders.empty());
+    std::set<int64_t> leaders;
+    for (const auto& [army, hero] : leaderOf) {
+        SCOPED_TRACE("army " + std::to_string(army) + " led by " + std::to_string(hero));
+        EXPECT_TRUE(leaders.insert(hero).second) << "a hero leads one army";
+        EXPECT_TRUE(commanders.count(hero)) << "a march goes out under a commander";
+        EXPECT_EQ(stateOf.count(hero) ? stateOf[hero] : -1, kInMarch) << "the player's own hero, away with it";
+    }
+    for (int64_t army : out) EXPECT_TRUE(leaderOf.count(army)) << "army " << army << " on the map has no leader";
+    EXPECT_LE(out.size(), commanders.size()) << "more armies out than march slots";
+    size_t home = 0;
+    for (int64_t hero : commanders) home += stateOf.count(hero) && stateOf[hero] == kIdle;
+    EXPECT_EQ(home + leaders.size(), commanders.size());
+    EXPECT_GE(home, 1u) << "a new march can go";
+}
+
 TEST_F(DemoWorld, TwoScreensShowOneFigureOfOneThing) {
     for (const WorldPair& p : kPairs) {
         const auto one = read(p.one), other = read(p.other);
@@ -271,6 +328,20 @@ TEST_F(DemoWorld, TwoScreensShowOneFigureOfOneThing) {
         EXPECT_LE(*one - *other, p.slack) << p.what;
         EXPECT_GE(*one, *other) << p.what;
     }
+}
+
+// The marches the overview lists and the commanders the march set-up offers
+// fit in the march slots that the overview and the castle count.
+TEST_F(DemoWorld, TheMarchesAndTheCommandersAtHomeFitTheSlots) {
+    const auto marches = read({"ArmyDetailsControll", "army_details/lab_march", 0});
+    const auto slots = read({"ArmyDetailsControll", "army_details/lab_march", 1});
+    const auto castle = read({"MainBuildViewController", "", 0, Read::First, "March slots:"});
+    const auto home = read({"MarchController", "lab_hero_level", 0, Read::Count});
+    ASSERT_TRUE(marches && slots && castle && home);
+    EXPECT_EQ(*slots, *castle);
+    EXPECT_GE(*marches, 1) << "the demo's marches are listed";
+    EXPECT_GE(*home, 1) << "a commander is at home for a new march";
+    EXPECT_LE(*marches + *home, *slots);
 }
 
 // A bar that reads "done/goal" stands short of its goal while the level or

@@ -13,6 +13,7 @@
 #include "app/support/MainSceneJourney.h"
 #include "app/views/equipment/ForgeGrid.h"
 #include "app/views/equipment/SlotScreen.h"
+#include "app/views/hero/HeroController.h"
 
 namespace {
 
@@ -35,11 +36,14 @@ protected:
     }
     const varo::HeroItem* hero() const { return varo::mgr<varo::HeroMgr>().GetHeroItemByID(ObjectIdPair{10001, 1}); }
     // The avatar of hero 10001 in the altar's strip.
-    std::function<plat::Node*()> secondAvatar() const {
+    std::function<plat::Node*()> wearerAvatar() const {
         return [this]() -> plat::Node* {
             std::vector<plat::Node*> cells;
             wearNodesNamed(front(), "HeroHeadCell", cells);
-            return cells.size() > 1 ? cells[1] : nullptr;
+            for (auto* cell : cells)
+                if (auto* head = dynamic_cast<varo::HeroHeadCell*>(cell); head && head->hero().ObjectID == 10001)
+                    return cell;
+            return nullptr;
         };
     }
     std::function<plat::Node*()> pieceCell(ObjectIdPair piece) const {
@@ -68,7 +72,7 @@ TEST_F(WearJourneys, AWeaponWornInTheFreeSlotShowsOnTheHerosPage) {
     walk({
         {"the hero altar", cityBuilding(kAltarSlot), "", {}, "", {}, ""},
         {"the ring's heroes", ringButton("avatar_10003.png"), "HeroController", {}, "", {}, ""},
-        {"hero 10001", secondAvatar(), "HeroController", {}, "", {}, ""},
+        {"hero 10001", wearerAvatar(), "HeroController", {}, "", {}, ""},
         {"the free weapon slot", widget("img_equip_4"), "EquipInfoViewController", {"Equip"}, "", {}, ""},
         {"the weapon", pieceCell(weapon), "EquipInfoViewController", {"Purple Weapon 1", "Equip"}, "", {}, ""},
         {"wear it",

@@ -52,7 +52,7 @@ TEST_F(ThroneMiniMapTest, HomeRowsAndLabelsStandWhereTheSchematicPutsThem) {
     ASSERT_EQ(map->rows().count(5), 1u);
     EXPECT_EQ(map->rows().at(5)->getPositionX(), 620);
     EXPECT_EQ(map->rows().at(5)->getPositionY(), 595);
-    EXPECT_EQ(map->choices().at(10005).buildingID, 30150);
+    EXPECT_EQ(map->choices().at(10012).buildingID, 30150);
     EXPECT_EQ(label(*map, "lab_hrone"), varo::i18nText("throne_occupand"));
     EXPECT_EQ(label(*map, "lab_right"), varo::i18nText("throne_otherOccupand"));
     EXPECT_EQ(label(*map, "lab_upper"), varo::i18nText("throne_notOccupand"));
@@ -62,7 +62,7 @@ TEST_F(ThroneMiniMapTest, HomeRowsAndLabelsStandWhereTheSchematicPutsThem) {
 
 TEST_F(ThroneMiniMapTest, AChosenArmyLeavesOnlyItsRowAndMakesTheOtherBuildingsTappable) {
     auto map = open();
-    map->choose(10005);
+    map->choose(10012);
     ASSERT_TRUE(map->chosen());
     EXPECT_EQ(map->chosen()->armyID, std::optional<int64_t>(5));
     EXPECT_FALSE(map->buildingButton(30150)->isTouchEnabled());
@@ -74,7 +74,7 @@ TEST_F(ThroneMiniMapTest, AChosenArmyLeavesOnlyItsRowAndMakesTheOtherBuildingsTa
 
 TEST_F(ThroneMiniMapTest, HomeRecallsTheArmyAndAnotherBuildingMovesIt) {
     auto map = open();
-    map->choose(10005);
+    map->choose(10012);
     map->act(30152);
     ASSERT_TRUE(waitForRequests(gc::CMD_WORLD_MAP_MODULE, gc::CTS_MOVE_TO_OTHER_THRONE, 1));
     const auto moved =
@@ -83,7 +83,7 @@ TEST_F(ThroneMiniMapTest, HomeRecallsTheArmyAndAnotherBuildingMovesIt) {
     EXPECT_EQ(moved.value("otherThroneID", 0), 30152);
     EXPECT_EQ(moved["throneArmyData"][0].value("armyID", 0), 5);
     auto again = open();
-    again->choose(10005);
+    again->choose(10012);
     again->act(StarFieldTempleMiniMap::kHome);
     EXPECT_TRUE(waitForRequests(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE, 1));
 }

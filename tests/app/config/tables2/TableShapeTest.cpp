@@ -64,7 +64,7 @@ std::vector<std::string> vipDataColumns() {
 
 const Shape kShapes[] = {
     // items
-    {"L_Object", 1072, "Index", "", {"Index", "Cond", "Result", "SellResult", "Interval"}},
+    {"L_Object", 1077, "Index", "", {"Index", "Cond", "Result", "SellResult", "Interval"}},
     {"L_BuffObject", 65, "ObjID", "", {"ObjID", "Cond", "NeedTime", "Result", "SellResult", "Type", "Ratio"}},
     {"L_StoreHouse", 11, "Index", "", {"Index", "ObjectCate", "ItemCount"}},
     {"L_ObjectGroupSet", 46, "Index", "", {"Index", "Count", "Unlimited"}},
@@ -156,15 +156,15 @@ const Shape kShapes[] = {
     {"L_SpeedUpBattleQueue", 2, "itemID", "", {"itemID", "SpeedUpRate"}},
     // heroes
     {"L_HeroExp", 69, "HeroLv", "", {"HeroLv", "Exp", "Reward"}},
-    {"L_HeroProperty", 7, "Index", "", {"Index", "Post", "Cate"}},
+    {"L_HeroProperty", 12, "Index", "", {"Index", "Post", "Cate"}},
     {"L_HeroSkill",
      108,
      "Index",
      "Lv",
      {"Index", "Lv", "UnlockCond", "ResearchCond", "ResearchTime", "Result", "InstantCraft", "Cate"}},
-    {"L_HeroStarData", 40, "HeroID", "Star", {"HeroID", "Star", "SkillIDList", "UpCond"}},
+    {"L_HeroStarData", 65, "HeroID", "Star", {"HeroID", "Star", "SkillIDList", "UpCond"}},
     {"L_SkillData",
-     40,
+     65,
      "ID",
      "",
      {"ID", "Type", "TargetType", "CityPosition", "WhenTheTrigger", "Trigger", "Finish", "BuffList", "SkillType",

@@ -6,34 +6,18 @@
 
 #include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
-#include "app/support/ScenarioVariants.h"
-#include "app/support/StartOfPlayFixture.h"
 #include "app/views/hero/HeroController.h"
 
 namespace {
 
 constexpr int64_t kHeroAltar = 1024;
-// The hero at the head of army 1, whose march is on the map.
-constexpr int64_t kMarchingHero = 10001;
-constexpr int64_t kHeroMarching = 1;
+// The hero at the head of army 1, whose march is on the map: away with it.
+constexpr int64_t kMarchingHero = 10008;
 
 class HeroLocationJourneys : public testutil::MainSceneJourney {
 protected:
-    // The demo's hero record leaves army 1's hero at home: a day on which
-    // the record says he is out with it.
-    static void heroOnTheMarch(plat::Record& node) {
-        testutil::forEveryObject(node, [](plat::Record& o) {
-            const auto id = o.find("objectid");
-            const auto hero = o.find("heroData");
-            if (id == o.end() || hero == o.end() || !hero->is_object() || !hero->contains("baseProperty")) return;
-            if (plat::field<int64_t>(*id, "ObjectID", 0) == kMarchingHero)
-                (*hero)["baseProperty"]["state"] = kHeroMarching;
-        });
-    }
     void SetUp() override {
-        plat::Record scenario = startofplay::demoAccount();
-        heroOnTheMarch(scenario);
-        enterMainScene(true, scenario);
+        enterMainScene();
         closeTips();
     }
     // The hero's avatar in the screen's strip of heroes.
@@ -63,7 +47,7 @@ TEST_F(HeroLocationJourneys, AMarchingHerosNamePlateShowsWhereHisArmyIs) {
         {"the marching hero",
          heroAvatar(kMarchingHero),
          "HeroController",
-         {"Officer Wolf", "Gather Resources"},
+         {"Officer Fox", "Gather Resources"},
          "",
          {},
          ""},

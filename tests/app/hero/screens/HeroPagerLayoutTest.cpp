@@ -21,7 +21,7 @@ class HeroPagerLayoutTest : public HeroScreensFixture {};
 
 TEST_F(HeroPagerLayoutTest, ASidewaysDragOverTheFigureTurnsThePageWithWrap) {
     auto pager = open(varo::HeroViewController::create());
-    ASSERT_EQ(pager->heroes().size(), 8u);
+    ASSERT_EQ(pager->heroes().size(), 13u);
     ASSERT_NE(kit.find("pageview_hero"), nullptr);
     struct Step {
         const char* what;
@@ -31,7 +31,7 @@ TEST_F(HeroPagerLayoutTest, ASidewaysDragOverTheFigureTurnsThePageWithWrap) {
     const Step steps[] = {
         {"leftward: the next hero", {-120, 0}, 2},
         {"rightward: back", {120, 0}, 1},
-        {"rightward on the first: the last", {120, 10}, 8},
+        {"rightward on the first: the last", {120, 10}, 13},
         {"leftward on the last: the first", {-120, -10}, 1},
         {"up and down: no turn", {-5, 90}, 1},
         {"too short: no turn", {-20, 0}, 1},
@@ -50,13 +50,13 @@ TEST_F(HeroPagerLayoutTest, ASidewaysDragOverTheFigureTurnsThePageWithWrap) {
 }
 
 TEST_F(HeroPagerLayoutTest, ASwipeSlidesToTheNextPageWhileTheButtonsTurnAtOnce) {
-    auto pager = open(varo::HeroViewController::create(8));
+    auto pager = open(varo::HeroViewController::create(13));
     auto* view = pager->pages();
     ASSERT_TRUE(view);
     kit.advance(0.2);  // the first figure comes a moment later
     const float width = view->getViewRect().size.width;
     ASSERT_GT(width, 200);
-    auto* last = view->getPage(8);
+    auto* last = view->getPage(13);
     auto* first = view->getPage(1);
     ASSERT_TRUE(kit.drag("pageview_hero", {-120, 0}));
     EXPECT_FLOAT_EQ(last->getPositionX(), -120) << "the page follows the finger";
@@ -68,10 +68,10 @@ TEST_F(HeroPagerLayoutTest, ASwipeSlidesToTheNextPageWhileTheButtonsTurnAtOnce) 
     EXPECT_GT(last->getPositionX(), -width + 0.25f * (width - 120));
     EXPECT_NEAR(first->getPositionX(), last->getPositionX() + width, 0.01) << "the first page comes in beside it";
     EXPECT_TRUE(first->isVisible());
-    EXPECT_LT(view->getPageItem(8)->getScale(), 1);
-    EXPECT_EQ(pager->current(), 8u);
+    EXPECT_LT(view->getPageItem(13)->getScale(), 1);
+    EXPECT_EQ(pager->current(), 13u);
     pager->next();
-    EXPECT_EQ(pager->current(), 8u) << "a button waits for the slide's end";
+    EXPECT_EQ(pager->current(), 13u) << "a button waits for the slide's end";
 
     // The end: past the last page is the first, its hero's figure made.
     kit.advance(varo::UIPageViewEx::kSlideSeconds / 2 + 0.05);
@@ -83,10 +83,10 @@ TEST_F(HeroPagerLayoutTest, ASwipeSlidesToTheNextPageWhileTheButtonsTurnAtOnce) 
 
     // The buttons turn at once, without a slide.
     pager->previous();
-    EXPECT_EQ(pager->current(), 8u);
-    EXPECT_EQ(view->getCurPageIdx(), 8);
+    EXPECT_EQ(pager->current(), 13u);
+    EXPECT_EQ(view->getCurPageIdx(), 13);
     EXPECT_FLOAT_EQ(last->getPositionX(), 0);
-    EXPECT_FLOAT_EQ(view->getPageItem(8)->getScale(), 1);
+    EXPECT_FLOAT_EQ(view->getPageItem(13)->getScale(), 1);
     pager->next();
     EXPECT_EQ(pager->current(), 1u) << "and take the next turn straight after";
 }

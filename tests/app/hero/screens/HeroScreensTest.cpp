@@ -137,7 +137,7 @@ TEST(HeroViewRules, OnlyAHeroOfTheTableNamesAFigureFile) {
     struct Case {
         int64_t id;
         std::optional<std::string> armature;
-    } cases[] = {{10000, "10000_animation"}, {10007, "10007_animation"}, {10008, std::nullopt},
+    } cases[] = {{10000, "10000_animation"}, {10007, "10007_animation"}, {10013, std::nullopt},
                  {58000, std::nullopt},      {-1, std::nullopt},         {0, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -154,7 +154,7 @@ TEST(HeroViewRules, OnlyAHeroOfTheTableNamesAFigureFile) {
 
 TEST_F(HeroScreensTest, TheFirstSelectionFollowsTheHeroAskedForThenTheTutorial) {
     const auto order = listOrder();
-    ASSERT_EQ(order.size(), 8u);
+    ASSERT_EQ(order.size(), 13u);
     EXPECT_EQ(order.front(), 10000);  // five stars
     struct Case {
         const char* name;
@@ -163,16 +163,16 @@ TEST_F(HeroScreensTest, TheFirstSelectionFollowsTheHeroAskedForThenTheTutorial) 
         size_t selected;  // 1-based place in the strip
         float x;
     } cases[] = {
-        {"nothing asked", std::nullopt, false, 1, 0},  {"the fifth", order[4], false, 5, -280},
-        {"the second", order[1], false, 2, 0},         {"the last", order[7], false, 8, -480},
-        {"the tutorial", std::nullopt, true, 8, -480}, {"a hero wins over the tutorial", order[1], true, 2, 0},
+        {"nothing asked", std::nullopt, false, 1, 0},    {"the fifth", order[4], false, 5, -280},
+        {"the second", order[1], false, 2, 0},           {"the last", order[12], false, 13, -1180},
+        {"the tutorial", std::nullopt, true, 13, -1180}, {"a hero wins over the tutorial", order[1], true, 2, 0},
         {"an unknown hero", 99999, false, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mgr<varo::GuideMgr>().setCurGuideID(c.tutorial ? varo::WholeDefine::guideID::op_HeroExpAltar : 0);
         auto screen = altar(c.hero);
-        ASSERT_EQ(screen->cells().size(), 8u);
+        ASSERT_EQ(screen->cells().size(), 13u);
         ASSERT_NE(screen->selectedCell(), nullptr);
         EXPECT_EQ(screen->selectedCell(), screen->cells()[c.selected - 1]);
         EXPECT_TRUE(screen->selectedCell()->isSelected());
@@ -530,7 +530,7 @@ TEST_F(HeroScreensTest, ThePagerPagesRoundInBothDirectionsAndStartsWhereAsked) {
         std::optional<int64_t> index, oid;
         size_t start;
     } cases[] = {{"no arguments", std::nullopt, std::nullopt, 1},
-                 {"an index past the end", 20, std::nullopt, 8},
+                 {"an index past the end", 20, std::nullopt, 13},
                  {"a hero to start on", std::nullopt, order[3], 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -539,10 +539,10 @@ TEST_F(HeroScreensTest, ThePagerPagesRoundInBothDirectionsAndStartsWhereAsked) {
         kit.scene().removeAllChildren();
     }
     auto pager = open(varo::HeroViewController::create());
-    ASSERT_EQ(pager->heroes().size(), 8u);
+    ASSERT_EQ(pager->heroes().size(), 13u);
     EXPECT_EQ(pager->currentHero().ObjectID, order[0]);
     pager->previous();
-    EXPECT_EQ(pager->current(), 8u);
+    EXPECT_EQ(pager->current(), 13u);
     pager->next();
     EXPECT_EQ(pager->current(), 1u);
     pager->next();
