@@ -269,8 +269,7 @@ std::shared_ptr<plat::Node> ScienceCard::displayCard(const ScienceCardMgr::Card&
 // ---- the grid cell ----
 
 std::shared_ptr<ScienceCardPokedex> ScienceCardPokedex::create(const PokedexRecord& record) {
-    std::shared_ptr<ScienceCardPokedex> view(new ScienceCardPokedex());
-    view->init(record.cardItem, false);
+    std::shared_ptr<ScienceCardPokedex> view = plat::makeNode<ScienceCardPokedex>(record.cardItem, false);
     view->setName("ScienceCardPokedex");
     view->setTouchEnabled(true);
     functionCommon::registerWidgetTouchEventListener(view.get(), [](plat::ui::Widget& w) {

@@ -106,6 +106,7 @@ private:
 
 class ScienceCardPokedex : public ScienceCard {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<ScienceCardPokedex> create(const PokedexRecord& record);
     void refreshData(const PokedexRecord& record);
     bool gray() const { return gray_; }
