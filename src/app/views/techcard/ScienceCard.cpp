@@ -294,8 +294,8 @@ void ScienceCardPokedex::refreshData(const PokedexRecord& record) {
 // ---- the pick-list cell ----
 
 std::shared_ptr<ScienceCardClickSelect> ScienceCardClickSelect::create(const SelectRecordPtr& record) {
-    std::shared_ptr<ScienceCardClickSelect> view(new ScienceCardClickSelect());
-    view->init(record ? record->cardItem : nullptr, false);
+    std::shared_ptr<ScienceCardClickSelect> view =
+        plat::makeNode<ScienceCardClickSelect>(record ? record->cardItem : nullptr, false);
     view->setName("ScienceCardClickSelect");
     if (record) {
         view->checkMostCardNum_ = record->checkMostCardNum;

@@ -118,6 +118,7 @@ private:
 
 class ScienceCardClickSelect : public ScienceCard {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<ScienceCardClickSelect> create(const SelectRecordPtr& record);
     void refreshData(const SelectRecordPtr& record);
     // Toggles as a tap would, without asking the owner.
