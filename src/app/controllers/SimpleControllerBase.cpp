@@ -1,14 +1,15 @@
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/controllers/ScreenRegistry.h"
 
+#include <utility>
+
 #include "app/controllers/ccs.h"
-#include "app/widgets/WidgetStore.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Texture.h"
 
 namespace varo {
 
-SimpleControllerBase::SimpleControllerBase() {
+SimpleControllerBase::SimpleControllerBase(std::string owner) : widgets_(std::move(owner)) {
     if (auto background = ccs::loadLayer(kBackground)) {
         background->root->setPosition(0, 0);
         img_bk_ = background->root.get();

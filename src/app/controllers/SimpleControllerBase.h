@@ -4,20 +4,28 @@
 // an empty full-screen layer above it, and the building the screen belongs
 // to. Closing the screen drops the textures nothing uses any more, so a
 // closed screen's sprite sheets leave memory at once.
+//
+// The base holds what every screen keeps: its widgets by name (`widgets_`,
+// named after the screen in its log lines) and the listeners it holds for
+// its life (`listening_ += ...`). Those end as the screen is destroyed,
+// after the screen's own members and before its nodes; a screen that must
+// stop hearing earlier (at its cleanup) clears them there.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/controllers/UIViewController.h"
+#include "app/widgets/WidgetStore.h"
+#include "platform/core/Subscription.h"
 
 namespace varo {
-
-class WidgetStore;
 
 class SimpleControllerBase : public UIViewController {
 public:
     static constexpr const char* kBackground = "common_bk.json";
 
-    SimpleControllerBase();
+    // `owner` names the screen in its widget store's log lines.
+    explicit SimpleControllerBase(std::string owner = "SimpleControllerBase");
 
     // Set by the building openers after construction, before the push.
     void setBuildingID(int64_t oid, int64_t pid) {
@@ -36,6 +44,9 @@ public:
 
 protected:
     void onCleanup() override;
+
+    WidgetStore widgets_;
+    plat::Subscriptions listening_;
 
 private:
     int64_t oid_ = 0;

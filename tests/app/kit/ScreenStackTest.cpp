@@ -1,7 +1,8 @@
 // The screen stack of the main scene: the hooks a push, a pop and a pop to
 // root call and their order, the stack joining and leaving the main layer,
 // its one pop-to-root event, the title bar, the record of open screens, the
-// back key, the registry's host and the openers' navigator.
+// back key, the registry's host and the openers' navigator; and what the
+// window base holds for a screen.
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/SimpleControllerBase.h"
@@ -341,6 +342,35 @@ TEST_F(ScreenStackTest, TheRegistrysHostPushesScreensWithTheirBuildingAndKeys) {
     EXPECT_EQ(stack().viewControllers().size(), 1u);
     navigator().popToRootViewController();
     EXPECT_TRUE(stack().viewControllers().empty());
+}
+
+// A screen as the recipe writes one: its widgets and listeners in the
+// base's members.
+class HoldingScreen : public SimpleControllerBase {
+public:
+    explicit HoldingScreen(std::shared_ptr<int> heard) : SimpleControllerBase("HoldingScreen") {
+        listening_ += gViewEvent().addEventListener<ViewEvents::CloseSdkView>([heard] { ++*heard; });
+    }
+    void lookUp(const std::string& name) const { widgets_.get(name); }
+};
+
+TEST_F(ScreenStackTest, TheBaseNamesTheScreensWidgetStoreAndHoldsItsListenersUntilItHasGone) {
+    auto heard = std::make_shared<int>(0);
+    auto holding = std::make_shared<HoldingScreen>(heard);
+    const std::weak_ptr<HoldingScreen> watched = holding;
+    stack().pushViewController(holding, true);
+    pushed("Cover");
+    viewEvent(ViewEvents::CloseSdkView{});
+    EXPECT_EQ(*heard, 1) << "heard while covered";
+    holding->lookUp("lab_title");
+    EXPECT_EQ(kit.takeMissingWidgets(), Lines{"HoldingScreen: no widget \"lab_title\""});
+
+    holding.reset();
+    stack().popToRootViewControllerAnimated(true);
+    kit.stepFrames(2);
+    ASSERT_TRUE(watched.expired()) << "the stack let the popped screen go";
+    viewEvent(ViewEvents::CloseSdkView{});
+    EXPECT_EQ(*heard, 1) << "silent once the screen has gone";
 }
 
 TEST_F(ScreenStackTest, WithoutAMainSceneAScreenCannotBeShown) {

@@ -58,7 +58,7 @@ public:
 
 protected:
     friend plat::NodeMaker;
-    BuildingInfoBaseController() = default;
+    BuildingInfoBaseController() : SimpleControllerBase("BuildingInfoBaseController") {}
     void init(Record record, std::string className);
     // Fills the details panel; empty in the base.
     virtual void initDetail() {}
@@ -76,7 +76,6 @@ private:
     void registerWidget();
     void scaleMap();
 
-    WidgetStore widgets_{"BuildingInfoBaseController"};
     std::string className_ = "BuildingInfoBaseController";
 };
 

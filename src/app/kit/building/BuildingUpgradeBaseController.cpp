@@ -59,7 +59,8 @@ constexpr float kGoldCaptionLift = 12;
 
 }  // namespace
 
-BuildingUpgradeBaseController::BuildingUpgradeBaseController(BuildingUpgradeBaseEnum mode) : base_type_(mode) {}
+BuildingUpgradeBaseController::BuildingUpgradeBaseController(BuildingUpgradeBaseEnum mode)
+    : SimpleControllerBase("BuildingUpgradeBaseController"), base_type_(mode) {}
 
 UIButton* BuildingUpgradeBaseController::button(const char* name) const { return widgets_.get<UIButton>(name); }
 plat::ui::Text* BuildingUpgradeBaseController::label(const char* name) const {

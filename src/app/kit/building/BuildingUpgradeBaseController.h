@@ -94,7 +94,6 @@ private:
     void fillPicture();
     void applyStates();
 
-    WidgetStore widgets_{"BuildingUpgradeBaseController"};
     std::shared_ptr<ResourceRewardLayer> resourceRewardLayer_;
     MoreInfoCallback moreInfo_;
     BuildingLogic::UpgradeCheck check_;

@@ -90,8 +90,7 @@ void ProductionPanel::onCleanup() {
 // ---- the farm ----
 
 std::shared_ptr<FarmLayer> FarmLayer::create() {
-    std::shared_ptr<FarmLayer> panel(new FarmLayer());
-    panel->init();
+    std::shared_ptr<FarmLayer> panel = plat::makeNode<FarmLayer>();
     const auto redraw = [raw = panel.get()] {
         if (raw->oid()) raw->drawFigures();
     };
@@ -149,8 +148,7 @@ std::vector<std::pair<plat::Node*, std::string>> FarmLayer::iconLabels() {
 // ---- the gold mine ----
 
 std::shared_ptr<GoldInfoLayer> GoldInfoLayer::create() {
-    std::shared_ptr<GoldInfoLayer> panel(new GoldInfoLayer());
-    panel->init();
+    std::shared_ptr<GoldInfoLayer> panel = plat::makeNode<GoldInfoLayer>();
     // The note and the recharge button belong to the mine's own screen.
     panel->widgets_.require("lab_limit").setVisible(false);
     panel->widgets_.require("btn_getgold").setVisible(false);
@@ -172,8 +170,7 @@ void GoldInfoLayer::setTitles() {
 // ---- the other producers ----
 
 std::shared_ptr<ResourceInfoLayer> ResourceInfoLayer::create() {
-    std::shared_ptr<ResourceInfoLayer> panel(new ResourceInfoLayer());
-    panel->init();
+    std::shared_ptr<ResourceInfoLayer> panel = plat::makeNode<ResourceInfoLayer>();
     for (const char* name : {"img_row_2_bk", "lab_capacity_title", "lab_capacity", "btn_moreinfo", "btn_getresources"})
         panel->widgets_.require(name).setVisible(false);
     // The overall row moves up into the capacity row's place.

@@ -61,6 +61,7 @@ private:
 
 class FarmLayer : public ProductionPanel {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "nongchang.json";
     static constexpr double kBounceWait = 2, kBounceUp = 0.5, kBounceDown = 0.25;
     static constexpr float kBounceHeight = 10;
@@ -81,6 +82,7 @@ private:
 
 class GoldInfoLayer : public ProductionPanel {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "goldore.json";
     static std::shared_ptr<GoldInfoLayer> create();
 
@@ -92,6 +94,7 @@ private:
 
 class ResourceInfoLayer : public ProductionPanel {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "famuchang.json";
     static std::shared_ptr<ResourceInfoLayer> create();
     // The overall income title of the producing type.

@@ -28,9 +28,7 @@
 namespace varo {
 
 std::shared_ptr<GainCell> GainCell::create(std::function<void()> callback, std::optional<int64_t> troopID) {
-    std::shared_ptr<GainCell> cell(new GainCell());
-    cell->init(std::move(callback), troopID);
-    return cell;
+    return plat::makeNode<GainCell>(std::move(callback), troopID);
 }
 
 void GainCell::init(std::function<void()> callback, std::optional<int64_t> troopID) {

@@ -21,6 +21,7 @@ class NewStyleTable;
 // `callback` runs after every change of hero.
 class GainCell : public plat::Node {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kHeader = "xin_zeng.json";
     static constexpr float kNameWidth = 200, kNameFont = 30, kTableBottom = 45;
     static std::shared_ptr<GainCell> create(std::function<void()> callback = {},

@@ -33,9 +33,7 @@ constexpr float kAvatarSide = 105;
 }  // namespace
 
 std::shared_ptr<AllianceApplicationCell> AllianceApplicationCell::create(int type, int64_t pid) {
-    std::shared_ptr<AllianceApplicationCell> cell(new AllianceApplicationCell());
-    cell->init(type, pid);
-    return cell;
+    return plat::makeNode<AllianceApplicationCell>(type, pid);
 }
 
 void AllianceApplicationCell::init(int type, int64_t pid) {

@@ -21,6 +21,7 @@ class UIPushButton;
 
 class AllianceApplicationCell : public plat::Node {
 public:
+    friend plat::NodeMaker;
     // The kinds: 0 invite, 1 applicant, 2 invited, 4 the alliance's
     // blacklist, 5 the player's own blacklist.
     static constexpr float kWidth = 620, kHeight = 140;

@@ -34,8 +34,7 @@ void TabBarTwoBtnController::unloadForgeSheet() {
 }
 
 std::shared_ptr<TabBarTwoBtnController> TabBarTwoBtnController::create(TabBarTwoBtnParam param) {
-    std::shared_ptr<TabBarTwoBtnController> screen(new TabBarTwoBtnController());
-    screen->init(std::move(param));
+    std::shared_ptr<TabBarTwoBtnController> screen = plat::makeNode<TabBarTwoBtnController>(std::move(param));
     screen->loadView();
     return screen;
 }

@@ -36,6 +36,7 @@ struct TabBarTwoBtnParam {
 
 class TabBarTwoBtnController : public SimpleControllerBase {
 public:
+    friend plat::NodeMaker;
     static constexpr float kTopHeight = 105;  // the title bar above the tabs
     static constexpr int kLayerZ = 2;
 

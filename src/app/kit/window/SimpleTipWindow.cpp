@@ -13,6 +13,7 @@
 #include "app/util/I18n.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 
 namespace varo {
@@ -59,8 +60,8 @@ void SimpleTipWindow::init(Param param) {
     button->setPosition(view.cx, kButtonY);
     btn_sure_ = button.get();
     addToWindow(button, 99);
-    functionCommon::registerButtonEvent(button.get(),
-                                        [sure = bound(&SimpleTipWindow::btnSureCallback)](UIButton&) { sure(); });
+    functionCommon::registerButtonEvent(
+        button.get(), [sure = plat::weakly(this, &SimpleTipWindow::btnSureCallback)](UIButton&) { sure(); });
 
     if (param.isAllianceActivityNeed) addAllianceActivityNeedLabel(param.taskID, param.curCompleteCount);
     if (param.allianceActivity) AddAllianceScienceActivity();
@@ -105,7 +106,7 @@ void SimpleTipWindow::addButtonSureEventListener(std::function<void()> listener)
     if (listener) callback_ = std::move(listener);
 }
 
-void SimpleTipWindow::setCloseWithOkCallBack() { setOutsideTap(bound(&SimpleTipWindow::btnSureCallback)); }
+void SimpleTipWindow::setCloseWithOkCallBack() { setOutsideTap(plat::weakly(this, &SimpleTipWindow::btnSureCallback)); }
 
 namespace {
 // args: {title, content, btnTitle, wType, isAllianceActivityNeed, taskID,

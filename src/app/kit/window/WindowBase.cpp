@@ -9,6 +9,7 @@
 #include "app/widgets/NodeEx.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
@@ -66,7 +67,7 @@ void WindowBase::initWindow(const Param& param) {
     outside->setName("panel_outside");
     outside_ = outside.get();
     addChild(outside);
-    setOutsideTap(bound(&WindowBase::closeWindow));
+    setOutsideTap(plat::weakly(this, &WindowBase::closeWindow));
 
     auto body = ccs::newLayer();
     body->setName("panel_window");
@@ -92,7 +93,7 @@ void WindowBase::initWindow(const Param& param) {
     close->setPosition(geometry_.closeButton);
     btn_top_close_ = close.get();
     body->addChild(close, 99);
-    auto closeAction = bound(&WindowBase::closeWindow);
+    auto closeAction = plat::weakly(this, &WindowBase::closeWindow);
     functionCommon::registerButtonEvent(close.get(), [closeAction](UIButton&) { closeAction(); });
 
     setWindowTitle(param_.title, param_.titleColor);
@@ -106,7 +107,8 @@ void WindowBase::initWindow(const Param& param) {
     body->addChild(view, 99);
     setViewSize(geometry_.viewSize.width, geometry_.viewSize.height);
 
-    handle_back_ = gViewEvent().addBackEventView(this, [action = bound(&WindowBase::closeWindow)] { action(); });
+    handle_back_ =
+        gViewEvent().addBackEventView(this, [action = plat::weakly(this, &WindowBase::closeWindow)] { action(); });
 }
 
 void WindowBase::setOutsideTap(std::function<void()> action) {

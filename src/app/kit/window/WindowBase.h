@@ -15,7 +15,6 @@
 #include <string>
 
 #include "platform/core/Subscription.h"
-#include "platform/core/WeakCallback.h"
 #include "platform/engine/Color.h"
 #include "platform/ui/Layout.h"
 
@@ -117,14 +116,6 @@ protected:
     void onEnter() override;
     void onCleanup() override;
 
-    // A tap of the widget runs the window's action; a window gone by then is
-    // left alone, and one closed by its action lives until it returns.
-    template <class W>
-    std::function<void()> bound(void (W::*action)()) {
-        W* self = dynamic_cast<W*>(this);
-        plat::check(self != nullptr, "WindowBase::bound() - the window is not of the asked type");
-        return plat::weakly(self, action);
-    }
     // The outside-tap area runs this from now on, in place of closing.
     void setOutsideTap(std::function<void()> action);
 

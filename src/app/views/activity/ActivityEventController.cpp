@@ -108,9 +108,7 @@ void ActivityEventController::onCleanup() {
 // ---- personal ----
 
 std::shared_ptr<ActivityPersonalController> ActivityPersonalController::create(const activity::Entry& entry) {
-    std::shared_ptr<ActivityPersonalController> screen(new ActivityPersonalController());
-    screen->init(entry);
-    return screen;
+    return plat::makeNode<ActivityPersonalController>(entry);
 }
 
 void ActivityPersonalController::requestRankings() {
@@ -135,9 +133,7 @@ std::shared_ptr<plat::Node> ActivityPersonalController::rankContent() {
 // ---- alliance ----
 
 std::shared_ptr<ActivityAllianceController> ActivityAllianceController::create(const activity::Entry& entry) {
-    std::shared_ptr<ActivityAllianceController> screen(new ActivityAllianceController());
-    screen->init(entry);
-    return screen;
+    return plat::makeNode<ActivityAllianceController>(entry);
 }
 
 void ActivityAllianceController::requestRankings() {

@@ -62,6 +62,7 @@ private:
 
 class ActivityPersonalController : public ActivityEventController {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<ActivityPersonalController> create(const activity::Entry& entry);
     const std::optional<RankCmd::RankingList>& ranking() const { return ranking_; }
 
@@ -76,6 +77,7 @@ private:
 
 class ActivityAllianceController : public ActivityEventController {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<ActivityAllianceController> create(const activity::Entry& entry);
     int replies() const { return replies_; }
 

@@ -37,9 +37,7 @@ std::string intrusionTime() {
 }  // namespace
 
 std::shared_ptr<CountryIntrusionController> CountryIntrusionController::create() {
-    std::shared_ptr<CountryIntrusionController> screen(new CountryIntrusionController());
-    screen->init();
-    return screen;
+    return plat::makeNode<CountryIntrusionController>();
 }
 
 std::string CountryIntrusionController::kingdomName(int64_t svrID) {

@@ -24,6 +24,7 @@ class UIPushButton;
 
 class CountryIntrusionController : public SimpleControllerBase {
 public:
+    friend plat::NodeMaker;
     static constexpr float kPanelWidth = 600, kPanelHeight = 370, kDownHeight = 130;
 
     static std::shared_ptr<CountryIntrusionController> create();

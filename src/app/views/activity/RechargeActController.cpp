@@ -48,9 +48,7 @@ std::shared_ptr<plat::ui::Layout> rechargeHolder(const std::string& name, float 
 }  // namespace
 
 std::shared_ptr<RechargeActController> RechargeActController::create(const activity::Entry& entry) {
-    std::shared_ptr<RechargeActController> screen(new RechargeActController());
-    screen->init(entry);
-    return screen;
+    return plat::makeNode<RechargeActController>(entry);
 }
 
 void RechargeActController::init(const activity::Entry& entry) {

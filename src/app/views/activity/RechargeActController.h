@@ -28,6 +28,7 @@ class UIPushButton;
 
 class RechargeActController : public SimpleControllerBase {
 public:
+    friend plat::NodeMaker;
     static constexpr float kTabHeight = 70;
     static constexpr const char* kPurchaseKey = "FirstPayLayer";
 

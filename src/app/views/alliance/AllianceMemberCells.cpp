@@ -309,7 +309,7 @@ void AllianceManagePopWin::btnOutofCheck() {
     p.title = i18nText("btn_title_outof");
     p.content = i18nText("alliance_outof_message");
     p.wType = "Medium";
-    p.lBtnCallback = bound(&AllianceManagePopWin::btnOutofSureCheck);
+    p.lBtnCallback = plat::weakly(this, &AllianceManagePopWin::btnOutofSureCheck);
     functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), kPopupZ);
 }
 

@@ -185,15 +185,13 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    AllianceScienceLayer() = default;
+    AllianceScienceLayer() : SimpleControllerBase("AllianceScienceLayer") {}
     void init();
     void writeLoyalty();
     void categoryResized(AllianceScienceCell& cell);
 
     std::shared_ptr<UIListView> list_;
     std::vector<AllianceScienceCell*> categories_;
-    WidgetStore widgets_{"AllianceScienceLayer"};
-    plat::Subscriptions listening_;
 };
 
 // The donate window of one technology: three tiers, the level, the effect,

@@ -317,7 +317,6 @@ private:
     void init();
 
     std::vector<std::vector<AllianceExtLogic::ShopEntry>> shop_list_;
-    plat::Subscriptions listening_;
     int rebuilds_ = 0;
 };
 
@@ -340,7 +339,6 @@ private:
     AllianceCatalogueController() = default;
     void init();
     std::vector<AllianceShopListView*> grids_;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

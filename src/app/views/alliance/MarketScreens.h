@@ -148,7 +148,6 @@ private:
     bool cities_ = false, aid_ = false, members_ = false;
     size_t rows_ = 0;
     std::shared_ptr<UIListView> list_;
-    plat::Subscriptions listening_;
 };
 
 // The send screen of resources to one member.
@@ -171,7 +170,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    MarketHelpController() = default;
+    MarketHelpController() : SimpleControllerBase(kName) {}
     void init(int64_t playerID, const MapPoint& point, std::vector<int64_t> asked);
     void setHelpCount();
 
@@ -179,7 +178,6 @@ private:
     MapPoint point_;
     market::SendRule rule_;
     bool waiting_ = false;
-    WidgetStore widgets_{kName};
     plat::Subscription answer_;
 };
 

@@ -66,14 +66,13 @@ protected:
     void onCleanup() override;
 
 private:
-    SupportController() = default;
+    SupportController() : SimpleControllerBase(kName) {}
     // Rows at 0 over a new selection (also after a barracks change, so that
     // what is sent is what the rows show).
     void rebuild();
     void updateTotals();
 
     Param param_;
-    WidgetStore widgets_{kName};
     std::map<int64_t, int64_t> selection_;
     std::shared_ptr<UIListView> list_;
     std::vector<std::shared_ptr<MarchTroopCell>> troopRows_;

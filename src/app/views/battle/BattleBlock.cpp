@@ -12,6 +12,7 @@
 #include "app/views/battle/BattleEffectFactory.h"
 #include "app/views/battle/SoldierAnimationModel.h"
 #include "app/widgets/Sounds.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/Sprite.h"
@@ -67,13 +68,13 @@ void BattleBlock::RandMove() {
     if (!layer_) return;
     const float d = p_.side == 0 ? 1.0f : -1.0f;
     driftStart_ = layer_->scheduleOnce(
-        [w = weak_from_this(), d] {
-            auto self = w.lock();
-            if (!self || !self->layer_) return;
-            self->layer_->runAction(plat::RepeatForever::create(
-                plat::Sequence::create({plat::MoveBy::create(1.2, {20 * d, 12 * d}),
-                                        plat::MoveBy::create(2.0, {-20 * d, -12 * d}), plat::DelayTime::create(1.0)})));
-        },
+        plat::weakly(this,
+                     [d](BattleBlock& self) {
+                         if (!self.layer_) return;
+                         self.layer_->runAction(plat::RepeatForever::create(plat::Sequence::create(
+                             {plat::MoveBy::create(1.2, {20 * d, 12 * d}),
+                              plat::MoveBy::create(2.0, {-20 * d, -12 * d}), plat::DelayTime::create(1.0)})));
+                     }),
         p_.driftDelay);
 }
 
@@ -82,9 +83,8 @@ void BattleBlock::ToAttack(bool nextStep, bool attackOnce, bool hitBack) {
     // A block without a stagger acts in the step's own frame.
     if (actionDelayTime_ <= 0) return attackNow_(nextStep, attackOnce, hitBack);
     staggers_ += layer_->scheduleOnce(
-        [w = weak_from_this(), nextStep, attackOnce, hitBack] {
-            if (auto self = w.lock()) self->attackNow_(nextStep, attackOnce, hitBack);
-        },
+        plat::weakly(this, [nextStep, attackOnce,
+                            hitBack](BattleBlock& self) { self.attackNow_(nextStep, attackOnce, hitBack); }),
         actionDelayTime_);
 }
 
@@ -158,22 +158,20 @@ void BattleBlock::attackNow_(bool nextStep, bool attackOnce, bool hitBack) {
 
 void BattleBlock::ToBlood(int64_t loss, bool nextStep) {
     if (!layer_) return;
-    auto bleed = [w = weak_from_this(), loss, nextStep] {
-        auto self = w.lock();
-        if (!self) return;
-        BattleTrace::note("loss", self->p_.side, self->p_.cell, self->p_.troopID);
-        self->sound_(BattleDefine::soundOf(self->cate_).beAttacked);
-        if (self->p_.side == 0)
+    auto bleed = plat::weakly(this, [loss, nextStep](BattleBlock& self) {
+        BattleTrace::note("loss", self.p_.side, self.p_.cell, self.p_.troopID);
+        self.sound_(BattleDefine::soundOf(self.cate_).beAttacked);
+        if (self.p_.side == 0)
             gViewEvent().dispatchEvent(ViewEvents::BattleUpdateHpAtk{loss});
         else
             gViewEvent().dispatchEvent(ViewEvents::BattleUpdateHpDef{loss});
-        for (auto* m : self->allNode_)
+        for (auto* m : self.allNode_)
             if (m->getParent()) m->beAttack(loss);
         if (nextStep)
-            mgr<RoundMgr>().nextStepAfter(self->p_.side == 0 ? BattleDefine::AttackDelay + 0.1
-                                                             : BattleDefine::ActionDelay + 0.1);
-        if (self->cate_ == TT::Cavalry) gViewEvent().dispatchEvent(ViewEvents::BattleShake{});
-    };
+            mgr<RoundMgr>().nextStepAfter(self.p_.side == 0 ? BattleDefine::AttackDelay + 0.1
+                                                            : BattleDefine::ActionDelay + 0.1);
+        if (self.cate_ == TT::Cavalry) gViewEvent().dispatchEvent(ViewEvents::BattleShake{});
+    });
     if (actionDelayTime_ <= 0) return bleed();
     staggers_ += layer_->scheduleOnce(std::move(bleed), actionDelayTime_);
 }
@@ -181,28 +179,29 @@ void BattleBlock::ToBlood(int64_t loss, bool nextStep) {
 void BattleBlock::ToDead(bool nextStep) {
     if (!layer_) return;
     staggers_ += layer_->scheduleOnce(
-        [w = weak_from_this(), nextStep] {
-            auto self = w.lock();
-            if (!self || !self->layer_) return;
-            BattleTrace::note("death", self->p_.side, self->p_.cell, self->p_.troopID);
-            self->sound_(BattleDefine::soundOf(self->cate_).dead);
-            if (self->cate_ == TT::Cavalry || self->cate_ == TT::Trap) {
-                plat::SpriteFrameCache::shared().addSpriteFramesWithFile("TankDeadEffect.plist");
-                auto boom = plat::Sprite::create("#Tank_dead_001.png", {80, 80});
-                boom->setPosition(0, 40);
-                self->layer_->addChild(boom, kExplosionZ);
-                boom->runAction(
-                    plat::Sequence::create({plat::Animate::create(plat::Animation{
-                                                plat::numberedFrames("Tank_dead_%03d.png", 1, 8), 0.125, false, 1}),
-                                            plat::RemoveSelf::create()}));
-            } else if (self->cate_ == TT::Ranged) {
-                BattleEffectFactory::createFeijiDeadEffect(self->layer_.get(), self->p_.modelScale, self->p_.side);
-            }
-            for (auto* m : self->allNode_)
-                if (m->getParent()) m->toDead();
-            self->isDead = true;
-            mgr<RoundMgr>().blockDeadAfter(self.get(), BattleDefine::ActionDelay, nextStep);
-        },
+        plat::weakly(this,
+                     [nextStep](BattleBlock& self) {
+                         if (!self.layer_) return;
+                         BattleTrace::note("death", self.p_.side, self.p_.cell, self.p_.troopID);
+                         self.sound_(BattleDefine::soundOf(self.cate_).dead);
+                         if (self.cate_ == TT::Cavalry || self.cate_ == TT::Trap) {
+                             plat::SpriteFrameCache::shared().addSpriteFramesWithFile("TankDeadEffect.plist");
+                             auto boom = plat::Sprite::create("#Tank_dead_001.png", {80, 80});
+                             boom->setPosition(0, 40);
+                             self.layer_->addChild(boom, kExplosionZ);
+                             boom->runAction(plat::Sequence::create(
+                                 {plat::Animate::create(plat::Animation{
+                                      plat::numberedFrames("Tank_dead_%03d.png", 1, 8), 0.125, false, 1}),
+                                  plat::RemoveSelf::create()}));
+                         } else if (self.cate_ == TT::Ranged) {
+                             BattleEffectFactory::createFeijiDeadEffect(self.layer_.get(), self.p_.modelScale,
+                                                                        self.p_.side);
+                         }
+                         for (auto* m : self.allNode_)
+                             if (m->getParent()) m->toDead();
+                         self.isDead = true;
+                         mgr<RoundMgr>().blockDeadAfter(&self, BattleDefine::ActionDelay, nextStep);
+                     }),
         0.2 + actionDelayTime_);
 }
 

@@ -103,7 +103,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    BunkerProtect() = default;
+    BunkerProtect() : SimpleControllerBase("BunkerProtect") {}
     void init();
     void buildView();
     void configureOptions();
@@ -119,7 +119,6 @@ private:
     };
     State readState() const;
 
-    WidgetStore widgets_{"BunkerProtect"};
     std::array<Option, 3> options_{{{"btn_time", "lab_free"}, {"btn_hours", "lab_gold"}, {"btn_day", "lab_money"}}};
     plat::ui::ListView* list_ = nullptr;
     plat::Label* capacity_ = nullptr;
@@ -127,7 +126,6 @@ private:
     plat::Node::Ptr moreInfoRow_;
     std::shared_ptr<TimeLoadingBarBase> timeBar_;
     bool protecting_ = false;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

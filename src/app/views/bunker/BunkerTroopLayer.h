@@ -65,7 +65,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    BunkerTroopLayer() = default;
+    BunkerTroopLayer() : SimpleControllerBase("BunkerTroopLayer") {}
     void init(const bunkerorder::OrderValues& order);
     void readIdleTroops();
     void placeCounts();
@@ -79,7 +79,6 @@ private:
     std::map<int64_t, MarchTroopCell*> rows_;
     double cap_ = 0;
     bool sent_ = false;
-    WidgetStore widgets_{"BunkerTroopLayer"};
     plat::ui::ListView* list_ = nullptr;
     plat::Subscription troops_;
 };

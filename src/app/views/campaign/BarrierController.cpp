@@ -170,22 +170,20 @@ void BarrierCell::initStarAction(int64_t n) {
 void BarrierCell::popStar(size_t index, int64_t n) {
     plat::Node* star = stars_[index];
     star->setVisible(true);
-    std::weak_ptr<BarrierCell> weak = std::static_pointer_cast<BarrierCell>(shared_from_this());
     star->runAction(plat::Sequence::create({
         plat::Spawn::create(
             {plat::MoveBy::create(ACTION_TIME, {ACTION_OFFSET, 0}), plat::ScaleTo::create(ACTION_TIME, 1)}),
-        plat::CallFunc::create([weak, index, n] {
-            auto self = weak.lock();
-            if (!self) return;
-            functionCommon::playSoundDeffect(WholeDefine::Sound::putstar);
-            const size_t next = index + 1;
-            if (next < self->stars_.size() && int64_t(next + 1) <= n) {
-                self->popStar(next, n);
-            } else if (self->finish_) {
-                auto finish = self->finish_;
-                finish();
-            }
-        }),
+        plat::CallFunc::create(plat::weakly(this,
+                                            [index, n](BarrierCell& self) {
+                                                functionCommon::playSoundDeffect(WholeDefine::Sound::putstar);
+                                                const size_t next = index + 1;
+                                                if (next < self.stars_.size() && int64_t(next + 1) <= n) {
+                                                    self.popStar(next, n);
+                                                } else if (self.finish_) {
+                                                    auto finish = self.finish_;
+                                                    finish();
+                                                }
+                                            })),
     }));
 }
 

@@ -159,7 +159,6 @@ private:
     std::shared_ptr<PVEBottomLayer> bottom_;
     plat::Size target_;
     plat::Subscription pinTimer_;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

@@ -258,26 +258,21 @@ void PVEChapterCell::refreshStar() {
 void PVEChapterCell::FlipSpriteHandler(std::function<void()> callback) {
     if (!content_) return;
     flipDone_ = std::move(callback);
-    auto self = std::static_pointer_cast<PVEChapterCell>(shared_from_this());
-    std::weak_ptr<PVEChapterCell> weak = self;
     auto boom = explosion();
     boom->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(boom, 10);
     std::weak_ptr<plat::Node> boomWeak = boom;
     content_->runAction(plat::Sequence::create({
         plat::ScaleTo::create(0.3, 1, 0),
-        plat::CallFunc::create([weak] {
-            if (auto cell = weak.lock()) cell->initView();
-        }),
+        plat::CallFunc::create(plat::weakly(this, [](PVEChapterCell& cell) { cell.initView(); })),
         plat::ScaleTo::create(0.5, 1, 1),
-        plat::CallFunc::create([weak, boomWeak] {
-            auto cell = weak.lock();
-            if (!cell) return;
-            if (auto b = boomWeak.lock()) b->removeFromParent();
-            auto done = std::move(cell->flipDone_);
-            cell->flipDone_ = nullptr;
-            if (done) done();
-        }),
+        plat::CallFunc::create(plat::weakly(this,
+                                            [boomWeak](PVEChapterCell& cell) {
+                                                if (auto b = boomWeak.lock()) b->removeFromParent();
+                                                auto done = std::move(cell.flipDone_);
+                                                cell.flipDone_ = nullptr;
+                                                if (done) done();
+                                            })),
     }));
 }
 

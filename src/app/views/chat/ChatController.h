@@ -149,7 +149,6 @@ private:
     int recordTicks_ = 0;
     bool cleanedUp_ = false;
 
-    plat::Subscriptions listening_;
     plat::Subscription poll_, recordTimer_, echoWait_, pullDone_, pickerMove_;
 };
 

@@ -22,9 +22,7 @@ constexpr float kDotScale = 0.7f;
 }
 
 std::shared_ptr<ChatExpressionPageItem> ChatExpressionPageItem::create(Params params) {
-    std::shared_ptr<ChatExpressionPageItem> page(new ChatExpressionPageItem());
-    page->init(std::move(params));
-    return page;
+    return plat::makeNode<ChatExpressionPageItem>(std::move(params));
 }
 
 void ChatExpressionPageItem::init(Params params) {

@@ -18,6 +18,7 @@ namespace varo {
 
 class ChatExpressionPageItem : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr float kCellWidth = 105, kCellHeight = 109, kImageWidth = 106;
     struct Params {
         int rows = 2, cols = 6;

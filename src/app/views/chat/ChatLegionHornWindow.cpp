@@ -29,9 +29,7 @@ constexpr float kStateWrap = 380;
 }  // namespace
 
 std::shared_ptr<ChatLegionHornWindow> ChatLegionHornWindow::create(int64_t objectID) {
-    std::shared_ptr<ChatLegionHornWindow> window(new ChatLegionHornWindow());
-    window->init(objectID);
-    return window;
+    return plat::makeNode<ChatLegionHornWindow>(objectID);
 }
 
 void ChatLegionHornWindow::init(int64_t objectID) {

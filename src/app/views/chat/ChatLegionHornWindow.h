@@ -19,6 +19,7 @@ namespace varo {
 
 class ChatLegionHornWindow : public WindowBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "prop_window.json";
     static constexpr int64_t kShop = 2500, kShopRow = 120111, kBuyKind = 1;
 

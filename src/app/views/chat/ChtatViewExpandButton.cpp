@@ -39,9 +39,7 @@ std::shared_ptr<UIPushButton> sizedExpandButton(const std::string& image) {
 }  // namespace
 
 std::shared_ptr<ChtatViewExpandButton> ChtatViewExpandButton::create(int64_t chatChannel) {
-    std::shared_ptr<ChtatViewExpandButton> menu(new ChtatViewExpandButton());
-    menu->init(chatChannel);
-    return menu;
+    return plat::makeNode<ChtatViewExpandButton>(chatChannel);
 }
 
 void ChtatViewExpandButton::init(int64_t chatChannel) {

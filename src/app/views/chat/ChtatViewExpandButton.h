@@ -17,6 +17,7 @@ class UIPushButton;
 
 class ChtatViewExpandButton : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr float kImageSide = 60, kSlot = kImageSide + 20;
     static constexpr double kOpenSeconds = 0.5, kAdjustSeconds = 0.25;
     static constexpr float kEntryScale = 0.6f;

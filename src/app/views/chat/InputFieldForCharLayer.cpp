@@ -25,9 +25,7 @@ int64_t inputNow() { return int64_t(std::floor(plat::FrameLoop::shared().wallTim
 }  // namespace
 
 std::shared_ptr<InputFieldForCharLayer> InputFieldForCharLayer::create() {
-    std::shared_ptr<InputFieldForCharLayer> bar(new InputFieldForCharLayer());
-    bar->init();
-    return bar;
+    return plat::makeNode<InputFieldForCharLayer>();
 }
 
 void InputFieldForCharLayer::init() {

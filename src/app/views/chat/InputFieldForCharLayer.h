@@ -20,6 +20,7 @@ namespace varo {
 
 class InputFieldForCharLayer : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "dui_hua_shu_ru_1.json";
     static constexpr float kHeight = 90;
 

@@ -81,7 +81,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    TreasureBoxController() = default;
+    TreasureBoxController() : SimpleControllerBase("TreasureBoxController") {}
     void init();
     void copyLists();
     void buildTop(float top, float height);
@@ -103,7 +103,6 @@ private:
     plat::Subscription freeTimer_, integralTimer_;
     bool wobbling_ = false;
     bool armatureLoaded_ = false;
-    WidgetStore widgets_{"TreasureBoxController"};
 };
 
 // The entry button with its badge of waiting chests; a tap asks for the

@@ -83,10 +83,9 @@ protected:
     void onCleanup() override;
 
 private:
-    AllianceBulidController() = default;
+    AllianceBulidController() : SimpleControllerBase(kName) {}
     void drawInfoBar();
 
-    WidgetStore widgets_{kName};
     std::shared_ptr<UIListView> list_;
     std::vector<std::shared_ptr<AllianceBulidCell>> rows_;
     plat::Subscriptions events_;

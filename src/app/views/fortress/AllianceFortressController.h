@@ -92,12 +92,11 @@ protected:
     void onCleanup() override;
 
 private:
-    AllianceFortressController() = default;
+    AllianceFortressController() : SimpleControllerBase(kName) {}
     void readList();
     void drawInfoBar();
     void buildRows();
 
-    WidgetStore widgets_{kName};
     double yield_ = 0;
     double welfare_ = 0;
     std::shared_ptr<UIListView> list_;

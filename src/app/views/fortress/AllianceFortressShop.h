@@ -58,12 +58,11 @@ protected:
     void onCleanup() override;
 
 private:
-    AllianceFortressShop() = default;
+    AllianceFortressShop() : SimpleControllerBase(kName) {}
     void drawCurrencies();
     void refreshCells();
     void addNext();
 
-    WidgetStore widgets_{kName};
     std::shared_ptr<UIListView> list_;
     std::vector<std::shared_ptr<AllianceFortressShopCell>> cells_;
     int64_t nextID_ = 0;

@@ -74,12 +74,11 @@ protected:
     void onCleanup() override;
 
 private:
-    FortressController() = default;
+    FortressController() : SimpleControllerBase(kName) {}
     void readRecord();
     void drawInfoBar();
     void onGarrison(const std::vector<ThroneArmyRow>& armies);
 
-    WidgetStore widgets_{kName};
     int64_t fortressID_ = 0;
     int64_t viewerAID_ = 0;
     int64_t lv_ = 1;

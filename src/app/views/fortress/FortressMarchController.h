@@ -59,12 +59,11 @@ protected:
     void onCleanup() override;
 
 private:
-    FortressMarchController() = default;
+    FortressMarchController() : SimpleControllerBase(kName) {}
     void fill();
     void updateInfo();
 
     Param param_;
-    WidgetStore widgets_{kName};
     const HeroItem* hero_ = nullptr;
     double limit_ = 0;
     std::map<int64_t, int64_t> selection_;

@@ -86,7 +86,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    MapBulidingListController() = default;
+    MapBulidingListController() : SimpleControllerBase("MapBulidingListController") {}
     void init(const MapPoint& point);
     void buildWheel();
     // Sends once; both buttons stay off until the screen goes.
@@ -99,9 +99,7 @@ private:
     turretbuild::Values values_;
     std::vector<std::shared_ptr<MapBulidResLayer>> rows_;
     std::vector<std::shared_ptr<BuildingCellLayer>> cells_;
-    WidgetStore widgets_{"MapBulidingListController"};
     std::shared_ptr<CircleScroll> wheel_;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

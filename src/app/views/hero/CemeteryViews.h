@@ -118,13 +118,11 @@ protected:
     void onCleanup() override;
 
 private:
-    DeadHeroInfoController() = default;
+    DeadHeroInfoController() : SimpleControllerBase("DeadHeroInfoController") {}
     ObjectIdPair hero_;
     bool loaded_ = false;
-    WidgetStore widgets_{"DeadHeroInfoController"};
     HeroFigure figure_;
     MiniClockView* clock_ = nullptr;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

@@ -86,13 +86,12 @@ protected:
     void onCleanup() override;
 
 private:
-    HeroController() = default;
+    HeroController() : SimpleControllerBase("HeroController") {}
     void initHeroList();
     void heroDataChanged(ObjectIdPair changed);
 
     std::optional<int64_t> heroID_;
     std::vector<ObjectIdPair> heroes_;
-    WidgetStore widgets_{"HeroController"};
     plat::ui::ListView* strip_ = nullptr;
     std::vector<HeroHeadCell*> cells_;
     HeroHeadCell* selected_ = nullptr;

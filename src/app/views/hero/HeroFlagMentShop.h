@@ -61,7 +61,6 @@ private:
     int64_t heroID_ = 0;
     std::shared_ptr<UIListView> list_;
     std::vector<HeroFlagMentShopCell*> rows_;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

@@ -73,7 +73,6 @@ private:
     std::vector<HeroTalentCell*> cells_;
     plat::Node* bonusBlock_ = nullptr;
     size_t bonusRows_ = 0;
-    plat::Subscriptions listening_;
     plat::Subscription bonusTimer_;
 };
 

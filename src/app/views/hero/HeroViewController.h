@@ -78,7 +78,7 @@ protected:
     void onCleanup() override;
 
 private:
-    HeroViewController() = default;
+    HeroViewController() : SimpleControllerBase("HeroViewController") {}
     void bindControls();
     void adaptLayout();
     void addPageView();
@@ -94,7 +94,6 @@ private:
     std::vector<ObjectIdPair> heroes_;
     size_t current_ = 1;
     bool single_ = false;
-    WidgetStore widgets_{"HeroViewController"};
     std::shared_ptr<LoadingBarCommon> expBar_;
     UIPushButton* rename_ = nullptr;
     std::optional<MapPoint> captorCity_;
@@ -109,7 +108,6 @@ private:
     bool grey_ = false;
     float figureScale_ = 1;
     bool loaded_ = false;
-    plat::Subscriptions listening_;
     plat::Subscription heroListener_;
     plat::Subscription firstFigure_;
 };

@@ -49,7 +49,7 @@ protected:
     void onCleanup() override;
 
 private:
-    OtherHeroController() = default;
+    OtherHeroController() : SimpleControllerBase("OtherHeroController") {}
     void fixControls();
     void showHero(size_t index);
     void moveListener();
@@ -61,7 +61,6 @@ private:
     bool single_ = false;
     bool loaded_ = false;
     int voices_ = 0;
-    WidgetStore widgets_{"OtherHeroController"};
     std::shared_ptr<LoadingBarCommon> expBar_;
     HeroFigure figure_;
     plat::Node* figureNode_ = nullptr;

@@ -83,7 +83,8 @@ ArmyTreatController::Settings ArmyTreatController::planeSettings() {
             WholeDefine::QueueType::AirharborCureProQue};
 }
 
-ArmyTreatController::ArmyTreatController(Settings settings) : settings_(std::move(settings)) {}
+ArmyTreatController::ArmyTreatController(Settings settings)
+    : SimpleControllerBase("ArmyTreatController"), settings_(std::move(settings)) {}
 
 std::shared_ptr<ArmyTreatController> ArmyTreatController::create() {
     return make<ArmyTreatController>(barrackSettings(), "ArmyTreatController");

@@ -122,7 +122,6 @@ private:
     TroopAmounts amounts() const;
 
     Settings settings_;
-    WidgetStore widgets_{"ArmyTreatController"};
     std::shared_ptr<UIListView> list_;
     std::vector<plat::Node*> rows_;
     std::map<int64_t, ResourceCell*> costCells_;

@@ -74,7 +74,7 @@ void CampSelectTreat::initData() {
     if (auto* b = instantButton()) b->setButtonLabelString(i18nText("hospital_home_btn_instant_heal"));
     auto wire = [this](const char* name, void (CampSelectTreat::*action)()) {
         if (auto* b = widgets_.get<UIButton>(name)) {
-            auto run = bound<CampSelectTreat>(action);
+            auto run = plat::weakly(this, action);
             functionCommon::registerButtonEvent(b, [run](UIButton&) { run(); });
         }
     };

@@ -17,6 +17,7 @@
 #include "platform/bridge/AccountBridge.h"
 #include "platform/bridge/KakaoBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/http/HttpClient.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Text.h"
@@ -55,10 +56,11 @@ void KakaoSettingView::initWidget() {
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     addToWindowCenter(layout->root);
     functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_copy"),
-                                        [f = bound(&KakaoSettingView::btnCopyClick)](UIButton&) { f(); });
-    functionCommon::registerButtonEvent(&widgets_.require<UIButton>("btn_delete"),
-                                        [f = bound(&KakaoSettingView::btnDeleteClick)](UIButton&) { f(); });
-    auto callback = bound(&KakaoSettingView::LoginAccountCallback);
+                                        [f = plat::weakly(this, &KakaoSettingView::btnCopyClick)](UIButton&) { f(); });
+    functionCommon::registerButtonEvent(
+        &widgets_.require<UIButton>("btn_delete"),
+        [f = plat::weakly(this, &KakaoSettingView::btnDeleteClick)](UIButton&) { f(); });
+    auto callback = plat::weakly(this, &KakaoSettingView::LoginAccountCallback);
     setBindAccountListener(gViewEvent().addEventListener<ViewEvents::LoginAccountSuccess>([callback] { callback(); }));
 }
 
@@ -73,15 +75,15 @@ void KakaoSettingView::initView() {
             for (const char* state : {UIPushButton::NORMAL, UIPushButton::PRESSED, UIPushButton::DISABLED})
                 logout->setButtonImage(state, {koreanFunction::kKakaoButtonImage});
             functionCommon::registerButtonEvent(
-                logout, [f = bound(&KakaoSettingView::bindGuestWithKakaoAccount)](UIButton&) { f(); });
+                logout, [f = plat::weakly(this, &KakaoSettingView::bindGuestWithKakaoAccount)](UIButton&) { f(); });
         }
         for (const char* name : {"btn_copy", "lab_kakao", "lab_account", "img_account_bg"})
             widgets_.require(name).setVisible(false);
     } else {
         if (logout) {
             logout->setButtonLabelString(i18nText("kakao_logout"));
-            functionCommon::registerButtonEvent(logout,
-                                                [f = bound(&KakaoSettingView::btnLogoutClick)](UIButton&) { f(); });
+            functionCommon::registerButtonEvent(
+                logout, [f = plat::weakly(this, &KakaoSettingView::btnLogoutClick)](UIButton&) { f(); });
         }
     }
     widgets_.require<plat::ui::Text>("lab_account").setString(plat::bridge::kakaoAccountId());
@@ -92,11 +94,11 @@ void KakaoSettingView::btnCopyClick() {
 }
 
 void KakaoSettingView::btnLogoutClick() {
-    showTip("warming", "kakaologouttip", [f = bound(&KakaoSettingView::logoutKakaoAccount)] { f(); });
+    showTip("warming", "kakaologouttip", [f = plat::weakly(this, &KakaoSettingView::logoutKakaoAccount)] { f(); });
 }
 
 void KakaoSettingView::btnDeleteClick() {
-    showTip("warming", "kakaodeletetip", [f = bound(&KakaoSettingView::deleteKakaoGameAccount)] { f(); });
+    showTip("warming", "kakaodeletetip", [f = plat::weakly(this, &KakaoSettingView::deleteKakaoGameAccount)] { f(); });
 }
 
 void KakaoSettingView::logoutKakaoAccount() {

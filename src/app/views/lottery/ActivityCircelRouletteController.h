@@ -37,7 +37,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    ActivityCircelRouletteController() = default;
+    ActivityCircelRouletteController() : SimpleControllerBase("ActivityCircelRouletteController") {}
     void init();
     void fill(bool drawReply);
     void spin();
@@ -55,8 +55,6 @@ private:
     size_t redrawn_ = 0;
     std::vector<TurnTableMgr::Prize> pending_;
     plat::Subscription tick_, turnEnd_;
-    plat::Subscriptions listening_;
-    WidgetStore widgets_{"ActivityCircelRouletteController"};
     bool sheet_ = false;
 };
 

@@ -39,7 +39,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    CircelRouletteController() = default;
+    CircelRouletteController() : SimpleControllerBase("CircelRouletteController") {}
     void init();
     void refershData();
     void refreshView(bool reachAll);
@@ -62,8 +62,6 @@ private:
     RouletteMgr::Wheel circleData_;
     std::vector<DisplayAward::Reward> oldData_, popRewardsData_;
     plat::Subscription turnEnd_;
-    plat::Subscriptions listening_;
-    WidgetStore widgets_{"CircelRouletteController"};
 };
 
 }  // namespace varo

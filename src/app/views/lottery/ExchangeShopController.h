@@ -74,7 +74,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    ExchangeShopController() = default;
+    ExchangeShopController() : SimpleControllerBase("ExchangeShopController") {}
     void init(int64_t managerID);
     void readRows();
     void tick(double dt);
@@ -87,7 +87,6 @@ private:
     double seconds_ = 0;
     plat::ui::ListView* list_ = nullptr;
     plat::Subscription timer_, shops_, bag_;
-    WidgetStore widgets_{"ExchangeShopController"};
 };
 
 }  // namespace varo

@@ -32,7 +32,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    GoblinShopController() = default;
+    GoblinShopController() : SimpleControllerBase("GoblinShopController") {}
     void init();
     void buildHead(float top);
     void refreshTimedShops();
@@ -46,7 +46,6 @@ private:
     plat::Subscription goblinTimer_;
     bool goblinTicking_ = false;
     plat::Subscriptions rowTimers_;
-    WidgetStore widgets_{"GoblinShopController"};
 };
 
 }  // namespace varo

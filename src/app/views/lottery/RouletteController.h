@@ -36,7 +36,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    RouletteController() = default;
+    RouletteController() : SimpleControllerBase("RouletteController") {}
     void init();
     void build();
     void onData(int64_t err);
@@ -65,8 +65,6 @@ private:
     bool firstHandled_ = false;
     plat::Subscription stepTimer_;
     plat::Node* layout_ = nullptr;
-    WidgetStore widgets_{"RouletteController"};
-    plat::Subscriptions listening_;
     bool sheet_ = false;
 };
 

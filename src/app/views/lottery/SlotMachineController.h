@@ -69,7 +69,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    SlotMachineController() = default;
+    SlotMachineController() : SimpleControllerBase("SlotMachineController") {}
     void init();
     void initView();
     void refreshView();
@@ -88,8 +88,6 @@ private:
     size_t lastSteps_ = 0;
     bool running_ = false;
     plat::Subscription stepTimer_;
-    plat::Subscriptions listening_;
-    WidgetStore widgets_{"SlotMachineController"};
     bool sheet_ = false;
 };
 

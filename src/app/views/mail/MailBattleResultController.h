@@ -60,7 +60,7 @@ protected:
     void onCleanup() override;
 
 private:
-    MailBattleResultController() = default;
+    MailBattleResultController() : SimpleControllerBase("MailBattleResultController") {}
     void showSides();
     void showPanel(const MailCmd::BattleSide& side, const char* suffix, bool own);
     void showOutcome();
@@ -72,7 +72,6 @@ private:
     std::optional<int64_t> detailAvatar(bool own, bool& npc) const;
 
     Opening opening_;
-    WidgetStore widgets_{"MailBattleResultController"};
     std::shared_ptr<UIListView> list_;
     UIPushButton* share_ = nullptr;
     UIPushButton* record_ = nullptr;

@@ -62,9 +62,7 @@ void placeAfterCaption(const plat::ui::Text& caption, plat::ui::Text& value) {
 // ---- the head block ----
 
 std::shared_ptr<MailMessageLayere> MailMessageLayere::create(Param param) {
-    std::shared_ptr<MailMessageLayere> block(new MailMessageLayere());
-    block->init(std::move(param));
-    return block;
+    return plat::makeNode<MailMessageLayere>(std::move(param));
 }
 
 void MailMessageLayere::init(Param param) {
@@ -201,9 +199,7 @@ void MailMessageLayere::onCleanup() {
 // ---- the ransom block ----
 
 std::shared_ptr<MailBlackmailLayer> MailBlackmailLayer::create(const Param& param) {
-    std::shared_ptr<MailBlackmailLayer> block(new MailBlackmailLayer());
-    block->init(param);
-    return block;
+    return plat::makeNode<MailBlackmailLayer>(param);
 }
 
 void MailBlackmailLayer::init(const Param& param) {

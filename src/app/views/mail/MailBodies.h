@@ -27,6 +27,7 @@ void placeAfterCaption(const plat::ui::Text& caption, plat::ui::Text& value);
 
 class MailMessageLayere : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "shou_jian_xiang.json";
     static constexpr int64_t kSystemAvatar = 777;
     static constexpr float kLineHeight = 60;
@@ -69,6 +70,7 @@ private:
 
 class MailBlackmailLayer : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "mail_pay_ransom.csb";
     struct Param {
         int64_t heroID = 0;

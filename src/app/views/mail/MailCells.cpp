@@ -32,9 +32,7 @@ constexpr plat::Color kMailColour{76, 219, 207, 255};
 // ---- the row ----
 
 std::shared_ptr<MailCellLayer> MailCellLayer::create(TickListener check, TickListener cancel) {
-    std::shared_ptr<MailCellLayer> cell(new MailCellLayer());
-    cell->init(std::move(check), std::move(cancel));
-    return cell;
+    return plat::makeNode<MailCellLayer>(std::move(check), std::move(cancel));
 }
 
 void MailCellLayer::init(TickListener check, TickListener cancel) {
@@ -143,9 +141,7 @@ void MailCellLayer::btnClickCheck() {
 // ---- the selection bar ----
 
 std::shared_ptr<MailClearLayer> MailClearLayer::create(int64_t mailType, CloseListener closeListen) {
-    std::shared_ptr<MailClearLayer> bar(new MailClearLayer());
-    bar->init(mailType, std::move(closeListen));
-    return bar;
+    return plat::makeNode<MailClearLayer>(mailType, std::move(closeListen));
 }
 
 void MailClearLayer::init(int64_t mailType, CloseListener closeListen) {
@@ -201,9 +197,7 @@ void MailClearLayer::btnDeleteAllClick() {
 // ---- the collect-all bar ----
 
 std::shared_ptr<MailGetAllRewardBottomLayer> MailGetAllRewardBottomLayer::create() {
-    std::shared_ptr<MailGetAllRewardBottomLayer> bar(new MailGetAllRewardBottomLayer());
-    bar->init();
-    return bar;
+    return plat::makeNode<MailGetAllRewardBottomLayer>();
 }
 
 void MailGetAllRewardBottomLayer::init() {

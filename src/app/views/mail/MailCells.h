@@ -28,6 +28,7 @@ namespace varo {
 // last one of a list may stand as the blank spacer.
 class MailCellLayer : public plat::ui::Layout, public ListRowContent {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "you_jian_huadong.json";
     static constexpr float kHeight = 152;
     static constexpr float kSpacerWidth = 620, kSpacerHeight = 100;
@@ -79,6 +80,7 @@ private:
 // buttons that delete them or every mail of the type.
 class MailClearLayer : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "you_jian.json";
     using CloseListener = std::function<void(const std::set<int64_t>& selection)>;
 
@@ -111,6 +113,7 @@ private:
 // type last set.
 class MailGetAllRewardBottomLayer : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "mail_receive_all_reward.json";
 
     static std::shared_ptr<MailGetAllRewardBottomLayer> create();

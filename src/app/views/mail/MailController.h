@@ -76,7 +76,6 @@ private:
     UIListViewEx::Ptr list_;
     std::shared_ptr<MailClearLayer> clearBar_;
     std::shared_ptr<MailGetAllRewardBottomLayer> rewardBar_;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

@@ -42,7 +42,7 @@ protected:
     void onCleanup() override;
 
 private:
-    MailMessageController() = default;
+    MailMessageController() : SimpleControllerBase("MailMessageController") {}
     void showContent();
     void translationIn(int64_t mailID);
     void closeIfGone(const std::vector<int64_t>& removed);
@@ -50,7 +50,6 @@ private:
     int64_t mailID_ = 0;
     int64_t sender_ = 0;
     bool translationShown_ = false;
-    WidgetStore widgets_{"MailMessageController"};
     std::shared_ptr<UIListView> list_;
     plat::Subscription translating_;
     plat::Subscription removals_;

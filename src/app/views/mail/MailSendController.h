@@ -66,7 +66,7 @@ protected:
     void onCleanup() override;
 
 private:
-    MailSendController() = default;
+    MailSendController() : SimpleControllerBase("MailSendController") {}
     void titleEvent(plat::ui::EditBox::EditEvent e, plat::ui::EditBox& box);
     void contentEvent(plat::ui::EditBox::EditEvent e, plat::ui::EditBox& box);
     void setContent(const std::string& text);
@@ -78,7 +78,6 @@ private:
     std::string title_;
     bool sendEnabled_ = false;
     bool sheetsLoaded_ = false;
-    WidgetStore widgets_{"MailSendController"};
     plat::Node* panel_ = nullptr;
     plat::ui::EditBox::Ptr titleBox_, contentBox_;
     plat::ui::Text* titleOverlay_ = nullptr;

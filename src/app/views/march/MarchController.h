@@ -79,7 +79,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    MarchController() = default;
+    MarchController() : SimpleControllerBase("MarchController") {}
     void init(const Param& param);
     void layOut();
     // The March button as the widget of the campaign guides' steps.
@@ -116,7 +116,6 @@ private:
     float listTop_ = 0;
     MarchHeroListView* heroList_ = nullptr;
     MarchTroopListView* troopList_ = nullptr;
-    WidgetStore widgets_{"MarchController"};
     plat::Subscription heroes_events_;
     plat::Subscription troops_events_;
 };

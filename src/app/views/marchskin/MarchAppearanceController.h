@@ -47,7 +47,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    MarchAppearanceController() = default;
+    MarchAppearanceController() : SimpleControllerBase("MarchAppearanceController") {}
     void init();
     void setIndex(int index);
     void drawButtons();
@@ -57,7 +57,6 @@ private:
     bool useHeld_ = false;
     MarchInfoLayer* info_ = nullptr;
     plat::ui::ListView* list_ = nullptr;
-    WidgetStore widgets_{"MarchAppearanceController"};
     plat::Subscription dataBack_;
 };
 

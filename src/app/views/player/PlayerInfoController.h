@@ -67,7 +67,6 @@ private:
     std::vector<std::pair<std::string, plat::Label*>> statLabels_;
     std::vector<std::pair<std::string, UIPushButton*>> buttons_;
     std::vector<std::pair<std::string, plat::Label*>> labels_;
-    plat::Subscriptions listening_;
 };
 
 class PlayerInfoWindow : public WindowBase {

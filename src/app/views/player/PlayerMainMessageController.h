@@ -80,7 +80,6 @@ private:
     UIPushButton* rename_ = nullptr;
     UIPushButton* medal_ = nullptr;
     std::shared_ptr<plat::ui::ImageView> avatar_;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

@@ -55,7 +55,7 @@ protected:
     void onCleanup() override;
 
 private:
-    PrisonerInfoController() = default;
+    PrisonerInfoController() : SimpleControllerBase("PrisonerInfoController") {}
     void initData();
     void refreshBlackMailButton();
     void executeHero();
@@ -63,7 +63,6 @@ private:
     void setChangeName();
     void popSelf();
 
-    WidgetStore widgets_{"PrisonerInfoController"};
     Prisoner data_;
     bool loaded_ = false;
     bool popped_ = false;

@@ -65,7 +65,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    InvestmentPlanController() = default;
+    InvestmentPlanController() : SimpleControllerBase("InvestmentPlanController") {}
     void init();
     void buildHeader();
     ShopCmd::CityGrowPlan plan_;
@@ -73,7 +73,6 @@ private:
     bool waiting_ = false;
     plat::ui::ListView* list_ = nullptr;
     std::vector<InvestmentPlanCell*> cells_;
-    WidgetStore widgets_{"InvestmentPlanController"};
 };
 
 }  // namespace varo

@@ -108,10 +108,9 @@ protected:
     void onCleanup() override;
 
 private:
-    TechController() = default;
+    TechController() : SimpleControllerBase("TechController") {}
     void refresh();
 
-    WidgetStore widgets_{"TechController"};
     TechView* view_ = nullptr;
     bool loaded_ = false;
     bool tilesReady_ = false;

@@ -96,7 +96,7 @@ protected:
     void onCleanup() override;
 
 private:
-    MainTaskController() = default;
+    MainTaskController() : SimpleControllerBase("MainTaskController") {}
     void readLists();
     void drawAdvice();
     // Rows at each position show the new entry there; the rest are removed;
@@ -112,7 +112,6 @@ private:
     std::shared_ptr<plat::ui::ListView> list_;
     bool filled_ = false;
     plat::Subscriptions listeners_;
-    WidgetStore widgets_{"MainTaskController"};
 };
 
 }  // namespace varo

@@ -38,11 +38,10 @@ public:
     void finish();
 
 private:
-    TaskInfoController() = default;
+    TaskInfoController() : SimpleControllerBase("TaskInfoController") {}
     void addRewards();
 
     TaskItem task_;
-    WidgetStore widgets_{"TaskInfoController"};
     std::shared_ptr<plat::ui::ListView> list_;
     UIPushButton* finish_ = nullptr;
 };

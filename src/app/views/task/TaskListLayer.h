@@ -49,7 +49,7 @@ protected:
     void onCleanup() override;
 
 private:
-    TaskListLayer() = default;
+    TaskListLayer() : SimpleControllerBase("TaskListLayer") {}
     void build();
     std::shared_ptr<DailyTaskCell> newRow(const TaskItem& task);
 
@@ -61,7 +61,6 @@ private:
     std::shared_ptr<TimeLoadingBarWithSpeed> bar_;
     float listTop_ = 0;
     plat::Subscriptions listeners_;
-    WidgetStore widgets_{"TaskListLayer"};
 };
 
 // The screen around one list layer, titled by its category.

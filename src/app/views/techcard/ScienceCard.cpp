@@ -269,8 +269,7 @@ std::shared_ptr<plat::Node> ScienceCard::displayCard(const ScienceCardMgr::Card&
 // ---- the grid cell ----
 
 std::shared_ptr<ScienceCardPokedex> ScienceCardPokedex::create(const PokedexRecord& record) {
-    std::shared_ptr<ScienceCardPokedex> view(new ScienceCardPokedex());
-    view->init(record.cardItem, false);
+    std::shared_ptr<ScienceCardPokedex> view = plat::makeNode<ScienceCardPokedex>(record.cardItem, false);
     view->setName("ScienceCardPokedex");
     view->setTouchEnabled(true);
     functionCommon::registerWidgetTouchEventListener(view.get(), [](plat::ui::Widget& w) {
@@ -295,8 +294,8 @@ void ScienceCardPokedex::refreshData(const PokedexRecord& record) {
 // ---- the pick-list cell ----
 
 std::shared_ptr<ScienceCardClickSelect> ScienceCardClickSelect::create(const SelectRecordPtr& record) {
-    std::shared_ptr<ScienceCardClickSelect> view(new ScienceCardClickSelect());
-    view->init(record ? record->cardItem : nullptr, false);
+    std::shared_ptr<ScienceCardClickSelect> view =
+        plat::makeNode<ScienceCardClickSelect>(record ? record->cardItem : nullptr, false);
     view->setName("ScienceCardClickSelect");
     if (record) {
         view->checkMostCardNum_ = record->checkMostCardNum;

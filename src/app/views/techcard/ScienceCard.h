@@ -106,6 +106,7 @@ private:
 
 class ScienceCardPokedex : public ScienceCard {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<ScienceCardPokedex> create(const PokedexRecord& record);
     void refreshData(const PokedexRecord& record);
     bool gray() const { return gray_; }
@@ -117,6 +118,7 @@ private:
 
 class ScienceCardClickSelect : public ScienceCard {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<ScienceCardClickSelect> create(const SelectRecordPtr& record);
     void refreshData(const SelectRecordPtr& record);
     // Toggles as a tap would, without asking the owner.

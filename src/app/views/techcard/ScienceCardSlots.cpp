@@ -101,8 +101,7 @@ void ScienceCardBlank::playEffect() {
 }
 
 std::shared_ptr<ScienceCardBlankResult> ScienceCardBlankResult::create(const SlotRecord& record) {
-    std::shared_ptr<ScienceCardBlankResult> slot(new ScienceCardBlankResult());
-    slot->init(record);
+    std::shared_ptr<ScienceCardBlankResult> slot = plat::makeNode<ScienceCardBlankResult>(record);
     slot->setName("ScienceCardBlankResult");
     return slot;
 }

@@ -68,6 +68,7 @@ private:
 
 class ScienceCardBlankResult : public ScienceCardBlank {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<ScienceCardBlankResult> create(const SlotRecord& record);
     void refreshData(const SlotRecord& record);
 

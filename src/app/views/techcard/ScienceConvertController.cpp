@@ -81,9 +81,8 @@ SlotRecord ScienceConvertController::originOf(int state, const ScienceCardMgr::C
     s.state = state;
     s.cardItem = card;
     s.materialClick = true;
-    s.callback = [self = plat::weakRef(this)](const ScienceCardMgr::Card&) {
-        if (auto screen = self.lock()) screen->openPicker();
-    };
+    s.callback =
+        plat::weakly(this, [](ScienceConvertController& screen, const ScienceCardMgr::Card&) { screen.openPicker(); });
     return s;
 }
 

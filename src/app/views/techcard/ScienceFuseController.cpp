@@ -67,9 +67,8 @@ SlotRecord ScienceFuseController::slotOf(int state, const ScienceCardMgr::Card& 
     s.state = state;
     s.cardItem = card;
     s.materialClick = !locked_;
-    s.callback = [self = plat::weakRef(const_cast<ScienceFuseController*>(this))](const ScienceCardMgr::Card&) {
-        if (auto screen = self.lock()) screen->openPicker();
-    };
+    s.callback = plat::weakly(const_cast<ScienceFuseController*>(this),
+                              [](ScienceFuseController& screen, const ScienceCardMgr::Card&) { screen.openPicker(); });
     return s;
 }
 

@@ -48,14 +48,13 @@ protected:
     void onCleanup() override;
 
 private:
-    StarFieldArmyInfoController() = default;
+    StarFieldArmyInfoController() : SimpleControllerBase(kName) {}
     void readBlock();
     void drawHeader();
     void drawTimes();
     void showScout(bool shown);
     void onArmies(const WorldMapMgr::TroopListInfo& list);
 
-    WidgetStore widgets_{kName};
     MapPoint point_;
     ThroneInfo throne_;
     int64_t honourPoints_ = 3;

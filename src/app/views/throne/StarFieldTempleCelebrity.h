@@ -59,7 +59,7 @@ protected:
     void onCleanup() override;
 
 private:
-    StarFieldTempleCelebrity() = default;
+    StarFieldTempleCelebrity() : SimpleControllerBase(kName) {}
     void buildPodium();
     void show(size_t position);
     void showEmpty();
@@ -68,7 +68,6 @@ private:
     void removeParticles();
     void step(int direction);
 
-    WidgetStore widgets_{kName};
     std::optional<int64_t> currentType_, historyType_;
     int64_t kind_ = 0;
     std::vector<RankCmd::Row> podium_;

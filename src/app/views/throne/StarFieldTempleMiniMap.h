@@ -55,14 +55,13 @@ protected:
     void onCleanup() override;
 
 private:
-    StarFieldTempleMiniMap() = default;
+    StarFieldTempleMiniMap() : SimpleControllerBase(kName) {}
     void placeHome();
     void occupationLabel(int64_t buildingID);
     plat::Node* addRow(int64_t heroObjectID, plat::Vec2 at, int64_t rowKey);
     void drawMarches();
     std::optional<plat::Vec2> screenPoint(const MapPoint& point) const;
 
-    WidgetStore widgets_{kName};
     int64_t throneID_ = 0;
     plat::Node* map_ = nullptr;
     std::shared_ptr<plat::ui::ScrollView> scroll_;

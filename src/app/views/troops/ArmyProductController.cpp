@@ -116,7 +116,7 @@ std::shared_ptr<DefenceProductController> DefenceProductController::create(std::
 }
 
 ArmyProductController::ArmyProductController(Kind kind, std::optional<int64_t> curTroopID)
-    : kind_(std::move(kind)), firstTroopID_(curTroopID) {
+    : SimpleControllerBase("ArmyProductController"), kind_(std::move(kind)), firstTroopID_(curTroopID) {
     // The guide that trains troops here picks its kind.
     const int64_t guided = mgr<GuideMgr>().getCurGuideTroop().troopsID;
     if (guided && std::find(kind_.troopIDs.begin(), kind_.troopIDs.end(), guided) != kind_.troopIDs.end())

@@ -130,7 +130,6 @@ private:
     Kind kind_;
     int64_t curTroopID_ = 0;
     std::optional<int64_t> firstTroopID_;
-    WidgetStore widgets_{"ArmyProductController"};
     std::vector<ArmyCellNew*> ArmyCellArray_;
     ArmyCellNew* SelectedCell_ = nullptr;
     std::vector<std::pair<int64_t, ResourceCell*>> ResourceCellArray_;
@@ -148,7 +147,6 @@ private:
     std::shared_ptr<TimeInfo> timeInfo_;
     plat::Subscription timerKey_;
     plat::Subscriptions delays_;
-    plat::Subscriptions listening_;
     std::shared_ptr<plat::Armature> busyArmature_;
     plat::Node* piecesIcon_ = nullptr;
     std::function<void(int64_t)> setPiecesImage_;

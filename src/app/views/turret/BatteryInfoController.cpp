@@ -16,8 +16,7 @@
 namespace varo {
 
 std::shared_ptr<BatteryInfoController> BatteryInfoController::create(Record record) {
-    std::shared_ptr<BatteryInfoController> screen(new BatteryInfoController());
-    screen->init(record, kScreenName);
+    std::shared_ptr<BatteryInfoController> screen = plat::makeNode<BatteryInfoController>(record, kScreenName);
     if (auto* b = screen->demolishButton()) {
         b->setVisible(false);
         b->setButtonEnabled(false);

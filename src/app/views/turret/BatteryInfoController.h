@@ -15,6 +15,7 @@ namespace varo {
 
 class BatteryInfoController : public BuildingInfoController {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kScreenName = "BatteryInfoController";
     static constexpr float kTextSize = 24, kTextWidth = 550;
 

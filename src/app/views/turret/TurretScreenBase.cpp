@@ -14,7 +14,8 @@
 
 namespace varo {
 
-TurretScreenBase::TurretScreenBase(int64_t type) : id_(turret::instanceOf(type)) {
+TurretScreenBase::TurretScreenBase(int64_t type)
+    : SimpleControllerBase("TurretScreenBase"), id_(turret::instanceOf(type)) {
     id_.ObjectID = type;
     setBuildingID(id_.ObjectID, id_.PrivateID);
     // The city zoomed onto the turret shows through.

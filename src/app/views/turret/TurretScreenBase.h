@@ -44,7 +44,6 @@ protected:
     void onCleanup() override;
 
     ObjectIdPair id_;
-    WidgetStore widgets_{"TurretScreenBase"};
     std::shared_ptr<plat::ui::ListView> list_;
 };
 

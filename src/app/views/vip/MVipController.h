@@ -84,7 +84,7 @@ public:
 
 private:
     friend plat::NodeMaker;
-    MVipController() = default;
+    MVipController() : SimpleControllerBase("MVipController") {}
     void init();
     void readData();
     std::shared_ptr<plat::Node> buildHeader();
@@ -103,7 +103,6 @@ private:
     std::vector<MVipPrivilegeCell*> privileges_;
     LoadingBarCommon* bar_ = nullptr;
     plat::ui::ListView* list_ = nullptr;
-    WidgetStore widgets_{"MVipController"};
 };
 
 }  // namespace varo

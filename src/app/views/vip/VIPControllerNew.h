@@ -64,7 +64,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    VIPControllerNew() = default;
+    VIPControllerNew() : SimpleControllerBase("VIPControllerNew") {}
     void init();
     void buildPanel(float top);
     void refreshVIPLV();
@@ -86,7 +86,6 @@ private:
     std::vector<int64_t> filled_;
     plat::Subscription timer_, fillTimer_;
     bool sheet_ = false;
-    WidgetStore widgets_{"VIPControllerNew"};
 };
 
 }  // namespace varo

@@ -57,7 +57,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    BuildingListController() = default;
+    BuildingListController() : SimpleControllerBase("BuildingListController") {}
     void init(Param param);
     void buildList();
     void showDiamondPage();
@@ -75,9 +75,7 @@ private:
     bool isDiamondPage_ = false;
     bool sent_ = false;
     size_t rows_ = 0;
-    WidgetStore widgets_{"BuildingListController"};
     std::shared_ptr<CircleScroll> wheel_;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

@@ -59,7 +59,7 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    BuildingListViewController() = default;
+    BuildingListViewController() : SimpleControllerBase("BuildingListViewController") {}
     void init(std::optional<int64_t> type);
     void addGuide();
     void create(int64_t mode);
@@ -73,12 +73,10 @@ private:
     int64_t oid_ = 0;
     bool isDiamondPage_ = false;
     bool sent_ = false;
-    WidgetStore widgets_{"BuildingListViewController"};
     std::shared_ptr<CircleScroll> wheel_;
     std::shared_ptr<plat::ui::ListView> grids_;
     std::vector<BuildingCellView*> grid_;
     std::shared_ptr<BuildingCellView> queueRow_;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

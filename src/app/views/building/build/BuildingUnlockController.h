@@ -38,14 +38,12 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    BuildingUnlockController() = default;
+    BuildingUnlockController() : SimpleControllerBase("BuildingUnlockController") {}
     void init(Param param);
 
     int64_t index_ = 1;
     size_t rows_ = 0;
     bool sent_ = false;
-    WidgetStore widgets_{"BuildingUnlockController"};
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

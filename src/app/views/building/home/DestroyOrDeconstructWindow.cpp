@@ -17,6 +17,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 
 namespace varo {
@@ -51,7 +52,7 @@ void DestroyOrDeconstructWindow::bindWidget() {
     addToWindow(loaded->root);
     const auto wire = [this](const char* name, void (DestroyOrDeconstructWindow::*action)()) {
         functionCommon::registerButtonEvent(&widgets_.require<UIPushButton>(name),
-                                            [fn = bound(action)](UIButton&) { fn(); });
+                                            [fn = plat::weakly(this, action)](UIButton&) { fn(); });
     };
     wire("btn_destroy", &DestroyOrDeconstructWindow::btnDestroyCallBack);
     wire("btn_deconstruct", &DestroyOrDeconstructWindow::btnDeconstructCallBack);

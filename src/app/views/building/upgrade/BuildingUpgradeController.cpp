@@ -45,7 +45,7 @@ std::shared_ptr<BuildingUpgradeController> BuildingUpgradeController::create(int
 }
 
 BuildingUpgradeController::BuildingUpgradeController(int64_t objectID, int64_t privateID)
-    : objectID_(objectID), privateID_(privateID) {
+    : SimpleControllerBase("BuildingUpgradeController"), objectID_(objectID), privateID_(privateID) {
     SimpleControllerBase::setBuildingID(objectID, privateID);
 }
 

@@ -67,7 +67,6 @@ private:
 
     int64_t objectID_;
     int64_t privateID_;
-    WidgetStore widgets_{"BuildingUpgradeController"};
     std::shared_ptr<plat::ui::ListView> list_;
     std::vector<std::shared_ptr<ResourceCellLayer>> rows_;
     BuildingLogic::UpgradeCheck check_;

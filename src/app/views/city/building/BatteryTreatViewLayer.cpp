@@ -6,9 +6,7 @@
 namespace varo {
 
 BuildingsLayer::Ptr BatteryTreatViewLayer::create(const BuildingViewRecord& record) {
-    std::shared_ptr<BatteryTreatViewLayer> view(new BatteryTreatViewLayer());
-    view->init(record);
-    return view;
+    return plat::makeNode<BatteryTreatViewLayer>(record);
 }
 
 void BatteryTreatViewLayer::playAnimation() {

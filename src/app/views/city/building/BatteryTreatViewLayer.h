@@ -9,6 +9,7 @@ namespace varo {
 
 class BatteryTreatViewLayer : public BuildingsLayer {
 public:
+    friend plat::NodeMaker;
     static Ptr create(const BuildingViewRecord& record);
     // The turret's bubble for its current and maximum hit points.
     void setAnimation();

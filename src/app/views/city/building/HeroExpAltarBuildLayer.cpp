@@ -5,9 +5,7 @@
 namespace varo {
 
 BuildingsLayer::Ptr HeroExpAltarBuildLayer::create(const BuildingViewRecord& record) {
-    std::shared_ptr<HeroExpAltarBuildLayer> view(new HeroExpAltarBuildLayer());
-    view->init(record);
-    return view;
+    return plat::makeNode<HeroExpAltarBuildLayer>(record);
 }
 
 void HeroExpAltarBuildLayer::addShakeHeadIcon() {

@@ -9,6 +9,7 @@ namespace varo {
 
 class HeroExpAltarBuildLayer : public BuildingsLayer {
 public:
+    friend plat::NodeMaker;
     static Ptr create(const BuildingViewRecord& record);
     static constexpr const char* kHeroIcon = "#avatar_10003.png";
     plat::Node* heroBubble() const { return heroBubble_.get(); }

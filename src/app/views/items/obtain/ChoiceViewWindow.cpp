@@ -360,7 +360,8 @@ void ObtainItemWindow::init(Param param) {
     use->setPosition(view.cx, 60);
     btn_use_ = use.get();
     addToWindow(use, 1);
-    functionCommon::registerButtonEvent(use.get(), [use = bound(&ObtainItemWindow::onUse)](UIButton&) { use(); });
+    functionCommon::registerButtonEvent(use.get(),
+                                        [use = plat::weakly(this, &ObtainItemWindow::onUse)](UIButton&) { use(); });
 }
 
 void ObtainItemWindow::onUse() {

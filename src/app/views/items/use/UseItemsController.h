@@ -81,7 +81,6 @@ private:
     std::vector<std::shared_ptr<UseItemCell>> rows_;
     bool closed_ = false;
     plat::Subscription filling_;
-    plat::Subscriptions listening_;
 };
 
 }  // namespace varo

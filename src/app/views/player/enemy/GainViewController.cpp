@@ -31,11 +31,7 @@ namespace {
 constexpr float kWidth = 640;
 }  // namespace
 
-std::shared_ptr<GainViewController> GainViewController::create() {
-    std::shared_ptr<GainViewController> screen(new GainViewController());
-    screen->init();
-    return screen;
-}
+std::shared_ptr<GainViewController> GainViewController::create() { return plat::makeNode<GainViewController>(); }
 
 void GainViewController::init() {
     setName("GainViewController");

@@ -48,7 +48,8 @@ void RedeemCodeWin::init() {
                                       i18nText("btn_redeem_lab"));
     button->setName("btn_redeem");
     button->setPosition(kPanelWidth / 2, 80);
-    functionCommon::registerButtonEvent(button.get(), [f = bound(&RedeemCodeWin::redeem)](UIButton&) { f(); });
+    functionCommon::registerButtonEvent(button.get(),
+                                        [f = plat::weakly(this, &RedeemCodeWin::redeem)](UIButton&) { f(); });
     button_ = button.get();
     panel->addChild(button);
     addToWindowCenter(panel);

@@ -62,7 +62,6 @@ private:
     void updateBadge();
     std::vector<MoreHelpCell*> cells_;
     BadgeSlot badge_;
-    plat::Subscriptions listening_;
 };
 
 class SettingItem : public plat::ui::Layout {

@@ -130,9 +130,7 @@ void CabinetHeroCell::refreshStateMark() {
 // ---- the post panel ----
 
 std::shared_ptr<CabinetCellLayer> CabinetCellLayer::create(int category, plat::Size size) {
-    std::shared_ptr<CabinetCellLayer> panel(new CabinetCellLayer());
-    panel->init(category, size);
-    return panel;
+    return plat::makeNode<CabinetCellLayer>(category, size);
 }
 
 void CabinetCellLayer::init(int category, plat::Size size) {

@@ -57,6 +57,7 @@ private:
 
 class CabinetCellLayer : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kCellLayout = "cabinet_cell.csb";
     static constexpr const char* kStripLayout = "cabinet_bottom.csb";
     static constexpr double kSlide = 0.5;

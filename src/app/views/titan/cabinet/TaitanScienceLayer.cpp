@@ -50,9 +50,7 @@ void slotShown(const WidgetStore& w, const std::string& name, bool on) {
 // ---- one slot ----
 
 std::shared_ptr<TaitanScienceCell> TaitanScienceCell::create(int panel, int64_t slot, int64_t cardCategory) {
-    std::shared_ptr<TaitanScienceCell> cell(new TaitanScienceCell());
-    cell->init(panel, slot, cardCategory);
-    return cell;
+    return plat::makeNode<TaitanScienceCell>(panel, slot, cardCategory);
 }
 
 void TaitanScienceCell::init(int panel, int64_t slot, int64_t cardCategory) {
@@ -147,9 +145,7 @@ void TaitanScienceCell::imgPlusCallBack() {
 // ---- the panel ----
 
 std::shared_ptr<TaitanScienceLayer> TaitanScienceLayer::create(int panel, plat::Size size) {
-    std::shared_ptr<TaitanScienceLayer> layer(new TaitanScienceLayer());
-    layer->init(panel, size);
-    return layer;
+    return plat::makeNode<TaitanScienceLayer>(panel, size);
 }
 
 void TaitanScienceLayer::init(int panel, plat::Size size) {

@@ -19,6 +19,7 @@ namespace varo {
 
 class TaitanScienceCell : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "taitan_science_cell.csb";
     static std::shared_ptr<TaitanScienceCell> create(int panel, int64_t slot, int64_t cardCategory);
 
@@ -48,6 +49,7 @@ private:
 
 class TaitanScienceLayer : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<TaitanScienceLayer> create(int panel, plat::Size size);
     int panel() const { return panel_; }
     const std::array<int64_t, 4>& slots() const { return slots_; }

@@ -13,8 +13,7 @@ constexpr plat::Color kLemon{255, 250, 205, 255};
 }
 
 std::shared_ptr<LabelPopView> LabelPopView::create(const Param& param) {
-    std::shared_ptr<LabelPopView> view(new LabelPopView());
-    view->init();
+    std::shared_ptr<LabelPopView> view = plat::makeNode<LabelPopView>();
     view->refreshView(param);
     return view;
 }

@@ -17,6 +17,7 @@ namespace varo {
 
 class LabelPopView : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr float kWidth = 200;
     static constexpr float kRise = 100;
     static constexpr double kRiseSeconds = 1;

@@ -55,7 +55,8 @@ constexpr float kBubbleGap = 5;
 
 }  // namespace
 
-TroopIntensiveController::TroopIntensiveController(const plat::Record& param) {
+TroopIntensiveController::TroopIntensiveController(const plat::Record& param)
+    : SimpleControllerBase("TroopIntensiveController") {
     setName("TroopIntensiveController");
     if (param.contains("troopIDList") && param["troopIDList"].is_array())
         for (const auto& id : param["troopIDList"])

@@ -109,7 +109,6 @@ private:
     std::vector<int64_t> troopIDList_;
     int64_t troopID_ = 0;
     std::array<Slot, 6> slots_{};
-    WidgetStore widgets_{"TroopIntensiveController"};
     plat::Node* root_ = nullptr;
     std::vector<ArmyCellNew*> cells_;
     ArmyCellNew* selectedCell_ = nullptr;
@@ -119,7 +118,6 @@ private:
     plat::Node* propertyView_ = nullptr;
     int bubbleSlot_ = 0;
     std::vector<std::shared_ptr<LabelPopView>> labelPopViewList_;
-    plat::Subscriptions listening_;
     plat::Subscription bubbleHide_;
 };
 

@@ -62,12 +62,11 @@ public:
     plat::ui::ListView* list() const { return list_; }
 
 private:
-    ArmyDetailsControll() = default;
+    ArmyDetailsControll() : SimpleControllerBase("ArmyDetailsControll") {}
     void fillHeader();
     // One row a troop kind the city holds, made anew.
     void fillRows();
 
-    WidgetStore widgets_{"ArmyDetailsControll"};
     plat::ui::ListView* list_ = nullptr;
     std::vector<ArmyInfoCell*> cells_;
     bool loaded_ = false;
