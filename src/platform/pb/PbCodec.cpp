@@ -880,17 +880,18 @@ private:
 
 // ---- record -> wire -------------------------------------------------------
 
+// The numbers are read where the record holds them: the library's
+// conversions are a call and a switch over every kind, for every field.
 bool toInt64(const Record& v, int64_t lo, int64_t hi, int64_t& out, std::string& error) {
-    if (v.is_number_unsigned()) {
-        auto u = v.get<uint64_t>();
-        if (u > static_cast<uint64_t>(hi)) return fail(error, ": whole number out of range");
-        out = static_cast<int64_t>(u);
+    if (const auto* u = v.get_ptr<const Record::number_unsigned_t*>()) {
+        if (*u > static_cast<uint64_t>(hi)) return fail(error, ": whole number out of range");
+        out = static_cast<int64_t>(*u);
         return true;
     }
-    if (v.is_number_integer()) {
-        out = v.get<int64_t>();
-    } else if (v.is_number_float()) {
-        double d = v.get<double>();
+    if (const auto* s = v.get_ptr<const Record::number_integer_t*>()) {
+        out = *s;
+    } else if (const auto* real = v.get_ptr<const Record::number_float_t*>()) {
+        const double d = *real;
         if (!std::isfinite(d) || std::trunc(d) != d || d < -9.2233720368547758e18 || d >= 9.2233720368547758e18)
             return fail(error, ": expected a whole number, got " + v.dump());
         out = static_cast<int64_t>(d);
@@ -902,14 +903,13 @@ bool toInt64(const Record& v, int64_t lo, int64_t hi, int64_t& out, std::string&
 }
 
 bool toUInt64(const Record& v, uint64_t hi, uint64_t& out, std::string& error) {
-    if (v.is_number_unsigned()) {
-        out = v.get<uint64_t>();
-    } else if (v.is_number_integer()) {
-        int64_t s = v.get<int64_t>();
-        if (s < 0) return fail(error, ": negative value for an unsigned field");
-        out = static_cast<uint64_t>(s);
-    } else if (v.is_number_float()) {
-        double d = v.get<double>();
+    if (const auto* u = v.get_ptr<const Record::number_unsigned_t*>()) {
+        out = *u;
+    } else if (const auto* s = v.get_ptr<const Record::number_integer_t*>()) {
+        if (*s < 0) return fail(error, ": negative value for an unsigned field");
+        out = static_cast<uint64_t>(*s);
+    } else if (const auto* real = v.get_ptr<const Record::number_float_t*>()) {
+        const double d = *real;
         if (!std::isfinite(d) || std::trunc(d) != d || d < 0 || d >= 1.8446744073709552e19)
             return fail(error, ": expected a whole number, got " + v.dump());
         out = static_cast<uint64_t>(d);
@@ -1048,8 +1048,9 @@ public:
         size_t fi = 0;
         for (const auto& [key, value] : rec.get_ref<const Record::object_t&>()) {
             if (value.is_null()) continue;  // null stands for "not given"
-            while (fi < n && plan.fields[fi].name < key) ++fi;
-            if (fi == n || plan.fields[fi].name != key) {
+            // Mostly the key is the next field's own, so that is tried first.
+            while (fi < n && !sameKey(plan.fields[fi].name, key) && keyBefore(plan.fields[fi].name, key)) ++fi;
+            if (fi == n || !sameKey(plan.fields[fi].name, key)) {
                 fail(error_, ": no such field in " + plan.d->full_name());
                 prefix(error_, key);
                 given_.resize(base);
