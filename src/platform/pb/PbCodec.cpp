@@ -964,18 +964,28 @@ bool keyValue(const std::string& key, const FieldPlan& keyField, Record& out, st
     return true;
 }
 
-// The bytes go into a buffer grown by doubling; a nested message's length
-// is written in front of it once its size is known.
+// The bytes go into a buffer of the encoding thread's, kept from one encode
+// to the next while it is no larger than `kKeptBytes`: an encode then grows
+// no buffer, zeroes no bytes and touches no fresh page before it copies its
+// bytes out once. A nested message's length is written in front of it once
+// its size is known.
 class Sink {
 public:
-    explicit Sink(std::string& buf) : buf_(buf) { buf_.clear(); }
-    ~Sink() = default;
+    Sink() : buf_(threadBuffer()) {}
+    ~Sink() {
+        if (buf_.capacity > kKeptBytes) buf_ = {};
+    }
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
 
     size_t size() const { return pos_; }
     void truncate(size_t at) { pos_ = at; }
-    void finish() { buf_.resize(pos_); }
+    void copyTo(std::string& out) const {
+        if (pos_ == 0)
+            out.clear();  // the buffer may not be made yet
+        else
+            out.assign(buf_.data.get(), pos_);
+    }
 
     void varint(uint64_t v) {
         char* p = room(10);
@@ -984,7 +994,7 @@ public:
             v >>= 7;
         }
         *p++ = static_cast<char>(v);
-        pos_ = static_cast<size_t>(p - buf_.data());
+        pos_ = static_cast<size_t>(p - buf_.data.get());
     }
     void tag(uint32_t number, uint32_t wire) { varint((static_cast<uint64_t>(number) << 3) | wire); }
     void fixed32(uint32_t v) {
@@ -1010,12 +1020,13 @@ public:
         const size_t len = pos_ - at - 1;
         size_t width = 1;
         for (uint64_t v = len; v >= 0x80; v >>= 7) ++width;
+        char* data = buf_.data.get();
         if (width > 1) {
-            room(width - 1);
-            std::memmove(buf_.data() + at + width, buf_.data() + at + 1, len);
+            data = room(width - 1) - pos_;
+            std::memmove(data + at + width, data + at + 1, len);
             pos_ += width - 1;
         }
-        char* p = buf_.data() + at;
+        char* p = data + at;
         uint64_t v = len;
         while (v >= 0x80) {
             *p++ = static_cast<char>(v | 0x80);
@@ -1025,12 +1036,34 @@ public:
     }
 
 private:
-    char* room(size_t n) {
-        if (pos_ + n > buf_.size()) buf_.resize(std::max<size_t>({buf_.size() * 2, pos_ + n, 256}));
-        return buf_.data() + pos_;
+    // Bodies the client sends are far smaller; the test server's map
+    // bodies are about this size.
+    static constexpr size_t kKeptBytes = size_t{4} << 20;
+
+    struct Buffer {
+        std::unique_ptr<char[]> data;
+        size_t capacity = 0;
+    };
+    static Buffer& threadBuffer() {
+        thread_local Buffer buffer;
+        return buffer;
     }
 
-    std::string& buf_;
+    char* room(size_t n) {
+        if (pos_ + n > buf_.capacity) [[unlikely]]
+            grow(pos_ + n);
+        return buf_.data.get() + pos_;
+    }
+    [[gnu::noinline]] void grow(size_t least) {
+        const size_t capacity = std::max<size_t>({buf_.capacity * 2, least, 256});
+        // Not zeroed: every byte is written before it is read.
+        std::unique_ptr<char[]> data(new char[capacity]);
+        if (pos_ > 0) std::memcpy(data.get(), buf_.data.get(), pos_);
+        buf_.data = std::move(data);
+        buf_.capacity = capacity;
+    }
+
+    Buffer& buf_;
     size_t pos_ = 0;
 };
 
@@ -1337,15 +1370,13 @@ bool DescriptorRegistry::encode(const std::string& fullName, const Record& recor
                                 std::string& error) const {
     const MessagePlan* plan = impl_->planFor(fullName, error);
     if (!plan) return false;
-    std::string bytes;
-    Sink sink(bytes);
+    Sink sink;
     Encoder encoder(sink, error);
     if (!encoder.message(*plan, record)) {
         prefix(error, fullName);
         return false;
     }
-    sink.finish();
-    out = std::move(bytes);
+    sink.copyTo(out);
     return true;
 }
 
