@@ -25,8 +25,7 @@ namespace plat {
 // its own entries.
 class RecordEntry {
 public:
-    template <class V>
-        requires std::is_constructible_v<Record, V&&>
+    template <class V, class = std::enable_if_t<std::is_constructible_v<Record, V&&>>>
     RecordEntry(std::string_view key, V&& value) : key_(key), value_(std::forward<V>(value)) {}
     RecordEntry(std::string_view key, std::initializer_list<RecordEntry> entries);
 
