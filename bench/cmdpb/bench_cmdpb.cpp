@@ -20,8 +20,10 @@
 #include "platform/core/CountingAllocator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
+#include "platform/core/RecordBuild.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/pb/PbCodec.h"
+#include "platform/pb/PbFields.h"
 
 #include <benchmark/benchmark.h>
 #include <google/protobuf/descriptor.h>
@@ -82,38 +84,45 @@ std::vector<Building> makeBuildings(int count) {
 }
 
 Record toRecord(const std::vector<Building>& list) {
-    Record buildings = Record::array();
+    Record buildings = plat::makeList(list.size());
     for (const Building& b : list)
-        buildings.push_back({{"id", {{"EntityID", b.entity}, {"ObjectID", b.objectId}, {"PrivateID", b.privateId}}},
-                             {"level", b.level},
-                             {"state", b.state},
-                             {"productionMode", b.mode},
-                             {"timeInfo",
-                              {{"timeID", b.timeID},
-                               {"beginTime", b.begin},
-                               {"endTime", b.end},
-                               {"remaining", b.remaining},
-                               {"interval", b.interval},
-                               {"queueCate", b.queueCate}}},
-                             {"params", b.params}});
-    return {{"cityID", 77}, {"buildings", buildings}};
+        buildings.push_back(
+            plat::makeRecord({{"id", {{"EntityID", b.entity}, {"ObjectID", b.objectId}, {"PrivateID", b.privateId}}},
+                              {"level", b.level},
+                              {"state", b.state},
+                              {"productionMode", b.mode},
+                              {"timeInfo",
+                               {{"timeID", b.timeID},
+                                {"beginTime", b.begin},
+                                {"endTime", b.end},
+                                {"remaining", b.remaining},
+                                {"interval", b.interval},
+                                {"queueCate", b.queueCate}}},
+                              {"params", b.params}}));
+    return plat::makeRecord({{"cityID", 77}, {"buildings", std::move(buildings)}});
 }
 
-// The body read into the structs as the command modules' readers read one.
+// The body read into the structs as the command modules' readers read a
+// message that comes by the thousand: its fields named once.
 std::vector<Building> readBuildings(const Record& body) {
+    static const plat::pb::MessageFields listFields(kType, {"buildings"});
+    static const plat::pb::MessageFields buildingFields(
+        "benchcity.BuildingPB", {"id", "level", "state", "productionMode", "timeInfo", "params"});
+    static const plat::pb::MessageFields idFields("tutorial.ObjectID", {"EntityID"});
     std::vector<Building> out;
-    const Record& list = varo::listField(body, "buildings");
+    const Record& list = listFields.list(body, 0);
     out.reserve(list.size());
     for (const Record& r : list) {
-        const Record& id = varo::recordField(r, "id");
+        const Record& id = buildingFields.record(r, 0);
         const varo::ObjectIdPair pair = varo::objectIdField(id);
-        varo::TimeInfo t = varo::timeInfoField(varo::recordField(r, "timeInfo"));
+        varo::TimeInfo t = varo::timeInfoField(buildingFields.record(r, 4));
+        const Record& paramList = buildingFields.list(r, 5);
         std::vector<int> params;
-        for (const Record& p : varo::listField(r, "params")) params.push_back(plat::numberAs<int>(p).value_or(0));
-        out.push_back({varo::wholeField(id, "EntityID"), int(pair.ObjectID), pair.PrivateID,
-                       int(varo::wholeField(r, "level")), int(varo::wholeField(r, "state")),
-                       int(varo::wholeField(r, "productionMode")), t.timeID, std::move(t.beginTime),
-                       std::move(t.endTime), int(t.remaining), int(t.interval), int(t.queueCate), std::move(params)});
+        for (const Record& p : paramList) params.push_back(plat::numberAs<int>(p).value_or(0));
+        out.push_back({idFields.whole(id, 0), int(pair.ObjectID), pair.PrivateID, int(buildingFields.whole(r, 1)),
+                       int(buildingFields.whole(r, 2)), int(buildingFields.whole(r, 3)), t.timeID,
+                       std::move(t.beginTime), std::move(t.endTime), int(t.remaining), int(t.interval),
+                       int(t.queueCate), std::move(params)});
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
 #include "platform/core/Record.h"
+#include "platform/core/RecordBuild.h"
 #include "platform/pb/PbFields.h"
 
 namespace varo {
@@ -42,9 +43,11 @@ inline MapPoint mapPointField(const plat::Record& r) {
 }
 
 // The wire forms of a map point and an object id pair, for requests.
-inline plat::Record mapPointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}}; }
+inline plat::Record mapPointRecord(const MapPoint& p) {
+    return plat::makeRecord({{"kingdom", p.kingdom}, {"x", p.x}, {"y", p.y}});
+}
 inline plat::Record objectIdRecord(const ObjectIdPair& id) {
-    return {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}};
+    return plat::makeRecord({{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}});
 }
 
 // A time record; defaults where a field is missing.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -45,15 +46,17 @@ template <class T>
 std::optional<T> numberAs(const Record& v) {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
     using Limits = std::numeric_limits<T>;
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<uint64_t>();
+    // The number is read where it is held: the library's conversions are a
+    // call and a switch over every kind, for every field a reader reads.
+    if (const auto* unsignedNumber = v.get_ptr<const Record::number_unsigned_t*>()) {
+        const uint64_t u = *unsignedNumber;
         if constexpr (std::is_integral_v<T>) {
             if (u > static_cast<uint64_t>(Limits::max())) return std::nullopt;
         }
         return static_cast<T>(u);
     }
-    if (v.is_number_integer()) {
-        const auto s = v.get<int64_t>();
+    if (const auto* signedNumber = v.get_ptr<const Record::number_integer_t*>()) {
+        const int64_t s = *signedNumber;
         if constexpr (std::is_integral_v<T>) {
             if constexpr (std::is_signed_v<T>) {
                 if (s < static_cast<int64_t>(Limits::min())) return std::nullopt;
@@ -64,8 +67,8 @@ std::optional<T> numberAs(const Record& v) {
         }
         return static_cast<T>(s);
     }
-    if (!v.is_number_float()) return std::nullopt;
-    return doubleAs<T>(v.get<double>());
+    if (const auto* realNumber = v.get_ptr<const Record::number_float_t*>()) return doubleAs<T>(*realNumber);
+    return std::nullopt;
 }
 
 // The value under `key` of an object, or null when the record is no object

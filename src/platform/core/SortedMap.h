@@ -19,16 +19,51 @@
 // reference into the borrowed entries stays valid while the lender lives.
 #include <algorithm>
 #include <compare>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace plat {
+
+// The order of two keys. Keys of records are short texts that mostly differ
+// in their first bytes: a loop over the bytes costs less than the library's
+// call to compare memory, which every comparison would otherwise make.
+template <class A, class B>
+bool keyBefore(const A& a, const B& b) {
+    if constexpr (std::is_convertible_v<const A&, std::string_view> &&
+                  std::is_convertible_v<const B&, std::string_view>) {
+        const std::string_view x(a), y(b);
+        const size_t n = x.size() < y.size() ? x.size() : y.size();
+        for (size_t i = 0; i < n; ++i)
+            if (x[i] != y[i]) return static_cast<unsigned char>(x[i]) < static_cast<unsigned char>(y[i]);
+        return x.size() < y.size();
+    } else {
+        return a < b;
+    }
+}
+
+// Whether two keys are the same: by length first, then byte by byte.
+template <class A, class B>
+bool sameKey(const A& a, const B& b) {
+    if constexpr (std::is_convertible_v<const A&, std::string_view> &&
+                  std::is_convertible_v<const B&, std::string_view>) {
+        const std::string_view x(a), y(b);
+        if (x.size() != y.size()) return false;
+        for (size_t i = 0; i < x.size(); ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    } else {
+        return !(a < b) && !(b < a);
+    }
+}
 
 template <class Key, class T, class IgnoredCompare = std::less<>,
           class Allocator = std::allocator<std::pair<const Key, T>>>
@@ -107,14 +142,14 @@ public:
     template <class K>
     iterator find(const K& key) {
         auto it = lowerBound(key);
-        return it != end() && !(key < it->first) ? it : end();
+        return it != end() && sameKey(key, it->first) ? it : end();
     }
     template <class K>
     const_iterator find(const K& key) const {
         const Container& items = view();
         auto it = std::lower_bound(items.begin(), items.end(), key,
-                                   [](const value_type& v, const K& k) { return v.first < k; });
-        return it != items.end() && !(key < it->first) ? it : items.end();
+                                   [](const value_type& v, const K& k) { return keyBefore(v.first, k); });
+        return it != items.end() && sameKey(key, it->first) ? it : items.end();
     }
     template <class K>
     size_type count(const K& key) const {
@@ -132,7 +167,7 @@ public:
     const_iterator lower_bound(const K& key) const {
         const Container& items = view();
         return std::lower_bound(items.begin(), items.end(), key,
-                                [](const value_type& v, const K& k) { return v.first < k; });
+                                [](const value_type& v, const K& k) { return keyBefore(v.first, k); });
     }
 
     template <class K>
@@ -160,13 +195,13 @@ public:
     template <class K, class... Args>
     std::pair<iterator, bool> emplace(K&& key, Args&&... args) {
         own();
-        if (items_.empty() || items_.back().first < key) {
+        if (items_.empty() || keyBefore(items_.back().first, key)) {
             items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
                                 std::forward_as_tuple(std::forward<Args>(args)...));
             return {std::prev(items_.end()), true};
         }
         auto it = lowerBound(key);
-        if (it != end() && !(key < it->first)) return {it, false};
+        if (it != end() && sameKey(key, it->first)) return {it, false};
         it = items_.emplace(it, std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
                             std::forward_as_tuple(std::forward<Args>(args)...));
         return {it, true};
@@ -262,24 +297,22 @@ private:
     iterator lowerBound(const K& key) {
         own();
         return std::lower_bound(items_.begin(), items_.end(), key,
-                                [](const value_type& v, const K& k) { return v.first < k; });
+                                [](const value_type& v, const K& k) { return keyBefore(v.first, k); });
     }
 
     // Entries from `from` on were appended in any order: sorts them in,
     // keeping the first entry of each key.
     void restoreOrder(size_type from) {
-        auto keyLess = [](const value_type& a, const value_type& b) { return a.first < b.first; };
+        auto keyLess = [](const value_type& a, const value_type& b) { return keyBefore(a.first, b.first); };
         auto mid = items_.begin() + static_cast<difference_type>(from);
         bool inOrder = true;
         for (auto it = mid; it != items_.end() && inOrder; ++it)
-            inOrder = it == items_.begin() || std::prev(it)->first < it->first;
+            inOrder = it == items_.begin() || keyBefore(std::prev(it)->first, it->first);
         if (inOrder) return;
         std::stable_sort(mid, items_.end(), keyLess);
         std::inplace_merge(items_.begin(), mid, items_.end(), keyLess);
-        auto sameKey = [](const value_type& a, const value_type& b) {
-            return !(a.first < b.first || b.first < a.first);
-        };
-        items_.erase(std::unique(items_.begin(), items_.end(), sameKey), items_.end());
+        auto sameEntryKey = [](const value_type& a, const value_type& b) { return sameKey(a.first, b.first); };
+        items_.erase(std::unique(items_.begin(), items_.end(), sameEntryKey), items_.end());
     }
 
     Container items_;

@@ -880,17 +880,18 @@ private:
 
 // ---- record -> wire -------------------------------------------------------
 
+// The numbers are read where the record holds them: the library's
+// conversions are a call and a switch over every kind, for every field.
 bool toInt64(const Record& v, int64_t lo, int64_t hi, int64_t& out, std::string& error) {
-    if (v.is_number_unsigned()) {
-        auto u = v.get<uint64_t>();
-        if (u > static_cast<uint64_t>(hi)) return fail(error, ": whole number out of range");
-        out = static_cast<int64_t>(u);
+    if (const auto* u = v.get_ptr<const Record::number_unsigned_t*>()) {
+        if (*u > static_cast<uint64_t>(hi)) return fail(error, ": whole number out of range");
+        out = static_cast<int64_t>(*u);
         return true;
     }
-    if (v.is_number_integer()) {
-        out = v.get<int64_t>();
-    } else if (v.is_number_float()) {
-        double d = v.get<double>();
+    if (const auto* s = v.get_ptr<const Record::number_integer_t*>()) {
+        out = *s;
+    } else if (const auto* real = v.get_ptr<const Record::number_float_t*>()) {
+        const double d = *real;
         if (!std::isfinite(d) || std::trunc(d) != d || d < -9.2233720368547758e18 || d >= 9.2233720368547758e18)
             return fail(error, ": expected a whole number, got " + v.dump());
         out = static_cast<int64_t>(d);
@@ -902,14 +903,13 @@ bool toInt64(const Record& v, int64_t lo, int64_t hi, int64_t& out, std::string&
 }
 
 bool toUInt64(const Record& v, uint64_t hi, uint64_t& out, std::string& error) {
-    if (v.is_number_unsigned()) {
-        out = v.get<uint64_t>();
-    } else if (v.is_number_integer()) {
-        int64_t s = v.get<int64_t>();
-        if (s < 0) return fail(error, ": negative value for an unsigned field");
-        out = static_cast<uint64_t>(s);
-    } else if (v.is_number_float()) {
-        double d = v.get<double>();
+    if (const auto* u = v.get_ptr<const Record::number_unsigned_t*>()) {
+        out = *u;
+    } else if (const auto* s = v.get_ptr<const Record::number_integer_t*>()) {
+        if (*s < 0) return fail(error, ": negative value for an unsigned field");
+        out = static_cast<uint64_t>(*s);
+    } else if (const auto* real = v.get_ptr<const Record::number_float_t*>()) {
+        const double d = *real;
         if (!std::isfinite(d) || std::trunc(d) != d || d < 0 || d >= 1.8446744073709552e19)
             return fail(error, ": expected a whole number, got " + v.dump());
         out = static_cast<uint64_t>(d);
@@ -964,18 +964,28 @@ bool keyValue(const std::string& key, const FieldPlan& keyField, Record& out, st
     return true;
 }
 
-// The bytes go into a buffer grown by doubling; a nested message's length
-// is written in front of it once its size is known.
+// The bytes go into a buffer of the encoding thread's, kept from one encode
+// to the next while it is no larger than `kKeptBytes`: an encode then grows
+// no buffer, zeroes no bytes and touches no fresh page before it copies its
+// bytes out once. A nested message's length is written in front of it once
+// its size is known.
 class Sink {
 public:
-    explicit Sink(std::string& buf) : buf_(buf) { buf_.clear(); }
-    ~Sink() = default;
+    Sink() : buf_(threadBuffer()) {}
+    ~Sink() {
+        if (buf_.capacity > kKeptBytes) buf_ = {};
+    }
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
 
     size_t size() const { return pos_; }
     void truncate(size_t at) { pos_ = at; }
-    void finish() { buf_.resize(pos_); }
+    void copyTo(std::string& out) const {
+        if (pos_ == 0)
+            out.clear();  // the buffer may not be made yet
+        else
+            out.assign(buf_.data.get(), pos_);
+    }
 
     void varint(uint64_t v) {
         char* p = room(10);
@@ -984,7 +994,7 @@ public:
             v >>= 7;
         }
         *p++ = static_cast<char>(v);
-        pos_ = static_cast<size_t>(p - buf_.data());
+        pos_ = static_cast<size_t>(p - buf_.data.get());
     }
     void tag(uint32_t number, uint32_t wire) { varint((static_cast<uint64_t>(number) << 3) | wire); }
     void fixed32(uint32_t v) {
@@ -1010,12 +1020,13 @@ public:
         const size_t len = pos_ - at - 1;
         size_t width = 1;
         for (uint64_t v = len; v >= 0x80; v >>= 7) ++width;
+        char* data = buf_.data.get();
         if (width > 1) {
-            room(width - 1);
-            std::memmove(buf_.data() + at + width, buf_.data() + at + 1, len);
+            data = room(width - 1) - pos_;
+            std::memmove(data + at + width, data + at + 1, len);
             pos_ += width - 1;
         }
-        char* p = buf_.data() + at;
+        char* p = data + at;
         uint64_t v = len;
         while (v >= 0x80) {
             *p++ = static_cast<char>(v | 0x80);
@@ -1025,12 +1036,34 @@ public:
     }
 
 private:
-    char* room(size_t n) {
-        if (pos_ + n > buf_.size()) buf_.resize(std::max<size_t>({buf_.size() * 2, pos_ + n, 256}));
-        return buf_.data() + pos_;
+    // Bodies the client sends are far smaller; the test server's map
+    // bodies are about this size.
+    static constexpr size_t kKeptBytes = size_t{4} << 20;
+
+    struct Buffer {
+        std::unique_ptr<char[]> data;
+        size_t capacity = 0;
+    };
+    static Buffer& threadBuffer() {
+        thread_local Buffer buffer;
+        return buffer;
     }
 
-    std::string& buf_;
+    char* room(size_t n) {
+        if (pos_ + n > buf_.capacity) [[unlikely]]
+            grow(pos_ + n);
+        return buf_.data.get() + pos_;
+    }
+    [[gnu::noinline]] void grow(size_t least) {
+        const size_t capacity = std::max<size_t>({buf_.capacity * 2, least, 256});
+        // Not zeroed: every byte is written before it is read.
+        std::unique_ptr<char[]> data(new char[capacity]);
+        if (pos_ > 0) std::memcpy(data.get(), buf_.data.get(), pos_);
+        buf_.data = std::move(data);
+        buf_.capacity = capacity;
+    }
+
+    Buffer& buf_;
     size_t pos_ = 0;
 };
 
@@ -1048,8 +1081,9 @@ public:
         size_t fi = 0;
         for (const auto& [key, value] : rec.get_ref<const Record::object_t&>()) {
             if (value.is_null()) continue;  // null stands for "not given"
-            while (fi < n && plan.fields[fi].name < key) ++fi;
-            if (fi == n || plan.fields[fi].name != key) {
+            // Mostly the key is the next field's own, so that is tried first.
+            while (fi < n && !sameKey(plan.fields[fi].name, key) && keyBefore(plan.fields[fi].name, key)) ++fi;
+            if (fi == n || !sameKey(plan.fields[fi].name, key)) {
                 fail(error_, ": no such field in " + plan.d->full_name());
                 prefix(error_, key);
                 given_.resize(base);
@@ -1336,15 +1370,13 @@ bool DescriptorRegistry::encode(const std::string& fullName, const Record& recor
                                 std::string& error) const {
     const MessagePlan* plan = impl_->planFor(fullName, error);
     if (!plan) return false;
-    std::string bytes;
-    Sink sink(bytes);
+    Sink sink;
     Encoder encoder(sink, error);
     if (!encoder.message(*plan, record)) {
         prefix(error, fullName);
         return false;
     }
-    sink.finish();
-    out = std::move(bytes);
+    sink.copyTo(out);
     return true;
 }
 

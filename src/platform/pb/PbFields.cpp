@@ -38,7 +38,7 @@ const Record* MessageFields::operator()(const Record& message, size_t k) const {
     const auto& object = message.get_ref<const Record::object_t&>();
     if (resolved() && place_[k] >= 0 && object.size() == size_) {
         const auto& entry = *(object.begin() + place_[k]);
-        if (entry.first == names_[k]) return &entry.second;
+        if (sameKey(entry.first, names_[k])) return &entry.second;
     }
     return entryOf(message, names_[k]);
 }

@@ -1,12 +1,15 @@
-// Numbers of records read as C++ numbers only within range, and JSON text
-// parsed without exceptions and with a bound on its nesting.
+// Numbers of records read as C++ numbers only within range, JSON text
+// parsed without exceptions and with a bound on its nesting, and records
+// built from braces of entries as the JSON library's braces build them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/core/Record.h"
+#include "platform/core/RecordBuild.h"
 
 namespace {
 
@@ -76,6 +79,55 @@ TEST(RecordParse, RefusesBadTextBigNumbersAndDeepNestingWithoutThrowing) {
     EXPECT_EQ(*error.byte, 7u);  // the second comma
     EXPECT_FALSE(plat::parseRecord("", 4, &error));
     EXPECT_FALSE(plat::parseRecord("\xff", 4, &error));
+}
+
+TEST(RecordBuild, MakesWhatTheLibrarysBracesMake) {
+    const std::vector<int> list{3, 1, 2};
+    const std::string text = "a text longer than a short one";
+    // Keys out of order, one twice (the first stays), nested braces, an
+    // empty key, an empty object, null, a list and texts of both lengths.
+    const Record built = plat::makeRecord({{"state", 2},
+                                           {"id", {{"PrivateID", int64_t{1} << 40}, {"ObjectID", 7}}},
+                                           {"state", 9},
+                                           {"", "empty key"},
+                                           {"params", list},
+                                           {"none", nullptr},
+                                           {"nested", {}},
+                                           {"real", 0.5},
+                                           {"flag", true},
+                                           {"text", text},
+                                           {"\xC3\xA9t\xC3\xA9", "short"}});
+    const Record braces = {{"state", 2},
+                           {"id", {{"PrivateID", int64_t{1} << 40}, {"ObjectID", 7}}},
+                           {"state", 9},
+                           {"", "empty key"},
+                           {"params", list},
+                           {"none", nullptr},
+                           {"nested", Record::object()},
+                           {"real", 0.5},
+                           {"flag", true},
+                           {"text", text},
+                           {"\xC3\xA9t\xC3\xA9", "short"}};
+    EXPECT_EQ(built, braces);
+    EXPECT_EQ(built.dump(), braces.dump());
+    EXPECT_EQ(built["state"], 2);
+    EXPECT_TRUE(plat::makeRecord({}).is_object());
+    EXPECT_TRUE(plat::makeRecord({}).empty());
+}
+
+TEST(RecordBuild, ValuesAreMovedInNotCopied) {
+    Record list = plat::makeList(3);
+    const Record* firstPlace = nullptr;
+    for (int i = 0; i < 3; ++i) list.push_back(plat::makeRecord({{"n", i}}));
+    firstPlace = &list[0];
+    EXPECT_GE(list.get_ref<const Record::array_t&>().capacity(), 3u);
+    Record inner = plat::makeRecord({{"k", 1}});
+    const Record::object_t* innerEntries = &inner.get_ref<const Record::object_t&>();
+    const Record built = plat::makeRecord({{"list", std::move(list)}, {"inner", std::move(inner)}});
+    // The list's values and the object's entries are where they were.
+    EXPECT_EQ(&built["list"][0], firstPlace);
+    EXPECT_EQ(&built["inner"].get_ref<const Record::object_t&>(), innerEntries);
+    EXPECT_EQ(built["list"][2]["n"], 2);
 }
 
 }  // namespace

@@ -367,6 +367,34 @@ TEST_F(PbCodecAgainstLibprotobufTest, EncodedBytesAreThoseLibprotobufWrites) {
     }
 }
 
+// The encoder's buffer is kept from one encode to the next, up to a bound
+// past which it is let go: each encode in turn, larger or smaller than the
+// one before, writes its own bytes and nothing of the last.
+TEST_F(PbCodecAgainstLibprotobufTest, EncodesInTurnWriteTheirOwnBytesOnly) {
+    const Record cases[] = {
+        {{"text", std::string(5 << 20, 'a')}, {"i32", 1}},  // past the bound
+        {{"i32", 2}},
+        {{"inner", {{"s", std::string(300 << 10, 'b')}}}},  // kept, with a length of three bytes
+        {{"u32", 3}},
+        Record::object(),
+        {{"i64", -4}, {"text", "short"}},
+    };
+    for (const Record& c : cases) {
+        std::string ours = "what the string held before";
+        ASSERT_TRUE(registry.encode(kType, c, ours, error)) << error;
+        EXPECT_EQ(ours, reserialized(ours)) << ours.size() << " bytes";
+        Record back;
+        ASSERT_TRUE(registry.decode(kType, ours, back, error)) << error;
+        for (const auto& [key, value] : c.items()) {
+            if (!value.is_object()) {
+                EXPECT_EQ(back[key], value) << key;
+                continue;
+            }
+            for (const auto& [inner, innerValue] : value.items()) EXPECT_EQ(back[key][inner], innerValue) << inner;
+        }
+    }
+}
+
 TEST_F(PbCodecAgainstLibprotobufTest, RepeatedOccurrencesReadAsLibprotobufReadsThem) {
     const BodyCase cases[] = {
         {"a scalar twice: the last counts", std::string("\x08\x01\x08\x02", 4)},

@@ -259,8 +259,8 @@ void sendRequestHelp(int64_t playerid, int64_t timeid, int64_t type) {
          {{"playerID", playerid}, {"timeID", timeid}, {"type", type}}, kRequestHelpPB);
 }
 void sendAcceptHelp(const std::vector<HelpRow>& list) {
-    Record rows = Record::array();
-    for (const auto& h : list) rows.push_back({{"playerID", h.playerID}, {"timeID", h.timeID}});
+    Record rows = plat::makeList(list.size());
+    for (const auto& h : list) rows.push_back(plat::makeRecord({{"playerID", h.playerID}, {"timeID", h.timeID}}));
     send(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP, {{"helpList", rows}}, kHelpListPB);
 }
 void sendGetHelpList() { sendEmpty(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_HELP_LIST); }

@@ -31,8 +31,8 @@ KeyValueList pairsOf(const Record& list) {
 }
 
 Record keyValues(const KeyValueList& list) {
-    Record out = Record::array();
-    for (auto [k, v] : list) out.push_back({{"key", k}, {"value", v}});
+    Record out = plat::makeList(list.size());
+    for (auto [k, v] : list) out.push_back(plat::makeRecord({{"key", k}, {"value", v}}));
     return out;
 }
 

@@ -24,11 +24,11 @@ constexpr const char* kCabinetDataPB = "tutorial.CabinetDataPB";
 constexpr const char* kTitanTechCardEquipPB = "tutorial.TitanTechCardEquipPB";
 constexpr const char* kSingleDataPB = "tutorial.SingleDataPB";
 
-Record pairRecord(ObjectIdPair id) { return {{"ObjectID", id.ObjectID}, {"PrivateID", id.PrivateID}}; }
+Record pairRecord(ObjectIdPair id) { return objectIdRecord(id); }
 
 Record amountsRecord(const AmountList& list) {
-    Record out = Record::array();
-    for (const Amount& a : list) out.push_back({{"key", a.key}, {"value", a.value}});
+    Record out = plat::makeList(list.size());
+    for (const Amount& a : list) out.push_back(plat::makeRecord({{"key", a.key}, {"value", a.value}}));
     return out;
 }
 

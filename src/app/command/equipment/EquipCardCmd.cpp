@@ -72,8 +72,8 @@ void sendMergeGem(int64_t gemid) {
 }
 
 void sendMergeEquip(int64_t reelID, bool isInstant, const Materials& item) {
-    plat::Record units = plat::Record::array();
-    for (const auto& [key, value] : item) units.push_back({{"key", key}, {"value", value}});
+    plat::Record units = plat::makeList(item.size());
+    for (const auto& [key, value] : item) units.push_back(plat::makeRecord({{"key", key}, {"value", value}}));
     CmdPB::sendpbtable(gc::CMD_EQUIP_CARD, gc::CTS_MERGE_EQUIP,
                        {{"reelID", reelID}, {"isInstant", isInstant}, {"item", std::move(units)}}, kMergeEquipPB);
 }

@@ -159,8 +159,8 @@ HeroRelease heroReleaseOf(const Record& r) {
 }
 
 Record idRecords(const std::vector<int64_t>& ids) {
-    Record list = Record::array();
-    for (int64_t id : ids) list.push_back({{"mailID", id}});
+    Record list = plat::makeList(ids.size());
+    for (int64_t id : ids) list.push_back(plat::makeRecord({{"mailID", id}}));
     return list;
 }
 

@@ -23,8 +23,8 @@ constexpr const char* kBackCityPB = "tutorial.BackCityArmyPB";
 constexpr const char* kRecordListPB = "tutorial.BattleRecordListPB";
 
 Record keyValues(const KeyValueList& list) {
-    Record out = Record::array();
-    for (auto [k, v] : list) out.push_back({{"key", k}, {"value", v}});
+    Record out = plat::makeList(list.size());
+    for (auto [k, v] : list) out.push_back(plat::makeRecord({{"key", k}, {"value", v}}));
     return out;
 }
 

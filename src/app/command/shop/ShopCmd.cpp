@@ -117,8 +117,9 @@ std::optional<ShopData> readGetAndUseSpeedItem(plat::CommandMessage& message) {
 
 #ifdef VARO_DEVELOPER_BUILD
 void sendReqAddItem(const std::vector<std::pair<int64_t, int64_t>>& goods) {
-    plat::Record reward = plat::Record::array();
-    for (const auto& [objectId, count] : goods) reward.push_back({{"key", objectId}, {"value", count}});
+    plat::Record reward = plat::makeList(goods.size());
+    for (const auto& [objectId, count] : goods)
+        reward.push_back(plat::makeRecord({{"key", objectId}, {"value", count}}));
     CmdPB::sendpbtable(gc::CMD_SHOP_MODULE, gc::CTS_REQUEST_ADD_ITEM, {{"reward", reward}}, "tutorial.RewardListPB");
 }
 #endif

@@ -31,7 +31,7 @@ void registerallpbfiles() { CmdPB::registerpbformodule("ScienceCard"); }
 
 void sendRequestChangeScienceCard(int64_t type, std::optional<ObjectIdPair> target,
                                   const std::vector<ObjectIdPair>& materials) {
-    plat::Record list = plat::Record::array();
+    plat::Record list = plat::makeList(materials.size());
     for (const ObjectIdPair& m : materials) list.push_back(objectIdRecord(m));
     CmdPB::sendpbtable(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_OPERATE,
                        {{"type", type},

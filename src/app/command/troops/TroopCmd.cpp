@@ -20,14 +20,12 @@ constexpr const char* kUseIntensiveItemPB = "tutorial.UseIntensiveItemPB";
 constexpr const char* kCityDataPB = "tutorial.CityDataPB";
 
 plat::Record amountsRecord(const TroopAmounts& troop) {
-    plat::Record list = plat::Record::array();
-    for (const auto& [key, value] : troop) list.push_back({{"key", key}, {"value", value}});
+    plat::Record list = plat::makeList(troop.size());
+    for (const auto& [key, value] : troop) list.push_back(plat::makeRecord({{"key", key}, {"value", value}}));
     return list;
 }
 
-plat::Record pairRecord(const ObjectIdPair& pair) {
-    return {{"ObjectID", pair.ObjectID}, {"PrivateID", pair.PrivateID}};
-}
+plat::Record pairRecord(const ObjectIdPair& pair) { return objectIdRecord(pair); }
 
 TroopAmounts amountsOf(const plat::Record& list) {
     TroopAmounts out;
