@@ -387,8 +387,9 @@ const plat::Node* coverAt(const plat::Node& node, plat::Vec2 point, const std::v
     if (claimers.empty()) return &node;
     const plat::Node* top = claimers.front();
     if (holds(top, &node)) return unclippedAt(node, point) ? nullptr : top;
-    // The finger must be on the node where it shows, not where a clip hides it.
-    if (!unclippedAt(node, point) || !node.hitTest(point)) return top;
+    // The finger must be on the node where it shows, not where a clip hides
+    // it; a widget that takes touches and did not take this one is missed.
+    if (node.isTouchEnabled() || !unclippedAt(node, point) || !node.hitTest(point)) return top;
     const DrawingOrder drawn;
     const auto topAt = drawn.lastOf(*top);
     const auto nodeAt = drawn.lastOf(node);
