@@ -252,11 +252,21 @@ def piece_items(troops):
     return rows
 
 
+# Items whose use opens a page of the game instead (a page jump to a module
+# id): the officer roster opens the officers' pages (module 3).
+PAGE_JUMP = 5000
+PAGE_ITEMS = [(100011, 3)]
+
+
+def page_items():
+    return [item(i, cond=[PAGE_JUMP, page]) for i, page in PAGE_ITEMS]
+
+
 def l_object():
     import troops as troop_tables
     import equipment as equipment_tables
     rows = given_items() + [item(i, [459, s, 1]) for i, s in GIFT_SPEED_UPS]
-    rows += resource_packs() + bundles() + special_items() + red_pack_vouchers()
+    rows += resource_packs() + bundles() + special_items() + page_items() + red_pack_vouchers()
     rows += piece_items(troop_tables.TROOP_IDS)
     given = {r["Index"] for r in rows}
     rows += [item(e) for e in equipment_tables.equipment_ids() if e not in given]

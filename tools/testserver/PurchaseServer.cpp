@@ -44,13 +44,45 @@ HttpReply answer(int status, std::string body) {
     return reply;
 }
 
+// What a pack's credit puts in the store house, as the use-or-add push
+// lists it: the diamonds, as many VIP points (one a diamond bought) and the
+// pack's other goods.
+plat::Record creditedGoods(const PurchaseServer::Credit& credit) {
+    auto entry = [](int64_t object, int64_t count) {
+        return plat::Record{{"objectid", {{"ObjectID", object}, {"PrivateID", 0}}}, {"Count", count}};
+    };
+    plat::Record items = plat::Record::array({entry(342, credit.gold), entry(355, credit.gold)});
+    for (const auto& [object, count] : credit.other) items.push_back(entry(object, count));
+    return items;
+}
+
+// A pack of the scenario: its diamonds alone, or {"gold": diamonds,
+// "other": [{"key": object, "value": count}, ...]}.
+PurchaseServer::Pack packOf(const std::string& id, const nlohmann::json& value) {
+    auto bad = [&id] { return std::runtime_error("testserver: purchaseServer.packages: bad entry " + id); };
+    PurchaseServer::Pack pack;
+    if (value.is_number_integer()) {
+        pack.gold = value.get<int64_t>();
+        return pack;
+    }
+    if (!value.is_object() || !value.contains("gold") || !value["gold"].is_number_integer()) throw bad();
+    pack.gold = value["gold"].get<int64_t>();
+    for (const auto& goods : value.value("other", nlohmann::json::array())) {
+        if (!goods.is_object() || !goods.value("key", nlohmann::json()).is_number_integer() ||
+            !goods.value("value", nlohmann::json()).is_number_integer())
+            throw bad();
+        pack.other.emplace_back(goods["key"].get<int64_t>(), goods["value"].get<int64_t>());
+    }
+    return pack;
+}
+
 }  // namespace
 
 struct PurchaseServer::Impl {
     TestServer& game;
     std::string storeKey;
     std::vector<std::string> paths;
-    std::map<int64_t, int64_t> packages;
+    std::map<int64_t, Pack> packages;
     mutable std::mutex mutex;
     int downFor = 0;
     int loseFor = 0;
@@ -77,7 +109,7 @@ struct PurchaseServer::Impl {
             return "form and receipt differ";
         auto pack = packages.find(package);
         if (pack == packages.end()) return "unknown pack";
-        out = {player, package, pack->second, fields["id"]};
+        out = {player, package, pack->second.gold, fields["id"], pack->second.other};
         return std::nullopt;
     }
 
@@ -113,16 +145,11 @@ struct PurchaseServer::Impl {
              {"action", "STC_MOREMONEY_RECHARGE_BACK"},
              {"target", credit.player},
              {"raw", plat::Record::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}});
-        game.pushToAll(
-            {{"cmd", "CMD_STORE_HOUSE"},
-             {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
-             {"target", credit.player},
-             {"pbtype", "tutorial.StoreHouseMsg"},
-             {"record",
-              {{"item", plat::Record::array(
-                            {{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}}, {"Count", credit.gold}},
-                             // VIP points, one a diamond bought.
-                             {{"objectid", {{"ObjectID", 355}, {"PrivateID", 0}}}, {"Count", credit.gold}}})}}}});
+        game.pushToAll({{"cmd", "CMD_STORE_HOUSE"},
+                        {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+                        {"target", credit.player},
+                        {"pbtype", "tutorial.StoreHouseMsg"},
+                        {"record", {{"item", creditedGoods(credit)}}}});
         HttpReply reply = answer(200, "1,credited");
         if (lose) reply.cutAfter = 0;
         return reply;
@@ -137,9 +164,9 @@ PurchaseServer::PurchaseServer(const nlohmann::json& config, TestServer& game) :
     const nlohmann::json packages = config.value("packages", nlohmann::json::object());
     for (auto it = packages.begin(); it != packages.end(); ++it) {
         int64_t n = 0;
-        if (!wholeNumber(it.key(), n) || !it.value().is_number_integer())
+        if (!wholeNumber(it.key(), n))
             throw std::runtime_error("testserver: purchaseServer.packages: bad entry " + it.key());
-        impl_->packages[n] = it.value().get<int64_t>();
+        impl_->packages[n] = packOf(it.key(), it.value());
     }
 }
 

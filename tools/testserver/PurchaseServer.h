@@ -1,22 +1,25 @@
 #pragma once
 // The purchase server of the local test server, on its HTTP side: it checks
 // a desktop store's receipt (signed with the store's test key), credits
-// each receipt id once and pushes the credit, the diamonds and as many VIP
-// points to the game connection. It answers "1,..." for a credit (also for a receipt credited
-// before, with no second credit) and "0,..." for a refusal (a forged or
-// mismatched receipt, an unknown pack). Scenario key:
+// each receipt id once and pushes the credit, the diamonds, as many VIP
+// points and the pack's other goods to the game connection. It answers "1,..." for a credit (also for a receipt
+// credited before, with no second credit) and "0,..." for a refusal (a forged or mismatched receipt, an unknown pack).
+// Scenario key:
 //
 //   "purchaseServer": {"storeKey": "<public key hex>",
 //                      "paths": ["/gamephp/GetGameMoneyDispatchfromGooglePlay.php"],
-//                      "packages": {"123001": 600}}
+//                      "packages": {"123102": 60,
+//                                   "123001": {"gold": 600, "other": [{"key": 100006, "value": 1}]}}}
 //
-// `packages` gives the diamonds of each recharge id. Every member is
+// `packages` gives the diamonds of each recharge id, and the goods a pack
+// gives besides them (its `other` in the recharge list). Every member is
 // thread-safe.
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testserver {
@@ -39,11 +42,17 @@ public:
     // credited and pushed, and the answer's body is cut off.
     void loseNextCreditAnswers(int count);
 
+    // A pack's goods: its diamonds and the other goods, (object, count).
+    struct Pack {
+        int64_t gold = 0;
+        std::vector<std::pair<int64_t, int64_t>> other;
+    };
     struct Credit {
         int64_t player = 0;
         int64_t package = 0;
         int64_t gold = 0;
         std::string receiptId;
+        std::vector<std::pair<int64_t, int64_t>> other;
     };
     std::vector<Credit> credits() const;
     // Posts answered so far: credited, answered again, refused, down; and

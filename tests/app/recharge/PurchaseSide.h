@@ -125,9 +125,10 @@ protected:
     using Step = typename Journey::Step;
 
     // From the main scene: the side bar's featured pack of $4.99 (600
-    // diamonds), paid without the vouchers offered; the desktop store
-    // charges, the purchase server checks its receipt and credits it once;
-    // back on the main scene with no window. `vouchers`: the count of the
+    // diamonds and a recharge voucher), paid without the vouchers offered;
+    // the desktop store charges, the purchase server checks its receipt and
+    // credits it once; the voucher's arrival window closed, back on the
+    // main scene with no window. `vouchers`: the count of the
     // vouchers the choice shows (a part of its text).
     std::vector<Step> featuredPackBought(PurchaseSide& side, const std::string& vouchers = "Vouchers: ") {
         // The credits before it, read when its window is up.
@@ -151,7 +152,8 @@ protected:
              "SimpleTipWindow",
              [&side, credited] { return side.purchases().counts().credited == **credited + 1; },
              ""},
-            {"ok", this->textShown("OK"), "", {"$4.99"}, "RechargeCell", {}, ""},
+            {"ok", this->textShown("OK"), "", {"Get Items", "Recharge Voucher I"}, "RechargeVoucherWindow", {}, ""},
+            {"close the voucher that came with it", this->backKey(), "", {"$4.99"}, "RechargeCell", {}, ""},
             {"close the pack", this->widget("btn_close"), "", {}, "", [this] { return this->windows().empty(); }, ""},
         };
     }

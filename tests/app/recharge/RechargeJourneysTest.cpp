@@ -3,7 +3,9 @@
 // side bar's featured timed pack of $4.99 with 600 diamonds (two recharge
 // vouchers held: the voucher choice before the charge) and its credit; the
 // header's recharge button, the recharge page, a pack's price button, and
-// the gold and the VIP points the credit brings.
+// the gold and the VIP points the credit brings; the recharge voucher that
+// comes with the featured pack, its arrival window and its way to the
+// recharge page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 
 #include "app/Mgr.h"
 #include "app/constant/objectCate.h"
+#include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/recharge/PurchaseSide.h"
 #include "app/support/MainSceneJourney.h"
@@ -71,8 +74,10 @@ TEST_F(RechargeJourneys, ACreditWhoseAnswerIsLostShowsTheSuccessAloneAndIsReport
     EXPECT_EQ(tipsUp(), 1) << whatIsShown();
     EXPECT_FALSE(safeNoteShown()) << whatIsShown();
     EXPECT_EQ(side_->reported("purchase"), 0u);
-    walk({{"ok", textShown("OK"), "", {"$4.99"}, "RechargeCell", {}, ""},
-          {"close the pack", widget("btn_close"), "", {}, "", [this] { return windows().empty(); }, ""}});
+    // The tip's ok and on, as when the answer came.
+    auto rest = featuredPackBought(*side_);
+    rest.erase(rest.begin(), rest.begin() + 3);
+    walk(rest);
     if (HasFatalFailure()) return;
     // The retry hears "already credited": reported now, once, and nothing shown.
     ASSERT_TRUE(
@@ -105,6 +110,38 @@ TEST_F(RechargeJourneys, APackBoughtOnTheRechargePageBringsItsGoldAndVipPoints) 
     });
     EXPECT_EQ(goods(varo::objectCateID::GOLD), gold + 66) << "pack 123101: 60 and 6 more on the first purchase";
     EXPECT_GT(goods(varo::objectCateID::VIP_EXP), points);
+}
+
+// A recharge voucher that comes with the featured pack: its arrival window
+// over the pack (the voucher's name, the count that came, its top-up
+// button) leads to the recharge page; the bag holds one voucher more.
+TEST_F(RechargeJourneys, AVoucherThatComesWithAPackShowsItsArrivalAndLeadsToTheRechargePage) {
+    constexpr int64_t kArrivingVoucher = 100006;
+    auto held = [] { return varo::mgr<varo::BagMgr>().GetCountByOID(kArrivingVoucher); };
+    const double before = held();
+    auto steps = featuredPackBought(*side_);
+    steps.resize(3);
+    walk(steps);
+    if (HasFatalFailure() || IsSkipped()) return;
+    walk({
+        {"ok",
+         textShown("OK"),
+         "",
+         {"Get Items", "Recharge Voucher I", "Return: 1", "Top Up"},
+         "RechargeVoucherWindow",
+         [&] { return held() == before + 1; },
+         ""},
+        {"top up",
+         widget("btn_use"),
+         "FirstPayLayer",
+         {},
+         "",
+         [this] {
+             const auto up = windows();
+             return std::find(up.begin(), up.end(), "RechargeVoucherWindow") == up.end();
+         },
+         ""},
+    });
 }
 
 }  // namespace

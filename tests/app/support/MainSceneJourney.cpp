@@ -11,7 +11,9 @@
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "app/Mgr.h"
 #include "app/ScreenName.h"
@@ -342,11 +344,56 @@ std::vector<plat::Node*> claimersAt(plat::Vec2 point) {
     return claimers;
 }
 
-// A touch at the point reaches the node: it, a part of it, or what holds it
-// (the button a label titles) takes it.
-bool reaches(const plat::Node& node, const std::vector<plat::Node*>& claimers) {
-    return std::any_of(claimers.begin(), claimers.end(),
-                       [&](const plat::Node* c) { return holds(&node, c) || holds(c, &node); });
+// The order in which the running scene's nodes are drawn.
+class DrawingOrder : public plat::NodeVisitor {
+public:
+    DrawingOrder() {
+        if (auto* scene = plat::Director::shared().getRunningScene()) scene->visit(*this);
+    }
+    void drawNode(const plat::Node& n, const plat::AffineTransform&, uint8_t) override {
+        order.emplace(&n, order.size());
+    }
+    // The place of the node, or of the last drawn of what it holds.
+    std::optional<size_t> lastOf(const plat::Node& node) const {
+        std::optional<size_t> last;
+        if (auto at = order.find(&node); at != order.end()) last = at->second;
+        for (const auto& child : node.getChildren())
+            if (auto below = lastOf(*child); below && (!last || *below > *last)) last = below;
+        return last;
+    }
+
+private:
+    std::unordered_map<const plat::Node*, size_t> order;
+};
+
+// What keeps a finger's touch at a point from the node, or null when it
+// reaches it. The claimers of the touch come top first. The node or a part
+// of it takes the touch; or, where the node takes none itself (a label, a
+// picture), the first to take it is what holds the node (the button a label
+// titles, the scroll view a picture lies in) or what the node is drawn over
+// (the cell's background under its name) where the node shows, not a
+// widget drawn over the node. With no claimer nothing is reached.
+// The point lies within every clip over the node (a list's view).
+bool unclippedAt(const plat::Node& node, plat::Vec2 point) {
+    for (const plat::Node* p = node.getParent(); p; p = p->getParent())
+        if (const plat::Rect* clip = p->clipRect())
+            if (!p->nodeToWorldTransform().applyToRect(*clip).containsPoint(point)) return false;
+    return true;
+}
+
+const plat::Node* coverAt(const plat::Node& node, plat::Vec2 point, const std::vector<plat::Node*>& claimers) {
+    if (std::any_of(claimers.begin(), claimers.end(), [&](const plat::Node* c) { return holds(&node, c); }))
+        return nullptr;
+    if (claimers.empty()) return &node;
+    const plat::Node* top = claimers.front();
+    if (holds(top, &node)) return unclippedAt(node, point) ? nullptr : top;
+    // The finger must be on the node where it shows, not where a clip hides
+    // it; a widget that takes touches and did not take this one is missed.
+    if (node.isTouchEnabled() || !unclippedAt(node, point) || !node.hitTest(point)) return top;
+    const DrawingOrder drawn;
+    const auto topAt = drawn.lastOf(*top);
+    const auto nodeAt = drawn.lastOf(node);
+    return topAt && nodeAt && *topAt > *nodeAt ? top : nullptr;
 }
 
 std::string describedNode(const plat::Node& node) {
@@ -364,26 +411,28 @@ std::string describedNode(const plat::Node& node) {
 // takes the touch at the building's centre). A probe's touch is cancelled.
 std::optional<plat::Vec2> touchPointOf(const plat::Node& node) {
     const plat::Vec2 centre = plat::testkit::ScreenKit::centreOf(node);
-    if (reaches(node, claimersAt(centre))) return centre;
+    if (!coverAt(node, centre, claimersAt(centre))) return centre;
     const plat::Size size = node.getContentSize();
     constexpr int kCells = 6;
     for (int y = 1; y < kCells; ++y)
         for (int x = 1; x < kCells; ++x) {
             const plat::Vec2 point =
                 node.convertToWorldSpace({size.width * float(x) / kCells, size.height * float(y) / kCells});
-            if (reaches(node, claimersAt(point))) return point;
+            if (!coverAt(node, point, claimersAt(point))) return point;
         }
     return std::nullopt;
 }
 
 std::string coveredTapFault(const plat::Node& node) {
     if (touchPointOf(node)) return "";
-    const auto claimers = claimersAt(plat::testkit::ScreenKit::centreOf(node));
+    const plat::Vec2 centre = plat::testkit::ScreenKit::centreOf(node);
+    const auto claimers = claimersAt(centre);
     // Nothing takes a touch there (a tap on a picture that listens to no
     // touch): the tap lands, and whatever the step expects says the rest.
     if (claimers.empty()) return "";
+    const plat::Node* over = coverAt(node, centre, claimers);
     return "the tap on " + describedNode(node) + " is covered: a finger there touches " +
-           describedNode(*claimers.front());
+           describedNode(over ? *over : *claimers.front());
 }
 
 namespace {
@@ -402,6 +451,19 @@ std::vector<std::string> registeredNamesOf(const plat::Node& node) {
     if (const auto colons = type.rfind("::"); colons != std::string::npos) type = type.substr(colons + 2);
     if (type != node.getName() && registry.find(type)) names.push_back(type);
     return names;
+}
+}  // namespace
+
+namespace {
+// The first node at or below `node`, depth first among the shown, whose text
+// holds `text`.
+const plat::Node* nodeShowing(const plat::Node& node, const std::string& text) {
+    if (!node.isVisible()) return nullptr;
+    if (const auto own = plat::testkit::ScreenKit::textOf(node); own && own->find(text) != std::string::npos)
+        return &node;
+    for (const auto& child : node.getChildren())
+        if (const plat::Node* found = nodeShowing(*child, text)) return found;
+    return nullptr;
 }
 }  // namespace
 
@@ -648,6 +710,12 @@ void MainSceneJourney::walk(const std::vector<Step>& steps) {
                 tappedOn().insert(step.window);
                 for (plat::Node* shown : windowNodes())
                     for (auto& name : registeredNamesOf(*shown)) tappedOn().insert(name);
+                // A view that takes no tap is reached where a check reads its texts.
+                if (plat::Node* shown = front())
+                    for (const auto& expected : step.texts)
+                        for (const plat::Node* at = nodeShowing(*shown, expected); at && at != shown;
+                             at = at->getParent())
+                            for (auto& name : registeredNamesOf(*at)) tappedOn().insert(name);
             }
             continue;
         }

@@ -1,7 +1,8 @@
 // The ground turret's unlock as a player buys it, over loopback to the demo
 // account (the turret still locked; 1,280 gold held): the grey turret on the
-// city opens its unlock window instead of a ring, the unlock paid, and the
-// server's answer takes the window away.
+// city opens its unlock window instead of a ring, the unlock paid, the
+// server's answer takes the window away, and a moment later the unlocked
+// turret opens its ring and its details.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/globalcmd.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/views/city/ring/SlideSplitButton.h"
+#include "platform/engine/Director.h"
 
 namespace turretunlock {
 
@@ -38,6 +41,28 @@ TEST_F(TurretUnlockJourneys, TheLockedTurretUnlocked) {
          {},
          ""},
         {"unlock it", widget("btn_unlock"), "", {}, "", closed, ""},
+    });
+    if (HasFatalFailure()) return;
+    // A slot takes one tap a second or so: the player looks a moment first.
+    settle(2.5);
+    walk({
+        {"the unlocked turret's ring",
+         cityBuilding(kGroundTurretSlot),
+         "",
+         {},
+         "",
+         [] {
+             return testutil::firstOf<varo::SlideSplitButton>(plat::Director::shared().getRunningScene()) != nullptr;
+         },
+         ""},
+        {"its details",
+         ringButton("icon_pop_click_detail.png"),
+         "BatteryInfoController",
+         {"Details", "Strong against"},
+         "",
+         {},
+         ""},
+        {"back", titleBar("btn_return"), "", {}, "", {}, ""},
     });
     std::vector<int64_t> unlocked;
     for (const auto& body : sentBodies(gc::CMD_CITY_MODULE, gc::CTS_UNLOCK_BATTERY, "tutorial.BuildingDataPB"))

@@ -330,6 +330,7 @@ protected:
              ""},
             steps.at(3),
             steps.at(4),
+            steps.at(5),
         };
     }
 

@@ -64,7 +64,7 @@ std::vector<std::string> vipDataColumns() {
 
 const Shape kShapes[] = {
     // items
-    {"L_Object", 1077, "Index", "", {"Index", "Cond", "Result", "SellResult", "Interval"}},
+    {"L_Object", 1078, "Index", "", {"Index", "Cond", "Result", "SellResult", "Interval"}},
     {"L_BuffObject", 65, "ObjID", "", {"ObjID", "Cond", "NeedTime", "Result", "SellResult", "Type", "Ratio"}},
     {"L_StoreHouse", 11, "Index", "", {"Index", "ObjectCate", "ItemCount"}},
     {"L_ObjectGroupSet", 46, "Index", "", {"Index", "Count", "Unlimited"}},

@@ -1,7 +1,8 @@
 // Where a marching hero is, as the demo account's player asks it over
 // loopback: a look at the world map and back, the hero altar's ring, the
 // heroes, the marching hero's page and his name plate, which shows where his
-// army is (out gathering); closed, and back to the city.
+// army is (out gathering) and its troops' table; closed, and back to the
+// city.
 #include <gtest/gtest.h>
 
 #include "app/scenes/MainLayer.h"
@@ -51,7 +52,13 @@ TEST_F(HeroLocationJourneys, AMarchingHerosNamePlateShowsWhereHisArmyIs) {
          "",
          {},
          ""},
-        {"his name plate", widget("img_name"), "HeroController", {}, "HeroLocationWindow", {}, ""},
+        {"his name plate",
+         widget("img_name"),
+         "HeroController",
+         {"Troops", "Survivors", "Infantry T1", "800"},
+         "HeroLocationWindow",
+         {},
+         ""},
         {"closed", widget("btn_close"), "HeroController", {}, "", [this] { return windows().empty(); }, ""},
         {"back to the city", backKey(), "", {}, "", {}, ""},
     });

@@ -11,6 +11,8 @@
 #include "app/support/MainSceneJourney.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 
@@ -56,6 +58,47 @@ TEST_F(CoveredTap, AWidgetOverTheTargetFailsTheTapNamingBoth) {
     cover->setVisible(false);
     EXPECT_EQ(testutil::coveredTapFault(*target), "");
     cover->removeFromParent();
+}
+
+// A picture that takes no touch lies in a scroll view, which takes the
+// touch for it: the tap reaches the picture while nothing over it takes the
+// touch first, and fails naming both once a button of the view lies over
+// it, even one that lets the view take the touch as well; the view's own
+// drag still starts on the picture.
+TEST_F(CoveredTap, ATouchTheHolderTakesReachesThePictureOnlyWhereNothingLiesOverIt) {
+    enterMainScene();
+    const plat::Size screen = plat::Director::shared().getVisibleSize();
+    auto view = plat::ui::ScrollView::create(screen);
+    view->setName("holder");
+    view->setDirection(plat::ui::ScrollView::Direction::Vertical);
+    view->setInnerContainerSize({screen.width, screen.height * 2});
+    plat::Director::shared().getRunningScene()->addChild(view, 100000);
+    auto picture = plat::ui::ImageView::create();
+    picture->setName("picture");
+    picture->ignoreContentAdaptWithSize(false);
+    picture->setContentSize({200, 200});
+    // In the view at the start: the view shows the container's upper half.
+    picture->setPosition({screen.width / 2, screen.height * 1.5f});
+    view->getInnerContainer().addChild(picture);
+    ASSERT_FALSE(picture->isTouchEnabled());
+    EXPECT_EQ(testutil::coveredTapFault(*picture), "");
+
+    const float before = view->getInnerContainerPosition().y;
+    dragOver(picture.get(), {0, 150});
+    EXPECT_NE(view->getInnerContainerPosition().y, before) << "the view's drag starts on the picture";
+
+    auto over = plat::ui::Button::create();
+    over->setName("over");
+    over->ignoreContentAdaptWithSize(false);
+    over->setContentSize({400, 400});
+    over->setPosition(picture->getPosition());
+    // It lets the touch on to the view beneath, which takes it too.
+    over->setSwallowTouches(false);
+    view->getInnerContainer().addChild(over);
+    const std::string fault = testutil::coveredTapFault(*picture);
+    EXPECT_THAT(fault, testing::HasSubstr("\"picture\" (")) << fault;
+    EXPECT_THAT(fault, testing::HasSubstr("touches \"over\"")) << fault;
+    view->removeFromParent();
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // over loopback to the demo account (Vehicles T1 chosen first, with no
 // blueprints for its next level): the barracks' ring, its training, the
 // troop's information with its bonuses, its upgrade with the recipes it
-// needs, its blueprints' way to the slot machine's prizes, and back on
-// the city.
+// needs, its blueprints' ways to get them down to the zones that drop
+// them, and back on the city.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "app/support/MainSceneJourney.h"
 
@@ -44,9 +47,10 @@ TEST_F(TroopWindowsJourneys, ATroopsInformationAndUpgrade) {
     });
 }
 
-// The blueprints a troop's level needs are won at the slot machine: the
-// upgrade window's get button leads there, and to its prize table.
-TEST_F(TroopWindowsJourneys, TheBlueprintsGetButtonLeadsToTheSlotMachinesPrizes) {
+// The blueprints a troop's level needs drop in two campaign zones: the
+// upgrade window's get button leads to the ways to get them, the campaign
+// among them to the list of those zones, and a zone's go to its chapter.
+TEST_F(TroopWindowsJourneys, TheBlueprintsGetButtonLeadsToTheZonesThatDropThem) {
     walk({
         {"the barracks", cityBuilding(kBarracksSlot), "", {}, "", {}, ""},
         {"its training", ringButton("icon_pop_click_train.png"), "ArmyProductController", {"Vehicles T1"}, "", {}, ""},
@@ -59,19 +63,22 @@ TEST_F(TroopWindowsJourneys, TheBlueprintsGetButtonLeadsToTheSlotMachinesPrizes)
          ""},
         {"get blueprints",
          widget("btn_upgrade"),
-         "SlotMachineController",
-         {"Slot Machine", "Enter", "Spin the wheel to win prizes"},
-         "",
+         "ArmyProductController",
+         {"Obtained", "Battle"},
+         "ChoiceViewWindow",
+         [this] { return windows() == std::vector<std::string>{"ChoiceViewWindow"}; },
+         ""},
+        {"the campaign",
+         textShown("Battle"),
+         "ArmyProductController",
+         {"Obtained", "Go"},
+         "ChoiceWithInfoAndButtonView",
          {},
          ""},
-        {"the prizes",
-         widget("btn_reward_list"),
-         "SlotMachineController",
-         {"Rewards", "40", "30", "20"},
-         "SlotMachineRewardLayer",
-         {},
-         ""},
-        {"close them", backKey(), "SlotMachineController", {"Slot Machine"}, "", {}, ""},
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    walk({
+        {"the first zone's go", textShown("Go"), "BarrierController", {}, "", [this] { return windows().empty(); }, ""},
         {"back to the training", titleBar("btn_return"), "ArmyProductController", {"Vehicles T1"}, "", {}, ""},
         {"back", titleBar("btn_return"), "", {}, "", {}, ""},
     });

@@ -256,12 +256,13 @@ TEST_F(TroopUpgradeWinTest, TheUpgradeGoesToTheServerAndItsAnswerScrollsToTheNew
     pushGoods(55000, -55);
     EXPECT_EQ(window->page(7)->btnType(), Mode::get);
 
-    // Too few: the slot machine, where the pieces are won, opens under the
-    // window, which closes so that it shows.
+    // Too few: the ways to get the pieces open under the window, which
+    // closes so that they show.
     varo::ScreenRegistry::global().clearOpened();
     tapButton(window->page(4)->upgradeButton());
     ASSERT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
-    EXPECT_EQ(varo::ScreenRegistry::global().opened()[0].name, "SlotMachineController");
+    EXPECT_EQ(varo::ScreenRegistry::global().opened()[0].name, "ChoiceViewWindow");
+    EXPECT_EQ(plat::field<int64_t>(varo::ScreenRegistry::global().opened()[0].args, "itemID", 0), 55000);
     EXPECT_TRUE(window->isClosed());
     EXPECT_EQ(sentBodies(gc::CMD_TROOP_MODULE, gc::CTS_UPGRADE_TROOP, "tutorial.TroopPB").size(), 1u);
 }

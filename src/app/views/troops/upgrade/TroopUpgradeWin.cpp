@@ -9,7 +9,6 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/GameRuleHelpers.h"
-#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/ccs.h"
 #include "app/models/general/BagMgr.h"
@@ -291,16 +290,11 @@ void TroopUpgradeInfo::btnUpgradeClick() {
             mgr<BarracksMgr>().ReqUnlockTroop(param_.troopID);
             break;
         case BtnType::get: {
-            // Pieces are won at the slot machine; until this client has that
-            // screen, the ways to get them. Either lies under this window,
-            // which closes so that it shows.
+            // The ways to get the pieces lie under this window, which closes
+            // so that they show.
             const int64_t item = piecesItem_;
             auto close = param_.close;
-            auto& screens = ScreenRegistry::global();
-            if (screens.noteAsked(kSlotMachine))
-                screens.open(kSlotMachine, plat::Record::object());
-            else if (item != 0)
-                functionCommon::getItemsByItemID(item);
+            if (item != 0) functionCommon::getItemsByItemID(item);
             if (close) close();
             break;
         }

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenName.h"
 #include "app/kit/window/WindowNewStyleBase.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
@@ -56,8 +55,6 @@ public:
     static constexpr const char* kLayout = "troop_upgrade_info.csb";
     static constexpr float kPiecesScale = 0.8f;
     static constexpr float kRussianButtonFontSize = 18;
-    // Where too few pieces lead, once this client has the screen.
-    static constexpr DeclaredScreen kSlotMachine = VARO_SCREEN("SlotMachineController");
     enum class BtnType { upgrade = 1, get = 2, unlock = 3 };
 
     struct Param {
