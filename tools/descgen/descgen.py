@@ -300,6 +300,11 @@ def fill(pattern, **parts):
     return out
 
 
+def listed(texts):
+    """Texts (one per language each) joined as a list in each language."""
+    return {lang: vocab.LIST_SEPARATOR[lang].join(t[lang] for t in texts) for lang in LANGS}
+
+
 def coloured(noun, colour, k=None):
     """A noun with its colour, agreeing in gender where the language needs it."""
     w = vocab.COLOUR_WORDS[colour or "WHITE"]
@@ -495,7 +500,7 @@ class Composer:
         if cate == "ALLIANCE_GIFT_PACKAGE":
             return self.simple(oid, "legion_gift", k, "item")
         if cate.endswith("_PACKAGE"):
-            return self.simple(oid, "pack_any", k, "item")
+            return self.pack_by_content(row) or self.simple(oid, "pack_any", k, "item")
         if cate == "PRIVATE_ITEM":
             return self.simple(oid, "private_item", k, "item")
         if oid in self.permit_of_item:
@@ -504,6 +509,34 @@ class Composer:
         if cate == "ITEM":
             return self.simple(oid, "item", k, "item")
         return self.by_range(oid)
+
+    def pack_by_content(self, row):
+        """A pack named by what it gives: Titan EXP, one thing at random of
+        one kind and colour, or a sure set of things."""
+        oid = row.get("Index")
+        cell = row.get("Result") or []
+        if len(cell) < 3 or len(cell) % 3 or not all(is_whole(x) for x in cell[0::3]):
+            return None
+        contents = [(int(cell[i]), cell[i + 1], cell[i + 2]) for i in range(0, len(cell), 3)]
+        if contents[0][0] == vocab.TITAN_KIND and len(contents) == 1 and is_whole(contents[0][1]):
+            goods, amount = vocab.GOODS[vocab.TITAN_EXP], number_text(contents[0][1])
+            return (fill(vocab.FAMILY["pack"], goods=goods, amount=amount),
+                    fill(vocab.DESC["pack"], goods=goods, amount=amount), oid)
+        kinds = {(self.d.ranges.find(i) or (0, None, None))[1:] for i, _, _ in contents}
+        first = self.object_name(contents[0][0])
+        if all(rate < 1 for _, _, rate in contents):
+            if len(kinds) != 1:
+                return None
+            cate, colour = next(iter(kinds))
+            noun = vocab.RANDOM_PACK_NOUNS.get(cate)
+            if not noun:
+                return None
+            return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents), first=first), oid
+        given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
+        desc = fill(vocab.DESC["shop_row"], goods=listed(given))
+        if kinds == {("SEEP_UP_ITEM", None)}:
+            return vocab.FAMILY["speedup_pack"], desc, oid
+        return fill(vocab.FAMILY["bundle"], goods=first), desc, oid
 
     def shard(self, oid, k):
         owner = self.owner_of_shard.get(oid)
@@ -669,9 +702,27 @@ class Composer:
                 fill(vocab.DESC["resource_tile"], goods=goods), oid)
 
     def f_card(self, oid):
+        """A tech card is named by its colour and the bonus it gives."""
         found = self.d.ranges.find(oid)
         begin, _, colour = found if found else (oid, None, "WHITE")
-        return coloured(vocab.CARD_NOUN, colour, oid - begin + 1), vocab.DESC["card"], oid
+        first = self.first_level_benefit(oid)
+        if not first:
+            return coloured(vocab.CARD_NOUN, colour, oid - begin + 1), vocab.DESC["card"], oid
+        prop, value = vocab.PROPERTIES[first[0]], first[1]
+        # Short enough for the card rows: the colour and the bonus, the noun
+        # only where the colour word needs one to agree with.
+        w = vocab.COLOUR_WORDS[colour or "WHITE"]
+        colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_f"], "ru": w["ru_f"]}
+        return (fill(vocab.FAMILY["card_bonus"], colour=colour_word, prop=prop),
+                fill(vocab.DESC["card_bonus"], prop=prop, pct=pct_text(value)), oid)
+
+    def first_level_benefit(self, oid):
+        """The first bonus of a card at level 1, if it names a property."""
+        for row in self.d.tables.rows("L_TitanTechCard_LevelProperty"):
+            if row.get("CardID") == oid and row.get("CardLv") == 1:
+                found = self.first_result(row, "Benefits")
+                return found if found and found[0] in vocab.PROPERTIES else None
+        return None
 
     def f_equipment(self, oid):
         found = self.d.ranges.find(oid)
@@ -700,7 +751,16 @@ class Composer:
         return fill(vocab.FAMILY[family], k=k), vocab.DESC[desc], oid
 
     def f_cabinet(self, oid):
-        return self.simple(oid, "cabinet", oid % 1000 + 1, "post")
+        """A cabinet post is named by its first bonus; its description gives
+        every bonus it grants for each star of its Officer."""
+        row = self.d.key_row(oid, "L_Cabinet") or {}
+        benefit = row.get("Benefit") or []
+        props = [int(x) for x in benefit[0::2] if is_whole(x) and int(x) in vocab.PROPERTIES]
+        name = vocab.CABINET_POSTS.get(props[0]) if props else None
+        if not name:
+            return self.simple(oid, "cabinet", oid % 1000 + 1, "post")
+        joined = listed([vocab.PROPERTIES[p] for p in props])
+        return name, fill(vocab.DESC["cabinet"], props=joined, pct=pct_text(benefit[1])), oid
 
     def f_zone(self, oid):
         chapter, place = self.zone_place.get(oid, (0, oid - 300000 + 1))
@@ -735,7 +795,19 @@ class Composer:
         return self.simple(oid, "march_icon", oid % 100 + 1, "march_icon")
 
     def f_chest(self, oid):
-        return self.simple(oid, "chest", oid % 1000, "item")
+        """A chest is named by its quality (the id's last digit) and its grade
+        (the tens), and described by its unlock time and its Gold."""
+        quality = vocab.CHEST_QUALITIES.get(oid % 10)
+        if not quality:
+            return self.simple(oid, "chest", oid % 1000, "item")
+        row = self.d.key_row(oid, "L_ChestInfo") or {}
+        name = fill(vocab.FAMILY["graded_chest"], chest=quality, g=oid // 10 % 100)
+        gold = [x for x in row.get("gold") or [] if is_whole(x)]
+        if len(gold) != 2 or not is_whole(row.get("UnlockTime")):
+            return name, vocab.DESC["item"], oid
+        desc = fill(vocab.DESC["chest"], time=duration(row["UnlockTime"]), lo=number_text(gold[0]),
+                    hi=number_text(gold[1]))
+        return name, desc, oid
 
     def f_achievement(self, oid):
         return self.goal_named(oid, "L_Achievement", "ReachedCond") or \

@@ -418,6 +418,10 @@ FAMILY = {
     "explore_chapter": T("Expedition {k}", "探索{k}", "الاستكشاف {k}", "Разведка {k}"),
     "title": T("Throne Title {k}", "王座头衔{k}", "لقب العرش {k}", "Титул трона {k}"),
     "chest": T("Chest {k}", "宝箱{k}", "صندوق {k}", "Сундук {k}"),
+    "graded_chest": T("Grade {g} {chest}", "{g}级{chest}", "{chest} من الدرجة {g}", "{chest}, уровень {g}"),
+    "counted": T("{goods} ×{amount}", "{goods}×{amount}", "{goods} ×{amount}", "{goods} ×{amount}"),
+    "speedup_pack": T("Speed-up Pack", "加速礼包", "حزمة التسريع", "Набор ускорений"),
+    "card_bonus": T("{colour} {prop}", "{colour}{prop}卡", "بطاقة {colour}: {prop}", "{colour} карта: {prop}"),
     "bundle": T("{goods} Bundle", "{goods}礼包", "حزمة {goods}", "Набор: {goods}"),
     "shop_row_any": T("Offer {k}", "商品{k}", "عرض {k}", "Товар {k}"),
     "base_quest": T("Base Quest {k}", "基地任务{k}", "مهمة القاعدة {k}", "Задание базы {k}"),
@@ -530,6 +534,14 @@ DESC = {
     "guardian": T("Guards the Throne", "守护王座", "يحرس العرش", "Охраняет трон"),
     "title": T("A title granted by the ruler of the Throne", "王座统治者授予的头衔", "لقب يمنحه حاكم العرش", "Титул от правителя трона"),
     "city": T("A Base on the world map", "世界地图上的基地", "قاعدة على خريطة العالم", "База на карте мира"),
+    "cabinet": T("{props} {pct}% per star of the Officer in the post", "在职军官每星提供{props}{pct}%",
+                 "{props} {pct}% لكل نجمة من نجوم الضابط في المنصب", "{props} {pct}% за каждую звезду офицера на посту"),
+    "chest": T("Unlocks in {time} and holds {lo} to {hi} Gold", "{time}后解锁，内含{lo}至{hi}金币",
+               "يُفتح بعد {time} وفيه من {lo} إلى {hi} ذهب", "Открывается за {time}, внутри от {lo} до {hi} золота"),
+    "random_pack": T("Gives one of {n} items at random, such as {first}", "随机获得{n}种道具之一，如{first}",
+                     "يمنح عنصرًا واحدًا عشوائيًا من {n}، مثل {first}", "Даёт один из {n} предметов наугад, например: {first}"),
+    "card_bonus": T("A Titan tech card: {prop} {pct}% at Lv.1", "泰坦科技卡：1级时{prop}{pct}%",
+                    "بطاقة تقنية للتيتان: {prop} {pct}% في المستوى 1", "Техкарта титана: {prop} {pct}% на ур. 1"),
     "march_icon": T("Changes how your marches look", "改变行军外观", "يغيّر مظهر مسيراتك", "Меняет облик маршей"),
 }
 
@@ -544,6 +556,46 @@ TIME_UNITS = {
 ARABIC_TIME_WORDS = {
     "d": ("يوم", "أيام"), "h": ("ساعة", "ساعات"), "m": ("دقيقة", "دقائق"), "s": ("ثانية", "ثوانٍ"),
 }
+
+# The cabinet's posts, by the first bonus of their row (L_Cabinet.Benefit):
+# the Base's house, its military and its defense, four posts each.
+CABINET_POSTS = {
+    417: T("Steward", "总管", "الوكيل", "Управляющий"),
+    415: T("Master Builder", "总建筑师", "كبير البنّائين", "Главный зодчий"),
+    424: T("Chief Scholar", "首席学者", "كبير العلماء", "Главный учёный"),
+    431: T("Provisioner", "军需总管", "أمين المؤن", "Провиантмейстер"),
+    401: T("Drillmaster", "教官", "مدرّب الجنود", "Инструктор"),
+    451: T("War Minister", "战争大臣", "وزير الحرب", "Военный министр"),
+    421: T("Pathfinder", "向导", "الدليل", "Следопыт"),
+    434: T("Armourer", "军械官", "صانع الدروع", "Оружейник"),
+    414: T("Trap Master", "陷阱大师", "سيّد الفخاخ", "Мастер ловушек"),
+    413: T("Wall Warden", "城防官", "حارس الأسوار", "Страж стен"),
+    445: T("Siege Engineer", "攻城工程师", "مهندس الحصار", "Осадный инженер"),
+    412: T("Sapper", "工兵", "مهندس الفخاخ", "Сапёр"),
+}
+
+# A chest's quality (the last digit of its id) as the treasure-box screen
+# names it; its grade is the id's tens.
+CHEST_QUALITIES = {
+    1: T("Green Chest", "绿色宝箱", "صندوق أخضر", "Зелёный сундук"),
+    2: T("Blue Chest", "蓝色宝箱", "صندوق أزرق", "Синий сундук"),
+    3: T("Purple Chest", "紫色宝箱", "صندوق بنفسجي", "Фиолетовый сундук"),
+    4: T("Orange Chest", "橙色宝箱", "صندوق برتقالي", "Оранжевый сундук"),
+}
+
+# Packs that give one thing at random, by the kind of what they give; the
+# shops sell them as gem chests and material chests.
+RANDOM_PACK_NOUNS = {
+    "GEM": N("Gem Chest", "宝石宝箱", "صندوق جواهر", "m", "сундук камней", "m"),
+    "MATERIAL": N("Material Chest", "材料宝箱", "صندوق مواد", "m", "сундук материалов", "m"),
+}
+# A pack whose first content is the Titan item kind gives Titan EXP (the
+# Titan EXP shop sells them, and using one adds to a Titan's experience).
+TITAN_KIND = 1006
+TITAN_EXP = 367
+
+# Between the items of a list in a text.
+LIST_SEPARATOR = T(", ", "、", "، ", ", ")
 
 LEGION_RESEARCH = T("Legion Research", "军团科技", "بحث الفيلق", "Исследование легиона")
 SUIT_NOUN = N("Set", "套装", "طقم", "m", "комплект", "m")

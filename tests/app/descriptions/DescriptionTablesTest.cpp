@@ -11,8 +11,13 @@
 #include <vector>
 
 #include "DefinedIds.h"
+#include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/ChestsLT.h"
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/MoreInfoDescLT.h"
+#include "app/config/ltable/ObjectLT.h"
+#include "app/config/ltable/ScienceCardLT.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
 #include "app/text/TextFixture.h"
 #include "app/util/I18n.h"
@@ -117,6 +122,56 @@ TEST_F(DescriptionTables, NoNameIsTheGenericNameOfAnId) {
                                                                                {102021, "Demolition Order"},
                                                                                {102010, "Legion Rename Card"}})
         EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
+}
+
+// The cabinet's posts, the chests, the packs of random or set contents and the
+// tech cards are named by what they are (a post by its bonus, a chest by its
+// quality and grade, a pack by its contents, a card by its colour and bonus):
+// in each language no two of a family share a name, and none is its family's
+// word and a number, which says nothing to the player.
+TEST_F(DescriptionTables, PostsChestsPacksAndCardsAreNamedByWhatTheyAre) {
+    std::vector<int64_t> posts, chests, packs, cards;
+    for (int64_t id = 321000; id < 321100; ++id)
+        if (BuildLT::getCabinetCate(id)) posts.push_back(id);
+    for (const auto& [id, row] : ChestsLT::GetChestInfo()) chests.push_back(id);
+    for (const auto& range : *ItemLibClassify::GetObjectIDInfo("ANOTHER_PACKAGE"))
+        for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
+            if (ObjectLT::entry(id)) packs.push_back(id);
+    for (const auto& [id, card] : ScienceCardLT::getSciencePokedexList()) cards.push_back(id);
+    ASSERT_EQ(posts.size(), 12u);
+    ASSERT_EQ(chests.size(), 40u);
+    ASSERT_EQ(cards.size(), 96u);
+    ASSERT_GE(packs.size(), 10u);
+    const std::map<std::string, std::regex> numbered = {
+        {"", std::regex(".*(席位|宝箱|补给包|科技卡)[0-9]+")},
+        {"_EN", std::regex(".*(Seat|Chest|Pack|Card) [0-9]+")},
+        {"_AR", std::regex(".*(الحكومة|صندوق|إمداد|تقنية \\S+) [0-9]+")},
+        {"_RU", std::regex(".*(кабинета|Сундук|снабжения|техкарта) [0-9]+")},
+    };
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        for (const auto* family : {&posts, &chests, &packs, &cards}) {
+            std::map<std::string, int64_t> named;
+            for (int64_t id : *family) {
+                const std::string name = DescriptionLT::GetName(id);
+                SCOPED_TRACE(std::string(lang.postfix) + " " + std::to_string(id) + " \"" + name + "\"");
+                EXPECT_FALSE(std::regex_match(name, numbered.at(lang.postfix))) << "named by a number";
+                const auto [other, fresh] = named.emplace(name, id);
+                EXPECT_TRUE(fresh) << "the name of " << other->second;
+            }
+        }
+    }
+    // One of each, by what it is.
+    switchTo(kLanguages[1]);
+    for (const auto& [id, name] :
+         std::vector<std::pair<int64_t, std::string>>{{321004, "Drillmaster"},
+                                                      {138034, "Grade 3 Orange Chest"},
+                                                      {96500, "Green Gem Chest"},
+                                                      {97007, "Speed-up Pack"},
+                                                      {97013, "1000 Titan EXP"},
+                                                      {143101, "Purple Wood Production"}})
+        EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
+    EXPECT_EQ(DescriptionLT::GetDes(138034), "Unlocks in 8h and holds 150 to 210 Gold");
 }
 
 TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {
