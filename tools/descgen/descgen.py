@@ -817,6 +817,11 @@ class Composer:
         for module, column in (("L_Task", "Target"), ("L_AllianceActivenessTask", "ReachedCond"),
                                ("L_ChallengeTask", "Target")):
             named = self.goal_named(oid, module, column)
+            if named and module == "L_Task":
+                # An empire quest's description is its goal, which the main
+                # screen's quest strip shows; its name is a short title over it.
+                goal, _, icon = named
+                return self.quest_title(oid) or goal, goal, icon
             if named:
                 return named
         found = self.d.ranges.find(oid)
@@ -835,6 +840,25 @@ class Composer:
             return None
         goal = self.goal(*[int(p) for p in parts])
         return (goal, vocab.DESC["quest"], oid) if goal else None
+
+    def quest_title(self, oid):
+        """An empire quest's short title: what its goal is about."""
+        parts = [int(p) for p in self.d.key_row(oid, "L_Task")["Target"].split("=")]
+        kind, first, second, count = parts
+        t = vocab.QUEST_TITLES
+        if kind == 3 and first in (0, 2):
+            return fill(t["level"], obj=self.object_name(second), n=count)
+        if kind == 8 and first == 1:
+            return fill(t["train"], obj=self.object_name(second))
+        if kind == 9 and first == 1:
+            return fill(t["build_trap"], obj=self.object_name(second))
+        if kind == 5 and first in vocab.GOODS:
+            return fill(t["gather"], obj=vocab.GOODS[first])
+        if kind == 30:
+            return self.object_name(second)
+        if kind == 2 and first == vocab.REBEL_GOAL:
+            return fill(vocab.FAMILY["monster"], lv=second)
+        return None
 
     def object_name(self, oid):
         name, _, _ = self.compose(oid)
@@ -871,6 +895,8 @@ class Composer:
             return fill(g["kill_army"], n=count)
         if kind == 0:
             return fill(g["kill_monster"], n=count)
+        if kind == 2 and first == vocab.REBEL_GOAL:
+            return fill(g["kill_rebels_lv"], lv=second, n=count)
         if kind == 11:
             return fill(g["own_buildings"], obj=self.object_name(first), lv=second, n=count)
         if kind == 30:

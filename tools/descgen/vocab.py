@@ -600,6 +600,19 @@ LIST_SEPARATOR = T(", ", "、", "، ", ", ")
 LEGION_RESEARCH = T("Legion Research", "军团科技", "بحث الفيلق", "Исследование легиона")
 SUIT_NOUN = N("Set", "套装", "طقم", "m", "комплект", "m")
 
+# Short titles of the empire quests, over their goal: the level a building or
+# a research is to reach, what to train, build or gather.
+QUEST_TITLES = {
+    "level": T("{obj} Lv.{n}", "{obj}{n}级", "{obj}: المستوى {n}", "{obj}: ур. {n}"),
+    "train": T("Train {obj}", "训练{obj}", "تدريب {obj}", "Обучение: {obj}"),
+    "build_trap": T("Build {obj}", "建造{obj}", "بناء {obj}", "Постройка: {obj}"),
+    "gather": T("Gathering: {obj}", "采集{obj}", "جمع {obj}", "Сбор: {obj}"),
+}
+
+# The goal kind 2 with this first field: defeat rebels of a level (the
+# third field) a number of times (the fourth); the task leads to the world map.
+REBEL_GOAL = 105
+
 # Names of task goals (TargetString kind and arguments); {obj} is the named
 # object, {n} the target count or level, {lv} a building level.
 GOALS = {
@@ -617,6 +630,8 @@ GOALS = {
     "build_trap": T("Build {n} {obj}", "建造{n}个{obj}", "ابنِ {n} من {obj}", "Построить: {obj} ×{n}"),
     "build_trap_any": T("Build {n} traps", "建造{n}个陷阱", "ابنِ {n} من الفخاخ", "Построить ловушки ×{n}"),
     "kill_army": T("Defeat {n} enemy troops", "消灭{n}个敌军", "اهزم {n} من قوات العدو", "Уничтожить врагов ×{n}"),
+    "kill_rebels_lv": T("Defeat Rebels Lv.{lv} ×{n}", "击败{lv}级叛军{n}次", "اهزم المتمردين مستوى {lv} ×{n}",
+                        "Победить мятежников ур. {lv} ×{n}"),
     "kill_monster": T("Defeat rebels {n} times", "击败叛军{n}次", "اهزم المتمردين {n} مرة", "Победить мятежников ×{n}"),
     "own_buildings": T("Own {n} {obj} at Lv.{lv}", "拥有{n}座{lv}级{obj}", "امتلك {n} من {obj} بالمستوى {lv}",
                        "{obj} ур. {lv}: иметь {n}"),

@@ -163,13 +163,12 @@ TEST_F(DescriptionTables, PostsChestsPacksAndCardsAreNamedByWhatTheyAre) {
     }
     // One of each, by what it is.
     switchTo(kLanguages[1]);
-    for (const auto& [id, name] :
-         std::vector<std::pair<int64_t, std::string>>{{321004, "Drillmaster"},
-                                                      {138034, "Grade 3 Orange Chest"},
-                                                      {96500, "Green Gem Chest"},
-                                                      {97007, "Speed-up Pack"},
-                                                      {97013, "1000 Titan EXP"},
-                                                      {143101, "Purple Wood Production"}})
+    for (const auto& [id, name] : std::vector<std::pair<int64_t, std::string>>{{321004, "Drillmaster"},
+                                                                               {138034, "Grade 3 Orange Chest"},
+                                                                               {96500, "Green Gem Chest"},
+                                                                               {97007, "Speed-up Pack"},
+                                                                               {97013, "1000 Titan EXP"},
+                                                                               {143101, "Purple Wood Production"}})
         EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
     EXPECT_EQ(DescriptionLT::GetDes(138034), "Unlocks in 8h and holds 150 to 210 Gold");
 }
@@ -209,8 +208,9 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         {1020003, "蓝色武器4", "Blue Weapon 4", "سلاح أزرق 4", "Синее оружие 4"},
         {2505, "军团商店", "Legion Shop", "متجر الفيلق", "Магазин легиона"},
         {46000, "1分钟加速", "1m Speed-up", "تسريع 1 دقيقة", "Ускорение 1 мин"},
-        // Quests are named after their goal, campaign stages by chapter and place.
-        {60000, "将城堡升至2级", "Upgrade Castle to Lv.2", "طوّر القلعة إلى المستوى 2", "Замок: улучшить до ур. 2"},
+        // Empire quests are named by what their goal is about (their goal is their
+        // description), campaign stages by chapter and place.
+        {60000, "城堡2级", "Castle Lv.2", "القلعة: المستوى 2", "Замок: ур. 2"},
         {300000, "战役1-1", "Campaign 1-1", "الحملة 1-1", "Кампания 1-1"},
         // An item a building's construction asks for is that building's permit.
         {102016, "金矿建造许可", "Gold Mine Permit", "تصريح منجم الذهب", "Разрешение: Золотой рудник"},
@@ -224,6 +224,9 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         }
     }
     switchTo(kLanguages[1]);
+    EXPECT_EQ(DescriptionLT::GetDes(60000), "Upgrade Castle to Lv.2");
+    EXPECT_EQ(DescriptionLT::GetName(60670), "Rebels Lv.1");
+    EXPECT_EQ(DescriptionLT::GetDes(60705), "Defeat Rebels Lv.12 ×10");
     EXPECT_EQ(DescriptionLT::GetName("342"), "Gold") << "a numeric text finds the same row";
     EXPECT_EQ(DescriptionLT::GetName(999999999), "unKnown");
 }
