@@ -710,9 +710,10 @@ class Composer:
             return coloured(vocab.CARD_NOUN, colour, oid - begin + 1), vocab.DESC["card"], oid
         prop, value = vocab.PROPERTIES[first[0]], first[1]
         # Short enough for the card rows: the colour and the bonus, the noun
-        # only where the colour word needs one to agree with.
+        # only where the colour word needs one to agree with; in Russian the
+        # bonus first, so that a name cut to its cell keeps it.
         w = vocab.COLOUR_WORDS[colour or "WHITE"]
-        colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_f"], "ru": w["ru_f"]}
+        colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_f"], "ru": w["ru_f"].lower()}
         return (fill(vocab.FAMILY["card_bonus"], colour=colour_word, prop=prop),
                 fill(vocab.DESC["card_bonus"], prop=prop, pct=pct_text(value)), oid)
 

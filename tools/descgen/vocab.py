@@ -421,7 +421,7 @@ FAMILY = {
     "graded_chest": T("Grade {g} {chest}", "{g}级{chest}", "{chest} من الدرجة {g}", "{chest}, уровень {g}"),
     "counted": T("{goods} ×{amount}", "{goods}×{amount}", "{goods} ×{amount}", "{goods} ×{amount}"),
     "speedup_pack": T("Speed-up Pack", "加速礼包", "حزمة التسريع", "Набор ускорений"),
-    "card_bonus": T("{colour} {prop}", "{colour}{prop}卡", "بطاقة {colour}: {prop}", "{colour} карта: {prop}"),
+    "card_bonus": T("{colour} {prop}", "{colour}{prop}卡", "بطاقة {colour}: {prop}", "{prop} ({colour})"),
     "bundle": T("{goods} Bundle", "{goods}礼包", "حزمة {goods}", "Набор: {goods}"),
     "shop_row_any": T("Offer {k}", "商品{k}", "عرض {k}", "Товар {k}"),
     "base_quest": T("Base Quest {k}", "基地任务{k}", "مهمة القاعدة {k}", "Задание базы {k}"),
