@@ -531,7 +531,7 @@ class Composer:
             noun = vocab.RANDOM_PACK_NOUNS.get(cate)
             if not noun:
                 return None
-            return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents), first=first), oid
+            return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents)), oid
         given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
         desc = fill(vocab.DESC["shop_row"], goods=listed(given))
         if kinds == {("SEEP_UP_ITEM", None)}:
@@ -913,10 +913,13 @@ class Composer:
         if not goods or oid in self.naming:
             return fill(vocab.FAMILY["shop_row_any"], k=oid % 1000 + 1), vocab.DESC["item"], oid
         self.naming.add(oid)
-        first = self.object_name(goods[0])
+        first, own, _ = self.compose(goods[0])
         self.naming.discard(oid)
         if len(goods) == 1 and goods[0] in vocab.GOODS and len(cell) > 1:
             first = fill(vocab.FAMILY["pack"], goods=first, amount=number_text(cell[1]))
+        elif len(goods) == 1 and own and own not in (vocab.DESC["item"], vocab.DESC["quest"]):
+            # One object sold: its own description says more than its name again.
+            return first, own, goods[0]
         if len(goods) == 1:
             return first, fill(vocab.DESC["shop_row"], goods=first), goods[0]
         return fill(vocab.FAMILY["bundle"], goods=first), fill(vocab.DESC["shop_row"], goods=first), goods[0]
