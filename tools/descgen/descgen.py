@@ -370,6 +370,11 @@ class Composer:
             return name, vocab.DESC["badge"], icon
         if oid in vocab.SPECIAL_ITEMS:
             name = vocab.SPECIAL_ITEMS[oid]
+            voucher = d.key_row(oid, "L_Voucher") or {}
+            if oid in vocab.SPECIAL_DESCS:
+                return name, vocab.SPECIAL_DESCS[oid], oid
+            if isinstance(voucher.get("Ratio"), (int, float)):
+                return name, fill(vocab.VOUCHER_DESC, pct=number_text(round(voucher["Ratio"] * 100, 10))), oid
             return name, fill(vocab.DESC["special"], name=name), oid
         if oid in vocab.BUILDINGS:
             levels = [r.get("Lv", 0) for r in self.building_rows(oid)]

@@ -262,9 +262,49 @@ SPECIAL_ITEMS = {
     100007: T("Recharge Voucher II", "充值券二", "قسيمة الشحن الثانية", "Ваучер пополнения II"),
     100008: T("Recharge Voucher III", "充值券三", "قسيمة الشحن الثالثة", "Ваучер пополнения III"),
     100009: T("Recharge Voucher IV", "充值券四", "قسيمة الشحن الرابعة", "Ваучер пополнения IV"),
-    100010: T("Legion Horn", "军团号角", "بوق الفيلق", "Рог легиона"),
+    100010: T("Legion Horn", "军团喇叭", "بوق الفيلق", "Горн легиона"),
     42013: T("Extra Build Queue", "额外建造队列", "قائمة بناء إضافية", "Доп. очередь стройки"),
 }
+
+# What the items the code names directly do, one line each; the vouchers'
+# line comes from their table (L_Voucher's Ratio).
+SPECIAL_DESCS = {
+    102000: T("Resets an Officer's skill points", "重置军官的技能点", "يعيد ضبط نقاط مهارات الضابط",
+              "Сбрасывает очки навыков офицера"),
+    102001: T("Deals a new set of daily quests", "刷新每日任务", "يجدد المهام اليومية", "Обновляет задания дня"),
+    102002: T("Deals a new set of Legion quests", "刷新军团任务", "يجدد مهام الفيلق", "Обновляет задания легиона"),
+    102003: T("Moves your Base to a random place", "将基地迁至随机位置", "ينقل قاعدتك إلى مكان عشوائي",
+              "Переносит базу в случайное место"),
+    102004: T("Moves your Base to a place you choose", "将基地迁至指定位置", "ينقل قاعدتك إلى مكان تختاره",
+              "Переносит базу в выбранное место"),
+    102042: T("Moves your Base to a place you choose, for a while", "限时将基地迁至指定位置",
+              "ينقل قاعدتك إلى مكان تختاره، لفترة محدودة", "Переносит базу в выбранное место, ограничен по времени"),
+    102005: T("Changes your name", "修改你的名字", "يغيّر اسمك", "Меняет ваше имя"),
+    102007: T("Changes your Base's name", "修改基地的名字", "يغيّر اسم قاعدتك", "Меняет имя базы"),
+    102010: T("Changes your Legion's name", "修改军团的名字", "يغيّر اسم فيلقك", "Меняет имя легиона"),
+    102026: T("Changes an Officer's name", "修改军官的名字", "يغيّر اسم ضابط", "Меняет имя офицера"),
+    102027: T("Changes a prisoner's name", "修改俘虏的名字", "يغيّر اسم أسير", "Меняет имя пленника"),
+    102011: T("Takes a gem up to Lv.2 out of equipment", "从装备上拆下最高2级的宝石", "ينزع جوهرة حتى المستوى 2 من المعدات",
+              "Извлекает камень до ур. 2 из снаряжения"),
+    102012: T("Takes a gem up to Lv.4 out of equipment", "从装备上拆下最高4级的宝石", "ينزع جوهرة حتى المستوى 4 من المعدات",
+              "Извлекает камень до ур. 4 из снаряжения"),
+    102013: T("Takes a gem up to Lv.7 out of equipment", "从装备上拆下最高7级的宝石", "ينزع جوهرة حتى المستوى 7 من المعدات",
+              "Извлекает камень до ур. 7 из снаряжения"),
+    102015: T("Brings a fallen Officer back", "复活阵亡的军官", "يعيد ضابطًا سقط", "Возвращает павшего офицера"),
+    102017: T("Needed to build the Temple", "建造神殿所需", "مطلوب لبناء المعبد", "Нужно для постройки храма"),
+    102020: T("Opens one more slot in a rally", "为集结多开一个栏位", "يفتح خانة إضافية في الحشد", "Открывает ещё один слот сбора"),
+    102021: T("Demolishes a building at once", "立即拆除一座建筑", "يهدم مبنى على الفور", "Сразу сносит здание"),
+    102025: T("Calls a marching army back home", "召回行军中的部队", "يعيد جيشًا في المسير إلى القاعدة",
+              "Возвращает марширующую армию"),
+    102100: T("Used to refit a Titan", "用于改造泰坦", "تُستخدم لتعديل التيتان", "Нужны для переделки титана"),
+    102101: T("Used to refit a Titan", "用于改造泰坦", "تُستخدم لتعديل التيتان", "Нужны для переделки титана"),
+    104100: T("Used to enhance troops", "用于强化部队", "تُستخدم لتعزيز القوات", "Нужно для усиления войск"),
+    100010: T("Calls every player to join your Legion", "向所有玩家发布军团招募", "يدعو كل اللاعبين إلى الانضمام إلى فيلقك",
+              "Зовёт всех игроков в ваш легион"),
+    42013: T("Opens a second build queue", "开启第二条建造队列", "يفتح قائمة بناء ثانية", "Открывает вторую очередь стройки"),
+}
+VOUCHER_DESC = T("A top-up with it gives {pct}% more Gold", "充值时使用可多得{pct}%金币",
+                 "الشحن به يمنح ذهبًا أكثر بنسبة {pct}%", "Пополнение с ним даёт на {pct}% больше золота")
 
 # The throne war's titles: the king's (the one title of level 1), then the
 # honours and the penalties by the bonus their buff gives and its sign.

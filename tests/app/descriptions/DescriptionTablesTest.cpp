@@ -122,6 +122,11 @@ TEST_F(DescriptionTables, NoNameIsTheGenericNameOfAnId) {
                                                                                {102021, "Demolition Order"},
                                                                                {102010, "Legion Rename Card"}})
         EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
+    // Each says what it does, not its name again; a voucher says what its
+    // table's share adds.
+    for (int64_t id : {102020, 102011, 102100, 102021, 102010, 102004, 100010, 42013})
+        EXPECT_NE(DescriptionLT::GetDes(id), "Use it for: " + DescriptionLT::GetName(id)) << id;
+    EXPECT_EQ(DescriptionLT::GetDes(100008), "A top-up with it gives 50% more Gold");
 }
 
 // The cabinet's posts, the chests, the packs of random or set contents and the
