@@ -515,6 +515,10 @@ class Composer:
             return self.simple(oid, "item", k, "item")
         return self.by_range(oid)
 
+    def is_pack(self, oid):
+        found = self.d.ranges.find(oid)
+        return bool(found) and found[1].endswith("_PACKAGE")
+
     def pack_by_content(self, row):
         """A pack named by what it gives: Titan EXP, one thing at random of
         one kind and colour, or a sure set of things."""
@@ -922,8 +926,9 @@ class Composer:
         self.naming.discard(oid)
         if len(goods) == 1 and goods[0] in vocab.GOODS and len(cell) > 1:
             first = fill(vocab.FAMILY["pack"], goods=first, amount=number_text(cell[1]))
-        elif len(goods) == 1 and own and own not in (vocab.DESC["item"], vocab.DESC["quest"]):
-            # One object sold: its own description says more than its name again.
+        elif len(goods) == 1 and own and (goods[0] in vocab.SPECIAL_DESCS or self.is_pack(goods[0])):
+            # One pack or one of the items the code names sold: what it does
+            # says more than its name again.
             return first, own, goods[0]
         if len(goods) == 1:
             return first, fill(vocab.DESC["shop_row"], goods=first), goods[0]

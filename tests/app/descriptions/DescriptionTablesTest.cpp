@@ -271,10 +271,11 @@ TEST_F(DescriptionTables, IconsFollowTheObjectOrWhatAShopRowGives) {
     EXPECT_EQ(DescriptionLT::GetIcon(120015), "102004.png");
     EXPECT_EQ(DescriptionLT::GetIconID(120015), 102004);
     EXPECT_EQ(DescriptionLT::GetName(120015), DescriptionLT::GetName(102004));
-    // A row that sells one object is described as that object is, where the
-    // object says more than its name ("Gives one of 20 items at random, ...").
+    // A row that sells one pack or one of the items the code names is
+    // described as that object is; any other row by what it gives.
     EXPECT_EQ(DescriptionLT::GetDes(126900), DescriptionLT::GetDes(96000));
     EXPECT_NE(DescriptionLT::GetDes(126900), "Gives " + DescriptionLT::GetName(96000));
+    EXPECT_EQ(DescriptionLT::GetDes(120015), DescriptionLT::GetDes(102004));
 }
 
 // Objects that show another object's icon, in every language.
