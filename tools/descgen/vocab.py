@@ -654,7 +654,8 @@ REBEL_GOAL = 105
 # object, {n} the target count or level, {lv} a building level.
 GOALS = {
     "upgrade": T("Upgrade {obj} to Lv.{n}", "将{obj}升至{n}级", "طوّر {obj} إلى المستوى {n}", "{obj}: улучшить до ур. {n}"),
-    "research": T("Research {obj} to Lv.{n}", "研究{obj}至{n}级", "ابحث {obj} حتى المستوى {n}", "{obj}: изучить до ур. {n}"),
+    # A research's name holds the word research already.
+    "research": T("Raise {obj} to Lv.{n}", "研究{obj}至{n}级", "ارفع {obj} إلى المستوى {n}", "{obj}: изучить до ур. {n}"),
     "unlock": T("Unlock {obj}", "解锁{obj}", "افتح {obj}", "{obj}: открыть"),
     "collect": T("Collect {n} {obj}", "收集{n}{obj}", "اجمع {n} من {obj}", "Накопить: {obj} ×{n}"),
     "gather": T("Gather {n} {obj}", "采集{n}{obj}", "اجمع {n} من {obj}", "Собрать: {obj} ×{n}"),
