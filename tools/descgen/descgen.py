@@ -300,6 +300,11 @@ def fill(pattern, **parts):
     return out
 
 
+def listed(texts):
+    """Texts (one per language each) joined as a list in each language."""
+    return {lang: vocab.LIST_SEPARATOR[lang].join(t[lang] for t in texts) for lang in LANGS}
+
+
 def coloured(noun, colour, k=None):
     """A noun with its colour, agreeing in gender where the language needs it."""
     w = vocab.COLOUR_WORDS[colour or "WHITE"]
@@ -365,6 +370,11 @@ class Composer:
             return name, vocab.DESC["badge"], icon
         if oid in vocab.SPECIAL_ITEMS:
             name = vocab.SPECIAL_ITEMS[oid]
+            voucher = d.key_row(oid, "L_Voucher") or {}
+            if oid in vocab.SPECIAL_DESCS:
+                return name, vocab.SPECIAL_DESCS[oid], oid
+            if isinstance(voucher.get("Ratio"), (int, float)):
+                return name, fill(vocab.VOUCHER_DESC, pct=number_text(round(voucher["Ratio"] * 100, 10))), oid
             return name, fill(vocab.DESC["special"], name=name), oid
         if oid in vocab.BUILDINGS:
             levels = [r.get("Lv", 0) for r in self.building_rows(oid)]
@@ -495,7 +505,7 @@ class Composer:
         if cate == "ALLIANCE_GIFT_PACKAGE":
             return self.simple(oid, "legion_gift", k, "item")
         if cate.endswith("_PACKAGE"):
-            return self.simple(oid, "pack_any", k, "item")
+            return self.pack_by_content(row) or self.simple(oid, "pack_any", k, "item")
         if cate == "PRIVATE_ITEM":
             return self.simple(oid, "private_item", k, "item")
         if oid in self.permit_of_item:
@@ -504,6 +514,38 @@ class Composer:
         if cate == "ITEM":
             return self.simple(oid, "item", k, "item")
         return self.by_range(oid)
+
+    def is_pack(self, oid):
+        found = self.d.ranges.find(oid)
+        return bool(found) and found[1].endswith("_PACKAGE")
+
+    def pack_by_content(self, row):
+        """A pack named by what it gives: Titan EXP, one thing at random of
+        one kind and colour, or a sure set of things."""
+        oid = row.get("Index")
+        cell = row.get("Result") or []
+        if len(cell) < 3 or len(cell) % 3 or not all(is_whole(x) for x in cell[0::3]):
+            return None
+        contents = [(int(cell[i]), cell[i + 1], cell[i + 2]) for i in range(0, len(cell), 3)]
+        if contents[0][0] == vocab.TITAN_KIND and len(contents) == 1 and is_whole(contents[0][1]):
+            goods, amount = vocab.GOODS[vocab.TITAN_EXP], number_text(contents[0][1])
+            return (fill(vocab.FAMILY["pack"], goods=goods, amount=amount),
+                    fill(vocab.DESC["pack"], goods=goods, amount=amount), oid)
+        kinds = {(self.d.ranges.find(i) or (0, None, None))[1:] for i, _, _ in contents}
+        first = self.object_name(contents[0][0])
+        if all(rate < 1 for _, _, rate in contents):
+            if len(kinds) != 1:
+                return None
+            cate, colour = next(iter(kinds))
+            noun = vocab.RANDOM_PACK_NOUNS.get(cate)
+            if not noun:
+                return None
+            return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents)), oid
+        given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
+        desc = fill(vocab.DESC["shop_row"], goods=listed(given))
+        if kinds == {("SEEP_UP_ITEM", None)}:
+            return vocab.FAMILY["speedup_pack"], desc, oid
+        return fill(vocab.FAMILY["bundle"], goods=first), desc, oid
 
     def shard(self, oid, k):
         owner = self.owner_of_shard.get(oid)
@@ -669,9 +711,28 @@ class Composer:
                 fill(vocab.DESC["resource_tile"], goods=goods), oid)
 
     def f_card(self, oid):
+        """A tech card is named by its colour and the bonus it gives."""
         found = self.d.ranges.find(oid)
         begin, _, colour = found if found else (oid, None, "WHITE")
-        return coloured(vocab.CARD_NOUN, colour, oid - begin + 1), vocab.DESC["card"], oid
+        first = self.first_level_benefit(oid)
+        if not first:
+            return coloured(vocab.CARD_NOUN, colour, oid - begin + 1), vocab.DESC["card"], oid
+        prop, value = vocab.PROPERTIES[first[0]], first[1]
+        # Short enough for the card rows: the colour and the bonus, the noun
+        # only where the colour word needs one to agree with; in Russian the
+        # bonus first, so that a name cut to its cell keeps it.
+        w = vocab.COLOUR_WORDS[colour or "WHITE"]
+        colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_f"], "ru": w["ru_f"].lower()}
+        return (fill(vocab.FAMILY["card_bonus"], colour=colour_word, prop=prop),
+                fill(vocab.DESC["card_bonus"], prop=prop, pct=pct_text(value)), oid)
+
+    def first_level_benefit(self, oid):
+        """The first bonus of a card at level 1, if it names a property."""
+        for row in self.d.tables.rows("L_TitanTechCard_LevelProperty"):
+            if row.get("CardID") == oid and row.get("CardLv") == 1:
+                found = self.first_result(row, "Benefits")
+                return found if found and found[0] in vocab.PROPERTIES else None
+        return None
 
     def f_equipment(self, oid):
         found = self.d.ranges.find(oid)
@@ -700,7 +761,16 @@ class Composer:
         return fill(vocab.FAMILY[family], k=k), vocab.DESC[desc], oid
 
     def f_cabinet(self, oid):
-        return self.simple(oid, "cabinet", oid % 1000 + 1, "post")
+        """A cabinet post is named by its first bonus; its description gives
+        every bonus it grants for each star of its Officer."""
+        row = self.d.key_row(oid, "L_Cabinet") or {}
+        benefit = row.get("Benefit") or []
+        props = [int(x) for x in benefit[0::2] if is_whole(x) and int(x) in vocab.PROPERTIES]
+        name = vocab.CABINET_POSTS.get(props[0]) if props else None
+        if not name:
+            return self.simple(oid, "cabinet", oid % 1000 + 1, "post")
+        joined = listed([vocab.PROPERTIES[p] for p in props])
+        return name, fill(vocab.DESC["cabinet"], props=joined, pct=pct_text(benefit[1])), oid
 
     def f_zone(self, oid):
         chapter, place = self.zone_place.get(oid, (0, oid - 300000 + 1))
@@ -735,7 +805,19 @@ class Composer:
         return self.simple(oid, "march_icon", oid % 100 + 1, "march_icon")
 
     def f_chest(self, oid):
-        return self.simple(oid, "chest", oid % 1000, "item")
+        """A chest is named by its quality (the id's last digit) and its grade
+        (the tens), and described by its unlock time and its Gold."""
+        quality = vocab.CHEST_QUALITIES.get(oid % 10)
+        if not quality:
+            return self.simple(oid, "chest", oid % 1000, "item")
+        row = self.d.key_row(oid, "L_ChestInfo") or {}
+        name = fill(vocab.FAMILY["graded_chest"], chest=quality, g=oid // 10 % 100)
+        gold = [x for x in row.get("gold") or [] if is_whole(x)]
+        if len(gold) != 2 or not is_whole(row.get("UnlockTime")):
+            return name, vocab.DESC["item"], oid
+        desc = fill(vocab.DESC["chest"], time=duration(row["UnlockTime"]), lo=number_text(gold[0]),
+                    hi=number_text(gold[1]))
+        return name, desc, oid
 
     def f_achievement(self, oid):
         return self.goal_named(oid, "L_Achievement", "ReachedCond") or \
@@ -745,6 +827,11 @@ class Composer:
         for module, column in (("L_Task", "Target"), ("L_AllianceActivenessTask", "ReachedCond"),
                                ("L_ChallengeTask", "Target")):
             named = self.goal_named(oid, module, column)
+            if named and module == "L_Task":
+                # An empire quest's description is its goal, which the main
+                # screen's quest strip shows; its name is a short title over it.
+                goal, _, icon = named
+                return self.quest_title(oid) or goal, goal, icon
             if named:
                 return named
         found = self.d.ranges.find(oid)
@@ -763,6 +850,25 @@ class Composer:
             return None
         goal = self.goal(*[int(p) for p in parts])
         return (goal, vocab.DESC["quest"], oid) if goal else None
+
+    def quest_title(self, oid):
+        """An empire quest's short title: what its goal is about."""
+        parts = [int(p) for p in self.d.key_row(oid, "L_Task")["Target"].split("=")]
+        kind, first, second, count = parts
+        t = vocab.QUEST_TITLES
+        if kind == 3 and first in (0, 2):
+            return fill(t["level"], obj=self.object_name(second), n=count)
+        if kind == 8 and first == 1:
+            return fill(t["train"], obj=self.object_name(second))
+        if kind == 9 and first == 1:
+            return fill(t["build_trap"], obj=self.object_name(second))
+        if kind == 5 and first in vocab.GOODS:
+            return fill(t["gather"], obj=vocab.GOODS[first])
+        if kind == 30:
+            return self.object_name(second)
+        if kind == 2 and first == vocab.REBEL_GOAL:
+            return fill(vocab.FAMILY["monster"], lv=second)
+        return None
 
     def object_name(self, oid):
         name, _, _ = self.compose(oid)
@@ -799,6 +905,8 @@ class Composer:
             return fill(g["kill_army"], n=count)
         if kind == 0:
             return fill(g["kill_monster"], n=count)
+        if kind == 2 and first == vocab.REBEL_GOAL:
+            return fill(g["kill_rebels_lv"], lv=second, n=count)
         if kind == 11:
             return fill(g["own_buildings"], obj=self.object_name(first), lv=second, n=count)
         if kind == 30:
@@ -814,10 +922,14 @@ class Composer:
         if not goods or oid in self.naming:
             return fill(vocab.FAMILY["shop_row_any"], k=oid % 1000 + 1), vocab.DESC["item"], oid
         self.naming.add(oid)
-        first = self.object_name(goods[0])
+        first, own, _ = self.compose(goods[0])
         self.naming.discard(oid)
         if len(goods) == 1 and goods[0] in vocab.GOODS and len(cell) > 1:
             first = fill(vocab.FAMILY["pack"], goods=first, amount=number_text(cell[1]))
+        elif len(goods) == 1 and own and (goods[0] in vocab.SPECIAL_DESCS or self.is_pack(goods[0])):
+            # One pack or one of the items the code names sold: what it does
+            # says more than its name again.
+            return first, own, goods[0]
         if len(goods) == 1:
             return first, fill(vocab.DESC["shop_row"], goods=first), goods[0]
         return fill(vocab.FAMILY["bundle"], goods=first), fill(vocab.DESC["shop_row"], goods=first), goods[0]

@@ -262,10 +262,47 @@ SPECIAL_ITEMS = {
     100007: T("Recharge Voucher II", "充值券二", "قسيمة الشحن الثانية", "Ваучер пополнения II"),
     100008: T("Recharge Voucher III", "充值券三", "قسيمة الشحن الثالثة", "Ваучер пополнения III"),
     100009: T("Recharge Voucher IV", "充值券四", "قسيمة الشحن الرابعة", "Ваучер пополнения IV"),
-    100010: T("Legion Horn", "军团号角", "بوق الفيلق", "Рог легиона"),
+    100010: T("Legion Horn", "军团喇叭", "بوق الفيلق", "Горн легиона"),
     100011: T("Officer Roster", "军官名册", "سجل الضباط", "Список офицеров"),
     42013: T("Extra Build Queue", "额外建造队列", "قائمة بناء إضافية", "Доп. очередь стройки"),
 }
+
+# What the items the code names directly do, one line each; the vouchers'
+# line comes from their table (L_Voucher's Ratio).
+SPECIAL_DESCS = {
+    102000: T("Resets an Officer's skill points", "重置军官的技能点", "يعيد ضبط نقاط مهارات الضابط",
+              "Сбрасывает очки навыков офицера"),
+    102001: T("Deals a new set of daily quests", "刷新每日任务", "يجدد المهام اليومية", "Обновляет задания дня"),
+    102002: T("Deals a new set of Legion quests", "刷新军团任务", "يجدد مهام الفيلق", "Обновляет задания легиона"),
+    102003: T("Moves your Base to a random place", "将基地迁至随机位置", "ينقل قاعدتك إلى مكان عشوائي",
+              "Переносит базу в случайное место"),
+    102004: T("Moves your Base to a place you choose", "将基地迁至指定位置", "ينقل قاعدتك إلى مكان تختاره",
+              "Переносит базу в выбранное место"),
+    102042: T("Moves your Base to a place you choose, for a while", "限时将基地迁至指定位置",
+              "ينقل قاعدتك إلى مكان تختاره، لفترة محدودة", "Переносит базу в выбранное место, ограничен по времени"),
+    102005: T("Changes your name", "修改你的名字", "يغيّر اسمك", "Меняет ваше имя"),
+    102007: T("Changes your Base's name", "修改基地的名字", "يغيّر اسم قاعدتك", "Меняет имя базы"),
+    102010: T("Changes your Legion's name", "修改军团的名字", "يغيّر اسم فيلقك", "Меняет имя легиона"),
+    102026: T("Changes an Officer's name", "修改军官的名字", "يغيّر اسم ضابط", "Меняет имя офицера"),
+    102027: T("Changes a prisoner's name", "修改俘虏的名字", "يغيّر اسم أسير", "Меняет имя пленника"),
+    102011: T("Removes a gem up to Lv.2", "拆下最高2级的宝石", "ينزع جوهرة حتى المستوى 2", "Снимает камень до ур. 2"),
+    102012: T("Removes a gem up to Lv.4", "拆下最高4级的宝石", "ينزع جوهرة حتى المستوى 4", "Снимает камень до ур. 4"),
+    102013: T("Removes a gem up to Lv.7", "拆下最高7级的宝石", "ينزع جوهرة حتى المستوى 7", "Снимает камень до ур. 7"),
+    102015: T("Brings a fallen Officer back", "复活阵亡的军官", "يعيد ضابطًا سقط", "Возвращает павшего офицера"),
+    102017: T("Needed to build the Temple", "建造神殿所需", "مطلوب لبناء المعبد", "Нужно для постройки храма"),
+    102020: T("Opens one more slot in a rally", "为集结多开一个栏位", "يفتح خانة إضافية في الحشد", "Открывает ещё один слот сбора"),
+    102021: T("Demolishes a building at once", "立即拆除一座建筑", "يهدم مبنى على الفور", "Сразу сносит здание"),
+    102025: T("Calls a marching army back home", "召回行军中的部队", "يعيد جيشًا في المسير إلى القاعدة",
+              "Возвращает марширующую армию"),
+    102100: T("Used to refit a Titan", "用于改造泰坦", "تُستخدم لتعديل التيتان", "Нужны для переделки титана"),
+    102101: T("Used to refit a Titan", "用于改造泰坦", "تُستخدم لتعديل التيتان", "Нужны для переделки титана"),
+    104100: T("Used to enhance troops", "用于强化部队", "تُستخدم لتعزيز القوات", "Нужно для усиления войск"),
+    100010: T("Calls every player to join your Legion", "向所有玩家发布军团招募", "يدعو كل اللاعبين إلى الانضمام إلى فيلقك",
+              "Зовёт всех игроков в ваш легион"),
+    42013: T("Opens a second build queue", "开启第二条建造队列", "يفتح قائمة بناء ثانية", "Открывает вторую очередь стройки"),
+}
+VOUCHER_DESC = T("A top-up with it gives {pct}% more Gold", "充值时使用可多得{pct}%金币",
+                 "الشحن به يمنح ذهبًا أكثر بنسبة {pct}%", "Пополнение с ним даёт на {pct}% больше золота")
 
 # The throne war's titles: the king's (the one title of level 1), then the
 # honours and the penalties by the bonus their buff gives and its sign.
@@ -419,6 +456,10 @@ FAMILY = {
     "explore_chapter": T("Expedition {k}", "探索{k}", "الاستكشاف {k}", "Разведка {k}"),
     "title": T("Throne Title {k}", "王座头衔{k}", "لقب العرش {k}", "Титул трона {k}"),
     "chest": T("Chest {k}", "宝箱{k}", "صندوق {k}", "Сундук {k}"),
+    "graded_chest": T("Grade {g} {chest}", "{g}级{chest}", "{chest} من الدرجة {g}", "{chest}, уровень {g}"),
+    "counted": T("{goods} ×{amount}", "{goods}×{amount}", "{goods} ×{amount}", "{goods} ×{amount}"),
+    "speedup_pack": T("Speed-up Pack", "加速礼包", "حزمة التسريع", "Набор ускорений"),
+    "card_bonus": T("{colour} {prop}", "{colour}{prop}卡", "بطاقة {colour}: {prop}", "{prop} ({colour})"),
     "bundle": T("{goods} Bundle", "{goods}礼包", "حزمة {goods}", "Набор: {goods}"),
     "shop_row_any": T("Offer {k}", "商品{k}", "عرض {k}", "Товар {k}"),
     "base_quest": T("Base Quest {k}", "基地任务{k}", "مهمة القاعدة {k}", "Задание базы {k}"),
@@ -531,6 +572,14 @@ DESC = {
     "guardian": T("Guards the Throne", "守护王座", "يحرس العرش", "Охраняет трон"),
     "title": T("A title granted by the ruler of the Throne", "王座统治者授予的头衔", "لقب يمنحه حاكم العرش", "Титул от правителя трона"),
     "city": T("A Base on the world map", "世界地图上的基地", "قاعدة على خريطة العالم", "База на карте мира"),
+    "cabinet": T("{props} {pct}% per star of the Officer in the post", "在职军官每星提供{props}{pct}%",
+                 "{props} {pct}% لكل نجمة من نجوم الضابط في المنصب", "{props} {pct}% за каждую звезду офицера на посту"),
+    "chest": T("Unlocks in {time} and holds {lo} to {hi} Gold", "{time}后解锁，内含{lo}至{hi}金币",
+               "يُفتح بعد {time} وفيه من {lo} إلى {hi} ذهب", "Открывается за {time}, внутри от {lo} до {hi} золота"),
+    "random_pack": T("Gives one of {n} items at random", "随机获得{n}种道具之一", "يمنح عنصرًا واحدًا عشوائيًا من {n}",
+                     "Даёт один из {n} предметов наугад"),
+    "card_bonus": T("A Titan tech card: {prop} {pct}% at Lv.1", "泰坦科技卡：1级时{prop}{pct}%",
+                    "بطاقة تقنية للتيتان: {prop} {pct}% في المستوى 1", "Техкарта титана: {prop} {pct}% на ур. 1"),
     "march_icon": T("Changes how your marches look", "改变行军外观", "يغيّر مظهر مسيراتك", "Меняет облик маршей"),
 }
 
@@ -546,14 +595,68 @@ ARABIC_TIME_WORDS = {
     "d": ("يوم", "أيام"), "h": ("ساعة", "ساعات"), "m": ("دقيقة", "دقائق"), "s": ("ثانية", "ثوانٍ"),
 }
 
+# The cabinet's posts, by the first bonus of their row (L_Cabinet.Benefit):
+# the Base's house, its military and its defense, four posts each.
+CABINET_POSTS = {
+    417: T("Steward", "总管", "الوكيل", "Управляющий"),
+    415: T("Master Builder", "总建筑师", "كبير البنّائين", "Главный зодчий"),
+    424: T("Chief Scholar", "首席学者", "كبير العلماء", "Главный учёный"),
+    431: T("Provisioner", "军需总管", "أمين المؤن", "Провиантмейстер"),
+    401: T("Drillmaster", "教官", "مدرّب الجنود", "Инструктор"),
+    451: T("War Minister", "战争大臣", "وزير الحرب", "Военный министр"),
+    421: T("Pathfinder", "向导", "الدليل", "Следопыт"),
+    434: T("Armourer", "军械官", "صانع الدروع", "Оружейник"),
+    414: T("Trap Master", "陷阱大师", "سيّد الفخاخ", "Мастер ловушек"),
+    413: T("Wall Warden", "城防官", "حارس الأسوار", "Страж стен"),
+    445: T("Siege Engineer", "攻城工程师", "مهندس الحصار", "Осадный инженер"),
+    412: T("Sapper", "工兵", "مهندس الفخاخ", "Сапёр"),
+}
+
+# A chest's quality (the last digit of its id) as the treasure-box screen
+# names it; its grade is the id's tens.
+CHEST_QUALITIES = {
+    1: T("Green Chest", "绿色宝箱", "صندوق أخضر", "Зелёный сундук"),
+    2: T("Blue Chest", "蓝色宝箱", "صندوق أزرق", "Синий сундук"),
+    3: T("Purple Chest", "紫色宝箱", "صندوق بنفسجي", "Фиолетовый сундук"),
+    4: T("Orange Chest", "橙色宝箱", "صندوق برتقالي", "Оранжевый сундук"),
+}
+
+# Packs that give one thing at random, by the kind of what they give; the
+# shops sell them as gem chests and material chests.
+RANDOM_PACK_NOUNS = {
+    "GEM": N("Gem Chest", "宝石宝箱", "صندوق جواهر", "m", "сундук камней", "m"),
+    "MATERIAL": N("Material Chest", "材料宝箱", "صندوق مواد", "m", "сундук материалов", "m"),
+}
+# A pack whose first content is the Titan item kind gives Titan EXP (the
+# Titan EXP shop sells them, and using one adds to a Titan's experience).
+TITAN_KIND = 1006
+TITAN_EXP = 367
+
+# Between the items of a list in a text.
+LIST_SEPARATOR = T(", ", "、", "، ", ", ")
+
 LEGION_RESEARCH = T("Legion Research", "军团科技", "بحث الفيلق", "Исследование легиона")
 SUIT_NOUN = N("Set", "套装", "طقم", "m", "комплект", "m")
+
+# Short titles of the empire quests, over their goal: the level a building or
+# a research is to reach, what to train, build or gather.
+QUEST_TITLES = {
+    "level": T("{obj} Lv.{n}", "{obj}{n}级", "{obj}: المستوى {n}", "{obj}: ур. {n}"),
+    "train": T("Train {obj}", "训练{obj}", "تدريب {obj}", "Обучение: {obj}"),
+    "build_trap": T("Build {obj}", "建造{obj}", "بناء {obj}", "Постройка: {obj}"),
+    "gather": T("Gathering: {obj}", "采集{obj}", "جمع {obj}", "Сбор: {obj}"),
+}
+
+# The goal kind 2 with this first field: defeat rebels of a level (the
+# third field) a number of times (the fourth); the task leads to the world map.
+REBEL_GOAL = 105
 
 # Names of task goals (TargetString kind and arguments); {obj} is the named
 # object, {n} the target count or level, {lv} a building level.
 GOALS = {
     "upgrade": T("Upgrade {obj} to Lv.{n}", "将{obj}升至{n}级", "طوّر {obj} إلى المستوى {n}", "{obj}: улучшить до ур. {n}"),
-    "research": T("Research {obj} to Lv.{n}", "研究{obj}至{n}级", "ابحث {obj} حتى المستوى {n}", "{obj}: изучить до ур. {n}"),
+    # A research's name holds the word research already.
+    "research": T("Raise {obj} to Lv.{n}", "研究{obj}至{n}级", "ارفع {obj} إلى المستوى {n}", "{obj}: изучить до ур. {n}"),
     "unlock": T("Unlock {obj}", "解锁{obj}", "افتح {obj}", "{obj}: открыть"),
     "collect": T("Collect {n} {obj}", "收集{n}{obj}", "اجمع {n} من {obj}", "Накопить: {obj} ×{n}"),
     "gather": T("Gather {n} {obj}", "采集{n}{obj}", "اجمع {n} من {obj}", "Собрать: {obj} ×{n}"),
@@ -566,6 +669,8 @@ GOALS = {
     "build_trap": T("Build {n} {obj}", "建造{n}个{obj}", "ابنِ {n} من {obj}", "Построить: {obj} ×{n}"),
     "build_trap_any": T("Build {n} traps", "建造{n}个陷阱", "ابنِ {n} من الفخاخ", "Построить ловушки ×{n}"),
     "kill_army": T("Defeat {n} enemy troops", "消灭{n}个敌军", "اهزم {n} من قوات العدو", "Уничтожить врагов ×{n}"),
+    "kill_rebels_lv": T("Defeat Rebels Lv.{lv} ×{n}", "击败{lv}级叛军{n}次", "اهزم المتمردين مستوى {lv} ×{n}",
+                        "Победить мятежников ур. {lv} ×{n}"),
     "kill_monster": T("Defeat rebels {n} times", "击败叛军{n}次", "اهزم المتمردين {n} مرة", "Победить мятежников ×{n}"),
     "own_buildings": T("Own {n} {obj} at Lv.{lv}", "拥有{n}座{lv}级{obj}", "امتلك {n} من {obj} بالمستوى {lv}",
                        "{obj} ур. {lv}: иметь {n}"),

@@ -227,11 +227,6 @@ const KnownFault kKnownFaults[] = {
      "a fortress owner that the player cache does not hold yet shows without a name until the next garrison list"},
     {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
      "a player's own words in the demo's reviews, not a text of the game"},
-    {"*", "id-name", "ScienceCardRowLayer/",
-     "the tech cards are named by colour and number (\"Blue Tech Card 102\"): names of their own are still to write"},
-    {"PropGetController", "id-name", "prop_item_cell/lab_",
-     "the supply packs without a named content are numbered (\"Supply Pack 501\"): names of their own are still to "
-     "write"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {

@@ -11,8 +11,13 @@
 #include <vector>
 
 #include "DefinedIds.h"
+#include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/ChestsLT.h"
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/MoreInfoDescLT.h"
+#include "app/config/ltable/ObjectLT.h"
+#include "app/config/ltable/ScienceCardLT.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
 #include "app/text/TextFixture.h"
 #include "app/util/I18n.h"
@@ -117,6 +122,60 @@ TEST_F(DescriptionTables, NoNameIsTheGenericNameOfAnId) {
                                                                                {102021, "Demolition Order"},
                                                                                {102010, "Legion Rename Card"}})
         EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
+    // Each says what it does, not its name again; a voucher says what its
+    // table's share adds.
+    for (int64_t id : {102020, 102011, 102100, 102021, 102010, 102004, 100010, 42013})
+        EXPECT_NE(DescriptionLT::GetDes(id), "Use it for: " + DescriptionLT::GetName(id)) << id;
+    EXPECT_EQ(DescriptionLT::GetDes(100008), "A top-up with it gives 50% more Gold");
+}
+
+// The cabinet's posts, the chests, the packs of random or set contents and the
+// tech cards are named by what they are (a post by its bonus, a chest by its
+// quality and grade, a pack by its contents, a card by its colour and bonus):
+// in each language no two of a family share a name, and none is its family's
+// word and a number, which says nothing to the player.
+TEST_F(DescriptionTables, PostsChestsPacksAndCardsAreNamedByWhatTheyAre) {
+    std::vector<int64_t> posts, chests, packs, cards;
+    for (int64_t id = 321000; id < 321100; ++id)
+        if (BuildLT::getCabinetCate(id)) posts.push_back(id);
+    for (const auto& [id, row] : ChestsLT::GetChestInfo()) chests.push_back(id);
+    for (const auto& range : *ItemLibClassify::GetObjectIDInfo("ANOTHER_PACKAGE"))
+        for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
+            if (ObjectLT::entry(id)) packs.push_back(id);
+    for (const auto& [id, card] : ScienceCardLT::getSciencePokedexList()) cards.push_back(id);
+    ASSERT_EQ(posts.size(), 12u);
+    ASSERT_EQ(chests.size(), 40u);
+    ASSERT_EQ(cards.size(), 96u);
+    ASSERT_GE(packs.size(), 10u);
+    const std::map<std::string, std::regex> numbered = {
+        {"", std::regex(".*(席位|宝箱|补给包|科技卡)[0-9]+")},
+        {"_EN", std::regex(".*(Seat|Chest|Pack|Card) [0-9]+")},
+        {"_AR", std::regex(".*(الحكومة|صندوق|إمداد|تقنية \\S+) [0-9]+")},
+        {"_RU", std::regex(".*(кабинета|Сундук|снабжения|техкарта) [0-9]+")},
+    };
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        for (const auto* family : {&posts, &chests, &packs, &cards}) {
+            std::map<std::string, int64_t> named;
+            for (int64_t id : *family) {
+                const std::string name = DescriptionLT::GetName(id);
+                SCOPED_TRACE(std::string(lang.postfix) + " " + std::to_string(id) + " \"" + name + "\"");
+                EXPECT_FALSE(std::regex_match(name, numbered.at(lang.postfix))) << "named by a number";
+                const auto [other, fresh] = named.emplace(name, id);
+                EXPECT_TRUE(fresh) << "the name of " << other->second;
+            }
+        }
+    }
+    // One of each, by what it is.
+    switchTo(kLanguages[1]);
+    for (const auto& [id, name] : std::vector<std::pair<int64_t, std::string>>{{321004, "Drillmaster"},
+                                                                               {138034, "Grade 3 Orange Chest"},
+                                                                               {96500, "Green Gem Chest"},
+                                                                               {97007, "Speed-up Pack"},
+                                                                               {97013, "1000 Titan EXP"},
+                                                                               {143101, "Purple Wood Production"}})
+        EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
+    EXPECT_EQ(DescriptionLT::GetDes(138034), "Unlocks in 8h and holds 150 to 210 Gold");
 }
 
 TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {
@@ -154,8 +213,9 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         {1020003, "蓝色武器4", "Blue Weapon 4", "سلاح أزرق 4", "Синее оружие 4"},
         {2505, "军团商店", "Legion Shop", "متجر الفيلق", "Магазин легиона"},
         {46000, "1分钟加速", "1m Speed-up", "تسريع 1 دقيقة", "Ускорение 1 мин"},
-        // Quests are named after their goal, campaign stages by chapter and place.
-        {60000, "将城堡升至2级", "Upgrade Castle to Lv.2", "طوّر القلعة إلى المستوى 2", "Замок: улучшить до ур. 2"},
+        // Empire quests are named by what their goal is about (their goal is their
+        // description), campaign stages by chapter and place.
+        {60000, "城堡2级", "Castle Lv.2", "القلعة: المستوى 2", "Замок: ур. 2"},
         {300000, "战役1-1", "Campaign 1-1", "الحملة 1-1", "Кампания 1-1"},
         // An item a building's construction asks for is that building's permit.
         {102016, "金矿建造许可", "Gold Mine Permit", "تصريح منجم الذهب", "Разрешение: Золотой рудник"},
@@ -169,6 +229,9 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         }
     }
     switchTo(kLanguages[1]);
+    EXPECT_EQ(DescriptionLT::GetDes(60000), "Upgrade Castle to Lv.2");
+    EXPECT_EQ(DescriptionLT::GetName(60670), "Rebels Lv.1");
+    EXPECT_EQ(DescriptionLT::GetDes(60705), "Defeat Rebels Lv.12 ×10");
     EXPECT_EQ(DescriptionLT::GetName("342"), "Gold") << "a numeric text finds the same row";
     EXPECT_EQ(DescriptionLT::GetName(999999999), "unKnown");
 }
@@ -208,6 +271,11 @@ TEST_F(DescriptionTables, IconsFollowTheObjectOrWhatAShopRowGives) {
     EXPECT_EQ(DescriptionLT::GetIcon(120015), "102004.png");
     EXPECT_EQ(DescriptionLT::GetIconID(120015), 102004);
     EXPECT_EQ(DescriptionLT::GetName(120015), DescriptionLT::GetName(102004));
+    // A row that sells one pack or one of the items the code names is
+    // described as that object is; any other row by what it gives.
+    EXPECT_EQ(DescriptionLT::GetDes(126900), DescriptionLT::GetDes(96000));
+    EXPECT_NE(DescriptionLT::GetDes(126900), "Gives " + DescriptionLT::GetName(96000));
+    EXPECT_EQ(DescriptionLT::GetDes(120015), DescriptionLT::GetDes(102004));
 }
 
 // Objects that show another object's icon, in every language.

@@ -17,10 +17,12 @@ protected:
 
 TEST_F(ProfileJourneys, TheAttributesAndTheMedalWall) {
     walk({
+        // The profile's medal row counts the monsters killed, as the player
+        // information screen names that figure.
         {"the avatar",
          widget("btn_avatar"),
          "PlayerMainMessageController",
-         {"Profile", "ID.5001", "Attributes"},
+         {"Profile", "ID.5001", "Monsters Killed", "Attributes"},
          "",
          {},
          ""},

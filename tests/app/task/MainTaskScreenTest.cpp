@@ -440,3 +440,45 @@ TEST_F(EmpireScreens, OnTheMainScreenTheStripAndTheLeftSideColumnLeaveEachOtherF
     varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
     varo::functionCommon::setMultiLanguagePostfix();
 }
+
+// The strip's line is the quest's goal with its progress. A long goal takes a
+// smaller font, then a second line, and stays between the line's start and the
+// go button in both reading directions; a short one keeps the layout's font.
+TEST_F(EmpireScreens, TheStripsGoalFitsBesideItsGoButtonInEachLanguage) {
+    struct Case {
+        int language;
+        int64_t task;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {varo::LanguageType::ENGLISH, 60000, false}, {varo::LanguageType::ENGLISH, 60474, true},
+        {varo::LanguageType::ARABIC, 60000, false},  {varo::LanguageType::ARABIC, 60474, true},
+        {varo::LanguageType::RUSSIAN, 60474, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.task));
+        varo::functionCommon::setGameLanguage(c.language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        varo::DescriptionLT::init();
+        empireList(Record::array({empireTask(c.task, 0, 2, 9)}));
+        auto strip = kit.show(EmpireRecommendTaskCell::create());
+        ASSERT_FALSE(strip->isEntrance());
+        auto* label = strip->widgets().get<plat::ui::Text>("lab_desc");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), des(c.task) + "(2/9)");
+        EXPECT_GE(label->getFontSize(), EmpireRecommendTaskCell::kSmallestFontSize);
+        EXPECT_EQ(label->getFontSize() < 18, c.shrinks) << label->getFontSize();
+        const plat::Rect line = onScreen(*label);
+        const plat::Rect go = onScreen(*strip->widgets().get("btn_quest"));
+        const plat::Rect back = onScreen(*strip->getChildByName("strip_shield"));
+        EXPECT_FALSE(overlap(line, go)) << line.minX() << " - " << line.maxX() << " against " << go.minX();
+        EXPECT_GE(line.minX(), back.minX());
+        EXPECT_LE(line.maxX(), back.maxX());
+        EXPECT_GE(line.minY(), back.minY() - 1);
+        EXPECT_LE(line.maxY(), back.maxY() + 1);
+        strip->removeFromParent();
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+    varo::DescriptionLT::init();
+}

@@ -27,7 +27,7 @@ TEST_F(TaskJourneys, TheRecommendedQuestsRewardAndTheAchievementItFinishes) {
         {"the task strip's icon",
          widget("btn_icon"),
          "TaskViewController",
-         {"Quests", "Complete it for rewards", "Done", "Main Quest", "Daily Quests", "Legion Quests"},
+         {"Quests", "Upgrade Research Institute to Lv.8", "Done", "Main Quest", "Daily Quests", "Legion Quests"},
          "",
          {},
          ""},
@@ -46,7 +46,7 @@ TEST_F(TaskJourneys, TheRecommendedQuestsRewardAndTheAchievementItFinishes) {
          {},
          ""},
         // The pop-up closes; the screen under it stays.
-        {"the back key", backKey(), "TaskViewController", {"Complete it for rewards", "Main Quest"}, "", {}, ""},
+        {"the back key", backKey(), "TaskViewController", {"Upgrade War Halls to Lv.2", "Main Quest"}, "", {}, ""},
         {"back", titleBar("btn_return"), "", {}, "", {}, ""},
     });
     std::vector<int64_t> claimed;

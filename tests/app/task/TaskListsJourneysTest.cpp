@@ -34,7 +34,7 @@ TEST_F(TaskListsJourneys, TheRecommendedQuestsDetails) {
         {"the recommended quest",
          widgetIn("RecommendTask", "button_goto"),
          "TaskInfoController",
-         {"Upgrade Research Institute to Lv.8", "Complete it for rewards", "Rewards", "Done"},
+         {"Research Institute Lv.8", "Upgrade Research Institute to Lv.8", "Rewards", "Done"},
          "",
          {},
          ""},

@@ -7,6 +7,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/task/TaskScreens.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/task/TaskCells.h"
 #include "app/views/task/TaskViewController.h"
 #include "platform/ui/ImageView.h"
@@ -47,6 +48,28 @@ protected:
         return ids;
     }
 };
+
+// The recommended cell's title is the quest's goal; a long one is scaled down
+// so that it ends inside the cell, in the Russian font size too.
+TEST_F(TaskScreen, ALongGoalEndsInsideTheRecommendedCell) {
+    for (const int language : {varo::LanguageType::ENGLISH, varo::LanguageType::RUSSIAN}) {
+        SCOPED_TRACE(language);
+        varo::functionCommon::setGameLanguage(language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        varo::DescriptionLT::init();
+        auto cell = kit.show(RecommendTask::create(varo::TaskItem(60474, 0, 0)));
+        auto* title = cell->widgets().get("label_title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(textOf(cell->widgets(), "label_title"), varo::DescriptionLT::GetDes(60474).value_or(""));
+        const float end = title->convertToWorldSpace({title->getContentSize().width, 0}).x;
+        const float cellEnd = cell->convertToWorldSpace({cell->getContentSize().width, 0}).x;
+        EXPECT_LT(end, cellEnd) << "the title ends at " << end << ", the cell at " << cellEnd;
+        cell->removeFromParent();
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+    varo::DescriptionLT::init();
+}
 
 TEST_F(TaskScreen, RecommendedTasksThenOneRowPerCategory) {
     empireList(Record::array({empireTaskRow(60103, 0), empireTaskRow(60124, 1)}));

@@ -121,6 +121,17 @@ void EmpireRecommendTaskCell::build() {
         label->enableShadow();
         labelStart_ = label->getPosition();
         labelColor_ = label->getTextColor();
+        labelFontSize_ = label->getFontSize();
+        // The line runs from its start toward the go button, on the right
+        // or, in the mirrored Arabic layout, on the left.
+        if (auto* go = widgets_.get("btn_quest")) {
+            const float half = go->getContentSize().width * go->getScaleX() / 2;
+            const bool rightward = label->getAnchorPoint().x < 0.5f;
+            lineRoom_ =
+                (rightward ? go->getPositionX() - half - labelStart_.x : labelStart_.x - go->getPositionX() - half) -
+                kLineGap;
+            label->setTextHorizontalAlignment(rightward ? plat::TextHAlignment::Left : plat::TextHAlignment::Right);
+        }
     }
     draw();
     setTaskFinishedCount();
@@ -139,6 +150,7 @@ void EmpireRecommendTaskCell::draw() {
     if (label_) {
         label_->setString(lineOf(*task_));
         label_->setTextColor(task_->state_ == Empire::FinishQuest ? macros::COLOR_GREEN : labelColor_);
+        fitLine();
     }
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) {
         icon->loadTexture(kindIcon(TaskLT::GetTaskType(task_->ObjectID_)));
@@ -147,6 +159,17 @@ void EmpireRecommendTaskCell::draw() {
         const float w = icon->getContentSize().width;
         icon->setScale(w > kIconWidth ? kIconWidth / w : 1.f);
     }
+}
+
+void EmpireRecommendTaskCell::fitLine() {
+    if (!label_ || lineRoom_ <= 0 || labelFontSize_ <= 0) return;
+    label_->setTextAreaSize({0, 0});
+    for (float size = labelFontSize_; size >= kSmallestFontSize; --size) {
+        label_->setFontSize(size);
+        if (label_->getContentSize().width <= lineRoom_) return;
+    }
+    // Too long for one line even at the smallest size: two lines of it.
+    label_->setTextAreaSize({lineRoom_, 0});
 }
 
 void EmpireRecommendTaskCell::setTaskFinishedCount() {

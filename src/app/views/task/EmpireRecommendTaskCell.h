@@ -35,6 +35,9 @@ public:
     static constexpr const char* kArmature = "task_animation";
     static constexpr const char* kArmatureFile = "task_animation.json";
     static constexpr float kIconWidth = 32, kSlideToX = 640;
+    // The line keeps this clear of the go button; a longer one takes a
+    // smaller font, down to the smallest, then wraps onto two lines.
+    static constexpr float kLineGap = 6, kSmallestFontSize = 13;
     static constexpr double kBlinkDelay = 16, kFlatten = 0.25, kChangeHold = 1, kSlideBack = 0.25;
     static constexpr int kBadgeZ = 11, kChangeActionTag = 0x7461, kBlinkActionTag = 0x7462;
 
@@ -71,6 +74,7 @@ private:
     EmpireRecommendTaskCell() = default;
     void build();
     void draw();
+    void fitLine();
     void runChange();
     void startBlink();
 
@@ -82,6 +86,8 @@ private:
     plat::ui::Text* label_ = nullptr;
     plat::Color labelColor_{255, 255, 255, 255};
     plat::Vec2 labelStart_;
+    float labelFontSize_ = 0;
+    float lineRoom_ = 0;  // the line's width between its start and the go button
     UIPushButton* iconButton_ = nullptr;
     plat::Node* entranceButton_ = nullptr;
     BadgeSlot badge_;

@@ -48,6 +48,9 @@ void loadTaskCell(plat::ui::Layout& row, const char* layout, WidgetStore& widget
     }
 }
 
+// From the title's start to the recommended cell's right edge, less a margin.
+constexpr float kRecommendTitleWidth = 395;
+
 // Scales the image down to the width when it is wider.
 void fitTaskCellWidth(plat::Node& image, float width, bool alsoUp = false) {
     const float w = image.getContentSize().width;
@@ -93,6 +96,9 @@ void RecommendTask::draw() {
     if (auto* title = widgets_.get<plat::ui::Text>("label_title")) {
         title->setString(DescriptionLT::GetDes(task_.ObjectID_).value_or(""));
         if (functionCommon::getGameLanguage() == "ru") title->setFontSize(21);
+        // A long goal is scaled down to the cell's right edge.
+        title->setScale(1);
+        fitTaskCellWidth(*title, kRecommendTitleWidth);
     }
     if (auto* icon = widgets_.get<plat::ui::ImageView>("image_icon")) {
         icon->setScale(1);

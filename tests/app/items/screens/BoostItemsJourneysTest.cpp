@@ -40,7 +40,7 @@ TEST_F(BoostItemsJourneys, TheTroopAttackAndBuildQueueItems) {
         {"the extra build queue",
          inRowShowing("buff_type_cell", "Extra Build Queue", "btn_to"),
          "BuffItemController",
-         {"Extra Build Queue", "Use it for: Extra Build Queue", "800", "Build two buildings at once"},
+         {"Extra Build Queue", "Opens a second build queue", "800", "Build two buildings at once"},
          "",
          {},
          ""},
