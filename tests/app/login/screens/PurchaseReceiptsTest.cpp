@@ -65,18 +65,12 @@ protected:
     static PendingReceipt receipt(int64_t player, const std::string& id) {
         return {player, "gold.60", "store-receipt-" + id, 7, 99, "EUR", id, 12, {}, 0};
     }
-    // Steps frames until `count` posts have reached the server and been answered.
+    // Until `count` posts have reached the server and their answers are
+    // handled. A frame goes by only once an answer waits (or a while has
+    // passed, for a post that has not started), so the game clock moves a
+    // few frames however slow the machine is, and no retry comes due while
+    // the server answers.
     bool postsReach(size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            clock.stepFrames(1);
-            if (posts().size() >= count && plat::HttpClient::shared().pending() == 0) return true;
-        }
-        return false;
-    }
-    // As postsReach, with a frame only once an answer waits: no retry's
-    // time goes by while the server answers.
-    bool answersCome(size_t count) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
             if (posts().size() >= count && plat::HttpClient::shared().pending() == 0) return true;
@@ -239,7 +233,7 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
         const size_t before = posts().size();
         receipts.add(receipt(5001, c.name));
         if (c.pushFirst) receipts.creditPushed(5001, 7);
-        ASSERT_TRUE(answersCome(before + 1));
+        ASSERT_TRUE(postsReach(before + 1));
         if (!c.pushFirst) receipts.creditPushed(5001, 7);
         EXPECT_EQ(waiting, c.waiting);
         EXPECT_EQ(over, c.over);
@@ -247,7 +241,7 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
         // The retry's answer reports it and tells nothing more.
         answering = true;
         clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
-        ASSERT_TRUE(answersCome(before + 2));
+        ASSERT_TRUE(postsReach(before + 2));
         EXPECT_EQ(confirmed, 1);
         EXPECT_EQ(waiting, c.waiting);
         EXPECT_EQ(over, c.over);
@@ -263,16 +257,16 @@ TEST_F(PurchaseReceiptsTest, APushAnswersTheCreditAnsweredBeforeItNotAnotherRece
     int waiting = 0, over = 0;
     receipts.setOutcome({{}, {}, [&](const PendingReceipt&) { ++waiting; }, [&] { ++over; }});
     receipts.add(receipt(5001, "r-down"));
-    ASSERT_TRUE(answersCome(1));
+    ASSERT_TRUE(postsReach(1));
     EXPECT_EQ(waiting, 1);
     answering = true;
     receipts.add(receipt(5001, "r-credited"));
-    ASSERT_TRUE(answersCome(2));
+    ASSERT_TRUE(postsReach(2));
     receipts.creditPushed(5001, 7);
     EXPECT_EQ(over, 0) << "r-down still waits";
     ASSERT_EQ(receipts.pending().size(), 1u);
     clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
-    ASSERT_TRUE(answersCome(3));
+    ASSERT_TRUE(postsReach(3));
     EXPECT_EQ(over, 1);
     EXPECT_TRUE(receipts.pending().empty());
 }
