@@ -49,7 +49,7 @@ protected:
             forms_.push_back(r.params);
             testserver::HttpReply reply;
             reply.status = answering.load() ? 200 : 503;
-            reply.body = answering.load() ? "1,ok" : "busy";
+            reply.body = !answering.load() ? "busy" : creditedBefore.load() ? "1,already credited" : "1,ok";
             return reply;
         });
         server.start(0);
@@ -97,6 +97,8 @@ protected:
     std::vector<std::string> posts_;
     std::vector<std::map<std::string, std::string>> forms_;
     std::atomic<bool> answering{false};
+    // An answer says the receipt was credited before (its first answer lost).
+    std::atomic<bool> creditedBefore{false};
     std::vector<PendingReceipt> credited;
 };
 
@@ -118,7 +120,7 @@ TEST_F(PurchaseReceiptsTest, AReceiptWhosePostFailsSurvivesARestartAndGoesOnceTh
     // The next run: the same player logs in and the server answers now.
     answering = true;
     PurchaseReceipts next(file());
-    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}, {}, {}});
+    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}, {}, {}, {}});
     next.resendFor(5001);
     ASSERT_TRUE(postsReach(3));
     ASSERT_EQ(credited.size(), 1u);
@@ -187,7 +189,7 @@ TEST_F(PurchaseReceiptsTest, AGameStartPostsAReceiptOnceAndTheWaitIsToldOnce) {
     PurchaseReceipts receipts(file());
     int waiting = 0, confirmed = 0;
     receipts.setOutcome(
-        {[&](const PendingReceipt&) { ++confirmed; }, {}, [&](const PendingReceipt&) { ++waiting; }, {}});
+        {[&](const PendingReceipt&) { ++confirmed; }, {}, [&](const PendingReceipt&) { ++waiting; }, {}, {}});
     receipts.add(receipt(5001, "r-1"));
     ASSERT_TRUE(postsReach(1));
     // A game start posts it; the store's own report of it then posts nothing.
@@ -228,7 +230,8 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
         receipts.setOutcome({[&](const PendingReceipt&) { ++confirmed; },
                              {},
                              [&](const PendingReceipt&) { ++waiting; },
-                             [&] { ++over; }});
+                             [&] { ++over; },
+                             {}});
         answering = false;
         const size_t before = posts().size();
         receipts.add(receipt(5001, c.name));
@@ -255,7 +258,7 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
 TEST_F(PurchaseReceiptsTest, APushAnswersTheCreditAnsweredBeforeItNotAnotherReceiptThatWaits) {
     PurchaseReceipts receipts(file());
     int waiting = 0, over = 0;
-    receipts.setOutcome({{}, {}, [&](const PendingReceipt&) { ++waiting; }, [&] { ++over; }});
+    receipts.setOutcome({{}, {}, [&](const PendingReceipt&) { ++waiting; }, [&] { ++over; }, {}});
     receipts.add(receipt(5001, "r-down"));
     ASSERT_TRUE(postsReach(1));
     EXPECT_EQ(waiting, 1);
@@ -269,6 +272,68 @@ TEST_F(PurchaseReceiptsTest, APushAnswersTheCreditAnsweredBeforeItNotAnotherRece
     ASSERT_TRUE(postsReach(3));
     EXPECT_EQ(over, 1);
     EXPECT_TRUE(receipts.pending().empty());
+}
+
+// The player hears of each credit once, on whichever comes first: the
+// purchase server's credit answer or the game server's push (whose own
+// tip shows when creditPushed says it is news). A push that never comes
+// leaves the answer to tell it; an answer lost leaves it to the push, or,
+// when both are lost, to the retry's "already credited", also in the next
+// run, which knows from the file whether the push told it.
+TEST_F(PurchaseReceiptsTest, EachCreditIsToldOnceWhicheverOfTheAnswerAndThePushComesFirst) {
+    enum class Push { BeforeTheAnswer, AfterTheAnswer, Lost };
+    struct Case {
+        const char* name;
+        bool answerLost;
+        Push push;
+        bool restart;
+    };
+    const Case cases[] = {
+        {"\"1\", then its push", false, Push::AfterTheAnswer, false},
+        {"the push, then \"1\"", false, Push::BeforeTheAnswer, false},
+        {"\"1\", its push lost", false, Push::Lost, false},
+        {"the answer lost, then the push", true, Push::AfterTheAnswer, false},
+        {"the push, then the answer lost", true, Push::BeforeTheAnswer, false},
+        {"the answer and the push lost", true, Push::Lost, false},
+        {"the answer lost, the push, a new run", true, Push::AfterTheAnswer, true},
+        {"the answer and the push lost, a new run", true, Push::Lost, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file().path());
+        int told = 0, confirmed = 0;
+        auto run = [&] {
+            auto receipts = std::make_unique<PurchaseReceipts>(file());
+            receipts->setOutcome(
+                {[&](const PendingReceipt&) { ++confirmed; }, {}, {}, {}, [&](const PendingReceipt&) { ++told; }});
+            return receipts;
+        };
+        auto receipts = run();
+        auto pushed = [&] { told += receipts->creditPushed(5001, 7) ? 1 : 0; };
+        answering = !c.answerLost;
+        creditedBefore = false;
+        const size_t before = posts().size();
+        receipts->add(receipt(5001, c.name));
+        if (c.push == Push::BeforeTheAnswer) pushed();
+        ASSERT_TRUE(postsReach(before + 1));
+        if (c.push == Push::AfterTheAnswer) pushed();
+        if (c.answerLost) {
+            EXPECT_EQ(confirmed, 0);
+            answering = true;
+            creditedBefore = true;
+            if (c.restart) {
+                receipts = run();
+                receipts->resendFor(5001);
+            } else {
+                clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
+            }
+            ASSERT_TRUE(postsReach(before + 2));
+        }
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_TRUE(receipts->pending().empty());
+    }
+    creditedBefore = false;
 }
 
 TEST(PurchaseReceiptAnswer, OnlyAWholeReplyOfOneOrZeroIsFinalAndACreditBeforeIsNoNewOne) {
