@@ -37,6 +37,9 @@ bool wholeNumber(const std::string& text, int64_t& out) {
     return true;
 }
 
+constexpr int64_t kGold = 342;
+constexpr int64_t kVipPoints = 355;
+
 HttpReply answer(int status, std::string body) {
     HttpReply reply;
     reply.status = status;
@@ -54,6 +57,7 @@ struct PurchaseServer::Impl {
     mutable std::mutex mutex;
     int downFor = 0;
     int loseFor = 0;
+    int losePushesFor = 0;
     std::set<std::string> credited;
     std::vector<Credit> credits;
     Counts counts;
@@ -85,6 +89,7 @@ struct PurchaseServer::Impl {
         if (r.method != "POST" || std::find(paths.begin(), paths.end(), r.path) == paths.end()) return std::nullopt;
         Credit credit;
         bool lose = false;
+        bool losePushes = false;
         {
             std::lock_guard lock(mutex);
             if (downFor > 0) {
@@ -107,22 +112,29 @@ struct PurchaseServer::Impl {
                 ++counts.lost;
                 lose = true;
             }
+            if (losePushesFor > 0) {
+                --losePushesFor;
+                ++counts.pushesLost;
+                losePushes = true;
+            }
         }
-        game.pushToAll(
-            {{"cmd", "CMD_GAME_MOREMONEY"},
-             {"action", "STC_MOREMONEY_RECHARGE_BACK"},
-             {"target", credit.player},
-             {"raw", plat::Record::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}});
-        game.pushToAll(
-            {{"cmd", "CMD_STORE_HOUSE"},
-             {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
-             {"target", credit.player},
-             {"pbtype", "tutorial.StoreHouseMsg"},
-             {"record",
-              {{"item", plat::Record::array(
-                            {{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}}, {"Count", credit.gold}},
-                             // VIP points, one a diamond bought.
-                             {{"objectid", {{"ObjectID", 355}, {"PrivateID", 0}}}, {"Count", credit.gold}}})}}}});
+        // The diamonds and as many VIP points, kept for the store house's
+        // answers and pushed with the credit.
+        const std::vector<std::pair<int64_t, int64_t>> goods = {{kGold, credit.gold}, {kVipPoints, credit.gold}};
+        plat::Record items = plat::Record::array();
+        for (const auto& [id, count] : goods)
+            items.push_back({{"objectid", {{"ObjectID", id}, {"PrivateID", 0}}}, {"Count", count}});
+        game.credit(credit.player, goods,
+                    {{{"cmd", "CMD_GAME_MOREMONEY"},
+                      {"action", "STC_MOREMONEY_RECHARGE_BACK"},
+                      {"target", credit.player},
+                      {"raw", plat::Record::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}},
+                     {{"cmd", "CMD_STORE_HOUSE"},
+                      {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+                      {"target", credit.player},
+                      {"pbtype", "tutorial.StoreHouseMsg"},
+                      {"record", {{"item", items}}}}},
+                    losePushes);
         HttpReply reply = answer(200, "1,credited");
         if (lose) reply.cutAfter = 0;
         return reply;
@@ -161,6 +173,11 @@ void PurchaseServer::failNext(int count) {
 void PurchaseServer::loseNextCreditAnswers(int count) {
     std::lock_guard lock(impl_->mutex);
     impl_->loseFor = count;
+}
+
+void PurchaseServer::loseNextCreditPushes(int count) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->losePushesFor = count;
 }
 
 std::vector<PurchaseServer::Credit> PurchaseServer::credits() const {
