@@ -37,6 +37,9 @@ bool wholeNumber(const std::string& text, int64_t& out) {
     return true;
 }
 
+constexpr int64_t kGold = 342;
+constexpr int64_t kVipPoints = 355;
+
 HttpReply answer(int status, std::string body) {
     HttpReply reply;
     reply.status = status;
@@ -47,13 +50,12 @@ HttpReply answer(int status, std::string body) {
 // What a pack's credit puts in the store house, as the use-or-add push
 // lists it: the diamonds, as many VIP points (one a diamond bought) and the
 // pack's other goods.
-plat::Record creditedGoods(const PurchaseServer::Credit& credit) {
-    auto entry = [](int64_t object, int64_t count) {
-        return plat::Record{{"objectid", {{"ObjectID", object}, {"PrivateID", 0}}}, {"Count", count}};
-    };
-    plat::Record items = plat::Record::array({entry(342, credit.gold), entry(355, credit.gold)});
-    for (const auto& [object, count] : credit.other) items.push_back(entry(object, count));
-    return items;
+// What a credit hands over, (object, count): the diamonds, as many VIP
+// points and the pack's other goods.
+std::vector<std::pair<int64_t, int64_t>> creditedGoods(const PurchaseServer::Credit& credit) {
+    std::vector<std::pair<int64_t, int64_t>> goods = {{kGold, credit.gold}, {kVipPoints, credit.gold}};
+    goods.insert(goods.end(), credit.other.begin(), credit.other.end());
+    return goods;
 }
 
 // A pack of the scenario: its diamonds alone, or {"gold": diamonds,
@@ -86,6 +88,7 @@ struct PurchaseServer::Impl {
     mutable std::mutex mutex;
     int downFor = 0;
     int loseFor = 0;
+    int losePushesFor = 0;
     std::set<std::string> credited;
     std::vector<Credit> credits;
     Counts counts;
@@ -117,6 +120,7 @@ struct PurchaseServer::Impl {
         if (r.method != "POST" || std::find(paths.begin(), paths.end(), r.path) == paths.end()) return std::nullopt;
         Credit credit;
         bool lose = false;
+        bool losePushes = false;
         {
             std::lock_guard lock(mutex);
             if (downFor > 0) {
@@ -139,17 +143,28 @@ struct PurchaseServer::Impl {
                 ++counts.lost;
                 lose = true;
             }
+            if (losePushesFor > 0) {
+                --losePushesFor;
+                ++counts.pushesLost;
+                losePushes = true;
+            }
         }
-        game.pushToAll(
-            {{"cmd", "CMD_GAME_MOREMONEY"},
-             {"action", "STC_MOREMONEY_RECHARGE_BACK"},
-             {"target", credit.player},
-             {"raw", plat::Record::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}});
-        game.pushToAll({{"cmd", "CMD_STORE_HOUSE"},
-                        {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
-                        {"target", credit.player},
-                        {"pbtype", "tutorial.StoreHouseMsg"},
-                        {"record", {{"item", creditedGoods(credit)}}}});
+        // Kept for the store house's answers and pushed with the credit.
+        const std::vector<std::pair<int64_t, int64_t>> goods = creditedGoods(credit);
+        plat::Record items = plat::Record::array();
+        for (const auto& [id, count] : goods)
+            items.push_back({{"objectid", {{"ObjectID", id}, {"PrivateID", 0}}}, {"Count", count}});
+        game.credit(credit.player, goods,
+                    {{{"cmd", "CMD_GAME_MOREMONEY"},
+                      {"action", "STC_MOREMONEY_RECHARGE_BACK"},
+                      {"target", credit.player},
+                      {"raw", plat::Record::array({{{"byte", 1}}, {{"int", credit.package}}, {{"int", credit.gold}}})}},
+                     {{"cmd", "CMD_STORE_HOUSE"},
+                      {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+                      {"target", credit.player},
+                      {"pbtype", "tutorial.StoreHouseMsg"},
+                      {"record", {{"item", items}}}}},
+                    losePushes);
         HttpReply reply = answer(200, "1,credited");
         if (lose) reply.cutAfter = 0;
         return reply;
@@ -188,6 +203,11 @@ void PurchaseServer::failNext(int count) {
 void PurchaseServer::loseNextCreditAnswers(int count) {
     std::lock_guard lock(impl_->mutex);
     impl_->loseFor = count;
+}
+
+void PurchaseServer::loseNextCreditPushes(int count) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->losePushesFor = count;
 }
 
 std::vector<PurchaseServer::Credit> PurchaseServer::credits() const {

@@ -1,10 +1,11 @@
 #pragma once
 // The purchase server of the local test server, on its HTTP side: it checks
 // a desktop store's receipt (signed with the store's test key), credits
-// each receipt id once and pushes the credit, the diamonds, as many VIP
-// points and the pack's other goods to the game connection. It answers "1,..." for a credit (also for a receipt
-// credited before, with no second credit) and "0,..." for a refusal (a forged or mismatched receipt, an unknown pack).
-// Scenario key:
+// each receipt id once and pushes the credit, the diamonds, as many VIP points
+// and the pack's other goods to the game connection (kept by the game server, whose store-house
+// answers state them from then on). It answers "1,..." for a credit (also for a receipt credited
+// before, with no second credit) and "0,..." for a refusal (a forged or
+// mismatched receipt, an unknown pack). Scenario key:
 //
 //   "purchaseServer": {"storeKey": "<public key hex>",
 //                      "paths": ["/gamephp/GetGameMoneyDispatchfromGooglePlay.php"],
@@ -41,6 +42,11 @@ public:
     // The answers of the next `count` new credits are lost: the receipt is
     // credited and pushed, and the answer's body is cut off.
     void loseNextCreditAnswers(int count);
+    // The pushes of the next `count` new credits are lost in flight: booked
+    // as sent, they never leave (the answer goes as usual); the drop that
+    // loses them is the test's to make. The store house's later answers
+    // state the credit all the same.
+    void loseNextCreditPushes(int count);
 
     // A pack's goods: its diamonds and the other goods, (object, count).
     struct Pack {
@@ -62,7 +68,8 @@ public:
         int repeated = 0;
         int refused = 0;
         int down = 0;
-        int lost = 0;  // credits whose answer was cut
+        int lost = 0;        // credits whose answer was cut
+        int pushesLost = 0;  // credits whose pushes a drop lost
     };
     Counts counts() const;
 

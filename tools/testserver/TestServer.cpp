@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <future>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -145,7 +146,8 @@ struct TestServer::Impl {
         for (auto& m : scenario.onConnect()) sendTo(*c, m, plat::Record::object());
     }
 
-    void sendTo(FramedConnection& c, const plat::Record& message, const plat::Record& view) {
+    void sendTo(FramedConnection& c, const plat::Record& given, const plat::Record& view) {
+        const plat::Record message = withCredits(given, view);
         std::string bytes, error;
         if (!buildOutgoing(message, view, registry, bytes, error)) {
             plat::logErrorf("testserver: cannot build a message: {}", error);
@@ -154,6 +156,52 @@ struct TestServer::Impl {
         const bool doubled = book(message, view);
         if (doubled) c.send(std::string(bytes));
         c.send(std::move(bytes));
+    }
+
+    // ---- the credits (credit) ----
+
+    // A store-house library answer with the counts of the objects it lists
+    // raised by what was credited to the asking player since the start.
+    plat::Record withCredits(const plat::Record& message, const plat::Record& view) const {
+        auto number = [](const plat::Record& r, const char* key) {
+            const auto it = r.find(key);
+            return it != r.end() && it->is_number() ? it->get<int64_t>() : int64_t(-1);
+        };
+        if (credited.empty() || !storeCmd || !message.is_object() || !message.contains("record") ||
+            number(message, "cmd") != storeCmd || number(message, "action") != storeLibrary)
+            return message;
+        const auto player = credited.find(number(view, "target"));
+        if (player == credited.end()) return message;
+        plat::Record out = message;
+        out["record"] = fillFromRequest(message["record"], view);
+        if (!out["record"].is_object() || !out["record"].contains("item") || !out["record"]["item"].is_array())
+            return message;
+        for (auto& entry : out["record"]["item"]) {
+            if (!entry.is_object() || !entry.contains("objectid") || !entry["objectid"].is_object()) continue;
+            const plat::Record& id = entry["objectid"];
+            if (number(id, "PrivateID") > 0 || number(id, "ObjectID") < 0 || number(entry, "Count") < 0) continue;
+            const auto got = player->second.find(number(id, "ObjectID"));
+            if (got != player->second.end()) entry["Count"] = number(entry, "Count") + got->second;
+        }
+        return out;
+    }
+
+    void credit(int64_t player, const std::vector<std::pair<int64_t, int64_t>>& goods,
+                const std::vector<plat::Record>& pushes, bool lost) {
+        for (const auto& [id, count] : goods) credited[player][id] += count;
+        for (auto& [cid, c] : conns)
+            for (const auto& m : pushes) {
+                if (!lost) {
+                    sendTo(*c, m, plat::Record::object());
+                    continue;
+                }
+                std::string bytes, error;
+                if (buildOutgoing(m, plat::Record::object(), registry, bytes, error))
+                    book(m, plat::Record::object());
+                else
+                    plat::logErrorf("testserver: cannot build a message: {}", error);
+            }
+        if (lost) plat::logInfof("testserver: a credit's pushes lost on {} connections", conns.size());
     }
 
     // ---- the books (Ledger) ----
@@ -188,7 +236,10 @@ struct TestServer::Impl {
         // instances of one object together).
         if (library)
             for (const auto& entry : items)
-                if (entry.is_object()) books.goods[idOf(entry)] = 0;
+                if (entry.is_object()) {
+                    books.goods[idOf(entry)] = 0;
+                    listedObjects.insert(idOf(entry));
+                }
         for (const auto& entry : items)
             if (entry.is_object()) books.goods[idOf(entry)] += countOf(entry);
         if (!credit || !doubleCredit) return false;
@@ -220,6 +271,7 @@ struct TestServer::Impl {
             std::lock_guard lock(mutex);
             receivedCommands.push_back({m.Cmd(), m.Action(), m.TargetID(), m.body()});
             ++commandsSeen;
+            if (loginCmd && m.Cmd() == loginCmd && m.Action() == loginAction) forgetUnlistedGoods();
         }
         cv.notify_all();
         std::optional<Fault> fault;
@@ -374,7 +426,20 @@ struct TestServer::Impl {
             if (value.is_structured()) bookCityResources(value, depth + 1);
     }
 
+    // A login: the client starts its store house afresh and holds what
+    // the new session's answers state. Of an object no library answer has
+    // listed (one a push brought) that is nothing here, since this server's
+    // library answers are the scenario's, so the books forget it.
+    void forgetUnlistedGoods() {
+        for (auto it = books.goods.begin(); it != books.goods.end();)
+            it = listedObjects.count(it->first) ? std::next(it) : books.goods.erase(it);
+    }
+
     void setUpBooks() {
+        std::string loginError;
+        if (!names.loaded() || !names.resolveCmd("CMD_GAME_LOGIN", loginCmd, loginError) ||
+            !names.resolveAction(loginCmd, "CTS_ACTION_LOGIN", loginAction, loginError))
+            loginCmd = 0;
         std::string error;
         if (!names.loaded() || !names.resolveCmd("CMD_STORE_HOUSE", storeCmd, error) ||
             !names.resolveAction(storeCmd, "STC_REQUEST_ITEM_STORE_HOUSE_BACK", storeLibrary, error) ||
@@ -463,6 +528,7 @@ struct TestServer::Impl {
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     uint32_t mapCmd = 0, mapRequest = 0, mapReply = 0, mapPush = 0;
     uint32_t storeCmd = 0, storeLibrary = 0, storeAdd = 0;
+    uint32_t loginCmd = 0, loginAction = 0;
 
     mutable std::mutex mutex;
     mutable std::condition_variable cv;
@@ -471,6 +537,10 @@ struct TestServer::Impl {
     Ledger books;  // but for the mails and the counts, which are read when asked
     bool doubleCredit = false;
     bool doubleMail = false;
+    // What credit() credited, by player and object (the I/O thread's).
+    std::map<int64_t, std::map<int64_t, int64_t>> credited;
+    // The objects a library answer has listed.
+    std::set<int64_t> listedObjects;
     uint64_t unansweredCount = 0;
     uint64_t commandsSeen = 0;      // written on the I/O thread
     uint64_t commandsAnswered = 0;  // likewise
@@ -565,6 +635,17 @@ void TestServer::pushToAll(const Record& given, size_t times) {
         for (auto& [id, c] : impl_->conns)
             for (size_t i = 0; i < times; ++i) impl_->sendTo(*c, message, Record::object());
     });
+}
+
+void TestServer::credit(int64_t player, const std::vector<std::pair<int64_t, int64_t>>& goods,
+                        const std::vector<Record>& pushes, bool lost) {
+    std::vector<Record> messages;
+    for (Record m : pushes) {
+        std::string error;
+        if (!normalizeMessage(m, impl_->names, error)) throw std::runtime_error("testserver: bad message: " + error);
+        messages.push_back(std::move(m));
+    }
+    impl_->onIo([&] { impl_->credit(player, goods, messages, lost); });
 }
 
 void TestServer::setWorldClock(int64_t seconds) {

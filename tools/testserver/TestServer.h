@@ -118,6 +118,17 @@ public:
     static constexpr int64_t kDoubledMailOffset = 1000000000;
     void doubleNextMail();
 
+    // Goods credited to `player` (object id and count, the instance 0), as
+    // a purchase server credits them: kept, so that every later store-house
+    // library answer to that player that lists one of the objects states
+    // its count with the credits in (what a login after a drop is told),
+    // and told by `pushes`, sent to every connection in the same step. With
+    // `lost` the pushes are booked as sent and never leave, as a drop loses
+    // what is in flight; the drop that goes with it is the test's
+    // (dropConnections), at a moment it chooses.
+    void credit(int64_t player, const std::vector<std::pair<int64_t, int64_t>>& goods,
+                const std::vector<Record>& pushes, bool lost = false);
+
     // The clock of the kingdom map's marches (seconds; the system clock
     // until set). A march that has ended by then is pushed as a map update.
     void setWorldClock(int64_t seconds);

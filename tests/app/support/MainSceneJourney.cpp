@@ -173,6 +173,10 @@ void MainSceneJourney::enterMainScene(bool holdPopUps, const plat::Record& scena
     auto& loading = varo::mgr<varo::DataLoadMgr>();
     loading.ItemCenterCallBack();
     ASSERT_TRUE(settleUntil([&] { return loading.isDataLoadReady(); }));
+    enterOnceTheDataIsIn(holdPopUps);
+}
+
+void MainSceneJourney::enterOnceTheDataIsIn(bool holdPopUps) {
     varo::StartupChain::holdPopUps(holdPopUps);
     // As the login screen does: the staged requests, then the scene.
     varo::functionCommon::RequestMainSceneData();

@@ -61,6 +61,9 @@ protected:
     // pop-ups held or not. `scenario`: the demo account or a variant of it
     // (a player without an alliance, ...).
     void enterMainScene(bool holdPopUps = true, const plat::Record& scenario = startofplay::demoAccount());
+    // The rest of that entry once the start of play's data is in (however
+    // the game started): the staged requests, then the main scene.
+    void enterOnceTheDataIsIn(bool holdPopUps);
     // `seconds` of the manual clock in short steps, the network answering
     // in between.
     void settle(double seconds);

@@ -1,10 +1,13 @@
-// A session played unattended over loopback on the manual clock: the legs
-// of play (a table: one row a leg) taken in turn for the game clock's span,
-// the connection dropped and the app sent to the background on a seeded
-// schedule between them. At the end the stack is back at the main scene, no
-// error line but the drops' came, the heap is within a bound of its start,
-// and the server's books agree with the client's model (the goods of the
-// store house, the mails): a planted doubled credit is found by that check.
+// A session played unattended over loopback on the manual clock, entered
+// through the client's own login: the legs of play (a table: one row a leg)
+// taken in turn for the game clock's span, the connection dropped (the
+// client logs in again by itself) and the app sent to the background on a
+// seeded schedule between them. At the end the stack is back at the main
+// scene, no error line but the drops' came, the heap is within a bound of
+// its start, and the server's books agree with the client's model (the
+// goods of the store house, the gold shown, the mails): a planted doubled
+// credit is found by that check, and so is a credit's push lost where no
+// re-login follows.
 //
 // VARO_SESSION_MINUTES sets the span (ten minutes by default; scripts/soak
 // plays the hour; the first round is always played whole, so every leg is
@@ -18,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -31,6 +35,8 @@
 #include "app/constant/objectCate.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/lottery/LotteryRoads.h"
+#include "app/models/DataLoadMgr.h"
+#include "app/models/MainSceneRequests.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/general/ItemMgr.h"
@@ -62,7 +68,8 @@ constexpr int64_t kFarmSlot = 2001;
 
 // Reports the client sends that no server answers.
 const std::pair<int, int> kUnansweredByDesign[] = {
-    {varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_SAVE_GAMETYPE},  // the device type
+    {varo::globalcmd::CMD_GAME_INIT, varo::globalcmd::CTS_SAVE_GAMETYPE},   // the device type
+    {varo::globalcmd::CMD_NOTITY_MODULE, varo::globalcmd::CTS_SAVE_TOKEN},  // the push token, at each game start
 };
 
 double envNumber(const char* name, double fallback) {
@@ -273,10 +280,13 @@ protected:
     // through the faults the session's seed draws: the credit's answer lost
     // on the way back (the server credits and pushes, the client hears
     // "already credited" at its retry and reports the purchase then, once),
-    // or the purchase server down at the first post and the answer of the
-    // retry's credit lost. The player is told one outcome at a time: the
-    // purchase is safe while it waits, and the success alone once the
-    // diamonds came, whichever of the push and the lost answer comes first.
+    // the purchase server down at the first post and the answer of the
+    // retry's credit lost, or the credit's pushes lost in the drop that
+    // follows the leg (the answer tells the success, the re-login finds the
+    // diamonds in the store house's answer). The player is told one outcome
+    // at a time: the purchase is safe while it waits, and the success alone
+    // once the diamonds came, whichever of the push and the answer comes
+    // first.
     // Then the connection drops while the receipt still waits for its
     // report, and the client's purchase side is killed and started again
     // on its home (play()). The books hold each credit to one report.
@@ -284,9 +294,12 @@ protected:
         using varo::PurchaseReceipts;
         auto& purchases = purchaseSide->purchases();
         const bool downFirst = purchaseFaults_ == PurchaseFaults::DownThenAnswerLost;
-        std::cout << "the purchase leg meets " << (downFirst ? "the server down, then a lost answer" : "a lost answer")
+        const bool pushLost = purchaseFaults_ == PurchaseFaults::PushLostInADrop;
+        std::cout << "the purchase leg meets "
+                  << (downFirst  ? "the server down, then a lost answer"
+                      : pushLost ? "the credit's push lost in a drop"
+                                 : "a lost answer")
                   << "\n";
-        purchases.loseNextCreditAnswers(1);
         std::vector<Step> steps = featuredPackBought(*purchaseSide);
         Step& pay = steps.at(2);
         auto credited = pay.until;
@@ -294,6 +307,15 @@ protected:
             const auto up = windows();
             return std::count(up.begin(), up.end(), "SimpleTipWindow");
         };
+        if (pushLost) {
+            // The answer "1" tells the success; the pushes never come. The
+            // connection drops after the leg (play()), and the diamonds come
+            // with what the client asks again once back (its re-login).
+            purchases.loseNextCreditPushes(1);
+            pay.until = [=, this] { return credited() && tipsUp() == 1 && purchaseSide->receiptsWaiting() == 0; };
+            return steps;
+        }
+        purchases.loseNextCreditAnswers(1);
         auto keptAfter = [](int attempts) {
             const auto kept = varo::ReceiptFile().load();
             return kept.size() == 1 && kept[0].attempts == attempts;
@@ -506,7 +528,7 @@ protected:
         int64_t server;
         int64_t client;
     };
-    std::vector<LedgerRow> ledgerTable() const {
+    std::vector<LedgerRow> ledgerTable() {
         const testserver::Ledger books = server->ledger();
         std::vector<LedgerRow> rows;
         for (const auto& [id, count] : books.goods) {
@@ -515,6 +537,9 @@ protected:
             // items, each counted by the item manager.
             rows.push_back({fmt::format("object {}", id), count, mgr<varo::PlayerMgr>().GetGoodsCount(id)});
         }
+        // The gold the header shows, as the books have it.
+        const auto gold = books.goods.find(varo::objectCateID::GOLD);
+        rows.push_back({"gold shown", gold == books.goods.end() ? 0 : gold->second, goldShown()});
         rows.push_back(
             {"mails", static_cast<int64_t>(books.mails), static_cast<int64_t>(mgr<varo::MailMgr>().storedMails())});
         // The mails as lists: a row for each mail held differently, by how
@@ -537,8 +562,7 @@ protected:
         rows.push_back({"first pay reported", std::min<int64_t>(credited, 1),
                         static_cast<int64_t>(purchaseSide->reported("FirstPaySuccess"))});
         rows.push_back({"receipts waiting", 0, static_cast<int64_t>(purchaseSide->receiptsWaiting())});
-        const auto pushed = books.sent.find({varo::globalcmd::CMD_GAME_CHAT, varo::globalcmd::STC_USER_CHAT_PB_BACK});
-        rows.push_back({"chat lines pushed", pushed == books.sent.end() ? 0 : static_cast<int64_t>(pushed->second),
+        rows.push_back({"chat lines pushed", chatLinesPushed(books) - chatPushesAtStart,
                         static_cast<int64_t>(mgr<varo::ChatMgr>().storedLines()) - chatLinesAtStart});
         std::string which;
         int64_t unanswered = 0;
@@ -552,6 +576,16 @@ protected:
         }
         rows.push_back({"commands unanswered" + which, unanswered, 0});
         return rows;
+    }
+    // The header's gold as a number (-1 when it shows none, or in thousands).
+    int64_t goldShown() {
+        const plat::Node* label = testutil::namedIn(plat::Director::shared().getRunningScene(), "lab_gold_value");
+        const auto text = label ? plat::testkit::ScreenKit::textOf(*label) : std::nullopt;
+        if (!text || text->empty() || text->find('K') != std::string::npos) return -1;
+        int64_t n = 0;
+        for (char c : *text)
+            if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+        return n;
     }
     // The objects of the categories whose models keep them as records (the
     // heroes, the city, equipment, technologies, troops, titans, tech cards)
@@ -598,13 +632,43 @@ protected:
 
     int drops = 0;
     double lastDrop = -1e9;
-    // What the purchase leg meets (buyAPack).
-    enum class PurchaseFaults { AnswerLost, DownThenAnswerLost };
+    // What the purchase leg meets (buyAPack), drawn from the seed unless
+    // a test names it.
+    enum class PurchaseFaults { AnswerLost, DownThenAnswerLost, PushLostInADrop };
     PurchaseFaults purchaseFaults_ = PurchaseFaults::AnswerLost;
+    std::optional<PurchaseFaults> faultsNamed_;
+    // Play starts through the client's own login, whose re-login repairs a
+    // drop (the planted lost push is also played without it).
+    bool logIn_ = true;
+    // The client is playing again after a drop: logged in anew and its start
+    // of play's data in (without a login: connected again).
+    bool backInPlay() const {
+        if (!logIn_) return center.getState() == plat::SOCKETCONNECTED;
+        return gameStarts() > startsBeforeDrop_ && varo::mgr<varo::DataLoadMgr>().isDataLoadReady();
+    }
+    int startsBeforeDrop_ = 0;
     std::unique_ptr<testutil::PurchaseSide> purchaseSide;
     std::map<std::string, int> timesTaken;
     void TearDown() override { purchaseSide.reset(); }
+    // The chat lines held and pushed when the client's chat began afresh
+    // (play, and each re-login, which empties it and asks its cache again).
     int64_t chatLinesAtStart = 0;
+    int64_t chatPushesAtStart = 0;
+    static int64_t chatLinesPushed(const testserver::Ledger& books) {
+        const auto pushed = books.sent.find({varo::globalcmd::CMD_GAME_CHAT, varo::globalcmd::STC_USER_CHAT_PB_BACK});
+        return pushed == books.sent.end() ? 0 : static_cast<int64_t>(pushed->second);
+    }
+    void chatBeginsAfresh() {
+        chatLinesAtStart = static_cast<int64_t>(mgr<varo::ChatMgr>().storedLines());
+        chatPushesAtStart = chatLinesPushed(server->ledger());
+    }
+    // After a re-login: the main scene's staged requests, which it sends
+    // again, answered; the chat counted from there.
+    void settleAfterTheReLogin() {
+        breathe(varo::functionCommon::mainSceneBatches().back().delay + 1);
+        ASSERT_TRUE(handleRepliesSoFar());
+        chatBeginsAfresh();
+    }
 
     // The connection dropped at a moment the schedule draws, unless an
     // earlier drop is too near; the client comes back by itself.
@@ -614,18 +678,23 @@ protected:
         if (kit.clock().now() - lastDrop < varo::Svrconn::ReconnectPolicy{}.stableSeconds) return;
         // At a moment of the schedule's within the wait.
         breathe(double(schedule() % 20) / 4);
-        // With nothing of the server's on the wire: this start of play had
-        // no login, so the client's re-login, which asks again for what a
-        // drop lost in flight, does not run here.
+        // With nothing of the server's on the wire, so that the books hold
+        // each push against the client as it was sent (the purchase leg
+        // loses its credit's push in flight on purpose).
         ASSERT_TRUE(handleRepliesSoFar());
         const size_t accepted = server->acceptedConnections();
+        startsBeforeDrop_ = gameStarts();
         server->dropConnections();
         ++drops;
         lastDrop = kit.clock().now();
-        // The client comes back by itself, on its own timer.
-        for (double t = 0; t < 60 && server->acceptedConnections() == accepted; t += 0.1) breathe(0.1);
+        // The client comes back by itself, on its own timer, and logs in
+        // again.
+        for (double t = 0; t < 60 && (server->acceptedConnections() == accepted || !backInPlay()); t += 0.1)
+            breathe(0.1);
         ASSERT_GT(server->acceptedConnections(), accepted) << "no reconnect after a drop";
+        ASSERT_TRUE(backInPlay()) << "no re-login after a drop";
         breathe(1);
+        if (logIn_) settleAfterTheReLogin();
     }
 
     // Plays for `minutes` of the game clock.
@@ -639,15 +708,18 @@ protected:
         // Without the server's pushes of real time: one written into a
         // connection as the schedule drops it is lost in flight, which the
         // books would count against the client, and a seeded run repeats.
-        playFromTheMainScene(varo::LanguageType::ENGLISH, scenario, false);
+        if (logIn_)
+            logInToTheMainScene(varo::LanguageType::ENGLISH, scenario, false);
+        else
+            playFromTheMainScene(varo::LanguageType::ENGLISH, scenario, false);
         purchaseSide->open(scenario, *server);
         if (HasFatalFailure()) return;
         closeTips();
         ASSERT_TRUE(settleUntil([] { return mgr<varo::MailMgr>().storedMails() > 0; }));
         errors->expect("LNetCenter: not connected");
-        chatLinesAtStart = static_cast<int64_t>(mgr<varo::ChatMgr>().storedLines());
+        chatBeginsAfresh();
         std::mt19937_64 schedule(seed);
-        purchaseFaults_ = seed % 2 ? PurchaseFaults::DownThenAnswerLost : PurchaseFaults::AnswerLost;
+        purchaseFaults_ = faultsNamed_.value_or(static_cast<PurchaseFaults>(seed % 3));
         const double end = kit.clock().now() + minutes * 60;
         std::vector<bool> taken(legs.size(), false);
         int round = 0;
@@ -665,11 +737,22 @@ protected:
                 taken[i] = true;
                 ++timesTaken[legs[i].name];
                 ASSERT_EQ(goHome(), "");
+                // The credit's pushes lost: the drop that lost them, apart
+                // from the one before as the schedule's drops are.
+                if (legs[i].steps == &ScriptedSession::buyAPack && purchaseFaults_ == PurchaseFaults::PushLostInADrop) {
+                    const double stable = varo::Svrconn::ReconnectPolicy{}.stableSeconds;
+                    breathe(std::max(0.0, stable - (kit.clock().now() - lastDrop)), 0.5);
+                    ASSERT_NO_FATAL_FAILURE(dropTheConnection(schedule));
+                    ASSERT_GT(lastDrop, kit.clock().now() - stable) << "the drop was not made";
+                }
                 // The connection drops while the purchase's receipt waits
                 // for its report, and the client is killed and started again
                 // on its home before the retry: the kept receipt is posted
                 // at that start and its credit reported once.
                 if (legs[i].steps == &ScriptedSession::buyAPack && purchaseSide->receiptsWaiting() > 0) {
+                    // Down for the post of the re-login's game start, so
+                    // that the receipt still waits for the kill.
+                    if (logIn_) purchaseSide->purchases().failNext(1);
                     ASSERT_NO_FATAL_FAILURE(dropTheConnection(schedule));
                     ASSERT_EQ(purchaseSide->receiptsWaiting(), 1u) << "the drop lost the receipt";
                     purchaseSide->startAgainFromItsHome();
@@ -752,6 +835,9 @@ std::vector<std::string> ScriptedSession::differingAfter(const std::function<voi
 // The planted doubled credit: a credit pushed twice and booked once is
 // found by the books' check, naming the object.
 TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledCredit) {
+    // A re-login would state the store house again, the doubled count
+    // with it.
+    logIn_ = false;
     const auto differing = differingAfter([this] { server->doubleNextCredit(); }, "a doubled credit");
     if (HasFailure() || IsSkipped()) return;
     // The objects of the push it doubled, and nothing else. Which push
@@ -765,6 +851,8 @@ TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledCredit) {
 // The planted doubled mail: a new mail pushed again under an id the
 // mailbox does not hold is found by the lists' check, naming the mail.
 TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledMail) {
+    // A re-login would list the mailbox again, without the doubled mail.
+    logIn_ = false;
     const auto differing = differingAfter([this] { server->doubleNextMail(); }, "a doubled mail");
     if (HasFailure() || IsSkipped()) return;
     const auto doubled = server->ledger().doubledMails;
@@ -775,6 +863,31 @@ TEST_F(ScriptedSession, TheBooksFindAPlantedDoubledMail) {
             expected.push_back(fmt::format("mail {} of type {}", id, *type));
     ASSERT_EQ(expected.size(), doubled.size() + 1) << "a doubled mail was not stored";
     EXPECT_EQ(differing, expected) << "the doubled mail went unseen, or more than it differs";
+}
+
+// The credit's push lost in a drop (the purchase server credited it and
+// answered "1"): the client's re-login asks for the store house again, whose
+// answer states the credit, and the books agree; the player was told the
+// success at the answer.
+TEST_F(ScriptedSession, ACreditPushLostInADropIsFoundAgainByTheClientsReLogin) {
+    faultsNamed_ = PurchaseFaults::PushLostInADrop;
+    const int starts = gameStarts();
+    const auto differing = differingAfter([] {}, "a credit's push lost in a drop");
+    if (HasFailure() || IsSkipped()) return;
+    EXPECT_GT(gameStarts(), starts + 1) << "no re-login after the drop";
+    EXPECT_EQ(differing, std::vector<std::string>{});
+}
+
+// The same where the client does not log in again after the drop: it never
+// hears of the diamonds, and the books name them and the gold shown.
+TEST_F(ScriptedSession, TheBooksFindACreditPushLostWhereNoReLoginAsksAgain) {
+    faultsNamed_ = PurchaseFaults::PushLostInADrop;
+    logIn_ = false;
+    const auto differing = differingAfter([] {}, "a credit's push lost, no re-login");
+    if (HasFailure() || IsSkipped()) return;
+    const std::vector<std::string> lost = {fmt::format("object {}", varo::objectCateID::GOLD),
+                                           fmt::format("object {}", varo::objectCateID::VIP_EXP), "gold shown"};
+    EXPECT_EQ(differing, lost);
 }
 
 }  // namespace

@@ -19,9 +19,18 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+#include "app/Mgr.h"
+#include "app/ModuleCatalogue.h"
+#include "app/ModuleMgr.h"
 #include "app/ScreenName.h"
 #include "app/command/CmdPB.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/DataLoadMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/general/GameTop.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/views/login/ScreenLoginViews.h"
 #include "platform/core/FrameLoop.h"
 
 namespace unattended {
@@ -91,6 +100,34 @@ void UnattendedPlay::playFromTheMainScene(int64_t language, plat::Record scenari
     varo::functionCommon::setMultiLanguagePostfix();
     if (!withTimers) scenario.erase("timers");
     enterMainScene(true, scenario);
+}
+
+void UnattendedPlay::logInToTheMainScene(int64_t language, plat::Record scenario, bool withTimers) {
+    varo::functionCommon::setGameLanguage(static_cast<int>(language));
+    varo::functionCommon::setMultiLanguagePostfix();
+    if (!withTimers) scenario.erase("timers");
+    server = std::make_unique<testserver::TestServer>(scenario);
+    const uint16_t port = server->start(0);
+    // The objects a player's start has: the login's and the start of play's.
+    auto& registry = varo::gModuleMgr();
+    registry.provide<varo::GameTopViews>(&varo::screenLoginViews());
+    for (const char* name : {"playerRecord", "gametop", "modulecontroller"})
+        if (!registry.hasObject(name))
+            registry.setObject(name, varo::ModuleCatalogue::global().coreObject(name)->make(registry));
+    varo::mgr<varo::CityMgr>();
+    varo::mgr<varo::TimeQueueMgr>();
+    makeManagers();
+    auto& top = varo::gametop();
+    gameStartsHeard_ = top.addEventListener([this](const varo::GameTop::GameStart&) { ++gameStarts_; });
+    // Kingdom 2 of the demo's server list, as the enter-game view picks it.
+    top.SetServerPort("127.0.0.1", port, "127.0.0.1", 2);
+    top.SetUserAccount("demo", "desktop-demo-proof");
+    top.StartGame();
+    // The game start asks for the store house and the city, and the six
+    // first requests once they are in.
+    ASSERT_TRUE(stepUntil([] { return varo::mgr<varo::DataLoadMgr>().isDataLoadReady(); }));
+    varo::mgr<varo::PlayerMgr>().SetKingdom(2);
+    enterOnceTheDataIsIn(true);
 }
 
 void UnattendedPlay::breathe(double seconds, double step) {

@@ -44,6 +44,14 @@ protected:
     // The main scene in `language`; `scenario` without the server's timers
     // of real time, so that a seeded run repeats.
     void playFromTheMainScene(int64_t language, plat::Record scenario, bool withTimers);
+    // The same, entered as a player enters: through the client's own login
+    // (the game top and its login controller, the demo account's one role),
+    // so that a drop of the connection is repaired by the client's re-login,
+    // which asks again for the start of play's data and so finds what a
+    // drop lost in flight.
+    void logInToTheMainScene(int64_t language, plat::Record scenario, bool withTimers);
+    // The client's game starts so far (the first login and each re-login).
+    int gameStarts() const { return gameStarts_; }
     // `seconds` of the manual clock in steps of `step`, each once the server
     // has received what the client sent, answered it, and its answers have
     // arrived: what a step meets does not depend on how busy the machine is.
@@ -93,6 +101,8 @@ private:
     int lastState_ = 0;
     // The manual clock when play began: the kingdom map's zero.
     double clockAtStart_ = 0;
+    int gameStarts_ = 0;
+    plat::Subscription gameStartsHeard_;
 };
 
 }  // namespace unattended

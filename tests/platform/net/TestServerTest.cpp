@@ -441,15 +441,23 @@ TEST_F(ScenarioRun, CommandsWithoutARuleAreRecordedAndUnanswered) {
     EXPECT_EQ(unanswered[0].action, 9u);
 }
 
+// The descriptor sets of the store house's messages, and a scenario of
+// `rules` (the elements of a JSON list) that reads them.
+const char* const kStoreHouseSets[] = {"ObjectID.pb",        "TimeInfoPB.pb", "SingleDataPB.pb", "PrisonPB.pb",
+                                       "EquipPB.pb",         "HeroData.pb",   "TechnologyPB.pb", "TroopPB.pb",
+                                       "TitanTechCardPB.pb", "BuildPB.pb",    "StoreHouse.pb"};
+std::string storeHouseScenario(const std::string& rules) {
+    Record sets = Record::array();
+    for (const char* set : kStoreHouseSets) sets.push_back(set);
+    return Record{{"descriptorSets", sets}, {"rules", Record::parse("[" + rules + "]")}}.dump();
+}
+
 // The books: a library answer states the counts of what it lists (two
 // instances of one object together), a use-or-add push moves them; the
 // planted doubled credit sends its push twice and books it once, and only
 // that push; every command is counted as answered or not.
 TEST_F(ScenarioRun, TheLedgerBooksTheStoreHouseAndThePlantedDoubledCredit) {
-    serve(R"({"descriptorSets": ["ObjectID.pb", "TimeInfoPB.pb", "SingleDataPB.pb", "PrisonPB.pb", "EquipPB.pb",
-                                 "HeroData.pb", "TechnologyPB.pb", "TroopPB.pb", "TitanTechCardPB.pb",
-                                 "BuildPB.pb", "StoreHouse.pb"],
-              "rules": [
+    serve(storeHouseScenario(R"(
                 {"cmd": "CMD_STORE_HOUSE", "action": "CTS_REQUEST_ITEM_STORE_HOUSE",
                  "send": [{"cmd": "CMD_STORE_HOUSE", "action": "STC_REQUEST_ITEM_STORE_HOUSE_BACK",
                            "pbtype": "tutorial.StoreHouseMsg",
@@ -460,8 +468,7 @@ TEST_F(ScenarioRun, TheLedgerBooksTheStoreHouseAndThePlantedDoubledCredit) {
                 {"cmd": "CMD_STORE_HOUSE", "action": "CTS_REQUEST_USE_OBJECT",
                  "send": [{"cmd": "CMD_STORE_HOUSE", "action": "STC_USE_OR_ADD_OBJECT_BACK",
                            "pbtype": "tutorial.StoreHouseMsg",
-                           "record": {"item": [{"objectid": {"ObjectID": 342, "PrivateID": 0}, "Count": 20}]}}]}
-              ]})");
+                           "record": {"item": [{"objectid": {"ObjectID": 342, "PrivateID": 0}, "Count": 20}]}}]})"));
     auto ask = [&](const char* action) {
         uint32_t cmd = 0, act = 0;
         testserver::CommandNames names;
@@ -507,6 +514,74 @@ TEST_F(ScenarioRun, TheLedgerBooksTheStoreHouseAndThePlantedDoubledCredit) {
     const auto credit = std::pair{store, ask("STC_USE_OR_ADD_OBJECT_BACK").second};
     // Four went out; the doubled one is booked once.
     EXPECT_EQ(books.sent[credit], 3u);
+}
+
+// A credit is kept: the library answers to its player state it from then
+// on (another player's do not), and the books with them. One whose pushes
+// are lost is booked as sent, never arrives, and after the drop the next
+// connection's library answer states it all the same.
+TEST_F(ScenarioRun, ACreditIsStatedByLaterLibraryAnswersAlsoWhenADropLostItsPush) {
+    serve(storeHouseScenario(R"(
+                {"cmd": "CMD_STORE_HOUSE", "action": "CTS_REQUEST_ITEM_STORE_HOUSE",
+                 "send": [{"cmd": "CMD_STORE_HOUSE", "action": "STC_REQUEST_ITEM_STORE_HOUSE_BACK",
+                           "pbtype": "tutorial.StoreHouseMsg",
+                           "record": {"cate": 0, "item": [
+                             {"objectid": {"ObjectID": 342, "PrivateID": 0}, "Count": 1280},
+                             {"objectid": {"ObjectID": 341, "PrivateID": 0}, "Count": 50}]}}]})"));
+    testserver::CommandNames names;
+    std::string error;
+    ASSERT_TRUE(names.load(plat::resourceRoot() + "/globalcmd.json", error)) << error;
+    uint32_t store = 0, library = 0, add = 0;
+    ASSERT_TRUE(names.resolveCmd("CMD_STORE_HOUSE", store, error));
+    ASSERT_TRUE(names.resolveAction(store, "CTS_REQUEST_ITEM_STORE_HOUSE", library, error));
+    ASSERT_TRUE(names.resolveAction(store, "STC_USE_OR_ADD_OBJECT_BACK", add, error));
+    plat::pb::DescriptorRegistry types;
+    for (const char* set : kStoreHouseSets)
+        ASSERT_TRUE(types.loadFile(std::string(VARO_BINARY_DIR) + "/res/pb/" + set, error)) << error;
+    // The gold a library answer to `player` states, as the client reads it.
+    auto goldFor = [&](int64_t player) -> int64_t {
+        plat::CommandMessage m;
+        m.PutCmd(store);
+        m.PutAction(library);
+        m.SetTargetID(player);
+        auto reply = request(m);
+        if (!reply) return -1;
+        Record body;
+        if (!types.decode("tutorial.StoreHouseMsg", reply->ReadBinary(), body, error)) return -2;
+        for (const auto& item : body["item"])
+            if (item["objectid"].value("ObjectID", 0) == 342) return item.value("Count", int64_t(0));
+        return -3;
+    };
+    auto push = [](int64_t gold) {
+        return Record{
+            {"cmd", "CMD_STORE_HOUSE"},
+            {"action", "STC_USE_OR_ADD_OBJECT_BACK"},
+            {"pbtype", "tutorial.StoreHouseMsg"},
+            {"record",
+             {{"item", Record::array({{{"objectid", {{"ObjectID", 342}, {"PrivateID", 0}}}, {"Count", gold}}})}}}};
+    };
+    ASSERT_EQ(goldFor(5001), 1280);
+    server->credit(5001, {{342, 600}}, {push(600)});
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getAvailableCmdCount() > 0; }));
+    while (center.getNextCmd()) {}
+    EXPECT_EQ(server->ledger().goods[342], 1880);
+    EXPECT_EQ(goldFor(5001), 1880);
+    EXPECT_EQ(server->ledger().goods[342], 1880);
+
+    // Lost in flight: booked, nothing arrives; the drop follows.
+    const auto added = std::pair{store, add};
+    const uint64_t sent = server->ledger().sent[added];
+    server->credit(5001, {{342, 300}}, {push(300)}, true);
+    server->dropConnections();
+    ASSERT_TRUE(waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTED; }));
+    EXPECT_EQ(center.getAvailableCmdCount(), 0u);
+    testserver::Ledger books = server->ledger();
+    EXPECT_EQ(books.sent[added], sent + 1);
+    EXPECT_EQ(books.goods[342], 1880 + 300) << "booked as sent";
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(goldFor(5001), 1280 + 600 + 300);
+    EXPECT_EQ(server->ledger().goods[342], 1280 + 600 + 300);
+    EXPECT_EQ(goldFor(5002), 1280) << "another player's store house";
 }
 
 // The program started on `scenario`, the port it printed read (0 when it

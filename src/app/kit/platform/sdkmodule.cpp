@@ -46,12 +46,6 @@ plat::Subscription& gameStartHandle() {
     return handle;
 }
 
-// The game server's credit pushes, heard by the receipts.
-plat::Subscription& creditHandle() {
-    static plat::Subscription handle;
-    return handle;
-}
-
 plat::Subscription& androidResend() {
     static plat::Subscription timer;
     return timer;
@@ -88,6 +82,12 @@ void refuseAccount(const std::string& openid) {
 }  // namespace
 
 void install() {
+    // The game server's credit push is news to the player unless the
+    // purchase server's answer told its credit already.
+    RechargeMgr::setCreditPushCheck([](int64_t rechargeId) {
+        const auto player = global().playerid;
+        return !player || *player == 0 || purchaseReceipts().creditPushed(*player, rechargeId);
+    });
     plat::bridge::setAccountListener({[](const plat::bridge::AccountLogin& login) {
                                           sdkLoginCallBack(login.openid, login.proof, login.userName, login.sdkType);
                                       },
@@ -126,12 +126,12 @@ PurchaseReceipts& purchaseReceipts() {
              [](const PendingReceipt&) { tellRefused(); },
              [](const PendingReceipt&) { ErrHandle::PopupTip(ErrHandle::tipOfKey("recharge_receipt_waiting")); },
              // Credited or refused now: that outcome's tip is the one shown.
-             [] { ErrHandle::CloseTipsOf("recharge_receipt_waiting"); }});
-        creditHandle() = mgr<RechargeMgr>().addEventListener<RechargeMgr::GetPaySuccessRefresh>(
-            [](const RechargeMgr::GetPaySuccessRefresh& credit) {
-                if (auto player = global().playerid; player && *player != 0)
-                    purchaseReceipts().creditPushed(*player, credit.id);
-            });
+             [] { ErrHandle::CloseTipsOf("recharge_receipt_waiting"); },
+             // Credited, and its push has not come (it may be lost).
+             [](const PendingReceipt&) {
+                 ErrHandle::PopupTip(ErrHandle::tipOfKey("recharge_success"));
+                 mgr<RechargeMgr>().purchaseEnded();
+             }});
     }
     return *r;
 }
@@ -289,7 +289,7 @@ void sendPushTokenStr(const std::string& token) {
 
 void resetForTests() {
     proofStore().clear();
-    creditHandle().cancel();
+    RechargeMgr::setCreditPushCheck(nullptr);
     receiptsStore().reset();
     gameStartHandle().cancel();
     androidResend().cancel();

@@ -237,6 +237,7 @@ bool ItemCenter::pageOn(const itemcentercmd::StoreHouseReply& reply) {
 
 void ItemCenter::fileLibrary(const itemcentercmd::StoreHouseReply& reply) {
     bool askCitiesAgain = false;
+    bool heldGoods = false;
     for (const auto& entry : reply.item) {
         const ObjectIdPair& pair = entry.objectid;
         if (pair.ObjectID == 0) {
@@ -246,12 +247,18 @@ void ItemCenter::fileLibrary(const itemcentercmd::StoreHouseReply& reply) {
         const int64_t cateId = ItemLibClassify::GetCateIDOID(pair.ObjectID);
         if (!categoryOwner(cateId)) {
             itemmgr_.AddItem(pair, entry.Count, ItemMgr::IfMissing::Create, entry.timeInfo);
+            // The libraries of a re-login come while the screens show the
+            // counts they replace: those screens hear them as a push's.
+            mgr<PlayerMgr>().dispatchIDEvent(pair);
+            mgr<BagMgr>().dispatchIDEvent(pair);
+            heldGoods = true;
             continue;
         }
         if (cateId == objectCateID::TAITAN) continue;  // the titans come with their own list
         if (StoreHouseOwner* owner = ownerOf(cateId)) owner->takeStoreEntry(entry, Source::Library);
         if (cateId == objectCateID::CITY && cityOfAnotherKingdom(entry)) askCitiesAgain = true;
     }
+    if (heldGoods) mgr<BagMgr>().dispatchIDEvent_once();
     if (!askCitiesAgain) return;
     if (cityReasks_ >= kCityReasks) {
         plat::logErrorf("ItemCenter: the cities still stand in another kingdom after {} requests", kCityReasks);

@@ -16,10 +16,11 @@ namespace varo {
 namespace {
 
 plat::Record toRecord(const PendingReceipt& r) {
-    return {{"playerId", r.playerId},   {"productId", r.productId}, {"receipt", r.receipt},
-            {"packageId", r.packageId}, {"price", r.price},         {"currency", r.currency},
-            {"receiptId", r.receiptId}, {"serverId", r.serverId},   {"host", r.host},
-            {"attempts", r.attempts},   {"posted", r.posted},       {"reported", r.reported}};
+    return {
+        {"playerId", r.playerId}, {"productId", r.productId}, {"receipt", r.receipt},     {"packageId", r.packageId},
+        {"price", r.price},       {"currency", r.currency},   {"receiptId", r.receiptId}, {"serverId", r.serverId},
+        {"host", r.host},         {"attempts", r.attempts},   {"posted", r.posted},       {"reported", r.reported},
+        {"told", r.told}};
 }
 
 std::optional<PendingReceipt> fromRecord(const plat::Record& j) {
@@ -36,6 +37,7 @@ std::optional<PendingReceipt> fromRecord(const plat::Record& j) {
     r.attempts = plat::field<int>(j, "attempts", 0);
     r.posted = plat::field<bool>(j, "posted", false);
     r.reported = plat::field<bool>(j, "reported", false);
+    r.told = plat::field<bool>(j, "told", false);
     if (r.playerId == 0 || r.receiptId.empty() || r.receipt.empty()) return std::nullopt;
     return r;
 }
@@ -130,6 +132,7 @@ void PurchaseReceipts::add(PendingReceipt receipt) {
     receipt.attempts = 0;
     receipt.posted = false;
     receipt.reported = false;
+    receipt.told = false;
     if (receipt.host.empty()) receipt.host = payHost();
     all.push_back(receipt);
     // Not saved: the store still holds the purchase and reports it again.
@@ -206,12 +209,16 @@ void PurchaseReceipts::answered(const PendingReceipt& receipt, Answer answer) {
         // one never posted before, was credited on another way.
         const bool unreported = !kept || !it->reported;
         const bool report = unreported && (answer == Answer::credited || (kept && postedBefore));
+        // The player has heard of it when its push came first (also in the
+        // run before, whose answer was lost).
+        const bool heard = creditHeard_.contains(key) || (kept && it->told);
         plat::logInfof("purchase receipts: package {} credited{}", receipt.packageId,
                        answer == Answer::creditedBefore ? " before" : "");
         if (report && kept) {
             // Written before the report: a run ending between the report and
             // the receipt's removal never reports it twice.
             it->reported = true;
+            it->told = true;
             file_.save(all);
         }
         if (report && outcome_.confirmed) outcome_.confirmed(receipt);
@@ -220,6 +227,7 @@ void PurchaseReceipts::answered(const PendingReceipt& receipt, Answer answer) {
             ++pushesOwed_[{receipt.playerId, receipt.packageId}];
         creditHeard_.erase(key);
         waitIsOver(key);
+        if (report && !heard && outcome_.succeeded) outcome_.succeeded(receipt);
         if (kept) {
             all.erase(it);
             file_.save(all);
@@ -244,7 +252,7 @@ void PurchaseReceipts::answered(const PendingReceipt& receipt, Answer answer) {
     if (!kept) return;
     // A credit the game server told already is no wait to the player; the
     // receipt is posted again all the same, for its report.
-    if (!creditHeard_.contains(key) && toldWaiting_.insert(key).second) {
+    if (!creditHeard_.contains(key) && !it->told && toldWaiting_.insert(key).second) {
         stillWaiting_.insert(key);
         if (outcome_.waiting) outcome_.waiting(*it);
     }
@@ -253,18 +261,25 @@ void PurchaseReceipts::answered(const PendingReceipt& receipt, Answer answer) {
     scheduleRetry(*it);
 }
 
-void PurchaseReceipts::creditPushed(int64_t playerId, int64_t packageId) {
+bool PurchaseReceipts::creditPushed(int64_t playerId, int64_t packageId) {
     if (auto owed = pushesOwed_.find({playerId, packageId}); owed != pushesOwed_.end()) {
         if (--owed->second == 0) pushesOwed_.erase(owed);
-        return;
+        return false;
     }
-    for (const auto& r : file_.load()) {
+    auto all = file_.load();
+    for (auto& r : all) {
         const auto key = std::make_pair(r.playerId, r.receiptId);
-        if (r.playerId != playerId || r.packageId != packageId || !r.posted || creditHeard_.contains(key)) continue;
+        if (r.playerId != playerId || r.packageId != packageId || !r.posted || r.told || creditHeard_.contains(key))
+            continue;
         creditHeard_.insert(key);
+        // Kept on disk: a later run that finds the answer tells it no more.
+        r.told = true;
+        file_.save(all);
         waitIsOver(key);
-        return;
+        return true;
     }
+    // A credit of no receipt kept here (a web page's, a partner's).
+    return true;
 }
 
 void PurchaseReceipts::waitIsOver(const std::pair<int64_t, std::string>& key) {

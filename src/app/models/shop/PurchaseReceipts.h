@@ -37,6 +37,7 @@ struct PendingReceipt {
     int attempts = 0;       // posts that ended without a final answer
     bool posted = false;    // a post of it went out (in this run or an earlier one)
     bool reported = false;  // its credit was reported (analytics, the first purchase)
+    bool told = false;      // the player was told of its credit (the game server's push came)
     bool operator==(const PendingReceipt&) const = default;
 };
 
@@ -82,12 +83,17 @@ public:
     // server has told already (its push came before the post's answer was
     // found lost). `waitingOver` runs once no receipt told as waiting waits
     // any more (each credited, by an answer or the game server's push, or
-    // refused): the player is told one outcome at a time.
+    // refused): the player is told one outcome at a time. `succeeded` runs
+    // at the credit answer that reports a receipt unless the game server's
+    // push of that credit came first (in this run or the one before): the
+    // player hears of each credit once, whichever of the two comes first,
+    // also when the push is lost.
     struct Outcome {
         std::function<void(const PendingReceipt&)> confirmed;
         std::function<void(const PendingReceipt&)> refused;
         std::function<void(const PendingReceipt&)> waiting;
         std::function<void()> waitingOver;
+        std::function<void(const PendingReceipt&)> succeeded;
     };
 
     explicit PurchaseReceipts(ReceiptFile file = ReceiptFile());
@@ -110,8 +116,9 @@ public:
     // else a kept receipt of that package posted and still waiting for its
     // answer (one whose answer is lost). That receipt stays kept, as its
     // credit is still to be reported, but the player is no longer told it
-    // waits.
-    void creditPushed(int64_t playerId, int64_t packageId);
+    // waits. False when the push answers a credit the player was told of
+    // at its "1": the push's own success tip would tell it twice.
+    bool creditPushed(int64_t playerId, int64_t packageId);
     // The wait before the next post after `attempts` posts without an answer.
     static double retryDelay(int attempts);
     // The purchase server's host now: the setting, else the update server's.

@@ -38,6 +38,11 @@ constexpr const char* kHuaweiChannel = "vandrel_arb_android_hw";
 
 double now() { return plat::FrameLoop::shared().wallTime(); }
 
+std::function<bool(int64_t)>& creditPushCheck() {
+    static std::function<bool(int64_t)> check;
+    return check;
+}
+
 bool available(const RechargeCmd::RechargeRow& row) {
     const auto limit = row.limitData.value_or(RechargeCmd::LimitData{});
     return limit.count < limit.maxCount;
@@ -404,6 +409,8 @@ void RechargeMgr::setPurchaseOut(bool out) {
 
 void RechargeMgr::purchaseEnded() { setPurchaseOut(false); }
 
+void RechargeMgr::setCreditPushCheck(std::function<bool(int64_t)> check) { creditPushCheck() = std::move(check); }
+
 bool RechargeMgr::mayStart(const RowPtr& row) const {
     if (!row) return false;
     if (purchaseOut_) {
@@ -513,7 +520,8 @@ void RechargeMgr::RechargeRsp(const RechargeCmd::Credit& credit) {
     if (credit.result == 1) dispatchEvent(RefreshRechargePerson{});
     setPurchaseOut(false);
     if (credit.result == 1) {
-        ErrHandle::PopupTip(ErrHandle::tipOfKey("recharge_success"));
+        if (!creditPushCheck() || creditPushCheck()(credit.id))
+            ErrHandle::PopupTip(ErrHandle::tipOfKey("recharge_success"));
         mgr<ActivityMgr>().RequestData(WholeDefine::soloType::Solo_Player);
         // The limits, the bonus rows and the cards changed with the credit.
         ReqRechargeList();

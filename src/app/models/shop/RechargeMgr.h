@@ -4,6 +4,7 @@
 // routing of a purchase to its payee and the credit push that ends it. The
 // client credits nothing: the diamonds come with the server's pushes.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -155,6 +156,11 @@ public:
     bool purchaseOut() const { return purchaseOut_; }
     // The store refused or cancelled: the buttons come back.
     void purchaseEnded();
+    // Asked at each credit push with its recharge id: whether the player
+    // has still to hear of that credit (a store receipt's may have been told
+    // at the purchase server's answer). The platform module sets it; unset,
+    // every push is news.
+    static void setCreditPushCheck(std::function<bool(int64_t rechargeId)> check);
 
     void clearData() override;
     void Refresh() override;

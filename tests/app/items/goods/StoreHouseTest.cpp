@@ -264,16 +264,28 @@ TEST_F(StoreHouseTest, DuringAnInvasionACityOfAnotherKingdomAsksForTheCitiesAgai
     EXPECT_TRUE(log.contains("the cities still stand in another kingdom"));
 }
 
-TEST_F(StoreHouseTest, ANewGameStartLoadsEveryLibraryAgain) {
+// A re-login's libraries come while the screens show the counts: the header
+// that shows the gold hears the gold's event, with the new count in.
+TEST_F(StoreHouseTest, ANewGameStartLoadsEveryLibraryAgainAndTellsTheScreens) {
     connectTo(demoAccount());
     center().ReqInitGameData();
     ASSERT_TRUE(stepUntil([&] { return ready == 1; }));
     varo::gModuleMgr().RefreshAllMgr();
     EXPECT_FALSE(center().libdataready());
     EXPECT_FALSE(store().GetItem(342));
+    std::vector<int64_t> goldHeard;
+    int bagTold = 0;
+    plat::Subscriptions heard;
+    heard += mgr<varo::PlayerMgr>().addObjectIDEventListener(342, 0, [&](const varo::PlayerMgr::GoodsChanged&) {
+        goldHeard.push_back(mgr<varo::PlayerMgr>().GetGoodsCount(342));
+    });
+    heard += mgr<varo::BagMgr>().addModuleEventListener(
+        [&](const varo::BagMgr::GoodsChanged& e) { bagTold += e.op == varo::WholeDefine::OperateType::ONCE; });
     center().ReqInitGameData();
     ASSERT_TRUE(stepUntil([&] { return ready == 2; }));
     EXPECT_EQ(store().GetItemStock(342), 1280);
+    EXPECT_EQ(goldHeard, std::vector<int64_t>{1280});
+    EXPECT_GT(bagTold, 0);
 }
 
 // ---- the pushes ----

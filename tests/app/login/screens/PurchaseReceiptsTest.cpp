@@ -49,7 +49,7 @@ protected:
             forms_.push_back(r.params);
             testserver::HttpReply reply;
             reply.status = answering.load() ? 200 : 503;
-            reply.body = answering.load() ? "1,ok" : "busy";
+            reply.body = !answering.load() ? "busy" : creditedBefore.load() ? "1,already credited" : "1,ok";
             return reply;
         });
         server.start(0);
@@ -65,18 +65,12 @@ protected:
     static PendingReceipt receipt(int64_t player, const std::string& id) {
         return {player, "gold.60", "store-receipt-" + id, 7, 99, "EUR", id, 12, {}, 0};
     }
-    // Steps frames until `count` posts have reached the server and been answered.
+    // Until `count` posts have reached the server and their answers are
+    // handled. A frame goes by only once an answer waits (or a while has
+    // passed, for a post that has not started), so the game clock moves a
+    // few frames however slow the machine is, and no retry comes due while
+    // the server answers.
     bool postsReach(size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            clock.stepFrames(1);
-            if (posts().size() >= count && plat::HttpClient::shared().pending() == 0) return true;
-        }
-        return false;
-    }
-    // As postsReach, with a frame only once an answer waits: no retry's
-    // time goes by while the server answers.
-    bool answersCome(size_t count) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
             if (posts().size() >= count && plat::HttpClient::shared().pending() == 0) return true;
@@ -103,6 +97,8 @@ protected:
     std::vector<std::string> posts_;
     std::vector<std::map<std::string, std::string>> forms_;
     std::atomic<bool> answering{false};
+    // An answer says the receipt was credited before (its first answer lost).
+    std::atomic<bool> creditedBefore{false};
     std::vector<PendingReceipt> credited;
 };
 
@@ -124,7 +120,7 @@ TEST_F(PurchaseReceiptsTest, AReceiptWhosePostFailsSurvivesARestartAndGoesOnceTh
     // The next run: the same player logs in and the server answers now.
     answering = true;
     PurchaseReceipts next(file());
-    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}, {}, {}});
+    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}, {}, {}, {}});
     next.resendFor(5001);
     ASSERT_TRUE(postsReach(3));
     ASSERT_EQ(credited.size(), 1u);
@@ -193,7 +189,7 @@ TEST_F(PurchaseReceiptsTest, AGameStartPostsAReceiptOnceAndTheWaitIsToldOnce) {
     PurchaseReceipts receipts(file());
     int waiting = 0, confirmed = 0;
     receipts.setOutcome(
-        {[&](const PendingReceipt&) { ++confirmed; }, {}, [&](const PendingReceipt&) { ++waiting; }, {}});
+        {[&](const PendingReceipt&) { ++confirmed; }, {}, [&](const PendingReceipt&) { ++waiting; }, {}, {}});
     receipts.add(receipt(5001, "r-1"));
     ASSERT_TRUE(postsReach(1));
     // A game start posts it; the store's own report of it then posts nothing.
@@ -234,12 +230,13 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
         receipts.setOutcome({[&](const PendingReceipt&) { ++confirmed; },
                              {},
                              [&](const PendingReceipt&) { ++waiting; },
-                             [&] { ++over; }});
+                             [&] { ++over; },
+                             {}});
         answering = false;
         const size_t before = posts().size();
         receipts.add(receipt(5001, c.name));
         if (c.pushFirst) receipts.creditPushed(5001, 7);
-        ASSERT_TRUE(answersCome(before + 1));
+        ASSERT_TRUE(postsReach(before + 1));
         if (!c.pushFirst) receipts.creditPushed(5001, 7);
         EXPECT_EQ(waiting, c.waiting);
         EXPECT_EQ(over, c.over);
@@ -247,7 +244,7 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
         // The retry's answer reports it and tells nothing more.
         answering = true;
         clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
-        ASSERT_TRUE(answersCome(before + 2));
+        ASSERT_TRUE(postsReach(before + 2));
         EXPECT_EQ(confirmed, 1);
         EXPECT_EQ(waiting, c.waiting);
         EXPECT_EQ(over, c.over);
@@ -261,20 +258,82 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
 TEST_F(PurchaseReceiptsTest, APushAnswersTheCreditAnsweredBeforeItNotAnotherReceiptThatWaits) {
     PurchaseReceipts receipts(file());
     int waiting = 0, over = 0;
-    receipts.setOutcome({{}, {}, [&](const PendingReceipt&) { ++waiting; }, [&] { ++over; }});
+    receipts.setOutcome({{}, {}, [&](const PendingReceipt&) { ++waiting; }, [&] { ++over; }, {}});
     receipts.add(receipt(5001, "r-down"));
-    ASSERT_TRUE(answersCome(1));
+    ASSERT_TRUE(postsReach(1));
     EXPECT_EQ(waiting, 1);
     answering = true;
     receipts.add(receipt(5001, "r-credited"));
-    ASSERT_TRUE(answersCome(2));
+    ASSERT_TRUE(postsReach(2));
     receipts.creditPushed(5001, 7);
     EXPECT_EQ(over, 0) << "r-down still waits";
     ASSERT_EQ(receipts.pending().size(), 1u);
     clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
-    ASSERT_TRUE(answersCome(3));
+    ASSERT_TRUE(postsReach(3));
     EXPECT_EQ(over, 1);
     EXPECT_TRUE(receipts.pending().empty());
+}
+
+// The player hears of each credit once, on whichever comes first: the
+// purchase server's credit answer or the game server's push (whose own
+// tip shows when creditPushed says it is news). A push that never comes
+// leaves the answer to tell it; an answer lost leaves it to the push, or,
+// when both are lost, to the retry's "already credited", also in the next
+// run, which knows from the file whether the push told it.
+TEST_F(PurchaseReceiptsTest, EachCreditIsToldOnceWhicheverOfTheAnswerAndThePushComesFirst) {
+    enum class Push { BeforeTheAnswer, AfterTheAnswer, Lost };
+    struct Case {
+        const char* name;
+        bool answerLost;
+        Push push;
+        bool restart;
+    };
+    const Case cases[] = {
+        {"\"1\", then its push", false, Push::AfterTheAnswer, false},
+        {"the push, then \"1\"", false, Push::BeforeTheAnswer, false},
+        {"\"1\", its push lost", false, Push::Lost, false},
+        {"the answer lost, then the push", true, Push::AfterTheAnswer, false},
+        {"the push, then the answer lost", true, Push::BeforeTheAnswer, false},
+        {"the answer and the push lost", true, Push::Lost, false},
+        {"the answer lost, the push, a new run", true, Push::AfterTheAnswer, true},
+        {"the answer and the push lost, a new run", true, Push::Lost, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file().path());
+        int told = 0, confirmed = 0;
+        auto run = [&] {
+            auto receipts = std::make_unique<PurchaseReceipts>(file());
+            receipts->setOutcome(
+                {[&](const PendingReceipt&) { ++confirmed; }, {}, {}, {}, [&](const PendingReceipt&) { ++told; }});
+            return receipts;
+        };
+        auto receipts = run();
+        auto pushed = [&] { told += receipts->creditPushed(5001, 7) ? 1 : 0; };
+        answering = !c.answerLost;
+        creditedBefore = false;
+        const size_t before = posts().size();
+        receipts->add(receipt(5001, c.name));
+        if (c.push == Push::BeforeTheAnswer) pushed();
+        ASSERT_TRUE(postsReach(before + 1));
+        if (c.push == Push::AfterTheAnswer) pushed();
+        if (c.answerLost) {
+            EXPECT_EQ(confirmed, 0);
+            answering = true;
+            creditedBefore = true;
+            if (c.restart) {
+                receipts = run();
+                receipts->resendFor(5001);
+            } else {
+                clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
+            }
+            ASSERT_TRUE(postsReach(before + 2));
+        }
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_TRUE(receipts->pending().empty());
+    }
+    creditedBefore = false;
 }
 
 TEST(PurchaseReceiptAnswer, OnlyAWholeReplyOfOneOrZeroIsFinalAndACreditBeforeIsNoNewOne) {
