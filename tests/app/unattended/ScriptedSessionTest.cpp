@@ -313,6 +313,9 @@ protected:
             // with what the client asks again once back (its re-login).
             purchases.loseNextCreditPushes(1);
             pay.until = [=, this] { return credited() && tipsUp() == 1 && purchaseSide->receiptsWaiting() == 0; };
+            // The voucher came in the lost push too: no window of its arrival.
+            steps.at(3) = {"ok", textShown("OK"), "", {"$4.99"}, "RechargeCell", {}, ""};
+            steps.erase(steps.begin() + 4);
             return steps;
         }
         purchases.loseNextCreditAnswers(1);
@@ -879,14 +882,16 @@ TEST_F(ScriptedSession, ACreditPushLostInADropIsFoundAgainByTheClientsReLogin) {
 }
 
 // The same where the client does not log in again after the drop: it never
-// hears of the diamonds, and the books name them and the gold shown.
+// hears of the diamonds or the pack's recharge voucher, and the books name
+// them and the gold shown.
 TEST_F(ScriptedSession, TheBooksFindACreditPushLostWhereNoReLoginAsksAgain) {
     faultsNamed_ = PurchaseFaults::PushLostInADrop;
     logIn_ = false;
     const auto differing = differingAfter([] {}, "a credit's push lost, no re-login");
     if (HasFailure() || IsSkipped()) return;
     const std::vector<std::string> lost = {fmt::format("object {}", varo::objectCateID::GOLD),
-                                           fmt::format("object {}", varo::objectCateID::VIP_EXP), "gold shown"};
+                                           fmt::format("object {}", varo::objectCateID::VIP_EXP), "object 100006",
+                                           "gold shown"};
     EXPECT_EQ(differing, lost);
 }
 
