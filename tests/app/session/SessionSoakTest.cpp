@@ -33,6 +33,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "app/models/general/ItemCenter.h"
 #include "app/session/SessionFixture.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/LogFlush.h"
 
 namespace session {
 namespace {
@@ -66,6 +67,9 @@ protected:
                       m.mgr<varo::DataLoadMgr>().events().listenerCount() +
                       m.mgr<varo::ItemCenter>().events().listenerCount();
         f.replyRows = m.getObject<varo::Svrconn>("svrconn").callbackCount();
+        // Lines the log's writer has not yet written are heap too, and more
+        // of them wait on a busy machine.
+        plat::flushLog();
         f.heap = liveHeapBytes();
         return f;
     }
