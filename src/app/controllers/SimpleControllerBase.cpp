@@ -1,7 +1,7 @@
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/controllers/ScreenRegistry.h"
 
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Texture.h"
