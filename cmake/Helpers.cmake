@@ -1,3 +1,15 @@
+# varo_glob_sources(OUT [FILES file...] [DIRS dir...])
+# The files given and every .cpp under the listed source folders.
+function(varo_glob_sources out)
+  cmake_parse_arguments(A "" "" "DIRS;FILES" ${ARGN})
+  set(srcs ${A_FILES})
+  foreach(d ${A_DIRS})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
 # varo_library(NAME DIRS dir... [LIBS lib...] [NO_PCH] [STATIC])
 # Collects every .cpp under the listed source folders into one library:
 # shared with VARO_SHARED, else static. STATIC keeps it static always (test
@@ -6,11 +18,7 @@
 # (one that does not link fmt, or that takes SDL's definitions).
 function(varo_library name)
   cmake_parse_arguments(A "NO_PCH;STATIC" "" "DIRS;LIBS;FILES" ${ARGN})
-  set(srcs ${A_FILES})
-  foreach(d ${A_DIRS})
-    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
-    list(APPEND srcs ${s})
-  endforeach()
+  varo_glob_sources(srcs FILES ${A_FILES} DIRS ${A_DIRS})
   if(NOT srcs)
     # A library whose sources are not written yet still links.
     add_library(${name} INTERFACE)
@@ -115,11 +123,7 @@ set_property(GLOBAL PROPERTY VARO_TEST_GROUP_NEXT 0)
 
 function(varo_test name)
   cmake_parse_arguments(A "NO_DEFAULT_TEST;NO_PCH;ALONE" "" "DIRS;LIBS;FILES" ${ARGN})
-  set(srcs ${A_FILES})
-  foreach(d ${A_DIRS})
-    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
-    list(APPEND srcs ${s})
-  endforeach()
+  varo_glob_sources(srcs FILES ${A_FILES} DIRS ${A_DIRS})
   if(NOT srcs)
     message(STATUS "${name}: no test sources yet")
     return()

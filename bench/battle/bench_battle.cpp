@@ -8,8 +8,6 @@
 // goal is under 0.05.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "app/ModuleMgr.h"
 #include "app/command/battle/BattleRecordData.h"
 #include "app/constant/BattleRecordKinds.h"
@@ -17,12 +15,11 @@
 #include "app/models/gViewEvent.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/views/battle/BattleMapLayer.h"
+#include "bench/support/FrameShare.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace {
-
-constexpr double kFrameBudget = 1.0 / 60;
 
 varo::BattleRecordList fullSides() {
     varo::BattleRecordEntry begin;
@@ -56,14 +53,7 @@ void frames(benchmark::State& state, bool withBlocks) {
     }
     kit.advance(2);  // past the drifts' start delays
     plat::NodeVisitor nothing;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        kit.stepFrames(1);
-        kit.scene().visit(nothing);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["of_60Hz_frame"] = seconds / double(state.iterations()) / kFrameBudget;
+    benchsupport::measureFrameShare(state, kit, nothing, [] {});
     ground->removeUpdate();
 }
 

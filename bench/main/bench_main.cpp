@@ -7,8 +7,6 @@
 // is reported as the counter "of_60Hz_frame"; the goal is under 0.05.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "../city/FullCity.h"
 #include "app/ModuleMgr.h"
 #include "app/constant/objectCate.h"
@@ -18,11 +16,10 @@
 #include "app/models/general/ItemMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/views/city/MainCityLayer.h"
+#include "bench/support/FrameShare.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace {
-
-constexpr double kFrameBudget = 1.0 / 60;
 
 void setUp() {
     varo::resetModuleMgrForTests();
@@ -45,14 +42,7 @@ void frames(benchmark::State& state, Make make) {
     auto root = kit.show(make());
     kit.advance(2);  // past the city's start-up zoom and the start-up pop-ups
     plat::NodeVisitor nothing;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        kit.stepFrames(1);
-        kit.scene().visit(nothing);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["of_60Hz_frame"] = seconds / double(state.iterations()) / kFrameBudget;
+    benchsupport::measureFrameShare(state, kit, nothing, [] {});
     root->removeFromParent();
 }
 

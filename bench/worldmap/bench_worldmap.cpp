@@ -39,7 +39,6 @@
 #include <sys/resource.h>
 #include <time.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -59,6 +58,7 @@
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
+#include "bench/support/FrameShare.h"
 #include "bench/support/MedianRatios.h"
 #include "bench/support/ModelConnection.h"
 #include "platform/engine/FileUtils.h"
@@ -71,8 +71,8 @@
 
 namespace {
 
+using benchsupport::kFrameBudget;
 using plat::Record;
-constexpr double kFrameBudget = 1.0 / 60;
 constexpr int64_t kPlayer = 5001, kKingdom = 2;
 
 // A terrain of n x n tiles with both layers filled, written where the map
@@ -391,16 +391,8 @@ struct CountingVisitor : plat::NodeVisitor {
 template <class Step>
 void measure(benchmark::State& state, plat::testkit::ScreenKit& kit, Step step) {
     CountingVisitor counting;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        kit.stepFrames(1);
-        kit.scene().visit(counting);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    benchsupport::measureFrameShare(state, kit, counting, step);
     const double frames = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["of_60Hz_frame"] = seconds / frames / kFrameBudget;
     state.counters["nodes_drawn"] = double(counting.reached) / frames;
 }
 

@@ -515,8 +515,8 @@ std::vector<std::string> linesMatching(const fs::path& root, const std::regex& p
 TEST(Layering, OnlyTheCommandModulesSpellTheWire) {
     const fs::path app = kSource / "src/app";
     const std::regex wire(
-        R"(\b(CMD|CTS|STC|STS)_[A-Z0-9_]+|"(tutorial|NCLogin)\.[A-Za-z]|#\s*include\s*"app/(constant/globalcmd|command/RecordFields)\.h")");
-    const std::vector<std::string> owners = {"/src/app/command/", "/src/app/constant/globalcmd."};
+        R"(\b(CMD|CTS|STC|STS)_[A-Z0-9_]+|"(tutorial|NCLogin)\.[A-Za-z]|#\s*include\s*"app/(constant/globalcmd|command/RecordFields|command/[a-z/]+/commands)\.h")");
+    const std::vector<std::string> owners = {"/src/app/command/"};
     auto bad = linesMatching(app, wire, owners);
     EXPECT_TRUE(bad.empty()) << joined(bad);
     // The pattern does find the wire where it belongs.

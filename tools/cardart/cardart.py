@@ -9,12 +9,11 @@ The output is committed; the script needs nothing beyond Python 3 and the
 main bar's drawing helpers beside it.
 """
 import argparse
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "mainbarart"))
-from mainbarart import Canvas  # noqa: E402
+from mainbarart import Canvas, radial  # noqa: E402
 
 QUALITIES = [("icon_sci_card_1.png", (200, 200, 200, 255)), ("icon_sci_card_2.png", (70, 190, 80, 255)),
              ("icon_sci_card_3.png", (60, 130, 230, 255)), ("icon_sci_card_4.png", (170, 80, 230, 255))]
@@ -27,22 +26,6 @@ def frame(path, w, h, colour):
     c = Canvas(w, h)
     c.rounded(0, 0, w, h, 18, colour)
     c.rounded(8, 8, w - 8, h - 8, 12, (0, 0, 0, 0))
-    c.save(path)
-
-
-def radial(path, size, colour, rays):
-    c = Canvas(size, size)
-    half = size / 2
-    for y in range(size):
-        for x in range(size):
-            dx, dy = x + 0.5 - half, y + 0.5 - half
-            d = math.hypot(dx, dy) / half
-            if d >= 1:
-                continue
-            a = (1 - d) ** 1.5
-            if rays:
-                a *= max(0.0, math.cos(math.atan2(dy, dx) * rays)) ** 4
-            c.put(x, y, colour[:3] + (int(255 * a),))
     c.save(path)
 
 

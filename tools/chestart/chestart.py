@@ -12,30 +12,13 @@ drawing helpers of the main bar and the buildings beside it.
 """
 import argparse
 import json
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "mainbarart"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "buildingart"))
-from mainbarart import Canvas  # noqa: E402
+from mainbarart import Canvas, radial  # noqa: E402
 import buildingart  # noqa: E402  (its canvas writes digits)
-
-
-def radial(path, size, colour, rays):
-    c = Canvas(size, size)
-    half = size / 2
-    for y in range(size):
-        for x in range(size):
-            dx, dy = x + 0.5 - half, y + 0.5 - half
-            d = math.hypot(dx, dy) / half
-            if d >= 1:
-                continue
-            a = (1 - d) ** 1.5
-            if rays:
-                a *= max(0.0, math.cos(math.atan2(dy, dx) * rays)) ** 4
-            c.put(x, y, colour[:3] + (int(255 * a),))
-    c.save(path)
 
 
 def armature():

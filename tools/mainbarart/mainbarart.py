@@ -4,6 +4,7 @@
 Python 3. The main screen's bars and side buttons it once drew are now
 drawn by the build (tools/uiart, docs/art.md).
 """
+import math
 import struct
 import zlib
 
@@ -79,3 +80,21 @@ class Canvas:
     def save(self, path):
         with open(path, "wb") as f:
             f.write(png(self.w, self.h, self.px))
+
+
+def radial(path, size, colour, rays):
+    """A round glow of `size` pixels fading from its centre, cut into `rays`
+    soft rays when that is not 0, written to path."""
+    c = Canvas(size, size)
+    half = size / 2
+    for y in range(size):
+        for x in range(size):
+            dx, dy = x + 0.5 - half, y + 0.5 - half
+            d = math.hypot(dx, dy) / half
+            if d >= 1:
+                continue
+            a = (1 - d) ** 1.5
+            if rays:
+                a *= max(0.0, math.cos(math.atan2(dy, dx) * rays)) ** 4
+            c.put(x, y, colour[:3] + (int(255 * a),))
+    c.save(path)

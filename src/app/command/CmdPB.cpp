@@ -104,10 +104,9 @@ void send(plat::CommandMessage& msg, const std::string& pbtypename = {}, const p
     state().svrconn->sendcmd(msg);
 }
 
-bool sendRecord(int64_t targetid, int cmd, int action, const plat::Record& table, const std::string& pbtypename,
-                const PbFiles& pbfiles) {
-    if (!pbfiles.empty()) registerfiles(pbfiles);
-    plat::CommandMessage& msg = getMsgToSend(cmd, action, targetid);
+// The message with the record as its body (none when the record is null);
+// a record that does not encode sends nothing.
+bool sendWithBody(plat::CommandMessage& msg, const plat::Record& table, const std::string& pbtypename) {
     if (table.is_null()) {
         send(msg);
         return true;
@@ -115,6 +114,12 @@ bool sendRecord(int64_t targetid, int cmd, int action, const plat::Record& table
     if (!encode(pbtypename, table, msg)) return false;
     send(msg, pbtypename, &table);
     return true;
+}
+
+bool sendRecord(int64_t targetid, int cmd, int action, const plat::Record& table, const std::string& pbtypename,
+                const PbFiles& pbfiles) {
+    if (!pbfiles.empty()) registerfiles(pbfiles);
+    return sendWithBody(getMsgToSend(cmd, action, targetid), table, pbtypename);
 }
 
 }  // namespace
@@ -181,13 +186,7 @@ bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, c
                                const std::string& pbtypename) {
     plat::CommandMessage& msg = getMsgToSend(cmd, action, state().targetID);
     if (callback) callback(msg);
-    if (table.is_null()) {
-        send(msg);
-        return true;
-    }
-    if (!encode(pbtypename, table, msg)) return false;
-    send(msg, pbtypename, &table);
-    return true;
+    return sendWithBody(msg, table, pbtypename);
 }
 
 plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& cmdmsg, const PbFiles& pbfiles) {

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/constant/NameTable.h"
-
 namespace varo::WholeDefine {
 
 // Kinds of module events; texts, compared with the type field of a record.
@@ -937,12 +935,3 @@ std::string secretaryGuideKey(int64_t button, int64_t entry);
 std::optional<int64_t> guideIdByKey(std::string_view key);
 
 }  // namespace varo::WholeDefine
-
-namespace varo {
-// The name table of one member ("QueueType"), or nullptr; the text-valued
-// members (OperateType, Sound) are in wholeDefineTextTable.
-const NameTable* wholeDefineTable(std::string_view member);
-const TextTable* wholeDefineTextTable(std::string_view member);
-// The names of the members that have a name table.
-const std::vector<std::string_view>& wholeDefineTableNames();
-}  // namespace varo

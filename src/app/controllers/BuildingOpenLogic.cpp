@@ -9,12 +9,12 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/SpriteHelpers.h"
-#include "app/controllers/ccs.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 

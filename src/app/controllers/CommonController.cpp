@@ -1,6 +1,6 @@
 #include "app/controllers/CommonController.h"
 
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 

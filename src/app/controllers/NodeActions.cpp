@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/controllers/ccs.h"
 #include "app/util/functionCommon/GameRules.h"
 #include "app/widgets/NodeEx.h"
 #include "app/widgets/PopupPlacement.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AnimationCache.h"
 #include "platform/engine/Director.h"

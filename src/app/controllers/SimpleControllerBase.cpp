@@ -3,7 +3,8 @@
 
 #include <utility>
 
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
+#include "app/widgets/WidgetStore.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Texture.h"
 

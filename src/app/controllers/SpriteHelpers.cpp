@@ -5,7 +5,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/Quality.h"
 #include "app/constant/macros.h"
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"

@@ -1,8 +1,8 @@
 #include "app/controllers/WidgetPlacing.h"
 
-#include "app/controllers/ccs.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Text.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/Text.h"
 
 namespace varo::functionCommon {

@@ -8,6 +8,15 @@
 
 #include "platform/engine/Label.h"
 
+namespace varo::ccs {
+// Kinds of the mirroring records of functionCommon::setAraVersionbPosition.
+inline constexpr const char* mLayer = "Layer";
+inline constexpr const char* mImage = "Image";
+inline constexpr const char* mLabel = "Label";
+inline constexpr const char* mButton = "Button";
+inline constexpr const char* mAnchor = "Anchor";
+}  // namespace varo::ccs
+
 namespace varo::functionCommon {
 
 // The widgets in one row, 5 units apart, from the first widget's own x.

@@ -170,13 +170,9 @@ const BoneData* ArmatureData::bone(const std::string& n) const {
 
 bool parseArmatureFile(const std::string& text, std::vector<ArmatureData>& out, std::string& error) {
     out.clear();
-    error.clear();
-    const Record doc = Record::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not JSON";
-        return false;
-    }
-    JsonFields f(doc, "", error);
+    const std::optional<Record> doc = parseJsonDocument(text, error);
+    if (!doc) return false;
+    JsonFields f(*doc, "", error);
     int version = 1;
     f.integer("armature", version, 1, 1, true);
     if (const Record* list = f.array("armatures", true)) {

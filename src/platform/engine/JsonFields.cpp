@@ -5,6 +5,16 @@
 
 namespace plat {
 
+std::optional<Record> parseJsonDocument(const std::string& text, std::string& error) {
+    error.clear();
+    Record doc = Record::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = "not JSON";
+        return std::nullopt;
+    }
+    return doc;
+}
+
 JsonFields::JsonFields(const Record& object, std::string path, std::string& error)
     : object_(object), path_(std::move(path)), error_(error) {
     if (error_.empty() && !object_.is_object()) error_ = (path_.empty() ? "the file" : path_) + ": expected an object";

@@ -3,6 +3,7 @@
 // (armatures, particles): each read checks the type and the range and
 // records the first fault with its path ("bones[2].position: ..."); finish()
 // refuses keys that no read asked for. Included by readers only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "platform/engine/Geometry.h"
 
 namespace plat {
+
+// The document of one of our files: the parsed text, or nothing with
+// `error` set when the text is not JSON (a cleared `error` otherwise).
+std::optional<Record> parseJsonDocument(const std::string& text, std::string& error);
 
 class JsonFields {
 public:

@@ -45,13 +45,9 @@ std::string fullPathOf(const std::string& file) {
 }  // namespace
 
 bool ParticleSystem::parseDefinition(const std::string& text, ParticleDefinition& d, std::string& error) {
-    error.clear();
-    const Record doc = Record::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not JSON";
-        return false;
-    }
-    JsonFields f(doc, "", error);
+    const std::optional<Record> doc = parseJsonDocument(text, error);
+    if (!doc) return false;
+    JsonFields f(*doc, "", error);
     int version = 1;
     f.integer("particle", version, 1, 1);
     f.number("duration", d.duration, -1, 1e6, true);

@@ -72,14 +72,8 @@ TEST_F(ChestsCmdTest, EveryRequestCarriesWhatTheServerReads) {
         SCOPED_TRACE(c.name);
         connection.sent.clear();
         c.send();
-        ASSERT_EQ(connection.sent.size(), 1u);
-        plat::CommandMessage& msg = connection.sent[0];
-        EXPECT_EQ(msg.Cmd(), static_cast<uint32_t>(c.cmd));
-        EXPECT_EQ(msg.Action(), static_cast<uint32_t>(c.action));
-        EXPECT_EQ(msg.TargetID(), 5001);
-        Record decoded;
-        ASSERT_TRUE(varo::CmdPB::decode(c.type, msg.ReadBinary(), decoded));
-        for (auto it = c.body.begin(); it != c.body.end(); ++it) EXPECT_EQ(decoded[it.key()], it.value()) << it.key();
+        ASSERT_TRUE(commandtest::sentOnceOn(connection, c.cmd, c.action, 5001));
+        EXPECT_TRUE(commandtest::bodyHolds(connection.sent[0], c.type, c.body));
     }
 }
 

@@ -69,8 +69,8 @@ TEST_F(GlobalCmdTableTest, GroupsAreDistinctAndMatchTheConstants) {
         for (const auto& a : g["actions"])
             EXPECT_EQ(gc::actionName(cmd, a["value"]), a["name"].get<std::string>()) << g["name"];
     }
-    // How many groups there are is the numbering file's to say (cmdgen_up_to_date
-    // holds the table to it), so a new group needs no edit here.
+    // How many groups there are is the numbering files' to say (the build
+    // makes the table from them), so a new group needs no edit here.
     EXPECT_FALSE(groups.empty());
 }
 

@@ -43,15 +43,8 @@ protected:
     commandtest::RecordingConnection connection;
 };
 
-struct HeroSendCase {
-    const char* name;
-    std::function<void()> send;
-    int cmd;
-    int action;
-    const char* type;
-    Record body;  // exactly the fields sent
-};
-void PrintTo(const HeroSendCase& c, std::ostream* os) { *os << c.name; }
+// Its body: exactly the fields sent.
+using HeroSendCase = commandtest::SendCase;
 
 Record pair(int64_t oid, int64_t pid) { return {{"ObjectID", oid}, {"PrivateID", pid}}; }
 
@@ -60,15 +53,8 @@ class HeroSendTest : public HeroCmdTest, public ::testing::WithParamInterface<He
 TEST_P(HeroSendTest, PutsTheHeaderAndOnlyTheFieldsItSends) {
     const HeroSendCase& c = GetParam();
     c.send();
-    ASSERT_EQ(connection.sent.size(), 1u);
-    CommandMessage& msg = connection.sent[0];
-    EXPECT_EQ(msg.Cmd(), static_cast<uint32_t>(c.cmd));
-    EXPECT_EQ(msg.Action(), static_cast<uint32_t>(c.action));
-    EXPECT_EQ(msg.TargetID(), 5001);
-    CommandMessage expected;
-    ASSERT_TRUE(varo::CmdPB::encode(c.type, c.body, expected));
-    EXPECT_EQ(msg.ReadBinary(), expected.ReadBinary()) << c.body.dump();
-    EXPECT_EQ(msg.unreadBytes(), 0u);
+    ASSERT_TRUE(commandtest::sentOnceOn(connection, c.cmd, c.action, 5001));
+    EXPECT_TRUE(commandtest::bodyIsExactly(connection.sent[0], c.type, c.body));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -41,30 +41,16 @@ protected:
     commandtest::RecordingConnection connection;
 };
 
-struct MailSendCase {
-    const char* name;
-    std::function<void()> send;
-    int cmd;
-    int action;
-    const char* type;
-    Record body;  // exactly the fields sent
-};
-void PrintTo(const MailSendCase& c, std::ostream* os) { *os << c.name; }
+// Its body: exactly the fields sent.
+using MailSendCase = commandtest::SendCase;
 
 class MailSendTest : public MailCmdTest, public ::testing::WithParamInterface<MailSendCase> {};
 
 TEST_P(MailSendTest, PutsTheHeaderAndOnlyTheFieldsItSends) {
     const MailSendCase& c = GetParam();
     c.send();
-    ASSERT_EQ(connection.sent.size(), 1u);
-    CommandMessage& msg = connection.sent[0];
-    EXPECT_EQ(msg.Cmd(), static_cast<uint32_t>(c.cmd));
-    EXPECT_EQ(msg.Action(), static_cast<uint32_t>(c.action));
-    EXPECT_EQ(msg.TargetID(), 5001);
-    CommandMessage expected;
-    ASSERT_TRUE(varo::CmdPB::encode(c.type, c.body, expected));
-    EXPECT_EQ(msg.ReadBinary(), expected.ReadBinary()) << c.body.dump();
-    EXPECT_EQ(msg.unreadBytes(), 0u);
+    ASSERT_TRUE(commandtest::sentOnceOn(connection, c.cmd, c.action, 5001));
+    EXPECT_TRUE(commandtest::bodyIsExactly(connection.sent[0], c.type, c.body));
 }
 
 Record ids(std::initializer_list<int64_t> list) {

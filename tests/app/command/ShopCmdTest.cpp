@@ -80,18 +80,8 @@ TEST_F(ShopCmdTest, EveryRequestCarriesWhatTheServerReads) {
         SCOPED_TRACE(c.name);
         connection.sent.clear();
         c.send();
-        ASSERT_EQ(connection.sent.size(), 1u);
-        plat::CommandMessage& msg = connection.sent[0];
-        EXPECT_EQ(msg.Cmd(), static_cast<uint32_t>(gc::CMD_SHOP_MODULE));
-        EXPECT_EQ(msg.Action(), static_cast<uint32_t>(c.action));
-        EXPECT_EQ(msg.TargetID(), 1001);
-        if (!c.type) {
-            EXPECT_TRUE(msg.body().empty());
-            continue;
-        }
-        Record decoded;
-        ASSERT_TRUE(varo::CmdPB::decode(c.type, msg.ReadBinary(), decoded));
-        for (auto it = c.body.begin(); it != c.body.end(); ++it) EXPECT_EQ(decoded[it.key()], it.value()) << it.key();
+        ASSERT_TRUE(commandtest::sentOnceOn(connection, gc::CMD_SHOP_MODULE, c.action, 1001));
+        EXPECT_TRUE(commandtest::bodyHolds(connection.sent[0], c.type, c.body));
     }
 }
 

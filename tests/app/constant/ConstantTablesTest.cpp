@@ -12,6 +12,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
+#include "app/constant/WholeDefineNameTables.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/constant/WholeDefine.h"
+#include "app/constant/WholeDefineNameTables.h"
 #include "platform/core/Log.h"
 
 namespace varo {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ListTestSupport.h"
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/list/TQListView.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Assert.h"

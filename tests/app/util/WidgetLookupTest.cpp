@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/controllers/WidgetPlacing.h"
-#include "app/controllers/ccs.h"
 #include "app/widgets/ToolkitFixture.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"

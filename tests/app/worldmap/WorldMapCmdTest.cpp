@@ -16,7 +16,6 @@
 #include "app/constant/globalcmd.h"
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
-#include "platform/pb/PbCodec.h"
 
 namespace {
 
@@ -38,33 +37,17 @@ protected:
     commandtest::RecordingConnection connection;
 };
 
-struct SendCase {
-    const char* name;
-    std::function<void()> send;
-    int cmd;
-    int action;
-    const char* type;  // nullptr: no body at all
-    Record body;       // exactly the fields sent
-};
-void PrintTo(const SendCase& c, std::ostream* os) { *os << c.name; }
+// Its body: exactly the fields sent.
+using SendCase = commandtest::SendCase;
 
 class RequestTest : public CommandTest, public ::testing::WithParamInterface<SendCase> {};
 
 TEST_P(RequestTest, SendsExactlyTheNamedFieldsOnItsPair) {
     const SendCase& c = GetParam();
     c.send();
-    ASSERT_EQ(connection.sent.size(), 1u);
+    ASSERT_TRUE(commandtest::sentOnceOn(connection, c.cmd, c.action));
     plat::CommandMessage& msg = connection.sent[0];
-    EXPECT_EQ(msg.Cmd(), static_cast<uint32_t>(c.cmd));
-    EXPECT_EQ(msg.Action(), static_cast<uint32_t>(c.action));
-    if (!c.type) {
-        EXPECT_EQ(msg.unreadBytes(), 0u) << "no body";
-        return;
-    }
-    const std::string sent(msg.ReadBinary());
-    std::string expected, error;
-    ASSERT_TRUE(plat::pb::encode(c.type, c.body, expected, error)) << error;
-    EXPECT_EQ(sent, expected) << "the wire holds other fields than " << c.body.dump();
+    EXPECT_TRUE(c.type ? commandtest::bodyIsExactly(msg, c.type, c.body) : commandtest::bodyHolds(msg, nullptr, {}));
 }
 
 const Record kCity = {{"ObjectID", 30001}, {"PrivateID", 1}};

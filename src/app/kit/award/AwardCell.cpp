@@ -2,7 +2,8 @@
 
 #include "app/constant/macros.h"
 #include "app/controllers/SpriteHelpers.h"
-#include "app/controllers/ccs.h"
+#include "app/kit/items/ItemLayers.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 

@@ -4,7 +4,7 @@
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/Quality.h"
 #include "app/constant/objectCate.h"
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 

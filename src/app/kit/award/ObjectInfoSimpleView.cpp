@@ -1,7 +1,7 @@
 #include "app/kit/award/ObjectInfoSimpleView.h"
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/Text.h"
 
 namespace varo {

@@ -4,7 +4,7 @@
 #include "app/constant/macros.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
-#include "app/controllers/ccs.h"
+#include "app/kit/items/ItemLayers.h"
 #include "app/kit/screen/ShowOnDemand.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/WidgetLookup.h"

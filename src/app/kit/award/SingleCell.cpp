@@ -2,7 +2,7 @@
 
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/Quality.h"
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
 #include "platform/ui/Find.h"

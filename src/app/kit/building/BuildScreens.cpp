@@ -4,7 +4,6 @@
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/SimpleControllerBase.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/building/ResourceCellLayer.h"
 #include "app/launcher/Launcher.h"
 #include "app/util/functionCommon/Format.h"

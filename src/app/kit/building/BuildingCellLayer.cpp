@@ -5,10 +5,10 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/UIViewController.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/building/BuildScreens.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/general/BagMgr.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ImageView.h"
 

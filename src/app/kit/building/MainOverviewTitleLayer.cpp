@@ -1,7 +1,7 @@
 #include "app/kit/building/MainOverviewTitleLayer.h"
 
-#include "app/controllers/ccs.h"
 #include "app/kit/building/ProductionPanels.h"
+#include "app/widgets/WidgetFactories.h"
 
 namespace varo {
 

@@ -4,7 +4,6 @@
 
 #include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/alliance/embassy/EmbassyMgr.h"
 #include "app/models/city/BuildingLogic.h"
@@ -15,6 +14,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Sprite.h"

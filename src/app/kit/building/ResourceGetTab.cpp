@@ -3,12 +3,12 @@
 #include "app/Mgr.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/building/ProductionPanels.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Action.h"
 #include "platform/ui/Text.h"
 

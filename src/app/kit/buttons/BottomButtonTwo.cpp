@@ -1,8 +1,8 @@
 #include "app/kit/buttons/BottomButtonTwo.h"
 
-#include "app/controllers/ccs.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 
 namespace varo {

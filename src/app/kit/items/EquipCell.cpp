@@ -5,10 +5,10 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/Quality.h"
-#include "app/controllers/ccs.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 

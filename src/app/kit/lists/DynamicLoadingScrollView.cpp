@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 
 namespace varo {

@@ -1,9 +1,9 @@
 #include "app/kit/menus/BtnMoreInfoWidget.h"
 
-#include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 

@@ -4,12 +4,12 @@
 
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/tables/TableForm.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "app/kit/moreinfo/MoreInfoCell.h"
 
-#include "app/controllers/ccs.h"
 #include "app/kit/tables/NewStyleTable.h"
+#include "app/widgets/WidgetFactories.h"
 
 namespace varo {
 

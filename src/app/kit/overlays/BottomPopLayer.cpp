@@ -2,9 +2,9 @@
 
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"

@@ -2,11 +2,11 @@
 
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
-#include "app/controllers/ccs.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"

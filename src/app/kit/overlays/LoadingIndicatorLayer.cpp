@@ -5,11 +5,11 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/controllers/ccs.h"
 #include "app/launcher/L_Tip.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/widgets/PopupPlacement.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"

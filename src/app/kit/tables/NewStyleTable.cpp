@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/constant/macros.h"
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 
 namespace varo {
 

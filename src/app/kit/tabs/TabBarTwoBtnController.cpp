@@ -5,7 +5,6 @@
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/menus/MenuScrollView.h"
 #include "app/kit/tables/TableForm.h"
 #include "app/util/I18n.h"

@@ -1,6 +1,6 @@
 #include "app/kit/text/DescriptionWidget.h"
 
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/Text.h"
 
 namespace varo {

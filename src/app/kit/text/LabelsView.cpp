@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
 
 namespace varo {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Record.h"
 
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
 

@@ -1,7 +1,7 @@
 #include "app/kit/text/StarTextWidgetCell.h"
 
-#include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/Text.h"
 
 namespace varo {

@@ -1,7 +1,7 @@
 #include "app/kit/text/SubTitleWidget.h"
 
-#include "app/controllers/ccs.h"
 #include "app/util/functionCommon/NumberText.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
 
 namespace varo {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/controllers/ccs.h"
 #include "app/kit/tables/NewStyleTable.h"
 #include "app/util/I18n.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Sprite.h"
 
 namespace varo {

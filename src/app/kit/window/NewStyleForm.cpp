@@ -5,9 +5,9 @@
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Record.h"
 

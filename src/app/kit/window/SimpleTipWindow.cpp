@@ -7,12 +7,12 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/macros.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/util/I18n.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 

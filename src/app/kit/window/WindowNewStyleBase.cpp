@@ -1,11 +1,11 @@
 #include "app/kit/window/WindowNewStyleBase.h"
 
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/gViewEvent.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"

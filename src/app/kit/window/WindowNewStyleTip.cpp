@@ -5,7 +5,6 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/macros.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
@@ -14,6 +13,7 @@
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"

@@ -1,6 +1,6 @@
 #include "app/kit/window/WindowParts.h"
 
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/ImageView.h"
 
 namespace varo::WindowParts {

@@ -1,7 +1,7 @@
 #include "app/kit/window/WindowTitleWidget.h"
 
 #include "app/constant/macros.h"
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 
 namespace varo {
 

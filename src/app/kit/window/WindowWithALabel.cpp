@@ -2,9 +2,9 @@
 #include "app/controllers/ScreenRegistry.h"
 
 #include "app/constant/macros.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/ListView.h"
 
 namespace varo {

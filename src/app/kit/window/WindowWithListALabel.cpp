@@ -2,8 +2,8 @@
 #include "app/controllers/ScreenRegistry.h"
 
 #include "app/constant/macros.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 

@@ -1,9 +1,9 @@
 #include "app/views/activity/ActivityDisplay.h"
 
 #include "app/constant/WholeDefine.h"
-#include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
 #include "app/widgets/CommonLook.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PageView.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
 #include "app/widgets/CommonLook.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 

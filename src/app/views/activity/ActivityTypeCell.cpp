@@ -4,7 +4,6 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/activity/TurnTableMgr.h"

@@ -1,11 +1,11 @@
 #include "app/views/activity/RowWidgets.h"
 
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ImageView.h"

@@ -2,8 +2,8 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/screen/OpenByName.h"
+#include "app/kit/text/TitleStrips.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
@@ -15,6 +15,7 @@
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"

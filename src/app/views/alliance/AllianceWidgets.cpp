@@ -1,10 +1,10 @@
 #include "app/views/alliance/AllianceWidgets.h"
 
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 
 namespace varo::alliancewidgets {
 

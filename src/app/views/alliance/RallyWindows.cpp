@@ -7,7 +7,6 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/march/MarchOpener.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/WindowParts.h"

@@ -1,12 +1,12 @@
 #include "app/views/battle/BattleArmySides.h"
 
 #include "app/Mgr.h"
-#include "app/controllers/ccs.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/views/battle/BattleDefine.h"
 #include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,6 @@
 
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
-#include "app/controllers/ccs.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/BlockStanceRule.h"
 #include "app/models/battle/RoundMgr.h"
@@ -12,6 +11,7 @@
 #include "app/views/battle/BattleEffectFactory.h"
 #include "app/views/battle/SoldierAnimationModel.h"
 #include "app/widgets/Sounds.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/AnimationCache.h"

@@ -4,7 +4,6 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
-#include "app/controllers/ccs.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -14,6 +13,7 @@
 #include "app/views/chat/ChatQuickSendController.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"

@@ -2,7 +2,6 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarCommon.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -12,6 +11,7 @@
 #include "app/views/fortress/FortressParts.h"
 #include "app/views/fortress/FortressValues.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/controllers/WidgetPlacing.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 

@@ -1,8 +1,8 @@
 #include "app/views/hero/HeroFigure.h"
 
 #include "app/controllers/SpriteHelpers.h"
-#include "app/controllers/ccs.h"
 #include "app/views/hero/HeroViewRules.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"

@@ -9,7 +9,7 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
+#include "app/kit/items/ItemLayers.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/player/PlayerMgr.h"

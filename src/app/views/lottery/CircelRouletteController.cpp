@@ -6,7 +6,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/controllers/ccs.h"
+#include "app/kit/items/ItemLayers.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"

@@ -11,7 +11,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
-#include "app/controllers/ccs.h"
+#include "app/kit/items/ItemLayers.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceExtLogic.h"

@@ -2,7 +2,6 @@
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/models/battle/FightMgr.h"
@@ -14,6 +13,7 @@
 #include "app/views/mail/ReportRules.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"

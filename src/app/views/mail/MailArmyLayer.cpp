@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/mail/MailBodies.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"

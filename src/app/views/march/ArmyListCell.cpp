@@ -7,7 +7,6 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/bars/LoadingBarResCollect.h"
 #include "app/kit/troops/TroopRowParts.h"

@@ -1,7 +1,6 @@
 #include "app/views/marchskin/MarchInfoLayer.h"
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/troops/TroopRowParts.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/util/I18n.h"
@@ -11,6 +10,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"

@@ -4,8 +4,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/macros.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/overlays/WaitingView.h"
+#include "app/kit/text/TitleStrips.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/player/SharedMgr.h"
 #include "app/util/I18n.h"
@@ -13,6 +13,7 @@
 #include "app/views/share/RewardListWidget.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/bridge/ShareBridge.h"

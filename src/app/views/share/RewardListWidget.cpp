@@ -1,9 +1,9 @@
 #include "app/views/share/RewardListWidget.h"
 
 #include "app/constant/macros.h"
-#include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
 #include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"

@@ -4,7 +4,6 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/march/MarchOpener.h"
 #include "app/kit/window/WindowNewStyleTip.h"
@@ -16,6 +15,7 @@
 #include "app/views/throne/ThroneParts.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"

@@ -2,7 +2,6 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/bars/TimeLoadingBarBase.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/kit/window/WindowParts.h"
@@ -13,6 +12,7 @@
 #include "app/views/throne/ThroneParts.h"
 #include "app/views/throne/ThroneValues.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/EditBox.h"

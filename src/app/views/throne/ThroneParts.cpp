@@ -4,11 +4,11 @@
 
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/ui/ImageView.h"
 

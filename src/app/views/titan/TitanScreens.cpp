@@ -2,9 +2,9 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 

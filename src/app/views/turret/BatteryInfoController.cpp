@@ -7,10 +7,10 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/models/city/CityMgr.h"
 #include "app/util/I18n.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
 
 namespace varo {

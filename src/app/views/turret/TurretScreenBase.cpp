@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/city/CityCamera.h"
 #include "app/util/I18n.h"
 #include "app/views/turret/TurretRepair.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"

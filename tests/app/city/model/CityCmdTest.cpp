@@ -19,16 +19,8 @@ using plat::Record;
 namespace gc = varo::globalcmd;
 namespace citycmd = varo::CityCmd;
 
-struct SendCase {
-    const char* name;
-    std::function<void()> send;
-    int cmd;
-    int action;
-    const char* type;  // nullptr: no body at all
-    Record body;       // fields the decoded body must hold
-};
-
-void PrintTo(const SendCase& c, std::ostream* os) { *os << c.name; }
+// Its body: the fields the decoded body must hold.
+using SendCase = commandtest::SendCase;
 
 class CitySendTest : public ::testing::TestWithParam<SendCase> {
 protected:
@@ -49,26 +41,9 @@ Record amount(int64_t k, int64_t v) { return {{"key", k}, {"value", v}}; }
 TEST_P(CitySendTest, PutsTheHeaderAndTheBodyTheServerReads) {
     const SendCase& c = GetParam();
     c.send();
-    ASSERT_EQ(connection.sent.size(), 1u);
-    plat::CommandMessage& msg = connection.sent[0];
-    EXPECT_EQ(msg.Cmd(), static_cast<uint32_t>(c.cmd));
-    EXPECT_EQ(msg.Action(), static_cast<uint32_t>(c.action));
-    EXPECT_EQ(msg.TargetID(), 5001);
-    if (!c.type) {
-        EXPECT_TRUE(msg.body().empty());
-        return;
-    }
-    Record decoded;
-    ASSERT_TRUE(varo::CmdPB::decode(c.type, msg.ReadBinary(), decoded));
-    for (auto it = c.body.begin(); it != c.body.end(); ++it) {
-        if (it.value().is_object()) {
-            for (auto f = it.value().begin(); f != it.value().end(); ++f)
-                EXPECT_EQ(decoded[it.key()][f.key()], f.value()) << it.key() << "." << f.key();
-        } else {
-            EXPECT_EQ(decoded[it.key()], it.value()) << it.key();
-        }
-    }
-    EXPECT_EQ(msg.unreadBytes(), 0u);
+    ASSERT_TRUE(commandtest::sentOnceOn(connection, c.cmd, c.action, 5001));
+    EXPECT_TRUE(commandtest::bodyHolds(connection.sent[0], c.type, c.body));
+    EXPECT_EQ(connection.sent[0].unreadBytes(), 0u);
 }
 
 const char* kBuilding = "tutorial.BuildingDataPB";

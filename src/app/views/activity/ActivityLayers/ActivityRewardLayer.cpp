@@ -1,12 +1,14 @@
 #include "app/views/activity/ActivityLayers/ActivityRewardLayer.h"
 
 #include "app/constant/WholeDefine.h"
-#include "app/controllers/ccs.h"
+#include "app/kit/items/ItemLayers.h"
+#include "app/kit/text/TitleStrips.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/activity/ActivityLayers/LayerColumn.h"
 #include "app/widgets/CommonLook.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 

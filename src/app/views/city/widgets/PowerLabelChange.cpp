@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/controllers/ccs.h"
 #include "app/util/I18n.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/ui/Find.h"

@@ -1,7 +1,6 @@
 #include "app/views/player/redeem/RedeemCodeWin.h"
 
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ScreenFeedback.h"
@@ -10,6 +9,7 @@
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/EditBox.h"
 

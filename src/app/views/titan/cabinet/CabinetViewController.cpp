@@ -2,7 +2,6 @@
 
 #include "app/ModuleMgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/images/SizedImage.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
@@ -17,6 +16,7 @@
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"

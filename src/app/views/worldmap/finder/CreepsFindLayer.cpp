@@ -2,7 +2,6 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/UINavigationController.h"
-#include "app/controllers/ccs.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
@@ -15,6 +14,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"

@@ -4,7 +4,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
+#include "app/kit/items/ItemLayers.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/util/I18n.h"

@@ -1,7 +1,7 @@
 #include "app/views/worldmap/popups/MonsterInfoWindow.h"
 
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 

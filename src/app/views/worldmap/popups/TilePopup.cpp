@@ -2,7 +2,6 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/march/MarchOpener.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/hero/HeroMgr.h"
@@ -13,6 +12,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/worldmap/popups/TilePopupRules.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"

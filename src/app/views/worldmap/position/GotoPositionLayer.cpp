@@ -2,7 +2,6 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/kit/main/MapJumps.h"
 #include "app/kit/window/SimpleTipWindow.h"
@@ -12,6 +11,7 @@
 #include "app/views/worldmap/position/GotoInput.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/EditBox.h"

@@ -2,7 +2,6 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/kit/main/MapJumps.h"
 #include "app/models/city/CityMgr.h"
@@ -11,6 +10,7 @@
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"

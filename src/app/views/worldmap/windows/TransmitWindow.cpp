@@ -5,7 +5,6 @@
 #include "app/constant/NamedItems.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/ccs.h"
 #include "app/logic/ShopLogic.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/city/CityItem.h"
@@ -20,6 +19,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/worldmap/popups/TilePopup.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/ui/Text.h"
 
