@@ -54,9 +54,8 @@ add_custom_command(OUTPUT ${VARO_UIART_STAMP}
   COMMENT "Interface pictures"
   VERBATIM)
 add_custom_target(varo_art ALL DEPENDS ${VARO_UIART_STAMP})
-# Every program that links the game library draws the pictures; the library
-# is defined later, so the dependency is added at the end of the directory.
-cmake_language(DEFER CALL add_dependencies app varo_art)
+# Every program that links the game library draws the pictures.
+varo_game_data(varo_art ${VARO_UIART_STAMP})
 
 # cmake --install copies the drawn files the manifest names.
 install(CODE "

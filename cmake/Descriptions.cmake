@@ -25,7 +25,7 @@ add_custom_command(OUTPUT ${VARO_DESCRIPTION_TABLES}
   COMMENT "Object texts from the data tables"
   VERBATIM)
 add_custom_target(varo_descriptions ALL DEPENDS ${VARO_DESCRIPTION_TABLES})
-cmake_language(DEFER CALL add_dependencies app varo_descriptions)
+varo_game_data(varo_descriptions ${VARO_DESCRIPTION_TABLES})
 
 install(FILES ${VARO_OBJECT_TEXTS} DESTINATION ${VARO_INSTALL_RESOURCES}/config)
 install(FILES ${VARO_HELP_TEXTS} DESTINATION ${VARO_INSTALL_RESOURCES}/config/multiLanguage)

@@ -375,6 +375,25 @@ function(varo_tests_target)
   add_dependencies(varo_tests ${programs} client testserver pkgtool varo_pb_descriptors)
 endfunction()
 
+# varo_game_data(TARGET FILE...)
+# Data the game's programs read at run time (pictures, tables), made by the
+# custom target TARGET into FILEs: ready before the game library links, not
+# before its sources compile, as no source includes them. Waiting on the
+# generators held every game batch of a fresh build back for their run, and
+# a one-file edit for the list of picture names. In a static build the game
+# is an object library with no link of its own, so the target waits instead.
+# (The library is defined later, so the call waits for the end of the
+# directory; a deferred call reads its variables when it runs, hence the
+# values spelt into its code here.)
+function(varo_game_data target)
+  if(VARO_SHARED)
+    set(call "set_property TARGET app APPEND PROPERTY LINK_DEPENDS \"${ARGN}\"")
+  else()
+    set(call "add_dependencies app ${target}")
+  endif()
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL ${call})")
+endfunction()
+
 # varo_run_target()
 # `varo_run`: the client, the test server, the string tables and the
 # descriptor sets (the resources are linked in at configure time): what

@@ -24,9 +24,8 @@ add_custom_command(OUTPUT ${VARO_I18N_TABLES}
   COMMENT "String tables from ${count} texts files"
   VERBATIM)
 add_custom_target(varo_i18n ALL DEPENDS ${VARO_I18N_TABLES})
-# Whatever links the game library loads the tables at run time; the library
-# is defined later, so the dependency is added at the end of the directory.
-cmake_language(DEFER CALL add_dependencies app varo_i18n)
+# Whatever links the game library loads the tables at run time.
+varo_game_data(varo_i18n ${VARO_I18N_TABLES})
 
 install(FILES ${VARO_I18N_TABLES} DESTINATION ${VARO_INSTALL_RESOURCES}/i18n)
 

@@ -36,7 +36,7 @@ add_custom_command(OUTPUT ${VARO_OBJART_STAMP}
   COMMENT "The objects' pictures and the effects' images (tools/objart)"
   VERBATIM)
 add_custom_target(varo_objart ALL DEPENDS ${VARO_OBJART_STAMP})
-cmake_language(DEFER CALL add_dependencies app varo_objart)
+varo_game_data(varo_objart ${VARO_OBJART_STAMP})
 
 # Installed beside the resources: the files the last run wrote, by its list.
 install(CODE "
