@@ -41,9 +41,10 @@ WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), 
     registerFortressReplies(rows);
     own(addReplyRows(rows));
     WorldMapCmd::registerallpbfiles();
-    // Made on first use, after the game start's refresh of the managers
-    // that existed: the refresh that asks for the fortress list is its own.
-    Refresh();
+    // Made at the game start, after the refresh of the managers that
+    // existed then: the fortress list that refresh asks for goes with this
+    // manager's first request, after the start's own ordered requests.
+    fortressListOwed_ = true;
 }
 
 void WorldMapMgr::Init() {
