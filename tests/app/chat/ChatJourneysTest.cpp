@@ -27,6 +27,7 @@
 #include "app/util/I18n.h"
 #include "app/views/chat/ChatController.h"
 #include "app/views/chat/ChatLegionHornWindow.h"
+#include "app/views/chat/ChtatViewExpandButton.h"
 #include "app/views/chat/DialogCell.h"
 #include "app/views/chat/InputFieldForCharLayer.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
@@ -215,14 +216,17 @@ TEST_F(ChatJourneys, AVoiceLineIsRecordedUploadedAndSentAnotherIsDownloadedAndPl
     ASSERT_TRUE(waitForNetwork([&] { return voice->lastPlayed() == "5002_rally.wav"; }));
 }
 
-TEST_F(ChatJourneys, TheBagsHornOpensTheHornWindowWhoseUseBringsTheHornLineAndItsMarquee) {
+TEST_F(ChatJourneys, TheChatMenusHornOpensTheHornWindowWhoseUseBringsTheHornLineAndItsMarquee) {
     // The marquee strip shows only when the start-up pop-ups are not held.
     varo::StartupChain::holdPopUps(false);
     openFromTheStrip();
     const size_t before = chat()->bubbles(ChatController::kKingdom).size();
-    // The bag's use button of the horn opens the window by this name.
-    ASSERT_TRUE(varo::ScreenRegistry::global().open(VARO_SCREEN("ChatLegionHornWindow"),
-                                                    {{"ObjectID", varo::SpecialItem::LegionHorn}}));
+    // The chat's menu, opened by its button, and its horn.
+    tapNode(chat()->expandMenu()->expandButton());
+    ASSERT_TRUE(settleUntil([&] { return chat()->expandMenu()->expanded(); }));
+    kit.advance(0.5);
+    tapNode(chat()->expandMenu()->entry(varo::ChtatViewExpandButton::kHorn));
+    ASSERT_TRUE(settleUntil([&] { return kit.find("ChatLegionHornWindow") != nullptr; }));
     kit.advance(0.3);
     auto* window = dynamic_cast<varo::ChatLegionHornWindow*>(kit.find("ChatLegionHornWindow"));
     ASSERT_NE(window, nullptr);

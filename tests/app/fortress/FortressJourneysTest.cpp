@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Mgr.h"
 #include "app/alliance/screens/AllianceHubJourney.h"
+#include "app/constant/globalcmd.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 
 namespace {
 
@@ -63,6 +66,30 @@ TEST_F(FortressJourneys, TheHubsFortressAndBuildingsPages) {
         {"back to the hub", backKey(), "AllianceViewController", {}, "", {}, ""},
         {"back to the city", backKey(), "", {}, "", {}, ""},
     });
+}
+
+// The start of play asks for the alliance's fortress list once, and the
+// hub's fortress page shows the held fortress at the level the list gives.
+TEST_F(FortressJourneys, TheStartAsksForTheFortressListOnceAndThePageShowsItsLevel) {
+    namespace gc = varo::globalcmd;
+    const auto asked = [this] {
+        return receivedFor(gc::CMD_WORLD_MAP_MODULE, gc::CTS_ALLIANCE_REQUEST_FORTRESS_DATA).size();
+    };
+    ASSERT_TRUE(stepUntil([] { return varo::mgr<varo::WorldMapMgr>().GetAllianceFortressData(1001) != nullptr; }));
+    ASSERT_TRUE(settleNetwork());
+    EXPECT_EQ(asked(), 1u);
+    walk({
+        toTheHub(),
+        {"the hub's fortress row", hubRow(5), "AllianceFortressController", {}, "", {}, ""},
+        {"the held fortresses",
+         widgetIn("AllianceFortressLook_1", "btn_arrow"),
+         "AllianceFortressController",
+         {"Lv.2"},
+         "",
+         {},
+         ""},
+    });
+    EXPECT_EQ(asked(), 1u) << "the page reads the list the start brought";
 }
 
 }  // namespace

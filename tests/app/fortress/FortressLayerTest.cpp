@@ -26,7 +26,13 @@ constexpr int64_t kOwn = 71, kOther = 72;
 
 class FortressLayerTest : public testutil::ScreenFixture {
 protected:
-    void SetUp() override { loadDemoCity(); }
+    // The map manager is made at the start of play and asks for the
+    // alliance's fortress list then; that answer is in before a test counts.
+    void SetUp() override {
+        loadDemoCity();
+        mgr<varo::WorldMapMgr>();
+        ASSERT_TRUE(settleNetwork());
+    }
     void TearDown() override { varo::ScreenRegistry::global().clearOpened(); }
 
     static varo::BlockRow block(int64_t occupant, int64_t lv, int64_t exp, bool prot) {
@@ -128,6 +134,9 @@ TEST_F(FortressLayerTest, TheExperienceBarShowsTheBandsNeedOrTheTopLevel) {
 }
 
 TEST_F(FortressLayerTest, ASpentProtectionCountdownAsksTheMapOnceAndWaitsForTheAnswer) {
+    // The fortress list's protection countdown run out.
+    kit.advance(double(mgr<varo::WorldMapMgr>().getFortressRefreshTime()) + 1);
+    ASSERT_TRUE(settleNetwork());
     const size_t before = mapRequests();
     auto layer = open(kOther, block(kOwn, 2, 5000, true));
     ASSERT_TRUE(stepUntil([&] { return mapRequests() == before + 1; }));

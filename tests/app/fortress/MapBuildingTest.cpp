@@ -47,6 +47,10 @@ protected:
         mgr<varo::AllianceBaseMgr>().SetAllianceID(kOwnTurretAlliance);
         mgr<varo::WorldMapMgr>();
         mgr<varo::AllianceExtMgr>();
+        // The demo's fortress list, asked for as the map manager is made,
+        // is in; each case holds its own.
+        ASSERT_TRUE(settleNetwork());
+        mgr<varo::WorldMapMgr>().removeFortressList();
     }
     void TearDown() override { varo::ScreenRegistry::global().clearOpened(); }
 

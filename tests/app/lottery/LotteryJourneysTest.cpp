@@ -1,5 +1,5 @@
 // A player's roads to the lottery and back, over loopback to the demo
-// account: from an item's ways to get it to the roulette, a chip spin that
+// account: from the goblin shop's bet to the roulette, a chip spin that
 // lands on the server's cell and its prize window, and back; the goblin
 // shop in the city, its hub to the slot machine, whose spin lands on the server's wheel,
 // into its circle roulette, a draw that turns onto the won place while the
@@ -33,10 +33,10 @@ constexpr int64_t kGoblinShopSlot = 2012;  // the demo city's goblin shop
 
 class LotteryJourneys : public testutil::LotteryRoads<testutil::MainSceneJourney> {};
 
-TEST_F(LotteryJourneys, AnItemsWaysToGetLeadToTheRouletteWhoseSpinLandsOnTheServersCell) {
+TEST_F(LotteryJourneys, TheGoblinShopsBetLeadsToTheRouletteWhoseSpinLandsOnTheServersCell) {
     enterMainScene();
     closeTips();
-    walk(toTheRouletteFromAnItemsWays());
+    walk(toTheLuckyRoulette());
     if (HasFatalFailure() || IsSkipped()) return;
     auto* roulette = top<varo::RouletteController>();
     tapNode(roulette->widgets().get("btn_lucky"));
@@ -52,6 +52,8 @@ TEST_F(LotteryJourneys, AnItemsWaysToGetLeadToTheRouletteWhoseSpinLandsOnTheServ
     tapNode(firstOf<varo::RouletteBaseRewardWin>(scene));
     settle(0.3);
     EXPECT_EQ(firstOf<varo::RouletteBaseRewardWin>(scene), nullptr);
+    back();
+    EXPECT_EQ(topScreen(), "GoblinShopController");
     back();
     EXPECT_EQ(topScreen(), "");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The lottery's roads shared by its journeys and the unattended session:
-// the roulette reached from an item's ways to get it, the goblin exchange
+// the roulette reached from the city's goblin shop, the goblin exchange
 // shop from the city, the red pack's screen from the chat and a diamond red
 // pack sent into the kingdom's chat. `Journey` is the
 // fixture they walk in (a MainSceneJourney).
@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "app/Mgr.h"
-#include "app/ScreenName.h"
 #include "app/constant/objectCate.h"
-#include "app/controllers/ScreenRegistry.h"
 #include "app/models/activity/RouletteMgr.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -29,29 +27,26 @@ template <class Journey>
 class LotteryRoads : public Journey {
 protected:
     using Step = typename Journey::Step;
+    static constexpr int64_t kGoblinShopAt = 2012;  // the demo city's slot
 
-    // From anywhere, once the main scene's first requests brought the
-    // roulette: the spell books' ways to get them (a prize of the
-    // roulette's), opened by name as an item's window opens them, and the
-    // lucky roulette among them with its sixteen cells.
-    std::vector<Step> toTheRouletteFromAnItemsWays() {
-        auto opened = std::make_shared<bool>(false);
+    // From the main scene, once its first requests brought the roulette's
+    // prizes: the city's goblin shop, its hub's bet entry and the lucky
+    // roulette with its sixteen cells. (No item's ways to get it lead
+    // there in the demo: the roulette's prizes are none a screen asks the
+    // player to get.)
+    std::vector<Step> toTheLuckyRoulette() {
         return {
-            {"the spell books' ways to get them",
+            {"the goblin shop",
+             [shop = this->cityBuilding(kGoblinShopAt)]() -> plat::Node* {
+                 return varo::mgr<varo::RouletteMgr>().getRouletteData().held ? shop() : nullptr;
+             },
+             "GoblinShopController",
              {},
              "",
              {},
-             "ChoiceViewWindow",
-             [opened] {
-                 if (*opened) return true;
-                 if (!varo::mgr<varo::RouletteMgr>().getRouletteData().held) return false;
-                 varo::ScreenRegistry::global().open(VARO_SCREEN("ChoiceViewWindow"), {{"itemID", 42004}});
-                 *opened = true;
-                 return false;
-             },
              ""},
-            {"the lucky roulette",
-             this->textShown(varo::i18nText("lucky_roulette")),
+            {"its bet, the lucky roulette",
+             this->widget("panl_bet"),
              "RouletteController",
              {},
              "",
@@ -67,7 +62,6 @@ protected:
     // exchange shop open: the city's goblin shop, its hub's shop entry and
     // the exchange shop with its first cell built.
     std::vector<Step> toTheGoblinExchangeShop() {
-        constexpr int64_t kGoblinShopAt = 2012;  // the demo city's slot
         return {
             {"the goblin shop",
              [shop = this->cityBuilding(kGoblinShopAt)]() -> plat::Node* {
@@ -95,7 +89,6 @@ protected:
     // opened and the red pack's screen on its vouchers' tab.
     std::vector<Step> toTheRedPackScreen() {
         auto chat = [this] { return this->template top<varo::ChatController>(); };
-        auto opened = std::make_shared<bool>(false);
         return {
             {"the chat strip",
              [this, strip = this->widget("panel_chat")]() -> plat::Node* {
@@ -107,18 +100,14 @@ protected:
              {},
              ""},
             {"its menu opened",
-             {},
+             [chat]() -> plat::Node* {
+                 auto* c = chat();
+                 return c && c->expandMenu() ? c->expandMenu()->expandButton() : nullptr;
+             },
              "ChatController",
              {},
              "",
-             [chat, opened] {
-                 auto* c = chat();
-                 if (!c || !c->expandMenu()) return false;
-                 if (*opened) return true;
-                 c->expandMenu()->onExpandTap();
-                 *opened = true;
-                 return false;
-             },
+             [chat] { return chat() && chat()->expandMenu()->expanded(); },
              ""},
             {"the red pack",
              [chat]() -> plat::Node* {

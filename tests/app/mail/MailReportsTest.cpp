@@ -608,17 +608,17 @@ TEST_F(ReportScreens, ARefusedDeleteOfTheScoutReportSaysWhyAndKeepsIt) {
 }
 
 // The ransom demand opened before the cache holds the captor names him
-// "Unkown" and writes the demand again with his name once the cache answers.
+// "Unknown" and writes the demand again with his name once the cache answers.
 TEST_F(ReportScreens, TheRansomDemandNamesItsCaptorOnceTheCacheAnswers) {
     mgr<OtherMgr>().clearData();
     auto ransom = testutil::openAsTheStackDoes(kit, MailBeBlackmailController::create(20068));
     auto heads = all<MailMessageLayere>(ransom.get());
     ASSERT_EQ(heads.size(), 1u);
-    EXPECT_NE(labelOf(heads[0]->widgets(), "lab_content").find("Unkown"), std::string::npos);
+    EXPECT_NE(labelOf(heads[0]->widgets(), "lab_content").find("Unknown"), std::string::npos);
     ASSERT_TRUE(stepUntil([] { return mgr<OtherMgr>().GetPlayerDataNotRequest(7001) != nullptr; }));
     const std::string demand = labelOf(heads[0]->widgets(), "lab_content");
     EXPECT_NE(demand.find("Rex"), std::string::npos) << demand;
-    EXPECT_EQ(demand.find("Unkown"), std::string::npos) << demand;
+    EXPECT_EQ(demand.find("Unknown"), std::string::npos) << demand;
 }
 
 TEST_F(ReportScreens, TheTroopLossesNoticeAndRansomScreensListTheirRows) {

@@ -354,7 +354,7 @@ TEST_F(MailScreens, AMessageShowsItsSenderTitleAndTextAndDeletesItself) {
     const int64_t id = 20060;
     const bool cached = mgr<OtherMgr>().GetPlayerDataNotRequest(5002) != nullptr;
     auto screen = testutil::openAsTheStackDoes(kit, MailMessageController::create(id));
-    EXPECT_EQ(kit.text("lab_name"), cached ? "Brannoc" : "Unkown");
+    EXPECT_EQ(kit.text("lab_name"), cached ? "Brannoc" : "Unknown");
     EXPECT_EQ(kit.text("lab_tittle"), "Brannoc here");
     EXPECT_EQ(kit.text("lab_content"), "Brannoc here: meet me at Wolfden, I have a plan for the fortress.");
     EXPECT_EQ(kit.text("lab_origial"), "Translate");

@@ -11,6 +11,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/constant/globalcmd.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/mail/MailItem.h"
 #include "app/models/player/other/OtherMgr.h"
@@ -256,9 +257,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "System Mail", "Unknown", "Unknown", "short of its position"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MailFixture, APlayerNotCachedIsUnkownUntilTheCacheAnswers) {
+TEST_F(MailFixture, APlayerNotCachedIsUnknownUntilTheCacheAnswers) {
     testutil::useShippedTexts();
     connect(startofplay::demoAccount());
+    const auto asked = [this](int64_t id) {
+        size_t n = 0;
+        for (const auto& body :
+             sentBodies(globalcmd::CMD_GAME_INIT, globalcmd::CTS_GET_PLAYER_BYID, "tutorial.PersonInfoPB"))
+            if (body["playerID"] == Record(id)) ++n;
+        return n;
+    };
     mc m;
     m.mailID = 9;
     m.messageType = MT::MAIL_CHAT;
@@ -266,12 +274,27 @@ TEST_F(MailFixture, APlayerNotCachedIsUnkownUntilTheCacheAnswers) {
     MailItem item(m.mailID);
     item.initData(m);
     item.setExtProperty();
-    EXPECT_EQ(item.tabTitle_, "Unkown");
+    // Composed twice before the answer: the texts' own word, asked for once.
+    item.setExtProperty();
+    EXPECT_EQ(item.tabTitle_, "Unknown");
     EXPECT_FALSE(item.GetSendPlayerData());
     ASSERT_TRUE(stepUntil([] { return mgr<OtherMgr>().GetPlayerDataNotRequest(5002) != nullptr; }));
+    EXPECT_EQ(asked(5002), 1u);
     item.setExtProperty();
     EXPECT_EQ(item.tabTitle_, "Brannoc");
     EXPECT_TRUE(item.GetSendPlayerData());
+
+    // A ransom whose payer is id 0 names nobody and asks for nobody.
+    mc ransom;
+    ransom.mailID = 10;
+    ransom.messageType = MT::MAIL_RANSOM;
+    ransom.ransom.playerID = 0;
+    MailItem paid(ransom.mailID);
+    paid.initData(ransom);
+    paid.setExtProperty();
+    EXPECT_EQ(MailItem::GetPlayerName(0), "Unknown");
+    EXPECT_TRUE(settleNetwork());
+    EXPECT_EQ(asked(0), 0u);
 }
 
 // Army totals and the approaching march, derived from the parts.

@@ -37,12 +37,18 @@ protected:
 };
 
 TEST_F(RechargeJourneys, TheFeaturedPackToItsCredit) {
-    walk(featuredPackBought(*side_, "Vouchers: 2"));
+    constexpr int64_t kRenameCard = 102005;  // the pack's goods beside its diamonds
+    const double cards = varo::mgr<varo::BagMgr>().GetCountByOID(kRenameCard);
+    auto steps = featuredPackBought(*side_, "Vouchers: 2");
+    steps.front().texts.push_back("Player Rename Card");
+    walk(steps);
     if (HasFatalFailure() || IsSkipped()) return;
     // what, tap, screen on top, texts shown, window, until, missing
     walk({{"the header's gold", {}, "", {"1,880"}, "", {}, ""}});
     EXPECT_EQ(goods(kGold), 1280 + 600);
     EXPECT_EQ(side_->purchases().counts().credited, 1);
+    ASSERT_TRUE(stepUntil([&] { return varo::mgr<varo::BagMgr>().GetCountByOID(kRenameCard) == cards + 2; }))
+        << "the purchase server credits the two rename cards the row lists";
 }
 
 // The purchase server credits and pushes, but its answer is lost: the

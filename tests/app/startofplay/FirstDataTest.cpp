@@ -147,6 +147,8 @@ TEST_F(StartOfPlayManagersTest, WorldMapReportsOnlyAfterBothRepliesAndOncePerRes
     map.Init();
     ASSERT_TRUE(stepUntil([&] { return map.blockCount() == 2; }));
     EXPECT_EQ(noticesOf("WorldMapMgr"), 0u) << "the map reply alone is not enough";
+    EXPECT_EQ(receivedFor(CMD_WORLD_MAP_MODULE, CTS_ALLIANCE_REQUEST_FORTRESS_DATA).size(), 1u)
+        << "a new manager's first request asks for the fortresses";
 
     push(pointsReply(1));
     ASSERT_TRUE(stepUntil([&] { return map.GetPlayerPointList().size() == 1; }));
@@ -166,7 +168,8 @@ TEST_F(StartOfPlayManagersTest, WorldMapReportsOnlyAfterBothRepliesAndOncePerRes
     map.Init();
     push(pointsReply(1));
     ASSERT_TRUE(stepUntil([&] { return noticesOf("WorldMapMgr") == 2; }));
-    EXPECT_EQ(receivedFor(CMD_WORLD_MAP_MODULE, CTS_ALLIANCE_REQUEST_FORTRESS_DATA).size(), 1u);
+    EXPECT_EQ(receivedFor(CMD_WORLD_MAP_MODULE, CTS_ALLIANCE_REQUEST_FORTRESS_DATA).size(), 2u)
+        << "once more for the reset, not again for its Init";
 }
 
 TEST_F(StartOfPlayManagersTest, ServerSwitchResetDropsTheArmies) {

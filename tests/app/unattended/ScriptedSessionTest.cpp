@@ -264,7 +264,7 @@ protected:
         auto prize = [] {
             return testutil::firstOf<varo::RouletteBaseRewardWin>(plat::Director::shared().getRunningScene());
         };
-        auto steps = toTheRouletteFromAnItemsWays();
+        auto steps = toTheLuckyRoulette();
         steps.push_back(
             {"spin", widget("btn_lucky"), "RouletteController", {}, "", [prize] { return prize() != nullptr; }, ""});
         steps.push_back({"the prize closed",

@@ -29,6 +29,12 @@ std::string ownHeroName(const ObjectIdPair& hero) {
     return mailObjectName(hero.ObjectID);
 }
 
+// A player's cached record; one not cached is asked for. Id 0 names no
+// player, so there is nobody to ask the server for.
+std::shared_ptr<OtherMgr::PlayerData> cachedOrAsked(int64_t playerID) {
+    return playerID == 0 ? nullptr : mgr<OtherMgr>().GetPlayerData(playerID);
+}
+
 // A cached player's name, empty when not cached (the alliance notices).
 std::string cachedNameOrEmpty(int64_t playerID) {
     if (auto p = mgr<OtherMgr>().GetPlayerData(playerID)) return p->playerName;
@@ -94,8 +100,8 @@ void MailItem::initData(const MailCmd::Mail& mail) {
 void MailItem::setReadMail() { mailStatus_ = WholeDefine::MailStatus::READ_MAIL; }
 
 std::string MailItem::GetPlayerName(int64_t playerID) {
-    if (auto p = mgr<OtherMgr>().GetPlayerData(playerID)) return p->playerName;
-    return "Unkown";
+    if (auto p = cachedOrAsked(playerID)) return p->playerName;
+    return i18nText("mail_unknown");
 }
 
 std::shared_ptr<MailItem::PlayerData> MailItem::GetSendPlayerData() const {
@@ -249,15 +255,15 @@ void MailItem::setExtProperty() {
             break;
         case MT::MAIL_RANSOM:
             systemMail(i18nText("receive_ransom_title"));
-            mgr<OtherMgr>().GetPlayerData(ransom_.playerID);
+            cachedOrAsked(ransom_.playerID);
             break;
         case MT::MAIL_HERORASOM:
             systemMail(i18nText("pay_ransom_title"));
-            mgr<OtherMgr>().GetPlayerData(hero.playerID);
+            cachedOrAsked(hero.playerID);
             break;
         case MT::MAIL_BEBLACKMAIL:
             systemMail(i18nText("command_black_mail"));
-            mgr<OtherMgr>().GetPlayerData(hero.playerID);
+            cachedOrAsked(hero.playerID);
             break;
         case MT::MAIL_RED_PACK_TIME_OUT:
             tabTitle_ = tabSubTitle_ = i18nText("mail_redPack_title");

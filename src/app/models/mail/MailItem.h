@@ -30,7 +30,9 @@ public:
     // does not know shows "mail_unknown" in all three).
     void setExtProperty();
 
-    // A player's cached name, else "Unkown" (the cache then asks for him).
+    // A player's cached name, else the texts' "Unknown" (the cache then asks
+    // for him, once; the screens redraw on its answer). Id 0 is asked for by
+    // nobody.
     static std::string GetPlayerName(int64_t playerID);
     // The sender's cached record, or none after asking for it.
     std::shared_ptr<PlayerData> GetSendPlayerData() const;

@@ -41,9 +41,14 @@ WorldMapMgr::WorldMapMgr(const plat::Record& properties) : Manager(properties), 
     registerFortressReplies(rows);
     own(addReplyRows(rows));
     WorldMapCmd::registerallpbfiles();
+    // Made at the game start, after the refresh of the managers that
+    // existed then: the fortress list that refresh asks for goes with this
+    // manager's first request, after the start's own ordered requests.
+    fortressListOwed_ = true;
 }
 
 void WorldMapMgr::Init() {
+    if (std::exchange(fortressListOwed_, false)) ReqAllianceRequestFortressData();
     auto position = mgr<CityMgr>().GetCurrentCityPos();
     if (!position) plat::logInfo("WorldMapMgr: no current city yet; map data asked around 0,0");
     ReqMapData(position.value_or(MapPoint{}));
@@ -57,10 +62,11 @@ void WorldMapMgr::StopAllTimer() {
 void WorldMapMgr::clearData() {
     StopAllTimer();
     // At a logout the socket is already shut: the next game start asks.
-    if (connected())
-        ReqAllianceRequestFortressData();
-    else
+    fortressListOwed_ = !connected();
+    if (fortressListOwed_)
         plat::logInfo("WorldMapMgr: no connection; the fortress list is asked at the next game start");
+    else
+        ReqAllianceRequestFortressData();
     pending_.clear();
     storedBy_.clear();
     storing_.cancel();

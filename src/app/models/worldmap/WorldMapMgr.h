@@ -421,6 +421,9 @@ private:
     std::vector<MapPoint> pointList_;
     std::map<int64_t, MapPoint> thornePointList_;
     bool isinit_ = true;
+    // Owed by a new manager, and by a refresh without a connection (a
+    // logout): asked for with the next first request (Init).
+    bool fortressListOwed_ = false;
     std::array<bool, 2> initstates_{false, false};
     std::vector<int64_t> tempTimeInfo_;  // the time ids of the march queue last seen
     std::vector<PendingBody> pending_;   // the newest last

@@ -35,9 +35,20 @@ plat::Label* rallyLabel(plat::Node& parent, WidgetStore& widgets, const char* na
     return l;
 }
 
+// Both windows stand their two buttons side by side, kRallyButtonGap either
+// side of the centre; the confirm picture's own 280 points would lay one over
+// the other, so each is sized to leave a gap between them.
+constexpr float kRallyButtonGap = 120;
+constexpr float kRallyButtonWidth = 200;
+constexpr float kRallyButtonHeight = 70;
+
 UIPushButton* rallyButton(plat::Node& parent, WidgetStore& widgets, const char* name, const std::string& title,
-                          plat::Vec2 at) {
-    return alliancewidgets::button(parent, widgets, name, title, at);
+                          float centreX, bool right) {
+    auto* b = alliancewidgets::button(parent, widgets, name, title,
+                                      {centreX + (right ? kRallyButtonGap : -kRallyButtonGap), 45});
+    b->setButtonSize(kRallyButtonWidth, kRallyButtonHeight);
+    b->fitButtonLabels(kRallyButtonWidth - 16);
+    return b;
 }
 
 MapPoint rallyPointOf(const plat::Record& args) {
@@ -107,9 +118,9 @@ void AllianceDeclareWindow::build(const MapPoint& point, bool isThroneWar) {
                    i18nText("alliance_declare_time", {{"time", std::to_string(kTimes[i] / 60)}}), 22, {x + 30, y},
                    {0, 0.5f});
     }
-    auto* cancel = rallyButton(*view, widgets_, "btn_cancel", i18nText("btn_title_cancel"), {size.width / 2 - 120, 45});
+    auto* cancel = rallyButton(*view, widgets_, "btn_cancel", i18nText("btn_title_cancel"), size.width / 2, false);
     functionCommon::bindButton(cancel, this, &WindowBase::closeWindow);
-    auto* ok = rallyButton(*view, widgets_, "btn_ok", i18nText("btn_title_assembly"), {size.width / 2 + 120, 45});
+    auto* ok = rallyButton(*view, widgets_, "btn_ok", i18nText("btn_title_assembly"), size.width / 2, true);
     functionCommon::bindButton(ok, this, &AllianceDeclareWindow::btnOk);
     btnCheck(0);
 }
@@ -174,10 +185,10 @@ void OpenHelpSlotWindow::build(int64_t oid, int64_t need) {
     desc->setAlignment(plat::TextHAlignment::Center);
     rallyLabel(*view, widgets_, "lab_own", i18nText("items_lab_own", {{"num", owned_}}), 22,
                {size.width / 2, size.height - 220});
-    auto* open = rallyButton(*view, widgets_, "btn_jiesuo", i18nText("open_slot_btn_text"), {size.width / 2 + 120, 45});
+    auto* open = rallyButton(*view, widgets_, "btn_jiesuo", i18nText("open_slot_btn_text"), size.width / 2, true);
     open->setButtonEnabled(owned_ >= need_);
     functionCommon::bindButton(open, this, &OpenHelpSlotWindow::btnOpenCheck);
-    auto* get = rallyButton(*view, widgets_, "btn_get", i18nText("btn_title_getresource"), {size.width / 2 - 120, 45});
+    auto* get = rallyButton(*view, widgets_, "btn_get", i18nText("btn_title_getresource"), size.width / 2, false);
     functionCommon::bindButton(get, this, &OpenHelpSlotWindow::btnGetCheck);
     // The answer ends the wait and closes the window: held weakly, as the
     // close takes it away.

@@ -33,12 +33,6 @@ namespace OpT = WholeDefine::OperateType;
 
 std::string reportNumber(int64_t n) { return functionCommon::convertNumberWithUnit(double(n)); }
 
-// A player's cached name, or "Unkown" (the cache then asks for him).
-std::string reportPlayerName(int64_t id) {
-    auto p = mgr<OtherMgr>().GetPlayerData(id);
-    return p ? p->playerName : std::string("Unkown");
-}
-
 }  // namespace
 
 void composeBeforeOpen(const plat::Record& args) {
@@ -185,12 +179,12 @@ std::string MailNoticeController::noticeText(const MailItem& m) {
         case MT::MAIL_HERORASOM: {
             const auto& h = m.heroRelease_;
             return i18nText("pay_ransom_get_back_command",
-                            {{"playerName", reportPlayerName(h.playerID)},
+                            {{"playerName", MailItem::GetPlayerName(h.playerID)},
                              {"commandName", h.nameFlag ? h.nameStr : DescriptionLT::GetName(h.heroID.ObjectID)}});
         }
         case MT::MAIL_RANSOM: {
             const auto& r = m.ransom_;
-            return i18nText("receive_ransom_from_otherside", {{"playerName", reportPlayerName(r.playerID)},
+            return i18nText("receive_ransom_from_otherside", {{"playerName", MailItem::GetPlayerName(r.playerID)},
                                                               {"money", r.item.empty() ? 0 : r.item.back().value}});
         }
         case MT::MAIL_VOUCHER_GIFT: {
@@ -296,7 +290,7 @@ std::optional<int64_t> MailBeBlackmailController::namedPlayer(const MailItem& ma
 
 std::string MailBeBlackmailController::headContent(const MailItem& m) const {
     return i18nText("black_mail_request",
-                    {{"heroName", ransomHero(m)}, {"playerNmae", reportPlayerName(m.heroRelease_.playerID)}});
+                    {{"heroName", ransomHero(m)}, {"playerNmae", MailItem::GetPlayerName(m.heroRelease_.playerID)}});
 }
 
 void MailBeBlackmailController::fill(MailItem& m) {

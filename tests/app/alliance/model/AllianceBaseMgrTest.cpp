@@ -14,6 +14,7 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 
 namespace alliance {
@@ -225,6 +226,10 @@ TEST_F(AllianceBaseMgrTest, NoticesAskForWhatTheirKindChanged) {
     };
     listen<AllianceBaseMgr::BeRemoveAlliance>(base());
     listen<varo::ViewEvents::EnterAlliance>(varo::gViewEvent());
+    // The map manager is made at the start of play, asking for the fortress
+    // list then: a fortress notice asks once more.
+    varo::mgr<varo::WorldMapMgr>();
+    ASSERT_TRUE(settle());
     for (const auto& c : cases) {
         const auto before = counts();
         notice(c.id, c.cid, c.pid);
