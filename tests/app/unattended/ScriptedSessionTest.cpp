@@ -882,8 +882,8 @@ TEST_F(ScriptedSession, ACreditPushLostInADropIsFoundAgainByTheClientsReLogin) {
 }
 
 // The same where the client does not log in again after the drop: it never
-// hears of the diamonds or the pack's recharge voucher, and the books name
-// them and the gold shown.
+// hears of the diamonds or the pack's voucher and rename cards, and the
+// books name them and the gold shown.
 TEST_F(ScriptedSession, TheBooksFindACreditPushLostWhereNoReLoginAsksAgain) {
     faultsNamed_ = PurchaseFaults::PushLostInADrop;
     logIn_ = false;
@@ -891,7 +891,7 @@ TEST_F(ScriptedSession, TheBooksFindACreditPushLostWhereNoReLoginAsksAgain) {
     if (HasFailure() || IsSkipped()) return;
     const std::vector<std::string> lost = {fmt::format("object {}", varo::objectCateID::GOLD),
                                            fmt::format("object {}", varo::objectCateID::VIP_EXP), "object 100006",
-                                           "gold shown"};
+                                           "object 102005", "gold shown"};
     EXPECT_EQ(differing, lost);
 }
 
