@@ -141,9 +141,14 @@ TEST_F(ChatJourneys, TheStripOpensTheKingdomLinesComeAndGoAndBackLeadsHomeAndInA
 }
 
 TEST_F(ChatJourneys, BrannocsCardLeadsToHisPersonalChannelAndBackToWhereTheCardWas) {
-    ASSERT_TRUE(varo::ScreenRegistry::global().open(VARO_SCREEN("PlayerInfoWindow"),
-                                                    {{"oplayerID", 5002}, {"oplayeName", "Brannoc"}}));
-    kit.advance(0.3);
+    // His card opens from the head of his line in the kingdom.
+    openFromTheStrip();
+    secondClientSays({{"chatType", Chat::COUNTRY_CHAT}, {"playerID", 5002}, {"name", "Brannoc"}, {"content", "Hail"}});
+    ASSERT_TRUE(settleUntil([&] { return lastShown(ChatController::kKingdom) == "Hail"; }));
+    varo::DialogCell* his = chat()->bubbles(ChatController::kKingdom).back();
+    ASSERT_FALSE(his->own());
+    tapNode(his->widgets().get<plat::Node>("panel_player_icon"));
+    ASSERT_TRUE(settleUntil([&] { return kit.find("btn_personal_chat") != nullptr; }));
     tapNode(kit.find("btn_personal_chat"));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; }));
     EXPECT_EQ(chat()->chatChannel(), Chat::PERSONAL_CHAT);

@@ -35,12 +35,14 @@
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/LoginSceneFixture.h"
+#include "app/support/MainSceneJourney.h"
 #include "app/support/NetworkFrames.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/campaign/BarrierController.h"
 #include "app/views/campaign/BattleResultPanels.h"
+#include "app/views/campaign/PVEMainController.h"
 #include "app/views/login/ScreenLoginViews.h"
 #include "app/views/mail/BattleCoursePopView.h"
 #include "app/views/mail/BattleDetailController.h"
@@ -68,7 +70,7 @@ using namespace varo;
 using plat::Record;
 namespace gc = globalcmd;
 namespace MType = WholeDefine::MailType;
-constexpr int kMailButton = 3, kAllianceButton = 2;
+constexpr int kCampaignButton = 0, kMailButton = 3, kAllianceButton = 2;
 
 // Records what the managers show and, when asked, opens their windows by
 // name as the client's feedback host does.
@@ -147,11 +149,17 @@ protected:
         ASSERT_TRUE(kit.keyboard().type(content));
         ASSERT_TRUE(kit.keyboard().pressReturn());
     }
-    // Chapter 1's zones opened by name, and the zone's fight sent as the
-    // march screen's March sends it, one idle commander leading it; returns
-    // once the battle runs.
+    // Chapter 1's zones from the bar's campaign button and its chapter row,
+    // and the zone's fight sent as the march screen's March sends it, one
+    // idle commander leading it; returns once the battle runs.
     void fightZone(int64_t zoneID, BarrierController*& zones) {
-        ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("BarrierController"), {{"chapterID", 310001}}));
+        tapFeature(kCampaignButton);
+        PVENormalLayer* chapters = nullptr;
+        ASSERT_TRUE(stepUntil([&] {
+            chapters = testutil::firstOf<PVENormalLayer>(plat::Director::shared().getRunningScene());
+            return chapters && chapters->cellOf(310001) != nullptr;
+        }));
+        tapNode(chapters->cellOf(310001));
         ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
         zones = topAs<BarrierController>();
         const ChapterItem* chapter = nullptr;
@@ -254,8 +262,9 @@ TEST_F(MailJourney, FromTheBadgeToBrannocsMessageAReplyAndBack) {
     backToTheMainScene();
 }
 
-// The hub's mail to all goes to its twelve members; a mail to an unknown id
-// is refused: compose stays with its texts, and says why.
+// The hub's mail to all goes to its twelve members; a reply to a player the
+// server no longer knows is refused: compose stays with its texts, and says
+// why.
 TEST_F(MailJourney, TheHubsMailToAllAndARefusedReceiver) {
     playToTheMainScene();
     ASSERT_TRUE(stepUntil([] { return mgr<AllianceBaseMgr>().GetAllianceID() != 0; }));
@@ -275,9 +284,31 @@ TEST_F(MailJourney, TheHubsMailToAllAndARefusedReceiver) {
     ASSERT_EQ(sentMails().size(), 1u);
     EXPECT_EQ(sentMails()[0]["receiver"].size(), 12u);
 
+    // A message from a player the server no longer knows, answered from
+    // the box: the reply is refused.
     tips.tips.clear();
-    ASSERT_TRUE(
-        ScreenRegistry::global().open(VARO_SCREEN("MailSendController"), {{"receiveList", Record::array({77777})}}));
+    server->pushToAll({{"cmd", "CMD_GAME_MAIL"},
+                       {"action", "STC_NOTICE_NEW_MAIL"},
+                       {"pbtype", "tutorial.MailList"},
+                       {"record",
+                        {{"mail", Record::array({{{"mailID", 20101},
+                                                  {"mailType", MType::PERSON_MAIL},
+                                                  {"messageType", 1},
+                                                  {"mailStatus", 2},
+                                                  {"sender", 77777},
+                                                  {"title", "Farewell"},
+                                                  {"content", "I leave the kingdom."}}})}}}});
+    ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMail(20101) != nullptr; }));
+    backToTheMainScene();
+    tapFeature(kMailButton);
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
+    auto* box = topAs<MailController>();
+    tapNode(box->tabBar()->tab(0));
+    ASSERT_EQ(box->mailType(), MType::PERSON_MAIL);
+    ASSERT_TRUE(stepUntil([&] { return box->rowOf(20101) != nullptr; }));
+    tapNode(&box->rowOf(20101)->widgets().require("btn_click"));
+    ASSERT_TRUE(stepUntil([&] { return topAs<MailMessageController>() != nullptr; }));
+    tapNode(kit.find("btn_reply"));
     ASSERT_TRUE(stepUntil([&] { return topAs<MailSendController>() != nullptr; }));
     compose = topAs<MailSendController>();
     write(*compose, "Hello", "Who are you?");
@@ -290,17 +321,19 @@ TEST_F(MailJourney, TheHubsMailToAllAndARefusedReceiver) {
     backToTheMainScene();
 }
 
-// Notices: collect all fills the bag; a ticked mail is deleted; delete-all
-// asks first; after a reconnect a new mail still lands.
+// Notices, from the bar's mail button and their tab: collect all fills the
+// bag; a ticked mail is deleted; delete-all asks first; after a reconnect a
+// new mail still lands.
 TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
     playToTheMainScene();
     auto& bag = mgr<BagMgr>();
     const int64_t cards = bag.GetCountByOID(102005);
-    ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("MailController"), {{"mailType", MType::NOTICE_MAIL}}));
+    tapFeature(kMailButton);
     ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
     auto* box = topAs<MailController>();
-    kit.stepFrames(2);
-    ASSERT_TRUE(box->rewardBarShown());
+    tapNode(box->tabBar()->tab(2));
+    ASSERT_EQ(box->mailType(), MType::NOTICE_MAIL);
+    ASSERT_TRUE(stepUntil([&] { return box->rewardBarShown(); }));
     tapNode(kit.find("btn_receive"));
     ASSERT_TRUE(stepUntil([&] { return bag.GetCountByOID(102005) == cards + 1; }));
     ASSERT_TRUE(stepUntil([&] { return !box->rewardBarShown(); }));
