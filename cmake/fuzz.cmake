@@ -20,6 +20,22 @@ if(VARO_FUZZ)
 endif()
 
 set(VARO_FUZZ_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz)
+# The feature targets' table (FeatureReplies.h): each feature's row lives in
+# its folder as FuzzFeature.h; this header, made in the build tree, includes
+# every one and lists them. A folder added or removed reconfigures.
+file(GLOB varo_fuzz_rows CONFIGURE_DEPENDS ${VARO_FUZZ_DIR}/*/FuzzFeature.h)
+set(varo_fuzz_row_includes "")
+set(varo_fuzz_row_list "")
+foreach(row ${varo_fuzz_rows})
+  get_filename_component(row_dir ${row} DIRECTORY)
+  get_filename_component(row_name ${row_dir} NAME)
+  string(APPEND varo_fuzz_row_includes "#include \"${row_name}/FuzzFeature.h\"\n")
+  string(APPEND varo_fuzz_row_list " ${row_name}Feature(),")
+endforeach()
+set(VARO_FUZZ_GEN_DIR ${CMAKE_BINARY_DIR}/fuzzrows)
+file(CONFIGURE OUTPUT ${VARO_FUZZ_GEN_DIR}/FuzzFeatureRows.h
+  CONTENT "#pragma once\n// Made by cmake/fuzz.cmake from tests/fuzz/*/FuzzFeature.h.\n${varo_fuzz_row_includes}\n#define VARO_FUZZ_FEATURE_ROWS${varo_fuzz_row_list}\n"
+  @ONLY)
 # The main that replays inputs through a target's entry point without
 # libFuzzer, one library for every replay program.
 add_library(fuzz_replay_main STATIC ${VARO_FUZZ_DIR}/ReplayMain.cpp)
@@ -47,7 +63,7 @@ function(varo_fuzz_target name)
     add_test(NAME fuzz_replay_${name} COMMAND fuzz_replays --target=${name} ${inputs})
   else()
     add_executable(fuzz_replay_${name} ${src})
-    target_include_directories(fuzz_replay_${name} PRIVATE ${VARO_FUZZ_DIR})
+    target_include_directories(fuzz_replay_${name} PRIVATE ${VARO_FUZZ_DIR} ${VARO_FUZZ_GEN_DIR})
     target_link_libraries(fuzz_replay_${name} PRIVATE fuzz_replay_main ${A_LIBS})
     varo_test_definitions(fuzz_replay_${name})
     target_compile_options(fuzz_replay_${name} PRIVATE ${VARO_TEST_FLAGS})
@@ -58,7 +74,7 @@ function(varo_fuzz_target name)
 
   if(VARO_FUZZ)
     add_executable(fuzz_${name} ${src})
-    target_include_directories(fuzz_${name} PRIVATE ${VARO_FUZZ_DIR})
+    target_include_directories(fuzz_${name} PRIVATE ${VARO_FUZZ_DIR} ${VARO_FUZZ_GEN_DIR})
     target_link_libraries(fuzz_${name} PRIVATE ${A_LIBS})
     varo_test_definitions(fuzz_${name})
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
@@ -120,7 +136,7 @@ if(VARO_UNITY)
   get_property(names GLOBAL PROPERTY VARO_FUZZ_REPLAY_NAMES)
   list(REMOVE_DUPLICATES libs)
   add_executable(fuzz_replays ${srcs})
-  target_include_directories(fuzz_replays PRIVATE ${VARO_FUZZ_DIR})
+  target_include_directories(fuzz_replays PRIVATE ${VARO_FUZZ_DIR} ${VARO_FUZZ_GEN_DIR})
   target_link_libraries(fuzz_replays PRIVATE fuzz_replay_main ${libs})
   varo_test_definitions(fuzz_replays)
   target_compile_options(fuzz_replays PRIVATE ${VARO_TEST_FLAGS})
@@ -148,7 +164,7 @@ endif()
 
 # The seed maker: writes every target's seeds/ from the project's resources.
 add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/tools/fuzzseeds/main.cpp)
-target_include_directories(fuzz_seeds PRIVATE ${VARO_FUZZ_DIR})
+target_include_directories(fuzz_seeds PRIVATE ${VARO_FUZZ_DIR} ${VARO_FUZZ_GEN_DIR})
 target_compile_options(fuzz_seeds PRIVATE ${VARO_TEST_FLAGS})
 target_link_libraries(fuzz_seeds PRIVATE app testserver_lib pkgtool_lib plat_render)
 # It writes into the source tree's tests/fuzz by default.

@@ -11,80 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "FeatureRow.h"
+#include "FuzzFeatureRows.h"  // made by the build: every folder's row
 #include "FuzzSupport.h"
-#include "app/ModuleMgr.h"
-#include "app/constant/globalcmd.h"
-#include "app/models/activity/CountryIntrusionMgr.h"
-#include "app/models/activity/NewhandActMgr.h"
-#include "app/models/activity/RouletteMgr.h"
-#include "app/models/activity/TurnTableMgr.h"
-#include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/alliance/embassy/EmbassyMgr.h"
-#include "app/models/battle/ArmyMgr.h"
-#include "app/models/battle/FightMgr.h"
-#include "app/models/campaign/PVEMgr.h"
-#include "app/models/chat/ChatMgr.h"
-#include "app/models/chests/ChestsMgr.h"
-#include "app/models/equipment/EquipCardMgr.h"
-#include "app/models/guide/GuideMgr.h"
-#include "app/models/invasion/ZergInvadeMgr.h"
-#include "app/models/mail/MailMgr.h"
-#include "app/models/marchskin/MarchAppearanceMgr.h"
-#include "app/models/shop/RechargeMgr.h"
-#include "app/models/techcard/ScienceCardMgr.h"
-#include "app/models/titan/TaiTanMgr.h"
-#include "app/models/worldmap/WorldMapMgr.h"
 #include "replies/AfterLogin.h"
 
 namespace fuzz {
 
-struct Feature {
-    std::string_view name;  // the target's
-    std::set<int> commands;
-    void (*make)();  // the feature's managers
-    // Of those groups only these replies, when named (a feature that shares
-    // its group with another's).
-    std::set<std::pair<int, int>> only = {};
-};
-
+// Every feature's row, in folder order; looked up by name.
 inline const std::vector<Feature>& features() {
-    namespace gc = varo::globalcmd;
-    using varo::mgr;
-    static const std::vector<Feature> all = {
-        {"worldmap", {gc::CMD_WORLD_MAP_MODULE, gc::CMD_THRONE_WAR_PLAYER_MODULE}, [] { mgr<varo::WorldMapMgr>(); }},
-        {"battle", {gc::CMD_ARMY_MODULE}, [] { mgr<varo::ArmyMgr>(), mgr<varo::FightMgr>(); }},
-        {"chat", {gc::CMD_GAME_CHAT, gc::CMD_CHAT_MODULE}, [] { mgr<varo::ChatMgr>(); }},
-        {"alliance",
-         {gc::CMD_GAME_ALLIANCE, gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CMD_ALLIANCE_MODULE},
-         [] { mgr<varo::AllianceBaseMgr>(), mgr<varo::AllianceExtMgr>(); }},
-        {"techcards", {gc::CMD_TITANTECHCARD_MODULE}, [] { mgr<varo::ScienceCardMgr>(); }},
-        {"titans", {gc::CMD_TITAN_MODULE}, [] { mgr<varo::TaiTanMgr>(); }},
-        {"equipment", {gc::CMD_EQUIP_CARD}, [] { mgr<varo::EquipCardMgr>(); }},
-        {"campaign", {gc::CMD_GAME_ZONEBATTLE}, [] { mgr<varo::PVEMgr>(); }},
-        {"lottery",
-         {gc::CMD_ROULETTE_MODULE, gc::CMD_BLESSING_GIFTS_MODULE, gc::CMD_RANK_MODULE},
-         [] { mgr<varo::RouletteMgr>(), mgr<varo::TurnTableMgr>(); }},
-        {"activity", {gc::CMD_EVENT_MODULE}, [] { mgr<varo::NewhandActMgr>(); }},
-        {"invasion", {gc::CMD_ALLIANCE_MODULE, gc::CMD_ARMY_MODULE}, [] { mgr<varo::ZergInvadeMgr>(); }},
-        {"crossserver",
-         {gc::CMD_CROSS_SERVER_MODULE, gc::CMD_GAME_PLAYER_JOIN_SERVER},
-         [] { mgr<varo::CountryIntrusionMgr>(); }},
-        // The recharge list, the month cards, the voucher choice and the
-        // credit push.
-        {"recharge", {gc::CMD_SHOP_MODULE, gc::CMD_GAME_MOREMONEY}, [] { mgr<varo::RechargeMgr>(); }},
-        {"chests", {gc::CMD_CHEST_MODULE, gc::CMD_MVIP_MODULE}, [] { mgr<varo::ChestsMgr>(); }},
-        // The tutorial's step list.
-        {"guide", {gc::CMD_GAME_GUILD}, [] { mgr<varo::GuideMgr>(); }},
-        {"embassy", {gc::CMD_CITY_MODULE}, [] { mgr<varo::EmbassyMgr>(); }},
-        {"marchskin", {gc::CMD_BUFF_MODULE}, [] { mgr<varo::MarchAppearanceMgr>(); }},
-        // A report shared into chat: the share's answer and another
-        // player's shared report.
-        {"share",
-         {gc::CMD_GAME_MAIL},
-         [] { mgr<varo::MailMgr>(); },
-         {{gc::CMD_GAME_MAIL, gc::STC_SHARE_MAIL_BACK}, {gc::CMD_GAME_MAIL, gc::STC_GET_SHARE_MAIL_BACK}}},
-    };
+    static const std::vector<Feature> all = {VARO_FUZZ_FEATURE_ROWS};
     return all;
 }
 
