@@ -163,29 +163,29 @@ TEST_F(ChatJourneys, ASharedReportBubbleOpensTheReportAndBackShowsTheChatAsItWas
     if (!varo::ScreenRegistry::global().find(varo::DialogCell::kReportScreen.name))
         GTEST_SKIP() << "the battle report screen (MailBattleResultController) is not registered on this branch";
     openFromTheStrip();
-    varo::DialogCell* report = nullptr;
-    for (auto* cell : chat()->bubbles(ChatController::kKingdom))
-        if (cell->line() && cell->line()->messageId == varo::WholeDefine::ChatCate::Chat_AllianceMember_ShareMail)
-            report = cell;
-    if (!report) {
-        for (int i = 0; i < 12 && !report; ++i) {
-            chat()->loadOlderLines();
-            settle(0.6);
-            for (auto* cell : chat()->bubbles(ChatController::kKingdom))
-                if (cell->line() &&
-                    cell->line()->messageId == varo::WholeDefine::ChatCate::Chat_AllianceMember_ShareMail)
-                    report = cell;
-        }
-    }
-    ASSERT_NE(report, nullptr);
-    const size_t shown = chat()->bubbles(ChatController::kKingdom).size();
-    report->onReportTap();
+    // The shared report is among the older lines: the player pulls the list
+    // down past its top until its bubble comes, then drags it into view and
+    // taps its telescope.
+    const auto telescope = [this]() -> plat::Node* {
+        for (auto* cell : chat()->bubbles(ChatController::kKingdom))
+            if (cell->line() && cell->line()->messageId == varo::WholeDefine::ChatCate::Chat_AllianceMember_ShareMail)
+                return cell->widgets().get("btn_translate");
+        return nullptr;
+    };
+    ASSERT_TRUE(dragUntil(chat()->shownList(), {0, -600}, [&] { return telescope() != nullptr; }));
+    plat::Node* button = dragIntoView(telescope);
+    ASSERT_NE(button, nullptr);
+    const size_t loaded = chat()->lines(ChatController::kKingdom).size();
+    const float offset = chat()->scrollOffset(ChatController::kKingdom);
+    tapNode(button);
     // The report is fetched by sharer and id, then shown over the chat.
     ASSERT_TRUE(settleUntil([&] { return kit.find(varo::DialogCell::kReportScreen) != nullptr; }));
     back();
     ASSERT_TRUE(settleUntil([&] { return kit.find(varo::DialogCell::kReportScreen) == nullptr; }));
     EXPECT_EQ(topScreen(), "ChatController");
-    EXPECT_EQ(chat()->bubbles(ChatController::kKingdom).size(), shown);
+    EXPECT_EQ(chat()->lines(ChatController::kKingdom).size(), loaded);
+    EXPECT_FLOAT_EQ(chat()->scrollOffset(ChatController::kKingdom), offset) << "the list stays where it was read";
+    EXPECT_NE(telescope(), nullptr);
 }
 
 TEST_F(ChatJourneys, AVoiceLineIsRecordedUploadedAndSentAnotherIsDownloadedAndPlayed) {

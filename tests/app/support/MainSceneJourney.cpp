@@ -4,6 +4,7 @@
 
 #include <cxxabi.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/TopLayer.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/kit/overlays/WaitingView.h"
 #include "app/kit/screen/BackKey.h"
 #include "app/kit/window/WindowBase.h"
 #include "app/models/DataLoadMgr.h"
@@ -40,6 +42,7 @@
 #include "app/views/main/startup/StartupChain.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ScrollNode.h"
+#include "platform/ui/ScrollView.h"
 
 namespace testutil {
 
@@ -487,16 +490,60 @@ void MainSceneJourney::tapNode(plat::Node* node) {
     kit.advance(0.3);
 }
 
-void MainSceneJourney::dragOver(plat::Node* node, plat::Vec2 delta) {
-    ASSERT_NE(node, nullptr);
+namespace {
+// A finger on the node moved by `delta` in `moves` even steps and lifted;
+// held still at the end first when `hold` (no speed is left to glide on).
+::testing::AssertionResult fingerDrag(plat::Node* node, plat::Vec2 delta, int moves, bool hold) {
+    if (!node) return ::testing::AssertionFailure() << "nothing to drag";
     const std::optional<plat::Vec2> from = touchPointOf(*node);
-    ASSERT_TRUE(from) << "no finger reaches " << node->getName() << ": " << coveredTapFault(*node);
-    constexpr int kMoves = 5;
+    if (!from)
+        return ::testing::AssertionFailure()
+               << "no finger reaches " << node->getName() << ": " << coveredTapFault(*node);
     auto& director = plat::Director::shared();
     director.touchBegan(0, *from);
-    for (int i = 1; i <= kMoves; ++i) director.touchMoved(0, *from + delta * (float(i) / kMoves));
+    for (int i = 1; i <= moves; ++i) director.touchMoved(0, *from + delta * (float(i) / float(moves)));
+    if (hold) director.touchMoved(0, *from + delta);
     director.touchEnded(0, *from + delta);
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+void MainSceneJourney::dragOver(plat::Node* node, plat::Vec2 delta) {
+    ASSERT_TRUE(fingerDrag(node, delta, 5, false));
     settle(1);
+}
+
+::testing::AssertionResult MainSceneJourney::dragUntil(plat::Node* node, plat::Vec2 delta,
+                                                       const std::function<bool()>& done, int drags) {
+    for (int i = 0; i < drags; ++i) {
+        if (done()) return ::testing::AssertionSuccess();
+        if (auto dragged = fingerDrag(node, delta, 5, false); !dragged) return dragged;
+        settle(1);
+        (void)settleUntil([] { return !varo::WaitingView::isWaiting(); }, 3);
+    }
+    if (done()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << drags << " drags over " << describedNode(*node) << " and still not there; "
+                                         << whatIsShown();
+}
+
+plat::Node* MainSceneJourney::dragIntoView(const std::function<plat::Node*()>& find) {
+    plat::Node* target = find();
+    if (!target) return nullptr;
+    plat::ui::ScrollView* list = nullptr;
+    for (plat::Node* up = target->getParent(); up && !list; up = up->getParent())
+        list = dynamic_cast<plat::ui::ScrollView*>(up);
+    if (!list) return target;
+    const plat::Rect view = list->nodeToWorldTransform().applyToRect(list->getViewRect());
+    const plat::Vec2 middle{view.minX() + view.size.width / 2, view.minY() + view.size.height / 2};
+    plat::Vec2 delta = middle - plat::testkit::ScreenKit::centreOf(*target);
+    if (list->getDirection() == plat::ui::ScrollView::Direction::Vertical) delta.x = 0;
+    if (list->getDirection() == plat::ui::ScrollView::Direction::Horizontal) delta.y = 0;
+    // Short steps, as a finger moves: a list may cap the step it follows.
+    constexpr float kFingerStep = 40;
+    const int moves = std::max(5, int(std::ceil(std::hypot(delta.x, delta.y) / kFingerStep)));
+    EXPECT_TRUE(fingerDrag(list, delta, moves, true));
+    settle(1);
+    return find();
 }
 
 std::function<plat::Node*()> MainSceneJourney::widget(const std::string& name) const {

@@ -110,6 +110,16 @@ protected:
     // A finger's drag from where it reaches the node (a list brought along
     // to show what lies further on), then a moment for it to come to rest.
     void dragOver(plat::Node* node, plat::Vec2 delta);
+    // Drags over the node (a list pulled past its end for the rows it loads
+    // then) until `done` holds, at most `drags` times; after each drag the
+    // player waits for the spinner of what the list asked for to go.
+    ::testing::AssertionResult dragUntil(plat::Node* node, plat::Vec2 delta, const std::function<bool()>& done,
+                                         int drags = 12);
+    // What `find` finds in a scroll view, brought to the middle of the view
+    // by a drag along the list whose finger stops before it lifts (the list
+    // does not glide on); found again after the drag, as a list may make
+    // its rows anew as they come near. Null when `find` finds nothing.
+    plat::Node* dragIntoView(const std::function<plat::Node*()>& find);
 
     // One step of a journey.
     struct Step {
