@@ -2,9 +2,11 @@
 // The lottery's roads shared by its journeys and the unattended session:
 // the roulette reached from the city's goblin shop, the goblin exchange
 // shop from the city, the red pack's screen from the chat and a diamond red
-// pack sent into the kingdom's chat. `Journey` is the
+// pack sent into the kingdom's chat, a pack's bubble there. `Journey` is the
 // fixture they walk in (a MainSceneJourney).
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Mgr.h"
@@ -17,6 +19,7 @@
 #include "app/util/I18n.h"
 #include "app/views/chat/ChatController.h"
 #include "app/views/chat/ChtatViewExpandButton.h"
+#include "app/views/chat/DialogCell.h"
 #include "app/views/lottery/ExchangeShopController.h"
 #include "app/views/lottery/RedEnvelopesLayer.h"
 #include "app/views/lottery/RouletteController.h"
@@ -28,6 +31,18 @@ class LotteryRoads : public Journey {
 protected:
     using Step = typename Journey::Step;
     static constexpr int64_t kGoblinShopAt = 2012;  // the demo city's slot
+
+    // The grab button of the red pack's bubble in the kingdom's list of the
+    // chat on top; null while no bubble of it is made.
+    std::function<plat::Node*()> packBubble(const std::string& redPackID) const {
+        return [this, redPackID]() -> plat::Node* {
+            auto* chat = this->template top<varo::ChatController>();
+            if (!chat) return nullptr;
+            for (auto* cell : chat->bubbles(varo::ChatController::kKingdom))
+                if (cell->content().redPackID == redPackID) return namedIn(cell, "btn_redPack");
+            return nullptr;
+        };
+    }
 
     // From the main scene, once its first requests brought the roulette's
     // prizes: the city's goblin shop, its hub's bet entry and the lucky

@@ -8,8 +8,6 @@
 // and the cache's pack bubble grabbed, with its receivers.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
@@ -41,7 +39,6 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/EditBox.h"
-#include "platform/ui/ScrollView.h"
 
 namespace {
 
@@ -328,36 +325,12 @@ TEST_F(RedPackJourney, FromTheChatADiamondPackGoesIntoTheKingdomAndTheCachesPack
     EXPECT_EQ(lines[0]["messageId"], varo::WholeDefine::ChatCate::Chat_RedPack);
 
     // Brannoc's pack 88 of the cache: grabbed, its share and its receivers.
-    // Its line is older: the player scrolls up to it.
-    varo::DialogCell* pack = nullptr;
-    for (int page = 0; page < 12 && !pack; ++page) {
-        for (auto* cell : chat->bubbles(varo::ChatController::kKingdom))
-            if (cell->content().redPackID == "88") pack = cell;
-        if (pack) break;
-        chat->loadOlderLines();
-        settle(0.6);
-    }
-    ASSERT_NE(pack, nullptr);
-    // Scrolled to it.
-    for (auto* p = pack->getParent(); p; p = p->getParent())
-        if (auto* list = dynamic_cast<plat::ui::ScrollView*>(p)) {
-            // As a drag brings it into the middle of the list.
-            const float cellY = pack->convertToWorldSpace({0, pack->getContentSize().height / 2}).y;
-            const float middle = list->convertToWorldSpace({0, list->getContentSize().height / 2}).y;
-            auto at = list->getInnerContainerPosition();
-            at.y = std::clamp(at.y + middle - cellY, list->minContainerOffset().y, 0.f);
-            list->setInnerContainerPosition(at);
-            break;
-        }
-    settle(0.3);
-    auto* rob = dynamic_cast<varo::UIPushButton*>(testutil::namedIn(pack, "btn_redPack"));
+    // Its line is older: the player pulls the list down past its top until
+    // its bubble comes, drags it into view and taps it.
+    ASSERT_TRUE(dragUntil(chat->shownList(), {0, -600}, [&] { return packBubble("88")() != nullptr; }));
+    plat::Node* rob = dragIntoView(packBubble("88"));
     ASSERT_NE(rob, nullptr);
-    // The bubble's picture is not in this tree (its button has no size to
-    // tap): the click its tap makes.
-    if (rob->getContentSize().width > 0)
-        tapNode(rob);
-    else
-        rob->dispatchClickEvent();
+    tapNode(rob);
     ASSERT_TRUE(settleUntil([&] { return !windows().empty() && windows().back() == "RedPackRobWindow"; }));
     auto* got = firstOf<varo::RedPackRobWindow>(plat::Director::shared().getRunningScene());
     EXPECT_EQ(got->widgets().get<plat::Label>("lab_price")->getString(), "120");

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,6 @@
 #include "app/views/lottery/ExchangeShopController.h"
 #include "app/views/lottery/RedEnvelopesLayer.h"
 #include "app/views/lottery/RedPackWindows.h"
-#include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 
 namespace {
@@ -66,16 +64,6 @@ protected:
     bool windowShown(const std::string& name) const {
         const auto shown = windows();
         return std::find(shown.begin(), shown.end(), name) != shown.end();
-    }
-    // The chat's kingdom bubble of that pack, once the line is in.
-    std::function<plat::Node*()> packBubble(const std::string& redPackID) const {
-        return [this, redPackID]() -> plat::Node* {
-            auto* chat = top<varo::ChatController>();
-            if (!chat) return nullptr;
-            for (auto* cell : chat->bubbles(varo::ChatController::kKingdom))
-                if (cell->content().redPackID == redPackID) return testutil::namedIn(cell, "btn_redPack");
-            return nullptr;
-        };
     }
     // The packs the server was asked to make.
     std::vector<plat::Record> packsSent() const {
@@ -242,14 +230,7 @@ TEST_F(ShopAndPackJourneys, TheSendersOwnPackIsRefusedWithTheReasonAndItsReceive
     walk(diamondPackSentIntoTheKingdom());
     if (HasFatalFailure() || IsSkipped()) return;
     ASSERT_TRUE(settleUntil([this] { return packBubble("123")() != nullptr; }));
-    auto* grab = dynamic_cast<varo::UIPushButton*>(packBubble("123")());
-    ASSERT_NE(grab, nullptr);
-    // The bubble's picture is not in this tree (its button has no size to
-    // tap): the click its tap makes.
-    if (grab->getContentSize().width > 0)
-        tapNode(grab);
-    else
-        grab->dispatchClickEvent();
+    tapNode(packBubble("123")());
     walk({
         {"the refusal",
          {},
