@@ -230,20 +230,8 @@ TEST_F(TurntableJourney, TenDrawsTurnToTheFirstPrizeAndShowTheResultThenTheRecor
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivitySetController"; }));
     ASSERT_TRUE(settleUntil([&] { return widgetIn("LuckyLotterySetCell", "btn_to")() != nullptr; }))
         << "the events list's turntable row";
-    // The row lies below the screen's end: the player drags the list up.
-    auto* rows = testutil::namedIn(plat::Director::shared().getRunningScene(), "list_activity_set");
-    ASSERT_NE(rows, nullptr);
-    auto& d = plat::Director::shared();
-    plat::Vec2 at = rows->convertToWorldSpace({rows->getContentSize().width / 2, 100});
-    d.touchBegan(0, at);
-    for (int i = 0; i < 20; ++i) {
-        at = at + plat::Vec2{0, 25};
-        d.touchMoved(0, at);
-        settle(1.0 / 60);
-    }
-    d.touchEnded(0, at);
-    settle(1);
-    tapNode(widgetIn("LuckyLotterySetCell", "btn_to")());
+    // The row lies below the screen's end: the player drags it into view.
+    tapNode(dragIntoView(widgetIn("LuckyLotterySetCell", "btn_to")));
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityCircelRouletteController"; }));
     auto* turntable = top<varo::ActivityCircelRouletteController>();
     EXPECT_EQ(turntable->widgets().get<plat::Label>("lab_double_reward_info")->getString(),
@@ -259,8 +247,8 @@ TEST_F(TurntableJourney, TenDrawsTurnToTheFirstPrizeAndShowTheResultThenTheRecor
     EXPECT_FALSE(varo::Feedback::isCircleRouletteRunning());
     auto* result = firstOf<varo::ActivityCircleRouletteRewardLayer>(scene);
     EXPECT_EQ(result->marked(), 1) << "ten prizes up to draw 19: the first is draw 10";
-    result->closeWindow();
-    settle(0.3);
+    tapNode(result->widgets().get("btn_close"));
+    ASSERT_TRUE(settleUntil([&] { return firstOf<varo::ActivityCircleRouletteRewardLayer>(scene) == nullptr; }));
 
     tapNode(turntable->widgets().get("btn_record"));
     ASSERT_TRUE(settleUntil([&] {
@@ -269,8 +257,8 @@ TEST_F(TurntableJourney, TenDrawsTurnToTheFirstPrizeAndShowTheResultThenTheRecor
     }));
     auto* records = firstOf<varo::ActivityCircleRouletteRecord>(scene);
     EXPECT_NE(records->lines().front().find("\u30101\u3011"), std::string::npos);
-    records->closeWindow();
-    settle(0.3);
+    tapNode(records->widgets().get("btn_close"));
+    ASSERT_TRUE(settleUntil([&] { return firstOf<varo::ActivityCircleRouletteRecord>(scene) == nullptr; }));
     back();
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivitySetController"; }));
     back();
