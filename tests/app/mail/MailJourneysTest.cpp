@@ -7,8 +7,8 @@
 #include <chrono>
 
 #include "app/ModuleMgr.h"
+#include "app/campaign/CampaignRoads.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
@@ -18,17 +18,16 @@
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/platform/sdkmodule.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
+#include "app/kit/troops/MarchHeroCell.h"
 #include "app/login/model/LoginTestSupport.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/battle/FightMgr.h"
-#include "app/models/campaign/PVEMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/models/hero/HeroMgr.h"
 #include "app/models/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/scenes/GameTopScenes.h"
@@ -53,6 +52,7 @@
 #include "app/views/mail/MailSendController.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/main/startup/StartupChain.h"
+#include "app/views/march/MarchController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/bridge/PlatformBridge.h"
@@ -149,10 +149,11 @@ protected:
         ASSERT_TRUE(kit.keyboard().type(content));
         ASSERT_TRUE(kit.keyboard().pressReturn());
     }
-    // Chapter 1's zones from the bar's campaign button and its chapter row,
-    // and the zone's fight sent as the march screen's March sends it, one
-    // idle commander leading it; returns once the battle runs.
-    void fightZone(int64_t zoneID, BarrierController*& zones) {
+    // Chapter 2's zones from the bar's campaign button and its chapter row,
+    // the zone's pin, and March on the march screen with what it offers (a
+    // commander tapped when it chose none, its troops as it set them);
+    // returns once the battle runs.
+    void fightZone(const std::string& zone, BarrierController*& zones) {
         tapFeature(kCampaignButton);
         PVENormalLayer* chapters = nullptr;
         ASSERT_TRUE(stepUntil([&] {
@@ -162,16 +163,15 @@ protected:
         tapNode(chapters->cellOf(310001));
         ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
         zones = topAs<BarrierController>();
-        const ChapterItem* chapter = nullptr;
-        ASSERT_TRUE(stepUntil([&] { return (chapter = mgr<PVEMgr>().getChapterInfoByChapterID(310001)) != nullptr; }));
-        auto& heroes = mgr<HeroMgr>().getAllHeroDataList();
-        ASSERT_FALSE(heroes.empty());
-        for (const auto& [id, hero] : heroes)
-            if (hero->GetPosition() == WholeDefine::City_Position::Commander)
-                hero->SetPosition(WholeDefine::City_Position::Civilian);
-        heroes.begin()->second->state_ = StateDefine::HeroState::Idle;
-        heroes.begin()->second->SetPosition(WholeDefine::City_Position::Commander);
-        chapter->zone(zoneID)->fight(false, heroes.begin()->second->id(), {{80000, 10}}, std::nullopt);
+        ASSERT_TRUE(stepUntil([&] { return testutil::zonePinIn(zones, zone) != nullptr; }));
+        tapNode(testutil::zonePinIn(zones, zone));
+        ASSERT_TRUE(stepUntil([&] { return topAs<MarchController>() != nullptr; }));
+        auto* march = topAs<MarchController>();
+        ASSERT_TRUE(stepUntil([&] { return march->selectedHero() || testutil::firstOf<MarchHeroCell>(march); }))
+            << "the march screen offers no commander";
+        if (!march->selectedHero()) tapNode(testutil::firstOf<MarchHeroCell>(march)->selectButton());
+        ASSERT_TRUE(stepUntil([&] { return march->marchButton() && march->marchButton()->isButtonEnabled(); }));
+        tapNode(march->marchButton());
         ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));
     }
     // The battle's result panel of that kind on the running scene.
@@ -392,7 +392,7 @@ TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
     // the demo player has finished every guide.
     mgr<varo::GuideMgr>().ResetData(WholeDefine::guideID::op_GetMailReward, false);
     BarrierController* zones = nullptr;
-    ASSERT_NO_FATAL_FAILURE(fightZone(300019, zones));
+    ASSERT_NO_FATAL_FAILURE(fightZone("Campaign 2-4", zones));
     BattleResultLose* lose = nullptr;
     auto panel = [] { return resultPanel<BattleResultLose>(); };
     // The replay runs on the frames; then the panel stands.
@@ -466,7 +466,7 @@ TEST_F(MailJourney, TheWinOverRexItsReplayItsDetailAndBackThrice) {
 TEST_F(MailJourney, TheCampaignWinsReportPlaysItsHeldRecordAndBackIsTheZones) {
     playToTheMainScene();
     BarrierController* zones = nullptr;
-    ASSERT_NO_FATAL_FAILURE(fightZone(300020, zones));
+    ASSERT_NO_FATAL_FAILURE(fightZone("Campaign 2-5", zones));
     BattleResultWin* win = nullptr;
     auto panel = [] { return resultPanel<BattleResultWin>(); };
     for (int i = 0; i < 60 * 60 && !(win = panel()); ++i) kit.stepFrames(1);
