@@ -4,6 +4,7 @@
 // the screens on the real screen stack and back to the main scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/ModuleMgr.h"
@@ -19,6 +20,8 @@
 #include "app/kit/platform/sdkmodule.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/kit/troops/MarchHeroCell.h"
+#include "app/kit/window/ScreenTipWindow.h"
+#include "app/kit/window/SimpleWindow.h"
 #include "app/login/model/LoginTestSupport.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/ErrHandle.h"
@@ -82,6 +85,23 @@ struct OpeningFeedback : testutil::RecordingFeedback {
     }
 };
 
+// The fixture's recorder of tips, but a question also stands on the scene
+// as the client's tip host shows it, so that the player answers it by a tap.
+struct AskingTips : varo::TipWindow {
+    explicit AskingTips(testutil::RecordingTips& recorded) : recorded(recorded) {}
+    void showSimpleTip(const varo::SimpleTipParam& p, int zOrder) override { recorded.showSimpleTip(p, zOrder); }
+    void showSureTip(const varo::SureTipParam& p, int zOrder) override {
+        recorded.showSureTip(p, zOrder);
+        varo::screenTipWindow().showSureTip(p, zOrder);
+    }
+    void closeLastTip() override { varo::screenTipWindow().closeLastTip(); }
+    bool hasScreenStack() const override { return recorded.hasScreenStack(); }
+    bool isLayerOpen(const std::string& key) const override { return recorded.isLayerOpen(key); }
+    void pushLayer(const std::string& key) override { recorded.pushLayer(key); }
+
+    testutil::RecordingTips& recorded;
+};
+
 class MailJourney : public testutil::LoginSceneFixture {
 protected:
     MailJourney() {
@@ -104,6 +124,7 @@ protected:
     // Up to the main scene with the whole mailbox in.
     void playToTheMainScene() {
         start(true);
+        varo::ErrHandle::setTipWindow(&asking);
         ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
         ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 68 && bottom() && bottom()->mailBadge(); }));
     }
@@ -222,6 +243,7 @@ protected:
     }
 
     OpeningFeedback feedback;
+    AskingTips asking{tips};
 };
 
 // The badge counts the unread; Brannoc's message is read (the badge
@@ -348,13 +370,36 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
     EXPECT_EQ(box->rowOf(first), nullptr);
     EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 21u);
 
-    tapNode(&box->rowOf(MailLogic::GetMailList(MType::NOTICE_MAIL).idAt(0))->widgets().require("btn_check"));
-    tips.sureTips.clear();
+    // Delete-all asks first. Cancelled, it sends nothing: the ticked mail's
+    // delete, answered after anything sent before it, finds no delete-all
+    // at the server. Confirmed, every notice goes.
+    auto answer = [&](bool confirm) {
+        SimpleWindow* ask = nullptr;
+        ASSERT_TRUE(stepUntil([&] {
+            ask = testutil::firstOf<SimpleWindow>(plat::Director::shared().getRunningScene());
+            return ask && ask->getNumberOfRunningActions() == 0;
+        }));
+        const auto shown = testutil::textsShownIn(*ask);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), tips.sureTips.back().content), shown.end());
+        tapNode(confirm ? ask->leftButton() : ask->rightButton());
+        ASSERT_TRUE(
+            stepUntil([] { return !testutil::firstOf<SimpleWindow>(plat::Director::shared().getRunningScene()); }));
+    };
+    auto tickTheFirst = [&] {
+        tapNode(&box->rowOf(MailLogic::GetMailList(MType::NOTICE_MAIL).idAt(0))->widgets().require("btn_check"));
+    };
+    tickTheFirst();
     tapNode(kit.find("btn_deleteall"));
-    ASSERT_EQ(tips.sureTips.size(), 1u);
-    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 21u);
-    tips.sureTips[0].rBtnCallback();
+    ASSERT_NO_FATAL_FAILURE(answer(false));
+    tapNode(kit.find("btn_delete"));
+    ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::NOTICE_MAIL).size() == 20u; }));
+    EXPECT_EQ(mailRequests(gc::CTS_MAIL_DEL_ALL_MAIL), 0u);
+    kit.stepFrames(2);
+    tickTheFirst();
+    tapNode(kit.find("btn_deleteall"));
+    ASSERT_NO_FATAL_FAILURE(answer(true));
     ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::NOTICE_MAIL).empty(); }));
+    EXPECT_EQ(mailRequests(gc::CTS_MAIL_DEL_ALL_MAIL), 1u);
 
     // The connection drops; the client comes back by itself and plays again.
     // The push waits for the new start of play and its whole mail list: a
