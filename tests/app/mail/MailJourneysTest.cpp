@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "app/ModuleMgr.h"
 #include "app/campaign/CampaignRoads.h"
@@ -148,10 +149,14 @@ protected:
     T* topAs() {
         return dynamic_cast<T*>(top());
     }
-    // A tap at a node's centre; a button's click lands a moment after.
+    // A tap where a finger reaches the node (its centre, else a point of it
+    // that shows), failing with what covers it where nothing does; a
+    // button's click lands a moment after.
     void tapNode(const plat::Node* node) {
         ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*node)));
+        const std::optional<plat::Vec2> at = testutil::touchPointOf(*node);
+        ASSERT_TRUE(at) << "no finger reaches " << node->getName() << ": " << testutil::coveredTapFault(*node);
+        ASSERT_TRUE(kit.tapAt(*at));
         kit.advance(0.3);
     }
     void tapFeature(int index) {
