@@ -116,8 +116,12 @@ protected:
         // The start-up pop-ups (the game notice, the login bonus) wait, as
         // for a screen opened on demand: the journeys start from the bar.
         StartupChain::holdPopUps(true);
+        ScreenRegistry::global().clearOpened();
     }
     ~MailJourney() override {
+        // What the journey opened, for the coverage of registered names.
+        testutil::recordJourneyReach({});
+        ScreenRegistry::global().clearOpened();
         StartupChain::holdPopUps(false);
         Feedback::setHost(nullptr);
     }
