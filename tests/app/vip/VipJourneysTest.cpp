@@ -165,7 +165,7 @@ TEST_F(VipJourneys, TheEventHubsMvipRowOpensTheEventAtOnce) {
         if (HasFatalFailure()) return;
     }
     walk({
-        {"the M-VIP row", row, "ActivityMvipController", {}, "", {}, ""},
+        {"the M-VIP row", row, "ActivityMvipController", {"My Points", "2600", "How to Earn Points"}, "", {}, ""},
         {"back", backKey(), "ActivityViewController", {title}, "", {}, ""},
     });
 }
