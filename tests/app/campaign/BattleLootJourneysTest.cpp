@@ -35,16 +35,7 @@ TEST_F(BattleLootJourneys, ALootRowsIconShowsItsObjectsDetail) {
     walk(toTheChapter("Chapter 2"));
     if (HasFatalFailure()) return;
     walk({
-        {"zone 2-5",
-         [cell = widgetShowing("BarrierCell", "Campaign 2-5")]() -> plat::Node* {
-             plat::Node* c = cell();
-             return c ? testutil::namedIn(c, "btn_barrier") : nullptr;
-         },
-         "MarchController",
-         {},
-         "",
-         {},
-         ""},
+        {"zone 2-5", zonePin("Campaign 2-5"), "MarchController", {}, "", {}, ""},
         {"march",
          widget("btn_march"),
          "BarrierController",

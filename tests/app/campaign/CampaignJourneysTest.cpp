@@ -28,13 +28,6 @@ protected:
     static varo::BattleResultBase* resultPanel() {
         return testutil::firstOf<varo::BattleResultBase>(plat::Director::shared().getRunningScene());
     }
-    // A zone's pin: the button of the cell that shows its name.
-    std::function<plat::Node*()> zonePin(const std::string& zone) const {
-        return [find = widgetShowing("BarrierCell", zone)]() -> plat::Node* {
-            plat::Node* cell = find();
-            return cell ? testutil::namedIn(cell, "btn_barrier") : nullptr;
-        };
-    }
     static plat::Node* resultClose() { return resultPanel() ? testutil::namedIn(resultPanel(), "btn_close") : nullptr; }
     // The result panel has popped in: a player taps it once it stands still.
     static bool resultShown() {

@@ -31,16 +31,7 @@ TEST_F(CampaignLossJourneys, ALostZonesAdviceLeadsToTheBarracks) {
     walk(toTheChapter("Chapter 1"));
     if (HasFatalFailure()) return;
     walk({
-        {"its fifteenth zone again",
-         [find = widgetShowing("BarrierCell", "Campaign 1-15")]() -> plat::Node* {
-             plat::Node* cell = find();
-             return cell ? testutil::namedIn(cell, "btn_barrier") : nullptr;
-         },
-         "MarchController",
-         {},
-         "",
-         {},
-         ""},
+        {"its fifteenth zone again", zonePin("Campaign 1-15"), "MarchController", {}, "", {}, ""},
         {"march: the battle is lost",
          widget("btn_march"),
          "BarrierController",

@@ -4,11 +4,13 @@
 // the screens on the real screen stack and back to the main scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "app/ModuleMgr.h"
+#include "app/campaign/CampaignRoads.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
@@ -18,17 +20,18 @@
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/platform/sdkmodule.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
+#include "app/kit/troops/MarchHeroCell.h"
+#include "app/kit/window/ScreenTipWindow.h"
+#include "app/kit/window/SimpleWindow.h"
 #include "app/login/model/LoginTestSupport.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/battle/FightMgr.h"
-#include "app/models/campaign/PVEMgr.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/models/hero/HeroMgr.h"
 #include "app/models/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/scenes/GameTopScenes.h"
@@ -53,6 +56,7 @@
 #include "app/views/mail/MailSendController.h"
 #include "app/views/main/bottom/MainBottomLayer.h"
 #include "app/views/main/startup/StartupChain.h"
+#include "app/views/march/MarchController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/bridge/PlatformBridge.h"
@@ -82,6 +86,23 @@ struct OpeningFeedback : testutil::RecordingFeedback {
     }
 };
 
+// The fixture's recorder of tips, but a question also stands on the scene
+// as the client's tip host shows it, so that the player answers it by a tap.
+struct AskingTips : varo::TipWindow {
+    explicit AskingTips(testutil::RecordingTips& recorded) : recorded(recorded) {}
+    void showSimpleTip(const varo::SimpleTipParam& p, int zOrder) override { recorded.showSimpleTip(p, zOrder); }
+    void showSureTip(const varo::SureTipParam& p, int zOrder) override {
+        recorded.showSureTip(p, zOrder);
+        varo::screenTipWindow().showSureTip(p, zOrder);
+    }
+    void closeLastTip() override { varo::screenTipWindow().closeLastTip(); }
+    bool hasScreenStack() const override { return recorded.hasScreenStack(); }
+    bool isLayerOpen(const std::string& key) const override { return recorded.isLayerOpen(key); }
+    void pushLayer(const std::string& key) override { recorded.pushLayer(key); }
+
+    testutil::RecordingTips& recorded;
+};
+
 class MailJourney : public testutil::LoginSceneFixture {
 protected:
     MailJourney() {
@@ -95,8 +116,12 @@ protected:
         // The start-up pop-ups (the game notice, the login bonus) wait, as
         // for a screen opened on demand: the journeys start from the bar.
         StartupChain::holdPopUps(true);
+        ScreenRegistry::global().clearOpened();
     }
     ~MailJourney() override {
+        // What the journey opened, for the coverage of registered names.
+        testutil::recordJourneyReach({});
+        ScreenRegistry::global().clearOpened();
         StartupChain::holdPopUps(false);
         Feedback::setHost(nullptr);
     }
@@ -104,6 +129,7 @@ protected:
     // Up to the main scene with the whole mailbox in.
     void playToTheMainScene() {
         start(true);
+        varo::ErrHandle::setTipWindow(&asking);
         ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
         ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 68 && bottom() && bottom()->mailBadge(); }));
     }
@@ -127,10 +153,14 @@ protected:
     T* topAs() {
         return dynamic_cast<T*>(top());
     }
-    // A tap at a node's centre; a button's click lands a moment after.
+    // A tap where a finger reaches the node (its centre, else a point of it
+    // that shows), failing with what covers it where nothing does; a
+    // button's click lands a moment after.
     void tapNode(const plat::Node* node) {
         ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*node)));
+        const std::optional<plat::Vec2> at = testutil::touchPointOf(*node);
+        ASSERT_TRUE(at) << "no finger reaches " << node->getName() << ": " << testutil::coveredTapFault(*node);
+        ASSERT_TRUE(kit.tapAt(*at));
         kit.advance(0.3);
     }
     void tapFeature(int index) {
@@ -149,10 +179,11 @@ protected:
         ASSERT_TRUE(kit.keyboard().type(content));
         ASSERT_TRUE(kit.keyboard().pressReturn());
     }
-    // Chapter 1's zones from the bar's campaign button and its chapter row,
-    // and the zone's fight sent as the march screen's March sends it, one
-    // idle commander leading it; returns once the battle runs.
-    void fightZone(int64_t zoneID, BarrierController*& zones) {
+    // Chapter 2's zones from the bar's campaign button and its chapter row,
+    // the zone's pin, and March on the march screen with what it offers (a
+    // commander tapped when it chose none, its troops as it set them);
+    // returns once the battle runs.
+    void fightZone(const std::string& zone, BarrierController*& zones) {
         tapFeature(kCampaignButton);
         PVENormalLayer* chapters = nullptr;
         ASSERT_TRUE(stepUntil([&] {
@@ -162,16 +193,15 @@ protected:
         tapNode(chapters->cellOf(310001));
         ASSERT_TRUE(stepUntil([&] { return topAs<BarrierController>() != nullptr; }));
         zones = topAs<BarrierController>();
-        const ChapterItem* chapter = nullptr;
-        ASSERT_TRUE(stepUntil([&] { return (chapter = mgr<PVEMgr>().getChapterInfoByChapterID(310001)) != nullptr; }));
-        auto& heroes = mgr<HeroMgr>().getAllHeroDataList();
-        ASSERT_FALSE(heroes.empty());
-        for (const auto& [id, hero] : heroes)
-            if (hero->GetPosition() == WholeDefine::City_Position::Commander)
-                hero->SetPosition(WholeDefine::City_Position::Civilian);
-        heroes.begin()->second->state_ = StateDefine::HeroState::Idle;
-        heroes.begin()->second->SetPosition(WholeDefine::City_Position::Commander);
-        chapter->zone(zoneID)->fight(false, heroes.begin()->second->id(), {{80000, 10}}, std::nullopt);
+        ASSERT_TRUE(stepUntil([&] { return testutil::zonePinIn(zones, zone) != nullptr; }));
+        tapNode(testutil::zonePinIn(zones, zone));
+        ASSERT_TRUE(stepUntil([&] { return topAs<MarchController>() != nullptr; }));
+        auto* march = topAs<MarchController>();
+        ASSERT_TRUE(stepUntil([&] { return march->selectedHero() || testutil::firstOf<MarchHeroCell>(march); }))
+            << "the march screen offers no commander";
+        if (!march->selectedHero()) tapNode(testutil::firstOf<MarchHeroCell>(march)->selectButton());
+        ASSERT_TRUE(stepUntil([&] { return march->marchButton() && march->marchButton()->isButtonEnabled(); }));
+        tapNode(march->marchButton());
         ASSERT_TRUE(stepUntil([] { return mgr<FightMgr>().hasBattle(); }));
     }
     // The battle's result panel of that kind on the running scene.
@@ -222,6 +252,7 @@ protected:
     }
 
     OpeningFeedback feedback;
+    AskingTips asking{tips};
 };
 
 // The badge counts the unread; Brannoc's message is read (the badge
@@ -348,13 +379,36 @@ TEST_F(MailJourney, CollectDeleteAndANewMailAfterAReconnect) {
     EXPECT_EQ(box->rowOf(first), nullptr);
     EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 21u);
 
-    tapNode(&box->rowOf(MailLogic::GetMailList(MType::NOTICE_MAIL).idAt(0))->widgets().require("btn_check"));
-    tips.sureTips.clear();
+    // Delete-all asks first. Cancelled, it sends nothing: the ticked mail's
+    // delete, answered after anything sent before it, finds no delete-all
+    // at the server. Confirmed, every notice goes.
+    auto answer = [&](bool confirm) {
+        SimpleWindow* ask = nullptr;
+        ASSERT_TRUE(stepUntil([&] {
+            ask = testutil::firstOf<SimpleWindow>(plat::Director::shared().getRunningScene());
+            return ask && ask->getNumberOfRunningActions() == 0;
+        }));
+        const auto shown = testutil::textsShownIn(*ask);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), tips.sureTips.back().content), shown.end());
+        tapNode(confirm ? ask->leftButton() : ask->rightButton());
+        ASSERT_TRUE(
+            stepUntil([] { return !testutil::firstOf<SimpleWindow>(plat::Director::shared().getRunningScene()); }));
+    };
+    auto tickTheFirst = [&] {
+        tapNode(&box->rowOf(MailLogic::GetMailList(MType::NOTICE_MAIL).idAt(0))->widgets().require("btn_check"));
+    };
+    tickTheFirst();
     tapNode(kit.find("btn_deleteall"));
-    ASSERT_EQ(tips.sureTips.size(), 1u);
-    EXPECT_EQ(MailLogic::GetMailList(MType::NOTICE_MAIL).size(), 21u);
-    tips.sureTips[0].rBtnCallback();
+    ASSERT_NO_FATAL_FAILURE(answer(false));
+    tapNode(kit.find("btn_delete"));
+    ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::NOTICE_MAIL).size() == 20u; }));
+    EXPECT_EQ(mailRequests(gc::CTS_MAIL_DEL_ALL_MAIL), 0u);
+    kit.stepFrames(2);
+    tickTheFirst();
+    tapNode(kit.find("btn_deleteall"));
+    ASSERT_NO_FATAL_FAILURE(answer(true));
     ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::NOTICE_MAIL).empty(); }));
+    EXPECT_EQ(mailRequests(gc::CTS_MAIL_DEL_ALL_MAIL), 1u);
 
     // The connection drops; the client comes back by itself and plays again.
     // The push waits for the new start of play and its whole mail list: a
@@ -392,7 +446,7 @@ TEST_F(MailJourney, TheLosePanelsMailRowOpensTheNoticesAndBackIsTheZones) {
     // the demo player has finished every guide.
     mgr<varo::GuideMgr>().ResetData(WholeDefine::guideID::op_GetMailReward, false);
     BarrierController* zones = nullptr;
-    ASSERT_NO_FATAL_FAILURE(fightZone(300019, zones));
+    ASSERT_NO_FATAL_FAILURE(fightZone("Campaign 2-4", zones));
     BattleResultLose* lose = nullptr;
     auto panel = [] { return resultPanel<BattleResultLose>(); };
     // The replay runs on the frames; then the panel stands.
@@ -466,7 +520,7 @@ TEST_F(MailJourney, TheWinOverRexItsReplayItsDetailAndBackThrice) {
 TEST_F(MailJourney, TheCampaignWinsReportPlaysItsHeldRecordAndBackIsTheZones) {
     playToTheMainScene();
     BarrierController* zones = nullptr;
-    ASSERT_NO_FATAL_FAILURE(fightZone(300020, zones));
+    ASSERT_NO_FATAL_FAILURE(fightZone("Campaign 2-5", zones));
     BattleResultWin* win = nullptr;
     auto panel = [] { return resultPanel<BattleResultWin>(); };
     for (int i = 0; i < 60 * 60 && !(win = panel()); ++i) kit.stepFrames(1);

@@ -292,8 +292,8 @@ TEST_F(MailScreens, TicksOpenTheSelectionBarAndDeleteAllAsksNamingWhatItTakes) {
     EXPECT_TRUE(box->rewardBarShown());
 
     // Confirmed, every notice goes.
-    ASSERT_TRUE(tips.sureTips[0].rBtnCallback);
-    tips.sureTips[0].rBtnCallback();
+    ASSERT_TRUE(tips.sureTips[0].lBtnCallback);
+    tips.sureTips[0].lBtnCallback();
     ASSERT_TRUE(stepUntil([] { return MailLogic::GetMailList(MType::NOTICE_MAIL).empty(); }));
     EXPECT_EQ(box->shownRows(), 0u);
     EXPECT_FALSE(box->rewardBarShown());

@@ -558,22 +558,21 @@ std::function<plat::Node*()> MainSceneJourney::widgetIn(const std::string& holde
     };
 }
 
+plat::Node* showingIn(plat::Node* node, const std::string& name, const std::string& text) {
+    if (!node) return nullptr;
+    for (const auto& child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (child->getName() == name) {
+            const auto texts = textsShownIn(*child);
+            if (std::find(texts.begin(), texts.end(), text) != texts.end()) return child.get();
+        }
+        if (auto* found = showingIn(child.get(), name, text)) return found;
+    }
+    return nullptr;
+}
+
 std::function<plat::Node*()> MainSceneJourney::widgetShowing(const std::string& name, const std::string& text) const {
-    return [this, name, text]() -> plat::Node* {
-        std::function<plat::Node*(plat::Node*)> look = [&](plat::Node* node) -> plat::Node* {
-            for (const auto& child : node->getChildren()) {
-                if (!child->isVisible()) continue;
-                if (child->getName() == name) {
-                    const auto texts = textsShownIn(*child);
-                    if (std::find(texts.begin(), texts.end(), text) != texts.end()) return child.get();
-                }
-                if (auto* found = look(child.get())) return found;
-            }
-            return nullptr;
-        };
-        plat::Node* shown = front();
-        return shown ? look(shown) : nullptr;
-    };
+    return [this, name, text] { return showingIn(front(), name, text); };
 }
 
 std::function<plat::Node*()> MainSceneJourney::textShown(const std::string& text) const {

@@ -40,6 +40,9 @@ T* firstOf(plat::Node* node) {
         if (auto* found = firstOf<T>(child.get())) return found;
     return nullptr;
 }
+// The first widget named `name` below `node`, not hidden, that shows the
+// text (one of the texts at or below it, whole).
+plat::Node* showingIn(plat::Node* node, const std::string& name, const std::string& text);
 // Where a finger's touch reaches the node (its centre, else a point of a
 // grid over it); none where whatever lies over it takes every touch.
 std::optional<plat::Vec2> touchPointOf(const plat::Node& node);

@@ -3,11 +3,11 @@
 // M-VIP event 9201 open at level 3): the header's VIP button, a level's
 // page, the VIP points' item screen and back; the activity set's M-VIP row,
 // the event's rewards and its rank tab's ranking, a level pack bought and
-// back to the set; the event hub's M-VIP row opening the event at once.
+// back to the set; the city's events board, whose M-VIP row opens the event
+// at once.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/UINavigationController.h"
@@ -18,8 +18,6 @@
 #include "app/util/I18n.h"
 #include "app/views/activity/ActivityMvipController.h"
 #include "app/views/activity/ActivitySetView/ActivitySetController.h"
-#include "app/views/activity/ActivityTypeCell.h"
-#include "app/views/activity/ActivityViewController.h"
 #include "app/views/main/header/MainHeaderLayer.h"
 #include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/views/main/side/SideButtons.h"
@@ -149,17 +147,27 @@ TEST_F(VipJourneys, TheActivitySetsMvipRowLeadsToTheEventItsRankingAndALevelPack
 
 TEST_F(VipJourneys, TheEventHubsMvipRowOpensTheEventAtOnce) {
     ASSERT_TRUE(settleUntil([&] { return varo::mgr<varo::ChestsMgr>().getMVipDataList().has_value(); }));
-    varo::navigator().pushViewController(VARO_SCREEN("ActivityViewController"), plat::Record::object(), false);
-    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityViewController"; }));
-    auto* hub = top<varo::ActivityViewController>();
-    varo::ActivityTypeCell* row = nullptr;
-    for (auto* r : hub->rows())
-        if (r->entry().actType == varo::WholeDefine::soloType::Mvip) row = r;
-    ASSERT_NE(row, nullptr);
-    row->onTap();
-    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivityMvipController"; }));
-    back();
-    EXPECT_EQ(topScreen(), "ActivityViewController");
+    const std::string title =
+        varo::i18nText("activity_title_personal", {{"activityName", varo::i18nText("MVIP_title")}});
+    walk({{"the city's events board",
+           inCity(widget("btn_city_activity")),
+           "ActivityViewController",
+           {title},
+           "",
+           {},
+           ""}});
+    if (HasFatalFailure()) return;
+    // The row stands below the first screenful: the player drags the list
+    // up until a finger reaches it, then taps the row itself.
+    auto row = inRowShowing("ActivityTypeCell", title, "img_bk");
+    for (int drags = 0; drags < 8 && !(row() && testutil::touchPointOf(*row())); ++drags) {
+        dragOver(seen("list_activity"), {0, 300});
+        if (HasFatalFailure()) return;
+    }
+    walk({
+        {"the M-VIP row", row, "ActivityMvipController", {"My Points", "2600", "How to Earn Points"}, "", {}, ""},
+        {"back", backKey(), "ActivityViewController", {title}, "", {}, ""},
+    });
 }
 
 }  // namespace

@@ -190,7 +190,8 @@ void MailClearLayer::btnDeleteAllClick() {
     p.content = i18nText(p.textKey, {{"num", int64_t(mails.mailIds(type).size())},
                                      {"unread", mails.unreadCount(type)},
                                      {"gifts", mails.uncollectedCount(type)}});
-    p.rBtnCallback = [type] { mgr<MailMgr>().DeleteAllMail(type); };
+    // The question's confirm deletes; its cancel only closes it.
+    p.lBtnCallback = [type] { mgr<MailMgr>().DeleteAllMail(type); };
     ErrHandle::SureTip(p);
 }
 
