@@ -305,19 +305,45 @@ public:
     virtual void endStencil(const ClippingNode&, const AffineTransform&) {}
 };
 
+// A factory's step on the new node before its init (a name, the window's
+// frame, fields that init reads): `plat::beforeInit([&](T& n) { ... })`,
+// given to `makeNode` ahead of init's arguments.
+template <class Step>
+struct BeforeInit {
+    Step step;
+};
+
+template <class Step>
+BeforeInit<Step> beforeInit(Step step) {
+    return {std::move(step)};
+}
+
 // The one way a node class with a two-step construction is made: the node,
-// then its init with the factory's arguments. A class that keeps its
-// constructor or init private names the maker its friend
-// (`friend plat::NodeMaker;`). Every init it calls returns nothing: one that
-// could fail would need its factory to say what the caller gets instead.
+// then its init with the factory's arguments, a `beforeInit` step first when
+// one is given. The arguments are forwarded, so a moved argument is moved
+// only by init, after the step. A class that keeps its constructor or init
+// private names the maker its friend (`friend plat::NodeMaker;`). Every init
+// it calls returns nothing: one that could fail would need its factory to
+// say what the caller gets instead.
 struct NodeMaker {
     template <class T, class... Args>
     static std::shared_ptr<T> make(Args&&... args) {
         std::shared_ptr<T> node(new T());
-        static_assert(std::is_void_v<decltype(node->init(std::forward<Args>(args)...))>,
-                      "makeNode calls an init that returns nothing");
-        node->init(std::forward<Args>(args)...);
+        initialise(*node, std::forward<Args>(args)...);
         return node;
+    }
+
+private:
+    template <class T, class Step, class... Args>
+    static void initialise(T& node, BeforeInit<Step>&& setUp, Args&&... args) {
+        setUp.step(node);
+        initialise(node, std::forward<Args>(args)...);
+    }
+    template <class T, class... Args>
+    static void initialise(T& node, Args&&... args) {
+        static_assert(std::is_void_v<decltype(node.init(std::forward<Args>(args)...))>,
+                      "makeNode calls an init that returns nothing");
+        node.init(std::forward<Args>(args)...);
     }
 };
 

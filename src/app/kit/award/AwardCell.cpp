@@ -10,10 +10,7 @@
 namespace varo {
 
 std::shared_ptr<AwardCell> AwardCell::create(int64_t objectid, int64_t count) {
-    std::shared_ptr<AwardCell> cell(new AwardCell());
-    cell->objectid_ = objectid;
-    cell->init(count);
-    return cell;
+    return plat::makeNode<AwardCell>(plat::beforeInit([&](AwardCell& cell) { cell.objectid_ = objectid; }), count);
 }
 
 void AwardCell::init(int64_t count) {

@@ -10,6 +10,7 @@ namespace varo {
 
 class AwardCell : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kBurst = "FxhuodeTX";
 
     static std::shared_ptr<AwardCell> create(int64_t objectid, int64_t count);

@@ -235,10 +235,12 @@ void BuildingInfoBaseController::onCleanup() {
 std::shared_ptr<BuildingInfoController> BuildingInfoController::create(Record record, std::string className,
                                                                        DetailKind kind, bool demolish,
                                                                        std::string panel) {
-    std::shared_ptr<BuildingInfoController> screen(new BuildingInfoController());
-    screen->kind_ = kind;
-    screen->panel_ = std::move(panel);
-    screen->init(record, std::move(className));
+    std::shared_ptr<BuildingInfoController> screen =
+        plat::makeNode<BuildingInfoController>(plat::beforeInit([&](BuildingInfoController& made) {
+                                                   made.kind_ = kind;
+                                                   made.panel_ = std::move(panel);
+                                               }),
+                                               record, std::move(className));
     if (auto* b = screen->demolishButton()) {
         if (kind == DetailKind::Turret) {
             b->setVisible(false);

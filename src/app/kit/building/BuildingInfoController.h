@@ -82,6 +82,7 @@ private:
 // A details screen of the family: the kind says what fills the panel.
 class BuildingInfoController : public BuildingInfoBaseController {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<BuildingInfoController> create(Record record, std::string className, DetailKind kind,
                                                           bool demolish, std::string panel = {});
     DetailKind kind() const { return kind_; }

@@ -110,10 +110,8 @@ void FrameCommonBase::onCleanup() {
 }
 
 std::shared_ptr<FrameCommonBig> FrameCommonBig::create(Param param) {
-    std::shared_ptr<FrameCommonBig> frame(new FrameCommonBig());
-    frame->setName("FrameCommonBig");
-    frame->init(std::move(param));
-    return frame;
+    return plat::makeNode<FrameCommonBig>(
+        plat::beforeInit([](FrameCommonBig& frame) { frame.setName("FrameCommonBig"); }), std::move(param));
 }
 
 void FrameCommonBig::onCleanup() {
@@ -122,10 +120,8 @@ void FrameCommonBig::onCleanup() {
 }
 
 std::shared_ptr<FrameCommonSmall> FrameCommonSmall::create(Param param) {
-    std::shared_ptr<FrameCommonSmall> frame(new FrameCommonSmall());
-    frame->setName("FrameCommonSmall");
-    frame->init(std::move(param));
-    return frame;
+    return plat::makeNode<FrameCommonSmall>(
+        plat::beforeInit([](FrameCommonSmall& frame) { frame.setName("FrameCommonSmall"); }), std::move(param));
 }
 
 namespace {

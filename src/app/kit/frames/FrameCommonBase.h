@@ -69,6 +69,7 @@ private:
 
 class FrameCommonBig : public FrameCommonBase {
 public:
+    friend plat::NodeMaker;
     static constexpr Style kStyle{"frame_common_big.json", 0.8f, {650, 700, 700}, 70};
     static std::shared_ptr<FrameCommonBig> create(Param param = {});
 
@@ -80,6 +81,7 @@ protected:
 
 class FrameCommonSmall : public FrameCommonBase {
 public:
+    friend plat::NodeMaker;
     static constexpr Style kStyle{"frame_common_small.json", 0.9f, {600, 650, 600}, 100};
     static std::shared_ptr<FrameCommonSmall> create(Param param = {});
 

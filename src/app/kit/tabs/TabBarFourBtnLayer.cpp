@@ -46,14 +46,12 @@ void TabBarShopLayer::tabButtonCallBack(plat::ui::Widget& button, bool init) {
 }
 
 std::shared_ptr<TabBarFourBtnLayer> TabBarFourBtnLayer::create() {
-    std::shared_ptr<TabBarFourBtnLayer> bar(new TabBarFourBtnLayer());
-    bar->init(kLayout, {1, 2, 3, 5});
-    return bar;
+    return plat::makeNode<TabBarFourBtnLayer>(kLayout, std::vector<int>{1, 2, 3, 5});
 }
 
 std::shared_ptr<TabBarFiveBtnLayer> TabBarFiveBtnLayer::create() {
-    std::shared_ptr<TabBarFiveBtnLayer> bar(new TabBarFiveBtnLayer());
-    bar->init(kLayout, {1, 2, 3, 4, 5});
+    std::shared_ptr<TabBarFiveBtnLayer> bar =
+        plat::makeNode<TabBarFiveBtnLayer>(kLayout, std::vector<int>{1, 2, 3, 4, 5});
     if (functionCommon::isRussiaLanguageVersion()) {
         const float sizes[5] = {20, 20, 18, 20, 18};
         for (int n = 1; n <= 5; ++n)

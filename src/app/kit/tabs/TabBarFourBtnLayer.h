@@ -34,6 +34,7 @@ private:
 
 class TabBarFourBtnLayer : public TabBarShopLayer {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "shang_dian_bei_bao.csb";
     static std::shared_ptr<TabBarFourBtnLayer> create();
 
@@ -43,6 +44,7 @@ private:
 
 class TabBarFiveBtnLayer : public TabBarShopLayer {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "shang_dian_1.csb";
     static std::shared_ptr<TabBarFiveBtnLayer> create();
     // Counted from 0: 1 .. 4 choose the second to fifth tab, anything else the

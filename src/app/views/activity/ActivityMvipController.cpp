@@ -13,11 +13,12 @@ namespace varo {
 namespace {
 constexpr int64_t kMvipRanking = WholeDefine::RankingListType::RL_MvipExpRank_PID_Cross;
 constexpr int64_t kMvipTitleObject = 165;
+
+activity::Entry mvipEntry() { return {WholeDefine::soloType::Mvip, kMvipTitleObject, mgr<ChestsMgr>().getMvipActID()}; }
 }  // namespace
 
 std::shared_ptr<ActivityMvipController> ActivityMvipController::create() {
-    std::shared_ptr<ActivityMvipController> screen(new ActivityMvipController());
-    screen->init(screen->currentEntry());
+    std::shared_ptr<ActivityMvipController> screen = plat::makeNode<ActivityMvipController>(mvipEntry());
     screen->setName("ActivityMvipController");
     screen->setTitle(i18nText("activity_title_personal", {{"activityName", i18nText("MVIP_title")}}));
     // The details tab shows the data that came after the screen opened.
@@ -26,9 +27,7 @@ std::shared_ptr<ActivityMvipController> ActivityMvipController::create() {
     return screen;
 }
 
-activity::Entry ActivityMvipController::currentEntry() const {
-    return {WholeDefine::soloType::Mvip, kMvipTitleObject, mgr<ChestsMgr>().getMvipActID()};
-}
+activity::Entry ActivityMvipController::currentEntry() const { return mvipEntry(); }
 
 void ActivityMvipController::requestRankings() {
     mgr<RankingMgr>().ReqActivityRankingList(kMvipRanking, {0, 10}, mgr<ChestsMgr>().getMvipActID());

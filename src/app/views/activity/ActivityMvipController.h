@@ -14,6 +14,7 @@ namespace varo {
 
 class ActivityMvipController : public ActivityEventController {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<ActivityMvipController> create();
     const std::optional<RankCmd::RankingList>& ranking() const { return ranking_; }
 

@@ -260,10 +260,11 @@ void AllianceMemberDataSource::refresh(std::vector<alliancescreens::MemberEntry>
 // ---- the manage pop-up ----
 
 std::shared_ptr<AllianceManagePopWin> AllianceManagePopWin::create(std::string name, MemberRecord info) {
-    std::shared_ptr<AllianceManagePopWin> window(new AllianceManagePopWin());
-    window->initWindow({i18nText("btn_title_manage"), std::string("Medium"), std::nullopt, false});
-    window->init(std::move(name), std::move(info));
-    return window;
+    return plat::makeNode<AllianceManagePopWin>(
+        plat::beforeInit([](AllianceManagePopWin& window) {
+            window.initWindow({i18nText("btn_title_manage"), std::string("Medium"), std::nullopt, false});
+        }),
+        std::move(name), std::move(info));
 }
 
 void AllianceManagePopWin::init(std::string name, MemberRecord info) {
@@ -321,10 +322,11 @@ void AllianceManagePopWin::btnOutofSureCheck() {
 // ---- the change-rank pop-up ----
 
 std::shared_ptr<AllianceMemChangeRankPop> AllianceMemChangeRankPop::create(std::string name, MemberRecord info) {
-    std::shared_ptr<AllianceMemChangeRankPop> window(new AllianceMemChangeRankPop());
-    window->initWindow({i18nText("btn_title_rank"), std::string("Medium"), std::nullopt, false});
-    window->init(std::move(name), std::move(info));
-    return window;
+    return plat::makeNode<AllianceMemChangeRankPop>(
+        plat::beforeInit([](AllianceMemChangeRankPop& window) {
+            window.initWindow({i18nText("btn_title_rank"), std::string("Medium"), std::nullopt, false});
+        }),
+        std::move(name), std::move(info));
 }
 
 void AllianceMemChangeRankPop::init(std::string name, MemberRecord info) {
@@ -365,10 +367,9 @@ void AllianceMemChangeRankPop::btnDownCheck() { change(false); }
 // ---- the gift pop-up ----
 
 std::shared_ptr<AllianceMemGiftPopWin> AllianceMemGiftPopWin::create() {
-    std::shared_ptr<AllianceMemGiftPopWin> window(new AllianceMemGiftPopWin());
-    window->initWindow({i18nText("alliance_gift_mode"), std::string("Medium"), std::nullopt, false});
-    window->init();
-    return window;
+    return plat::makeNode<AllianceMemGiftPopWin>(plat::beforeInit([](AllianceMemGiftPopWin& window) {
+        window.initWindow({i18nText("alliance_gift_mode"), std::string("Medium"), std::nullopt, false});
+    }));
 }
 
 void AllianceMemGiftPopWin::init() {

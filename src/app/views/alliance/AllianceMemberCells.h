@@ -96,6 +96,7 @@ private:
 // The member's pop-up: gift, mail, rank and expel (the last two by right).
 class AllianceManagePopWin : public WindowBase {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<AllianceManagePopWin> create(std::string name, MemberRecord info);
     void btnGiftCheck();
     void btnMessageCheck();
@@ -115,6 +116,7 @@ private:
 
 class AllianceMemChangeRankPop : public WindowBase {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<AllianceMemChangeRankPop> create(std::string name, MemberRecord info);
     void btnUpCheck();
     void btnDownCheck();
@@ -131,6 +133,7 @@ private:
 
 class AllianceMemGiftPopWin : public WindowBase {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<AllianceMemGiftPopWin> create();
     void btnGotoGoldShopCheck();
 

@@ -144,10 +144,11 @@ ReviewInfoWindow::Buttons ReviewInfoWindow::buttonsFor(int64_t ownAid, int64_t b
 }
 
 std::shared_ptr<ReviewInfoWindow> ReviewInfoWindow::create(int64_t aid, const Message& message) {
-    std::shared_ptr<ReviewInfoWindow> window(new ReviewInfoWindow());
-    window->initWindow({message.playerName, std::string("Medium"), std::nullopt, true});
-    window->init(aid, message);
-    return window;
+    return plat::makeNode<ReviewInfoWindow>(
+        plat::beforeInit([&](ReviewInfoWindow& window) {
+            window.initWindow({message.playerName, std::string("Medium"), std::nullopt, true});
+        }),
+        aid, message);
 }
 
 void ReviewInfoWindow::init(int64_t aid, const Message& message) {

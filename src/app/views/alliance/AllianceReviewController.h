@@ -71,6 +71,7 @@ private:
 // two by the own rank's rights). Every button closes the window.
 class ReviewInfoWindow : public WindowBase {
 public:
+    friend plat::NodeMaker;
     using Message = AllianceLogicCmd::BoardMessage;
     struct Buttons {
         bool deleteEnabled = false;

@@ -59,12 +59,11 @@ void ChatExpressionPageItem::init(Params params) {
 
 std::shared_ptr<ChatExpressionView> ChatExpressionView::create(int64_t chatChannel, std::function<void()> close,
                                                                int64_t personalPlayerID) {
-    std::shared_ptr<ChatExpressionView> view(new ChatExpressionView());
-    view->channel_ = chatChannel;
-    view->receiver_ = personalPlayerID;
-    view->close_ = std::move(close);
-    view->init();
-    return view;
+    return plat::makeNode<ChatExpressionView>(plat::beforeInit([&](ChatExpressionView& view) {
+        view.channel_ = chatChannel;
+        view.receiver_ = personalPlayerID;
+        view.close_ = std::move(close);
+    }));
 }
 
 void ChatExpressionView::init() {

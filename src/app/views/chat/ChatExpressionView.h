@@ -37,6 +37,7 @@ private:
 
 class ChatExpressionView : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr float kViewWidth = 630, kDotsHeight = 40, kDotGap = 30;
     static constexpr double kPageInterval = 1, kCoolDownSeconds = 5;
 

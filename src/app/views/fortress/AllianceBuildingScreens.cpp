@@ -224,11 +224,11 @@ void AllianceBulidController::onCleanup() {
 // ---- the donation window ----
 
 std::shared_ptr<AllianceTurretDonate> AllianceTurretDonate::create(int64_t techID) {
-    std::shared_ptr<AllianceTurretDonate> w(new AllianceTurretDonate());
-    w->setName(kName);
-    w->initWindow();
-    w->init(techID);
-    return w;
+    return plat::makeNode<AllianceTurretDonate>(plat::beforeInit([](AllianceTurretDonate& w) {
+                                                    w.setName(kName);
+                                                    w.initWindow();
+                                                }),
+                                                techID);
 }
 
 void AllianceTurretDonate::init(int64_t techID) {

@@ -94,6 +94,7 @@ private:
 // The donation window of a map-building technology.
 class AllianceTurretDonate : public FortressWindowBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "AllianceTurretDonate";
     static constexpr const char* kLayout = "alliance_turret_donate.json";
     static constexpr const char* kRowLayout = "fort_window_deteil_cell.csb";

@@ -212,11 +212,10 @@ void AllianceFortressLook::refreshLookCellBtn() {
 // ---- the level table ----
 
 std::shared_ptr<AllianceFortressDetailedView> AllianceFortressDetailedView::create() {
-    std::shared_ptr<AllianceFortressDetailedView> w(new AllianceFortressDetailedView());
-    w->setName(kName);
-    w->initWindow();
-    w->init();
-    return w;
+    return plat::makeNode<AllianceFortressDetailedView>(plat::beforeInit([](AllianceFortressDetailedView& w) {
+        w.setName(kName);
+        w.initWindow();
+    }));
 }
 
 void AllianceFortressDetailedView::init() {

@@ -64,6 +64,7 @@ private:
 
 class AllianceFortressDetailedView : public FortressWindowBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "AllianceFortressDetailedView";
     static constexpr const char* kLayout = "fortress_detailed_view.csb";
     static constexpr const char* kRowLayout = "fortress_detailed_info.csb";

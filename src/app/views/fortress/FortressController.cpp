@@ -61,10 +61,9 @@ const char* rankBadge(int64_t post) {
 std::shared_ptr<FortressControllerCell> FortressControllerCell::create(const ThroneArmyRow& army,
                                                                        std::shared_ptr<OtherCmd::PlayerData> owner,
                                                                        std::function<size_t()> armies) {
-    std::shared_ptr<FortressControllerCell> cell(new FortressControllerCell());
-    cell->armies_ = std::move(armies);
-    cell->init(army, std::move(owner));
-    return cell;
+    return plat::makeNode<FortressControllerCell>(
+        plat::beforeInit([&](FortressControllerCell& cell) { cell.armies_ = std::move(armies); }), army,
+        std::move(owner));
 }
 
 void FortressControllerCell::init(const ThroneArmyRow& army, std::shared_ptr<OtherCmd::PlayerData> owner) {

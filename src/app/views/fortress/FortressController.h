@@ -25,6 +25,7 @@ class UIListView;
 
 class FortressControllerCell : public plat::Node {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "fortress_cell.csb";
     // `owner` is null while the player cache does not hold the owner yet;
     // `armies` tells how many armies the screen's garrison list holds now.

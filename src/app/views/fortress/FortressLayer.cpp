@@ -33,11 +33,11 @@ plat::Record pointRecord(const MapPoint& p) { return {{"kingdom", p.kingdom}, {"
 }  // namespace
 
 std::shared_ptr<FortressLayer> FortressLayer::create(const BlockRow& block) {
-    std::shared_ptr<FortressLayer> layer(new FortressLayer());
-    layer->setName(kName);
-    layer->initWindow();
-    layer->init(block);
-    return layer;
+    return plat::makeNode<FortressLayer>(plat::beforeInit([](FortressLayer& layer) {
+                                             layer.setName(kName);
+                                             layer.initWindow();
+                                         }),
+                                         block);
 }
 
 void FortressLayer::init(const BlockRow& block) {

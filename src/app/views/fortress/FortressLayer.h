@@ -21,6 +21,7 @@ class LoadingBarCommon;
 
 class FortressLayer : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "FortressLayer";
     static constexpr const char* kLayout = "fortress_view.json";
     static constexpr int kZOrder = 100;

@@ -66,11 +66,11 @@ void FortressWindowBase::setIcon(const char* widget, int64_t goodsID) {
 // ---- the upgrade window ----
 
 std::shared_ptr<FortressUpgradeWindow> FortressUpgradeWindow::create(const FortressRecord& fortress) {
-    std::shared_ptr<FortressUpgradeWindow> w(new FortressUpgradeWindow());
-    w->setName(kName);
-    w->initWindow();
-    w->init(fortress);
-    return w;
+    return plat::makeNode<FortressUpgradeWindow>(plat::beforeInit([](FortressUpgradeWindow& w) {
+                                                     w.setName(kName);
+                                                     w.initWindow();
+                                                 }),
+                                                 fortress);
 }
 
 void FortressUpgradeWindow::init(const FortressRecord& fortress) {
@@ -201,11 +201,11 @@ void FortressUpgradeWindow::onCleanup() {
 // ---- the information window ----
 
 std::shared_ptr<FortressMessageWindow> FortressMessageWindow::create(const Info& info, int64_t btnID) {
-    std::shared_ptr<FortressMessageWindow> w(new FortressMessageWindow());
-    w->setName(kName);
-    w->initWindow();
-    w->init(info, btnID);
-    return w;
+    return plat::makeNode<FortressMessageWindow>(plat::beforeInit([](FortressMessageWindow& w) {
+                                                     w.setName(kName);
+                                                     w.initWindow();
+                                                 }),
+                                                 info, btnID);
 }
 
 void FortressMessageWindow::init(const Info& info, int64_t btnID) {

@@ -41,6 +41,7 @@ protected:
 
 class FortressUpgradeWindow : public FortressWindowBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "FortressUpgradeWindow";
     static constexpr const char* kLayout = "fortress_up_view.csb";
     static constexpr const char* kRowLayout = "fortress_army_info.csb";
@@ -75,6 +76,7 @@ private:
 
 class FortressMessageWindow : public FortressWindowBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "FortressMessageWindow";
     static constexpr const char* kLayout = "fortress_information.csb";
     static constexpr const char* kTableLayout = "fortress_info.csb";

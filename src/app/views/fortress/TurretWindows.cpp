@@ -50,11 +50,11 @@ void TurretWindowBase::drawHead(const BlockRow& block, const MapPoint& where) {
 }
 
 std::shared_ptr<TurretWindow> TurretWindow::create(const BlockRow& block) {
-    std::shared_ptr<TurretWindow> w(new TurretWindow());
-    w->setName(kName);
-    w->initWindow();
-    w->init(block);
-    return w;
+    return plat::makeNode<TurretWindow>(plat::beforeInit([](TurretWindow& w) {
+                                            w.setName(kName);
+                                            w.initWindow();
+                                        }),
+                                        block);
 }
 
 void TurretWindow::init(const BlockRow& block) {
@@ -110,11 +110,11 @@ void TurretWindow::onCleanup() {
 }
 
 std::shared_ptr<TurretOtherWindow> TurretOtherWindow::create(const BlockRow& block) {
-    std::shared_ptr<TurretOtherWindow> w(new TurretOtherWindow());
-    w->setName(kName);
-    w->initWindow();
-    w->init(block);
-    return w;
+    return plat::makeNode<TurretOtherWindow>(plat::beforeInit([](TurretOtherWindow& w) {
+                                                 w.setName(kName);
+                                                 w.initWindow();
+                                             }),
+                                             block);
 }
 
 void TurretOtherWindow::init(const BlockRow& block) {
@@ -152,11 +152,11 @@ void TurretOtherWindow::btnWar() {
 // ---- the information window ----
 
 std::shared_ptr<TurretDeteilWindow> TurretDeteilWindow::create(int64_t lv) {
-    std::shared_ptr<TurretDeteilWindow> w(new TurretDeteilWindow());
-    w->setName(kName);
-    w->initWindow();
-    w->init(lv);
-    return w;
+    return plat::makeNode<TurretDeteilWindow>(plat::beforeInit([](TurretDeteilWindow& w) {
+                                                  w.setName(kName);
+                                                  w.initWindow();
+                                              }),
+                                              lv);
 }
 
 void TurretDeteilWindow::init(int64_t lv) {

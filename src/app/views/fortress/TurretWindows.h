@@ -33,6 +33,7 @@ protected:
 
 class TurretWindow : public TurretWindowBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "TurretWindow";
     static constexpr const char* kLayout = "fort_window.csb";
     static std::shared_ptr<TurretWindow> create(const BlockRow& block);
@@ -51,6 +52,7 @@ private:
 
 class TurretOtherWindow : public TurretWindowBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "TurretOtherWindow";
     static constexpr const char* kLayout = "fort_window_other1.csb";
     static std::shared_ptr<TurretOtherWindow> create(const BlockRow& block);
@@ -64,6 +66,7 @@ private:
 
 class TurretDeteilWindow : public FortressWindowBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "TurretDeteilWindow";
     static constexpr const char* kLayout = "fort_window_deteil.csb";
     static constexpr const char* kRowLayout = "fort_window_deteil_cell.csb";

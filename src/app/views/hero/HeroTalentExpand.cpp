@@ -213,10 +213,8 @@ void HeroTalentExpandView::onCleanup() {
 // ---- the button ----
 
 std::shared_ptr<HeroTalentExpandButton> HeroTalentExpandButton::create(plat::Node* mainLayer) {
-    std::shared_ptr<HeroTalentExpandButton> button(new HeroTalentExpandButton());
-    button->setName("HeroTalentExpandButton");
-    button->init(mainLayer);
-    return button;
+    return plat::makeNode<HeroTalentExpandButton>(
+        plat::beforeInit([](HeroTalentExpandButton& button) { button.setName("HeroTalentExpandButton"); }), mainLayer);
 }
 
 void HeroTalentExpandButton::init(plat::Node* mainLayer) {

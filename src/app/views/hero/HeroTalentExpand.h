@@ -82,6 +82,7 @@ private:
 // The button: owns the bar and the dimming on the main layer.
 class HeroTalentExpandButton : public plat::Node {
 public:
+    friend plat::NodeMaker;
     static constexpr float kSize = 96;
     static constexpr float kSmallBackground = 0.75f;
     static constexpr int kDimZ = 6, kBarZ = 10;

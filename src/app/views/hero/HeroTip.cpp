@@ -30,11 +30,10 @@
 namespace varo {
 
 std::shared_ptr<HeroTip> HeroTip::create(Param param) {
-    std::shared_ptr<HeroTip> tip(new HeroTip());
-    tip->setName("HeroTip");
-    tip->param_ = std::move(param);
-    tip->init();
-    return tip;
+    return plat::makeNode<HeroTip>(plat::beforeInit([&](HeroTip& tip) {
+        tip.setName("HeroTip");
+        tip.param_ = std::move(param);
+    }));
 }
 
 void HeroTip::init() {

@@ -15,6 +15,7 @@ namespace varo {
 
 class HeroTip : public plat::Node {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "guide_dialogue.json";
     static constexpr const char* kFigure = "yingdao";
     static constexpr float kMoveTime = 0.3f;

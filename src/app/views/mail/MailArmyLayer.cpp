@@ -21,10 +21,8 @@ std::string armyNumber(int64_t n) { return functionCommon::convertNumberWithUnit
 
 std::shared_ptr<MailArmyLayer> MailArmyLayer::create(const MailCmd::BattleArmy* army, bool, bool isSelf,
                                                      int sortIndex) {
-    std::shared_ptr<MailArmyLayer> cell(new MailArmyLayer());
-    cell->setName("MailArmyLayer");
-    cell->init(army, isSelf, sortIndex);
-    return cell;
+    return plat::makeNode<MailArmyLayer>(plat::beforeInit([](MailArmyLayer& cell) { cell.setName("MailArmyLayer"); }),
+                                         army, isSelf, sortIndex);
 }
 
 void MailArmyLayer::shift(const char* name, float dx, float dy) {

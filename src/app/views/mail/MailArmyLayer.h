@@ -14,6 +14,7 @@ namespace varo {
 
 class MailArmyLayer : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "mail_army.json";
     static constexpr float kLine = 26, kMainShift = 10, kHelpShift = 30, kEnemyShift = 60;
     static constexpr size_t kBatteriesShown = 2;

@@ -105,10 +105,8 @@ std::shared_ptr<ContentLayer> ContentLayer::create(const Param& param) {
 // ---- the object row ----
 
 std::shared_ptr<MailResourceCell> MailResourceCell::create(const Param& param) {
-    std::shared_ptr<MailResourceCell> row(new MailResourceCell());
-    row->setName("MailResourceCell");
-    row->init(param);
-    return row;
+    return plat::makeNode<MailResourceCell>(
+        plat::beforeInit([](MailResourceCell& row) { row.setName("MailResourceCell"); }), param);
 }
 
 void MailResourceCell::init(const Param& param) {

@@ -72,6 +72,7 @@ private:
 
 class MailResourceCell : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "zen_ca_bao_gao_huadong1.json";
     static constexpr float kStarGap = 30;
     struct Param {

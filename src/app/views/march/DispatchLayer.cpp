@@ -52,10 +52,8 @@ MarchEntry DispatchLayer::fromRecord(const plat::Record& args) {
 }
 
 std::shared_ptr<DispatchLayer> DispatchLayer::create(const MarchEntry& armydata) {
-    std::shared_ptr<DispatchLayer> window(new DispatchLayer());
-    window->initWindow();
-    window->init(armydata);
-    return window;
+    return plat::makeNode<DispatchLayer>(plat::beforeInit([](DispatchLayer& window) { window.initWindow(); }),
+                                         armydata);
 }
 
 void DispatchLayer::init(const MarchEntry& armydata) {

@@ -17,6 +17,7 @@ class UIPushButton;
 
 class DispatchLayer : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "xing_jun_jie_mian.json";
     static constexpr const char* kName = "DispatchLayer";
 

@@ -111,10 +111,8 @@ using herolocation::Look;
 
 std::shared_ptr<HeroLocationWindow> HeroLocationWindow::create(const MarchEntry& armyData, ObjectIdPair heroID,
                                                                const std::string& heroName) {
-    std::shared_ptr<HeroLocationWindow> window(new HeroLocationWindow());
-    window->initWindow();
-    window->init(armyData, heroID, heroName);
-    return window;
+    return plat::makeNode<HeroLocationWindow>(plat::beforeInit([](HeroLocationWindow& window) { window.initWindow(); }),
+                                              armyData, heroID, heroName);
 }
 
 void HeroLocationWindow::init(const MarchEntry& armyData, ObjectIdPair heroID, const std::string& heroName) {

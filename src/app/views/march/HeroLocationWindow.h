@@ -48,6 +48,7 @@ std::optional<MarchEntry> currentEntry(int64_t heroObjectID);
 
 class HeroLocationWindow : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "hero_location_view.csb";
     static constexpr const char* kName = "HeroLocationWindow";
     static constexpr float kBarWidth = 450;

@@ -10,10 +10,11 @@
 namespace varo {
 
 std::shared_ptr<AppearanceWin> AppearanceWin::create(std::function<void(int index)> callback) {
-    std::shared_ptr<AppearanceWin> window(new AppearanceWin());
-    window->initWindow({i18nText("all_appearance"), std::string("Medium"), std::nullopt, false});
-    window->init(std::move(callback));
-    return window;
+    return plat::makeNode<AppearanceWin>(
+        plat::beforeInit([](AppearanceWin& window) {
+            window.initWindow({i18nText("all_appearance"), std::string("Medium"), std::nullopt, false});
+        }),
+        std::move(callback));
 }
 
 void AppearanceWin::init(std::function<void(int)> callback) {

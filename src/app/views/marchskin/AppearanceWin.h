@@ -13,6 +13,7 @@ class AppearanceCell;
 
 class AppearanceWin : public WindowBase {
 public:
+    friend plat::NodeMaker;
     static constexpr float kRowWidth = 480, kRowHeight = 180;
     static constexpr float kListHeightCut = 76, kListRise = 21, kListShift = 6;
     static std::shared_ptr<AppearanceWin> create(std::function<void(int index)> callback);

@@ -83,11 +83,11 @@ std::shared_ptr<ScienceCardObtainDisplay> ScienceCardObtainDisplay::startDisplay
     const plat::Size win = plat::Director::shared().getWinSize();
     auto shade = plat::LayerColor::create({0, 0, 0, 100}, win);
     shade->setName("ScienceCardObtainShade");
-    std::shared_ptr<ScienceCardObtainDisplay> view(new ScienceCardObtainDisplay());
-    shade->addChild(view);
-    functionCommon::addWidgetToCurWindow(shade, 99);
-    view->init(cards);
-    return view;
+    return plat::makeNode<ScienceCardObtainDisplay>(plat::beforeInit([&](ScienceCardObtainDisplay& view) {
+                                                        shade->addChild(view.shared_from_this());
+                                                        functionCommon::addWidgetToCurWindow(shade, 99);
+                                                    }),
+                                                    cards);
 }
 
 void ScienceCardObtainDisplay::init(const ScienceCardMgr::CardList& cards) {

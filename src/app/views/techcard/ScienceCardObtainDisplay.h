@@ -26,6 +26,7 @@ void setCardCacheList(CardCache* cache);
 
 class ScienceCardObtainDisplay : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr double kBatchTick = 0.3, kColumnTick = 0.1, kEffectDelay = 0.1, kBurstSeconds = 2.5;
     static constexpr int kCells = 12;
 

@@ -42,11 +42,11 @@ TempleNpcLayer::Guardian TempleNpcLayer::guardianOf(const BlockData& block) {
 }
 
 std::shared_ptr<TempleNpcLayer> TempleNpcLayer::create(const Guardian& guardian) {
-    std::shared_ptr<TempleNpcLayer> layer(new TempleNpcLayer());
-    layer->setName(kName);
-    layer->initWindow();
-    layer->init(guardian);
-    return layer;
+    return plat::makeNode<TempleNpcLayer>(plat::beforeInit([](TempleNpcLayer& layer) {
+                                              layer.setName(kName);
+                                              layer.initWindow();
+                                          }),
+                                          guardian);
 }
 
 void TempleNpcLayer::init(const Guardian& guardian) {
@@ -180,11 +180,10 @@ void TempleNpcLayer::onCleanup() {
 // ---- the description ----
 
 std::shared_ptr<StarFieldTempleDescLayer> StarFieldTempleDescLayer::create() {
-    std::shared_ptr<StarFieldTempleDescLayer> window(new StarFieldTempleDescLayer());
-    window->setName("StarFieldTempleDescLayer");
-    window->initWindow();
-    window->init();
-    return window;
+    return plat::makeNode<StarFieldTempleDescLayer>(plat::beforeInit([](StarFieldTempleDescLayer& window) {
+        window.setName("StarFieldTempleDescLayer");
+        window.initWindow();
+    }));
 }
 
 void StarFieldTempleDescLayer::init() {

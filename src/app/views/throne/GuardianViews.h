@@ -21,6 +21,7 @@ class LoadingBarBase;
 
 class TempleNpcLayer : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "TempleNpcLayer";
     static constexpr const char* kLayout = "GuardianBtn.json";
     static constexpr int kZOrder = 100;
@@ -68,6 +69,7 @@ private:
 
 class StarFieldTempleDescLayer : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "starfieldtemple_desc.json";
     static std::shared_ptr<StarFieldTempleDescLayer> create();
     const WidgetStore& widgets() const { return widgets_; }

@@ -30,11 +30,11 @@ const plat::Size kBombLeast{648, 542};
 }  // namespace
 
 std::shared_ptr<LauncherBombWindow> LauncherBombWindow::create(const MapPoint& point) {
-    std::shared_ptr<LauncherBombWindow> window(new LauncherBombWindow());
-    window->setName(kName);
-    window->initWindow();
-    window->init(point);
-    return window;
+    return plat::makeNode<LauncherBombWindow>(plat::beforeInit([](LauncherBombWindow& window) {
+                                                  window.setName(kName);
+                                                  window.initWindow();
+                                              }),
+                                              point);
 }
 
 const std::string& LauncherBombWindow::message() const {

@@ -28,6 +28,7 @@ class TimeLoadingBarBase;
 
 class LauncherBombWindow : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "LauncherBombWindow";
     static constexpr const char* kLayout = "bomb_window.json";
     static constexpr int kZOrder = 100;

@@ -65,11 +65,11 @@ std::optional<StarFieldTempleBarracksLayer::Block> StarFieldTempleBarracksLayer:
 }
 
 std::shared_ptr<StarFieldTempleBarracksLayer> StarFieldTempleBarracksLayer::create(const Block& block) {
-    std::shared_ptr<StarFieldTempleBarracksLayer> layer(new StarFieldTempleBarracksLayer());
-    layer->setName(kName);
-    layer->initWindow();
-    layer->init(block);
-    return layer;
+    return plat::makeNode<StarFieldTempleBarracksLayer>(plat::beforeInit([](StarFieldTempleBarracksLayer& layer) {
+                                                            layer.setName(kName);
+                                                            layer.initWindow();
+                                                        }),
+                                                        block);
 }
 
 void StarFieldTempleBarracksLayer::init(const Block& block) {

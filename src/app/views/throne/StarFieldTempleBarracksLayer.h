@@ -29,6 +29,7 @@ class BlockData;
 
 class StarFieldTempleBarracksLayer : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "StarFieldTempleBarracksLayer";
     static constexpr const char* kLayout = "StarFieldTemple_view_pop.json";
     static constexpr int kZOrder = 100;

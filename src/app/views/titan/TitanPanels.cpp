@@ -237,10 +237,8 @@ void TaiTanDetailLayer::centre(bool on) {
 // ---- the reform detail window ----
 
 std::shared_ptr<TaiTanReformDetailWindow> TaiTanReformDetailWindow::create(ObjectIdPair titan) {
-    std::shared_ptr<TaiTanReformDetailWindow> window(new TaiTanReformDetailWindow());
-    window->initWindow();
-    window->init(titan);
-    return window;
+    return plat::makeNode<TaiTanReformDetailWindow>(
+        plat::beforeInit([](TaiTanReformDetailWindow& window) { window.initWindow(); }), titan);
 }
 
 void TaiTanReformDetailWindow::init(ObjectIdPair titan) {
@@ -520,10 +518,8 @@ void TitanSkillBottom::btnInfoCallback() {
 // ---- the skill upgrade window ----
 
 std::shared_ptr<TaiTanSkillUpgradeWindow> TaiTanSkillUpgradeWindow::create(ObjectIdPair titan, int64_t skill) {
-    std::shared_ptr<TaiTanSkillUpgradeWindow> window(new TaiTanSkillUpgradeWindow());
-    window->initWindow();
-    window->init(titan, skill);
-    return window;
+    return plat::makeNode<TaiTanSkillUpgradeWindow>(
+        plat::beforeInit([](TaiTanSkillUpgradeWindow& window) { window.initWindow(); }), titan, skill);
 }
 
 void TaiTanSkillUpgradeWindow::init(ObjectIdPair titan, int64_t skill) {

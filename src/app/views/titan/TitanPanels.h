@@ -90,6 +90,7 @@ private:
 
 class TaiTanReformDetailWindow : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "tai_tan_reform_detail_window.json";
     static constexpr float kStarSize = 34;
     static std::shared_ptr<TaiTanReformDetailWindow> create(ObjectIdPair titan);
@@ -162,6 +163,7 @@ private:
 
 class TaiTanSkillUpgradeWindow : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "tai_tan_skill_upgrade_window.json";
     static std::shared_ptr<TaiTanSkillUpgradeWindow> create(ObjectIdPair titan, int64_t skill);
     void refreshView();

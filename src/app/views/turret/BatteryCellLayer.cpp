@@ -19,9 +19,8 @@ std::string batteryNumberText(double v) {
 }  // namespace
 
 std::shared_ptr<BatteryCellLayer> BatteryCellLayer::create(Param param) {
-    std::shared_ptr<BatteryCellLayer> row(new BatteryCellLayer());
-    row->param_ = std::move(param);
-    row->init();
+    std::shared_ptr<BatteryCellLayer> row = plat::makeNode<BatteryCellLayer>(
+        plat::beforeInit([&](BatteryCellLayer& made) { made.param_ = std::move(param); }));
     row->setName("BatteryCellLayer");
     row->initWidget();
     row->initView();

@@ -19,6 +19,7 @@ namespace varo {
 
 class BatteryCellLayer : public ResourceCellLayer {
 public:
+    friend plat::NodeMaker;
     static constexpr float kValueSize = 24;
 
     struct Param {

@@ -218,10 +218,8 @@ std::shared_ptr<ChoiceWithInfoAndButtonView> ChoiceWithInfoAndButtonView::create
 }
 
 std::shared_ptr<ChoiceWithInfoAndButtonView> ChoiceWithInfoAndButtonView::create(Param param) {
-    std::shared_ptr<ChoiceWithInfoAndButtonView> window(new ChoiceWithInfoAndButtonView());
-    window->initWindow();
-    window->init(std::move(param));
-    return window;
+    return plat::makeNode<ChoiceWithInfoAndButtonView>(
+        plat::beforeInit([](ChoiceWithInfoAndButtonView& window) { window.initWindow(); }), std::move(param));
 }
 
 size_t ChoiceWithInfoAndButtonView::rowCount() const { return param_.selectList.size(); }

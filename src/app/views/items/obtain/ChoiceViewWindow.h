@@ -56,6 +56,7 @@ struct PlaceRow {
 
 class ChoiceWithInfoAndButtonView : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr float kWidth = 560;
     static constexpr float kHeight = 620;
     static constexpr float kDefaultRowHeight = 130;

@@ -26,13 +26,16 @@ const HeroItem* ownHero(int64_t id) {
 }  // namespace
 
 std::shared_ptr<HeroLevelUpInfo> HeroLevelUpInfo::create(int64_t heroObjectID) {
-    std::shared_ptr<HeroLevelUpInfo> window(new HeroLevelUpInfo());
-    window->heroID_ = heroObjectID;
     Param param;
     param.title = i18nText("upgrade");
     param.btnTitle = i18nText("hero_skill_title");
-    param.callback = plat::weakly(window.get(), [](HeroLevelUpInfo& self, plat::Node&) { self.openSkills(); });
-    window->init(std::move(param));
+    // The button's callback names the node, so the step fills it in.
+    std::shared_ptr<HeroLevelUpInfo> window = plat::makeNode<HeroLevelUpInfo>(
+        plat::beforeInit([&](HeroLevelUpInfo& made) {
+            made.heroID_ = heroObjectID;
+            param.callback = plat::weakly(&made, [](HeroLevelUpInfo& self, plat::Node&) { self.openSkills(); });
+        }),
+        std::move(param));
     window->setName(kName);
     window->fill();
     return window;

@@ -13,6 +13,7 @@ namespace varo {
 
 class HeroLevelUpInfo : public FrameCommonSmall {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "HeroLevelUpInfo";
     static constexpr const char* kLayout = "hero_level_up.json";
     static constexpr float kTextWidth = 320;

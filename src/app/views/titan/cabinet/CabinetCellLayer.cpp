@@ -61,10 +61,8 @@ void cabinetFitWidth(plat::ui::Text& label, float width) {
 
 std::shared_ptr<CabinetHeroCell> CabinetHeroCell::create(int64_t heroObjectID, const HeroItem& hero,
                                                          Highlight highlight) {
-    std::shared_ptr<CabinetHeroCell> cell(new CabinetHeroCell());
-    cell->objectID_ = heroObjectID;
-    cell->init(hero, std::move(highlight));
-    return cell;
+    return plat::makeNode<CabinetHeroCell>(
+        plat::beforeInit([&](CabinetHeroCell& cell) { cell.objectID_ = heroObjectID; }), hero, std::move(highlight));
 }
 
 void CabinetHeroCell::init(const HeroItem& hero, Highlight highlight) {
@@ -378,15 +376,14 @@ void CabinetCellLayer::onCleanup() {
 std::shared_ptr<CabinetWindow> CabinetWindow::create(std::optional<int64_t> oldPost, int64_t newPost,
                                                      std::optional<ObjectIdPair> oldHero, ObjectIdPair newHero,
                                                      int caseNumber) {
-    std::shared_ptr<CabinetWindow> window(new CabinetWindow());
-    window->oldPost_ = oldPost;
-    window->newPost_ = newPost;
-    window->oldHero_ = oldHero;
-    window->newHero_ = newHero;
-    window->case_ = caseNumber;
-    window->initWindow();
-    window->init();
-    return window;
+    return plat::makeNode<CabinetWindow>(plat::beforeInit([&](CabinetWindow& window) {
+        window.oldPost_ = oldPost;
+        window.newPost_ = newPost;
+        window.oldHero_ = oldHero;
+        window.newHero_ = newHero;
+        window.case_ = caseNumber;
+        window.initWindow();
+    }));
 }
 
 void CabinetWindow::init() {

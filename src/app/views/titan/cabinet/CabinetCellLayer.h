@@ -28,6 +28,7 @@ class HeroItem;
 
 class CabinetHeroCell : public plat::ui::Layout {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "cabinet_hero_cell1.csb";
     using Highlight = std::function<void(int64_t heroObjectID)>;
     static std::shared_ptr<CabinetHeroCell> create(int64_t heroObjectID, const HeroItem& hero, Highlight highlight);
@@ -116,6 +117,7 @@ private:
 // leaves a post) at the new hero's stars, and the case's text.
 class CabinetWindow : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kLayout = "cabinet_window.csb";
     static std::shared_ptr<CabinetWindow> create(std::optional<int64_t> oldPost, int64_t newPost,
                                                  std::optional<ObjectIdPair> oldHero, ObjectIdPair newHero,

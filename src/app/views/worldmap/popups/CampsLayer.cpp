@@ -12,10 +12,7 @@
 namespace varo {
 
 std::shared_ptr<CampsLayer> CampsLayer::create(const BlockRow& row) {
-    std::shared_ptr<CampsLayer> layer(new CampsLayer());
-    layer->initWindow();
-    layer->init(row);
-    return layer;
+    return plat::makeNode<CampsLayer>(plat::beforeInit([](CampsLayer& layer) { layer.initWindow(); }), row);
 }
 
 void CampsLayer::init(const BlockRow& row) {

@@ -11,6 +11,7 @@ namespace varo {
 
 class CampsLayer : public TilePopup {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "CampsLayer";
     static constexpr const char* kLayout = "yin_di_jie_mian.json";
     static std::shared_ptr<CampsLayer> create(const BlockRow& row);

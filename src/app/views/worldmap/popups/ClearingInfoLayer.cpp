@@ -18,10 +18,8 @@
 namespace varo {
 
 std::shared_ptr<ClearingInfoLayer> ClearingInfoLayer::create(const MapPoint& point, bool isFort) {
-    std::shared_ptr<ClearingInfoLayer> layer(new ClearingInfoLayer());
-    layer->initWindow();
-    layer->init(point, isFort);
-    return layer;
+    return plat::makeNode<ClearingInfoLayer>(plat::beforeInit([](ClearingInfoLayer& layer) { layer.initWindow(); }),
+                                             point, isFort);
 }
 
 void ClearingInfoLayer::init(const MapPoint& point, bool isFort) {

@@ -12,6 +12,7 @@ class MapLayer;
 
 class ClearingInfoLayer : public TilePopup {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "ClearingInfoLayer";
     static constexpr const char* kLayout = "sjdt_tan_chu_kuang.json";
     static constexpr const char* kBuildLayout = "sjdt_tan_chu_kuang_turret.json";

@@ -20,10 +20,7 @@
 namespace varo {
 
 std::shared_ptr<MonsterInfoLayer> MonsterInfoLayer::create(const BlockRow& row) {
-    std::shared_ptr<MonsterInfoLayer> layer(new MonsterInfoLayer());
-    layer->initWindow();
-    layer->init(row);
-    return layer;
+    return plat::makeNode<MonsterInfoLayer>(plat::beforeInit([](MonsterInfoLayer& layer) { layer.initWindow(); }), row);
 }
 
 void MonsterInfoLayer::init(const BlockRow& row) {

@@ -10,6 +10,7 @@ namespace varo {
 
 class MonsterInfoLayer : public TilePopup {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "MonsterInfoLayer";
     static constexpr const char* kLayout = "monster_info.json";
     static std::shared_ptr<MonsterInfoLayer> create(const BlockRow& row);

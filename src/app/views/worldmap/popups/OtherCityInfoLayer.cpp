@@ -21,10 +21,8 @@
 namespace varo {
 
 std::shared_ptr<OtherCityInfoLayer> OtherCityInfoLayer::create(const BlockRow& row) {
-    std::shared_ptr<OtherCityInfoLayer> layer(new OtherCityInfoLayer());
-    layer->initWindow();
-    layer->init(row);
-    return layer;
+    return plat::makeNode<OtherCityInfoLayer>(plat::beforeInit([](OtherCityInfoLayer& layer) { layer.initWindow(); }),
+                                              row);
 }
 
 void OtherCityInfoLayer::init(const BlockRow& row) {

@@ -12,6 +12,7 @@ namespace varo {
 
 class OtherCityInfoLayer : public TilePopup {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "OtherCityInfoLayer";
     static constexpr const char* kFriendLayout = "world_friend_city.json";
     static constexpr const char* kEnemyLayout = "world_enemy_city.json";

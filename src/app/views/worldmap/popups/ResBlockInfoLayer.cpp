@@ -23,10 +23,8 @@
 namespace varo {
 
 std::shared_ptr<ResBlockInfoLayer> ResBlockInfoLayer::create(const BlockRow& row) {
-    std::shared_ptr<ResBlockInfoLayer> layer(new ResBlockInfoLayer());
-    layer->initWindow();
-    layer->init(row);
-    return layer;
+    return plat::makeNode<ResBlockInfoLayer>(plat::beforeInit([](ResBlockInfoLayer& layer) { layer.initWindow(); }),
+                                             row);
 }
 
 void ResBlockInfoLayer::init(const BlockRow& row) {

@@ -18,6 +18,7 @@ class LoadingBarResCollect;
 
 class ResBlockInfoLayer : public TilePopup {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "ResBlockInfoLayer";
     static constexpr const char* kLayout = "world_collect_res.json";
     static constexpr float kTextWidth = 480;

@@ -29,10 +29,7 @@ GotoPositionLayer::Jump& gotoJumpForTests() {
 void GotoPositionLayer::setJumpForTests(Jump jump) { gotoJumpForTests() = std::move(jump); }
 
 std::shared_ptr<GotoPositionLayer> GotoPositionLayer::create() {
-    std::shared_ptr<GotoPositionLayer> layer(new GotoPositionLayer());
-    layer->initWindow();
-    layer->init();
-    return layer;
+    return plat::makeNode<GotoPositionLayer>(plat::beforeInit([](GotoPositionLayer& layer) { layer.initWindow(); }));
 }
 
 void GotoPositionLayer::init() {

@@ -20,6 +20,7 @@ namespace varo {
 
 class GotoPositionLayer : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "GotoPositionLayer";
     static constexpr const char* kLayout = "sjdt_tan_chu_kuang1.json";
     static constexpr int kZOrder = 100;

@@ -22,10 +22,8 @@ namespace varo {
 namespace mc = WholeDefine::MapBlockCate;
 
 std::shared_ptr<WordldPositionCollect> WordldPositionCollect::create(const BlockRow& row) {
-    std::shared_ptr<WordldPositionCollect> window(new WordldPositionCollect());
-    window->initWindow();
-    window->init(row);
-    return window;
+    return plat::makeNode<WordldPositionCollect>(
+        plat::beforeInit([](WordldPositionCollect& window) { window.initWindow(); }), row);
 }
 
 std::string WordldPositionCollect::defaultRemark(const BlockRow& row) {

@@ -20,6 +20,7 @@ namespace varo {
 
 class WordldPositionCollect : public WindowNewStyleBase {
 public:
+    friend plat::NodeMaker;
     static constexpr const char* kName = "WordldPositionCollect";
     static constexpr const char* kLayout = "world_position_record.json";
     static constexpr int kZOrder = 100;
