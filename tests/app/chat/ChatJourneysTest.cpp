@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ModuleMgr.h"
+#include "app/chat/ChatRoads.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
@@ -22,7 +23,6 @@
 #include "app/models/chat/MarqueeQueue.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenFeedbackHost.h"
-#include "app/support/MainSceneJourney.h"
 #include "app/support/NetworkFrames.h"
 #include "app/util/I18n.h"
 #include "app/views/chat/ChatController.h"
@@ -47,29 +47,14 @@ namespace Chat = varo::WholeDefine::ChatType;
 namespace gc = varo::globalcmd;
 using varo::ChatController;
 
-class ChatJourneys : public testutil::MainSceneJourney {
+class ChatJourneys : public testutil::ChatRoads<testutil::MainSceneJourney> {
 protected:
-    void SetUp() override {
-        // Windows a model asks for (the fetched shared report) open as in the client.
-        varo::Feedback::setHost(&varo::screenFeedbackHost());
-        enterMainScene();
-        closeTips();
-        ASSERT_TRUE(settleUntil([] { return !varo::mgr<varo::ChatMgr>().GetWorldChat().empty(); }));
-    }
+    void SetUp() override { enterWithTheKingdomsLines(); }
     void TearDown() override {
         varo::Feedback::setHost(nullptr);
         plat::bridge::setAudioController(nullptr);
         varo::global().DN.reset();
         if (http) http->stop();
-    }
-    varo::MainBottomLayer* bottom() const { return mainLayer().layerBottom(); }
-    ChatController* chat() const {
-        auto* nav = stack();
-        return nav ? dynamic_cast<ChatController*>(nav->topViewController()) : nullptr;
-    }
-    void openFromTheStrip() {
-        tapNode(bottom()->widget("panel_chat"));
-        ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; }));
     }
     std::string lastShown(int tab) const {
         auto cells = chat() ? chat()->bubbles(tab) : std::vector<varo::DialogCell*>{};
@@ -163,18 +148,8 @@ TEST_F(ChatJourneys, ASharedReportBubbleOpensTheReportAndBackShowsTheChatAsItWas
     if (!varo::ScreenRegistry::global().find(varo::DialogCell::kReportScreen.name))
         GTEST_SKIP() << "the battle report screen (MailBattleResultController) is not registered on this branch";
     openFromTheStrip();
-    // The shared report is among the older lines: the player pulls the list
-    // down past its top until its bubble comes, then drags it into view and
-    // taps its telescope.
-    const auto telescope = [this]() -> plat::Node* {
-        for (auto* cell : chat()->bubbles(ChatController::kKingdom))
-            if (cell->line() && cell->line()->messageId == varo::WholeDefine::ChatCate::Chat_AllianceMember_ShareMail)
-                return cell->widgets().get("btn_translate");
-        return nullptr;
-    };
-    ASSERT_TRUE(dragUntil(chat()->shownList(), {0, -600}, [&] { return telescope() != nullptr; }));
-    plat::Node* button = dragIntoView(telescope);
-    ASSERT_NE(button, nullptr);
+    plat::Node* button = nullptr;
+    ASSERT_NO_FATAL_FAILURE(bringTheSharedReportIntoView(button));
     const size_t loaded = chat()->lines(ChatController::kKingdom).size();
     const float offset = chat()->scrollOffset(ChatController::kKingdom);
     tapNode(button);
@@ -185,7 +160,7 @@ TEST_F(ChatJourneys, ASharedReportBubbleOpensTheReportAndBackShowsTheChatAsItWas
     EXPECT_EQ(topScreen(), "ChatController");
     EXPECT_EQ(chat()->lines(ChatController::kKingdom).size(), loaded);
     EXPECT_FLOAT_EQ(chat()->scrollOffset(ChatController::kKingdom), offset) << "the list stays where it was read";
-    EXPECT_NE(telescope(), nullptr);
+    EXPECT_NE(sharedReportTelescope(), nullptr);
 }
 
 TEST_F(ChatJourneys, AVoiceLineIsRecordedUploadedAndSentAnotherIsDownloadedAndPlayed) {

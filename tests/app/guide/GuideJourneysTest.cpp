@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Mgr.h"
+#include "app/campaign/CampaignRoads.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -440,10 +441,7 @@ protected:
              ""},
             {"chapter 1", widgetShowing("PVEChapterCell", "Chapter 1"), "BarrierController", {}, "", {}, ""},
             {"the zone",
-             [find = widgetShowing("BarrierCell", zoneName)]() -> plat::Node* {
-                 plat::Node* cell = find();
-                 return cell ? testutil::namedIn(cell, "btn_barrier") : nullptr;
-             },
+             [this, zoneName] { return testutil::zonePinIn(front(), zoneName); },
              "MarchController",
              {},
              "",

@@ -10,6 +10,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/campaign/CampaignRoads.h"
+#include "app/chat/ChatRoads.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
@@ -597,21 +598,10 @@ TEST_F(MailJourney, ThePushedReportsBannerAndItsThreeSeconds) {
     backToTheMainScene();
 }
 
-// A chat line's shared report opens by sharer and id, fetched once; the
-// scout report's delete is refused: its tip, the report still in the box.
-TEST_F(MailJourney, ASharedReportFetchedOnceAndTheScoutReportsRefusedDelete) {
-    feedback.opens = true;
+// The scout report's delete is refused: its tip, the report still in the
+// box.
+TEST_F(MailJourney, TheScoutReportsRefusedDelete) {
     playToTheMainScene();
-    mgr<MailMgr>().getSharedMail("31001", "5002");
-    ASSERT_TRUE(stepUntil([&] { return topAs<MailBattleResultController>() != nullptr; }));
-    EXPECT_FALSE(topAs<MailBattleResultController>()->shareOffered());
-    kit.backKey();
-    ASSERT_TRUE(stepUntil([&] { return stacked() == 0; }));
-    mgr<MailMgr>().getSharedMail("31001", "5002");
-    ASSERT_TRUE(stepUntil([&] { return topAs<MailBattleResultController>() != nullptr; }));
-    EXPECT_EQ(mailRequests(gc::CTS_GET_SHARE_MAIL), 1u);
-    backToTheMainScene();
-
     tapFeature(kMailButton);
     ASSERT_TRUE(stepUntil([&] { return topAs<MailController>() != nullptr; }));
     auto* box = topAs<MailController>();
@@ -628,6 +618,40 @@ TEST_F(MailJourney, ASharedReportFetchedOnceAndTheScoutReportsRefusedDelete) {
     EXPECT_NE(mgr<MailMgr>().storedMail(20065), nullptr);
     EXPECT_NE(box->rowOf(20065), nullptr);
     backToTheMainScene();
+}
+
+// The chat's shared-report bubble: the report is fetched by sharer and id
+// (Brannoc's mail 77, as his line names it), shown without a share of its
+// own; opened again from the bubble, it is not fetched again.
+class SharedReportJourney : public testutil::ChatRoads<testutil::MainSceneJourney> {
+protected:
+    void SetUp() override { enterWithTheKingdomsLines(); }
+    void TearDown() override { Feedback::setHost(nullptr); }
+    std::vector<Record> fetches() const {
+        return sentBodies(gc::CMD_GAME_MAIL, gc::CTS_GET_SHARE_MAIL, "tutorial.Mail");
+    }
+    void openTheReportFromItsBubble() {
+        plat::Node* telescope = nullptr;
+        ASSERT_NO_FATAL_FAILURE(bringTheSharedReportIntoView(telescope));
+        tapNode(telescope);
+        ASSERT_TRUE(settleUntil([&] { return top<MailBattleResultController>() != nullptr; }));
+    }
+};
+
+TEST_F(SharedReportJourney, TheChatsSharedReportIsFetchedOnceAndOffersNoShare) {
+    openFromTheStrip();
+    ASSERT_NO_FATAL_FAILURE(openTheReportFromItsBubble());
+    EXPECT_FALSE(top<MailBattleResultController>()->shareOffered());
+    ASSERT_EQ(fetches().size(), 1u);
+    EXPECT_EQ(fetches()[0]["mailID"], 77);
+    EXPECT_EQ(fetches()[0]["receiver"], Record({5002}));
+    back();
+    ASSERT_TRUE(settleUntil([&] { return topScreen() == "ChatController"; }));
+    ASSERT_NO_FATAL_FAILURE(openTheReportFromItsBubble());
+    EXPECT_EQ(fetches().size(), 1u) << "the report held from the first fetch";
+    back();
+    back();
+    EXPECT_EQ(topScreen(), "");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "app/Mgr.h"
 #include "app/activity/ActivityRoads.h"
 #include "app/alliance/screens/AllianceHubJourney.h"
+#include "app/campaign/CampaignRoads.h"
 #include "app/command/Svrconn.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/constant/WholeDefine.h"
@@ -378,10 +379,7 @@ protected:
     }
     // A campaign zone, its replay and result, and back.
     std::vector<Step> playTheCampaign() {
-        auto zone = [find = widgetShowing("BarrierCell", "Campaign 2-5")]() -> plat::Node* {
-            plat::Node* cell = find();
-            return cell ? testutil::namedIn(cell, "btn_barrier") : nullptr;
-        };
+        auto zone = [this] { return testutil::zonePinIn(front(), "Campaign 2-5"); };
         return {
             {"the campaign button", widgetIn("btn_panel_1", "btn_bg"), "PVEMainController", {}, "", {}, ""},
             {"chapter 2", widgetShowing("PVEChapterCell", "Chapter 2"), "BarrierController", {}, "", {}, ""},

@@ -157,13 +157,10 @@ TEST_F(VipJourneys, TheEventHubsMvipRowOpensTheEventAtOnce) {
            {},
            ""}});
     if (HasFatalFailure()) return;
-    // The row stands below the first screenful: the player drags the list
-    // up until a finger reaches it, then taps the row itself.
+    // The row stands below the first screenful: the player drags it into
+    // view, then taps the row itself.
     auto row = inRowShowing("ActivityTypeCell", title, "img_bk");
-    for (int drags = 0; drags < 8 && !(row() && testutil::touchPointOf(*row())); ++drags) {
-        dragOver(seen("list_activity"), {0, 300});
-        if (HasFatalFailure()) return;
-    }
+    ASSERT_NE(dragIntoView(row), nullptr) << "the M-VIP row";
     walk({
         {"the M-VIP row", row, "ActivityMvipController", {"My Points", "2600", "How to Earn Points"}, "", {}, ""},
         {"back", backKey(), "ActivityViewController", {title}, "", {}, ""},

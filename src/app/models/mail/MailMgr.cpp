@@ -17,6 +17,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/todo/ToDoMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Text.h"
@@ -463,17 +464,19 @@ void MailMgr::GetMailAllReward(int64_t etype) { MailCmd::sendGetAllMailReward(ow
 
 void MailMgr::afterCollect(const MailItem& mail) {
     // The rename gift: a player still under the default name is offered
-    // the rename window.
+    // the rename window by the secretary's prompt: its go button opens it,
+    // a tap beside it only closes it.
     if (mail.title_ != "103") return;
     const std::string defaultName = "Player." + std::to_string(ownID());
     if (mgr<PlayerMgr>().GetName() != defaultName) return;
-    ErrHandle::SureParam p;
-    p.content = i18nText("changeNameTip");
-    p.textKey = "changeNameTip";
-    p.rBtnCallback = [] {
-        Feedback::openWindow(VARO_SCREEN("ChangeNameWindow"), {{"title", i18nText("title_change_name")}}, 99);
-    };
-    ErrHandle::SureTip(p);
+    const TipWindow* tips = ErrHandle::tipWindow();
+    if (!tips || !tips->hasScreenStack()) return;
+    mgr<ToDoMgr>().popTodoLayer(
+        i18nText("changeNameTip"),
+        [] {
+            Feedback::openWindow(VARO_SCREEN("ChangeNameWindow"), {{"title", i18nText("title_change_name")}}, 99);
+        },
+        true);
 }
 
 // ---- battle reports ----

@@ -9,13 +9,12 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/kit/platform/sdkmodule.h"
-#include "app/models/ErrHandle.h"
-#include "app/models/TipWindow.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/todo/ToDoMgr.h"
 #include "app/util/functionCommon/GameRules.h"
 #include "platform/core/Log.h"
 
@@ -65,15 +64,11 @@ StartupChain StartupChain::standard() {
         mgr<ActivityMgr>().setPopNoticeSwitchOff();
     };
     c.showDailyBonus = [] { openNamed(VARO_SCREEN("BonusController")); };
+    // The secretary's prompt: its go button opens the goblin shop, a tap
+    // beside it only closes it.
     c.showExtraShopPrompt = [](int64_t buffID) {
-        auto* tips = ErrHandle::tipWindow();
-        if (!tips) return;
-        SureTipParam tip;
-        tip.title = DescriptionLT::GetName(buffID);
-        tip.content = DescriptionLT::GetName(buffID) + "\n" + DescriptionLT::GetDes(buffID).value_or("");
-        tip.rBtnCallback = [] { openNamed(VARO_SCREEN("GoblinShopController")); };
-        tip.textKey = "extra shop " + std::to_string(buffID);
-        tips->openSureTip(tip, 99);
+        mgr<ToDoMgr>().popTodoLayer(DescriptionLT::GetName(buffID) + "\n" + DescriptionLT::GetDes(buffID).value_or(""),
+                                    [] { openNamed(VARO_SCREEN("GoblinShopController")); });
     };
     c.showLevelGift = [] { openNamed(VARO_SCREEN("MainFortUpgrade")); };
     c.showGiftPack = [] { openNamed(VARO_SCREEN("RechargeCell")); };
