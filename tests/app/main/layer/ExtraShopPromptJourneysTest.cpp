@@ -41,8 +41,8 @@ protected:
         const int64_t buff = varo::mgr<varo::ShopMgr>().extraShopDue()->buffID;
         auto* text = dynamic_cast<plat::Label*>(testutil::namedIn(prompt(), "lab_dialogue"));
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->getString(), varo::DescriptionLT::GetName(buff) + "\n" +
-                                         varo::DescriptionLT::GetDes(buff).value_or(""));
+        EXPECT_EQ(text->getString(),
+                  varo::DescriptionLT::GetName(buff) + "\n" + varo::DescriptionLT::GetDes(buff).value_or(""));
         settle(0.6);
     }
 };

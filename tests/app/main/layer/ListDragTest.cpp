@@ -74,7 +74,8 @@ TEST_F(ListDrag, APullPastTheTopIsDraggedAgainUntilWhatItLoadsHasComeOrFailsNami
     EXPECT_TRUE(dragUntil(list.get(), {0, -400}, [&] { return pulls == 3; }));
     EXPECT_EQ(pulls, 3) << "no drag after it came";
 
-    const auto never = dragUntil(list.get(), {0, -400}, [] { return false; }, 2);
+    const auto never = dragUntil(
+        list.get(), {0, -400}, [] { return false; }, 2);
     ASSERT_FALSE(never);
     EXPECT_THAT(never.message(), testing::HasSubstr("2 drags over \"long_list\""));
     EXPECT_EQ(pulls, 5);
