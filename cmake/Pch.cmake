@@ -13,7 +13,9 @@ set(VARO_PCH_HEADERS
 
 if(VARO_PCH)
   add_compile_options(-Winvalid-pch)
-  file(WRITE ${CMAKE_BINARY_DIR}/pch/varo_pch.cpp "// The holder of the precompiled headers.\n")
+  # Written only when it changes: a rewrite at each configure (any file
+  # added or removed) would compile both holders again.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/varo_pch.cpp CONTENT "// The holder of the precompiled headers.\n")
   add_library(varo_pch OBJECT ${CMAKE_BINARY_DIR}/pch/varo_pch.cpp)
   target_link_libraries(varo_pch PRIVATE nlohmann_json::nlohmann_json fmt::fmt)
   target_precompile_headers(varo_pch PRIVATE ${VARO_PCH_HEADERS})

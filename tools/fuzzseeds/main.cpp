@@ -12,10 +12,12 @@
 //                                          tree; every target)
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <zlib.h>
@@ -185,9 +187,11 @@ void replySeeds(const std::vector<Frame>& frames) {
 // Each feature target's replies from the demo account; the chat target's
 // (whose first choice is the path) also the system lines the demo's frames
 // hold, as its single-line path reads them, and the translation target the
-// demo's translation reply.
-void featureSeeds(const std::vector<Frame>& frames) {
+// demo's translation reply. Only the targets `wanted` names: a new
+// feature's first seeds leave the others' as they are.
+void featureSeeds(const std::vector<Frame>& frames, const std::function<bool(std::string_view)>& wanted) {
     for (const fuzz::Feature& f : fuzz::features()) {
+        if (!wanted(f.name)) continue;
         std::vector<std::pair<int, int>> keys;
         auto conn = fuzz::featureGame(f, keys);
         const fs::path dir = seedsOf(std::string(f.name));
@@ -210,6 +214,7 @@ void featureSeeds(const std::vector<Frame>& frames) {
         }
         fuzz::leaveGame();
     }
+    if (!wanted("translation")) return;
     const Record scenario = readJson(fs::path(plat::resourceRoot()) / "scenarios" / "demo" / "chat.json");
     const fs::path dir = seedsOf("translation");
     size_t n = 0;
@@ -857,9 +862,7 @@ int main(int argc, char** argv) {
     if (wanted("mail")) mailSeeds();
     if (wanted("voice")) voiceSeeds();
     // The feature targets each take their own folder of reply seeds.
-    if (only.empty() || std::any_of(fuzz::features().begin(), fuzz::features().end(),
-                                    [&](const fuzz::Feature& f) { return f.name == only; }))
-        featureSeeds(frames);
+    featureSeeds(frames, [&wanted](std::string_view target) { return wanted(std::string(target).c_str()); });
     std::cout << "fuzz_seeds: " << gWritten << " seeds written under " << gOut.string() << "\n";
     return 0;
 }

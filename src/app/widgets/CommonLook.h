@@ -2,6 +2,8 @@
 // Looks that many screens share, defined once: file-local copies of them
 // clash where CI merges source files into one translation unit. White is
 // plat::colors::White.
+#include <string_view>
+
 #include "app/constant/macros.h"
 #include "platform/engine/Color.h"
 #include "platform/ui/Text.h"
@@ -23,4 +25,14 @@ inline void showShortfall(plat::ui::Text& text, bool beyond) {
     text.setTextColor(beyond ? macros::COLOR_RED : plat::colors::White);
     text.enableOutline(plat::colors::Black, beyond ? 1 : 0);
 }
+
+// The go button's picture ("button_go_normal_1.png": a name with the word
+// "go") is a double chevron drawn pointing right, the way on where a line
+// reads from the left. The Arabic version reads from the right, so its
+// buttons draw that picture turned over (UIButton does). An arrow's name
+// says the way it points; the screens that show one turn it themselves.
+bool pointsTheWayOn(std::string_view picture);
+// Whether a button draws the picture turned over in the language of the
+// moment.
+bool turnedForReading(std::string_view picture);
 }  // namespace varo::look

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapOrigin.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
@@ -322,7 +323,7 @@ void UIButton::updateButtonImage_() {
         };
         for (const auto& name : image) {
             auto s = make(name, image.size() == 1);
-            s->setFlippedX(flipX_);
+            s->setFlippedX(flipX_ != look::turnedForReading(name));
             s->setFlippedY(flipY_);
             addChild(s, IMAGE_ZORDER);
             sprite_.push_back(s);

@@ -435,14 +435,25 @@ void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int
     // Corners keep their size unless the box is smaller than two of them.
     const float kx = std::min(1.0f, (in.left + in.right) > 0 ? size.width / (in.left + in.right) : 1.0f);
     const float ky = std::min(1.0f, (in.top + in.bottom) > 0 ? size.height / (in.top + in.bottom) : 1.0f);
-    const float xs[4] = {0, in.left * kx, size.width - in.right * kx, size.width};
-    const float ys[4] = {size.height, size.height - in.top * ky, in.bottom * ky, 0};  // top down
+    // Flipped, each slice takes its mirror image's place and is drawn
+    // turned over, as a whole sprite flips: the right inset's slice then
+    // stands at the left.
+    const bool fx = s.isFlippedX(), fy = s.isFlippedY();
+    const float left = fx ? in.right : in.left, right = fx ? in.left : in.right;
+    const float top = fy ? in.bottom : in.top, bottom = fy ? in.top : in.bottom;
+    const float xs[4] = {0, left * kx, size.width - right * kx, size.width};
+    const float ys[4] = {size.height, size.height - top * ky, bottom * ky, 0};  // top down
     const float us[4] = {r.minX(), r.minX() + in.left, r.maxX() - in.right, r.maxX()};
     const float vs[4] = {r.minY(), r.minY() + in.top, r.maxY() - in.bottom, r.maxY()};  // top down
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
+            const int from = fx ? 2 - col : col, fromRow = fy ? 2 - row : row;  // the slice drawn here
             const Rect cell(xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]);
-            imageQuad(tex, t, cell, us[col] / texW, vs[row] / texH, us[col + 1] / texW, vs[row + 1] / texH, tint);
+            float u0 = us[from] / texW, u1 = us[from + 1] / texW;
+            float v0 = vs[fromRow] / texH, v1 = vs[fromRow + 1] / texH;
+            if (fx) std::swap(u0, u1);
+            if (fy) std::swap(v0, v1);
+            imageQuad(tex, t, cell, u0, v0, u1, v1, tint);
         }
     }
 }

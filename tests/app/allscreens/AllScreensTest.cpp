@@ -3,7 +3,8 @@
 // arguments), in each of the four played languages: none may crash, log an
 // error or leave the picture unchanged, show a text the player should never
 // read, let a label's text run off the screen, out of its box or over another
-// label, or, as a full screen, let the main layer's bars be seen through it.
+// label, lay one plain-framed button on another, or, as a full screen, let
+// the main layer's bars be seen through it.
 // A screen may declare a known exception with its reason in kKnownFaults
 // below; the check lists those instead of failing on them.
 #include <algorithm>
@@ -136,6 +137,8 @@ const KnownFault kKnownFaults[] = {
     {"*", "over-widget", "yingxiong/panel_",
      "the hero page's name, post and state lie on and under the name plate's buttons of its layout"},
     {"HeroViewController", "small-text", "lab_equip_level", "the equipment slot's level at the slot's small size"},
+    {"HeroViewController", "button-on-button", "btn_change_name",
+     "the rename button, an icon on the 220-wide plain frame, stands beside the state across the name plate's end"},
     {"*", "blank-button", "button_goto", "the recommended task's go button is given no title"},
     {"GrowUpPlanController", "blank-button", "GrowUpPlanItem/btn_plan",
      "the plan row's button is left without its title"},

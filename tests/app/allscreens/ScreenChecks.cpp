@@ -513,6 +513,33 @@ std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen) {
                                                   baseName(frame->getImageName()) + ")"});
         return true;
     });
+    // Each shown button on a plain frame (the confirm button's art and its
+    // kin, which the code sizes and places) by the seen part of its frame.
+    // Tabs, a row's arrow over the row, a city's ground under the side
+    // columns lie on their neighbours by design, on pictures of their own.
+    std::vector<std::pair<const plat::Node*, plat::Rect>> frames;
+    for (const auto& p : pictures) {
+        const plat::Node* button = buttonOf(p);
+        if (!button || !button->isEffectivelyVisible() || button->getDisplayedOpacity() == 0) continue;
+        if (!plainFrame(p.sprite->getImageName())) continue;
+        if (std::any_of(frames.begin(), frames.end(), [&](const auto& f) { return f.first == button; })) continue;
+        if (intersection(p.seen, screen)) frames.emplace_back(button, p.seen);
+    }
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (size_t j = i + 1; j < frames.size(); ++j) {
+            const auto& [a, boxA] = frames[i];
+            const auto& [b, boxB] = frames[j];
+            // A button inside another (a badge's, a cell's) is its part.
+            if (within(*a, *b) || within(*b, *a)) continue;
+            auto both = intersection(boxA, boxB);
+            // Rims may touch.
+            if (!both || both->size.width <= 2 || both->size.height <= 2) continue;
+            // A small button laid on a band (a task row's detail button, a
+            // name's rename button) lies mostly within it by design.
+            const auto area = [](const plat::Rect& r) { return r.size.width * r.size.height; };
+            if (area(*both) >= 0.75f * std::min(area(boxA), area(boxB))) continue;
+            findings.push_back({kButtonOnButton, pathOf(*a, root) + " lies on the button " + pathOf(*b, root)});
+        }
     return findings;
 }
 

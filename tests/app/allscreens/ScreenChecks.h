@@ -4,7 +4,7 @@
 // player should never read, labels whose text runs off the screen, out of
 // its box, over another label or over a button or picture not its own, texts
 // too small or too faint to read, buttons that show nothing to say what they
-// do, lists that the demo fills left empty, screens whose data never came, a
+// do or that lie on one another, lists that the demo fills left empty, screens whose data never came, a
 // full screen through which the main layer's bars are seen, and error lines
 // in the log.
 #include <cstdint>
@@ -45,10 +45,12 @@ inline constexpr const char* kGlossary = "glossary";
 inline constexpr const char* kArtMissing = "art-missing";
 inline constexpr const char* kArtUnlisted = "art-unlisted";
 inline constexpr const char* kHiddenStandIn = "hidden-stand-in";
+inline constexpr const char* kButtonOnButton = "button-on-button";
 // Every kind, for the exceptions' own check.
-inline constexpr const char* kAllKinds[] = {
-    kText,     kOffScreen, kOutOfBox, kOverlap,  kSeeThrough, kErrorLine, kBlankButton, kOverWidget,  kSmallText,
-    kContrast, kEmptyList, kNoData,   kBlankKey, kIdName,     kGlossary,  kArtMissing,  kArtUnlisted, kHiddenStandIn};
+inline constexpr const char* kAllKinds[] = {kText,       kOffScreen,   kOutOfBox,      kOverlap,       kSeeThrough,
+                                            kErrorLine,  kBlankButton, kOverWidget,    kSmallText,     kContrast,
+                                            kEmptyList,  kNoData,      kBlankKey,      kIdName,        kGlossary,
+                                            kArtMissing, kArtUnlisted, kHiddenStandIn, kButtonOnButton};
 
 struct Finding {
     std::string kind;
@@ -124,7 +126,9 @@ inline constexpr float kSmallestText = 12;
 
 // Buttons under `root` seen on `screen` that show neither a title nor an
 // icon: a button on a plain frame (the confirm button's art and its kin)
-// with no text and no picture of its own over it.
+// with no text and no picture of its own over it. And two such buttons
+// that lie partly on one another (side by side, drawn wider than the room
+// between them), where a tap meant for one may land on the other.
 std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen);
 // Whether a button's image is a plain frame that needs a title or an icon.
 bool plainFrame(std::string_view imageName);

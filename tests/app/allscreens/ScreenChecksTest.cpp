@@ -278,6 +278,25 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
          },
          {screenchecks::kBlankButton},
          "planted/gold"},
+        {"two buttons side by side drawn wider than the room between them; a button standing in another is its part, "
+         "one laid on a band by design",
+         [](auto& t) {
+             t.button("cancel", "#button_cancel_normal_1.png", {200, 100}, "Cancel");
+             t.button("ok", "#button_confirm_normal_1.png", {300, 100}, "OK");
+             auto* cell = t.button("cell", "#button_confirm_normal_1.png", {200, 400}, "Row");
+             t.button("inner", "#button_confirm_normal_1.png", {20, 20}, "x", cell);
+             auto* band = t.button("band", "#button_confirm_normal_1.png", {200, 700}, "Name");
+             band->setContentSize({300, 48});
+             t.button("rename", "#button_confirm_normal_1.png", {330, 700}, "+")->setContentSize({40, 40});
+         },
+         {screenchecks::kButtonOnButton},
+         "planted/cancel lies on the button planted/ok"},
+        {"two buttons apart, their rims touching",
+         [](auto& t) {
+             t.button("cancel", "#button_cancel_normal_1.png", {200, 100}, "Cancel");
+             t.button("ok", "#button_confirm_normal_1.png", {321, 100}, "OK");
+         },
+         {}},
         {"a caption under its button",
          [](auto& t) {
              t.label("caption", "Buy", {90, 90});

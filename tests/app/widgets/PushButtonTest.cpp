@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "ToolkitFixture.h"
+#include "app/util/functionCommon/Language.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Assert.h"
 #include "platform/engine/Director.h"
@@ -302,6 +305,36 @@ TEST_F(PushButtonTest, TheImageCoversTheAreaTheAnchorDescribes) {
     b->align(NodeEx::LEFT_BOTTOM, 10, 20);
     EXPECT_EQ(b->sprites().at(0)->getPosition(), plat::Vec2(60, 30));
     EXPECT_TRUE(kit.tapAt({15, 25}));
+}
+
+// A go button's chevron points the way on: turned over in the Arabic
+// version, which reads from the right. Arrows, which point the way their
+// names say and which screens turn themselves, and every other picture stay
+// as drawn.
+TEST_F(PushButtonTest, TheGoPictureIsTurnedOverInArabicAndNoOtherPicture) {
+    const std::pair<const char*, bool> names[] = {
+        {"#button_go_normal_1.png", true},      {"button_go_normal_1.png", true}, {"ui/btn_go.png", true},
+        {"#btn_arrow_go.png", false},           {"btn_next_go.png", false},       {"button_gold_1.png", false},
+        {"button_confirm_normal_1.png", false}, {"icon_cargo.png", false},        {"go", true}};
+    for (const auto& [name, turned] : names) EXPECT_EQ(look::pointsTheWayOn(name), turned) << name;
+
+    writeImage("button_go_normal_1.png", 112, 50);
+    const auto shown = [this](bool arabic) {
+        functionCommon::setGameLanguage(arabic ? LanguageType::ARABIC : LanguageType::ENGLISH);
+        functionCommon::setMultiLanguagePostfix();
+        auto go = UIPushButton::create({{"button_go_normal_1.png"}, {"button_go_normal_1.png"}, {}});
+        kit.show(go);
+        const bool goTurned = go->sprites().front()->isFlippedX();
+        // The same button showing another picture (a row's speed-up) draws it as it is.
+        go->setButtonImage(UIPushButton::NORMAL, {"btn_n.png"});
+        const bool otherTurned = go->sprites().front()->isFlippedX();
+        go->removeFromParent();
+        return std::pair{goTurned, otherTurned};
+    };
+    EXPECT_EQ(shown(false), std::pair(false, false));
+    EXPECT_EQ(shown(true), std::pair(true, false));
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
+    functionCommon::setMultiLanguagePostfix();
 }
 
 }  // namespace

@@ -219,6 +219,27 @@ TEST_F(RendererTest, NineSliceWithoutInsetsKeepsItsOuterThirds) {
     EXPECT_PRED2(near, at(320, 480), kGreen) << "centre";
 }
 
+TEST_F(RendererTest, AFlippedNineSliceDrawsTurnedOverWithItsCapsSwapped) {
+    // 30 wide: a red left cap 10 wide, a green middle, a blue right cap 5
+    // wide; unequal caps, so that a flip that kept each slice's width at its
+    // own side shows.
+    assets.writePng("caps.png", 30, 30, [](int x, int) { return x < 10 ? kRed : x >= 25 ? kBlue : kGreen; });
+    auto plain = Scale9Sprite::create("caps.png", CapInsets{10, 10, 5, 10}, Size(200, 100));
+    plain->setPosition(320, 700);  // x 220..420
+    auto turned = Scale9Sprite::create("caps.png", CapInsets{10, 10, 5, 10}, Size(200, 100));
+    turned->setFlippedX(true);
+    turned->setPosition(320, 300);
+    kit.show(plain), kit.show(turned);
+    draw();
+    EXPECT_PRED2(near, at(222, 700), kRed);
+    EXPECT_PRED2(near, at(412, 700), kGreen);
+    EXPECT_PRED2(near, at(418, 700), kBlue);
+    EXPECT_PRED2(near, at(222, 300), kBlue) << "the right cap now at the left";
+    EXPECT_PRED2(near, at(227, 300), kGreen) << "five wide, as it is at the right";
+    EXPECT_PRED2(near, at(412, 300), kRed) << "the left cap, ten wide, at the right";
+    EXPECT_PRED2(near, at(320, 300), kGreen);
+}
+
 TEST_F(RendererTest, UndecodableImageIsLoggedOnceAndShownAsPlaceholder) {
     assets.writeText("broken.png", "this is not an image");
     LogCapture log;

@@ -1,7 +1,8 @@
 #pragma once
 // A question with two buttons (confirm and cancel) under a message. The
-// buttons stand 120 points either side of the content view's middle, at
-// y = 60 in a "Medium" window and 15 in the others. Opened while a tutorial
+// buttons, 200 by 70 with their titles fitted, stand 120 points either side
+// of the content view's middle, at y = 60 in a "Medium" window and 15 in
+// the others. Opened while a tutorial
 // guide runs, it closes itself 0.5 s later without calling either callback.
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/kit/window/WindowButtons.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/kit/window/WindowWithALabel.h"
 
 namespace varo {
@@ -16,7 +18,7 @@ namespace varo {
 class SimpleWindow : public WindowWithALabel, public WindowButtons {
 public:
     static constexpr double kGuideLife = 0.5;
-    static constexpr float kButtonOffset = 120;
+    static constexpr float kButtonOffset = WindowParts::kPairOffset;
 
     struct Param {
         std::optional<std::string> title;

@@ -30,6 +30,7 @@ void WindowButtons::buildButtons(WindowBase& window, const Side& left, const Sid
                                           side.title ? *side.title : i18nText(defaultKey));
         button->setName(name);
         button->setPosition(side.position);
+        WindowParts::sizeForPair(*button);
         // The window holds these buttons: alive while it is.
         functionCommon::registerButtonEvent(
             button.get(), plat::weakly(&window, [this, action](WindowBase&, UIButton&) { (this->*action)(); }));

@@ -46,7 +46,8 @@ public:
 
 protected:
     // Adds both buttons to the window's content view at z order 99,
-    // anchored at their centres.
+    // anchored at their centres, each sized to stand beside the other
+    // (WindowParts::sizeForPair).
     void buildButtons(WindowBase& window, const Side& left, const Side& right);
 
 private:

@@ -83,9 +83,12 @@ float WindowNewStyleTip::createBottomLayer(float y) {
     if (type_ == SHOW_TIP) {
         btn_ok_ = button("btn_ok", "button_confirm_normal_1.png", ok, 240, &WindowNewStyleTip::btnCancelCheck);
     } else {
-        btn_ok_ = button("btn_ok", "button_confirm_normal_1.png", ok, 120, &WindowNewStyleTip::btnYesCheck);
-        btn_cancel_ = button("btn_cancel", "button_cancel_normal_1.png", i18nText("btn_title_cancel"), 360,
-                             &WindowNewStyleTip::btnCancelCheck);
+        constexpr float middle = LAYER_WIDTH / 2;
+        btn_ok_ = button("btn_ok", "button_confirm_normal_1.png", ok, middle - WindowParts::kPairOffset,
+                         &WindowNewStyleTip::btnYesCheck);
+        btn_cancel_ = button("btn_cancel", "button_cancel_normal_1.png", i18nText("btn_title_cancel"),
+                             middle + WindowParts::kPairOffset, &WindowNewStyleTip::btnCancelCheck);
+        for (auto* b : {btn_ok_, btn_cancel_}) WindowParts::sizeForPair(*b);
     }
     if (type_ == SHOW_SELECT_CHECK_WITH_ERROR) {
         btn_close_ = button("btn_close", "button_cancel_normal_1.png", i18nText("close"), 240,

@@ -15,6 +15,13 @@ UIPushButton::Ptr button(const std::string& normal, const std::string& pressed, 
     return ccs::newButton(params);
 }
 
+void sizeForPair(UIPushButton& button) {
+    // Room for the picture's rounded ends either side of the title.
+    constexpr float kTitleMargin = 16;
+    button.setButtonSize(kPairButtonWidth, kPairButtonHeight);
+    button.fitButtonLabels(kPairButtonWidth - kTitleMargin);
+}
+
 plat::Label::Ptr label(const std::string& text, float size, plat::Color color, plat::TextHAlignment align,
                        plat::Size area, const std::string& font, plat::TextVAlignment valign) {
     ccs::LabelParams params;

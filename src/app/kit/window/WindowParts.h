@@ -15,6 +15,13 @@ namespace varo::WindowParts {
 
 UIPushButton::Ptr button(const std::string& normal, const std::string& pressed, const std::string& disabled,
                          const std::optional<std::string>& title = std::nullopt);
+// Two buttons side by side stand kPairOffset either side of the middle of
+// what holds them. The confirm picture's own 280 points would lay one over
+// the other there, so each is kPairButtonWidth by kPairButtonHeight and its
+// titles shrink to fit it.
+inline constexpr float kPairOffset = 120;
+inline constexpr float kPairButtonWidth = 200, kPairButtonHeight = 70;
+void sizeForPair(UIPushButton& button);
 // Anchored at its centre; a width in `area` wraps the text.
 plat::Label::Ptr label(const std::string& text, float size, plat::Color color, plat::TextHAlignment align,
                        plat::Size area, const std::string& font = {},

@@ -163,14 +163,19 @@ void ReviewInfoWindow::init(int64_t aid, const Message& message) {
             WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, i18nText(title));
         b->setName(name);
         b->setPosition(at.x, at.y);
+        WindowParts::sizeForPair(*b);
         functionCommon::bindButton(b.get(), this, action);
         content->addChild(b);
         return b.get();
     };
-    info_ = button("btn_info", "review_info_detail", {w / 2 - 120, 150}, &ReviewInfoWindow::btnInfoCheck);
-    reply_ = button("btn_invite", "review_info_reply", {w / 2 + 120, 150}, &ReviewInfoWindow::btnReplyCheck);
-    delete_ = button("btn_mail", "review_info_delete", {w / 2 - 120, 50}, &ReviewInfoWindow::btnDeleteCheck);
-    shield_ = button("btn_shield", "review_info_shield", {w / 2 + 120, 50}, &ReviewInfoWindow::btnShieldCheck);
+    info_ = button("btn_info", "review_info_detail", {w / 2 - WindowParts::kPairOffset, 150},
+                   &ReviewInfoWindow::btnInfoCheck);
+    reply_ = button("btn_invite", "review_info_reply", {w / 2 + WindowParts::kPairOffset, 150},
+                    &ReviewInfoWindow::btnReplyCheck);
+    delete_ = button("btn_mail", "review_info_delete", {w / 2 - WindowParts::kPairOffset, 50},
+                     &ReviewInfoWindow::btnDeleteCheck);
+    shield_ = button("btn_shield", "review_info_shield", {w / 2 + WindowParts::kPairOffset, 50},
+                     &ReviewInfoWindow::btnShieldCheck);
     addToWindowBottom(content);
 
     auto& base = mgr<AllianceBaseMgr>();

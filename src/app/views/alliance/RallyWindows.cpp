@@ -35,19 +35,12 @@ plat::Label* rallyLabel(plat::Node& parent, WidgetStore& widgets, const char* na
     return l;
 }
 
-// Both windows stand their two buttons side by side, kRallyButtonGap either
-// side of the centre; the confirm picture's own 280 points would lay one over
-// the other, so each is sized to leave a gap between them.
-constexpr float kRallyButtonGap = 120;
-constexpr float kRallyButtonWidth = 200;
-constexpr float kRallyButtonHeight = 70;
-
+// Both windows stand their two buttons side by side.
 UIPushButton* rallyButton(plat::Node& parent, WidgetStore& widgets, const char* name, const std::string& title,
                           float centreX, bool right) {
     auto* b = alliancewidgets::button(parent, widgets, name, title,
-                                      {centreX + (right ? kRallyButtonGap : -kRallyButtonGap), 45});
-    b->setButtonSize(kRallyButtonWidth, kRallyButtonHeight);
-    b->fitButtonLabels(kRallyButtonWidth - 16);
+                                      {centreX + (right ? WindowParts::kPairOffset : -WindowParts::kPairOffset), 45});
+    WindowParts::sizeForPair(*b);
     return b;
 }
 

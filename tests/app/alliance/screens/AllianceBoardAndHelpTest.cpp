@@ -16,6 +16,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/alliance/AlianceStaAndPropertyController.h"
@@ -235,6 +236,21 @@ TEST_F(AllianceBoardTest, DeletingFromTheWindowRebuildsTheBoardWithoutThePost) {
     ASSERT_EQ(opensOf("MailSendController"), mails + 1);
     EXPECT_EQ(ScreenRegistry::global().opened().back().args["receiveList"],
               Record::array({board->rows().front()->message().playerID}));
+}
+
+// A post's window stands its four buttons in two rows of two: drawn with
+// the confirm picture's sheet, the two of a row stand apart inside the
+// window, their titles fitted, in every played language.
+TEST_F(AllianceBoardTest, APostsWindowStandsItsButtonsApartInEveryLanguage) {
+    play();
+    testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto window = kit.show(ReviewInfoWindow::create(71, ReviewInfoWindow::Message{}));
+        testutil::expectSideBySide(*window->contentView(), *window->infoButton(), *window->replyButton());
+        testutil::expectSideBySide(*window->contentView(), *window->deleteButton(), *window->shieldButton());
+        window->removeFromParent();
+    });
 }
 
 TEST_F(AllianceBoardTest, AHelpRowShowsItsCountAndABarRoundedUp) {

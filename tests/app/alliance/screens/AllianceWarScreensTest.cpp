@@ -23,6 +23,7 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/alliance/PalaceOfWarScreens.h"
@@ -235,53 +236,23 @@ TEST_F(AllianceWarScreens, TheDeclarationWaitsFiveMinutesUnlessAnotherBoxIsChose
 // any language, both stay inside the window, and each title fits its
 // button.
 TEST_F(AllianceWarScreens, TheWindowsButtonsStandApartInEveryLanguage) {
-    constexpr const char* kConfirmSheet = "fortressTP.plist";  // holds the confirm picture
-    ASSERT_TRUE(plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kConfirmSheet));
+    testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
     testutil::useShippedTexts();
-    const auto drawn = [](const UIPushButton& b) {
-        const auto& picture = *b.sprites().front();
-        const plat::Size size = picture.getContentSize();
-        return picture.nodeToWorldTransform().applyToRect(plat::Rect(0, 0, size.width, size.height));
-    };
-    const auto apart = [&](const WindowBase& window, const WidgetStore& widgets, const char* left, const char* right) {
-        const auto& l = widgets.require<UIPushButton>(left);
-        const auto& r = widgets.require<UIPushButton>(right);
-        const plat::Rect a = drawn(l), b = drawn(r);
-        const plat::Rect view = drawn(l).unionWith(drawn(r));
-        EXPECT_GT(a.size.width, 100.f) << "drawn with its picture";
-        EXPECT_LT(a.maxX(), b.minX()) << left << " runs over " << right;
-        const auto* content = window.contentView();
-        const plat::Rect box = content->nodeToWorldTransform().applyToRect(
-            plat::Rect(0, 0, window.getViewSize().width, window.getViewSize().height));
-        EXPECT_GE(view.minX(), box.minX());
-        EXPECT_LE(view.maxX(), box.maxX());
-        for (const auto* button : {&l, &r}) {
-            const auto* title = button->getButtonLabel();
-            EXPECT_LE(title->getContentSize().width * title->getScaleX(), drawn(*button).size.width)
-                << title->getString();
-        }
-    };
-    const std::pair<const char*, int> languages[] = {{"en", LanguageType::ENGLISH},
-                                                     {"zh", LanguageType::CHINESE},
-                                                     {"ar", LanguageType::ARABIC},
-                                                     {"ru", LanguageType::RUSSIAN}};
-    for (const auto& [language, kind] : languages) {
-        SCOPED_TRACE(language);
-        functionCommon::setGameLanguage(kind);
-        functionCommon::setMultiLanguagePostfix();
+    testutil::inEachPlayedLanguage([&](const std::string& language) {
         auto declare = kit.show(AllianceDeclareWindow::create(MapPoint{2, 102, 103}));
-        apart(*declare, declare->widgets(), "btn_cancel", "btn_ok");
-        if (std::string(language) == "en") {
-            EXPECT_EQ(declare->widgets().require<UIPushButton>("btn_ok").getButtonLabel()->getString(), "Rally");
+        const auto& widgets = declare->widgets();
+        testutil::expectSideBySide(*declare->contentView(), widgets.require<UIPushButton>("btn_cancel"),
+                                   widgets.require<UIPushButton>("btn_ok"));
+        if (language == "en") {
+            EXPECT_EQ(widgets.require<UIPushButton>("btn_ok").getButtonLabel()->getString(), "Rally");
         }
         declare->closeWindow();
         auto slot = kit.show(OpenHelpSlotWindow::create(102020, 1));
-        apart(*slot, slot->widgets(), "btn_get", "btn_jiesuo");
+        testutil::expectSideBySide(*slot->contentView(), slot->widgets().require<UIPushButton>("btn_get"),
+                                   slot->widgets().require<UIPushButton>("btn_jiesuo"));
         slot->closeWindow();
-    }
-    functionCommon::setGameLanguage(LanguageType::ENGLISH);
-    functionCommon::setMultiLanguagePostfix();
-    plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kConfirmSheet);
+    });
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 // castle from its screen against the test server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "app/Mgr.h"
 #include "app/building/upgrade/UpgradeFixture.h"
 #include "app/config/ltable/BuildLT.h"
@@ -23,10 +27,14 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/building/upgrade/BuildingBuildViewController.h"
 #include "app/views/building/upgrade/BuildingUpgradeController.h"
 #include "app/views/building/upgrade/BuildingUpgradeViewController.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/SpriteFrameCache.h"
+#include "platform/render/Offscreen.h"
 #include "platform/ui/Text.h"
 
 namespace upgradetest {
@@ -273,6 +281,69 @@ TEST_F(UpgradeScreens, TheRowsOfEachKind) {
         }
         row->removeFromParent();
     }
+}
+
+// A row's go button leads on with its chevron. Drawn with the game's
+// sheet, the Arabic version's is the English one's mirror image, so that it
+// points the way a line reads there; a running build's speed-up button in
+// the same place keeps its picture as drawn.
+TEST_F(UpgradeScreens, TheGoChevronPointsTheWayOnInArabic) {
+    ASSERT_TRUE(plat::SpriteFrameCache::shared().addSpriteFramesWithFile("CommonPerfect.plist"));
+    plat::render::OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    struct Drawn {
+        std::vector<plat::Color> left, right;  // from the middle outwards
+        bool speedUpTurned = true;
+    };
+    const auto drawnIn = [&](int language) {
+        functionCommon::setGameLanguage(language);
+        functionCommon::setMultiLanguagePostfix();
+        auto row = Row::create();
+        show(row);
+        row->setCondition(357, 1499, 1500);  // food short: the go button
+        auto& go = dynamic_cast<UIPushButton&>(*row->button());
+        const auto& picture = *go.sprites().front();
+        EXPECT_TRUE(picture.getImageName().find("button_go") != std::string::npos) << picture.getImageName();
+        const plat::Rect r = picture.nodeToWorldTransform().applyToRect(
+            plat::Rect(0, 0, picture.getContentSize().width, picture.getContentSize().height));
+        target.drawFrame();
+        Drawn d;
+        const float mid = r.minX() + r.size.width / 2, y = r.minY() + r.size.height / 2;
+        for (float dx = 0.5f; dx < r.size.width * 0.4f; dx += 1) {
+            d.right.push_back(target.pixelAtDesign({mid + dx, y}));
+            d.left.push_back(target.pixelAtDesign({mid - dx, y}));
+        }
+        row->setBuildQueue({"", std::nullopt, true, std::nullopt});
+        d.speedUpTurned = go.sprites().front()->isFlippedX();
+        row->removeFromParent();
+        return d;
+    };
+    const Drawn english = drawnIn(LanguageType::ENGLISH), arabic = drawnIn(LanguageType::ARABIC);
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
+    functionCommon::setMultiLanguagePostfix();
+    const auto apart = [](plat::Color a, plat::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    int asDrawn = 0, lopsided = 0;
+    for (size_t i = 0; i < english.left.size(); ++i) {
+        asDrawn = std::max(asDrawn, apart(english.right[i], arabic.right[i]));
+        lopsided = std::max(lopsided, apart(english.left[i], english.right[i]));
+    }
+    // The English right half read outwards is the Arabic left half, up to
+    // the one pixel that the picture's middle may fall off the samples by.
+    int mirrored = 1 << 20;
+    for (int shift : {-1, 0, 1}) {
+        int worst = 0;
+        for (size_t i = 1; i + 1 < english.right.size(); ++i)
+            worst = std::max(worst, apart(english.right[i], arabic.left[i + shift]));
+        mirrored = std::min(mirrored, worst);
+    }
+    EXPECT_GT(lopsided, 200) << "the chevron points one way";
+    EXPECT_GT(asDrawn, 200) << "the Arabic chevron is not the English one";
+    EXPECT_LT(mirrored, 60) << "the Arabic chevron is its mirror image";
+    EXPECT_FALSE(english.speedUpTurned);
+    EXPECT_FALSE(arabic.speedUpTurned);
+    plat::SpriteFrameCache::shared().removeSpriteFramesFromFile("CommonPerfect.plist");
 }
 
 TEST_F(UpgradeScreens, AResourceRowTurnsMetWhenTheResourcesArrive) {

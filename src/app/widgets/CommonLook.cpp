@@ -1,0 +1,35 @@
+#include "app/widgets/CommonLook.h"
+
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "app/util/functionCommon/Language.h"
+
+namespace varo::look {
+
+bool pointsTheWayOn(std::string_view picture) {
+    // A sheet's "#", a folder and the extension are not part of the name.
+    if (!picture.empty() && picture.front() == '#') picture.remove_prefix(1);
+    if (auto slash = picture.rfind('/'); slash != std::string_view::npos) picture.remove_prefix(slash + 1);
+    if (auto dot = picture.rfind('.'); dot != std::string_view::npos) picture = picture.substr(0, dot);
+    constexpr std::array<std::string_view, 5> arrowWords{"arrow", "jiantou", "next", "prev", "back"};
+    bool go = false;
+    while (!picture.empty()) {
+        const size_t end = picture.find_first_of("_-");
+        std::string word(picture.substr(0, end));
+        for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (auto arrow : arrowWords)
+            if (word == arrow) return false;
+        go = go || word == "go";
+        if (end == std::string_view::npos) break;
+        picture.remove_prefix(end + 1);
+    }
+    return go;
+}
+
+bool turnedForReading(std::string_view picture) {
+    return functionCommon::isArabLanguageVersion() && pointsTheWayOn(picture);
+}
+
+}  // namespace varo::look

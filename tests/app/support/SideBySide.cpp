@@ -1,0 +1,67 @@
+#include "app/support/SideBySide.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "app/util/functionCommon/Language.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/SpriteFrameCache.h"
+
+namespace testutil {
+
+namespace {
+constexpr const char* kConfirmSheetFile = "fortressTP.plist";  // holds button_confirm_normal_1.png
+
+plat::Rect drawnPicture(const varo::UIPushButton& button) {
+    const auto& picture = *button.sprites().front();
+    const plat::Size size = picture.getContentSize();
+    return picture.nodeToWorldTransform().applyToRect(plat::Rect(0, 0, size.width, size.height));
+}
+
+void playIn(int language) {
+    varo::functionCommon::setGameLanguage(language);
+    varo::functionCommon::setMultiLanguagePostfix();
+}
+}  // namespace
+
+ConfirmSheet::ConfirmSheet() : loaded_(plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kConfirmSheetFile)) {}
+
+ConfirmSheet::~ConfirmSheet() {
+    if (loaded_) plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kConfirmSheetFile);
+}
+
+void inEachPlayedLanguage(const std::function<void(const std::string& code)>& check) {
+    const std::pair<const char*, int> languages[] = {{"en", varo::LanguageType::ENGLISH},
+                                                     {"zh", varo::LanguageType::CHINESE},
+                                                     {"ar", varo::LanguageType::ARABIC},
+                                                     {"ru", varo::LanguageType::RUSSIAN}};
+    for (const auto& [code, language] : languages) {
+        SCOPED_TRACE(code);
+        playIn(language);
+        check(code);
+    }
+    playIn(varo::LanguageType::ENGLISH);
+}
+
+void expectSideBySide(const plat::Node& content, const varo::UIPushButton& left, const varo::UIPushButton& right) {
+    ASSERT_FALSE(left.sprites().empty());
+    ASSERT_FALSE(right.sprites().empty());
+    const plat::Rect a = drawnPicture(left), b = drawnPicture(right);
+    EXPECT_GT(a.size.width, 100.f) << left.getName() << " is drawn with its picture";
+    EXPECT_LT(a.maxX(), b.minX()) << left.getName() << " runs over " << right.getName();
+    const plat::Size size = content.getContentSize();
+    const plat::Rect box = content.nodeToWorldTransform().applyToRect(plat::Rect(0, 0, size.width, size.height));
+    EXPECT_GE(a.minX(), box.minX()) << left.getName() << " stands out of the window";
+    EXPECT_LE(b.maxX(), box.maxX()) << right.getName() << " stands out of the window";
+    for (const auto* button : {&left, &right}) {
+        const auto* title = button->getButtonLabel();
+        ASSERT_NE(title, nullptr);
+        EXPECT_LE(title->getContentSize().width * title->getScaleX(), drawnPicture(*button).size.width)
+            << title->getString();
+    }
+}
+
+}  // namespace testutil

@@ -1,0 +1,39 @@
+#pragma once
+// Two buttons a window stands side by side, checked as the player sees them:
+// drawn with their pictures' sheet, in each played language.
+#include <functional>
+#include <string>
+
+namespace plat {
+class Node;
+}
+namespace varo {
+class UIPushButton;
+}
+
+namespace testutil {
+
+// The sheet the confirm and cancel pictures are packed in, loaded for the
+// holder's life.
+class ConfirmSheet {
+public:
+    ConfirmSheet();
+    ~ConfirmSheet();
+    ConfirmSheet(const ConfirmSheet&) = delete;
+    ConfirmSheet& operator=(const ConfirmSheet&) = delete;
+    bool loaded() const { return loaded_; }
+
+private:
+    bool loaded_ = false;
+};
+
+// Runs `check` with the game in English, Chinese, Arabic and Russian (each
+// traced by its code), then back in English.
+void inEachPlayedLanguage(const std::function<void(const std::string& code)>& check);
+
+// Neither button's picture lies over the other's, both stay inside the
+// node that holds the window's content (its content view, a column), and
+// each title fits inside its picture.
+void expectSideBySide(const plat::Node& content, const varo::UIPushButton& left, const varo::UIPushButton& right);
+
+}  // namespace testutil
