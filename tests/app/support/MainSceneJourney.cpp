@@ -41,8 +41,10 @@
 #include "app/views/city/ring/SlideSplitButton.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollNode.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 
 namespace testutil {
 
@@ -53,10 +55,20 @@ constexpr double kStepWait = 10;
 
 bool seenByPlayer(const plat::Node& node) { return node.isRunning() && node.isEffectivelyVisible(); }
 
+// The label a widget draws its own text with (a text widget's, a button's
+// title): the widget's text already, not a text of its own.
+const plat::Node* ownTextLabel(const plat::Node& node) {
+    if (const auto* text = dynamic_cast<const plat::ui::LabelWidget*>(&node)) return &text->label();
+    if (const auto* button = dynamic_cast<const plat::ui::Button*>(&node)) return button->getTitleLabel();
+    return nullptr;
+}
+
 void collectTexts(const plat::Node& node, std::vector<std::string>& out) {
     if (!node.isVisible()) return;
     if (auto text = plat::testkit::ScreenKit::textOf(node); text && !text->empty()) out.push_back(*text);
-    for (const auto& child : node.getChildren()) collectTexts(*child, out);
+    const plat::Node* own = ownTextLabel(node);
+    for (const auto& child : node.getChildren())
+        if (child.get() != own) collectTexts(*child, out);
 }
 
 std::string joined(const std::vector<std::string>& texts) {
