@@ -541,48 +541,50 @@ void MainSceneJourney::dragOver(plat::Node* node, plat::Vec2 delta) {
 }
 
 namespace {
-// The scrolling view a node lies in (a list, the city's ground): its view
-// in the world and the ways it scrolls. None when it lies in none.
+// A scrolling view (a list, the city's ground, the world map): its view in
+// the world and the ways it scrolls.
 struct ScrollingHolder {
     plat::Node* node = nullptr;
     plat::Rect view;
     bool alongX = true, alongY = true;
 };
-ScrollingHolder scrollingHolderOf(const plat::Node& target) {
-    for (plat::Node* up = target.getParent(); up; up = up->getParent()) {
-        if (auto* list = dynamic_cast<plat::ui::ScrollView*>(up))
-            return {list, list->nodeToWorldTransform().applyToRect(list->getViewRect()), list->scrollsAlongX(),
-                    list->scrollsAlongY()};
-        if (auto* ground = dynamic_cast<plat::ui::ScrollNode*>(up)) {
-            using Direction = plat::ui::ScrollNode::Direction;
-            const Direction d = ground->getDirection();
-            return {ground,
-                    ground->nodeToWorldTransform().applyToRect(
-                        {0, 0, ground->getViewSize().width, ground->getViewSize().height}),
-                    d != Direction::Vertical, d != Direction::Horizontal};
-        }
+std::optional<ScrollingHolder> asScrollingHolder(plat::Node& node) {
+    if (auto* list = dynamic_cast<plat::ui::ScrollView*>(&node))
+        return ScrollingHolder{list, list->nodeToWorldTransform().applyToRect(list->getViewRect()),
+                               list->scrollsAlongX(), list->scrollsAlongY()};
+    if (auto* ground = dynamic_cast<plat::ui::ScrollNode*>(&node)) {
+        using Direction = plat::ui::ScrollNode::Direction;
+        const Direction d = ground->getDirection();
+        const plat::Size size = ground->getViewSize();
+        return ScrollingHolder{ground, ground->nodeToWorldTransform().applyToRect({0, 0, size.width, size.height}),
+                               d != Direction::Vertical, d != Direction::Horizontal};
     }
+    return std::nullopt;
+}
+// The scrolling view a node lies in; none when it lies in none.
+ScrollingHolder scrollingHolderOf(const plat::Node& target) {
+    for (plat::Node* up = target.getParent(); up; up = up->getParent())
+        if (auto holder = asScrollingHolder(*up)) return *holder;
     return {};
 }
 }  // namespace
 
-plat::Node* MainSceneJourney::dragIntoView(const std::function<plat::Node*()>& find) {
-    plat::Node* target = find();
-    if (!target) return nullptr;
-    // A far row takes a few drags, each with the finger kept on the view,
+bool MainSceneJourney::dragToMiddle(const std::function<std::optional<DragAim>()>& aim) {
+    // A far point takes a few drags, each with the finger kept on the view,
     // until it stands near the middle or the view goes no further.
     constexpr int kMostDrags = 8;
     constexpr float kNearMiddle = 12;
     bool dragged = false;
-    for (int drag = 0; drag < kMostDrags && target; ++drag) {
-        const ScrollingHolder holder = scrollingHolderOf(*target);
-        if (!holder.node) break;
-        const plat::Rect& view = holder.view;
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+        const std::optional<DragAim> aimed = aim();
+        const std::optional<ScrollingHolder> holder = aimed ? asScrollingHolder(*aimed->view) : std::nullopt;
+        if (!holder) break;
+        const plat::Rect& view = holder->view;
         const plat::Vec2 middle{view.minX() + view.size.width / 2, view.minY() + view.size.height / 2};
-        const plat::Vec2 before = plat::testkit::ScreenKit::centreOf(*target);
+        const plat::Vec2 before = aimed->point;
         plat::Vec2 delta = middle - before;
-        if (!holder.alongX) delta.x = 0;
-        if (!holder.alongY) delta.y = 0;
+        if (!holder->alongX) delta.x = 0;
+        if (!holder->alongY) delta.y = 0;
         if (std::hypot(delta.x, delta.y) < kNearMiddle) break;
         // The finger goes down as far back as the view allows, so that one
         // drag does it where it can, and ends within the view.
@@ -593,27 +595,35 @@ plat::Node* MainSceneJourney::dragIntoView(const std::function<plat::Node*()>& f
             return plat::Vec2{std::clamp(p.x, inner.minX(), inner.maxX()), std::clamp(p.y, inner.minY(), inner.maxY())};
         };
         std::optional<plat::Vec2> from = within(middle - delta * 0.5f);
-        if (coverAt(*holder.node, *from, claimersAt(*from))) from = touchPointOf(*holder.node);
+        if (coverAt(*holder->node, *from, claimersAt(*from))) from = touchPointOf(*holder->node);
         if (!from) {
-            ADD_FAILURE() << "no finger reaches " << describedNode(*holder.node) << ": "
-                          << coveredTapFault(*holder.node);
+            ADD_FAILURE() << "no finger reaches " << describedNode(*holder->node) << ": "
+                          << coveredTapFault(*holder->node);
             break;
         }
         delta = within(*from + delta) - *from;
         // Short steps, as a finger moves: a list may cap the step it follows.
         constexpr float kFingerStep = 40;
         const int moves = std::max(5, int(std::ceil(std::hypot(delta.x, delta.y) / kFingerStep)));
-        EXPECT_TRUE(fingerDrag(holder.node, delta, moves, true, from));
+        EXPECT_TRUE(fingerDrag(holder->node, delta, moves, true, from));
         dragged = true;
         settle(0.2);
-        target = find();
         // At the end of what the view scrolls: as near as it comes.
-        if (target && std::hypot(plat::testkit::ScreenKit::centreOf(*target).x - before.x,
-                                 plat::testkit::ScreenKit::centreOf(*target).y - before.y) < 1)
-            break;
+        const std::optional<DragAim> after = aim();
+        if (after && std::hypot(after->point.x - before.x, after->point.y - before.y) < 1) break;
     }
-    if (!dragged) return target;
-    settle(1);
+    if (dragged) settle(1);
+    return dragged;
+}
+
+plat::Node* MainSceneJourney::dragIntoView(const std::function<plat::Node*()>& find) {
+    dragToMiddle([&find]() -> std::optional<DragAim> {
+        plat::Node* target = find();
+        if (!target) return std::nullopt;
+        const ScrollingHolder holder = scrollingHolderOf(*target);
+        if (!holder.node) return std::nullopt;
+        return DragAim{holder.node, plat::testkit::ScreenKit::centreOf(*target)};
+    });
     return find();
 }
 
@@ -685,9 +695,10 @@ std::function<plat::Node*()> MainSceneJourney::mapTile(int64_t x, int64_t y) {
         // Only a map the player sees takes the tap, with no window over it.
         if (!map || !seenByPlayer(*map) || front() != main) return nullptr;
         const varo::MapPoint tile{varo::mgr<varo::PlayerMgr>().GetKingdom(), x, y};
-        map->jumpToTilePos(tile);
-        kit.advance(kJourneyStep);
-        const plat::Vec2 at = map->meadowMap().convertToWorldSpace(map->mapPosFromTilePos(tile));
+        const auto tileAt = [map, tile] { return map->meadowMap().convertToWorldSpace(map->mapPosFromTilePos(tile)); };
+        // The player drags the map to bring the tile to the middle.
+        dragToMiddle([map, &tileAt]() -> std::optional<DragAim> { return DragAim{&map->dragPanel(), tileAt()}; });
+        const plat::Vec2 at = tileAt();
         if (!kit.tapAt(at)) return nullptr;
         kit.advance(0.3);
         return &doneMark();

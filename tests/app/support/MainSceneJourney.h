@@ -121,6 +121,16 @@ protected:
     // again after each drag, as a list may make its rows anew as they come
     // near. Null when `find` finds nothing.
     plat::Node* dragIntoView(const std::function<plat::Node*()>& find);
+    // Where a drag aims: the scroll view to drag (a list, the city's ground,
+    // the world map) and the point in the world to bring to its middle.
+    struct DragAim {
+        plat::Node* view = nullptr;
+        plat::Vec2 point;
+    };
+    // Drags as dragIntoView does until the point `aim` gives (asked anew
+    // after each drag) stands near the view's middle, or the view goes no
+    // further; none while `aim` gives none. Whether it dragged.
+    bool dragToMiddle(const std::function<std::optional<DragAim>()>& aim);
 
     // One step of a journey.
     struct Step {
