@@ -1,7 +1,7 @@
 // Four gems combined as a player does it, over loopback to the demo
 // account (nine 75000 attack gems): the city's smithy, its ring's gem
-// combine, the attack tab, the gem chosen, combine tapped twice (one request goes), the 75100 in the bag,
-// and back to the city.
+// combine, the attack tab, the gem chosen, combine tapped twice (one request
+// goes), the 75100 in the bag, and back to the city.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
@@ -35,19 +35,6 @@ protected:
 
 TEST_F(CombineJourneys, FourGemsMakeOneOfTheNextLevelAndADoubleTapSendsOnce) {
     const double made = held(75100);
-    bool tapped = false;
-    auto combineTwice = [this, &tapped]() -> plat::Node* {
-        auto* screen = top<varo::ObjCombineController>();
-        if (!screen) return nullptr;
-        if (tapped) return testutil::namedIn(screen, "panel_obj_combine");
-        if (!screen->combineEnabled()) return nullptr;
-        tapped = true;
-        // Two taps before the answer comes; the step's own tap lands on the
-        // preview, which takes none.
-        screen->btnCombineCallback();
-        screen->btnCombineCallback();
-        return testutil::namedIn(screen, "panel_obj_combine");
-    };
     // what, tap, screen on top, texts shown, window, until, missing
     walk({
         {"the smithy", cityBuilding(kCombineJourneySmithy), "", {}, "", {}, ""},
@@ -64,10 +51,26 @@ TEST_F(CombineJourneys, FourGemsMakeOneOfTheNextLevelAndADoubleTapSendsOnce) {
          "ObjCombineController",
          {"Combine"},
          "",
-         {},
+         [this] {
+             auto* screen = top<varo::ObjCombineController>();
+             return screen && screen->combineEnabled();
+         },
          ""},
-        {"combine, twice",
-         combineTwice,
+    });
+    if (HasFatalFailure() || IsSkipped()) return;
+    // A double tap on combine: the second lands a tenth of a second after
+    // the first, before the button's click has gone out, so that no answer
+    // can come between them however fast the server is.
+    plat::Node* combine = seen("btn_combine");
+    ASSERT_NE(combine, nullptr);
+    ASSERT_EQ(testutil::coveredTapFault(*combine), "");
+    ASSERT_TRUE(kit.tapAt(testutil::touchPointOf(*combine).value_or(plat::testkit::ScreenKit::centreOf(*combine))));
+    kit.advance(0.1);
+    tapNode(combine);
+    if (HasFatalFailure()) return;
+    walk({
+        {"the answer",
+         {},
          "ObjCombineController",
          {},
          "",

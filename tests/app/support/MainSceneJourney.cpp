@@ -41,8 +41,10 @@
 #include "app/views/city/ring/SlideSplitButton.h"
 #include "app/views/main/startup/StartupChain.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollNode.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 
 namespace testutil {
 
@@ -53,10 +55,20 @@ constexpr double kStepWait = 10;
 
 bool seenByPlayer(const plat::Node& node) { return node.isRunning() && node.isEffectivelyVisible(); }
 
+// The label a widget draws its own text with (a text widget's, a button's
+// title): the widget's text already, not a text of its own.
+const plat::Node* ownTextLabel(const plat::Node& node) {
+    if (const auto* text = dynamic_cast<const plat::ui::LabelWidget*>(&node)) return &text->label();
+    if (const auto* button = dynamic_cast<const plat::ui::Button*>(&node)) return button->getTitleLabel();
+    return nullptr;
+}
+
 void collectTexts(const plat::Node& node, std::vector<std::string>& out) {
     if (!node.isVisible()) return;
     if (auto text = plat::testkit::ScreenKit::textOf(node); text && !text->empty()) out.push_back(*text);
-    for (const auto& child : node.getChildren()) collectTexts(*child, out);
+    const plat::Node* own = ownTextLabel(node);
+    for (const auto& child : node.getChildren())
+        if (child.get() != own) collectTexts(*child, out);
 }
 
 std::string joined(const std::vector<std::string>& texts) {
@@ -491,11 +503,13 @@ void MainSceneJourney::tapNode(plat::Node* node) {
 }
 
 namespace {
-// A finger on the node moved by `delta` in `moves` even steps and lifted;
-// held still at the end first when `hold` (no speed is left to glide on).
-::testing::AssertionResult fingerDrag(plat::Node* node, plat::Vec2 delta, int moves, bool hold) {
+// A finger on the node (at `at`, else where a finger reaches it) moved by
+// `delta` in `moves` even steps and lifted; held still at the end first
+// when `hold` (no speed is left to glide on).
+::testing::AssertionResult fingerDrag(plat::Node* node, plat::Vec2 delta, int moves, bool hold,
+                                      std::optional<plat::Vec2> at = std::nullopt) {
     if (!node) return ::testing::AssertionFailure() << "nothing to drag";
-    const std::optional<plat::Vec2> from = touchPointOf(*node);
+    const std::optional<plat::Vec2> from = at ? at : touchPointOf(*node);
     if (!from)
         return ::testing::AssertionFailure()
                << "no finger reaches " << node->getName() << ": " << coveredTapFault(*node);
@@ -526,23 +540,90 @@ void MainSceneJourney::dragOver(plat::Node* node, plat::Vec2 delta) {
                                          << whatIsShown();
 }
 
+namespace {
+// A scrolling view (a list, the city's ground, the world map): its view in
+// the world and the ways it scrolls.
+struct ScrollingHolder {
+    plat::Node* node = nullptr;
+    plat::Rect view;
+    bool alongX = true, alongY = true;
+};
+std::optional<ScrollingHolder> asScrollingHolder(plat::Node& node) {
+    if (auto* list = dynamic_cast<plat::ui::ScrollView*>(&node))
+        return ScrollingHolder{list, list->nodeToWorldTransform().applyToRect(list->getViewRect()),
+                               list->scrollsAlongX(), list->scrollsAlongY()};
+    if (auto* ground = dynamic_cast<plat::ui::ScrollNode*>(&node)) {
+        using Direction = plat::ui::ScrollNode::Direction;
+        const Direction d = ground->getDirection();
+        const plat::Size size = ground->getViewSize();
+        return ScrollingHolder{ground, ground->nodeToWorldTransform().applyToRect({0, 0, size.width, size.height}),
+                               d != Direction::Vertical, d != Direction::Horizontal};
+    }
+    return std::nullopt;
+}
+// The scrolling view a node lies in; none when it lies in none.
+ScrollingHolder scrollingHolderOf(const plat::Node& target) {
+    for (plat::Node* up = target.getParent(); up; up = up->getParent())
+        if (auto holder = asScrollingHolder(*up)) return *holder;
+    return {};
+}
+}  // namespace
+
+bool MainSceneJourney::dragToMiddle(const std::function<std::optional<DragAim>()>& aim) {
+    // A far point takes a few drags, each with the finger kept on the view,
+    // until it stands near the middle or the view goes no further.
+    constexpr int kMostDrags = 8;
+    constexpr float kNearMiddle = 12;
+    bool dragged = false;
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+        const std::optional<DragAim> aimed = aim();
+        const std::optional<ScrollingHolder> holder = aimed ? asScrollingHolder(*aimed->view) : std::nullopt;
+        if (!holder) break;
+        const plat::Rect& view = holder->view;
+        const plat::Vec2 middle{view.minX() + view.size.width / 2, view.minY() + view.size.height / 2};
+        const plat::Vec2 before = aimed->point;
+        plat::Vec2 delta = middle - before;
+        if (!holder->alongX) delta.x = 0;
+        if (!holder->alongY) delta.y = 0;
+        if (std::hypot(delta.x, delta.y) < kNearMiddle) break;
+        // The finger goes down as far back as the view allows, so that one
+        // drag does it where it can, and ends within the view.
+        constexpr float kEdge = 10;
+        const plat::Rect inner{view.minX() + kEdge, view.minY() + kEdge, view.size.width - 2 * kEdge,
+                               view.size.height - 2 * kEdge};
+        const auto within = [&inner](plat::Vec2 p) {
+            return plat::Vec2{std::clamp(p.x, inner.minX(), inner.maxX()), std::clamp(p.y, inner.minY(), inner.maxY())};
+        };
+        std::optional<plat::Vec2> from = within(middle - delta * 0.5f);
+        if (coverAt(*holder->node, *from, claimersAt(*from))) from = touchPointOf(*holder->node);
+        if (!from) {
+            ADD_FAILURE() << "no finger reaches " << describedNode(*holder->node) << ": "
+                          << coveredTapFault(*holder->node);
+            break;
+        }
+        delta = within(*from + delta) - *from;
+        // Short steps, as a finger moves: a list may cap the step it follows.
+        constexpr float kFingerStep = 40;
+        const int moves = std::max(5, int(std::ceil(std::hypot(delta.x, delta.y) / kFingerStep)));
+        EXPECT_TRUE(fingerDrag(holder->node, delta, moves, true, from));
+        dragged = true;
+        settle(0.2);
+        // At the end of what the view scrolls: as near as it comes.
+        const std::optional<DragAim> after = aim();
+        if (after && std::hypot(after->point.x - before.x, after->point.y - before.y) < 1) break;
+    }
+    if (dragged) settle(1);
+    return dragged;
+}
+
 plat::Node* MainSceneJourney::dragIntoView(const std::function<plat::Node*()>& find) {
-    plat::Node* target = find();
-    if (!target) return nullptr;
-    plat::ui::ScrollView* list = nullptr;
-    for (plat::Node* up = target->getParent(); up && !list; up = up->getParent())
-        list = dynamic_cast<plat::ui::ScrollView*>(up);
-    if (!list) return target;
-    const plat::Rect view = list->nodeToWorldTransform().applyToRect(list->getViewRect());
-    const plat::Vec2 middle{view.minX() + view.size.width / 2, view.minY() + view.size.height / 2};
-    plat::Vec2 delta = middle - plat::testkit::ScreenKit::centreOf(*target);
-    if (list->getDirection() == plat::ui::ScrollView::Direction::Vertical) delta.x = 0;
-    if (list->getDirection() == plat::ui::ScrollView::Direction::Horizontal) delta.y = 0;
-    // Short steps, as a finger moves: a list may cap the step it follows.
-    constexpr float kFingerStep = 40;
-    const int moves = std::max(5, int(std::ceil(std::hypot(delta.x, delta.y) / kFingerStep)));
-    EXPECT_TRUE(fingerDrag(list, delta, moves, true));
-    settle(1);
+    dragToMiddle([&find]() -> std::optional<DragAim> {
+        plat::Node* target = find();
+        if (!target) return std::nullopt;
+        const ScrollingHolder holder = scrollingHolderOf(*target);
+        if (!holder.node) return std::nullopt;
+        return DragAim{holder.node, plat::testkit::ScreenKit::centreOf(*target)};
+    });
     return find();
 }
 
@@ -613,9 +694,10 @@ std::function<plat::Node*()> MainSceneJourney::mapTile(int64_t x, int64_t y) {
         // Only a map the player sees takes the tap, with no window over it.
         if (!map || !seenByPlayer(*map) || front() != main) return nullptr;
         const varo::MapPoint tile{varo::mgr<varo::PlayerMgr>().GetKingdom(), x, y};
-        map->jumpToTilePos(tile);
-        kit.advance(kJourneyStep);
-        const plat::Vec2 at = map->meadowMap().convertToWorldSpace(map->mapPosFromTilePos(tile));
+        const auto tileAt = [map, tile] { return map->meadowMap().convertToWorldSpace(map->mapPosFromTilePos(tile)); };
+        // The player drags the map to bring the tile to the middle.
+        dragToMiddle([map, &tileAt]() -> std::optional<DragAim> { return DragAim{&map->dragPanel(), tileAt()}; });
+        const plat::Vec2 at = tileAt();
         if (!kit.tapAt(at)) return nullptr;
         kit.advance(0.3);
         return &doneMark();
@@ -646,22 +728,6 @@ std::function<plat::Node*()> MainSceneJourney::lastWidget(const std::string& nam
     };
 }
 
-namespace {
-// The city's ground dragged (at its nearest zoom) so that the node stands in
-// the middle of the view.
-plat::Node* broughtIntoView(plat::Node* node) {
-    auto* main = varo::gMainLayer();
-    auto* city = main ? main->layerMainCity() : nullptr;
-    if (!city || !node || !seenByPlayer(*node)) return nullptr;
-    auto& scroll = city->scrollView();
-    scroll.setZoomScale(1);
-    const plat::Vec2 at = scroll.getContainer().convertToNodeSpace(plat::testkit::ScreenKit::centreOf(*node));
-    const plat::Size view = scroll.getViewSize();
-    scroll.setContentOffset({view.width / 2 - at.x, view.height / 2 - at.y});
-    return node;
-}
-}  // namespace
-
 std::function<plat::Node*()> MainSceneJourney::inRowShowing(const std::string& row, const std::string& text,
                                                             const std::string& name) const {
     return [this, row, text, name]() -> plat::Node* {
@@ -680,17 +746,30 @@ std::function<plat::Node*()> MainSceneJourney::inRowShowing(const std::string& r
     };
 }
 
-std::function<plat::Node*()> MainSceneJourney::cityBuilding(int64_t tag) const {
-    return [tag]() -> plat::Node* {
+std::function<plat::Node*()> MainSceneJourney::cityBuilding(int64_t tag) {
+    return inCity([tag]() -> plat::Node* {
         auto* main = varo::gMainLayer();
         auto* city = main ? main->layerMainCity() : nullptr;
         auto* slot = city ? city->slots().byTag(tag) : nullptr;
-        return slot ? broughtIntoView(slot->button) : nullptr;
-    };
+        return slot ? slot->button : nullptr;
+    });
 }
 
-std::function<plat::Node*()> MainSceneJourney::inCity(std::function<plat::Node*()> find) const {
-    return [find = std::move(find)] { return broughtIntoView(find ? find() : nullptr); };
+std::function<plat::Node*()> MainSceneJourney::inCity(std::function<plat::Node*()> find) {
+    return [this, find = std::move(find)]() -> plat::Node* {
+        plat::Node* node = find ? find() : nullptr;
+        if (!node || !seenByPlayer(*node) || front() != varo::gMainLayer()) return nullptr;
+        // Where it shows well within the city's view already, the player
+        // taps it where it is; else drags the ground to bring it there.
+        if (const ScrollingHolder ground = scrollingHolderOf(*node); ground.node) {
+            const plat::Rect& view = ground.view;
+            const plat::Rect middle{view.minX() + view.size.width / 4, view.minY() + view.size.height / 4,
+                                    view.size.width / 2, view.size.height / 2};
+            if (middle.containsPoint(plat::testkit::ScreenKit::centreOf(*node)) && touchPointOf(*node)) return node;
+        }
+        node = dragIntoView(find);
+        return node && seenByPlayer(*node) ? node : nullptr;
+    };
 }
 
 std::function<plat::Node*()> MainSceneJourney::ringButton(const std::string& icon) const {

@@ -118,11 +118,22 @@ protected:
     // player waits for the spinner of what the list asked for to go.
     ::testing::AssertionResult dragUntil(plat::Node* node, plat::Vec2 delta, const std::function<bool()>& done,
                                          int drags = 12);
-    // What `find` finds in a scroll view, brought to the middle of the view
-    // by a drag along the list whose finger stops before it lifts (the list
-    // does not glide on); found again after the drag, as a list may make
-    // its rows anew as they come near. Null when `find` finds nothing.
+    // What `find` finds in a scroll view (a list, the city's ground),
+    // brought to the middle of the view by drags whose finger stays on the
+    // view and stops before it lifts (the view does not glide on); found
+    // again after each drag, as a list may make its rows anew as they come
+    // near. Null when `find` finds nothing.
     plat::Node* dragIntoView(const std::function<plat::Node*()>& find);
+    // Where a drag aims: the scroll view to drag (a list, the city's ground,
+    // the world map) and the point in the world to bring to its middle.
+    struct DragAim {
+        plat::Node* view = nullptr;
+        plat::Vec2 point;
+    };
+    // Drags as dragIntoView does until the point `aim` gives (asked anew
+    // after each drag) stands near the view's middle, or the view goes no
+    // further; none while `aim` gives none. Whether it dragged.
+    bool dragToMiddle(const std::function<std::optional<DragAim>()>& aim);
 
     // One step of a journey.
     struct Step {
@@ -165,11 +176,12 @@ protected:
     // The last widget of that name the player sees on the front.
     std::function<plat::Node*()> lastWidget(const std::string& name) const;
     // The city's building on the slot of that tag, brought into the middle
-    // of the view as a player's drag brings it.
-    std::function<plat::Node*()> cityBuilding(int64_t tag) const;
+    // of the view by a drag of the ground (dragIntoView) unless it shows
+    // there already.
+    std::function<plat::Node*()> cityBuilding(int64_t tag);
     // What `find` finds on the city's ground, brought into the middle of the
-    // view as a drag brings it.
-    std::function<plat::Node*()> inCity(std::function<plat::Node*()> find) const;
+    // view as a drag brings it; none while a window or screen is in front.
+    std::function<plat::Node*()> inCity(std::function<plat::Node*()> find);
     // The button showing that icon on the ring over a tapped building.
     std::function<plat::Node*()> ringButton(const std::string& icon) const;
 

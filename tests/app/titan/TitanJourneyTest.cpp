@@ -18,10 +18,7 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
-#include "app/controllers/AppScenes.h"
 #include "app/controllers/BuildingOpenLogic.h"
-#include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/UINavigationController.h"
 #include "app/kit/items/BagItemWindow.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroItem.h"
@@ -30,9 +27,7 @@
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/scenes/MainLayer.h"
-#include "app/scenes/SceneBuilders.h"
-#include "app/scenes/ScreenHost.h"
-#include "app/support/ScreenFixture.h"
+#include "app/support/MainSceneJourney.h"
 #include "app/util/I18n.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/city/building/BuildingsLayer.h"
@@ -44,7 +39,6 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
-#include "platform/ui/ScrollNode.h"
 #include "platform/ui/Text.h"
 
 namespace titan {
@@ -57,48 +51,31 @@ using plat::Record;
 constexpr int64_t kTitanTag = 1011;
 constexpr int64_t kAltarTag = 1024;
 
-template <class T>
-T* findFirst(plat::Node& node) {
-    if (auto* t = dynamic_cast<T*>(&node)) return t;
-    for (const auto& c : node.getChildren())
-        if (auto* t = findFirst<T>(*c)) return t;
-    return nullptr;
-}
-
-class TitanJourneyTest : public testutil::ScreenFixture {
+class TitanJourneyTest : public testutil::MainSceneJourney {
 protected:
-    ~TitanJourneyTest() override {
-        ScreenRegistry::global().setHost({});
-        app::resetScenesForTests();
-    }
     void enterCity() {
-        loadDemoCity();
-        mgr<TaiTanMgr>().RequestAllTaiTan();
-        ASSERT_TRUE(stepUntil([&] { return mgr<TaiTanMgr>().getTaiTanList().size() == 2; }));
-        installSceneBuilders({[] {}, [] {}});
-        installScreenHost();
-        app::enterScene("MainScene");
-        kit.stepFrames(1);
-        ASSERT_TRUE(gNavigationController());
-        ASSERT_TRUE(gMainLayer() && gMainLayer()->layerMainCity());
-        kit.advance(3);  // past the city's start-up zoom
+        enterMainScene();
+        closeTips();
+        ASSERT_TRUE(settleUntil([&] { return mgr<TaiTanMgr>().getTaiTanList().size() == 2; }));
     }
-    MainCityLayer& city() { return *gMainLayer()->layerMainCity(); }
-    // A building's ring, opened by a tap on its slot.
+    // A building's ring, opened by a tap on its slot once the city's ground
+    // has been dragged to bring it into view.
     SlideSplitButton* openRing(int64_t tag) {
-        auto& scroll = city().scrollView();
-        scroll.setZoomScale(1);
-        auto* slot = city().slots().byTag(tag);
-        if (!slot) return nullptr;
-        const plat::Vec2 at = slot->button->getPosition();
-        const plat::Size view = scroll.getViewSize();
-        scroll.setContentOffset({view.width / 2 - at.x, view.height / 2 - at.y});
-        kit.clock().passWithoutFrames(2);
-        kit.tapAt(plat::testkit::ScreenKit::centreOf(*slot->button));
+        plat::Node* building = nullptr;
+        EXPECT_TRUE(settleUntil([&] { return (building = cityBuilding(tag)()) != nullptr; }));
+        if (!building) return nullptr;
+        tapNode(building);
+        // The ring grows in.
         kit.advance(0.6);
-        return findFirst<SlideSplitButton>(*plat::Director::shared().getRunningScene());
+        return testutil::firstOf<SlideSplitButton>(&scene());
     }
-    UIViewController* top() { return gNavigationController()->topViewController(); }
+    // The title bar's return button, and the stack settled.
+    void tapReturn() {
+        plat::Node* button = nullptr;
+        ASSERT_TRUE(settleUntil([&] { return (button = titleBar("btn_return")()) != nullptr; }));
+        tapNode(button);
+        kit.stepFrames(2);
+    }
     plat::Node& scene() { return *plat::Director::shared().getRunningScene(); }
     static std::string text(const WidgetStore* w, const char* name) {
         auto* t = w ? w->get<plat::ui::Text>(name) : nullptr;
@@ -114,25 +91,20 @@ protected:
             if (showsText(*c, text)) return true;
         return false;
     }
-    void tapWidget(plat::Node* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*node)));
-        kit.advance(0.3);
-    }
     // Taps on the post, one on the hero's card once the strip is up, the
     // confirm's button, and the answer.
     void appoint(CabinetCellLayer& panel, int64_t post, int64_t hero) {
         // A second tap on the post tapped last closes the strip: tap again.
         for (int i = 0; i < 2 && !panel.stripOpen(); ++i) {
-            tapWidget(panel.postWidgets(post)->get("img_bg1"));
+            tapNode(panel.postWidgets(post)->get("img_bg1"));
             kit.advance(0.6);
         }
         ASSERT_TRUE(panel.stripOpen());
-        tapWidget(panel.heroCard(hero)->widgets().get("img_icon_bg_1"));
-        auto* window = findFirst<CabinetWindow>(scene());
+        tapNode(panel.heroCard(hero)->widgets().get("img_icon_bg_1"));
+        auto* window = testutil::firstOf<CabinetWindow>(&scene());
         ASSERT_NE(window, nullptr) << "the confirm";
         const size_t before = receivedFor(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET).size();
-        tapButton(window->widgets().get<UIPushButton>("btn_sure"));
+        tapNode(window->widgets().get<UIPushButton>("btn_sure"));
         ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_APPOINTMENT_CABINET, before + 1));
         kit.stepFrames(1);
     }
@@ -144,13 +116,11 @@ TEST_F(TitanJourneyTest, TheRingLeadsToTheRepairWhoseQueueEndsInFullHitPoints) {
     auto* ring = openRing(kTitanTag);
     ASSERT_NE(ring, nullptr) << "a tap on the titan building opens its ring";
     ASSERT_EQ(ring->buttons().size(), 3u) << "skill, reform, repair";
-    kit.tapAt(plat::testkit::ScreenKit::centreOf(*ring->buttons()[2].btn));
-    kit.advance(0.3);
-    auto* screen = dynamic_cast<TitanRepairController*>(top());
+    tapNode(ring->buttons()[2].btn);
+    auto* screen = top<TitanRepairController>();
     ASSERT_NE(screen, nullptr) << "the ring's third button opens the repair screen";
-    auto* button = screen->repairBottom()->widgets().get<UIPushButton>("btn_repair");
-    tapButton(button);
-    ASSERT_TRUE(stepUntil([&] { return screen->repairBottom()->bar() != nullptr; }));
+    tapNode(screen->repairBottom()->widgets().get<UIPushButton>("btn_repair"));
+    ASSERT_TRUE(settleUntil([&] { return screen->repairBottom()->bar() != nullptr; }));
     EXPECT_TRUE(QueueLogic::GetTimeQueue(WholeDefine::QueueType::TaiTanRepair, 9317).has_value())
         << "queue 17 runs, for the queue panel to list";
 
@@ -170,61 +140,53 @@ TEST_F(TitanJourneyTest, TheRingLeadsToTheRepairWhoseQueueEndsInFullHitPoints) {
     auto* life = screen->repairBottom()->widgets().get<plat::ui::Text>("lab_titan_life");
     ASSERT_NE(life, nullptr);
     EXPECT_EQ(life->getString(), "5000/5000");
-    gNavigationController()->popViewControllerAnimated();
-    kit.stepFrames(2);
-    EXPECT_TRUE(gNavigationController()->viewControllers().empty()) << "back in the city";
+    tapReturn();
+    EXPECT_EQ(screens(), std::vector<std::string>{}) << "back in the city";
 }
 
 TEST_F(TitanJourneyTest, AnExperienceItemFromTheBagRaisesTheTitanOnItsPageAndInTheCity) {
     enterCity();
     auto* ring = openRing(kTitanTag);
     ASSERT_NE(ring, nullptr);
-    kit.tapAt(plat::testkit::ScreenKit::centreOf(*ring->buttons()[1].btn));
-    kit.advance(0.3);
-    auto* screen = dynamic_cast<TitanReformController*>(top());
+    tapNode(ring->buttons()[1].btn);
+    auto* screen = top<TitanReformController>();
     ASSERT_NE(screen, nullptr) << "the ring's second button opens the reform screen";
     auto* level = screen->infoView()->widgets().get<plat::ui::Text>("lab_lv");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->getString(), i18nText("titan_lv", {{"lv", "1"}})) << "24000 is shown first";
 
-    tapButton(screen->infoView()->widgets().get<UIPushButton>("btn_exp_add"));
-    auto* shop = dynamic_cast<PropGetController*>(top());
+    tapNode(screen->infoView()->widgets().get<UIPushButton>("btn_exp_add"));
+    auto* shop = top<PropGetController>();
     ASSERT_NE(shop, nullptr) << "the experience items";
-    ASSERT_TRUE(stepUntil([&] { return !shop->filling(); }));
+    ASSERT_TRUE(settleUntil([&] { return !shop->filling(); }));
     ResourceGoodsItem* row = nullptr;
     for (size_t i = 0; i < shop->cellCount(); ++i)
         if (auto* r = dynamic_cast<ResourceGoodsItem*>(shop->cell(i)); r && r->getItemID() == 97013) row = r;
     ASSERT_NE(row, nullptr) << "the row of the five 97013 held";
-    tapButton(row->button());
-    auto* window = findFirst<BagItemWindow>(*plat::Director::shared().getRunningScene());
+    tapNode(row->button());
+    auto* window = testutil::firstOf<BagItemWindow>(&scene());
     ASSERT_NE(window, nullptr) << "the bag's window of the item";
-    plat::Node* use = nullptr;
-    std::function<void(plat::Node&)> named = [&](plat::Node& n) {
-        if (!use && n.getName() == "btn_use") use = &n;
-        for (const auto& c : n.getChildren()) named(*c);
-    };
-    named(*window);
-    tapButton(use);
+    tapNode(testutil::namedIn(window, "btn_use"));
     ASSERT_TRUE(waitForRequests(gc::CMD_TITAN_MODULE, gc::CTS_ADD_TITANEXP_OBJECT, 1));
-    ASSERT_TRUE(stepUntil([&] { return mgr<TaiTanMgr>().getTaiTanByID({24000, 1})->getLevel() == 2; }));
+    ASSERT_TRUE(settleUntil([&] { return mgr<TaiTanMgr>().getTaiTanByID({24000, 1})->getLevel() == 2; }));
     kit.stepFrames(1);
 
-    // Back: the bag's screen, the titan page at the new level, the city.
-    if (auto* still = findFirst<BagItemWindow>(*plat::Director::shared().getRunningScene()))
-        still->removeFromParent(true);
-    gNavigationController()->popViewControllerAnimated();
-    kit.stepFrames(2);
-    ASSERT_EQ(top(), screen);
+    // Back: the bag's window closed by its close button where it is still
+    // up, the titan page at the new level, the city.
+    if (auto* still = testutil::firstOf<BagItemWindow>(&scene()); still && still->isVisible())
+        tapNode(still->closeButton());
+    ASSERT_TRUE(settleUntil([&] { return windows().empty(); }));
+    tapReturn();
+    ASSERT_EQ(top<TitanReformController>(), screen);
     EXPECT_EQ(level->getString(), i18nText("titan_lv", {{"lv", "2"}}));
-    gNavigationController()->popViewControllerAnimated();
-    kit.stepFrames(2);
-    EXPECT_TRUE(gNavigationController()->viewControllers().empty()) << "back in the city";
+    tapReturn();
+    EXPECT_EQ(screens(), std::vector<std::string>{}) << "back in the city";
     BuildingsLayer* building = nullptr;
     std::function<void(plat::Node&)> find = [&](plat::Node& n) {
         if (auto* b = dynamic_cast<BuildingsLayer*>(&n); b && b->buildID() == Build_Cate::Build_Titan) building = b;
         for (const auto& c : n.getChildren()) find(*c);
     };
-    find(city());
+    find(*mainLayer().layerMainCity());
     ASSERT_NE(building, nullptr);
     auto* plate = dynamic_cast<plat::Label*>(building->levelLabel());
     ASSERT_NE(plate, nullptr);
@@ -234,9 +196,6 @@ TEST_F(TitanJourneyTest, AnExperienceItemFromTheBagRaisesTheTitanOnItsPageAndInT
 TEST_F(TitanJourneyTest, TheAltarLeadsToTheCabinetWhereAHeroIsAppointedAndRemoved) {
     enterCity();
     ASSERT_TRUE(mgr<ScienceCardMgr>().isCardDataBack()) << "the tech cards are in";
-    // As the start of play's schedule does.
-    mgr<CityMgr>().GetCabinetData();
-    ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA, 1));
     mgr<HeroMgr>().GetHeroItemByID(10001)->resetHeroStar(4);
     auto* ring = openRing(kAltarTag);
     ASSERT_NE(ring, nullptr) << "a tap on the hero altar opens its ring";
@@ -244,11 +203,11 @@ TEST_F(TitanJourneyTest, TheAltarLeadsToTheCabinetWhereAHeroIsAppointedAndRemove
     for (const auto& s : ring->buttons())
         if (s.mType == BuildingOpenLogic::cabinet) cabinet = &s;
     ASSERT_NE(cabinet, nullptr) << "the ring's cabinet button";
-    kit.tapAt(plat::testkit::ScreenKit::centreOf(*cabinet->btn));
-    kit.advance(0.3);
-    auto* screen = dynamic_cast<CabinetViewController*>(top());
+    const size_t asked = receivedFor(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA).size();
+    tapNode(cabinet->btn);
+    auto* screen = top<CabinetViewController>();
     ASSERT_NE(screen, nullptr) << "the cabinet screen";
-    ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA, 2)) << "asked for anew";
+    ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA, asked + 1)) << "asked for anew";
     auto* panel = screen->postPanel();
     ASSERT_NE(panel, nullptr);
     const WidgetStore* post = panel->postWidgets(321001);
@@ -258,7 +217,7 @@ TEST_F(TitanJourneyTest, TheAltarLeadsToTheCabinetWhereAHeroIsAppointedAndRemove
     EXPECT_TRUE(shown(post, "panel_icon1"));
     EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 12%");
 
-    tapWidget(post->get("img_close1"));
+    tapNode(post->get("img_close1"));
     ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_CANCEL_CABINET, 1));
     kit.stepFrames(1);
     EXPECT_FALSE(shown(post, "panel_icon1")) << "empty once the removal is confirmed";
@@ -267,16 +226,18 @@ TEST_F(TitanJourneyTest, TheAltarLeadsToTheCabinetWhereAHeroIsAppointedAndRemove
     // The demo server refuses to take hero 10000 out of a post.
     appoint(*panel, 321001, 10000);
     ASSERT_TRUE(shown(post, "panel_icon1"));
-    tapWidget(post->get("img_close1"));
+    tapNode(post->get("img_close1"));
     ASSERT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_CANCEL_CABINET, 2));
     kit.stepFrames(1);
     EXPECT_TRUE(shown(post, "panel_icon1")) << "the refused removal keeps the hero";
     EXPECT_EQ(text(post, "lab_add_pro1"), DescriptionLT::GetName(415) + " 15%");
     EXPECT_TRUE(showsText(scene(), i18nText("tip_errdefine_80001"))) << "the refusal's tip";
+    ASSERT_EQ(windows(), std::vector<std::string>{"SimpleTipWindow"});
+    tapNode(textShown("OK")());
+    EXPECT_EQ(windows(), std::vector<std::string>{}) << "the tip closed by its OK";
 
-    gNavigationController()->popViewControllerAnimated();
-    kit.stepFrames(2);
-    EXPECT_TRUE(gNavigationController()->viewControllers().empty()) << "back in the city";
+    tapReturn();
+    EXPECT_EQ(screens(), std::vector<std::string>{}) << "back in the city";
 }
 
 }  // namespace

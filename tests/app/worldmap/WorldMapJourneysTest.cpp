@@ -3,9 +3,11 @@
 // mini map, the go-to window and the way back to the city; a march's
 // pop-up; and the pop-ups of the tiles around the city (the own city, the
 // own camp, a resource, an idle tile with its bookmark and move windows, the
-// timed monster, the alliance's turret), each closed by the back key.
+// timed monster, the alliance's turret), each brought to the middle by
+// drags of the map and closed by the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,9 @@ TEST_F(WorldMapJourneys, TheTilesAroundTheCityOpenTheirPopUps) {
                                 {"its details", widget("btn_info"), "", {}, "TurretDeteilWindow", {}, ""},
                                 closed("its details closed"),
                             }));
+    // Each tile was brought to the middle by drags of the map, not a jump.
+    const auto& jumps = mainLayer().layerWorldMap()->jumps();
+    EXPECT_EQ(std::count_if(jumps.begin(), jumps.end(), [](const varo::MapJump& j) { return j.tile.has_value(); }), 0);
 }
 
 TEST_F(WorldMapJourneys, AMarchOnTheMapOpensItsDispatch) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -118,6 +119,18 @@ TEST_F(CoveredTap, AWaitThatRunsOutSaysWhatThePlayerSees) {
     const auto texts = textsShown();
     ASSERT_FALSE(texts.empty()) << "the main scene shows texts";
     EXPECT_THAT(said, testing::HasSubstr("\"" + texts.front() + "\""));
+
+    // A text widget and a titled button are named once each, not again for
+    // the label that draws their text.
+    auto panel = plat::Node::create();
+    auto caption = plat::ui::Text::create("Chat", "", 24);
+    auto send = plat::ui::Button::create();
+    send->setTitleText("Send");
+    panel->addChild(caption);
+    panel->addChild(send);
+    plat::Director::shared().getRunningScene()->addChild(panel, 100000);
+    EXPECT_THAT(whatIsShown(), testing::HasSubstr("the texts [\"Chat\", \"Send\"]"));
+    panel->removeFromParent();
 }
 
 }  // namespace

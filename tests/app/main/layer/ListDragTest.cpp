@@ -2,16 +2,21 @@
 // that glides on after a lift comes to the view's middle and stays there
 // (the finger stops before it lifts), and a list pulled past its end again
 // and again until what it loads there has come, or a failure that names
-// the list and the drags.
+// the list and the drags. The city's ground is dragged in the same way to
+// bring a building into view.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/views/city/MainCityLayer.h"
+#include "app/views/city/ring/SlideSplitButton.h"
 #include "platform/engine/Director.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollNode.h"
 #include "platform/ui/ScrollView.h"
 
 namespace {
@@ -79,6 +84,54 @@ TEST_F(ListDrag, APullPastTheTopIsDraggedAgainUntilWhatItLoadsHasComeOrFailsNami
     ASSERT_FALSE(never);
     EXPECT_THAT(never.message(), testing::HasSubstr("2 drags over \"long_list\""));
     EXPECT_EQ(pulls, 5);
+}
+
+class CityDrag : public testutil::MainSceneJourney {};
+
+float cityDragDistance(plat::Vec2 a, plat::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A building out of the city's view is brought to the middle by drags of the
+// ground (the offset set by no code), stays there once the finger has
+// lifted, is not dragged again when asked for once more, and opens its ring
+// on a tap.
+TEST_F(CityDrag, ABuildingOutOfViewIsDraggedToTheMiddleWhereItStays) {
+    enterMainScene();
+    closeTips();
+    auto& ground = mainLayer().layerMainCity()->scrollView();
+    const plat::Rect view =
+        ground.nodeToWorldTransform().applyToRect({0, 0, ground.getViewSize().width, ground.getViewSize().height});
+    const plat::Vec2 middle{view.minX() + view.size.width / 2, view.minY() + view.size.height / 2};
+    // The built slot farthest out of view that the ground can bring to the
+    // middle (not one at the city's edge).
+    const plat::Vec2 low = ground.minContainerOffset(), high = ground.maxContainerOffset();
+    int64_t far = 0;
+    float farthest = 0;
+    for (auto& [tag, slot] : mainLayer().layerMainCity()->slots().byTagMap()) {
+        if (slot.isEmpty()) continue;
+        const plat::Vec2 at = plat::testkit::ScreenKit::centreOf(*slot.button);
+        const plat::Vec2 needed = ground.getContentOffset() + (middle - at);
+        const bool reachable = needed.x >= low.x && needed.x <= high.x && needed.y >= low.y && needed.y <= high.y;
+        if (reachable && !view.containsPoint(at) && cityDragDistance(at, middle) > farthest)
+            far = tag, farthest = cityDragDistance(at, middle);
+    }
+    ASSERT_NE(far, 0) << "a building out of view";
+
+    const plat::Vec2 before = ground.getContentOffset();
+    plat::Node* building = cityBuilding(far)();
+    ASSERT_NE(building, nullptr);
+    EXPECT_NE(ground.getContentOffset(), before);
+    const plat::Vec2 at = plat::testkit::ScreenKit::centreOf(*building);
+    EXPECT_LT(cityDragDistance(at, middle), 13) << "from " << farthest << " away";
+    settle(1);
+    EXPECT_EQ(plat::testkit::ScreenKit::centreOf(*building), at) << "no glide after the lift";
+    const plat::Vec2 resting = ground.getContentOffset();
+    EXPECT_EQ(cityBuilding(far)(), building);
+    EXPECT_EQ(ground.getContentOffset(), resting) << "in the middle already: not dragged again";
+
+    tapNode(building);
+    settle(0.6);
+    EXPECT_NE(testutil::firstOf<varo::SlideSplitButton>(plat::Director::shared().getRunningScene()), nullptr)
+        << "the tap after the drags opens the building's ring";
 }
 
 }  // namespace
