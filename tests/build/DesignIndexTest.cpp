@@ -220,7 +220,7 @@ TEST(DesignIndex, AMissingReadmeAnUnindexedOneAndADeadLinkAreNamed) {
 namespace {
 
 struct Budget {
-    size_t page = 4500, document = 5500, readme = 2100, documents = 48000, readmes = 43000;
+    size_t page = 4500, document = 5500, readme = 2100, documents = 48000, readmeAverage = 520;
 };
 
 size_t wordsOf(const fs::path& file) {
@@ -261,8 +261,11 @@ std::vector<std::string> overBudget(const fs::path& root, const Budget& budget, 
     }
     if (allDocuments > budget.documents)
         over.push_back("docs/: " + std::to_string(allDocuments) + " words, over " + std::to_string(budget.documents));
-    if (allReadmes > budget.readmes)
-        over.push_back("the READMEs: " + std::to_string(allReadmes) + " words, over " + std::to_string(budget.readmes));
+    // The READMEs' budget is an average, so a new feature's own short
+    // READMEs fit without trimming another folder's.
+    if (allReadmes > budget.readmeAverage * readmes.size())
+        over.push_back("the READMEs: " + std::to_string(allReadmes) + " words in " + std::to_string(readmes.size()) +
+                       ", over " + std::to_string(budget.readmeAverage) + " a README");
     if (table)
         *table += "  " + std::to_string(allDocuments) + "\tdocs/ in all\n  " + std::to_string(allReadmes) + "\t" +
                   std::to_string(readmes.size()) + " READMEs in all\n";
@@ -292,10 +295,10 @@ TEST(DesignIndex, ADocumentOverItsBudgetIsNamedWithItsCount) {
     budget.document = 5;
     budget.readme = 3;
     budget.documents = 8;
-    budget.readmes = 4;
+    budget.readmeAverage = 2;
     EXPECT_EQ(
         overBudget(root, budget, nullptr),
         (std::vector<std::string>{"docs/build.md: 6 words, over 5", "src/app/views/mail/README.md: 4 words, over 3",
-                                  "docs/: 9 words, over 8", "the READMEs: 5 words, over 4"}));
+                                  "docs/: 9 words, over 8", "the READMEs: 5 words in 2, over 2 a README"}));
     fs::remove_all(root);
 }
