@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/engine/Director.h"
@@ -34,6 +35,18 @@ bool SimpleControllerBase::loadFullWindowLayout(const char* layout, WidgetStore&
         top->setTouchEnabled(false);
     }
     return true;
+}
+
+float SimpleControllerBase::addHeadUnderTitleBar(const char* layout, plat::Node** head) {
+    float top = plat::Director::shared().getWinSize().height - look::kTitleBarHeight;
+    auto loaded = ccs::loadLayer(layout, &widgets_);
+    if (!loaded) return top;
+    loaded->root->setTouchEnabled(false);
+    top -= loaded->root->getContentSize().height;
+    loaded->root->setPosition(0, top);
+    addChild(loaded->root, 1);
+    if (head) *head = loaded->root.get();
+    return top;
 }
 
 void SimpleControllerBase::onCleanup() {

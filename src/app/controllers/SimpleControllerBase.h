@@ -41,6 +41,10 @@ public:
     // content layer with its "panel_top" (the title bar's place) pinned to the
     // window's top; false when the layout does not load.
     bool loadFullWindowLayout(const char* layout, WidgetStore& widgets);
+    // The layout as a strip across the screen right under the title bar (z 1,
+    // its own touches off, its widgets in `widgets_`); returns where the strip
+    // ends below, the title bar's bottom when the layout does not load.
+    float addHeadUnderTitleBar(const char* layout, plat::Node** head = nullptr);
 
 protected:
     void onCleanup() override;

@@ -1,7 +1,7 @@
 // The two window bases: the classic window's geometry by type, its title and
 // its fitting, placing content, the outside tap, the close button, the back
-// key and the pop-in; the new-style frame's tap-to-close; and which window
-// one press of the back key reaches.
+// key and the pop-in; the new-style frame's tap-to-close and its loaded
+// body; and which window one press of the back key reaches.
 #include "app/constant/macros.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/controllers/UINavigationController.h"
@@ -14,6 +14,7 @@
 #include "app/kit/window/WindowBase.h"
 #include "app/kit/window/WindowNewStyleBase.h"
 #include "app/kit/window/WindowTitleWidget.h"
+#include "app/widgets/WidgetStore.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
@@ -52,6 +53,21 @@ public:
         w->addToWindowCenter(body);
         return w;
     }
+};
+
+// A new-style window whose body is a layout of the game's (the go-to-place
+// window's, with its "img_bg" under the input boxes).
+class LayoutBodyWindow : public WindowNewStyleBase {
+public:
+    static std::shared_ptr<LayoutBodyWindow> create(const char* layout) {
+        std::shared_ptr<LayoutBodyWindow> w(new LayoutBodyWindow());
+        w->initWindow();
+        w->setName("LayoutBodyWindow");
+        w->body = w->addCentredLayout(layout, w->widgets);
+        return w;
+    }
+    WidgetStore widgets{"LayoutBodyWindow"};
+    plat::Node* body = nullptr;
 };
 
 class WindowBaseTest : public ViewsTest {
@@ -253,6 +269,25 @@ TEST_F(WindowBaseTest, TheNewStyleWindowClosesOnATapOutsideItsBodyAndOnTheBackKe
     functionCommon::addWidgetToCurWindow(BodyWindow::create(), 99);
     kit.backKey();
     EXPECT_FALSE(kit.find("BodyWindow"));
+}
+
+TEST_F(WindowBaseTest, ALoadedBodyTakesTapsOnItsBackgroundOnlyAndAMissingOneAddsNothing) {
+    auto w = LayoutBodyWindow::create("sjdt_tan_chu_kuang1.json");
+    ASSERT_TRUE(w->body);
+    functionCommon::addWidgetToCurWindow(w, 99);
+    EXPECT_FLOAT_EQ(w->body->getPositionX(), w->getContentSize().width / 2);
+    EXPECT_FLOAT_EQ(w->body->getPositionY(), w->getContentSize().height / 2);
+    kit.tap("img_bg");
+    EXPECT_TRUE(kit.find("LayoutBodyWindow")) << "a tap on the body's background";
+    kit.tapAt({5, 5});
+    EXPECT_FALSE(kit.find("LayoutBodyWindow")) << "a tap outside the body";
+
+    log.clear();
+    auto none = LayoutBodyWindow::create("no_such_layout.json");
+    EXPECT_FALSE(none->body);
+    // The frame's own tap area alone.
+    EXPECT_EQ(none->getChildrenCount(), 1u);
+    EXPECT_TRUE(log.contains("no_such_layout.json"));
 }
 
 TEST_F(WindowBaseTest, OnePressOfTheBackKeyReachesTheTopmostWindowOnlyThenTheTopScreen) {

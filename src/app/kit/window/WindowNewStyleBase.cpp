@@ -61,6 +61,15 @@ void WindowNewStyleBase::addToWindowCenter(const std::shared_ptr<plat::Node>& ob
     addChild(obj);
 }
 
+plat::Node* WindowNewStyleBase::addCentredLayout(const char* layout, WidgetStore& widgets) {
+    auto loaded = ccs::loadLayer(layout, &widgets);
+    if (!loaded) return nullptr;
+    loaded->root->setTouchEnabled(false);
+    addToWindowCenter(loaded->root);
+    widgets.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
+    return loaded->root.get();
+}
+
 void WindowNewStyleBase::onEnter() {
     plat::ui::Layout::onEnter();
     runAction(

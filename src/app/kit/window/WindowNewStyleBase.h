@@ -28,6 +28,10 @@ public:
     void setTitle(const std::string& title);
     // Anchored at its centre, at the window's centre.
     void addToWindowCenter(const std::shared_ptr<plat::Node>& obj);
+    // The layout as the body, at the window's centre: its root lets touches
+    // through but its "img_bg" takes them, so only a tap outside the body
+    // closes. Null (nothing added) when the layout does not load.
+    plat::Node* addCentredLayout(const char* layout, WidgetStore& widgets);
 
 protected:
     WindowNewStyleBase();

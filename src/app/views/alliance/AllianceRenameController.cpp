@@ -15,6 +15,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/alliance/AllianceScreenRules.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
@@ -79,11 +80,7 @@ void AllianceRenameController::init() {
         text(i18nText(title), 40, look::kPaleGold);
         notice = text(i18nText("tip_permit_input", {{"num", std::to_string(chars)}}), 32, kYellow,
                       std::string("lab_") + name + "_notice");
-        auto b = plat::ui::EditBox::create({400, 40}, "EditBoxBg.png");
-        b->setName(std::string("editbox_") + name);
-        b->setFontSize(22);
-        b->setMaxLength(int(chars));
-        b->setPlaceHolder(i18nText(placeholder));
+        auto b = alliancewidgets::nameBox(name, chars, placeholder);
         b->setPosition(w / 2, y - 25);
         box = b.get();
         addChild(b, 1);

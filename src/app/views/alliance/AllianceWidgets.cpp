@@ -1,10 +1,12 @@
 #include "app/views/alliance/AllianceWidgets.h"
 
 #include "app/kit/window/WindowParts.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
+#include "platform/ui/EditBox.h"
 
 namespace varo::alliancewidgets {
 
@@ -58,6 +60,15 @@ SectionHead sectionHead(plat::Node& cell, float width, float height, const std::
     out.arrow = arrow.get();
     out.head->addChild(arrow, 2);
     return out;
+}
+
+std::shared_ptr<plat::ui::EditBox> nameBox(const std::string& name, size_t chars, const char* placeholderKey) {
+    auto box = plat::ui::EditBox::create({400, 40}, "EditBoxBg.png");
+    box->setName("editbox_" + name);
+    box->setFontSize(22);
+    box->setMaxLength(int(chars));
+    box->setPlaceHolder(i18nText(placeholderKey));
+    return box;
 }
 
 }  // namespace varo::alliancewidgets

@@ -1,12 +1,19 @@
 #pragma once
 // The labels and buttons that the alliance's war and aid screens build in
-// code: named, put in the screen's widget store, placed in their parent.
+// code: named, put in the screen's widget store, placed in their parent; and
+// the name and tag boxes of the founding and renaming screens.
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "app/widgets/WidgetStore.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+
+namespace plat::ui {
+class EditBox;
+}
 
 namespace varo {
 
@@ -33,6 +40,10 @@ struct SectionHead {
     UIPushButton* arrow = nullptr;
 };
 SectionHead sectionHead(plat::Node& cell, float width, float height, const std::string& title, plat::Color color);
+
+// The 400 x 40 box for the alliance's name or tag ("editbox_<name>"),
+// holding at most `chars`, with the placeholder's text; the caller places it.
+std::shared_ptr<plat::ui::EditBox> nameBox(const std::string& name, size_t chars, const char* placeholderKey);
 
 }  // namespace alliancewidgets
 }  // namespace varo

@@ -16,6 +16,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/alliance/AllianceScreenRules.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -184,11 +185,7 @@ void CreateAllianceView::init(plat::Size size) {
         text(i18nText(desc, {{"num", std::to_string(chars)}}), 32, plat::colors::White);
         notice = text(i18nText(tip, {{"num", std::to_string(chars)}}), 32, plat::colors::White,
                       std::string("lab_") + name + "_notice");
-        auto b = plat::ui::EditBox::create({400, 40}, "EditBoxBg.png");
-        b->setName(std::string("editbox_") + name);
-        b->setFontSize(22);
-        b->setMaxLength(int(chars));
-        b->setPlaceHolder(i18nText(placeholder));
+        auto b = alliancewidgets::nameBox(name, chars, placeholder);
         b->setPosition(size.width / 2, y - 25);
         box = b.get();
         addChild(b);

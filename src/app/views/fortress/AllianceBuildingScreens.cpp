@@ -94,10 +94,7 @@ std::shared_ptr<AllianceBulidDeteilCell> AllianceBulidDeteilCell::create(int64_t
     return cell;
 }
 
-void AllianceBulidDeteilCell::btnLook() {
-    if (point_.x < 0 || point_.y < 0) return;
-    if (auto nav = gNavigationController()) nav->gotoWorldMapPos(point_);
-}
+void AllianceBulidDeteilCell::btnLook() { fortressparts::lookAtOnMap(point_); }
 
 // ---- the row of a building kind ----
 
@@ -110,13 +107,9 @@ void AllianceBulidCell::init(int64_t techID, std::function<void()> callBack) {
     callBack_ = std::move(callBack);
     setName("AllianceBulidCell_" + std::to_string(techID));
     turrets_ = mgr<WorldMapMgr>().getAllTurretList();
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    head_ = loaded->root.get();
-    headHeight_ = loaded->root->getContentSize().height;
-    setContentSize(loaded->root->getContentSize());
-    fortressparts::mirrorRowForArabic(*loaded->root);
-    addChild(loaded->root);
+    head_ = fortressparts::addRowHead(*this, kLayout, widgets_);
+    if (!head_) return;
+    headHeight_ = head_->getContentSize().height;
     putText(widgets_, "lab_name", DescriptionLT::GetName(techID));
     const double limit = WorldMapLT::GetFortressBatteryCountLimit(mgr<WorldMapMgr>().GetFortressDataMaxLv());
     putText(widgets_, "lab_count",

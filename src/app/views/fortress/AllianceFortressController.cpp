@@ -111,9 +111,7 @@ void AllianceFortressLookCell::btnUpgrade() {
 }
 
 void AllianceFortressLookCell::tapPosition() {
-    const MapPoint p = record_.point.value_or(MapPoint{-1, -1, -1});
-    if (p.x < 0 || p.y < 0) return;
-    if (auto nav = gNavigationController()) nav->gotoWorldMapPos(p);
+    fortressparts::lookAtOnMap(record_.point.value_or(MapPoint{-1, -1, -1}));
 }
 
 // ---- one row of the page ----
@@ -126,15 +124,11 @@ void AllianceFortressLook::init(int idx, std::function<void()> callBack) {
     idx_ = idx;
     callBack_ = std::move(callBack);
     setName("AllianceFortressLook_" + std::to_string(idx));
-    auto loaded = ccs::loadLayer(idx == Held ? kHeldLayout : kLinkLayout, &widgets_);
-    if (!loaded) return;
-    head_ = loaded->root.get();
-    headHeight_ = loaded->root->getContentSize().height;
-    setContentSize(loaded->root->getContentSize());
-    addChild(loaded->root);
     // Drawn left to right: the Arabic head reads the icon and name from the
     // right, its arrow at the left pointing left.
-    fortressparts::mirrorRowForArabic(*loaded->root);
+    head_ = fortressparts::addRowHead(*this, idx == Held ? kHeldLayout : kLinkLayout, widgets_);
+    if (!head_) return;
+    headHeight_ = head_->getContentSize().height;
     const char* bgName = "img_bk";
     const char* arrow = idx == Held ? "btn_arrow" : "btn_to";
     widgets_.require<UIButton>(arrow).setRotation(closedArrow());
@@ -297,15 +291,10 @@ void AllianceFortressController::loadView() {
     readList();
 
     const plat::Size win = plat::Director::shared().getWinSize();
-    float top = win.height - look::kTitleBarHeight;
-    if (auto head = ccs::loadLayer(FortressController::kHead, &widgets_)) {
-        head->root->setTouchEnabled(false);
-        top -= head->root->getContentSize().height;
-        head->root->setPosition(0, top);
-        addChild(head->root, 1);
-        // Drawn left to right: the Arabic head and bar read from the right.
-        fortressparts::mirrorRowForArabic(*head->root);
-    }
+    plat::Node* head = nullptr;
+    float top = addHeadUnderTitleBar(FortressController::kHead, &head);
+    // Drawn left to right: the Arabic head and bar read from the right.
+    if (head) fortressparts::mirrorRowForArabic(*head);
     for (const char* hidden : {"img_level_bg", "lab_cur_level", "btn_upgrade"})
         widgets_.require(hidden).setVisible(false);
     widgets_.require<plat::ui::ImageView>("img_fortress").loadTexture("fortress.png");

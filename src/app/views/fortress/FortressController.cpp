@@ -178,16 +178,11 @@ void FortressController::loadView() {
     });
 
     const plat::Size win = plat::Director::shared().getWinSize();
-    float top = win.height - look::kTitleBarHeight;
-    if (auto head = ccs::loadLayer(kHead, &widgets_)) {
-        head->root->setTouchEnabled(false);
-        top -= head->root->getContentSize().height;
-        head->root->setPosition(0, top);
-        addChild(head->root, 1);
-        // Drawn left to right: the Arabic head reads the picture and level
-        // from the right, as does the bar under it.
-        fortressparts::mirrorRowForArabic(*head->root);
-    }
+    plat::Node* head = nullptr;
+    float top = addHeadUnderTitleBar(kHead, &head);
+    // Drawn left to right: the Arabic head reads the picture and level
+    // from the right, as does the bar under it.
+    if (head) fortressparts::mirrorRowForArabic(*head);
     if (auto* pic = widgets_.get<plat::ui::ImageView>("img_fortress")) {
         pic->loadTexture("fortress.png");
         pic->setScale(0.4f);

@@ -68,13 +68,10 @@ void FortressLayer::lookUpOccupant() {
 
 void FortressLayer::loadView() {
     setContentSize(plat::Director::shared().getWinSize());
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setTouchEnabled(false);
-    addToWindowCenter(loaded->root);
-    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
+    auto* body = addCentredLayout(kLayout, widgets_);
+    if (!body) return;
     const plat::Size win = plat::Director::shared().getWinSize();
-    if (win.height < 960) loaded->root->setScale(0.8f);
+    if (win.height < 960) body->setScale(0.8f);
     auto hook = [this](const char* name, void (FortressLayer::*fn)()) {
         widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(this, [fn](FortressLayer& self, ButtonEvent&) { (self.*fn)(); }));

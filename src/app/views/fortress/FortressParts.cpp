@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/widgets/WidgetFactories.h"
@@ -46,6 +47,20 @@ std::shared_ptr<plat::Node> infoBar(WidgetStore& widgets) {
     if (!loaded) return nullptr;
     loaded->root->setTouchEnabled(false);
     return loaded->root;
+}
+
+plat::Node* addRowHead(plat::Node& row, const char* layout, WidgetStore& widgets) {
+    auto loaded = ccs::loadLayer(layout, &widgets);
+    if (!loaded) return nullptr;
+    row.setContentSize(loaded->root->getContentSize());
+    mirrorRowForArabic(*loaded->root);
+    row.addChild(loaded->root);
+    return loaded->root.get();
+}
+
+void lookAtOnMap(const MapPoint& point) {
+    if (point.x < 0 || point.y < 0) return;
+    if (auto nav = gNavigationController()) nav->gotoWorldMapPos(point);
 }
 
 }  // namespace varo::fortressparts

@@ -1,10 +1,12 @@
 #pragma once
-// Parts the fortress screens share: the grey explanation box under a head
-// and the three-value bar ("fortress_lab_info.csb").
+// Parts the fortress screens share: the grey explanation box under a head,
+// the three-value bar ("fortress_lab_info.csb") and the look at a place on
+// the map.
 #include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "app/command/MapPoint.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/engine/Node.h"
 
@@ -29,6 +31,13 @@ void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const cha
 // The same for a row whose every widget turns: each child of `root`
 // mirrored across it by its anchor.
 void mirrorRowForArabic(plat::Node& root);
+// The head of a page row that opens to cells: the layout on the row, which
+// takes its size, mirrored as above; null when the layout does not load.
+plat::Node* addRowHead(plat::Node& row, const char* layout, WidgetStore& widgets);
+
+// The world map at the point; a point off the map (a negative x or y) goes
+// nowhere.
+void lookAtOnMap(const MapPoint& point);
 
 // A page row that opens to cells under its head: as high as the head plus
 // the cells shown, the head above them, the cells `step` apart top-down and

@@ -32,12 +32,9 @@ std::string windowAmount(double n) {
 
 bool FortressWindowBase::loadPanel(const char* layout) {
     setContentSize(plat::Director::shared().getWinSize());
-    auto loaded = ccs::loadLayer(layout, &widgets_);
-    if (!loaded) return false;
-    loaded->root->setTouchEnabled(false);
-    addToWindowCenter(loaded->root);
-    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
-    if (plat::Director::shared().getWinSize().height < kShortDisplay) loaded->root->setScale(kSmallScale);
+    auto* body = addCentredLayout(layout, widgets_);
+    if (!body) return false;
+    if (plat::Director::shared().getWinSize().height < kShortDisplay) body->setScale(kSmallScale);
     widgets_.require<UIButton>("btn_close")
         .onButtonClicked(plat::weakly(this, [](FortressWindowBase& self, ButtonEvent&) { self.closeWindow(); }));
     return true;

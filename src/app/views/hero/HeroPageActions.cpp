@@ -6,6 +6,7 @@
 #include "app/config/ltable/HeroLT.h"
 #include "app/config/ltable/Quality.h"
 #include "app/controllers/BuildingOpeners.h"
+#include "app/kit/bars/LoadingBarCommon.h"
 #include "app/kit/items/EquipCell.h"
 #include "app/kit/moreinfo/BuildingMoreInfo.h"
 #include "app/kit/window/NewStyleForm.h"
@@ -14,6 +15,7 @@
 #include "app/logic/MoreInfoLogic.h"
 #include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/hero/HeroViewRules.h"
@@ -22,6 +24,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetStore.h"
+#include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -34,6 +37,34 @@ constexpr float kRulesOffset = 60;
 
 ObjectIdPair heroOnPage(const std::vector<ObjectIdPair>& heroes, size_t current) {
     return current >= 1 && current <= heroes.size() ? heroes[current - 1] : ObjectIdPair{};
+}
+
+const char* slotWidgetName(int slot) {
+    static const char* const names[] = {"img_head",   "img_cloth",      "img_trousers",
+                                        "img_weapon", "img_necklace_1", "img_necklace_2"};
+    return names[slot - 1];
+}
+
+void loadDetailLayout(plat::Node& screen, WidgetStore& widgets, const char* layout, const char* sheet) {
+    mgr<ResLoadMgr>().loadUITexturePacker(sheet);
+    auto loaded = ccs::loadLayer(layout, &widgets);
+    if (!loaded) return;
+    loaded->root->setContentSize(plat::Director::shared().getWinSize());
+    loaded->root->setTouchEnabled(false);
+    screen.addChild(loaded->root, 1);
+}
+
+std::shared_ptr<LoadingBarCommon> addExpBar(const WidgetStore& widgets, bool glowing) {
+    auto bar = LoadingBarCommon::create(std::string("loadingbar_hero_exp.json"));
+    auto* panel = widgets.get("panel_loadingbar");
+    if (!panel) return bar;
+    bar->setAnchorPoint({0.5f, 0.5f});
+    bar->setIgnoreAnchorPointForPosition(false);
+    bar->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+    bar->removeLightEffect();
+    if (glowing) bar->addSpecialEffect();
+    panel->addChild(bar);
+    return bar;
 }
 
 void translateDetailTexts(const WidgetStore& widgets) {

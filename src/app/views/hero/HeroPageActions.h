@@ -1,20 +1,26 @@
 #pragma once
-// What the hero altar's unlocked page and the hero detail pager do alike:
+// What the hero altar's unlocked page and the hero detail pagers do alike:
 // their tips, the ransom offer with its rules, the jump to a captor's city,
-// and the drawing of one equipment slot.
+// the drawing of one equipment slot, and the detail layout both pagers (the
+// own and a stranger's) build on.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
 
+namespace plat {
+class Node;
+}
 namespace plat::ui {
 class ImageView;
 }
 
 namespace varo {
 class HeroItem;
+class LoadingBarCommon;
 class WidgetStore;
 }  // namespace varo
 
@@ -22,6 +28,15 @@ namespace varo::heropage {
 
 // The hero of page `current` (counted from 1), or the empty id.
 ObjectIdPair heroOnPage(const std::vector<ObjectIdPair>& heroes, size_t current);
+// The detail layout's widget of equipment slot 1 to 6.
+const char* slotWidgetName(int slot);
+// Loads the sheet, then the detail layout at the window's size on `screen`
+// (z 1, the layout's own touches off); the sheet is the caller's to unload.
+void loadDetailLayout(plat::Node& screen, WidgetStore& widgets, const char* layout, const char* sheet);
+// The experience bar, centred in "panel_loadingbar" when the layout has it,
+// without the moving light; `glowing` gives it the still glow of the own
+// heroes' bar.
+std::shared_ptr<LoadingBarCommon> addExpBar(const WidgetStore& widgets, bool glowing);
 // The captions of the hero detail layout's panels, which both hero pagers
 // (the own and a stranger's) set alike.
 void translateDetailTexts(const WidgetStore& widgets);

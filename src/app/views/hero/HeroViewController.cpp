@@ -54,13 +54,6 @@ namespace {
 
 constexpr double kFirstFigureDelay = 0.1;
 constexpr float kRenameRoom = 70;
-// The slot widgets by slot number (1 to 6).
-const char* pageSlotName(int slot) {
-    static const char* const names[] = {"img_head",   "img_cloth",      "img_trousers",
-                                        "img_weapon", "img_necklace_1", "img_necklace_2"};
-    return names[slot - 1];
-}
-
 const HeroItem* pageHeroRecord(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 
 std::string pageAvatarOf(int64_t heroID) {
@@ -94,24 +87,9 @@ void HeroViewController::translateWidget() {
 void HeroViewController::loadView() {
     if (loaded_) return;
     loaded_ = true;
-    mgr<ResLoadMgr>().loadUITexturePacker(kAtlas);
-    const plat::Size win = plat::Director::shared().getWinSize();
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
-        loaded->root->setContentSize(win);
-        loaded->root->setTouchEnabled(false);
-        addChild(loaded->root, 1);
-    }
+    heropage::loadDetailLayout(*this, widgets_, kLayout, kAtlas);
     setShown(widgets_, "panel_state", false);
-    expBar_ = LoadingBarCommon::create(std::string("loadingbar_hero_exp.json"));
-    if (auto* panel = widgets_.get("panel_loadingbar")) {
-        expBar_->setAnchorPoint({0.5f, 0.5f});
-        expBar_->setIgnoreAnchorPointForPosition(false);
-        expBar_->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-        expBar_->setEffetLightPosition(false);
-        expBar_->removeLightEffect();
-        expBar_->addSpecialEffect();
-        panel->addChild(expBar_);
-    }
+    expBar_ = heropage::addExpBar(widgets_, true);
     bindControls();
     adaptLayout();
     addPageView();
@@ -192,7 +170,7 @@ void HeroViewController::bindControls() {
             plat::weakly(this, [](HeroViewController& s, plat::ui::Widget&) { s.jumpToCaptor(); }));
     for (int slot = 1; slot <= 6; ++slot)
         functionCommon::registerWidgetTouchEventListener(
-            &widgets_.require(pageSlotName(slot)),
+            &widgets_.require(heropage::slotWidgetName(slot)),
             plat::weakly(this, [slot](HeroViewController& self, plat::ui::Widget&) { self.slotCallback(slot); }));
 }
 
@@ -223,7 +201,7 @@ void HeroViewController::adaptLayout() {
             // The slots move outward, the top row most.
             const float rise[3] = {45, 31, 5};
             for (int slot = 1; slot <= 6; ++slot)
-                if (auto* node = widgets_.get(pageSlotName(slot))) {
+                if (auto* node = widgets_.get(heropage::slotWidgetName(slot))) {
                     const bool left = slot <= 3;
                     node->setPosition(node->getPositionX() + (left ? -100.f : 100.f),
                                       node->getPositionY() + rise[(slot - 1) % 3]);
@@ -234,7 +212,7 @@ void HeroViewController::adaptLayout() {
         const float height = 480 * win.height / 960;
         up->setContentSize({win.width, height});
         for (int slot = 1; slot <= 6; ++slot)
-            if (auto* s = widgets_.get(pageSlotName(slot)))
+            if (auto* s = widgets_.get(heropage::slotWidgetName(slot)))
                 s->setPosition(s->getPositionX(), (3.5f - float((slot - 1) % 3 + 1)) * height / 3);
         up->setPosition(
             up->getPositionX(),
@@ -447,7 +425,7 @@ void HeroViewController::updateEquip() {
     const HeroItem* hero = pageHeroRecord(currentHero());
     if (!hero) return;
     for (int slot = 1; slot <= 6; ++slot)
-        if (auto* s = widgets_.get<plat::ui::ImageView>(pageSlotName(slot)))
+        if (auto* s = widgets_.get<plat::ui::ImageView>(heropage::slotWidgetName(slot)))
             heropage::drawEquipSlot(*s, slot, *hero, true);
 }
 

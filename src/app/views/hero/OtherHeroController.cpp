@@ -18,11 +18,9 @@
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
-#include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
-#include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -33,11 +31,6 @@ namespace {
 constexpr int kPropertiesZ = 99;
 constexpr float kTipWidth = 350;
 
-const char* slotName(int slot) {
-    static const char* const names[] = {"img_head",   "img_cloth",      "img_trousers",
-                                        "img_weapon", "img_necklace_1", "img_necklace_2"};
-    return names[slot - 1];
-}
 const char* postTipKey(int64_t post) {
     static const char* const keys[] = {"tip_civilian", "tip_commander", "tip_aediles", "tip_vindicator"};
     return post >= 0 && post < 4 ? keys[post] : keys[0];
@@ -67,13 +60,7 @@ void OtherHeroController::translateWidget() {
 void OtherHeroController::loadView() {
     if (loaded_) return;
     loaded_ = true;
-    mgr<ResLoadMgr>().loadUITexturePacker(kAtlas);
-    const plat::Size win = plat::Director::shared().getWinSize();
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
-        loaded->root->setContentSize(win);
-        loaded->root->setTouchEnabled(false);
-        addChild(loaded->root, 1);
-    }
+    heropage::loadDetailLayout(*this, widgets_, kLayout, kAtlas);
     fixControls();
     auto button = [this](const char* name, void (OtherHeroController::*action)()) {
         functionCommon::bindButton(widgets_.get<UIButton>(name), this, action);
@@ -105,14 +92,7 @@ void OtherHeroController::fixControls() {
             b->setVisible(true);
             b->setButtonEnabled(false);
         }
-    expBar_ = LoadingBarCommon::create(std::string("loadingbar_hero_exp.json"));
-    if (auto* panel = widgets_.get("panel_loadingbar")) {
-        expBar_->setAnchorPoint({0.5f, 0.5f});
-        expBar_->setIgnoreAnchorPointForPosition(false);
-        expBar_->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-        expBar_->removeLightEffect();
-        panel->addChild(expBar_);
-    }
+    expBar_ = heropage::addExpBar(widgets_, false);
 }
 
 void OtherHeroController::showHero(size_t index) {
@@ -140,7 +120,7 @@ void OtherHeroController::showHero(size_t index) {
     setText(widgets_, "lab_name", name.flag ? name.nameStr : DescriptionLT::GetName(id.ObjectID));
     const auto& slots = entry->heroData.equipSlot;
     for (int slot = 1; slot <= 6; ++slot)
-        if (auto* s = widgets_.get<plat::ui::ImageView>(slotName(slot)))
+        if (auto* s = widgets_.get<plat::ui::ImageView>(heropage::slotWidgetName(slot)))
             heropage::drawWornEquip(*s, size_t(slot) <= slots.size() ? &slots[size_t(slot - 1)] : nullptr,
                                     "frame_blue_2.png");
     functionCommon::stopAllDeffect();

@@ -19,6 +19,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Text.h"
+#include "app/views/mail/MailBodies.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetText.h"
 #include "app/widgets/list/UIListView.h"
@@ -298,17 +299,11 @@ void BattleDetailController::translateWidget() { setTitle(i18nText(params_.own ?
 
 void BattleDetailController::loadView() {
     if (list_) return;
-    const plat::Size win = plat::Director::shared().getWinSize();
-    setContentSize(win);
-    ccs::ListParams p;
-    p.viewRect = plat::Rect(0, 0, win.width, win.height - kTopHeight);
-    list_ = ccs::newListView(p);
-    list_->setName("list_detail");
+    list_ = mailview::addScreenList(*this, kTopHeight, "list_detail");
     list_->setBounceEnabled(true);
     list_->onTouch(plat::weakly(this, [](BattleDetailController& self, const ListViewEvent& e) {
         if (e.name == "scrollToBottomEnd") self.onScrolledToBottom();
     }));
-    addChild(list_, 1);
     appendRows(reportrules::kDetailFirst);
 }
 

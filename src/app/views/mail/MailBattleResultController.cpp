@@ -22,6 +22,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/views/mail/BattleDetailController.h"
 #include "app/views/mail/MailArmyLayer.h"
+#include "app/views/mail/MailBodies.h"
 #include "app/views/mail/MailReportScreens.h"
 #include "app/views/mail/ReportRows.h"
 #include "app/views/mail/ReportRules.h"
@@ -120,13 +121,7 @@ void MailBattleResultController::translateWidget() { setTitle(i18nText("mail_bat
 void MailBattleResultController::loadView() {
     if (list_) return;
     mgr<ResLoadMgr>().loadUITexturePacker(kSheets);
-    const plat::Size win = plat::Director::shared().getWinSize();
-    setContentSize(win);
-    ccs::ListParams p;
-    p.viewRect = plat::Rect(0, 0, win.width, win.height - kTopHeight);
-    list_ = ccs::newListView(p);
-    list_->setName("list_battle");
-    addChild(list_, 1);
+    list_ = mailview::addScreenList(*this, kTopHeight, "list_battle");
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (loaded) list_->insertCustomItem(loaded->root);
     recordBack_ = mgr<MailMgr>().addEventListener(

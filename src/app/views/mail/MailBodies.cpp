@@ -22,6 +22,7 @@
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -48,6 +49,17 @@ std::vector<std::string> channelHosts() {
 }  // namespace
 
 namespace mailview {
+std::shared_ptr<UIListView> addScreenList(plat::Node& screen, float topRoom, const char* name) {
+    const plat::Size win = plat::Director::shared().getWinSize();
+    screen.setContentSize(win);
+    ccs::ListParams p;
+    p.viewRect = plat::Rect(0, 0, win.width, win.height - topRoom);
+    auto list = ccs::newListView(p);
+    list->setName(name);
+    screen.addChild(list, 1);
+    return list;
+}
+
 void placeAfterCaption(const plat::ui::Text& caption, plat::ui::Text& value) {
     constexpr float kGap = 14;
     const bool arabic = functionCommon::isArabLanguageVersion();

@@ -3,7 +3,7 @@
 // head block (the system's portrait, a title and a body that grows with its
 // text; a version notice's download link and button; a captured or fled
 // hero's own name asked for and written in) and the ransom block of a
-// ransom demand.
+// ransom demand; and the list those screens build on.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,7 +19,12 @@ class Text;
 
 namespace varo {
 
+class UIListView;
+
 namespace mailview {
+// The screen at the window's size with its list ("name", z 1) over it all
+// but the `topRoom` under the window's top.
+std::shared_ptr<UIListView> addScreenList(plat::Node& screen, float topRoom, const char* name);
 // Puts a value label a gap after its caption on the reading side (before it
 // in Arabic), so that a long caption (Russian) never runs into the value.
 void placeAfterCaption(const plat::ui::Text& caption, plat::ui::Text& value);

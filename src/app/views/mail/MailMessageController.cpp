@@ -36,13 +36,7 @@ void MailMessageController::translateWidget() { setTitle(i18nText("btn_title_mes
 
 void MailMessageController::loadView() {
     if (list_) return;
-    const plat::Size win = plat::Director::shared().getWinSize();
-    setContentSize(win);
-    ccs::ListParams p;
-    p.viewRect = plat::Rect(0, 0, win.width, win.height - kTopHeight);
-    list_ = ccs::newListView(p);
-    list_->setName("list_message");
-    addChild(list_, 1);
+    list_ = mailview::addScreenList(*this, kTopHeight, "list_message");
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (loaded) {
         list_->insertCustomItem(loaded->root);

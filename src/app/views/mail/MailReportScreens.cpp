@@ -50,13 +50,7 @@ void MailReportScreen::translateWidget() { setTitle(i18nText(titleKey_)); }
 
 void MailReportScreen::loadView() {
     if (list_) return;
-    const plat::Size win = plat::Director::shared().getWinSize();
-    setContentSize(win);
-    ccs::ListParams p;
-    p.viewRect = plat::Rect(0, 0, win.width, win.height - listLess_);
-    list_ = ccs::newListView(p);
-    list_->setName("list_report");
-    addChild(list_, 1);
+    list_ = mailview::addScreenList(*this, listLess_, "list_report");
     auto mail = mgr<MailMgr>().GetMailItem(mailID_);
     if (!mail) {
         plat::logInfof("{}: mail {} is not held", getName(), mailID_);

@@ -47,12 +47,8 @@ std::shared_ptr<KillHeroBuffWindow> KillHeroBuffWindow::create(std::optional<Pri
 void KillHeroBuffWindow::loadView() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setTouchEnabled(false);
-    addToWindowCenter(loaded->root);
-    // The body takes its own touches: only a tap outside it closes.
-    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
+    auto* body = addCentredLayout(kLayout, widgets_);
+    if (!body) return;
     widgets_.require<UIButton>("btn_close")
         .onButtonClicked(plat::weakly(this, [](KillHeroBuffWindow& self, ButtonEvent&) { self.closeWindow(); }));
     if (auto* mail = widgets_.get<UIButton>("btn_mail")) {

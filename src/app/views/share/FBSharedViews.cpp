@@ -83,12 +83,16 @@ plat::Node::Ptr centred(float width, const plat::Node::Ptr& node, float margin =
     return row;
 }
 
-std::shared_ptr<UIListView> listOver(const plat::Rect& viewRect) {
+// A tab over `viewRect`, filled by its list ("list_shared").
+UIListView* fillTabWithList(plat::Node& tab, const plat::Rect& viewRect) {
+    tab.setContentSize(viewRect.size);
+    tab.setPosition(viewRect.origin);
     ccs::ListParams params;
     params.size = plat::Size{viewRect.size.width, viewRect.size.height};
     auto list = ccs::newListView(params);
     list->setName("list_shared");
-    return list;
+    tab.addChild(list);
+    return list.get();
 }
 
 }  // namespace
@@ -153,11 +157,7 @@ std::string FBSharedView::shareText(bool spaced) {
 
 void FBSharedView::init(const plat::Rect& viewRect) {
     setName("FBSharedView");
-    setContentSize(viewRect.size);
-    setPosition(viewRect.origin);
-    auto list = listOver(viewRect);
-    list_ = list.get();
-    addChild(list);
+    list_ = fillTabWithList(*this, viewRect);
     const float width = viewRect.size.width;
     const bool arabic = functionCommon::isArabLanguageVersion();
     using A = plat::TextHAlignment;
@@ -211,11 +211,7 @@ std::shared_ptr<FBRewardView> FBRewardView::create(const plat::Rect& viewRect) {
 
 void FBRewardView::init(const plat::Rect& viewRect) {
     setName("FBRewardView");
-    setContentSize(viewRect.size);
-    setPosition(viewRect.origin);
-    auto list = listOver(viewRect);
-    list_ = list.get();
-    addChild(list);
+    list_ = fillTabWithList(*this, viewRect);
     const float width = viewRect.size.width;
     list_->insertCustomItem(blankRow(width));
     const int64_t invited = sharedMgr().getInviteCount();

@@ -118,13 +118,7 @@ void ScienceCardMainController::tabFunction(int tab) {
         for (const auto& card : mgr<ScienceCardMgr>().getScienceCardDataList())
             displayCardList_.push_back({card, false});
         if (displayCardList_.empty() && !noCard_) {
-            auto label = ccs::newLabel(i18nText("no_science_card_tip"), 24, plat::Color{255, 255, 255});
-            label->setName("lab_no_card");
-            label->setDimensions(500, 0);
-            label->setAlignment(plat::TextHAlignment::Center);
-            label->setPosition(win.width / 2, win.height / 2);
-            addChild(label, 4);
-            noCard_ = label.get();
+            noCard_ = sciencecardscreens::addNoCardNotice(*this, {win.width / 2, win.height / 2});
         }
     } else if (tab == 1) {
         displayCardList_.clear();

@@ -1,6 +1,7 @@
 #include "app/views/techcard/ScienceCardScreens.h"
 
 #include "app/controllers/GameRuleHelpers.h"
+#include "app/kit/buttons/BottomButtonOne.h"
 #include "app/kit/images/SizedImage.h"
 #include "app/kit/tabs/TabBarBase.h"
 #include "app/kit/window/SimpleWindow.h"
@@ -43,6 +44,26 @@ void strip(plat::Node& parent, const std::string& textKey, float y) {
 
 void fitTitle(plat::ui::Button* button) {
     if (button) TabBarBase::fitTitle(*button, button->getTitleFontSize());
+}
+
+BottomButtonOne* addActionBar(plat::Node& screen, const std::string& titleKey, std::function<void()> tap) {
+    auto bottom = BottomButtonOne::create();
+    bottom->setName("bottom_bar");
+    bottom->setBtnLabelString(i18nText(titleKey));
+    fitTitle(bottom->button());
+    bottom->setBtnCallBack(std::move(tap));
+    screen.addChild(bottom, 3);
+    return bottom.get();
+}
+
+plat::Label* addNoCardNotice(plat::Node& screen, plat::Vec2 at) {
+    auto label = ccs::newLabel(i18nText("no_science_card_tip"), 24, plat::Color{255, 255, 255});
+    label->setName("lab_no_card");
+    label->setDimensions(500, 0);
+    label->setAlignment(plat::TextHAlignment::Center);
+    label->setPosition(at.x, at.y);
+    screen.addChild(label, 4);
+    return label.get();
 }
 
 }  // namespace varo::sciencecardscreens

@@ -29,26 +29,15 @@ std::shared_ptr<ScienceCardSelectController> ScienceCardSelectController::create
 
 void ScienceCardSelectController::loadView() {
     const plat::Size win = getContentSize();
-    auto bottom = BottomButtonOne::create();
-    bottom->setName("bottom_bar");
-    bottom->setBtnLabelString(i18nText("btn_sure_click"));
-    sciencecardscreens::fitTitle(bottom->button());
-    bottom->setBtnCallBack(plat::weakly(this, &ScienceCardSelectController::comfirmClick));
-    addChild(bottom, 3);
-    bottom_ = bottom.get();
-    const float bottomH = bottom->getContentSize().height;
+    bottom_ = sciencecardscreens::addActionBar(*this, "btn_sure_click",
+                                               plat::weakly(this, &ScienceCardSelectController::comfirmClick));
+    const float bottomH = bottom_->getContentSize().height;
     auto list = ScienceCardListViewLayer::create(this, win.width, win.height - bottomH - 105);
     list->setPosition(0, bottomH);
     addChild(list, 1);
     listLayer_ = list.get();
     if (list_.empty()) {
-        auto label = ccs::newLabel(i18nText("no_science_card_tip"), 24, plat::Color{255, 255, 255});
-        label->setName("lab_no_card");
-        label->setDimensions(500, 0);
-        label->setAlignment(plat::TextHAlignment::Center);
-        label->setPosition(win.width / 2, win.height / 2);
-        addChild(label, 4);
-        noCard_ = label.get();
+        noCard_ = sciencecardscreens::addNoCardNotice(*this, {win.width / 2, win.height / 2});
     }
     // The equipped marks follow the cabinet's slots.
     slots_ = mgr<CityMgr>().addEventListener<CityMgr::TitanTechRefresh>([this] { listLayer_->refreshListLayer(); });

@@ -151,13 +151,8 @@ void ScienceConvertController::loadView() {
     functionCommon::registerWidgetTouchEventListener(more.get(), [](plat::ui::Widget&) {
         sciencecardscreens::tip("btn_convert", i18nText("convet_science_card_tip"));
     });
-    auto bottom = BottomButtonOne::create();
-    bottom->setName("bottom_bar");
-    bottom->setBtnLabelString(i18nText("btn_convert"));
-    sciencecardscreens::fitTitle(bottom->button());
-    bottom->setBtnCallBack(plat::weakly(this, &ScienceConvertController::sendConvert));
-    addChild(bottom, 3);
-    bottom_ = bottom.get();
+    bottom_ = sciencecardscreens::addActionBar(*this, "btn_convert",
+                                               plat::weakly(this, &ScienceConvertController::sendConvert));
 
     select_ = gViewEvent().addEventListener<ViewEvents::ScienceCardSelect>([this] { redraw(); });
     operated_ = gViewEvent().addEventListener([this](const ViewEvents::ScienceCardOperatorResult& e) {

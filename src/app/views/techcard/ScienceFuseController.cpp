@@ -75,14 +75,9 @@ SlotRecord ScienceFuseController::slotOf(int state, const ScienceCardMgr::Card& 
 void ScienceFuseController::loadView() {
     const plat::Size win = getContentSize();
     scale_ = win.height <= kFuseShortScreen ? 0.7f : 1.0f;
-    auto bottom = BottomButtonOne::create();
-    bottom->setName("bottom_bar");
-    bottom->setBtnLabelString(i18nText("star_merge"));
-    sciencecardscreens::fitTitle(bottom->button());
-    bottom->setBtnCallBack(plat::weakly(this, &ScienceFuseController::sendFuse));
-    addChild(bottom, 3);
-    bottom_ = bottom.get();
-    const float bottomH = bottom->getContentSize().height;
+    bottom_ =
+        sciencecardscreens::addActionBar(*this, "star_merge", plat::weakly(this, &ScienceFuseController::sendFuse));
+    const float bottomH = bottom_->getContentSize().height;
     // The chance panel.
     auto panel = plat::ui::Layout::create();
     panel->setName("science_card_merge");

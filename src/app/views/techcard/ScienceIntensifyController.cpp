@@ -100,14 +100,9 @@ void ScienceIntensifyController::loadView() {
         more.get(), [](plat::ui::Widget&) { sciencecardscreens::tip("strength_str", i18nText("intensive_card_tip")); });
     const float stripY = top - 300 - 22;
     sciencecardscreens::strip(*this, "select_intensive_material", stripY);
-    auto bottom = BottomButtonOne::create();
-    bottom->setName("bottom_bar");
-    bottom->setBtnLabelString(i18nText("confirm_intensive"));
-    sciencecardscreens::fitTitle(bottom->button());
-    bottom->setBtnCallBack(plat::weakly(this, &ScienceIntensifyController::sendIntensify));
-    addChild(bottom, 3);
-    bottom_ = bottom.get();
-    const float bottomH = bottom->getContentSize().height;
+    bottom_ = sciencecardscreens::addActionBar(*this, "confirm_intensive",
+                                               plat::weakly(this, &ScienceIntensifyController::sendIntensify));
+    const float bottomH = bottom_->getContentSize().height;
     auto hint = ccs::newLabel(i18nText("select_intensive_science_card"), 22, plat::Color{255, 255, 255});
     hint->setName("lab_hint");
     hint->setDimensions(350, 0);

@@ -85,16 +85,13 @@ void TempleNpcLayer::init(const Guardian& guardian) {
 }
 
 void TempleNpcLayer::loadView() {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setTouchEnabled(false);
-    addToWindowCenter(loaded->root);
-    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
+    auto* body = addCentredLayout(kLayout, widgets_);
+    if (!body) return;
     auto& desc = widgets_.require<plat::ui::Text>("lab_data");
     desc.setString(i18nText("str_Npc"));
     if (functionCommon::isArabLanguageVersion()) desc.setTextHorizontalAlignment(plat::TextHAlignment::Right);
     // A longer description pushes the head up and grows the window.
-    throneparts::growWithText(*loaded->root, widgets_.require("img_bg"), desc, kGuardianTextRoom,
+    throneparts::growWithText(*body, widgets_.require("img_bg"), desc, kGuardianTextRoom,
                               {&desc, widgets_.get("panel_top")});
     const auto hook = [this](const char* name, void (TempleNpcLayer::*fn)()) {
         widgets_.require<UIButton>(name).onButtonClicked(
@@ -187,12 +184,8 @@ std::shared_ptr<StarFieldTempleDescLayer> StarFieldTempleDescLayer::create() {
 }
 
 void StarFieldTempleDescLayer::init() {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setTouchEnabled(false);
-    addToWindowCenter(loaded->root);
-    // A tap on the frame does not close the window.
-    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
+    auto* body = addCentredLayout(kLayout, widgets_);
+    if (!body) return;
     widgets_.require<plat::ui::Text>("lab_title").setString(i18nText("str_NpcName"));
     auto& desc = widgets_.require<plat::ui::Text>("lab_desc");
     desc.setString(i18nText("starfield_datadesc"));

@@ -62,16 +62,13 @@ void LauncherBombWindow::init(const MapPoint& point) {
 }
 
 void LauncherBombWindow::loadView() {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setTouchEnabled(false);
-    addToWindowCenter(loaded->root);
-    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
+    auto* body = addCentredLayout(kLayout, widgets_);
+    if (!body) return;
     widgets_.require<plat::ui::Text>("lab_title").setString(i18nText("btn_stararms"));
     auto& desc = widgets_.require<plat::ui::Text>("lab_desc");
     desc.setString(i18nText("bomb_debuff_desc"));
     if (functionCommon::isArabLanguageVersion()) desc.setTextHorizontalAlignment(plat::TextHAlignment::Right);
-    throneparts::growWithText(*loaded->root, widgets_.require("img_bg"), desc, kBombTextRoom,
+    throneparts::growWithText(*body, widgets_.require("img_bg"), desc, kBombTextRoom,
                               {&desc, widgets_.get("lab_title"), widgets_.get("btn_close"), widgets_.get("img_icon")},
                               kBombLeast);
     const auto hook = [this](const char* name, const char* key, void (LauncherBombWindow::*fn)()) {
@@ -85,11 +82,11 @@ void LauncherBombWindow::loadView() {
 
     auto& bottom = widgets_.require("panel_bottom");
     const float over = bottom.getPositionY() + bottom.getContentSize().height;
-    const float mid = loaded->root->getContentSize().width / 2;
+    const float mid = body->getContentSize().width / 2;
     message_ = WindowParts::label("", 22, kBombMessageRed, plat::TextHAlignment::Center, {0, 0});
     message_->setName("lab_message");
     message_->setPosition(mid, over + 75);
-    loaded->root->addChild(message_);
+    body->addChild(message_);
 
     const auto box = [this](const char* panelName, const char* placeholder) {
         auto& panel = widgets_.require(panelName);

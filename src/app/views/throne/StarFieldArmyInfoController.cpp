@@ -61,13 +61,7 @@ void StarFieldArmyInfoController::loadView() {
     if (table_) return;
     mgr<ResLoadMgr>().loadUITexturePacker(kGarrisonSheet);
     const plat::Size win = plat::Director::shared().getWinSize();
-    float top = win.height - look::kTitleBarHeight;
-    if (auto head = ccs::loadLayer(kHead, &widgets_)) {
-        head->root->setTouchEnabled(false);
-        top -= head->root->getContentSize().height;
-        head->root->setPosition(0, top);
-        addChild(head->root, 1);
-    }
+    float top = addHeadUnderTitleBar(kHead);
     headBottom_ = top;
     const auto text = [this](const char* name, const std::string& s) {
         widgets_.require<plat::ui::Text>(name).setString(s);

@@ -99,12 +99,9 @@ void StarFieldTempleBarracksLayer::init(const Block& block) {
 }
 
 void StarFieldTempleBarracksLayer::loadView() {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setTouchEnabled(false);
-    addToWindowCenter(loaded->root);
-    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
-    if (plat::Director::shared().getWinSize().height < 960) loaded->root->setScale(0.85f);
+    auto* body = addCentredLayout(kLayout, widgets_);
+    if (!body) return;
+    if (plat::Director::shared().getWinSize().height < 960) body->setScale(0.85f);
     const auto hook = [this](const char* name, void (StarFieldTempleBarracksLayer::*fn)()) {
         widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(this, [fn](StarFieldTempleBarracksLayer& self, ButtonEvent&) { (self.*fn)(); }));

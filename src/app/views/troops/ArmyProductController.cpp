@@ -28,6 +28,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/troops/CountSlider.h"
+#include "app/views/troops/TroopInfoWin.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -394,17 +395,12 @@ void ArmyProductController::setStars() {
 }
 
 void ArmyProductController::setValues() {
-    const config::Row* row = TroopLT::GetTroopInfo(curTroopID_, levelOf(curTroopID_));
-    auto value = [row](const char* column) { return row ? row->real(column).value_or(0) : 0.0; };
-    const struct {
-        const char* label;
-        const char* key;
-        const char* column;
-    } rows[] = {{"lab_sky", "str_sky_attack_format", "RangeAttack"},
-                {"lab_ground", "str_ground_attack_format", "Attack"},
-                {"lab_life", "str_life_format", "HP"},
-                {"lab_range", "str_attack_length", "Range"}};
-    for (const auto& r : rows) setText(widgets_, r.label, i18nText(r.key, {{"value", numberText(value(r.column))}}));
+    TroopInfoWin::fillValueLines(widgets_, TroopLT::GetTroopInfo(curTroopID_, levelOf(curTroopID_)),
+                                 {{"lab_sky", "str_sky_attack_format", "RangeAttack"},
+                                  {"lab_ground", "str_ground_attack_format", "Attack"},
+                                  {"lab_life", "str_life_format", "HP"},
+                                  {"lab_range", "str_attack_length", "Range"}},
+                                 numberText);
 }
 
 void ArmyProductController::setSkills() {

@@ -87,6 +87,14 @@ void TroopInfoWin::fillStats(const WidgetStore& widgets, int64_t troopID, int64_
     }
 }
 
+void TroopInfoWin::fillValueLines(const WidgetStore& widgets, const config::Row* row,
+                                  std::initializer_list<ValueLine> lines, std::string (*format)(double)) {
+    for (const ValueLine& line : lines) {
+        const double value = row ? row->real(line.column).value_or(0) : 0.0;
+        setText(widgets, line.label, i18nText(line.key, {{"value", format(value)}}));
+    }
+}
+
 void TroopInfoWin::fillCounterLines(const WidgetStore& widgets, int64_t troopID) {
     const BarracksLogic::InhibitInfo info = BarracksLogic::GetTroopInhibitInfo(troopID);
     const struct {
@@ -205,22 +213,16 @@ void TroopInfoWin::initWidget() {
 
 void TroopInfoWin::initValues() {
     const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID_).value_or(1);
-    const config::Row* row = TroopLT::GetTroopInfo(troopID_, level);
-    auto value = [row](const char* column) { return row ? row->real(column).value_or(0) : 0.0; };
-    const struct {
-        const char* label;
-        const char* key;
-        const char* column;
-    } rows[] = {{"lab_sky", "str_sky_attack_format", "RangeAttack"},
-                {"lab_ground", "str_ground_attack_format", "Attack"},
-                {"lab_life", "str_hp_format", "HP"},
-                {"lab_range", "str_attack_length", "Range"},
-                {"lab_load", "troop_lab_load", "Load"},
-                {"lab_oil", "str_cost_oil", "Upkeep"},
-                {"lab_power", "troop_lab_power", "Power"},
-                {"lab_population", "str_occupy_population", "Popul"}};
-    for (const auto& r : rows)
-        setText(widgets_, r.label, i18nText(r.key, {{"value", troopNumberText(value(r.column))}}));
+    fillValueLines(widgets_, TroopLT::GetTroopInfo(troopID_, level),
+                   {{"lab_sky", "str_sky_attack_format", "RangeAttack"},
+                    {"lab_ground", "str_ground_attack_format", "Attack"},
+                    {"lab_life", "str_hp_format", "HP"},
+                    {"lab_range", "str_attack_length", "Range"},
+                    {"lab_load", "troop_lab_load", "Load"},
+                    {"lab_oil", "str_cost_oil", "Upkeep"},
+                    {"lab_power", "troop_lab_power", "Power"},
+                    {"lab_population", "str_occupy_population", "Popul"}},
+                   troopNumberText);
     const struct {
         const char* label;
         int64_t key;

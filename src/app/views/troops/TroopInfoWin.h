@@ -8,6 +8,7 @@
 // it is open.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ class Slider;
 }
 
 namespace varo {
+
+namespace config {
+class Row;
+}
 
 class UIPushButton;
 
@@ -58,6 +63,17 @@ public:
     // lab_sky_atk, lab_ground_atk, lab_hp, lab_speed, lab_population, the
     // name), as the elite window shows them.
     static void fillStats(const WidgetStore& widgets, int64_t troopID, int64_t level);
+    // A label, the text key it shows and the troop table's column whose
+    // value the text takes.
+    struct ValueLine {
+        const char* label;
+        const char* key;
+        const char* column;
+    };
+    // Each line from the kind's table row (0 where there is no row), the
+    // value written by `format`.
+    static void fillValueLines(const WidgetStore& widgets, const config::Row* row,
+                               std::initializer_list<ValueLine> lines, std::string (*format)(double));
     // The strong and weak lines as new labels where lab_strongvs and
     // lab_weakvs stand.
     static void fillCounterLines(const WidgetStore& widgets, int64_t troopID);

@@ -35,11 +35,8 @@ std::shared_ptr<GotoPositionLayer> GotoPositionLayer::create() {
 void GotoPositionLayer::init() {
     setName(kName);
     setContentSize(plat::Director::shared().getWinSize());
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setTouchEnabled(false);
-    addToWindowCenter(loaded->root);
-    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
+    auto* body = addCentredLayout(kLayout, widgets_);
+    if (!body) return;
     setTitle(i18nText("btn_title_search"));
     widgets_.require<plat::ui::Text>("lab_tip").setString(i18nText("btn_title_inputposition"));
     makeBox(x_, "img_x", "x");

@@ -63,11 +63,8 @@ void WordldPositionCollect::init(const BlockRow& row) {
     setName(kName);
     point_ = row.point;
     setContentSize(plat::Director::shared().getWinSize());
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
-    if (!loaded) return;
-    loaded->root->setTouchEnabled(false);
-    addToWindowCenter(loaded->root);
-    widgets_.require<plat::ui::Widget>("img_bg").setTouchEnabled(true);
+    auto* body = addCentredLayout(kLayout, widgets_);
+    if (!body) return;
     setTitle(i18nText("collect_position"));
     widgets_.require<plat::ui::Text>("lab_pos").setString(
         i18nText("postion_fromat", {{"x", point_.x}, {"y", point_.y}}));
