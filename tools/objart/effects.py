@@ -129,7 +129,24 @@ def _figure(cr, number):
 
 def _guide(cr, part):
     if part == "body":
-        G.g_bust(cr, G.BLUE, None)
+        # Neck and shoulders only: the armature sets its own head (which
+        # blinks) on top, so a portrait's head here would show two.
+        G.rounded(cr, 0.43, 0.12, 0.14, 0.16, 0.03)
+        cr.set_source_rgb(*G.shade(G.SKIN, 0.9))
+        cr.fill()
+        cr.move_to(0.14, 1.0)
+        cr.curve_to(0.14, 0.40, 0.30, 0.24, 0.5, 0.24)
+        cr.curve_to(0.70, 0.24, 0.86, 0.40, 0.86, 1.0)
+        cr.close_path()
+        G.lit(cr, G.BLUE, 0, 0.24, 0, 1.0)
+        cr.fill()
+        # a collar in the hair's darker blue
+        cr.move_to(0.38, 0.25)
+        cr.line_to(0.5, 0.36)
+        cr.line_to(0.62, 0.25)
+        cr.set_source_rgb(*G.shade(G.BLUE, 0.5))
+        cr.set_line_width(0.025)
+        cr.stroke()
     else:
         cr.arc(0.5, 0.5, 0.38, 0, 2 * math.pi)
         G.lit(cr, G.SKIN, 0, 0.1, 0, 0.9)
@@ -154,7 +171,7 @@ LOOKS = [
     ("figure", _unit, None),
     ("yingdao_head_blink", _unit, lambda cr: _guide(cr, "blink")),
     ("yingdao_head", _unit, lambda cr: _guide(cr, "head")),
-    ("yingdao_body", _unit, lambda cr: _guide(cr, "body")),
+    ("yingdao_body", _stretch, lambda cr: _guide(cr, "body")),
     ("cloud", _stretch, _cloud),
     ("bulb", _unit, G.bulb),
     ("vip_light", _unit, lambda cr: (G.rays(cr, WARM, 16), G.soft_dot(cr, WARM))),

@@ -139,6 +139,16 @@ def arrow(cr, x, y, w, h, direction, rgb=look.INK):
     polygon(cr, [(x + px * w, y + py * h) for px, py in pts], rgb)
 
 
+def house(cr, x, y, s, rgb=look.INK):
+    """A roof over a walled box with a door cut out."""
+    polygon(cr, [(x + s * 0.5, y + s * 0.08), (x + s * 0.95, y + s * 0.5), (x + s * 0.05, y + s * 0.5)], rgb)
+    cr.rectangle(x + s * 0.18, y + s * 0.48, s * 0.64, s * 0.44)
+    cr.rectangle(x + s * 0.58, y + s * 0.62, -s * 0.16, s * 0.30)  # the door, wound the other way
+    cr.set_source_rgb(*rgb)
+    cr.set_fill_rule(cairo.FILL_RULE_WINDING)
+    cr.fill()
+
+
 def star(cr, cx, cy, r, rgb, points=5):
     pts = []
     for i in range(points * 2):

@@ -390,6 +390,15 @@ def draw(traits):
         words_ = set(words(traits["name"]))
         if words_ & {"close", "guanbi", "cross", "cha"}:
             shapes.cross(cr, (bw - side * 0.7) / 2, (bh - side * 0.7) / 2, side * 0.7)
+        elif words_ & {"return"}:
+            # The title bar's way back: an arrow, as the bar has no title on it.
+            mark = min(bw, bh) * 0.55
+            shapes.arrow(cr, (bw - mark) / 2, (bh - mark) / 2, mark, mark, "left",
+                         look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5))
+        elif words_ & {"home"}:
+            # The title bar's way home to the city: a house.
+            shapes.house(cr, (bw - side * 0.55) / 2, (bh - side * 0.55) / 2, side * 0.55,
+                         look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5))
         elif words_ & GO_WORDS:
             # A go button has no title: a double chevron says that it leads on.
             mark = min(bw, bh) * 0.6
