@@ -32,4 +32,6 @@ bool turnedForReading(std::string_view picture) {
     return functionCommon::isArabLanguageVersion() && pointsTheWayOn(picture);
 }
 
+float arrowTurnForReading() { return functionCommon::isArabLanguageVersion() ? 180 : 0; }
+
 }  // namespace varo::look

@@ -35,4 +35,7 @@ bool pointsTheWayOn(std::string_view picture);
 // Whether a button draws the picture turned over in the language of the
 // moment.
 bool turnedForReading(std::string_view picture);
+// The rotation of a right-pointing arrow that shows the way a row leads on:
+// a half turn in the Arabic version, none elsewhere.
+float arrowTurnForReading();
 }  // namespace varo::look

@@ -7,6 +7,7 @@
 #include "app/kit/tables/TableForm.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -31,6 +32,8 @@ void MenuCell::init(const std::optional<MenuRecord>& record) {
         addChild(loaded->root);
     }
     functionCommon::bindButton(rightButton(), this, &MenuCell::rightClicked);
+    // The row's arrow points the way a line reads, as the fortress rows turn theirs.
+    if (auto* to = rightButton()) to->setRotation(look::arrowTurnForReading());
     if (auto* bk = background()) {
         functionCommon::addWidgetTouchEventListener(
             bk, plat::weakly(this, [](MenuCell& cell, plat::Node&) { cell.selfTapped(); }));

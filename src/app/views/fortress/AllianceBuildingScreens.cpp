@@ -120,7 +120,7 @@ void AllianceBulidCell::init(int64_t techID, std::function<void()> callBack) {
         b->onButtonClicked(plat::weakly(this, [](AllianceBulidCell& self, ButtonEvent&) { self.btnDonate(); }));
     }
     if (auto* b = widgets_.get<UIButton>("btn_arrow")) {
-        b->setRotation(functionCommon::isArabLanguageVersion() ? 180 : 0);
+        b->setRotation(look::arrowTurnForReading());
         b->onButtonClicked(plat::weakly(this, [](AllianceBulidCell& self, ButtonEvent&) { self.btnArrow(); }));
     }
 }
@@ -144,8 +144,7 @@ void AllianceBulidCell::btnArrow() {
     }
     expanded_ = !expanded_;
     layOut();
-    widgets_.require<UIButton>("btn_arrow")
-        .setRotation(expanded_ ? 90 : (functionCommon::isArabLanguageVersion() ? 180 : 0));
+    widgets_.require<UIButton>("btn_arrow").setRotation(expanded_ ? 90 : look::arrowTurnForReading());
     if (callBack_) callBack_();
 }
 

@@ -34,7 +34,7 @@ namespace fv = fortressvalues;
 
 namespace {
 // A closed row's arrow points the way the row reads on.
-float closedArrow() { return functionCommon::isArabLanguageVersion() ? 180 : 0; }
+float closedArrow() { return look::arrowTurnForReading(); }
 std::string fortressAmount(double n) {
     return i18nText("fortress_lab_num", {{"mun", functionCommon::plainNumberText(n)}});
 }

@@ -13,6 +13,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/prison/PrisonTexts.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetText.h"
@@ -164,6 +165,8 @@ void PrisonBuffCellLayer::initWidget() {
     for (const char* name : {"btn_detail", "btn_to"})
         widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(this, [](PrisonBuffCellLayer& s, ButtonEvent&) { s.btnDetailCheck(); }));
+    // The arrow points the way the row reads on.
+    widgets_.require<UIButton>("btn_to").setRotation(look::arrowTurnForReading());
     listener_ = mgr<CityMgr>().addEventListener<CityMgr::PrisonRefreshTime>([this] { refreshView(); });
 }
 

@@ -10,6 +10,7 @@
 #include "app/kit/menus/BtnMoreInfoWidget.h"
 #include "app/kit/menus/MenuCell.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Record.h"
 #include "platform/net/LNetCenter.h"
@@ -60,6 +61,23 @@ TEST_F(MenuCellTest, ARowTapsItsOwnListenerWithItsValueAndTheButtonPrefersItsOwn
     // A drag across the row is no tap.
     kit.drag("img_bk", {0, 40}, 4);
     EXPECT_EQ(calls.size(), 3u);
+}
+
+// In Arabic the arrow is turned to point left, the way the line reads, and a
+// finger on it still reaches the row's action.
+TEST_F(MenuCellTest, TheArrowPointsTheWayALineReadsAndStillTakesTheTap) {
+    for (const bool arabic : {false, true}) {
+        functionCommon::setGameLanguage(arabic ? LanguageType::ARABIC : LanguageType::ENGLISH);
+        functionCommon::setMultiLanguagePostfix();
+        calls.clear();
+        auto cell = show(record("Prison Buff", 3));
+        EXPECT_EQ(cell->rightButton()->getRotation(), arabic ? 180.f : 0.f) << (arabic ? "ar" : "en");
+        clickRight(*cell);
+        EXPECT_EQ(calls, std::vector<std::string>{"row 3"}) << (arabic ? "ar" : "en");
+        cell->removeFromParent();
+    }
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
+    functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(MenuCellTest, ARowWithoutListenersDoesNothingAndAbsentValuesAreIgnored) {
