@@ -127,6 +127,18 @@ std::vector<Building> readBuildings(const Record& body) {
     return out;
 }
 
+// The heap keeps its top and its large blocks for the whole run: left to
+// glibc's moving bounds, whether a case gave memory back to the system at
+// every pass (a system call and fresh pages for each body) depended on the
+// cases run before it, and the generated code's 1 MB decode cost 4.5 or
+// 7.7 ms by that alone.
+void keepHeapTop() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
 // The heap as the client sets it up, or glibc's own (fast lists of blocks
 // up to 64 * sizeof(size_t) / 4 bytes).
 void clientHeap() { plat::tuneAllocator(); }
@@ -316,14 +328,13 @@ std::vector<Building> copyGenerated(const benchcity::BuildingListPB& list) {
 // Heap allocations per kilobyte of body, of the timed loop.
 void countAllocations(benchmark::State& state, long before, size_t bytes) {
     const double iterations = double(std::max<int64_t>(1, state.iterations()));
-    state.counters["allocs_per_KB"] =
-        double(counting::allocations.load() - before) / iterations / (double(bytes) / 1024);
+    state.counters["allocs_per_KB"] = double(counting::allocations() - before) / iterations / (double(bytes) / 1024);
 }
 
 void BM_Encode_CmdPB(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     plat::CommandMessage msg;
-    const long before = counting::allocations.load();
+    const long before = counting::allocations();
     for (auto _ : state) {
         msg.Reset();
         const Record record = toRecord(s.buildings);
@@ -337,7 +348,7 @@ void BM_Encode_CmdPB(benchmark::State& state, size_t size) {
 void BM_Encode_Reflection(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     std::string out;
-    const long before = counting::allocations.load();
+    const long before = counting::allocations();
     for (auto _ : state) {
         std::unique_ptr<gp::Message> m(types().prototype->New());
         fillByReflection(*m, s.buildings);
@@ -352,7 +363,7 @@ void BM_Encode_Reflection(benchmark::State& state, size_t size) {
 void BM_Encode_Generated(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     std::string out;
-    const long before = counting::allocations.load();
+    const long before = counting::allocations();
     for (auto _ : state) {
         benchcity::BuildingListPB m;
         fillGenerated(m, s.buildings);
@@ -366,7 +377,7 @@ void BM_Encode_Generated(benchmark::State& state, size_t size) {
 
 void BM_Decode_Generated(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
-    const long before = counting::allocations.load();
+    const long before = counting::allocations();
     for (auto _ : state) {
         benchcity::BuildingListPB m;
         m.ParseFromString(s.bytes);
@@ -379,7 +390,7 @@ void BM_Decode_Generated(benchmark::State& state, size_t size) {
 
 void BM_Decode_CmdPB(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
-    const long before = counting::allocations.load();
+    const long before = counting::allocations();
     for (auto _ : state) {
         Record out;
         benchmark::DoNotOptimize(varo::CmdPB::decode(kType, s.bytes, out));
@@ -393,7 +404,7 @@ void BM_Decode_CmdPB(benchmark::State& state, size_t size) {
 
 void BM_Decode_Reflection(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
-    const long before = counting::allocations.load();
+    const long before = counting::allocations();
     for (auto _ : state) {
         std::unique_ptr<gp::Message> m(types().prototype->New());
         m->ParseFromString(s.bytes);
@@ -486,6 +497,7 @@ void printPerByteGrowth(const benchsupport::MedianReporter& reporter, const char
 
 int main(int argc, char** argv) {
     plat::tuneAllocator();  // as the client's heap is set up
+    keepHeapTop();
     types();
     using Fn = void (*)(benchmark::State&, size_t);
     const std::pair<const char*, Fn> kinds[] = {

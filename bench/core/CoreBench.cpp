@@ -22,7 +22,7 @@
 // Heap allocations per iteration of the timed loop.
 static void countAllocations(benchmark::State& state, long before) {
     state.counters["allocs_per_dispatch"] =
-        double(counting::allocations.load() - before) / double(std::max<int64_t>(1, state.iterations()));
+        double(counting::allocations() - before) / double(std::max<int64_t>(1, state.iterations()));
 }
 
 // A module event and a view event, as the managers send them.
@@ -44,7 +44,7 @@ static void BM_ModuleEventDispatchTo10Listeners(benchmark::State& state) {
     struct Other {};
     for (int i = 0; i < 10; ++i) subs += events.addModuleEventListener<Other>([] {});
     const Changed e{"CHANGE", 1};
-    const long before = counting::allocations.load();
+    const long before = counting::allocations();
     for (auto _ : state) {
         events.dispatchModuleEvent(e);
         benchmark::DoNotOptimize(sum);
@@ -61,7 +61,7 @@ static void BM_NamedEventDispatchTo10Listeners(benchmark::State& state) {
     for (int i = 0; i < 10; ++i)
         subs += events.addEventListener<InitNotice>([&heard] { ++heard; }, "LoadingIndicatorLayer");
     const InitNotice e{"TaskMgr"};
-    const long before = counting::allocations.load();
+    const long before = counting::allocations();
     for (auto _ : state) {
         events.dispatchEvent(e);
         benchmark::DoNotOptimize(heard);

@@ -1,19 +1,24 @@
 #pragma once
-// Counts the heap allocations of the binary: include it in exactly one file
-// of a test or benchmark binary (it replaces the global operator new).
-#include <atomic>
+// Counts the heap allocations of the binary, each thread its own: include it
+// in exactly one file of a test or benchmark binary (it replaces the global
+// operator new). A plain count per thread, not one shared atomic: an atomic
+// increment on every allocation weighed on whichever side of a benchmark
+// allocates more.
 #include <cstdlib>
 #include <new>
 
 namespace counting {
-inline std::atomic<long> allocations{0};
+inline thread_local long threadAllocations = 0;
 
-// The allocations made while `run` runs.
+// The calling thread's allocations so far.
+inline long allocations() { return threadAllocations; }
+
+// The allocations the calling thread makes while `run` runs.
 template <class F>
 long allocationsDuring(F&& run) {
-    const long before = allocations.load();
+    const long before = allocations();
     run();
-    return allocations.load() - before;
+    return allocations() - before;
 }
 }  // namespace counting
 
@@ -22,13 +27,13 @@ long allocationsDuring(F&& run) {
 // compiler does not pair the malloc and free inside them with the new and
 // delete of their callers.
 [[gnu::noinline]] void* operator new(std::size_t size) {
-    counting::allocations.fetch_add(1, std::memory_order_relaxed);
+    ++counting::threadAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 [[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    counting::allocations.fetch_add(1, std::memory_order_relaxed);
+    ++counting::threadAllocations;
     return std::malloc(size ? size : 1);
 }
 [[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
