@@ -33,7 +33,7 @@ bool MessageFields::resolved() const {
     return true;
 }
 
-const Record* MessageFields::operator()(const Record& message, size_t k) const {
+const Record* MessageFields::lookUp(const Record& message, size_t k) const {
     if (!message.is_object()) return nullptr;
     const auto& object = message.get_ref<const Record::object_t&>();
     if (resolved() && place_[k] >= 0 && object.size() == size_) {
@@ -41,11 +41,6 @@ const Record* MessageFields::operator()(const Record& message, size_t k) const {
         if (sameKey(entry.first, names_[k])) return &entry.second;
     }
     return entryOf(message, names_[k]);
-}
-
-int64_t MessageFields::whole(const Record& message, size_t k) const {
-    const Record* v = (*this)(message, k);
-    return v ? numberAs<int64_t>(*v).value_or(0) : 0;
 }
 
 double MessageFields::real(const Record& message, size_t k) const {
