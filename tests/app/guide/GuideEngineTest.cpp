@@ -205,6 +205,22 @@ TEST_F(GuideEngine, AFinishStepSendsItsGuideAtOnceAndTheLaterStepsStillRun) {
     EXPECT_EQ(sent[0].Action(), uint32_t(gc::CTS_GUILD_CHANGE_HERO));
 }
 
+// The server hears of a guide once, at its finish step: the steps before
+// and after it send nothing, neither a finish nor a list request.
+TEST_F(GuideEngine, OnlyTheFinishStepOfAGuideTellsTheServer) {
+    guides().setScript(kTestGuide, {{stepOf(ST::type_delay), stepOf(ST::type_dialogue), stepOf(ST::type_delay),
+                                     stepOf(ST::type_sendCmd), stepOf(ST::type_delay), stepOf(ST::type_dialogue)}});
+    guides().StartTriggerGuide(kTestGuide);
+    for (int tries = 0; tries < 20 && guides().InGuide(); ++tries) {
+        if (overlay("GuideDialogueLayer")) kit.tapAt({320, 480});
+        kit.advance(0.2);
+    }
+    ASSERT_FALSE(guides().InGuide()) << "stuck at step " << guides().getCurStep();
+    const size_t messages = sent.size();
+    EXPECT_EQ(finishesSent(), std::vector<int64_t>{kTestGuide});
+    EXPECT_EQ(messages, 1u);
+}
+
 TEST_F(GuideEngine, ATriggerWaitsForTheRunningGuideEvenWhenForced) {
     guides().setScript(kTestGuide, {{stepOf(ST::type_wait)}});
     guides().setScript(kNextGuide, {{stepOf(ST::type_wait)}});

@@ -9,6 +9,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/ScreenFeedback.h"
+#include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/scenes/ScreenFeedbackHost.h"
 #include "app/support/MainSceneJourney.h"
@@ -51,7 +52,7 @@ protected:
         return testutil::firstOf<varo::ToDoDialogueLayer>(plat::Director::shared().getRunningScene());
     }
     // The bar's mail button, the notices, the rename card's notice and its
-    // collect: the prompt stands.
+    // collect: the card is in the bag and the prompt stands.
     void collectTheRenameCard() {
         // The staged start of play leaves out the player's property (the
         // name): asked as the game's start asks it.
@@ -71,8 +72,11 @@ protected:
         ASSERT_NE(row, nullptr);
         tapNode(row);
         ASSERT_TRUE(settleUntil([&] { return topScreen() == "MailNoticeController"; }));
+        auto& bag = varo::mgr<varo::BagMgr>();
+        const int64_t cards = bag.GetCountByOID(102005);
         tapNode(top<varo::MailNoticeController>()->button());
         ASSERT_TRUE(settleUntil([&] { return prompt() != nullptr; }));
+        ASSERT_TRUE(settleUntil([&] { return bag.GetCountByOID(102005) == cards + 1; }));
         EXPECT_EQ(receivedFor(gc::CMD_GAME_MAIL, gc::CTS_MAIL_GET_ITEM_MAIL).size(), 1u);
         auto* text = dynamic_cast<plat::Label*>(testutil::namedIn(prompt(), "lab_dialogue"));
         ASSERT_NE(text, nullptr);

@@ -226,6 +226,7 @@ public:
     void showPrompt(const std::string&, std::function<void()>) override {}
     void closePrompt() override {}
     void jumpTo(int64_t category) override { jumped.push_back(category); }
+    void openGoblinShop() override {}
     void setCloseCallBack() override {}
     std::vector<int64_t> jumped;
 };

@@ -15,12 +15,15 @@
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/buff/VipLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/queue/QueueLogic.h"
+#include "app/models/shop/ShopMgr.h"
+#include "app/models/todo/ToDoMgr.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -123,13 +126,14 @@ void BuffMgr::DeleteProtectRsp(int result) {
 }
 
 void BuffMgr::SyncExtraBuffShopRsp(int64_t key) {
-    auto managerID = ShopLT::GetManagerID(key);
-    if (!managerID) {
+    if (auto managerID = ShopLT::GetManagerID(key))
+        mgr<ShopMgr>().ReqShopInfo(managerID);
+    else
         plat::logWarnf("BuffMgr: no shop carries the buff id {}", key);
-        return;
-    }
-    // The shop manager and the to-do pop-up take it from here once they exist.
-    plat::logInfof("BuffMgr: the discount shop {} opened (buff id {})", *managerID, key);
+    // The secretary tells of the discount; it replaces a prompt already up.
+    const TipWindow* tips = ErrHandle::tipWindow();
+    if (!tips || !tips->hasScreenStack()) return;
+    mgr<ToDoMgr>().popExtraShopPrompt(key, true);
 }
 
 void BuffMgr::bindBonusSource(BonusSource source, BonusFn fn) { sources_[static_cast<size_t>(source)] = std::move(fn); }

@@ -6,6 +6,7 @@
 
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
@@ -278,6 +279,15 @@ bool ToDoMgr::popTodoLayer(const std::string& customText, std::function<void()> 
     promptOpen_ = true;
     if (h) h->showPrompt(text, std::move(go));
     return true;
+}
+
+bool ToDoMgr::popExtraShopPrompt(int64_t buffID, bool force) {
+    return popTodoLayer(
+        DescriptionLT::GetName(buffID) + "\n" + DescriptionLT::GetDes(buffID).value_or(""),
+        [] {
+            if (ToDoHooks* h = hooks()) h->openGoblinShop();
+        },
+        force);
 }
 
 void ToDoMgr::jumpTo(int64_t category) {

@@ -40,6 +40,8 @@ public:
     virtual void showPrompt(const std::string& text, std::function<void()> goAction) = 0;
     virtual void closePrompt() = 0;
     virtual void jumpTo(int64_t category) = 0;
+    // Back to the main screen, then the goblin shop.
+    virtual void openGoblinShop() = 0;
     // The go action also on a tap anywhere on the open prompt.
     virtual void setCloseCallBack() = 0;
 };
@@ -142,6 +144,9 @@ public:
     // Shows a prompt; false when none was shown (one is open and not
     // forced, a guide runs, or there is neither a choice nor a text).
     bool popTodoLayer(const std::string& customText = {}, std::function<void()> callback = {}, bool force = false);
+    // The prompt of a discount the goblin shop opened: the buff's name and
+    // description; its go button opens the shop. False as popTodoLayer.
+    bool popExtraShopPrompt(int64_t buffID, bool force);
     void setCloseCallBack();
     // Opens the category's target.
     static void jumpTo(int64_t category);

@@ -63,6 +63,10 @@ public:
     void setCloseCallBack() override {
         if (gOpenToDoPrompt) gOpenToDoPrompt->setCloseCallBack();
     }
+    void openGoblinShop() override {
+        functionCommon::popToMain();
+        toDoOpen(VARO_SCREEN("GoblinShopController"));
+    }
     void jumpTo(int64_t category) override {
         namespace B = Build_Cate;
         switch (category) {

@@ -3,7 +3,6 @@
 #include <random>
 
 #include "app/Mgr.h"
-#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
@@ -66,10 +65,7 @@ StartupChain StartupChain::standard() {
     c.showDailyBonus = [] { openNamed(VARO_SCREEN("BonusController")); };
     // The secretary's prompt: its go button opens the goblin shop, a tap
     // beside it only closes it.
-    c.showExtraShopPrompt = [](int64_t buffID) {
-        mgr<ToDoMgr>().popTodoLayer(DescriptionLT::GetName(buffID) + "\n" + DescriptionLT::GetDes(buffID).value_or(""),
-                                    [] { openNamed(VARO_SCREEN("GoblinShopController")); });
-    };
+    c.showExtraShopPrompt = [](int64_t buffID) { mgr<ToDoMgr>().popExtraShopPrompt(buffID, false); };
     c.showLevelGift = [] { openNamed(VARO_SCREEN("MainFortUpgrade")); };
     c.showGiftPack = [] { openNamed(VARO_SCREEN("RechargeCell")); };
     return c;
