@@ -621,10 +621,14 @@ protected:
         return out;
     }
     // Until the client holds no receipt: a purchase whose answer was lost
-    // is answered at the client's retry (the second, after a first post
-    // that found the server down).
+    // is answered at the client's next retry, or the one after it when
+    // that finds the server down. The retries grow with a receipt's posts,
+    // so the wait is the kept receipt's own.
     void settleThePurchases() {
-        const double bound = varo::PurchaseReceipts::retryDelay(1) + varo::PurchaseReceipts::retryDelay(2) + 5;
+        int attempts = 1;
+        for (const auto& kept : varo::ReceiptFile().load()) attempts = std::max(attempts, kept.attempts);
+        const double bound =
+            varo::PurchaseReceipts::retryDelay(attempts) + varo::PurchaseReceipts::retryDelay(attempts + 1) + 5;
         for (double t = 0; t < bound && purchaseSide->receiptsWaiting() > 0; t += 0.5) breathe(0.5);
         ASSERT_TRUE(handleRepliesSoFar());
     }
@@ -671,12 +675,13 @@ protected:
         chatBeginsAfresh();
     }
 
+    // Drops come apart: a run of them within the client's stable time
+    // ends, by design, in the disconnection tip, a session of its own.
+    bool dropTooNear() { return kit.clock().now() - lastDrop < varo::Svrconn::ReconnectPolicy{}.stableSeconds; }
     // The connection dropped at a moment the schedule draws, unless an
     // earlier drop is too near; the client comes back by itself.
     void dropTheConnection(std::mt19937_64& schedule) {
-        // Drops come apart: a run of them within the client's stable time
-        // ends, by design, in the disconnection tip, a session of its own.
-        if (kit.clock().now() - lastDrop < varo::Svrconn::ReconnectPolicy{}.stableSeconds) return;
+        if (dropTooNear()) return;
         // At a moment of the schedule's within the wait.
         breathe(double(schedule() % 20) / 4);
         // With nothing of the server's on the wire, so that the books hold
@@ -752,8 +757,10 @@ protected:
                 // at that start and its credit reported once.
                 if (legs[i].steps == &ScriptedSession::buyAPack && purchaseSide->receiptsWaiting() > 0) {
                     // Down for the post of the re-login's game start, so
-                    // that the receipt still waits for the kill.
-                    if (logIn_) purchaseSide->purchases().failNext(1);
+                    // that the receipt still waits for the kill. With a drop
+                    // too near there is no re-login, and the kill's own post
+                    // is answered.
+                    if (logIn_ && !dropTooNear()) purchaseSide->purchases().failNext(1);
                     ASSERT_NO_FATAL_FAILURE(dropTheConnection(schedule));
                     ASSERT_EQ(purchaseSide->receiptsWaiting(), 1u) << "the drop lost the receipt";
                     purchaseSide->startAgainFromItsHome();
