@@ -19,6 +19,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetText.h"
+#include "app/widgets/list/UIListView.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
