@@ -157,6 +157,8 @@ target_compile_options(fuzz_seeds PRIVATE ${VARO_TEST_FLAGS})
 target_link_libraries(fuzz_seeds PRIVATE app testserver_lib pkgtool_lib plat_render)
 # It writes into the source tree's tests/fuzz by default.
 varo_test_definitions(fuzz_seeds)
+# Its test runs it, so every tree that runs the tests builds it.
+set_property(GLOBAL APPEND PROPERTY VARO_TEST_PROGRAMS fuzz_seeds)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME fuzz_seeds_only COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/fuzzseeds/test_fuzzseeds.py
                                       $<TARGET_FILE:fuzz_seeds>)
