@@ -358,8 +358,13 @@ std::vector<plat::Node*> claimersAt(plat::Vec2 point) {
     auto& director = plat::Director::shared();
     constexpr int kProbe = 7;
     director.touchBegan(kProbe, point);
-    auto claimers = director.touchDispatcher().claimersOf(kProbe);
+    std::vector<std::weak_ptr<plat::Node>> held;
+    for (plat::Node* n : director.touchDispatcher().claimersOf(kProbe)) held.push_back(n->weak_from_this());
     director.touchCancelled(kProbe, point);
+    // A claimer may go with the cancel (a guide's overlay leaves at a touch).
+    std::vector<plat::Node*> claimers;
+    for (const auto& w : held)
+        if (auto n = w.lock()) claimers.push_back(n.get());
     return claimers;
 }
 
