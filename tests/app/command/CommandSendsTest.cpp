@@ -9,21 +9,9 @@ namespace gc = varo::globalcmd;
 namespace {
 
 using commandtest::CommandModulesTest;
+using commandtest::SendCase;
 
 // ---- requests ----
-
-struct SendCase {
-    const char* name;
-    std::function<void()> send;
-    int cmd;
-    int action;
-    // The body's type; nullptr for a request of raw fields or none.
-    const char* type;
-    Record body;                   // fields the decoded body must hold
-    std::vector<int64_t> rawInts;  // raw whole numbers, in order
-};
-
-void PrintTo(const SendCase& c, std::ostream* os) { *os << c.name; }
 
 class SendTest : public CommandModulesTest, public ::testing::WithParamInterface<SendCase> {};
 

@@ -33,6 +33,7 @@ struct SendCase {
     int action;
     const char* type;
     plat::Record body;
+    std::vector<int64_t> rawInts = {};  // a request of raw whole numbers: them, in order
 };
 inline void PrintTo(const SendCase& c, std::ostream* os) { *os << c.name; }
 
