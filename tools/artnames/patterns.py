@@ -267,6 +267,11 @@ def extra_names():
     models = "buildingdata/L_BuildModel.json"
     for model in column(models, "ModelID")() if os.path.exists(os.path.join(_config or "", models)) else []:
         out.append((f"{model}.png", ("frame", "file"), "src/app/kit/building/BuildingUpgradeBaseController.cpp:176"))
+    # The medals: one the description tables give no icon shows a picture
+    # named after its id (the medal wall, the player card).
+    medals = "L_AchievementMedal.json"
+    for medal in column(medals, "AchievementMedalID")() if os.path.exists(os.path.join(_config or "", medals)) else []:
+        out.append((f"{medal}.png", ("file",), "src/app/views/task/WallCells.cpp:181"))
     for building in range(21000, 21005):
         out.append((f"{building}_4.png", ("frame", "file"),
                     "src/app/views/building/build/BuildingListViewController.cpp:161"))
