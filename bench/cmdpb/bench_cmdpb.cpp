@@ -12,7 +12,10 @@
 // and the generated code's small messages. Prints the CmdPB / generated and
 // CmdPB / reflection ratios and CmdPB's time per byte at 1 MB over that at
 // 4 KB, from the medians of repeated runs; the same growth for a bare read
-// of a record; and the share of an encode that building its record takes.
+// of a record; the share of an encode that building its record takes; and
+// the floor the records set: building a body's record, and that with
+// reading it into the structs, against the generated code's whole encode
+// and decode.
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "bench/support/MedianRatios.h"
@@ -443,6 +446,19 @@ void BM_Build_Record(benchmark::State& state, size_t size) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
 
+// The decoded record read into the structs by the readers, and nothing
+// decoded: the part of a decode after the decoder.
+void BM_Read_Structs(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
+    Record decoded;
+    varo::CmdPB::decode(kType, s.bytes, decoded);
+    for (auto _ : state) {
+        auto list = readBuildings(decoded);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+
 void BM_Read_Record(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     for (auto _ : state) benchmark::DoNotOptimize(readAll(s.record));
@@ -500,11 +516,15 @@ int main(int argc, char** argv) {
     keepHeapTop();
     types();
     using Fn = void (*)(benchmark::State&, size_t);
-    const std::pair<const char*, Fn> kinds[] = {
-        {"Encode_CmdPB", BM_Encode_CmdPB},           {"Encode_Generated", BM_Encode_Generated},
-        {"Encode_Reflection", BM_Encode_Reflection}, {"Decode_CmdPB", BM_Decode_CmdPB},
-        {"Decode_Generated", BM_Decode_Generated},   {"Decode_Reflection", BM_Decode_Reflection},
-        {"Build_Record", BM_Build_Record},           {"Read_Record", BM_Read_Record}};
+    const std::pair<const char*, Fn> kinds[] = {{"Encode_CmdPB", BM_Encode_CmdPB},
+                                                {"Encode_Generated", BM_Encode_Generated},
+                                                {"Encode_Reflection", BM_Encode_Reflection},
+                                                {"Decode_CmdPB", BM_Decode_CmdPB},
+                                                {"Decode_Generated", BM_Decode_Generated},
+                                                {"Decode_Reflection", BM_Decode_Reflection},
+                                                {"Build_Record", BM_Build_Record},
+                                                {"Read_Record", BM_Read_Record},
+                                                {"Read_Structs", BM_Read_Structs}};
     for (size_t size : kSizes) {
         setup(size);
         for (auto [kind, fn] : kinds)
@@ -542,6 +562,19 @@ int main(int argc, char** argv) {
     for (size_t size : kSizes)
         printFastestRatio(reporter, "building the record, of an encode " + sizeName(size), "Build_Record",
                           "Encode_CmdPB", size);
+    // What no codec over these records can go below: making and freeing a
+    // body's record (the nodes a decode makes too), and reading it into the
+    // structs, each against the generated code's whole work.
+    for (size_t size : kSizes) {
+        printFastestRatio(reporter, "the record alone, of the generated encode " + sizeName(size), "Build_Record",
+                          "Encode_Generated", size);
+        const auto build = fastest(reporter, "Build_Record", size).first;
+        const auto read = fastest(reporter, "Read_Structs", size).first;
+        const auto generated = fastest(reporter, "Decode_Generated", size).first;
+        if (build.known() && read.known() && generated.known())
+            std::printf("the record and its reading alone, of the generated decode %s: %.3f cpu\n",
+                        sizeName(size).c_str(), (build.cpu + read.cpu) / generated.cpu);
+    }
     benchmark::Shutdown();
     return 0;
 }
