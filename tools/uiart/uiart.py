@@ -94,6 +94,9 @@ OWN_NAMES = [
     # The mini map lays its markers out over a picture of this size (a size
     # the code gives through a constant, which the list cannot read).
     ("bg_mini_map.png", "file", "1024x1024"), ("bg_mini_fog.png", "file", "1024x512"),
+    # The king's top notice is the size of its picture, and its text box is
+    # 452 by 80: at a panel's default size the text ran off the screen's edge.
+    ("icon_top_pop_bg1.png", "file,frame", "640x110"),
     # Its legion markers too: the legend lays its text 44 points from a
     # marker's centre, which a 64-point emblem ran under.
     ("icon_legin_leader.png", "frame", "40x40"), ("icon_legin_member.png", "frame", "40x40"),
