@@ -19,16 +19,25 @@ class Label;
 }
 namespace plat::ui {
 class ImageView;
-class LoadingBar;
+class Text;
 }  // namespace plat::ui
 
 namespace varo {
 
+class LoadingBarBase;
 class UIPushButton;
 
 namespace playerpage {
 // The vitality bar's fill: percent of the maximum, rounded down, at most 100.
 int vitalityPercent(int64_t vitality, int64_t maximum);
+// The vitality row, left to right (mirrored in Arabic): the bar, its plus
+// button at the bar's end, the buy button inside the screen's edge.
+inline constexpr float kEdgeMargin = 10, kRowGap = 8;
+inline constexpr float kPlusSize = 48, kBuyWidth = 210, kBuyHeight = 64;
+struct VitalityRow {
+    float barLeft = 0, barRight = 0, plusX = 0, buyX = 0;
+};
+VitalityRow vitalityRow(float width);
 // Screens this low draw the medallions and the name block at 0.7.
 inline constexpr float kLowScreen = 856;
 inline float blockScale(float screenHeight) { return screenHeight <= kLowScreen ? 0.7f : 1.f; }
@@ -43,7 +52,8 @@ public:
     void translateWidget() override;
 
     plat::Label* nameLabel() const { return name_; }
-    plat::Label* vitalityLabel() const { return vitalityLabel_; }
+    plat::ui::Text* vitalityLabel() const;
+    LoadingBarBase* vitalityBar() const { return vitalityBar_; }
     int vitalityPercentShown() const { return vitalityPercent_; }
     plat::ui::ImageView* avatar() const { return avatar_.get(); }
     UIPushButton* renameButton() const { return rename_; }
@@ -70,12 +80,12 @@ private:
     float buildName(float y);
     void buildTop(float y, float remainHeight);
     void reloadAvatar();
+    void placeRename();
 
     float scale_ = 1;
     std::vector<UIPushButton*> bottom_;
     plat::Label* name_ = nullptr;
-    plat::Label* vitalityLabel_ = nullptr;
-    plat::ui::LoadingBar* vitalityBar_ = nullptr;
+    LoadingBarBase* vitalityBar_ = nullptr;
     int vitalityPercent_ = 0;
     UIPushButton* rename_ = nullptr;
     UIPushButton* medal_ = nullptr;
