@@ -12,6 +12,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/LoadingBarBase.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/items/BagItemWindow.h"
 #include "app/kit/screen/OpenByName.h"
@@ -44,6 +45,8 @@ namespace varo {
 namespace {
 
 constexpr float kBarHeight = 120;
+constexpr size_t kMedalsEntry = 2;
+constexpr float kBadgeSide = 36;
 constexpr float kMedalHeight = 170;
 constexpr float kVitalityHeight = 70;
 constexpr float kVitalityBarHeight = 28;
@@ -151,6 +154,9 @@ float PlayerMainMessageController::buildBottomBar() {
         bottom_.push_back(button.get());
         addChild(button, 2);
     }
+    // The medals entry counts the wall's finished achievements not yet claimed.
+    listening_ += mgr<TaskMgr>().addModuleEventListener<TaskMgr::TaskChanged>([this] { refreshMedalBadge(); });
+    refreshMedalBadge();
     return kBarHeight + 20;
 }
 
@@ -330,6 +336,18 @@ float PlayerMainMessageController::buildName(float y) {
         if (e.shopID == SpecialItem::PLAYER_CHANGE_NAME_SHOP_ID) openRenameWindow();
     });
     return y + kNameHeight * scale_;
+}
+
+void PlayerMainMessageController::refreshMedalBadge() {
+    UIPushButton* medals = bottom_.at(kMedalsEntry);
+    const auto& wall = mgr<TaskMgr>().GetWallAchievement();
+    const auto finished =
+        std::count_if(wall.begin(), wall.end(), [](const TaskCmd::GameTask& t) { return t.status == 1; });
+    // Over the entry's upper right corner, clear of its title.
+    const plat::Size drawn = medals->drawnButtonSize();
+    medalBadge_.setCount(*medals, finished, [drawn](BadgeLayer& badge, plat::Node&) {
+        badge.setPosition(drawn.width / 2 - kBadgeSide / 2, drawn.height / 2 + kBadgeSide / 2 + 2);
+    });
 }
 
 void PlayerMainMessageController::placeRename() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 
@@ -60,6 +61,8 @@ public:
     // The chosen wall medal's button; hidden while none is chosen.
     UIPushButton* medalButton() const { return medal_; }
     const std::vector<UIPushButton*>& bottomButtons() const { return bottom_; }
+    // The medals entry's count of finished wall achievements; null at none.
+    BadgeLayer* medalBadge() const { return medalBadge_.badge(); }
     float blocksScale() const { return scale_; }
     // The rename button: the window when a rename card is held, else the buy window.
     void onRename();
@@ -81,9 +84,11 @@ private:
     void buildTop(float y, float remainHeight);
     void reloadAvatar();
     void placeRename();
+    void refreshMedalBadge();
 
     float scale_ = 1;
     std::vector<UIPushButton*> bottom_;
+    BadgeSlot medalBadge_;
     plat::Label* name_ = nullptr;
     LoadingBarBase* vitalityBar_ = nullptr;
     int vitalityPercent_ = 0;
