@@ -102,7 +102,7 @@ void PlayerMainMessageController::init() {
     scale_ = playerpage::blockScale(size.height);
     // The page's panel, drawn at the whole screen's size.
     auto bg = ccs::newImageView(ccs::ImageParams{"bg_level.png", true, {}, size});
-    bg->setName("img_bg");
+    bg->setName("img_page_panel");
     bg->setPosition(size.width / 2, size.height / 2);
     addChild(bg);
     float y = buildBottomBar();
