@@ -623,10 +623,10 @@ bool within(const plat::Rect& outer, const plat::Rect& inner) {
 }
 
 // The own page as a player reads it, in each played language, at full height
-// and on a low screen: the vitality
-// bar at its width filled to the share, its plus button at its end and the
-// buy button beside it inside the screen; the rename button clear of a long
-// name and of the medal; the VIP level beside the avatar; Arabic mirrored.
+// and on a low screen: the vitality bar at its width filled to the share, its
+// plus button at its end and the buy button beside it inside the screen; the
+// rename button clear of a long name and of the medal; the VIP level beside
+// the avatar; Arabic mirrored.
 TEST_F(ProfileScreens, TheOwnPageKeepsItsRowsApartInsideTheScreenInEachLanguage) {
     testutil::useShippedTexts();
     hold(346, 30);
