@@ -166,6 +166,16 @@ plat::Size UIButton::getButtonSize() const {
     return getContentSize();
 }
 
+plat::Size UIButton::drawnButtonSize() const {
+    plat::Size drawn;
+    for (const auto& s : sprite_) {
+        const plat::Size own = s->getContentSize();
+        drawn.width = std::max(drawn.width, own.width * s->getScaleX());
+        drawn.height = std::max(drawn.height, own.height * s->getScaleY());
+    }
+    return sprite_.empty() ? getContentSize() : drawn;
+}
+
 UIButton& UIButton::setButtonEnabled(bool enabled) {
     NodeEx::setTouchEnabled(*this, enabled);
     const char* event = enabled ? "enable" : "disable";

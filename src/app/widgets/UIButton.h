@@ -83,6 +83,9 @@ public:
     void setButtonLabelAlignment(int alignment);
     UIButton& setButtonSize(float width, float height);
     plat::Size getButtonSize() const;
+    // The size its widest picture is drawn at, in the button's own space
+    // (its given size, or a picture's at the picture's scale).
+    plat::Size drawnButtonSize() const;
     UIButton& setButtonEnabled(bool enabled);
     bool isButtonEnabled() const;
 

@@ -4,6 +4,8 @@
 // more menu, the profile and the player card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Record.h"
 
 #include "ProfileFixture.h"
@@ -16,6 +18,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/macros.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
@@ -29,6 +32,7 @@
 #include "app/scenes/ScreenHost.h"
 #include "app/support/HandedReplies.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/player/PlayerInfoController.h"
@@ -40,11 +44,14 @@
 #include "app/widgets/Sounds.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/bridge/PlatformBridge.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/StepUntil.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
 #include "testserver/http/HttpTestServer.h"
 
 namespace {
@@ -604,6 +611,92 @@ TEST_F(ProfileScreens, TheOwnPageRenamesThroughTheShopWithoutACard) {
     // A new name reaches the page.
     mgr<PlayerMgr>().dispatchEvent(PlayerMgr::PlayerNameSuccess{"Duke"});
     EXPECT_EQ(page->nameLabel()->getString(), "Duke");
+}
+
+using testutil::apart;
+using testutil::drawnBox;
+using testutil::drawnPicture;
+
+bool within(const plat::Rect& outer, const plat::Rect& inner) {
+    return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f &&
+           inner.minY() >= outer.minY() - 0.5f && inner.maxY() <= outer.maxY() + 0.5f;
+}
+
+// The own page as a player reads it, in each played language, at full height
+// and on a low screen: the vitality bar at its width filled to the share, its
+// plus button at its end and the buy button beside it inside the screen; the
+// rename button clear of a long name and of the medal; the VIP level beside
+// the avatar; Arabic mirrored.
+TEST_F(ProfileScreens, TheOwnPageKeepsItsRowsApartInsideTheScreenInEachLanguage) {
+    testutil::useShippedTexts();
+    hold(346, 30);
+    hold(356, 3);
+    auto& director = plat::Director::shared();
+    const plat::Size before = director.getWinSize(), frame = director.getFrameSize();
+    // The full height, and a low screen that draws the name block at 0.7.
+    for (const float height : {960.f, 856.f}) {
+        SCOPED_TRACE(height);
+        director.setFrameSize({640, height});
+        director.setDesignResolutionSize(640, height, director.getResolutionPolicy());
+        const plat::Rect inside(0, 0, 640, height);
+        testutil::inEachPlayedLanguage([&](const std::string& code) {
+            const bool arabic = code == "ar";
+            auto page = kit.show(PlayerMainMessageController::create());
+            const plat::Rect panel = drawnBox(kit.get("img_page_panel"));
+            EXPECT_TRUE(within(panel, inside) && within(inside, panel)) << "the panel covers the screen";
+
+            ASSERT_NE(page->vitalityBar(), nullptr);
+            const plat::ui::LoadingBar& fill = *page->vitalityBar()->progressbar();
+            const plat::Rect bar = drawnBox(*page->vitalityBar());
+            const plat::Rect full = drawnBox(fill);
+            const plat::Rect shown = fill.nodeToWorldTransform().applyToRect(fill.shownRect());
+            EXPECT_GE(full.size.width, 300) << "a bar of its full width";
+            EXPECT_TRUE(within(bar, full)) << "on its back";
+            EXPECT_EQ(page->vitalityPercentShown(), 50);
+            EXPECT_NEAR(shown.size.width, full.size.width / 2, 1) << "30 of 60 fills half";
+            EXPECT_EQ(page->vitalityLabel()->getString(), "30/60");
+            const plat::Rect plus = drawnPicture(kit.as<UIPushButton>("btn_health"));
+            auto& buyButton = kit.as<UIPushButton>("btn_buy_health");
+            const plat::Rect buy = drawnPicture(buyButton);
+            for (const plat::Rect& box : {bar, plus, buy}) EXPECT_TRUE(within(inside, box));
+            EXPECT_TRUE(apart(bar, plus));
+            EXPECT_TRUE(apart(plus, buy));
+            EXPECT_TRUE(apart(bar, buy));
+            // The plus at the bar's end, the buy button past it, on the reading side.
+            const float gap = arabic ? bar.minX() - plus.maxX() : plus.minX() - bar.maxX();
+            EXPECT_GE(gap, 0);
+            EXPECT_LE(gap, 20) << "the plus button at the bar's end";
+            EXPECT_EQ(arabic, buy.maxX() < plus.minX());
+            const auto* title = buyButton.getButtonLabel();
+            ASSERT_NE(title, nullptr);
+            EXPECT_LE(drawnBox(*title).size.width, buy.size.width) << title->getString();
+
+            // A long name pushes the rename button past its end, clear of the medal.
+            mgr<PlayerMgr>().dispatchEvent(PlayerMgr::PlayerNameSuccess{"Lady Wilhelmina"});
+            const plat::Rect name = drawnBox(*page->nameLabel());
+            const plat::Rect rename = drawnPicture(*page->renameButton());
+            EXPECT_TRUE(apart(name, rename)) << "the rename button over the name's end";
+            EXPECT_TRUE(apart(rename, drawnPicture(*page->medalButton())));
+            EXPECT_TRUE(within(inside, rename));
+            EXPECT_EQ(arabic, rename.maxX() < name.minX());
+
+            // The VIP level reads as such beside the avatar, inside the screen.
+            const plat::Rect avatar = drawnBox(*page->avatar());
+            for (const char* part : {"lab_vip", "img_vip"}) {
+                const plat::Rect box = drawnBox(kit.get(part));
+                EXPECT_TRUE(apart(box, avatar)) << part;
+                EXPECT_TRUE(within(inside, box)) << part;
+                EXPECT_EQ(arabic, box.minX() > avatar.maxX()) << part;
+            }
+            EXPECT_EQ(kit.as<plat::Label>("lab_vip").getString(), "VIP");
+            EXPECT_EQ(kit.as<plat::ui::ImageView>("img_vip").getImage(), "vip_num3.png");
+            // The blocks stacked apart: the name block above the vitality row.
+            EXPECT_GE(std::min(name.minY(), rename.minY()), std::max({bar.maxY(), plus.maxY(), buy.maxY()}));
+            page->removeFromParent();
+        });
+    }
+    director.setFrameSize(frame);
+    director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
 }
 
 TEST_F(ProfileScreens, AnAllianceMembersCardShowsItsEmblemInPlaceOfTheDefault) {

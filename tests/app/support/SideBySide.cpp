@@ -15,17 +15,24 @@ namespace testutil {
 namespace {
 constexpr const char* kConfirmSheetFile = "fortressTP.plist";  // holds button_confirm_normal_1.png
 
-plat::Rect drawnPicture(const varo::UIPushButton& button) {
-    const auto& picture = *button.sprites().front();
-    const plat::Size size = picture.getContentSize();
-    return picture.nodeToWorldTransform().applyToRect(plat::Rect(0, 0, size.width, size.height));
-}
-
 void playIn(int language) {
     varo::functionCommon::setGameLanguage(language);
     varo::functionCommon::setMultiLanguagePostfix();
 }
 }  // namespace
+
+plat::Rect drawnBox(const plat::Node& node) {
+    const plat::Size size = node.getContentSize();
+    return node.nodeToWorldTransform().applyToRect(plat::Rect(0, 0, size.width, size.height));
+}
+
+plat::Rect drawnPicture(const varo::UIPushButton& button) {
+    return button.sprites().empty() ? drawnBox(button) : drawnBox(*button.sprites().front());
+}
+
+bool apart(const plat::Rect& a, const plat::Rect& b) {
+    return a.maxX() <= b.minX() || b.maxX() <= a.minX() || a.maxY() <= b.minY() || b.maxY() <= a.minY();
+}
 
 ConfirmSheet::ConfirmSheet() : loaded_(plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kConfirmSheetFile)) {}
 

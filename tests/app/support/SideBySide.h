@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Geometry.h"
+
 namespace plat {
 class Node;
 }
@@ -26,6 +28,12 @@ public:
 private:
     bool loaded_ = false;
 };
+
+// Where a node's own box, and a button's picture, are drawn on the screen.
+plat::Rect drawnBox(const plat::Node& node);
+plat::Rect drawnPicture(const varo::UIPushButton& button);
+// True when the two boxes share no area.
+bool apart(const plat::Rect& a, const plat::Rect& b);
 
 // Runs `check` with the game in English, Chinese, Arabic and Russian (each
 // traced by its code), then back in English.

@@ -11,6 +11,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/task/TaskScreens.h"
@@ -357,6 +358,17 @@ TEST_F(WallScreen, CleaningUpStopsTheCellsComing) {
 }
 
 }  // namespace
+
+TEST_F(WallScreen, ThePlayerPagesMedalsEntryCountsTheFinishedAchievementsUntilNoneIsLeft) {
+    empireList(Record::array({achievement(8001, 1, 5, 5), achievement(8002, 1, 3, 3), achievement(8003, 1, 1, 1),
+                              achievement(8004, 0, 1, 4)}));
+    auto page = kit.show(varo::PlayerMainMessageController::create());
+    ASSERT_NE(page->medalBadge(), nullptr);
+    EXPECT_EQ(kit.textOf(*page->medalBadge()->countLabel()), "3") << "three finished, one under way";
+    EXPECT_EQ(page->medalBadge()->getParent(), page->bottomButtons().at(2)) << "on the medals entry";
+    empireList(Record::array({achievement(8004, 0, 2, 4)}));
+    EXPECT_EQ(page->medalBadge(), nullptr) << "none finished: no badge";
+}
 
 TEST_F(WallScreen, ThePlayerPagesButtonsOpenTheWallOnTheirTabs) {
     auto& screens = varo::ScreenRegistry::global();

@@ -53,7 +53,9 @@ namespace varo {
 namespace {
 
 constexpr double kFirstFigureDelay = 0.1;
-constexpr float kRenameRoom = 70;
+// The rename button: its frame drawn at the icon's scale, so that it stands
+// beside the name plate rather than across it.
+constexpr float kRenameSide = 56;
 const HeroItem* pageHeroRecord(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id); }
 
 std::string pageAvatarOf(int64_t heroID) {
@@ -344,6 +346,7 @@ void HeroViewController::loadPageInfo() {
         if (!rename_ && name && name->getParent()) {
             ccs::ButtonParams bp;
             bp.normal = bp.pressed = bp.disabled = "btn_bg.png";
+            bp.size = plat::Size{kRenameSide, kRenameSide};
             auto b = ccs::newButton(bp);
             b->setName("btn_change_name");
             auto picture = ccs::newImageView(ccs::ImageParams{"img_change_name_1.png", false, {}, plat::Size{36, 36}});
@@ -396,20 +399,21 @@ void HeroViewController::updateState() {
     const float win = plat::Director::shared().getWinSize().width;
     // The rename button follows the state, so the state gives it room.
     const bool renaming = rename_ && rename_->isVisible();
-    // The button's own width, whatever its art: a wider one must not cover the state.
-    float button = 0;
+    // The button's drawn width, and the plate's end it must stand beyond.
+    float button = 0, plateEnd = 0;
     if (renaming) {
-        button = std::max(kRenameRoom, rename_->getContentSize().width);
-        for (const auto& art : rename_->sprites()) button = std::max(button, art->getContentSize().width);
-        button *= rename_->getScaleX();
+        button = rename_->drawnButtonSize().width * rename_->getScaleX();
+        if (const auto* plate = widgets_.get<UIButton>("btn_lab"); plate && plate->getParent() == rename_->getParent())
+            plateEnd = plate->getPositionX() + plate->drawnButtonSize().width / 2 * plate->getScaleX();
     }
     const float room = win - state->getPositionX() - 5 - (renaming ? button + 5 : 0);
     for (int size = 23; size >= 10 && state->getContentSize().width > room; --size) state->setFontSize(float(size));
     if (state->getContentSize().width > room)
         state->setString(functionCommon::convertOmissionText(room, state->getString(), 10).text);
-    if (renaming)
-        rename_->setPosition(state->getPositionX() + state->getContentSize().width + 5 + button / 2,
-                             state->getPositionY() + 3);
+    if (renaming) {
+        const float left = std::max(state->getPositionX() + state->getContentSize().width, plateEnd) + 5;
+        rename_->setPosition(std::min(left + button / 2, win - 5 - button / 2), state->getPositionY() + 3);
+    }
 }
 
 void HeroViewController::updateMedals() {

@@ -10,6 +10,9 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
+#include "app/kit/bars/LoadingBarBase.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/items/BagItemWindow.h"
 #include "app/kit/screen/OpenByName.h"
@@ -35,18 +38,24 @@
 #include "platform/engine/Label.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
 
 namespace varo {
 
 namespace {
 
 constexpr float kBarHeight = 120;
+constexpr size_t kMedalsEntry = 2;
+constexpr float kBadgeSide = 36;
 constexpr float kMedalHeight = 170;
 constexpr float kVitalityHeight = 70;
-constexpr float kEdgeMargin = 10;
+constexpr float kVitalityBarHeight = 28;
 constexpr float kNameHeight = 150;
+// The name block: its texts from the left edge, the rename button at its own
+// place or beyond the name, the medal at the far edge.
+constexpr float kTextLeft = 40, kRenameX = 300, kNameGap = 20, kMedalX = 80;
 constexpr float kAvatarWidth = 275;
+constexpr float kVipHeight = 40, kVipGap = 12;
 
 void openRenameWindow() {
     ChangeNameWindow::Param p;
@@ -57,6 +66,15 @@ void openRenameWindow() {
 }  // namespace
 
 namespace playerpage {
+
+VitalityRow vitalityRow(float width) {
+    VitalityRow row;
+    row.buyX = width - kEdgeMargin - kBuyWidth / 2;
+    row.plusX = row.buyX - kBuyWidth / 2 - kRowGap - kPlusSize / 2;
+    row.barLeft = 2 * kEdgeMargin;
+    row.barRight = row.plusX - kPlusSize / 2 - kRowGap;
+    return row;
+}
 
 int vitalityPercent(int64_t vitality, int64_t maximum) {
     if (maximum <= 0 || vitality <= 0) return 0;
@@ -82,7 +100,9 @@ void PlayerMainMessageController::init() {
     translateWidget();
     const auto size = getContentSize();
     scale_ = playerpage::blockScale(size.height);
-    auto bg = ccs::newImageView(std::string("bg_level.png"));
+    // The page's panel, drawn at the whole screen's size.
+    auto bg = ccs::newImageView(ccs::ImageParams{"bg_level.png", true, {}, size});
+    bg->setName("img_page_panel");
     bg->setPosition(size.width / 2, size.height / 2);
     addChild(bg);
     float y = buildBottomBar();
@@ -115,7 +135,8 @@ float PlayerMainMessageController::buildBottomBar() {
          WholeDefine::guideID::op_secretary_4_5},
     };
     const float width = getContentSize().width;
-    auto bar = ccs::newImageView(std::string("hero_view_bottom_btn.png"));
+    auto bar = ccs::newImageView(ccs::ImageParams{"hero_view_bottom_btn.png", true, {}, plat::Size{640, kBarHeight}});
+    bar->setName("img_bottom_bar");
     bar->setPosition(width / 2, kBarHeight / 2);
     addChild(bar, 1);
     const float step = 640.f / float(entries.size());
@@ -133,6 +154,9 @@ float PlayerMainMessageController::buildBottomBar() {
         bottom_.push_back(button.get());
         addChild(button, 2);
     }
+    // The medals entry counts the wall's finished achievements not yet claimed.
+    listening_ += mgr<TaskMgr>().addModuleEventListener<TaskMgr::TaskChanged>([this] { refreshMedalBadge(); });
+    refreshMedalBadge();
     return kBarHeight + 20;
 }
 
@@ -179,39 +203,59 @@ float PlayerMainMessageController::buildVitality(float y) {
     auto block = ccs::newLayer();
     block->setContentSize({width, kVitalityHeight});
     block->setPosition(0, y);
-    auto bar = plat::ui::LoadingBar::create("loadingbar_vitality.png");
+    const playerpage::VitalityRow row = playerpage::vitalityRow(width);
+    const float middle = kVitalityHeight / 2;
+    // The tree's progress bar: its back, the fill drawn at the bar's width and
+    // the figures on it.
+    LoadingBarParam param;
+    param.size = plat::Size{row.barRight - row.barLeft, kVitalityBarHeight};
+    auto bar = LoadingBarBase::create(param);
+    bar->removeLightEffect();
     bar->setName("bar_money");
-    bar->setContentSize({360, 24});
-    bar->setPosition(240, kVitalityHeight / 2);
+    bar->setAnchorPoint({0.5f, 0.5f});
+    bar->setIgnoreAnchorPointForPosition(false);
+    bar->setPosition((row.barLeft + row.barRight) / 2, middle);
     vitalityBar_ = bar.get();
+    if (auto* figures = bar->label()) figures->setName("lab_num");
     block->addChild(bar);
-    auto label = ccs::newLabel("", 20);
-    label->setName("lab_num");
-    label->setPosition(240, kVitalityHeight / 2);
-    vitalityLabel_ = label.get();
-    block->addChild(label, 1);
-    for (const char* name : {"btn_health", "btn_buy_health"}) {
+    std::vector<functionCommon::MirrorEntry> mirrored{{bar.get(), ccs::mAnchor}};
+    auto buyVitality = [](UIButton&) {
+        SimpleWindow::Param p;
+        p.title = i18nText("pve_buy_vitality");
+        p.content = i18nText("pve_buy_content",
+                             {{"money", mgr<PVEMgr>().getMoney()}, {"count", int64_t(PVELT::getBuyVitalityCount())}});
+        p.lBtnCallback = [] { mgr<PVEMgr>().ReqBuyvitality(); };
+        functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
+    };
+    struct Button {
+        const char* name;
+        const char* picture;
+        std::optional<std::string> title;
+        plat::Size size;
+        float x;
+    };
+    const Button buttons[] = {
+        {"btn_health", "btn_add.png", std::nullopt, {playerpage::kPlusSize, playerpage::kPlusSize}, row.plusX},
+        {"btn_buy_health",
+         "button_confirm_normal_mid_1.png",
+         i18nText("pve_buy_vitality"),
+         {playerpage::kBuyWidth, playerpage::kBuyHeight},
+         row.buyX},
+    };
+    for (const Button& spec : buttons) {
         ccs::ButtonParams b;
-        b.normal = std::string(name) == "btn_health" ? "btn_add.png" : "button_confirm_normal_mid_1.png";
-        if (std::string(name) == "btn_buy_health") b.text = i18nText("pve_buy_vitality");
+        b.normal = spec.picture;
+        b.text = spec.title;
         b.fontSize = 20;
+        b.size = spec.size;
         auto button = ccs::newButton(b);
-        button->setName(name);
-        float x = std::string(name) == "btn_health" ? 455.f : width - 65;
-        // A long caption (Russian) moves the buy button in from the edge.
-        if (const plat::Label* caption = button->getButtonLabel(); caption && std::string(name) == "btn_buy_health")
-            x = std::min(x, width - kEdgeMargin - caption->getContentSize().width / 2);
-        button->setPosition(x, kVitalityHeight / 2);
-        functionCommon::registerButtonEvent(button.get(), [](UIButton&) {
-            SimpleWindow::Param p;
-            p.title = i18nText("pve_buy_vitality");
-            p.content = i18nText("pve_buy_content", {{"money", mgr<PVEMgr>().getMoney()},
-                                                     {"count", int64_t(PVELT::getBuyVitalityCount())}});
-            p.lBtnCallback = [] { mgr<PVEMgr>().ReqBuyvitality(); };
-            functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
-        });
+        button->setName(spec.name);
+        button->setPosition(spec.x, middle);
+        functionCommon::registerButtonEvent(button.get(), buyVitality);
+        mirrored.push_back({button.get(), ccs::mAnchor});
         block->addChild(button, 1);
     }
+    functionCommon::setAraVersionbPosition(mirrored);
     addChild(block, 1);
     listening_ += mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(objectCateID::VITALITY, 0,
                                                                                      [this] { refreshVitality(); });
@@ -219,11 +263,13 @@ float PlayerMainMessageController::buildVitality(float y) {
     return y + kVitalityHeight;
 }
 
+plat::ui::Text* PlayerMainMessageController::vitalityLabel() const { return vitalityBar_->label(); }
+
 void PlayerMainMessageController::refreshVitality() {
     const int64_t vitality = mgr<PlayerMgr>().GetGoodsCount(objectCateID::VITALITY);
     vitalityPercent_ = playerpage::vitalityPercent(vitality, WholeDefine::PVE_vitality_MAX);
-    vitalityBar_->setPercent(float(vitalityPercent_));
-    vitalityLabel_->setString(std::to_string(vitality) + "/" + std::to_string(WholeDefine::PVE_vitality_MAX));
+    vitalityBar_->refreshView(vitalityPercent_,
+                              std::to_string(vitality) + "/" + std::to_string(WholeDefine::PVE_vitality_MAX));
 }
 
 float PlayerMainMessageController::buildName(float y) {
@@ -234,37 +280,36 @@ float PlayerMainMessageController::buildName(float y) {
     auto name = ccs::newLabel(player.GetName(), 30);
     name->setName("lab_name");
     name->setAnchorPoint({0, 0.5f});
-    name->setPosition(40, kNameHeight - 35);
+    name->setPosition(kTextLeft, kNameHeight - 35);
     name_ = name.get();
     block->addChild(name, 1);
     auto id = ccs::newLabel("ID." + std::to_string(player.GetPlayerid()), 22);
+    id->setName("lab_id");
     id->setAnchorPoint({0, 0.5f});
-    id->setPosition(40, kNameHeight - 80);
+    id->setPosition(kTextLeft, kNameHeight - 80);
     block->addChild(id, 1);
     auto alliance = ccs::newLabel("", 22);
     alliance->setName("lab_alliance");
     alliance->setAnchorPoint({0, 0.5f});
-    alliance->setPosition(40, kNameHeight - 120);
+    alliance->setPosition(kTextLeft, kNameHeight - 120);
     block->addChild(alliance, 1);
     ccs::ButtonParams b;
     b.normal = "btn_rename.png";
     auto rename = ccs::newButton(b);
     rename->setName("btn_rename");
     rename_ = rename.get();
-    const float defaultX = 300;
-    auto placeRename = [this, defaultX] {
-        rename_->setPosition(std::max(defaultX, 40 + name_->getContentSize().width + 40), rename_->getPositionY());
-    };
-    rename->setPosition(defaultX, kNameHeight - 35);
+    rename->setPosition(kRenameX, kNameHeight - 35);
     functionCommon::bindButton(rename.get(), this, &PlayerMainMessageController::onRename);
     block->addChild(rename, 1);
+    functionCommon::setAraVersionbPosition(
+        {{name.get(), ccs::mLabel, true}, {id.get(), ccs::mLabel, true}, {alliance.get(), ccs::mLabel, true}});
     placeRename();
     // The chosen wall medal: its picture opens the wall on the medal tab.
     ccs::ButtonParams m;
     m.normal = "btn_medal.png";
     auto medal = ccs::newButton(m);
     medal->setName("btn_medal");
-    medal->setPosition(width - 80, kNameHeight - 60);
+    medal->setPosition(functionCommon::isArabLanguageVersion() ? kMedalX : width - kMedalX, kNameHeight - 60);
     functionCommon::registerButtonEvent(medal.get(), [](UIButton&) {
         playerscreens::openByName(VARO_SCREEN("WallController"),
                                   plat::Record{{"objID", 0}, {"WTyep", WholeDefine::WallListType::Wl_Hero_medal}});
@@ -276,7 +321,7 @@ float PlayerMainMessageController::buildName(float y) {
     block->setPosition(width * (1 - scale_) / 2, y);
     addChild(block, 1);
     listening_ += mgr<TaskMgr>().addEventListener([this](const TaskMgr::AchievementMedalSuccess&) { drawMedal(); });
-    listening_ += mgr<PlayerMgr>().addEventListener([this, placeRename](const PlayerMgr::PlayerNameSuccess& e) {
+    listening_ += mgr<PlayerMgr>().addEventListener([this](const PlayerMgr::PlayerNameSuccess& e) {
         name_->setString(e.PlayerName);
         placeRename();
     });
@@ -291,6 +336,29 @@ float PlayerMainMessageController::buildName(float y) {
         if (e.shopID == SpecialItem::PLAYER_CHANGE_NAME_SHOP_ID) openRenameWindow();
     });
     return y + kNameHeight * scale_;
+}
+
+void PlayerMainMessageController::refreshMedalBadge() {
+    UIPushButton* medals = bottom_.at(kMedalsEntry);
+    const auto& wall = mgr<TaskMgr>().GetWallAchievement();
+    const auto finished =
+        std::count_if(wall.begin(), wall.end(), [](const TaskCmd::GameTask& t) { return t.status == 1; });
+    // Over the entry's upper right corner, clear of its title.
+    const plat::Size drawn = medals->drawnButtonSize();
+    medalBadge_.setCount(*medals, finished, [drawn](BadgeLayer& badge, plat::Node&) {
+        badge.setPosition(drawn.width / 2 - kBadgeSide / 2, drawn.height / 2 + kBadgeSide / 2 + 2);
+    });
+}
+
+void PlayerMainMessageController::placeRename() {
+    // Right of the name's end with a gap, never left of its own place; the
+    // Arabic page reads from the right, its name too.
+    const float width = rename_->drawnButtonSize().width * rename_->getScaleX();
+    const float x =
+        std::max(kRenameX, kTextLeft + name_->getContentSize().width * name_->getScaleX() + kNameGap + width / 2);
+    const float blockWidth =
+        rename_->getParent() ? rename_->getParent()->getContentSize().width : getContentSize().width;
+    rename_->setPosition(functionCommon::isArabLanguageVersion() ? blockWidth - x : x, rename_->getPositionY());
 }
 
 void PlayerMainMessageController::drawMedal() {
@@ -329,9 +397,23 @@ void PlayerMainMessageController::buildTop(float y, float remainHeight) {
     avatar_->setName("img_head_icon");
     avatar_->setPosition(width / 2, playerpage::kHeadPanelHeight / 2 + 10);
     panel->addChild(avatar_, 1);
+    // The level's picture is its figure alone: "VIP" before it says what it
+    // counts, as the header writes it. The pair stands at the avatar's top
+    // corner, on the reading side.
+    auto vipWord = ccs::newLabel("VIP", 26, look::kGold);
+    vipWord->setName("lab_vip");
     auto vip = ccs::newImageView("vip_num" + std::to_string(player.GetGoodsCount(objectCateID::VIP_LV)) + ".png");
     vip->setName("img_vip");
-    vip->setPosition(width / 2 - 170, playerpage::kHeadPanelHeight - 40);
+    const float wordWidth = vipWord->getContentSize().width, figureWidth = vip->getContentSize().width;
+    const float vipTop = playerpage::kHeadPanelHeight / 2 + 10 + kAvatarWidth / 2 - kVipHeight / 2;
+    const float vipRight = width / 2 - kAvatarWidth / 2 - kVipGap;
+    float vipLeft = vipRight - wordWidth - kVipGap / 2 - figureWidth;
+    if (functionCommon::isArabLanguageVersion()) vipLeft = width - vipRight;
+    vipWord->setAnchorPoint({0, 0.5f});
+    vipWord->setPosition(vipLeft, vipTop);
+    vip->setAnchorPoint({0, 0.5f});
+    vip->setPosition(vipLeft + wordWidth + kVipGap / 2, vipTop);
+    panel->addChild(vipWord, 2);
     panel->addChild(vip, 2);
     ccs::ButtonParams b;
     b.normal = "btn_change_image.png";

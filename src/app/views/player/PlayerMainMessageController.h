@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/controllers/SimpleControllerBase.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 
@@ -19,16 +20,25 @@ class Label;
 }
 namespace plat::ui {
 class ImageView;
-class LoadingBar;
+class Text;
 }  // namespace plat::ui
 
 namespace varo {
 
+class LoadingBarBase;
 class UIPushButton;
 
 namespace playerpage {
 // The vitality bar's fill: percent of the maximum, rounded down, at most 100.
 int vitalityPercent(int64_t vitality, int64_t maximum);
+// The vitality row, left to right (mirrored in Arabic): the bar, its plus
+// button at the bar's end, the buy button inside the screen's edge.
+inline constexpr float kEdgeMargin = 10, kRowGap = 8;
+inline constexpr float kPlusSize = 48, kBuyWidth = 210, kBuyHeight = 64;
+struct VitalityRow {
+    float barLeft = 0, barRight = 0, plusX = 0, buyX = 0;
+};
+VitalityRow vitalityRow(float width);
 // Screens this low draw the medallions and the name block at 0.7.
 inline constexpr float kLowScreen = 856;
 inline float blockScale(float screenHeight) { return screenHeight <= kLowScreen ? 0.7f : 1.f; }
@@ -43,13 +53,16 @@ public:
     void translateWidget() override;
 
     plat::Label* nameLabel() const { return name_; }
-    plat::Label* vitalityLabel() const { return vitalityLabel_; }
+    plat::ui::Text* vitalityLabel() const;
+    LoadingBarBase* vitalityBar() const { return vitalityBar_; }
     int vitalityPercentShown() const { return vitalityPercent_; }
     plat::ui::ImageView* avatar() const { return avatar_.get(); }
     UIPushButton* renameButton() const { return rename_; }
     // The chosen wall medal's button; hidden while none is chosen.
     UIPushButton* medalButton() const { return medal_; }
     const std::vector<UIPushButton*>& bottomButtons() const { return bottom_; }
+    // The medals entry's count of finished wall achievements; null at none.
+    BadgeLayer* medalBadge() const { return medalBadge_.badge(); }
     float blocksScale() const { return scale_; }
     // The rename button: the window when a rename card is held, else the buy window.
     void onRename();
@@ -70,12 +83,14 @@ private:
     float buildName(float y);
     void buildTop(float y, float remainHeight);
     void reloadAvatar();
+    void placeRename();
+    void refreshMedalBadge();
 
     float scale_ = 1;
     std::vector<UIPushButton*> bottom_;
+    BadgeSlot medalBadge_;
     plat::Label* name_ = nullptr;
-    plat::Label* vitalityLabel_ = nullptr;
-    plat::ui::LoadingBar* vitalityBar_ = nullptr;
+    LoadingBarBase* vitalityBar_ = nullptr;
     int vitalityPercent_ = 0;
     UIPushButton* rename_ = nullptr;
     UIPushButton* medal_ = nullptr;

@@ -9,8 +9,11 @@
 
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/kit/items/EquipCell.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/views/hero/HeroUnlockView.h"
 #include "app/views/hero/HeroViewController.h"
+#include "app/widgets/UIPushButton.h"
 #include "app/widgets/page/UIPageViewEx.h"
 #include "platform/engine/Director.h"
 
@@ -18,6 +21,33 @@ namespace heroscreens {
 namespace {
 
 class HeroPagerLayoutTest : public HeroScreensFixture {};
+
+// Every page of the demo's heroes, in each language: the rename button, where
+// the hero has one, lies past the name plate's end and the state.
+TEST_F(HeroPagerLayoutTest, TheRenameButtonStandsBesideTheNamePlateAndTheStateInsideTheScreen) {
+    testutil::useShippedTexts();
+    const float screen = plat::Director::shared().getWinSize().width;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto pager = open(varo::HeroViewController::create());
+        size_t renamed = 0;
+        for (size_t page = 1; page <= pager->heroes().size(); ++page, pager->next()) {
+            SCOPED_TRACE(page);
+            auto* rename = dynamic_cast<varo::UIPushButton*>(kit.find("btn_change_name"));
+            if (!rename || !rename->isVisible()) continue;
+            ++renamed;
+            const plat::Rect button = testutil::drawnPicture(*rename);
+            const plat::Rect plate = testutil::drawnPicture(pager->widgets().require<varo::UIPushButton>("btn_lab"));
+            const plat::Rect state = testutil::drawnBox(pager->widgets().require("lab_state"));
+            EXPECT_GE(plate.size.width, 200) << "the plate drawn at its width";
+            EXPECT_LE(button.size.width, 80) << "the frame drawn at the icon's scale";
+            EXPECT_GE(button.minX(), plate.maxX()) << "beside the plate, not across its end";
+            EXPECT_GE(button.minX(), state.maxX()) << "after the state";
+            EXPECT_LE(button.maxX(), screen);
+        }
+        EXPECT_GT(renamed, 0u);
+        kit.scene().removeAllChildren();
+    });
+}
 
 TEST_F(HeroPagerLayoutTest, ASidewaysDragOverTheFigureTurnsThePageWithWrap) {
     auto pager = open(varo::HeroViewController::create());
