@@ -22,21 +22,11 @@ Record mail(int64_t id, int64_t mailType, int64_t messageType, int64_t status) {
 }
 
 Record mailboxScenario(const Record& mailList, const Record& rules) {
-    // The guide list answers at once: a test waits for its answer to know
-    // that everything pushed before it was handled.
-    Record guide = {{"cmd", "CMD_GAME_GUILD"},
-                    {"action", "CTS_GUILD_UPDATE_STEP"},
-                    {"send", Record::array({{{"cmd", "CMD_GAME_GUILD"},
-                                             {"action", "STC_GUILD_UPDATE_STEP_BACK"},
-                                             {"pbtype", "tutorial.StepStatePB"},
-                                             {"record", {{"stepstate", Record::array()}}}}})}};
-    Record all = rules;
-    all.push_back(guide);
-    return {{"descriptorSets",
-             {"ObjectID.pb", "SingleDataPB.pb", "InvestigatePB.pb", "EarlyWarningPB.pb", "BattleRecord.pb", "MailPB.pb",
-              "StepStatePB.pb"}},
-            {"mailbox", {{"mails", mailList}, {"players", {5001, 5002, 5003}}, {"refuseCode", 3514}}},
-            {"rules", all}};
+    return {
+        {"descriptorSets",
+         {"ObjectID.pb", "SingleDataPB.pb", "InvestigatePB.pb", "EarlyWarningPB.pb", "BattleRecord.pb", "MailPB.pb"}},
+        {"mailbox", {{"mails", mailList}, {"players", {5001, 5002, 5003}}, {"refuseCode", 3514}}},
+        {"rules", rules}};
 }
 
 Record mails(int count) {

@@ -12,7 +12,6 @@
 #include "app/constant/globalcmd.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
-#include "app/models/guide/GuideMgr.h"
 #include "platform/core/Paths.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/NetTestSupport.h"
@@ -47,6 +46,17 @@ Record withFirstRule(Record scenario, Record rule) {
     return scenario;
 }
 
+Record withReplyMarker(Record scenario) {
+    if (!scenario.contains("rules")) scenario["rules"] = Record::array();
+    return withFirstRule(std::move(scenario),
+                         {{"cmd", kReplyMarkerCmd},
+                          {"action", kReplyMarkerAsk},
+                          {"request", {{"raw", {"int"}}}},
+                          {"send", Record::array({{{"cmd", kReplyMarkerCmd},
+                                                   {"action", kReplyMarkerBack},
+                                                   {"raw", Record::array({{{"int", "$request.raw.0"}}})}}})}});
+}
+
 StartOfPlayFixture::StartOfPlayFixture() {
     plat::FrameLoop::shared().reset();
     varo::resetGlobal();
@@ -59,11 +69,15 @@ StartOfPlayFixture::StartOfPlayFixture() {
     varo::CmdPB::setSvrConn(&sink);
     listening = varo::gViewEvent().addEventListener(
         [this](const varo::ViewEvents::InitNotice& e) { notices.push_back(e.moduleName); });
+    markerEcho_ = conn->addcmdcallback(kReplyMarkerCmd, kReplyMarkerBack, [this](plat::CommandMessage& m, int, int) {
+        markerHandled_ = std::max(markerHandled_, m.ReadInt());
+    });
 }
 
 StartOfPlayFixture::~StartOfPlayFixture() {
     varo::CmdPB::reset();
     varo::resetModuleMgrForTests();
+    markerEcho_ = {};
     conn.reset();
     server.reset();
     plat::FrameLoop::shared().reset();
@@ -71,7 +85,7 @@ StartOfPlayFixture::~StartOfPlayFixture() {
 }
 
 void StartOfPlayFixture::connectTo(const Record& scenario) {
-    server = std::make_unique<testserver::TestServer>(scenario);
+    server = std::make_unique<testserver::TestServer>(withReplyMarker(scenario));
     const uint16_t port = server->start(0);
     conn->connect("127.0.0.1", port, "");
     ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected"; }));
@@ -98,9 +112,13 @@ bool StartOfPlayFixture::connectAndLoadStore(const Record& scenario) {
 std::string StartOfPlayFixture::whatTheWaitFound() const {
     std::string out = "the connection is " + (conn ? conn->state() : std::string("not made"));
     if (!server) return out;
-    const auto received = server->received();
+    auto received = server->received();
+    received.erase(std::remove_if(received.begin(), received.end(),
+                                  [](const testserver::ReceivedCommand& c) { return c.cmd == kReplyMarkerCmd; }),
+                   received.end());
     const auto unanswered = server->unanswered();
-    out += fmt::format("; the server got {} commands, {} with no answer", received.size(), unanswered.size());
+    out += fmt::format("; the server got {} commands of the client, {} with no answer", received.size(),
+                       unanswered.size());
     const size_t last = std::min<size_t>(received.size(), 5);
     if (last) {
         out += ", the last";
@@ -141,15 +159,19 @@ std::vector<std::pair<int, int>> StartOfPlayFixture::libraryRequests() const {
 }
 
 bool StartOfPlayFixture::handleRepliesSoFar() {
-    const size_t before = noticesOf("GuideMgr");
-    varo::mgr<varo::GuideMgr>().RequestGuideData();
-    return stepUntil([&] { return noticesOf("GuideMgr") > before; });
+    // Through the sink the commands go by, so that a fixture counting what
+    // the server is owed counts it too.
+    const int64_t serial = ++markersAsked_;
+    varo::CmdPB::sendcmdcallback(kReplyMarkerCmd, kReplyMarkerAsk,
+                                 [serial](plat::CommandMessage& marker) { marker.WriteInt(serial); });
+    // A later echo counts too: one lost in a drop does not hold up the next.
+    return stepUntil([&] { return markerHandled_ >= serial; });
 }
 
 bool StartOfPlayFixture::settleNetwork() {
-    // Each round's guide request is answered after every command sent before
-    // it; a round in which handling the answers sent nothing more ends it.
-    // A screen that keeps asking is as quiet as it gets after a few rounds.
+    // Each round's marker is answered after every command sent before it; a
+    // round in which handling the answers sent nothing more ends it. A
+    // screen that keeps asking is as quiet as it gets after a few rounds.
     for (int round = 0; round < 8; ++round) {
         const size_t before = commandsSent;
         if (!handleRepliesSoFar()) return false;

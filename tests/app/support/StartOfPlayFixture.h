@@ -29,6 +29,16 @@ plat::Record withoutRules(plat::Record scenario, const std::string& cmd, const s
 // The scenario with `rule` tried before the others.
 plat::Record withFirstRule(plat::Record scenario, plat::Record rule);
 
+// The fixture's own marker command, which no client code sends or handles:
+// the server echoes its serial, after every reply to what came before it on
+// the connection, so its answer tells that those replies were handled, and
+// the server's log of the client's commands stays the client's own.
+inline constexpr int kReplyMarkerCmd = 0x7E57;
+inline constexpr int kReplyMarkerAsk = 1;
+inline constexpr int kReplyMarkerBack = 2;
+// The scenario with the marker's rule first (connectTo adds it).
+plat::Record withReplyMarker(plat::Record scenario);
+
 class StartOfPlayFixture : public ::testing::Test {
 protected:
     StartOfPlayFixture();
@@ -46,15 +56,16 @@ protected:
     // What a wait that ran out reports: the connection and the server's
     // books here, what the player sees in the fixtures that show screens.
     virtual std::string whatTheWaitFound() const;
-    // The requests the server has received for (cmd, action).
+    // The requests the server has received for (cmd, action); the marker's
+    // are in none but its own pair.
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;
     // Their protobuf bodies decoded as `type` (those that decode).
     std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
     // The store-house library requests as (library, start), in the order the
     // server got them.
     std::vector<std::pair<int, int>> libraryRequests() const;
-    // Steps until every reply sent before this call has been handled: a
-    // tutorial request is answered after them on the same connection.
+    // Steps until every reply sent before this call has been handled: the
+    // marker is answered after them on the same connection.
     bool handleRepliesSoFar();
     // Steps until the network is quiet: every command sent so far answered
     // and its answer handled, and handling the answers sent nothing more. A test that holds on to a screen's parts
@@ -73,13 +84,19 @@ protected:
     plat::LogCapture log;
     plat::LNetCenter center{plat::NetCenterOptions{1024 * 1024, std::chrono::milliseconds(5000)}};
     std::shared_ptr<varo::Svrconn> conn;
-    // The commands sent, for settleNetwork().
+    // The commands sent (the markers among them), for settleNetwork().
     size_t commandsSent = 0;
     varo::CommandSinkFn sink{[this](const plat::CommandMessage& m) {
         ++commandsSent;
         conn->sendcmd(m);
     }};
     std::unique_ptr<testserver::TestServer> server;
+
+private:
+    // The last marker asked and the last one whose echo was handled.
+    int64_t markersAsked_ = 0;
+    int64_t markerHandled_ = 0;
+    plat::Subscription markerEcho_;
 };
 
 }  // namespace startofplay

@@ -106,7 +106,7 @@ void UnattendedPlay::logInToTheMainScene(int64_t language, plat::Record scenario
     varo::functionCommon::setGameLanguage(static_cast<int>(language));
     varo::functionCommon::setMultiLanguagePostfix();
     if (!withTimers) scenario.erase("timers");
-    server = std::make_unique<testserver::TestServer>(scenario);
+    server = std::make_unique<testserver::TestServer>(startofplay::withReplyMarker(scenario));
     const uint16_t port = server->start(0);
     // The objects a player's start has: the login's and the start of play's.
     auto& registry = varo::gModuleMgr();

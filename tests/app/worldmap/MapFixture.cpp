@@ -26,17 +26,8 @@ Record pushOnlyScenario() {
     return {{"descriptorSets",
              {"ObjectID.pb", "TimeInfoPB.pb", "SingleDataPB.pb", "BuffPB.pb", "TroopPB.pb", "BuildPB.pb", "ArmyPB.pb",
               "WorldMapPB.pb", "BattleRecord.pb", "AllianceThroneWarPB.pb", "InvestigatePB.pb", "NotityDataPB.pb",
-              "StepStatePB.pb", "AllianceBasePB.pb"}},
-            // The guide list answers at once: a test waits for its answer
-            // to know that everything pushed before it was handled.
-            {"rules",
-             {{{"cmd", "CMD_GAME_GUILD"},
-               {"action", "CTS_GUILD_UPDATE_STEP"},
-               {"send",
-                {{{"cmd", "CMD_GAME_GUILD"},
-                  {"action", "STC_GUILD_UPDATE_STEP_BACK"},
-                  {"pbtype", "tutorial.StepStatePB"},
-                  {"record", {{"stepstate", Record::array()}}}}}}}}}};
+              "AllianceBasePB.pb"}},
+            {"rules", Record::array()}};
 }
 
 Record block(int64_t cate, int64_t x, int64_t y, Record extra) {
