@@ -184,9 +184,11 @@ void MainSceneJourney::enterMainScene(bool holdPopUps, const plat::Record& scena
     // As the login's role choice does: the demo player of kingdom 2.
     varo::mgr<varo::PlayerMgr>().SetPayerid(5001);
     varo::mgr<varo::PlayerMgr>().SetKingdom(2);
-    // The start of play's six first requests (the buffs among them).
+    // The start of play's six first requests (the buffs among them): the
+    // loader sends them itself when it was there as the store house came in
+    // (a model of the city's made it on the way); else they start here.
     auto& loading = varo::mgr<varo::DataLoadMgr>();
-    loading.ItemCenterCallBack();
+    if (!loading.mstate_.count("ItemCenter") || !loading.mstate_.at("ItemCenter")) loading.ItemCenterCallBack();
     ASSERT_TRUE(settleUntil([&] { return loading.isDataLoadReady(); }));
     enterOnceTheDataIsIn(holdPopUps);
 }
