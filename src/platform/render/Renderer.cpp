@@ -272,9 +272,15 @@ void Renderer::uprightQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, f
     if (!clips_.empty() && clips_.back().empty()) return;
     flush();
     const Vec2 lo = toScreen(t.apply({r.minX(), r.maxY()})), hi = toScreen(t.apply({r.maxX(), r.minY()}));
-    const SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    // The blitters cut a rectangle's place and size to whole pixels each on
+    // its own, so quads that meet at a fractional edge (a nine-slice's
+    // slices) could leave a line uncovered between them. Rounding the edges
+    // themselves makes neighbours share their edge pixel for pixel.
+    const float left = std::round(lo.x), top = std::round(lo.y);
+    const SDL_FRect dst{left, top, std::round(hi.x) - left, std::round(hi.y) - top};
     ++stats_.quads;
     ++stats_.batches;
+    if (dst.w <= 0 || dst.h <= 0) return;
     if (!tex) {
         SDL_SetRenderDrawColor(target_, tint.r, tint.g, tint.b, tint.a);
         SDL_RenderFillRectF(target_, &dst);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -30,6 +31,7 @@
 #include "app/views/worldmap/windows/TransmitWindow.h"
 #include "app/widgets/UIButton.h"
 #include "app/worldmap/MapViewFixture.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
 namespace maptest {
@@ -314,6 +316,23 @@ TEST_F(TilePopupsTest, TheTimedMonsterOpensItsOwnPopUpShowsTheRewardsItHasAndCou
     tapAt(onScreen({kKingdom, 112, 112}));
     kit.advance(1);
     EXPECT_EQ(objects().lastPopup(), "TimedMonsterLayer");
+}
+
+// 101001 has no row in the description tables: its icon is the unknown
+// object's picture, never a frame of no name; 102004 keeps its own.
+TEST_F(TilePopupsTest, ATimedMonstersRewardWithoutADescribedIconShowsTheUnknownObject) {
+    pushBlocks({block(mc::Block_Monster_Time, 112, 112,
+                      {{"blockID", 30900},
+                       {"progress", 0.5},
+                       {"timeInfo", {{"remaining", 60}}},
+                       {"reward", {{{"key", 101001}, {"value", 1}}, {{"key", 102004}, {"value", 1}}}}})});
+    auto popup = kit.show(varo::TimedMonsterLayer::create(varo::TilePopup::rowAt(at(112, 112))));
+    const auto picture = [&](const char* name) {
+        return popup->widgets().require<plat::ui::ImageView>(name).getImage();
+    };
+    EXPECT_EQ(picture("img_reward_1"), "#icon_unknown.png");
+    EXPECT_EQ(picture("img_reward_2"), "#" + varo::DescriptionLT::GetIcon(102004).value());
+    popup->closeWindow();
 }
 
 TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatheringEachSecond) {

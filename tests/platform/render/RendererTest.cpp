@@ -219,6 +219,47 @@ TEST_F(RendererTest, NineSliceWithoutInsetsKeepsItsOuterThirds) {
     EXPECT_PRED2(near, at(320, 480), kGreen) << "centre";
 }
 
+// Slices meet at fractional pixels whenever the box's size or place is not
+// whole (a third of a 50 high button, a row at a fractional y): a slice that
+// stopped short of where the next begins left a line of the background
+// across the picture. Each case is drawn plain and turned over, on a red
+// ground, and every pixel wholly inside the box must be the picture's.
+TEST_F(RendererTest, NineSliceSlicesMeetWithoutAGapAtFractionalEdges) {
+    assets.writePng("plain.png", 30, 30, [](int, int) { return kGreen; });
+    struct Case {
+        Vec2 at;
+        Size size;
+        CapInsets insets;
+    };
+    const Case cases[] = {
+        {{320.6f, 480.6f}, {112, 50}, CapInsets{}},             // thirds of 50: 16.67
+        {{320.3f, 480.7f}, {100.6f, 60.6f}, {10, 10, 10, 10}},  // whole insets, fractional box
+        {{320.5f, 480.5f}, {90.5f, 45.5f}, {7.5f, 7.5f, 12.5f, 12.5f}},
+        {{320.9f, 480.2f}, {121.3f, 33.3f}, {9.7f, 9.7f, 9.7f, 9.7f}},
+    };
+    for (const bool turned : {false, true}) {
+        for (const auto& c : cases) {
+            auto ground = box(kRed, {640, 960}, {0, 0});
+            auto nine = Scale9Sprite::create("plain.png", c.insets, c.size);
+            nine->setPosition(c.at);
+            nine->setFlippedX(turned);
+            nine->setFlippedY(turned);
+            kit.show(ground), kit.show(nine);
+            draw();
+            const float x0 = std::ceil(c.at.x - c.size.width / 2), x1 = std::floor(c.at.x + c.size.width / 2);
+            const float y0 = std::ceil(c.at.y - c.size.height / 2), y1 = std::floor(c.at.y + c.size.height / 2);
+            int gaps = 0;
+            for (float y = y0 + 0.5f; y < y1; y += 1)
+                for (float x = x0 + 0.5f; x < x1; x += 1)
+                    if (!near(at(x, y), kGreen)) ++gaps;
+            EXPECT_EQ(gaps, 0) << "at (" << c.at.x << ", " << c.at.y << ") size " << c.size.width << " x "
+                               << c.size.height << (turned ? ", turned over" : "");
+            ground->removeFromParent();
+            nine->removeFromParent();
+        }
+    }
+}
+
 TEST_F(RendererTest, AFlippedNineSliceDrawsTurnedOverWithItsCapsSwapped) {
     // 30 wide: a red left cap 10 wide, a green middle, a blue right cap 5
     // wide; unequal caps, so that a flip that kept each slice's width at its

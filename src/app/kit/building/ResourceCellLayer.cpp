@@ -14,6 +14,7 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/launcher/Launcher.h"
 #include "app/logic/ShopLogic.h"
 #include "app/models/activity/ActivityMgr.h"
@@ -145,7 +146,21 @@ void ResourceCellLayer::setMet(bool isMet, bool withButton) {
     }
 }
 
+void ResourceCellLayer::layOutForReading() {
+    if (laidOut_) return;
+    laidOut_ = true;
+    // As the other rows of this layout: the icon and the text start at the
+    // right, the mark and the button end at the left.
+    std::vector<functionCommon::MirrorEntry> parts;
+    for (const char* name : {"img_icon", "img_yes", "btn_getresource"})
+        parts.push_back({widgets_.get(name), ccs::mAnchor, false});
+    for (const char* name : {"lab_name", "lab_queue_full", "lab_queue_time"})
+        parts.push_back({widgets_.get(name), ccs::mLabel, true});
+    functionCommon::setAraVersionbPosition(parts);
+}
+
 void ResourceCellLayer::setBuildQueue(const BuildQueueParams& params) {
+    layOutForReading();
     queue_ = params;
     queued_ = params.timeInfo;
     setIcon(kQueueIcon, 1);
@@ -202,6 +217,7 @@ void ResourceCellLayer::setPrerequisiteLook(bool isMet) {
 }
 
 void ResourceCellLayer::setBuildCondition(int64_t id, double current, double level) {
+    layOutForReading();
     resourceid_ = id;
     preBuildID_ = id;
     preBuildLV_ = level;
@@ -261,6 +277,7 @@ void ResourceCellLayer::refreshPlayerBag() {
 }
 
 void ResourceCellLayer::setCondition(int64_t id, double current, double need) {
+    layOutForReading();
     kind_ = Kind::Resource;
     resourceid_ = id;
     current_ = current;
@@ -290,6 +307,7 @@ void ResourceCellLayer::refreshPlayerProperty() {
 }
 
 void ResourceCellLayer::setExtraBuildQueue(bool isFree) {
+    layOutForReading();
     kind_ = Kind::ExtraBuildQueue;
     met_ = false;
     setIcon(DescriptionLT::GetIcon(SpecialItem::extraBuildQueue).value_or(""), kBigIconScale);
@@ -305,6 +323,7 @@ void ResourceCellLayer::setExtraBuildQueue(bool isFree) {
 float ResourceCellLayer::rewardIconScale(float width) { return width > 100 ? 52 / width : 1; }
 
 void ResourceCellLayer::setReward(int64_t id, double value) {
+    layOutForReading();
     kind_ = Kind::Reward;
     met_ = false;
     if (ItemLibClassify::GetCateIDOID(id) == objectCateID::HERO) {

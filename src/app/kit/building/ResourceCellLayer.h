@@ -5,7 +5,8 @@
 // queue, or one reward. It shows an icon, a text and either a met or unmet
 // mark or a button that takes the player to where the missing thing is got.
 // Resource and item rows follow the stock while they live; the others are
-// drawn once. A row gets exactly one of the setters after creation.
+// drawn once. A row gets exactly one of the setters after creation; its
+// first setter lays it out in the reading direction (mirrored in Arabic).
 //
 // Derived rows rely on the layout's four widgets: img_icon, lab_name,
 // img_yes and btn_getresource.
@@ -126,6 +127,9 @@ private:
     void setMark(const std::string& image);
     void setIcon(const std::string& image, float scale);
     void drawQueueTime();
+    // Mirrors the row's parts in the Arabic version, once: the requirement
+    // display only, as derived rows place their own parts on the layout.
+    void layOutForReading();
 
     WidgetStore widgets_{"ResourceCellLayer"};
     Kind kind_ = Kind::Unset;
@@ -135,6 +139,7 @@ private:
     double current_ = 0;
     double need_ = 0;
     bool met_ = false;
+    bool laidOut_ = false;
     BuildQueueParams queue_;
     std::optional<QueuedBuild> queued_;
     plat::Subscription playerListener_;

@@ -30,7 +30,9 @@ namespace {
 namespace tv = thronevalues;
 namespace rl = WholeDefine::RankingListType;
 const char* const kCelebritySheets[] = {"heroviewtp", "ranktp"};
-constexpr plat::Color kSoilYellow{230, 190, 110, 255};
+// Light enough to read at 3:1 on the whole green button, its lit upper half
+// too, where the ranking button's title stands.
+constexpr plat::Color kSoilYellow{255, 235, 170, 255};
 constexpr plat::Color kCelebrityGrey{150, 150, 150, 255};
 constexpr int64_t kStandInHero = 10000;
 

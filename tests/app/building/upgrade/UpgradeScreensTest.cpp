@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "app/Mgr.h"
@@ -33,6 +34,7 @@
 #include "app/views/building/upgrade/BuildingUpgradeViewController.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/uiloader.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/render/Offscreen.h"
 #include "platform/ui/Text.h"
@@ -344,6 +346,74 @@ TEST_F(UpgradeScreens, TheGoChevronPointsTheWayOnInArabic) {
     EXPECT_FALSE(english.speedUpTurned);
     EXPECT_FALSE(arabic.speedUpTurned);
     plat::SpriteFrameCache::shared().removeSpriteFramesFromFile("CommonPerfect.plist");
+}
+
+// In Arabic a row reads from the right: each part stands where the English
+// row's mirror image puts it (a picture's box mirrored, a text starting at
+// the mirrored place and set to the right), in every kind of row and in a
+// row given a second setter, which must not turn it back.
+TEST_F(UpgradeScreens, TheRowsReadRightToLeftInArabic) {
+    struct Case {
+        const char* what;
+        std::function<void(Row&)> set;
+    } cases[] = {
+        {"food short, its go button", [](Row& r) { r.setCondition(357, 1499, 1500); }},
+        {"a building reached, its mark", [](Row& r) { r.setBuildCondition(20001, 5, 5); }},
+        {"a build running, two lines and a speed-up",
+         [](Row& r) {
+             r.setBuildQueue({"", std::nullopt, true, std::nullopt});
+         }},
+        {"a reward", [](Row& r) { r.setReward(357, 100); }},
+        {"a cost, then a build running",
+         [](Row& r) {
+             r.setCondition(357, 1499, 1500);
+             r.setBuildQueue({"", std::nullopt, true, std::nullopt});
+         }},
+    };
+    using Box = std::pair<float, float>;  // left and right, from the row's left
+    const auto boxesIn = [&](int language, const Case& c) {
+        functionCommon::setGameLanguage(language);
+        functionCommon::setMultiLanguagePostfix();
+        auto row = Row::create();
+        show(row);
+        c.set(*row);
+        const float origin = row->nodeToWorldTransform().apply({0, 0}).x;
+        std::map<std::string, Box> boxes;
+        for (const char* name :
+             {"img_icon", "img_yes", "btn_getresource", "lab_name", "lab_queue_full", "lab_queue_time"}) {
+            auto* part = uiloader::shared().seekNodeByName(row.get(), name);
+            if (!part || !part->isVisible()) continue;
+            const plat::Rect r = part->nodeToWorldTransform().applyToRect(
+                plat::Rect(0, 0, part->getContentSize().width, part->getContentSize().height));
+            boxes[name] = {r.minX() - origin, r.maxX() - origin};
+            if (auto* text = dynamic_cast<plat::ui::Text*>(part)) {
+                EXPECT_EQ(text->label().getHorizontalAlignment(),
+                          language == LanguageType::ARABIC ? plat::TextHAlignment::Right : plat::TextHAlignment::Left)
+                    << name;
+            }
+        }
+        const float width = row->getContentSize().width;
+        row->removeFromParent();
+        return std::pair{boxes, width};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [english, width] = boxesIn(LanguageType::ENGLISH, c);
+        const auto arabic = boxesIn(LanguageType::ARABIC, c).first;
+        ASSERT_EQ(arabic.size(), english.size());
+        for (const auto& [name, en] : english) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(arabic.count(name));
+            const Box ar = arabic.at(name);
+            EXPECT_NEAR(ar.second, width - en.first, 1) << "starts at the mirrored place";
+            // A text's length is its language's own.
+            if (!name.starts_with("lab_")) {
+                EXPECT_NEAR(ar.first, width - en.second, 1) << "the mirror image's box";
+            }
+        }
+    }
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
+    functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(UpgradeScreens, AResourceRowTurnsMetWhenTheResourcesArrive) {

@@ -92,7 +92,9 @@ void TimedMonsterLayer::showRewards() {
             continue;
         }
         const int64_t id = ids[size_t(i - 1)];
-        icon->loadTexture("#" + DescriptionLT::GetIcon(id).value_or(""));
+        // An id the description tables give no icon shows the unknown
+        // object's picture, as the reward lists do.
+        icon->loadTexture("#" + DescriptionLT::GetIcon(id).value_or(kUnknownReward));
         icon->setScale(tilepopup::rewardScale(ItemLibClassify::GetCateIDOID(id)));
     }
 }
