@@ -97,6 +97,9 @@ OWN_NAMES = [
     # Its legion markers too: the legend lays its text 44 points from a
     # marker's centre, which a 64-point emblem ran under.
     ("icon_legin_leader.png", "frame", "40x40"), ("icon_legin_member.png", "frame", "40x40"),
+    # The own player page's bottom bar, the strip its four buttons stand on
+    # across the design's width.
+    ("hero_view_bottom_btn.png", "frame,file", "640x120"),
 ]
 
 # Insets the code gives a stretched picture (left, top, right, bottom): the
@@ -138,7 +141,46 @@ KIND_WORDS = [
 
 # Button words for a button that takes the player elsewhere and bears a mark
 # of going instead of a title.
-GO_WORDS = {"go"}
+GO_WORDS = {"go", "to"}
+
+# The mark a button or a tab bears instead of a title, by the words of its
+# name: the first row with a word of the name wins. A button of none is a
+# plain frame its screen must title (the list --plain-frames writes).
+BUTTON_MARKS = [
+    ("cross", {"close", "guanbi", "cross", "cha"}),
+    # The title bar's way back and way home to the city.
+    ("return", {"return"}),
+    ("home", {"home"}),
+    # A go button has no title: a double chevron says that it leads on.
+    ("go", GO_WORDS),
+    # The small buttons beside what they act on, by their job.
+    ("pencil", {"rename", "edit"}),
+    ("portrait", {"image", "avatar", "portrait"}),
+    ("info", {"info"}),
+    # "node": the round help and information button of the title strips.
+    ("question", {"help", "node"}),
+    ("play", {"play"}),
+    ("eye", {"show", "expand"}),
+    ("eye_shut", {"hide"}),
+    ("bolt", {"skill"}),
+    ("star", {"talent"}),
+]
+
+
+def button_mark(name):
+    """The mark of BUTTON_MARKS a button's name asks for, or None. A button's
+    backing ("bg_btn_hero_talent") bears none: its icon is laid on it."""
+    ws = set(words(name))
+    if ws & BACKGROUND_WORDS:
+        return None
+    return next((mark for mark, keys in BUTTON_MARKS if ws & keys), None)
+
+
+def plain_frames(traits_list):
+    """[(name, kind)] of the buttons and tabs drawn with no mark, by name."""
+    return sorted((t["name"], t["kind"]) for t in traits_list
+                  if t["kind"] in ("button", "tab") and not button_mark(t["name"]))
+
 
 MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
 
@@ -218,6 +260,8 @@ NAMED_KINDS = {
     # A speech bubble its words are written in (the goblin's, the newcomer
     # event's): a face's light centre lay under them.
     "img_duihuakuang.png": "panel",
+    # The own player page's bottom bar (OWN_NAMES), not a button.
+    "hero_view_bottom_btn.png": "panel",
 }
 # Words that make a frame or an emblem the background texts are laid on.
 BACKGROUND_WORDS = {"bg", "bk", "background"}
@@ -387,24 +431,9 @@ def draw(traits):
             cr.rectangle(w * 0.15, h - 4, w * 0.7, 3)
             cr.set_source_rgb(*look.TRIM)
             cr.fill()
-        words_ = set(words(traits["name"]))
-        if words_ & {"close", "guanbi", "cross", "cha"}:
-            shapes.cross(cr, (bw - side * 0.7) / 2, (bh - side * 0.7) / 2, side * 0.7)
-        elif words_ & {"return"}:
-            # The title bar's way back: an arrow, as the bar has no title on it.
-            mark = min(bw, bh) * 0.55
-            shapes.arrow(cr, (bw - mark) / 2, (bh - mark) / 2, mark, mark, "left",
-                         look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5))
-        elif words_ & {"home"}:
-            # The title bar's way home to the city: a house.
-            shapes.house(cr, (bw - side * 0.55) / 2, (bh - side * 0.55) / 2, side * 0.55,
-                         look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5))
-        elif words_ & GO_WORDS:
-            # A go button has no title: a double chevron says that it leads on.
-            mark = min(bw, bh) * 0.6
-            for k in (-0.22, 0.18):
-                shapes.arrow(cr, (bw - mark) / 2 + k * mark, (bh - mark) / 2, mark, mark, "right",
-                             look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5))
+        mark = button_mark(traits["name"])
+        if mark:
+            draw_button_mark(cr, mark, bw, bh, side, state)
     elif kind == "bar":
         ws = set(words(traits["name"]))
         if ws & {"bg", "bk", "back", "di", "kuang", "frame"}:
@@ -478,6 +507,33 @@ def draw(traits):
         draw_emblem(cr, traits, w, h)
     s.flush()
     return s
+
+
+def draw_button_mark(cr, mark, bw, bh, side, state):
+    """A button's mark, centred on its body (bw by bh, the shadow aside;
+    `side` the picture's shorter side), greyed on a disabled button."""
+    ink = look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5)
+    if mark == "cross":
+        shapes.cross(cr, (bw - side * 0.7) / 2, (bh - side * 0.7) / 2, side * 0.7)
+    elif mark == "return":
+        m = min(bw, bh) * 0.55
+        shapes.arrow(cr, (bw - m) / 2, (bh - m) / 2, m, m, "left", ink)
+    elif mark == "home":
+        shapes.house(cr, (bw - side * 0.55) / 2, (bh - side * 0.55) / 2, side * 0.55, ink)
+    elif mark == "go":
+        m = min(bw, bh) * 0.6
+        for k in (-0.22, 0.18):
+            shapes.arrow(cr, (bw - m) / 2 + k * m, (bh - m) / 2, m, m, "right", ink)
+    elif mark == "star":
+        shapes.star(cr, bw / 2, bh / 2, min(bw, bh) * 0.32, ink)
+    else:
+        m = min(bw, bh) * 0.62
+        x, y = (bw - m) / 2, (bh - m) / 2
+        if mark == "eye_shut":
+            shapes.eye(cr, x, y, m, ink, shut=True)
+        else:
+            # The other marks are drawn by the shape of their name.
+            getattr(shapes, mark)(cr, x, y, m, ink)
 
 
 def draw_cloud(cr, w, h):
@@ -810,7 +866,8 @@ def build(entries, src, out, jobs=None, sites_of=None):
     for name in want_sheets:
         writer.write(name, sheet_doc({}, "uiart_empty.png"))
     return {"pictures": len(names), "frames": len(want_frames), "files": len(want_files),
-            "sheets": want_sheets, "layout": layout, "written": writer.written, "names": writer.names}
+            "sheets": want_sheets, "layout": layout, "written": writer.written, "names": writer.names,
+            "plain": plain_frames(traits_list)}
 
 
 def main(argv=None):
@@ -820,6 +877,8 @@ def main(argv=None):
     parser.add_argument("--out", required=True, help="the build's res/")
     parser.add_argument("--stamp", help="a file touched once everything is written")
     parser.add_argument("--manifest", help="a file listing every name written, one a line (for the install)")
+    parser.add_argument("--plain-frames", help="a file listing the buttons and tabs drawn with no mark, a name and "
+                        "its kind a line (the screen checks ask their screens to title them)")
     parser.add_argument("--jobs", type=int, default=None)
     args = parser.parse_args(argv)
     try:
@@ -845,6 +904,9 @@ def main(argv=None):
         if not os.path.exists(args.manifest) or open(args.manifest).read() != data:
             with open(args.manifest, "w") as f:
                 f.write(data)
+    if args.plain_frames:
+        with open(args.plain_frames, "w") as f:
+            f.write("".join(f"{name}\t{kind}\n" for name, kind in result["plain"]))
     if args.stamp:
         os.makedirs(os.path.dirname(os.path.abspath(args.stamp)), exist_ok=True)
         with open(args.stamp, "w") as f:
