@@ -278,6 +278,21 @@ class Shapes(unittest.TestCase):
                                                        ("btn_total.png", "button")])
         self.assertEqual(uiart.plain_frames([uiart.traits_of("tab_res_normal.png")]), [("tab_res_normal.png", "tab")])
 
+    def test_a_mark_on_a_button_every_layout_stretches_stays_in_the_centre_third(self):
+        # The engine stretches a picture with no insets by its thirds: a mark
+        # reaching into the edges would be torn when the box's shape differs.
+        for name, size in (("btn_skill.png", (70, 70)), ("btn_info.png", (44, 44)), ("btn_rename.png", (60, 60))):
+            with self.subTest(name=name):
+                t = uiart.traits_of(name, size, stretched={"btn_skill.png", "btn_info.png"})
+                s = uiart.picture(t)
+                w, h = s.get_width(), s.get_height()
+                px = pixels(s)
+                light = [(x, y) for y in range(h) for x in range(w) if min(px[y * w + x][:3]) > 200]
+                self.assertTrue(light)
+                inside = all(w / 3 <= x < 2 * w / 3 and h / 3 <= y < 2 * h / 3 for x, y in light)
+                self.assertEqual(inside, name != "btn_rename.png", "only a stretched button's mark is kept small")
+        self.assertEqual(uiart.traits_of("btn_skill.png", (70, 70), stretched={"btn_skill.png"})["size"], (48, 40))
+
     def test_the_player_page_s_bottom_strip_is_a_bar_as_wide_as_the_design(self):
         self.assertEqual(uiart.kind_of("hero_view_bottom_btn.png"), "panel")
         own = {n: size for n, _ways, size in uiart.OWN_NAMES}

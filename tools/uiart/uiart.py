@@ -100,6 +100,10 @@ OWN_NAMES = [
     # The own player page's bottom bar, the strip its four buttons stand on
     # across the design's width.
     ("hero_view_bottom_btn.png", "frame,file", "640x120"),
+    # The queue panel's hide and show tab, scaled to two rows' height beside
+    # them, and the chat column's square expand button (60 points).
+    ("button_hide.png", "frame", "40x80"), ("button_show.png", "frame", "40x80"),
+    ("icon_chat_btn_expand.png", "frame", "60x60"), ("icon_chat_btn_hide.png", "frame", "60x60"),
 ]
 
 # Insets the code gives a stretched picture (left, top, right, bottom): the
@@ -263,6 +267,11 @@ NAMED_KINDS = {
     # The own player page's bottom bar (OWN_NAMES), not a button.
     "hero_view_bottom_btn.png": "panel",
 }
+# Marked buttons the layouts stretch to boxes of different shapes (the hero
+# page's 80 x 56, the locked hero's 70 x 70): drawn small at a shape between,
+# so that their mark, in the centre the engine stretches, is about as far
+# from its shape in either.
+MARKED_STRETCHED_SIZES = {"btn_skill.png": (48, 40), "btn_talent.png": (48, 40)}
 # Words that make a frame or an emblem the background texts are laid on.
 BACKGROUND_WORDS = {"bg", "bk", "background"}
 
@@ -386,10 +395,16 @@ def traits_of(name, size=None, stretched=None):
         listed = size if size and min(ins) < look.STROKE + look.SHADOW_OFFSET else (0, 0)
         w = max(w, ins[0] + ins[2] + 4, listed[0])
         h = max(h, ins[1] + ins[3] + 4, listed[1])
+    # A mark on a button every layout stretches stays in the picture's
+    # centre third, which alone the engine stretches both ways.
+    centred = (kind in ("button", "tab") and button_mark(name) is not None and stretched is not None
+               and (name in stretched or (mirror_base(name) or "") in stretched))
+    if centred and name in MARKED_STRETCHED_SIZES:
+        w, h = MARKED_STRETCHED_SIZES[name]
     most = MAX_CLOUD if kind == "cloud" else MAX_SIDE
     w, h = max(2, min(int(w), most[0])), max(2, min(int(h), most[1]))
     return {"name": name, "kind": kind, "state": state, "colour": colour, "quality": quality,
-            "direction": direction, "digit": digit, "size": (w, h)}
+            "direction": direction, "digit": digit, "size": (w, h), "centred": centred}
 
 
 def button_colour(traits):
@@ -433,7 +448,7 @@ def draw(traits):
             cr.fill()
         mark = button_mark(traits["name"])
         if mark:
-            draw_button_mark(cr, mark, bw, bh, side, state)
+            draw_button_mark(cr, mark, bw, bh, side, state, traits.get("centred", False))
     elif kind == "bar":
         ws = set(words(traits["name"]))
         if ws & {"bg", "bk", "back", "di", "kuang", "frame"}:
@@ -509,10 +524,17 @@ def draw(traits):
     return s
 
 
-def draw_button_mark(cr, mark, bw, bh, side, state):
+def draw_button_mark(cr, mark, bw, bh, side, state, centred=False):
     """A button's mark, centred on its body (bw by bh, the shadow aside;
-    `side` the picture's shorter side), greyed on a disabled button."""
+    `side` the picture's shorter side), greyed on a disabled button; within
+    the centre third when `centred`."""
     ink = look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5)
+    if centred:
+        # Drawn as on a body of half its size, a mark (about 0.6 of the body)
+        # keeps within the middle third.
+        cr.translate(bw / 4, bh / 4)
+        bw, bh = bw / 2, bh / 2
+        side = min(bw, bh)
     if mark == "cross":
         shapes.cross(cr, (bw - side * 0.7) / 2, (bh - side * 0.7) / 2, side * 0.7)
     elif mark == "return":
