@@ -46,10 +46,12 @@ set(VARO_UIART_NAMES_ARG)
 if(VARO_ART_NAMES)
   set(VARO_UIART_NAMES_ARG --names ${VARO_ART_NAMES})
 endif()
-add_custom_command(OUTPUT ${VARO_UIART_STAMP}
+# The buttons drawn with no mark, which the all-screens check asks their
+# screens to title, are listed beside it.
+add_custom_command(OUTPUT ${VARO_UIART_STAMP} ${VARO_ART_DIR}/plainframes.txt
   COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uiart/uiart.py ${VARO_UIART_NAMES_ARG}
           --src ${CMAKE_SOURCE_DIR} --out ${CMAKE_BINARY_DIR}/res --stamp ${VARO_UIART_STAMP}
-          --manifest ${VARO_ART_DIR}/uiart.files
+          --manifest ${VARO_ART_DIR}/uiart.files --plain-frames ${VARO_ART_DIR}/plainframes.txt
   DEPENDS ${VARO_UIART_TOOL} ${VARO_ART_NAMES}
   COMMENT "Interface pictures"
   VERBATIM)

@@ -210,3 +210,174 @@ def mirrored(src):
     cr.get_source().set_filter(cairo.FILTER_NEAREST)
     cr.paint()
     return out
+
+
+# Marks of a button's job, for buttons that bear no title: each in a square
+# of side s at (x, y), in one colour, drawn as shapes (no font).
+
+def pencil(cr, x, y, s, rgb=look.INK):
+    """A pencil slanting up to the right, its point at the bottom left."""
+    cr.save()
+    cr.translate(x + s / 2, y + s / 2)
+    cr.rotate(-math.pi / 4)
+    t = s * 0.2
+    cr.rectangle(-s * 0.26, -t / 2, s * 0.56, t)  # the shaft
+    cr.rectangle(s * 0.34, -t / 2, s * 0.1, t)  # the rubber, apart from the shaft
+    cr.move_to(-s * 0.3, -t / 2)
+    cr.line_to(-s * 0.46, 0)
+    cr.line_to(-s * 0.3, t / 2)
+    cr.close_path()
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    cr.restore()
+
+
+def portrait(cr, x, y, s, rgb=look.INK):
+    """A head over shoulders in a frame: the player's picture."""
+    cr.set_line_width(max(1.5, s * 0.07))
+    rounded(cr, x + s * 0.1, y + s * 0.1, s * 0.8, s * 0.8, s * 0.1)
+    cr.set_source_rgb(*rgb)
+    cr.stroke()
+    cr.arc(x + s * 0.5, y + s * 0.4, s * 0.13, 0, 2 * math.pi)
+    cr.fill()
+    cr.move_to(x + s * 0.24, y + s * 0.86)
+    cr.curve_to(x + s * 0.26, y + s * 0.58, x + s * 0.74, y + s * 0.58, x + s * 0.76, y + s * 0.86)
+    cr.close_path()
+    cr.fill()
+
+
+def info(cr, x, y, s, rgb=look.INK):
+    """An "i": a dot over a stem."""
+    t = max(2.0, s * 0.16)
+    cr.arc(x + s / 2, y + s * 0.2, t * 0.65, 0, 2 * math.pi)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    rounded(cr, x + (s - t) / 2, y + s * 0.38, t, s * 0.5, t * 0.3)
+    cr.fill()
+
+
+def question(cr, x, y, s, rgb=look.INK):
+    """A question mark: a hook and a dot."""
+    t = max(2.0, s * 0.14)
+    cr.set_line_width(t)
+    cr.set_line_cap(cairo.LINE_CAP_BUTT)
+    cr.arc(x + s / 2, y + s * 0.32, s * 0.2, math.pi, math.pi * 2.35)
+    cr.line_to(x + s / 2, y + s * 0.6)
+    cr.set_source_rgb(*rgb)
+    cr.stroke()
+    cr.arc(x + s / 2, y + s * 0.8, t * 0.65, 0, 2 * math.pi)
+    cr.fill()
+
+
+def gear(cr, x, y, s, rgb=look.INK, teeth=8):
+    """A cog with a hole in its middle."""
+    cx, cy = x + s / 2, y + s / 2
+    outer, inner = s * 0.46, s * 0.34
+    step = 2 * math.pi / teeth
+    for i in range(teeth):
+        a = i * step
+        for r, da in ((inner, -0.5), (outer, -0.3), (outer, 0.3), (inner, 0.5)):
+            px, py = cx + r * math.cos(a + da * step * 0.9), cy + r * math.sin(a + da * step * 0.9)
+            (cr.move_to if i == 0 and da == -0.5 else cr.line_to)(px, py)
+    cr.close_path()
+    cr.new_sub_path()
+    cr.arc_negative(cx, cy, s * 0.15, 2 * math.pi, 0)
+    cr.set_source_rgb(*rgb)
+    cr.set_fill_rule(cairo.FILL_RULE_WINDING)
+    cr.fill()
+
+
+def lines(cr, x, y, s, rgb=look.INK):
+    """Three rows, each a bullet and a line: a list."""
+    t = max(2.0, s * 0.12)
+    cr.set_source_rgb(*rgb)
+    for k in (0.25, 0.5, 0.75):
+        cr.rectangle(x + s * 0.12, y + s * k - t / 2, t, t)
+        cr.rectangle(x + s * 0.12 + t * 1.8, y + s * k - t / 2, s * 0.76 - t * 1.8, t)
+    cr.fill()
+
+
+def plane(cr, x, y, s, rgb=look.INK):
+    """A paper plane flying right: what sends."""
+    polygon(cr, [(x + s * 0.08, y + s * 0.45), (x + s * 0.92, y + s * 0.12), (x + s * 0.62, y + s * 0.88),
+                 (x + s * 0.48, y + s * 0.58), (x + s * 0.78, y + s * 0.26), (x + s * 0.4, y + s * 0.54)], rgb)
+
+
+def microphone(cr, x, y, s, rgb=look.INK):
+    """A microphone on its stand: what records a voice."""
+    t = max(1.5, s * 0.08)
+    rounded(cr, x + s * 0.36, y + s * 0.08, s * 0.28, s * 0.5, s * 0.14)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    cr.set_line_width(t)
+    cr.arc(x + s / 2, y + s * 0.42, s * 0.24, 0, math.pi)
+    cr.stroke()
+    cr.rectangle(x + s / 2 - t / 2, y + s * 0.66, t, s * 0.18)
+    cr.rectangle(x + s * 0.32, y + s * 0.84, s * 0.36, t)
+    cr.fill()
+
+
+def play(cr, x, y, s, rgb=look.INK):
+    """A triangle pointing right: what plays."""
+    polygon(cr, [(x + s * 0.28, y + s * 0.16), (x + s * 0.84, y + s * 0.5), (x + s * 0.28, y + s * 0.84)], rgb)
+
+
+def globe(cr, x, y, s, rgb=look.INK):
+    """A globe with its meridian and parallels: another language."""
+    cx, cy, r = x + s / 2, y + s / 2, s * 0.4
+    cr.set_line_width(max(1.5, s * 0.07))
+    cr.set_source_rgb(*rgb)
+    cr.arc(cx, cy, r, 0, 2 * math.pi)
+    cr.stroke()
+    cr.save()
+    cr.translate(cx, cy)
+    cr.scale(0.45, 1)
+    cr.arc(0, 0, r, 0, 2 * math.pi)
+    cr.restore()
+    cr.stroke()
+    cr.move_to(cx - r, cy)
+    cr.line_to(cx + r, cy)
+    cr.stroke()
+
+
+def up_arrow(cr, x, y, s, rgb=look.INK):
+    """An arrow pointing up with its shaft: what raises a level."""
+    polygon(cr, [(x + s * 0.5, y + s * 0.1), (x + s * 0.86, y + s * 0.5), (x + s * 0.64, y + s * 0.5),
+                 (x + s * 0.64, y + s * 0.9), (x + s * 0.36, y + s * 0.9), (x + s * 0.36, y + s * 0.5),
+                 (x + s * 0.14, y + s * 0.5)], rgb)
+
+
+def dots(cr, x, y, s, rgb=look.INK):
+    """Three dots in a row: more."""
+    cr.set_source_rgb(*rgb)
+    for k in (0.2, 0.5, 0.8):
+        cr.new_sub_path()
+        cr.arc(x + s * k, y + s / 2, max(1.5, s * 0.09), 0, 2 * math.pi)
+    cr.fill()
+
+
+def bolt(cr, x, y, s, rgb=look.INK):
+    """A lightning bolt: a skill."""
+    polygon(cr, [(x + s * 0.58, y + s * 0.06), (x + s * 0.22, y + s * 0.56), (x + s * 0.46, y + s * 0.56),
+                 (x + s * 0.38, y + s * 0.94), (x + s * 0.78, y + s * 0.42), (x + s * 0.54, y + s * 0.42)], rgb)
+
+
+def eye(cr, x, y, s, rgb=look.INK, shut=False):
+    """An eye: what shows a hidden part; struck through, what hides it."""
+    cx, cy = x + s / 2, y + s / 2
+    t = max(1.5, s * 0.08)
+    cr.set_line_width(t)
+    cr.set_source_rgb(*rgb)
+    cr.move_to(x + s * 0.06, cy)
+    cr.curve_to(x + s * 0.3, y + s * 0.16, x + s * 0.7, y + s * 0.16, x + s * 0.94, cy)
+    cr.curve_to(x + s * 0.7, y + s * 0.84, x + s * 0.3, y + s * 0.84, x + s * 0.06, cy)
+    cr.close_path()
+    cr.stroke()
+    cr.arc(cx, cy, s * 0.14, 0, 2 * math.pi)
+    cr.fill()
+    if shut:
+        cr.set_line_cap(cairo.LINE_CAP_ROUND)
+        cr.set_line_width(t * 1.3)
+        cr.move_to(x + s * 0.16, y + s * 0.86)
+        cr.line_to(x + s * 0.84, y + s * 0.14)
+        cr.stroke()

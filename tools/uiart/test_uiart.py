@@ -247,6 +247,58 @@ class Shapes(unittest.TestCase):
         self.assertEqual(light_in_the_middle("button_blue_normal_1.png"), 0)
         self.assertEqual(uiart.kind_of("btn_arrow_go.png"), "arrow", "an arrow that says go stays an arrow")
 
+    def test_a_button_s_job_in_its_name_gives_its_mark_and_only_plain_frames_are_listed(self):
+        # Each mark draws light in the middle of the button, and each its own
+        # shape; the list of plain frames holds the markless button and tab
+        # alone, and a button's backing bears no mark for the icon laid on it.
+        table = [
+            ("btn_rename.png", "pencil"), ("btn_edit.png", "pencil"), ("btn_change_image.png", "portrait"),
+            ("btn_info_normal.png", "info"), ("btn_help.png", "question"), ("btn_node.png", "question"),
+            ("btn_chat_play.png", "play"), ("button_show.png", "eye"), ("icon_chat_btn_expand.png", "eye"),
+            ("button_hide.png", "eye_shut"), ("btn_skill.png", "bolt"), ("btn_talent.png", "star"),
+            ("btn_to.png", "go"), ("button_go_normal_1.png", "go"), ("btn_close_2.png", "cross"),
+            ("btn_green.png", None), ("bg_btn_hero_talent.png", None), ("btn_total.png", None),
+        ]
+        middles = {}
+        for name, mark in table:
+            with self.subTest(name=name):
+                self.assertEqual(uiart.button_mark(name), mark)
+                s = drawn(name, (64, 64))
+                px = pixels(s)
+                middle = tuple(min(px[y * 64 + x][:3]) > 200 for y in range(16, 48) for x in range(16, 48))
+                if mark and name != "btn_close_2.png":
+                    self.assertGreater(sum(middle), 20)
+                    middles.setdefault(mark, middle)
+                    self.assertEqual(middles[mark], middle, "one mark, one shape")
+                elif not mark:
+                    self.assertEqual(sum(middle), 0)
+        self.assertEqual(len(set(middles.values())), len(middles), "each mark its own shape")
+        traits = [uiart.traits_of(n) for n, _mark in table]
+        self.assertEqual(uiart.plain_frames(traits), [("bg_btn_hero_talent.png", "button"), ("btn_green.png", "button"),
+                                                       ("btn_total.png", "button")])
+        self.assertEqual(uiart.plain_frames([uiart.traits_of("tab_res_normal.png")]), [("tab_res_normal.png", "tab")])
+
+    def test_a_mark_on_a_button_every_layout_stretches_stays_in_the_centre_third(self):
+        # The engine stretches a picture with no insets by its thirds: a mark
+        # reaching into the edges would be torn when the box's shape differs.
+        for name, size in (("btn_skill.png", (70, 70)), ("btn_info.png", (44, 44)), ("btn_rename.png", (60, 60))):
+            with self.subTest(name=name):
+                t = uiart.traits_of(name, size, stretched={"btn_skill.png", "btn_info.png"})
+                s = uiart.picture(t)
+                w, h = s.get_width(), s.get_height()
+                px = pixels(s)
+                light = [(x, y) for y in range(h) for x in range(w) if min(px[y * w + x][:3]) > 200]
+                self.assertTrue(light)
+                inside = all(w / 3 <= x < 2 * w / 3 and h / 3 <= y < 2 * h / 3 for x, y in light)
+                self.assertEqual(inside, name != "btn_rename.png", "only a stretched button's mark is kept small")
+        self.assertEqual(uiart.traits_of("btn_skill.png", (70, 70), stretched={"btn_skill.png"})["size"], (48, 40))
+
+    def test_the_player_page_s_bottom_strip_is_a_bar_as_wide_as_the_design(self):
+        self.assertEqual(uiart.kind_of("hero_view_bottom_btn.png"), "panel")
+        own = {n: size for n, _ways, size in uiart.OWN_NAMES}
+        self.assertEqual(uiart.traits_of("hero_view_bottom_btn.png", uiart.parse_size(own["hero_view_bottom_btn.png"]),
+                                         stretched=set())["size"], (640, 120))
+
     def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
         self.assertEqual(uiart.traits_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])

@@ -100,6 +100,13 @@ OWN_NAMES = [
     # Its legion markers too: the legend lays its text 44 points from a
     # marker's centre, which a 64-point emblem ran under.
     ("icon_legin_leader.png", "frame", "40x40"), ("icon_legin_member.png", "frame", "40x40"),
+    # The own player page's bottom bar, the strip its four buttons stand on
+    # across the design's width.
+    ("hero_view_bottom_btn.png", "frame,file", "640x120"),
+    # The queue panel's hide and show tab, scaled to two rows' height beside
+    # them, and the chat column's square expand button (60 points).
+    ("button_hide.png", "frame", "40x80"), ("button_show.png", "frame", "40x80"),
+    ("icon_chat_btn_expand.png", "frame", "60x60"), ("icon_chat_btn_hide.png", "frame", "60x60"),
 ]
 
 # Insets the code gives a stretched picture (left, top, right, bottom): the
@@ -141,7 +148,46 @@ KIND_WORDS = [
 
 # Button words for a button that takes the player elsewhere and bears a mark
 # of going instead of a title.
-GO_WORDS = {"go"}
+GO_WORDS = {"go", "to"}
+
+# The mark a button or a tab bears instead of a title, by the words of its
+# name: the first row with a word of the name wins. A button of none is a
+# plain frame its screen must title (the list --plain-frames writes).
+BUTTON_MARKS = [
+    ("cross", {"close", "guanbi", "cross", "cha"}),
+    # The title bar's way back and way home to the city.
+    ("return", {"return"}),
+    ("home", {"home"}),
+    # A go button has no title: a double chevron says that it leads on.
+    ("go", GO_WORDS),
+    # The small buttons beside what they act on, by their job.
+    ("pencil", {"rename", "edit"}),
+    ("portrait", {"image", "avatar", "portrait"}),
+    ("info", {"info"}),
+    # "node": the round help and information button of the title strips.
+    ("question", {"help", "node"}),
+    ("play", {"play"}),
+    ("eye", {"show", "expand"}),
+    ("eye_shut", {"hide"}),
+    ("bolt", {"skill"}),
+    ("star", {"talent"}),
+]
+
+
+def button_mark(name):
+    """The mark of BUTTON_MARKS a button's name asks for, or None. A button's
+    backing ("bg_btn_hero_talent") bears none: its icon is laid on it."""
+    ws = set(words(name))
+    if ws & BACKGROUND_WORDS:
+        return None
+    return next((mark for mark, keys in BUTTON_MARKS if ws & keys), None)
+
+
+def plain_frames(traits_list):
+    """[(name, kind)] of the buttons and tabs drawn with no mark, by name."""
+    return sorted((t["name"], t["kind"]) for t in traits_list
+                  if t["kind"] in ("button", "tab") and not button_mark(t["name"]))
+
 
 MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
 
@@ -221,7 +267,14 @@ NAMED_KINDS = {
     # A speech bubble its words are written in (the goblin's, the newcomer
     # event's): a face's light centre lay under them.
     "img_duihuakuang.png": "panel",
+    # The own player page's bottom bar (OWN_NAMES), not a button.
+    "hero_view_bottom_btn.png": "panel",
 }
+# Marked buttons the layouts stretch to boxes of different shapes (the hero
+# page's 80 x 56, the locked hero's 70 x 70): drawn small at a shape between,
+# so that their mark, in the centre the engine stretches, is about as far
+# from its shape in either.
+MARKED_STRETCHED_SIZES = {"btn_skill.png": (48, 40), "btn_talent.png": (48, 40)}
 # Words that make a frame or an emblem the background texts are laid on.
 BACKGROUND_WORDS = {"bg", "bk", "background"}
 
@@ -345,10 +398,16 @@ def traits_of(name, size=None, stretched=None):
         listed = size if size and min(ins) < look.STROKE + look.SHADOW_OFFSET else (0, 0)
         w = max(w, ins[0] + ins[2] + 4, listed[0])
         h = max(h, ins[1] + ins[3] + 4, listed[1])
+    # A mark on a button every layout stretches stays in the picture's
+    # centre third, which alone the engine stretches both ways.
+    centred = (kind in ("button", "tab") and button_mark(name) is not None and stretched is not None
+               and (name in stretched or (mirror_base(name) or "") in stretched))
+    if centred and name in MARKED_STRETCHED_SIZES:
+        w, h = MARKED_STRETCHED_SIZES[name]
     most = MAX_CLOUD if kind == "cloud" else MAX_SIDE
     w, h = max(2, min(int(w), most[0])), max(2, min(int(h), most[1]))
     return {"name": name, "kind": kind, "state": state, "colour": colour, "quality": quality,
-            "direction": direction, "digit": digit, "size": (w, h)}
+            "direction": direction, "digit": digit, "size": (w, h), "centred": centred}
 
 
 def button_colour(traits):
@@ -390,24 +449,9 @@ def draw(traits):
             cr.rectangle(w * 0.15, h - 4, w * 0.7, 3)
             cr.set_source_rgb(*look.TRIM)
             cr.fill()
-        words_ = set(words(traits["name"]))
-        if words_ & {"close", "guanbi", "cross", "cha"}:
-            shapes.cross(cr, (bw - side * 0.7) / 2, (bh - side * 0.7) / 2, side * 0.7)
-        elif words_ & {"return"}:
-            # The title bar's way back: an arrow, as the bar has no title on it.
-            mark = min(bw, bh) * 0.55
-            shapes.arrow(cr, (bw - mark) / 2, (bh - mark) / 2, mark, mark, "left",
-                         look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5))
-        elif words_ & {"home"}:
-            # The title bar's way home to the city: a house.
-            shapes.house(cr, (bw - side * 0.55) / 2, (bh - side * 0.55) / 2, side * 0.55,
-                         look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5))
-        elif words_ & GO_WORDS:
-            # A go button has no title: a double chevron says that it leads on.
-            mark = min(bw, bh) * 0.6
-            for k in (-0.22, 0.18):
-                shapes.arrow(cr, (bw - mark) / 2 + k * mark, (bh - mark) / 2, mark, mark, "right",
-                             look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5))
+        mark = button_mark(traits["name"])
+        if mark:
+            draw_button_mark(cr, mark, bw, bh, side, state, traits.get("centred", False))
     elif kind == "bar":
         ws = set(words(traits["name"]))
         if ws & {"bg", "bk", "back", "di", "kuang", "frame"}:
@@ -481,6 +525,40 @@ def draw(traits):
         draw_emblem(cr, traits, w, h)
     s.flush()
     return s
+
+
+def draw_button_mark(cr, mark, bw, bh, side, state, centred=False):
+    """A button's mark, centred on its body (bw by bh, the shadow aside;
+    `side` the picture's shorter side), greyed on a disabled button; within
+    the centre third when `centred`."""
+    ink = look.INK if state != "disabled" else shapes.lighter(look.DISABLED, 0.5)
+    if centred:
+        # Drawn as on a body of half its size, a mark (about 0.6 of the body)
+        # keeps within the middle third.
+        cr.translate(bw / 4, bh / 4)
+        bw, bh = bw / 2, bh / 2
+        side = min(bw, bh)
+    if mark == "cross":
+        shapes.cross(cr, (bw - side * 0.7) / 2, (bh - side * 0.7) / 2, side * 0.7)
+    elif mark == "return":
+        m = min(bw, bh) * 0.55
+        shapes.arrow(cr, (bw - m) / 2, (bh - m) / 2, m, m, "left", ink)
+    elif mark == "home":
+        shapes.house(cr, (bw - side * 0.55) / 2, (bh - side * 0.55) / 2, side * 0.55, ink)
+    elif mark == "go":
+        m = min(bw, bh) * 0.6
+        for k in (-0.22, 0.18):
+            shapes.arrow(cr, (bw - m) / 2 + k * m, (bh - m) / 2, m, m, "right", ink)
+    elif mark == "star":
+        shapes.star(cr, bw / 2, bh / 2, min(bw, bh) * 0.32, ink)
+    else:
+        m = min(bw, bh) * 0.62
+        x, y = (bw - m) / 2, (bh - m) / 2
+        if mark == "eye_shut":
+            shapes.eye(cr, x, y, m, ink, shut=True)
+        else:
+            # The other marks are drawn by the shape of their name.
+            getattr(shapes, mark)(cr, x, y, m, ink)
 
 
 def draw_cloud(cr, w, h):
@@ -813,7 +891,8 @@ def build(entries, src, out, jobs=None, sites_of=None):
     for name in want_sheets:
         writer.write(name, sheet_doc({}, "uiart_empty.png"))
     return {"pictures": len(names), "frames": len(want_frames), "files": len(want_files),
-            "sheets": want_sheets, "layout": layout, "written": writer.written, "names": writer.names}
+            "sheets": want_sheets, "layout": layout, "written": writer.written, "names": writer.names,
+            "plain": plain_frames(traits_list)}
 
 
 def main(argv=None):
@@ -823,6 +902,8 @@ def main(argv=None):
     parser.add_argument("--out", required=True, help="the build's res/")
     parser.add_argument("--stamp", help="a file touched once everything is written")
     parser.add_argument("--manifest", help="a file listing every name written, one a line (for the install)")
+    parser.add_argument("--plain-frames", help="a file listing the buttons and tabs drawn with no mark, a name and "
+                        "its kind a line (the screen checks ask their screens to title them)")
     parser.add_argument("--jobs", type=int, default=None)
     args = parser.parse_args(argv)
     try:
@@ -848,6 +929,9 @@ def main(argv=None):
         if not os.path.exists(args.manifest) or open(args.manifest).read() != data:
             with open(args.manifest, "w") as f:
                 f.write(data)
+    if args.plain_frames:
+        with open(args.plain_frames, "w") as f:
+            f.write("".join(f"{name}\t{kind}\n" for name, kind in result["plain"]))
     if args.stamp:
         os.makedirs(os.path.dirname(os.path.abspath(args.stamp)), exist_ok=True)
         with open(args.stamp, "w") as f:

@@ -21,7 +21,7 @@ bool pointsTheWayOn(std::string_view picture) {
         for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
         for (auto arrow : arrowWords)
             if (word == arrow) return false;
-        go = go || word == "go";
+        go = go || word == "go" || word == "to";
         if (end == std::string_view::npos) break;
         picture.remove_prefix(end + 1);
     }

@@ -140,6 +140,8 @@ const KnownFault kKnownFaults[] = {
     {"HeroViewController", "button-on-button", "btn_change_name",
      "the rename button, an icon on the 220-wide plain frame, stands beside the state across the name plate's end"},
     {"*", "blank-button", "button_goto", "the recommended task's go button is given no title"},
+    {"*", "button-on-button", "main_header/btn_recharge lies on",
+     "the header's recharge button meets the VIP button's lower left corner by 4 by 6 points, as its layout lays it"},
     {"GrowUpPlanController", "blank-button", "GrowUpPlanItem/btn_plan",
      "the plan row's button is left without its title"},
     {"ResourceGetController", "blank-button", "prop_item_cell/btn_buy",

@@ -4,11 +4,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
 #include <unordered_map>
 
+#include "TreePaths.h"
 #include "app/scenes/MainLayer.h"
 #include "app/util/TextCatalogue.h"
 #include "app/widgets/UIButton.h"
@@ -455,11 +458,31 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
 
 namespace {
 // The confirm button's art and its kin: frames that say nothing by
-// themselves. Any other image of a button is taken for its icon.
-// A go button ("button_go_...") bears its mark of going: no plain frame.
+// themselves, those the sources ship by this pattern and those the
+// generator draws with no mark by its list. Any other image of a button is
+// taken for its icon. A go button ("button_go_...") bears its mark of going.
 const std::regex kPlainFrame(
     "^(button_(confirm|cancel|gold|l|m|s|shop|talk|bottom)|btn_(bg|normal|gray|yellow|pay|tab)|text_bk|sp9_|"
     "frame_bk|select_server_item)");
+
+// The generator's list: each name with its kind, "button" or "tab".
+const std::map<std::string, std::string, std::less<>>& drawnPlainFrames() {
+    static const std::map<std::string, std::string, std::less<>> names = [] {
+        std::map<std::string, std::string, std::less<>> out;
+        std::ifstream in(plainFramesPath());
+        for (std::string line; std::getline(in, line);)
+            if (auto tab = line.find('\t'); tab != std::string::npos)
+                out.emplace(line.substr(0, tab), line.substr(tab + 1));
+        return out;
+    }();
+    return names;
+}
+
+// A tab lies on its neighbours in its bar by design.
+bool drawnTab(const std::string& name) {
+    auto found = drawnPlainFrames().find(name);
+    return found != drawnPlainFrames().end() && found->second == "tab";
+}
 
 std::string baseName(std::string_view image) {
     std::string name = plat::render::placeholderTitle(image);
@@ -468,8 +491,12 @@ std::string baseName(std::string_view image) {
 }
 }  // namespace
 
+std::string plainFramesPath() { return std::string(VARO_BINARY_DIR) + "/art/plainframes.txt"; }
+
 bool plainFrame(std::string_view imageName) {
-    return !imageName.empty() && std::regex_search(baseName(imageName), kPlainFrame);
+    if (imageName.empty()) return false;
+    const std::string name = baseName(imageName);
+    return std::regex_search(name, kPlainFrame) || drawnPlainFrames().count(name) > 0;
 }
 
 std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen) {
@@ -521,7 +548,7 @@ std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen) {
     for (const auto& p : pictures) {
         const plat::Node* button = buttonOf(p);
         if (!button || !button->isEffectivelyVisible() || button->getDisplayedOpacity() == 0) continue;
-        if (!plainFrame(p.sprite->getImageName())) continue;
+        if (!plainFrame(p.sprite->getImageName()) || drawnTab(baseName(p.sprite->getImageName()))) continue;
         if (std::any_of(frames.begin(), frames.end(), [&](const auto& f) { return f.first == button; })) continue;
         if (intersection(p.seen, screen)) frames.emplace_back(button, p.seen);
     }

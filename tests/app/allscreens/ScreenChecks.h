@@ -132,6 +132,8 @@ inline constexpr float kSmallestText = 12;
 std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen);
 // Whether a button's image is a plain frame that needs a title or an icon.
 bool plainFrame(std::string_view imageName);
+// The generator's list of the buttons and tabs it draws with no mark.
+std::string plainFramesPath();
 
 // A picture of the running scene, one RGBA word a pixel (red highest).
 struct Picture {

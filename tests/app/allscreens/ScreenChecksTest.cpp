@@ -278,6 +278,13 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
          },
          {screenchecks::kBlankButton},
          "planted/gold"},
+        {"a button the generator draws with no mark is a plain frame, one with a mark of its job is not",
+         [](auto& t) {
+             t.button("green", "#btn_green.png", {100, 100});
+             t.button("rename", "#btn_rename.png", {300, 100});
+         },
+         {screenchecks::kBlankButton},
+         "planted/green"},
         {"two buttons side by side drawn wider than the room between them; a button standing in another is its part, "
          "one laid on a band by design",
          [](auto& t) {

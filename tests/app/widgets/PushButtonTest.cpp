@@ -312,10 +312,18 @@ TEST_F(PushButtonTest, TheImageCoversTheAreaTheAnchorDescribes) {
 // names say and which screens turn themselves, and every other picture stay
 // as drawn.
 TEST_F(PushButtonTest, TheGoPictureIsTurnedOverInArabicAndNoOtherPicture) {
-    const std::pair<const char*, bool> names[] = {
-        {"#button_go_normal_1.png", true},      {"button_go_normal_1.png", true}, {"ui/btn_go.png", true},
-        {"#btn_arrow_go.png", false},           {"btn_next_go.png", false},       {"button_gold_1.png", false},
-        {"button_confirm_normal_1.png", false}, {"icon_cargo.png", false},        {"go", true}};
+    const std::pair<const char*, bool> names[] = {{"#button_go_normal_1.png", true},
+                                                  {"button_go_normal_1.png", true},
+                                                  {"ui/btn_go.png", true},
+                                                  {"#btn_arrow_go.png", false},
+                                                  {"btn_next_go.png", false},
+                                                  {"button_gold_1.png", false},
+                                                  {"button_confirm_normal_1.png", false},
+                                                  {"icon_cargo.png", false},
+                                                  {"go", true},
+                                                  {"#btn_to.png", true},
+                                                  {"icon_todo_btn.png", false},
+                                                  {"btn_top_close.png", false}};
     for (const auto& [name, turned] : names) EXPECT_EQ(look::pointsTheWayOn(name), turned) << name;
 
     writeImage("button_go_normal_1.png", 112, 50);
