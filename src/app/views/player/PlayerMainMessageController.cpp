@@ -242,15 +242,15 @@ float PlayerMainMessageController::buildVitality(float y) {
          {playerpage::kBuyWidth, playerpage::kBuyHeight},
          row.buyX},
     };
-    for (const Button& spec : buttons) {
+    for (const Button& wanted : buttons) {
         ccs::ButtonParams b;
-        b.normal = spec.picture;
-        b.text = spec.title;
+        b.normal = wanted.picture;
+        b.text = wanted.title;
         b.fontSize = 20;
-        b.size = spec.size;
+        b.size = wanted.size;
         auto button = ccs::newButton(b);
-        button->setName(spec.name);
-        button->setPosition(spec.x, middle);
+        button->setName(wanted.name);
+        button->setPosition(wanted.x, middle);
         functionCommon::registerButtonEvent(button.get(), buyVitality);
         mirrored.push_back({button.get(), ccs::mAnchor});
         block->addChild(button, 1);
