@@ -26,6 +26,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/player/rename/ChangeNameWindow.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
