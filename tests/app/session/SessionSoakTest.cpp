@@ -86,7 +86,9 @@ TEST_F(SessionSoak, TwoHundredDropsAndReconnects) {
     auto heard = varo::mgr<varo::DataLoadMgr>().addEventListener<varo::DataLoadMgr::GameDataReady>([&] { ++ready; });
     // The log of two hundred sessions would be the growth measured.
     plat::setLogLevel(plat::LogLevel::Warn);
-    Footprint warm;
+    // Halfway between the warm cycle and the end.
+    constexpr int kMidCycle = (kWarmCycles + kCycles) / 2;
+    Footprint warm, mid;
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
         SCOPED_TRACE(fmt::format("cycle {}", cycle));
         // The connection was up long enough to count as stable: no back-off.
@@ -114,6 +116,10 @@ TEST_F(SessionSoak, TwoHundredDropsAndReconnects) {
             clock.advance(5);
             warm = footprint();
         }
+        if (cycle == kMidCycle) {
+            clock.advance(5);
+            mid = footprint();
+        }
     }
     clock.advance(5);
     EXPECT_EQ(ready, kCycles);
@@ -123,8 +129,13 @@ TEST_F(SessionSoak, TwoHundredDropsAndReconnects) {
     EXPECT_EQ(end.listeners, warm.listeners);
     EXPECT_EQ(end.replyRows, warm.replyRows);
     // 180 sessions later the heap holds what it held (allocator slack aside):
-    // 16 KiB is some 90 bytes a session.
-    EXPECT_LT(end.heap, warm.heap + 16 * 1024) << "from " << warm.heap << " to " << end.heap;
+    // 8 KiB in each half is some 90 bytes a session. A session that keeps
+    // something grows both halves; the slack of the threads' caches, which
+    // on a busy machine once came to 23 KiB, comes once, in one of them.
+    const auto grew = [](const Footprint& a, const Footprint& b) { return ptrdiff_t(b.heap) - ptrdiff_t(a.heap); };
+    EXPECT_FALSE(grew(warm, mid) >= 8 * 1024 && grew(mid, end) >= 8 * 1024)
+        << "from " << warm.heap << " to " << mid.heap << " to " << end.heap;
+    EXPECT_LT(end.heap, warm.heap + 64 * 1024) << "from " << warm.heap << " to " << end.heap;
     EXPECT_EQ(server->acceptedConnections(), static_cast<size_t>(kCycles + 1));
 }
 
