@@ -218,12 +218,26 @@ class Shapes(unittest.TestCase):
         self.assertGreater(red[0], red[1] + 80)
         self.assertLess(abs(grey[0] - grey[2]), 30, grey)
 
+    def test_every_vip_level_figure_shares_one_shape_whatever_slot_a_layout_gives(self):
+        # The chat line's layout gives level 1 a 36 x 18 slot: drawn at it,
+        # level 1 stood apart from the other levels wherever they show.
+        for name, size in (("vip_num0.png", None), ("vip_num1.png", (36, 18)), ("vip_num12.png", None),
+                           ("vip_num15.png", (96, 40))):
+            with self.subTest(name=name):
+                s = drawn(name, size)
+                self.assertEqual((s.get_width(), s.get_height()), uiart.VIP_FIGURE_SIZE)
+                px = pixels(s)
+                w = s.get_width()
+                ys = [i // w for i, p in enumerate(px) if p[3]]
+                # The figures fill the height, apart from their margin.
+                self.assertGreaterEqual(max(ys) - min(ys) + 1, s.get_height() - 6)
+
     def test_a_digit_in_a_box_of_another_shape_keeps_its_shape_centred(self):
         # A layout's wide slot (the chat line's 36 x 18) or a tall one must not
         # stretch the figure: its ink keeps a digit cell's proportion.
         for size in (None, (36, 18), (96, 40), (20, 60)):
             with self.subTest(size=size):
-                s = drawn("vip_num8.png", size)
+                s = drawn("num_8.png", size)
                 w, h = s.get_width(), s.get_height()
                 px = pixels(s)
                 xs = [i % w for i, p in enumerate(px) if p[3]]

@@ -277,6 +277,12 @@ NAMED_KINDS = {
 # so that their mark, in the centre the engine stretches, is about as far
 # from its shape in either.
 MARKED_STRETCHED_SIZES = {"btn_skill.png": (48, 40), "btn_talent.png": (48, 40)}
+# The VIP level figures: every level shares one shape, whatever slot a
+# layout gives one of them. The screens show them in slots of about two to
+# one (the chat line's 36 x 18, the chat strip's 60 x 40) or at their own
+# size; two figure cells fit the levels from 10.
+VIP_FIGURE = re.compile(r"^vip_num\d+\.png$")
+VIP_FIGURE_SIZE = (56, 28)
 # Words that make a frame or an emblem the background texts are laid on.
 BACKGROUND_WORDS = {"bg", "bk", "background"}
 
@@ -393,6 +399,8 @@ def traits_of(name, size=None, stretched=None):
             w, h = sw, sh
     if kind == "digit" and digit and len(digit) > 1:
         w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
+    if VIP_FIGURE.match(mirror_base(name) or name):
+        w, h = VIP_FIGURE_SIZE
     ins = INSETS.get(name)
     if ins:
         # An inset thinner than the rim and shadow leaves them in the part
