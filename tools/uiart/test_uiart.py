@@ -98,6 +98,7 @@ class KindsByWords(unittest.TestCase):
             ("img_mail_self_AR.png", "panel"),
             ("img_mvip.png", "slot"),
             ("img_duihuakuang.png", "panel"),
+            ("icon_build_btn_one.png", "emblem"),
             # ... and names that only look like them.
             ("equip_selected_bk.png", "glow"),
             ("icon_pop_cancel.png", "emblem"),
@@ -209,6 +210,42 @@ class Shapes(unittest.TestCase):
             faces[d] = px
         self.assertEqual(len({tuple(v) for v in faces.values()}), 10)
         self.assertNotEqual(pixels(drawn("vip_1.png")), pixels(drawn("vip_11.png")))
+
+    def test_a_page_strip_s_grey_dots_are_apart_from_its_red_one(self):
+        # The strip marks the page shown with the red dot over grey ones.
+        centre = lambda name: pixels(drawn(name))[12 * 24 + 12]
+        red, grey = centre("icon_dot_red.png"), centre("icon_dot_gray.png")
+        self.assertGreater(red[0], red[1] + 80)
+        self.assertLess(abs(grey[0] - grey[2]), 30, grey)
+
+    def test_every_vip_level_figure_shares_one_shape_whatever_slot_a_layout_gives(self):
+        # The chat line's layout gives level 1 a 36 x 18 slot: drawn at it,
+        # level 1 stood apart from the other levels wherever they show.
+        for name, size in (("vip_num0.png", None), ("vip_num1.png", (36, 18)), ("vip_num12.png", None),
+                           ("vip_num15.png", (96, 40))):
+            with self.subTest(name=name):
+                s = drawn(name, size)
+                self.assertEqual((s.get_width(), s.get_height()), uiart.VIP_FIGURE_SIZE)
+                px = pixels(s)
+                w = s.get_width()
+                ys = [i // w for i, p in enumerate(px) if p[3]]
+                # The figures fill the height, apart from their margin.
+                self.assertGreaterEqual(max(ys) - min(ys) + 1, s.get_height() - 6)
+
+    def test_a_digit_in_a_box_of_another_shape_keeps_its_shape_centred(self):
+        # A layout's wide slot (the chat line's 36 x 18) or a tall one must not
+        # stretch the figure: its ink keeps a digit cell's proportion.
+        for size in (None, (36, 18), (96, 40), (20, 60)):
+            with self.subTest(size=size):
+                s = drawn("num_8.png", size)
+                w, h = s.get_width(), s.get_height()
+                px = pixels(s)
+                xs = [i % w for i, p in enumerate(px) if p[3]]
+                ys = [i // w for i, p in enumerate(px) if p[3]]
+                ink_w, ink_h = max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+                self.assertAlmostEqual(ink_w / ink_h, 20 / 28, delta=0.12)
+                self.assertLessEqual(abs(min(xs) - (w - 1 - max(xs))), 1)
+                self.assertLessEqual(abs(min(ys) - (h - 1 - max(ys))), 1)
 
     def test_stretched_pictures_are_bigger_than_their_insets_and_keep_corners_in_their_thirds(self):
         for name, (left, top, right, bottom) in uiart.INSETS.items():

@@ -269,12 +269,20 @@ NAMED_KINDS = {
     "img_duihuakuang.png": "panel",
     # The own player page's bottom bar (OWN_NAMES), not a button.
     "hero_view_bottom_btn.png": "panel",
+    # The VIP page's free building speed-up: the row's icon, not a button.
+    "icon_build_btn_one.png": "emblem",
 }
 # Marked buttons the layouts stretch to boxes of different shapes (the hero
 # page's 80 x 56, the locked hero's 70 x 70): drawn small at a shape between,
 # so that their mark, in the centre the engine stretches, is about as far
 # from its shape in either.
 MARKED_STRETCHED_SIZES = {"btn_skill.png": (48, 40), "btn_talent.png": (48, 40)}
+# The VIP level figures: every level shares one shape, whatever slot a
+# layout gives one of them. The screens show them in slots of about two to
+# one (the chat line's 36 x 18, the chat strip's 60 x 40) or at their own
+# size; two figure cells fit the levels from 10.
+VIP_FIGURE = re.compile(r"^vip_num\d+\.png$")
+VIP_FIGURE_SIZE = (56, 28)
 # Words that make a frame or an emblem the background texts are laid on.
 BACKGROUND_WORDS = {"bg", "bk", "background"}
 
@@ -391,6 +399,8 @@ def traits_of(name, size=None, stretched=None):
             w, h = sw, sh
     if kind == "digit" and digit and len(digit) > 1:
         w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
+    if VIP_FIGURE.match(mirror_base(name) or name):
+        w, h = VIP_FIGURE_SIZE
     ins = INSETS.get(name)
     if ins:
         # An inset thinner than the rim and shadow leaves them in the part
@@ -474,16 +484,25 @@ def draw(traits):
         cr.set_line_width(max(3.0, side * 0.07))
         cr.stroke()
     elif kind == "reddot":
-        shapes.circle(cr, w / 2, h / 2, side / 2 - 1, look.BADGE_RED, look.INK, stroke=max(1.0, side * 0.08))
+        # A grey dot ("icon_dot_gray") is a page strip's other pages, apart
+        # from the red one of the page shown.
+        fill = look.DISABLED if state == "disabled" else look.BADGE_RED
+        shapes.circle(cr, w / 2, h / 2, side / 2 - 1, fill, look.INK, stroke=max(1.0, side * 0.08))
     elif kind == "badge":
         shapes.box(cr, w, h, look.BADGE_RED, shapes.lighter(look.BADGE_RED, 0.4), r=h / 2, shadow=False)
     elif kind == "digit":
         ch = traits["digit"] or "0"
         n = len(ch)
-        cw = w / n
+        # Each figure keeps a digit cell's shape, centred: a box of another
+        # shape (a layout's wide slot) would stretch it past reading.
+        dw, dh = DEFAULT_SIZE["digit"]
+        ch_h = min(h, w / n * dh / dw)
+        cw = ch_h * dw / dh
+        x0, y0 = (w - cw * n) / 2, (h - ch_h) / 2
         for i, c in enumerate(ch):
             pad = max(1.0, cw * 0.12)
-            shapes.digit(cr, c, i * cw + pad, pad, cw - 2 * pad, h - 2 * pad, look.TRIM, rim=shapes.darker(look.TRIM))
+            shapes.digit(cr, c, x0 + i * cw + pad, y0 + pad, cw - 2 * pad, ch_h - 2 * pad, look.TRIM,
+                         rim=shapes.darker(look.TRIM))
     elif kind in ("check", "cross", "plus", "minus", "lock"):
         rgb = {"check": look.BAR_FILL["green"], "cross": look.BAR_FILL["red"]}.get(kind, look.INK)
         getattr(shapes, kind)(cr, (w - side) / 2, (h - side) / 2, side, rgb)

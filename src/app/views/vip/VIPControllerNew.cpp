@@ -99,7 +99,7 @@ void VIPBuffCell::build(const vip::BuffRow& row) {
     arrow->setContentSize({30, 24});
     arrow->setPosition(205, 40);
     arrow->setVisible(next);
-    if (arabic) arrow->setScaleX(-1);
+    arrow->setRotation(look::arrowTurnForReading());
     addChild(arrow, 1);
     widgets_.put("img_arrow", *arrow);
     auto value2 = ccs::newLabel(buffValueText(row, row.value2), 22, plat::Color{120, 230, 90});
@@ -173,10 +173,12 @@ void VIPControllerNew::buildPanel(float top) {
     panel->addChild(back);
     const float h = kPanelHeight;
     std::vector<functionCommon::MirrorEntry> mirrored;
+    // A size of zero keeps the picture's own: the level badges are figures
+    // that read only at their own shape.
     auto image = [&](const char* name, const std::string& file, plat::Size size, plat::Vec2 at) {
         auto view = plat::ui::ImageView::create(file);
         view->setName(name);
-        view->setContentSize(size);
+        if (size.width > 0) view->setContentSize(size);
         view->setPosition(at);
         panel->addChild(view, 1);
         widgets_.put(name, *view);
@@ -212,13 +214,21 @@ void VIPControllerNew::buildPanel(float top) {
     widgets_.put("img_VIP_playerheader", *avatar);
     mirrored.push_back({avatar.get(), "Anchor"});
     UpdateCustomAvatar::updateIcon(avatar, mgr<PlayerMgr>().GetIcon(), mgr<PlayerMgr>().GetPlayerid(), 110);
-    image("img_display_vip", badgeOf(0), {96, 40}, {80, h - 170});
+    image("img_display_vip", badgeOf(0), {}, {80, h - 170});
     label("lab_VIP_prompt", 19, plat::colors::White, {370, h - 40}, 400);
     button("btn_more", "btn_node.png", {46, 46}, {605, h - 40}, &VIPControllerNew::btnMoreCallBack);
     label("lab_VIP_grade1", 22, look::kGold, {175, h - 105});
+    // The bar keeps the room between the two level figures; it fills from
+    // the current level's end, the right in the Arabic version.
+    auto track = WindowParts::stretched("#bar_bg.png", {320, 26});
+    track->setPosition(370, h - 105);
+    panel->addChild(track, 1);
+    mirrored.push_back({track.get(), "Anchor"});
     auto bar = plat::ui::LoadingBar::create("#bar_fill.png", 0);
     bar->setName("LoadingBar_VIP_experience");
+    bar->ignoreContentAdaptWithSize(false);
     bar->setContentSize({320, 26});
+    if (functionCommon::isArabLanguageVersion()) bar->setDirection(plat::ui::LoadingBar::Direction::Right);
     bar->setPosition(370, h - 105);
     panel->addChild(bar, 1);
     widgets_.put("LoadingBar_VIP_experience", *bar);
@@ -232,10 +242,11 @@ void VIPControllerNew::buildPanel(float top) {
     tip->setTouchEnabled(true);
     functionCommon::addWidgetTouchEventListener(
         tip, plat::weakly(this, [](VIPControllerNew& self, plat::Node&) { self.btnOpenVIPCallBack(); }));
-    button("btn_VIP_arrow1", "icon_arrow_right.png", {40, 40}, {560, h - 170}, &VIPControllerNew::btnOpenVIPCallBack);
-    image("img_cup_vip", badgeOf(1), {96, 40}, {250, h - 245});
-    image("img_VIP_arrow2", "icon_arrow_green.png", {40, 30}, {330, h - 245});
-    image("img_next_vip", badgeOf(2), {96, 40}, {kNextBadgeX, h - 245});
+    button("btn_VIP_arrow1", "icon_arrow_right.png", {40, 40}, {560, h - 170}, &VIPControllerNew::btnOpenVIPCallBack)
+        ->setRotation(look::arrowTurnForReading());
+    image("img_cup_vip", badgeOf(1), {}, {250, h - 245});
+    image("img_VIP_arrow2", "icon_arrow_green.png", {40, 30}, {330, h - 245})->setRotation(look::arrowTurnForReading());
+    image("img_next_vip", badgeOf(2), {}, {kNextBadgeX, h - 245});
     functionCommon::setAraVersionbPosition(mirrored);
 }
 
