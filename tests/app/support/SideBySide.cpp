@@ -34,6 +34,11 @@ bool apart(const plat::Rect& a, const plat::Rect& b) {
     return a.maxX() <= b.minX() || b.maxX() <= a.minX() || a.maxY() <= b.minY() || b.maxY() <= a.minY();
 }
 
+bool within(const plat::Rect& outer, const plat::Rect& inner) {
+    return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f &&
+           inner.minY() >= outer.minY() - 0.5f && inner.maxY() <= outer.maxY() + 0.5f;
+}
+
 ConfirmSheet::ConfirmSheet() : loaded_(plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kConfirmSheetFile)) {}
 
 ConfirmSheet::~ConfirmSheet() {

@@ -34,6 +34,8 @@ plat::Rect drawnBox(const plat::Node& node);
 plat::Rect drawnPicture(const varo::UIPushButton& button);
 // True when the two boxes share no area.
 bool apart(const plat::Rect& a, const plat::Rect& b);
+// True when `inner` lies inside `outer`, within half a point.
+bool within(const plat::Rect& outer, const plat::Rect& inner);
 
 // Runs `check` with the game in English, Chinese, Arabic and Russian (each
 // traced by its code), then back in English.
