@@ -61,6 +61,19 @@ void mailTo(int64_t pid) {
     playerscreens::openByName(VARO_SCREEN("MailSendController"), {{"receiveList", std::move(receivers)}});
 }
 
+// A row's button: the confirm picture's own 280 points would run past a
+// row's end from where the rows place it, so it is drawn at the row's size.
+constexpr float kRowButtonWidth = 200, kRowButtonHeight = 70, kRowTitleMargin = 16;
+// The rank strip spans the list less a 10-point margin each side; its help
+// button keeps as much inside its end.
+constexpr float kStripLeft = 10, kStripRight = 630, kRowButtonMargin = 10;
+
+// Sizes a row's button and fits its titles; called again after a title changes.
+void fitRowButton(UIPushButton& button) {
+    button.setButtonSize(kRowButtonWidth, kRowButtonHeight);
+    button.fitButtonLabels(kRowButtonWidth - kRowTitleMargin);
+}
+
 void russianTitle(UIPushButton* button) {
     if (!functionCommon::isRussiaLanguageVersion() || !button) return;
     if (auto* l = button->getButtonLabel()) l->setSystemFontSize(20);
@@ -83,7 +96,8 @@ std::shared_ptr<AlliacneMemberTitleCell> AlliacneMemberTitleCell::create(int64_t
 void AlliacneMemberTitleCell::init(int64_t post) {
     setName("AlliacneMemberTitleCell");
     setContentSize({640, kHeight});
-    auto bg = WindowParts::stretched("#common_title_bk.png", {620, kHeight - 6});
+    auto bg = WindowParts::stretched("#common_title_bk.png", {kStripRight - kStripLeft, kHeight - 6});
+    bg->setName("img_bg");
     bg->setPosition(320, kHeight / 2);
     addChild(bg, -1);
     auto icon = plat::Node::create();
@@ -94,7 +108,8 @@ void AlliacneMemberTitleCell::init(int64_t post) {
     rank_ = addLabel(*this, "lab_rank", 90, kHeight / 2, 26, {255, 214, 102});
     auto help = WindowParts::button("btn_help.png", "btn_help.png", "btn_help.png");
     help->setName("btn_help");
-    help->setPosition(590, kHeight / 2);
+    // Inside the strip's end by the picture's own width.
+    help->setPosition(kStripRight - kRowButtonMargin - help->drawnButtonSize().width / 2, kHeight / 2);
     functionCommon::bindButton(help.get(), this, &AlliacneMemberTitleCell::btnHelpCheck);
     addChild(help);
     post_ = post;
@@ -131,6 +146,7 @@ void AllianceMemInfoCell::init(int layerType, MemberRecord info) {
     setContentSize({kWidth, kHeight});
     const bool arab = functionCommon::isArabLanguageVersion();
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth - 20, kHeight - 8});
+    bg->setName("img_bg");
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
     const float x = arab ? kWidth - 40 : 40;
@@ -156,6 +172,7 @@ void AllianceMemInfoCell::resetData(int layerType, MemberRecord info) {
 void AllianceMemInfoCell::translateWidget() {
     manage_->setButtonLabelString(i18nText(layerType_ == member_look ? "player_info_btn_mail" : "btn_title_manage"));
     russianTitle(manage_);
+    fitRowButton(*manage_);
 }
 
 void AllianceMemInfoCell::initData() {
@@ -404,6 +421,7 @@ void DemiseCell::init(MemberRecord data) {
     setContentSize({kWidth, kHeight});
     data_ = std::move(data);
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth - 20, kHeight - 8});
+    bg->setName("img_bg");
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
     name_ = addLabel(*this, "lab_name", 40, kHeight - 40, 26, {255, 214, 102});
@@ -411,6 +429,7 @@ void DemiseCell::init(MemberRecord data) {
     auto* button = addButton(*this, *this, "btn_check", i18nText("btn_title_demise"), {kWidth - 120, kHeight / 2},
                              &DemiseCell::btnCheck);
     russianTitle(button);
+    fitRowButton(*button);
     listener_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (data_ && e.PlayerID == data_->pid) refreshData();
     });

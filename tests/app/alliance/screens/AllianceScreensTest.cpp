@@ -32,6 +32,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
 #include "app/util/TextCatalogue.h"
@@ -414,6 +415,49 @@ TEST_F(AllianceScreensTest, TheMemberListGroupsByRankAndTheVicePresidentManagesA
     EXPECT_TRUE(onElite->isClosed());
     ASSERT_TRUE(settle());
     EXPECT_FALSE(screen->dataSource()->rows().empty());
+}
+
+// Each button of the member list's rows, and of the transfer list's, lies on
+// its row's background drawn with its picture, its title inside it, in each
+// played language: the confirm picture's own width ran past the rows' end.
+TEST_F(AllianceScreensTest, TheMemberRowsButtonsLieInsideTheirRowsInEachLanguage) {
+    testutil::useShippedTexts();
+    play(71);
+    auto screen = kit.show(AllianceMemberController::create());
+    screen->viewDidLoad();
+    ASSERT_TRUE(settle());
+    varo::MemberRecord other;
+    for (const auto& r : screen->dataSource()->rows())
+        if (r.cellType == 2 && r.data->pid != kSelf) other = r.data;
+    ASSERT_TRUE(other);
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    const auto expectInside = [](const plat::Node& row, const UIPushButton* button, float leastWidth) {
+        SCOPED_TRACE(row.getName());
+        const auto* back = row.getChildByName("img_bg");
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(button, nullptr);
+        const plat::Rect box = testutil::drawnBox(*back), drawn = testutil::drawnPicture(*button);
+        EXPECT_GT(drawn.size.width, leastWidth) << "drawn with its picture";
+        EXPECT_TRUE(testutil::within(box, drawn)) << button->getName() << " runs past its row: " << drawn.minX() << ".."
+                                                  << drawn.maxX() << " on " << box.minX() << ".." << box.maxX();
+        if (const auto* title = button->getButtonLabel(); title && !title->getString().empty()) {
+            EXPECT_TRUE(testutil::within(drawn, testutil::drawnBox(*title))) << title->getString();
+        }
+    };
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        for (int kind : {AllianceMemInfoCell::member_manage, AllianceMemInfoCell::member_look}) {
+            auto row = kit.show(AllianceMemInfoCell::create(kind, other));
+            expectInside(*row, row->manageButton(), 100);
+            row->removeFromParent();
+        }
+        auto heading = kit.show(AlliacneMemberTitleCell::create(other->post));
+        expectInside(*heading, dynamic_cast<const UIPushButton*>(heading->getChildByName("btn_help")), 20);
+        heading->removeFromParent();
+        auto transfer = kit.show(DemiseCell::create(other));
+        expectInside(*transfer, dynamic_cast<const UIPushButton*>(transfer->getChildByName("btn_check")), 100);
+        transfer->removeFromParent();
+    });
 }
 
 // The demo's member lists and neighbour list come with their players'
