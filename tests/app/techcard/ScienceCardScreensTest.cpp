@@ -13,6 +13,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/buttons/BottomButtonOne.h"
 #include "app/kit/buttons/BottomButtonThree.h"
 #include "app/models/city/CityMgr.h"
@@ -21,6 +22,7 @@
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/views/techcard/ScienceCard.h"
 #include "app/views/techcard/ScienceCardMainController.h"
 #include "app/views/techcard/ScienceCardObtainDisplay.h"
@@ -33,6 +35,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LoadingBar.h"
 
 namespace sciencecard {
 namespace {
@@ -303,6 +306,17 @@ TEST_F(ScienceCardScreensTest, AStrengthenRaisesTheTargetAndHoldsTheButtonUntilT
     gViewEvent().dispatchEvent(ViewEvents::ScienceCardSelect{});
     ASSERT_EQ(screen->target(), target);
     ASSERT_EQ(screen->materials().size(), 2u) << "the two other copies";
+    // The experience bar is drawn at its width and filled to the share: 5 of 10.
+    ASSERT_NE(screen->expBar(), nullptr);
+    const plat::Rect bar = testutil::drawnBox(*screen->expBar());
+    EXPECT_NEAR(bar.size.width, 240, 0.5f);
+    const plat::ui::LoadingBar& fill = *screen->expBar()->progressbar();
+    ASSERT_NE(fill.image(), nullptr);
+    const plat::Rect picture = testutil::drawnBox(*fill.image());
+    EXPECT_GE(picture.size.width, 200) << "the fill's picture at the bar's width, not its own";
+    EXPECT_TRUE(testutil::within(bar, picture));
+    const plat::Rect shown = fill.nodeToWorldTransform().applyToRect(fill.shownRect());
+    EXPECT_NEAR(shown.size.width, testutil::drawnBox(fill).size.width / 2, 1);
     EXPECT_FALSE(screen->bottomBar()->button()->isEnabled());
     for (const auto& m : screen->materials())
         if (m->cardItem->id() == ObjectIdPair{140000, 2}) m->isSelect = true;
