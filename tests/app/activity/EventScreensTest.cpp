@@ -358,7 +358,7 @@ TEST_F(EventScreensTest, TheAllianceScreenAsksTwoRankingsAndBuildsItsRankTabOnce
 }
 
 // A row's go button lies on the row's background at its reading end, drawn
-// with its picture.
+// with its picture, clear of the countdown.
 void expectGoInsideItsRow(const plat::Node& row, bool arabic) {
     SCOPED_TRACE(row.getName());
     const auto* back = row.getChildByName("img_bk");
@@ -370,6 +370,10 @@ void expectGoInsideItsRow(const plat::Node& row, bool arabic) {
     EXPECT_TRUE(testutil::within(box, button)) << "the go button runs past its row: " << button.minX() << ".."
                                                << button.maxX() << " on " << box.minX() << ".." << box.maxX();
     EXPECT_EQ(arabic, button.maxX() < box.minX() + box.size.width / 2) << "at the end a line reads to";
+    // The countdown beside it stays clear of it.
+    const auto* time = row.getChildByName("lab_time");
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(testutil::apart(button, testutil::drawnBox(*time)));
 }
 
 TEST_F(EventScreensTest, TheRowsGoButtonsLieInsideTheirRowsInEachLanguage) {
