@@ -8,6 +8,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
@@ -325,7 +326,8 @@ TEST_F(EventScreensTest, ThePointLayerFillsItsBarFromTheSortedTiers) {
     auto layer = kit.show(ActivityPointLayer::create({solo::Solo_Player, 150, 9001, false}));
     ASSERT_NE(layer->mainBar(), nullptr);
     // Tiers 100, 300, 500 at 200 points: half the second third.
-    EXPECT_NEAR(layer->mainBar()->getPercent(), 50.0, 0.01);
+    EXPECT_NEAR(layer->mainBar()->percent(), 50.0, 0.01);
+    testutil::expectBarDrawnAt(*layer->mainBar(), 520, 50);
     EXPECT_EQ(kit.text("lab_max_point"), "500");
     EXPECT_NE(kit.find("img_marker_2"), nullptr);
     EXPECT_EQ(kit.find("img_marker_3"), nullptr);

@@ -4,11 +4,13 @@
 
 #include <utility>
 
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "platform/ui/LoadingBar.h"
 
 namespace testutil {
 
@@ -43,6 +45,19 @@ ConfirmSheet::ConfirmSheet() : loaded_(plat::SpriteFrameCache::shared().addSprit
 
 ConfirmSheet::~ConfirmSheet() {
     if (loaded_) plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kConfirmSheetFile);
+}
+
+void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percent) {
+    const plat::Rect box = drawnBox(bar);
+    EXPECT_NEAR(box.size.width, width, 0.5f) << bar.getName();
+    ASSERT_NE(bar.progressbar(), nullptr);
+    const plat::ui::LoadingBar& fill = *bar.progressbar();
+    ASSERT_NE(fill.image(), nullptr);
+    const plat::Rect full = drawnBox(fill), picture = drawnBox(*fill.image());
+    EXPECT_GE(picture.size.width, width * 0.8f) << bar.getName() << ": the fill's picture at its own size";
+    EXPECT_TRUE(within(box, picture)) << bar.getName();
+    const plat::Rect shown = fill.nodeToWorldTransform().applyToRect(fill.shownRect());
+    EXPECT_NEAR(shown.size.width, full.size.width * percent / 100, 1) << bar.getName();
 }
 
 void inEachPlayedLanguage(const std::function<void(const std::string& code)>& check) {

@@ -10,8 +10,9 @@ namespace plat {
 class Node;
 }
 namespace varo {
+class LoadingBarBase;
 class UIPushButton;
-}
+}  // namespace varo
 
 namespace testutil {
 
@@ -36,6 +37,10 @@ plat::Rect drawnPicture(const varo::UIPushButton& button);
 bool apart(const plat::Rect& a, const plat::Rect& b);
 // True when `inner` lies inside `outer`, within half a point.
 bool within(const plat::Rect& outer, const plat::Rect& inner);
+
+// A bar as the player sees it: `width` wide, its fill's picture drawn across
+// it (not at the picture's own size) and `percent` of it shown.
+void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percent);
 
 // Runs `check` with the game in English, Chinese, Arabic and Russian (each
 // traced by its code), then back in English.

@@ -35,7 +35,6 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LoadingBar.h"
 
 namespace sciencecard {
 namespace {
@@ -308,15 +307,7 @@ TEST_F(ScienceCardScreensTest, AStrengthenRaisesTheTargetAndHoldsTheButtonUntilT
     ASSERT_EQ(screen->materials().size(), 2u) << "the two other copies";
     // The experience bar is drawn at its width and filled to the share: 5 of 10.
     ASSERT_NE(screen->expBar(), nullptr);
-    const plat::Rect bar = testutil::drawnBox(*screen->expBar());
-    EXPECT_NEAR(bar.size.width, 240, 0.5f);
-    const plat::ui::LoadingBar& fill = *screen->expBar()->progressbar();
-    ASSERT_NE(fill.image(), nullptr);
-    const plat::Rect picture = testutil::drawnBox(*fill.image());
-    EXPECT_GE(picture.size.width, 200) << "the fill's picture at the bar's width, not its own";
-    EXPECT_TRUE(testutil::within(bar, picture));
-    const plat::Rect shown = fill.nodeToWorldTransform().applyToRect(fill.shownRect());
-    EXPECT_NEAR(shown.size.width, testutil::drawnBox(fill).size.width / 2, 1);
+    testutil::expectBarDrawnAt(*screen->expBar(), 240, 50);
     EXPECT_FALSE(screen->bottomBar()->button()->isEnabled());
     for (const auto& m : screen->materials())
         if (m->cardItem->id() == ObjectIdPair{140000, 2}) m->isSelect = true;

@@ -7,6 +7,7 @@
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/bars/LoadingBarWithTip.h"
 #include "app/kit/buttons/BottomButtonTwo.h"
 #include "app/kit/images/SizedImage.h"
@@ -80,9 +81,9 @@ void AllianceHelpCell::init(const HelpRow& data) {
     const float anchor = arab ? 1.f : 0.f;
     player_ = helpLabel(*this, "lab_player", 22, {255, 214, 102}, {textX, kHeight - 30}, anchor);
     type_ = helpLabel(*this, "lab_help_type", 20, {255, 255, 255}, {textX, kHeight - 62}, anchor);
-    auto bar = plat::ui::LoadingBar::create("#bar_fill.png", 0);
+    // The tree's bar, drawn at its width under the count.
+    auto bar = LoadingBarBase::sized({300, 22});
     bar->setName("loadingbar");
-    bar->setContentSize({300, 22});
     bar->setPosition(arab ? kWidth - 250 : 250, 24);
     bar_ = bar.get();
     addChild(bar);
@@ -103,7 +104,7 @@ void AllianceHelpCell::init(const HelpRow& data) {
 
 void AllianceHelpCell::initData() {
     count_->setString(std::to_string(data_.helpTime) + "/" + std::to_string(data_.maxTime));
-    bar_->setPercent(float(helpPercent(data_.helpTime, data_.maxTime)));
+    bar_->setLBPercent(helpPercent(data_.helpTime, data_.maxTime));
     type_->setString(i18nText("alliance_help_type_" + std::to_string(data_.type)));
     // Not cached yet: the name and icon wait for the cache's news.
     auto player = mgr<OtherMgr>().GetPlayerData(data_.playerID);

@@ -84,11 +84,8 @@ void ScienceIntensifyController::loadView() {
     panel->addChild(exp);
     exp_ = exp.get();
     // The tree's bar: its back and its fill drawn at the size it is given.
-    auto bar = LoadingBarBase::create(LoadingBarParam{std::string(), plat::Size{240, 24}});
-    bar->removeLightEffect();
+    auto bar = LoadingBarBase::sized({240, 24});
     bar->setName("progress_card_exp");
-    bar->setAnchorPoint({0.5f, 0.5f});
-    bar->setIgnoreAnchorPointForPosition(false);
     bar->setPosition(460, 110);
     panel->addChild(bar);
     bar_ = bar.get();

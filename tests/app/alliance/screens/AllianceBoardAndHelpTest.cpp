@@ -9,6 +9,7 @@
 #include "app/config/ltable/AllianceLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/bars/LoadingBarWithTip.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
@@ -267,7 +268,8 @@ TEST_F(AllianceBoardTest, AHelpRowShowsItsCountAndABarRoundedUp) {
         EXPECT_EQ(AllianceHelpCell::helpPercent(c.helpTime, c.maxTime), c.percent);
         auto cell = kit.show(AllianceHelpCell::create({5006, 8801, 1, c.helpTime, c.maxTime}));
         EXPECT_EQ(cell->countLabel()->getString(), c.text);
-        EXPECT_FLOAT_EQ(cell->bar()->getPercent(), float(c.percent));
+        EXPECT_FLOAT_EQ(float(cell->bar()->percent()), float(c.percent));
+        testutil::expectBarDrawnAt(*cell->bar(), 300, float(c.percent));
     }
     // The asker's name and rank icon come with the cache's record.
     auto cell = kit.show(AllianceHelpCell::create({5002, 8801, 1, 2, 10}));
