@@ -47,6 +47,17 @@ ConfirmSheet::~ConfirmSheet() {
     if (loaded_) plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kConfirmSheetFile);
 }
 
+void expectButtonWithin(const plat::Rect& box, const varo::UIPushButton& button, float leastWidth) {
+    const plat::Rect drawn = drawnPicture(button);
+    EXPECT_GT(drawn.size.width, leastWidth) << button.getName() << " is drawn with its picture";
+    EXPECT_TRUE(within(box, drawn)) << button.getName() << " runs past its row: " << drawn.minX() << ".."
+                                    << drawn.maxX() << " on " << box.minX() << ".." << box.maxX();
+    const auto* title = button.getButtonLabel();
+    if (title && !title->getString().empty()) {
+        EXPECT_TRUE(within(drawn, drawnBox(*title))) << title->getString();
+    }
+}
+
 void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percent) {
     const plat::Rect box = drawnBox(bar);
     EXPECT_NEAR(box.size.width, width, 0.5f) << bar.getName();

@@ -38,6 +38,10 @@ bool apart(const plat::Rect& a, const plat::Rect& b);
 // True when `inner` lies inside `outer`, within half a point.
 bool within(const plat::Rect& outer, const plat::Rect& inner);
 
+// A button inside `box` (a row's drawn background) as the player sees it:
+// drawn with a picture wider than `leastWidth`, its title inside it.
+void expectButtonWithin(const plat::Rect& box, const varo::UIPushButton& button, float leastWidth);
+
 // A bar as the player sees it: `width` wide, its fill's picture drawn across
 // it (not at the picture's own size) and `percent` of it shown.
 void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percent);

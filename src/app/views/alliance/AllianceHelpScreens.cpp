@@ -20,6 +20,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
@@ -35,6 +36,8 @@
 namespace varo {
 
 namespace {
+// From a help row's end to its help button's.
+constexpr float kRowEndMargin = 10;
 constexpr int kHelpPopupZ = 99;
 // The list stands over the bottom bar.
 constexpr float kHelpListBottom = 113, kHelpBarRoom = 92, kHelpListGap = 23;
@@ -91,7 +94,10 @@ void AllianceHelpCell::init(const HelpRow& data) {
     auto help =
         WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, i18nText("help"));
     help->setName("btn_help");
-    help->setPosition(arab ? 80 : kWidth - 80, kHeight / 2);
+    alliancewidgets::fitRowButton(*help);
+    // Its end a margin inside the row's.
+    constexpr float kHelpX = kRowEndMargin + alliancewidgets::kRowButtonWidth / 2;
+    help->setPosition(arab ? kHelpX : kWidth - kHelpX, kHeight / 2);
     functionCommon::bindButton(help.get(), this, &AllianceHelpCell::btnHelpCheck);
     help_ = help.get();
     addChild(help);

@@ -18,6 +18,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -61,18 +62,9 @@ void mailTo(int64_t pid) {
     playerscreens::openByName(VARO_SCREEN("MailSendController"), {{"receiveList", std::move(receivers)}});
 }
 
-// A row's button: the confirm picture's own 280 points would run past a
-// row's end from where the rows place it, so it is drawn at the row's size.
-constexpr float kRowButtonWidth = 200, kRowButtonHeight = 70, kRowTitleMargin = 16;
 // The rank strip spans the list less a 10-point margin each side; its help
 // button keeps as much inside its end.
 constexpr float kStripLeft = 10, kStripRight = 630, kRowButtonMargin = 10;
-
-// Sizes a row's button and fits its titles; called again after a title changes.
-void fitRowButton(UIPushButton& button) {
-    button.setButtonSize(kRowButtonWidth, kRowButtonHeight);
-    button.fitButtonLabels(kRowButtonWidth - kRowTitleMargin);
-}
 
 void russianTitle(UIPushButton* button) {
     if (!functionCommon::isRussiaLanguageVersion() || !button) return;
@@ -172,7 +164,7 @@ void AllianceMemInfoCell::resetData(int layerType, MemberRecord info) {
 void AllianceMemInfoCell::translateWidget() {
     manage_->setButtonLabelString(i18nText(layerType_ == member_look ? "player_info_btn_mail" : "btn_title_manage"));
     russianTitle(manage_);
-    fitRowButton(*manage_);
+    alliancewidgets::fitRowButton(*manage_);
 }
 
 void AllianceMemInfoCell::initData() {
@@ -429,7 +421,7 @@ void DemiseCell::init(MemberRecord data) {
     auto* button = addButton(*this, *this, "btn_check", i18nText("btn_title_demise"), {kWidth - 120, kHeight / 2},
                              &DemiseCell::btnCheck);
     russianTitle(button);
-    fitRowButton(*button);
+    alliancewidgets::fitRowButton(*button);
     listener_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (data_ && e.PlayerID == data_->pid) refreshData();
     });

@@ -278,6 +278,28 @@ TEST_F(AllianceBoardTest, AHelpRowShowsItsCountAndABarRoundedUp) {
     EXPECT_TRUE(cell->rankIcon()->isVisible());
 }
 
+// A help row's button lies on the row beside its bar, its title inside it,
+// in each played language: the confirm picture's own width ran past the end.
+TEST_F(AllianceBoardTest, AHelpRowsButtonLiesInsideItBesideTheBarInEachLanguage) {
+    testutil::useShippedTexts();
+    play();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto cell = kit.show(AllianceHelpCell::create({5006, 8801, 1, 2, 10}));
+        const auto* back = cell->getChildByName("img_bg");
+        const auto* help = dynamic_cast<const UIPushButton*>(cell->getChildByName("btn_help"));
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(help, nullptr);
+        testutil::expectButtonWithin(testutil::drawnBox(*back), *help, 100);
+        const plat::Rect bar = testutil::drawnBox(*cell->bar());
+        EXPECT_TRUE(testutil::apart(testutil::drawnPicture(*help), bar));
+        EXPECT_TRUE(testutil::within(testutil::drawnBox(*back), bar));
+        EXPECT_EQ(code == "ar", testutil::drawnPicture(*help).maxX() < bar.minX()) << "at the end a line reads to";
+        cell->removeFromParent();
+    });
+}
+
 TEST_F(AllianceBoardTest, HelpAllWaitsForTheListAndIsOffWithNothingToHelp) {
     play();
     auto& ext = mgr<AllianceExtMgr>();

@@ -437,13 +437,7 @@ TEST_F(AllianceScreensTest, TheMemberRowsButtonsLieInsideTheirRowsInEachLanguage
         const auto* back = row.getChildByName("img_bg");
         ASSERT_NE(back, nullptr);
         ASSERT_NE(button, nullptr);
-        const plat::Rect box = testutil::drawnBox(*back), drawn = testutil::drawnPicture(*button);
-        EXPECT_GT(drawn.size.width, leastWidth) << "drawn with its picture";
-        EXPECT_TRUE(testutil::within(box, drawn)) << button->getName() << " runs past its row: " << drawn.minX() << ".."
-                                                  << drawn.maxX() << " on " << box.minX() << ".." << box.maxX();
-        if (const auto* title = button->getButtonLabel(); title && !title->getString().empty()) {
-            EXPECT_TRUE(testutil::within(drawn, testutil::drawnBox(*title))) << title->getString();
-        }
+        testutil::expectButtonWithin(testutil::drawnBox(*back), *button, leastWidth);
     };
     testutil::inEachPlayedLanguage([&](const std::string&) {
         for (int kind : {AllianceMemInfoCell::member_manage, AllianceMemInfoCell::member_look}) {
