@@ -1,5 +1,8 @@
 #include "app/views/alliance/AllianceMemberCells.h"
 
+#include <tuple>
+#include <utility>
+
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/macros.h"
@@ -54,6 +57,20 @@ UIPushButton* addButton(Owner& owner, plat::Node& parent, const std::string& nam
     functionCommon::bindButton(b.get(), &owner, handler);
     parent.addChild(b);
     return b.get();
+}
+
+// Two buttons side by side in a pop-up's body, each at the pair's size so
+// that neither lies over the other.
+template <class Owner, class Left, class Right>
+std::pair<UIPushButton*, UIPushButton*> addPair(Owner& owner, plat::Node& body, float y, const std::string& leftName,
+                                                const std::string& leftTitle, Left onLeft, const std::string& rightName,
+                                                const std::string& rightTitle, Right onRight) {
+    const float middle = body.getContentSize().width / 2;
+    auto* left = addButton(owner, body, leftName, leftTitle, {middle - WindowParts::kPairOffset, y}, onLeft);
+    auto* right = addButton(owner, body, rightName, rightTitle, {middle + WindowParts::kPairOffset, y}, onRight);
+    WindowParts::sizeForPair(*left);
+    WindowParts::sizeForPair(*right);
+    return {left, right};
 }
 
 void mailTo(int64_t pid) {
@@ -283,14 +300,11 @@ void AllianceManagePopWin::init(std::string name, MemberRecord info) {
     auto content = body(*this, 260);
     const float w = content->getContentSize().width;
     addLabel(*content, "lab_name", w / 2, 220, 26, {255, 214, 102}, 0.5f)->setString(name_);
-    addButton(*this, *content, "btn_gift", i18nText("btn_title_gift"), {w / 2 - 120, 140},
-              &AllianceManagePopWin::btnGiftCheck);
-    addButton(*this, *content, "btn_message", i18nText("btn_title_message"), {w / 2 + 120, 140},
-              &AllianceManagePopWin::btnMessageCheck);
-    rank_ = addButton(*this, *content, "btn_rank", i18nText("btn_title_rank"), {w / 2 - 120, 50},
-                      &AllianceManagePopWin::btnRankCheck);
-    outof_ = addButton(*this, *content, "btn_outof", i18nText("btn_title_outof"), {w / 2 + 120, 50},
-                       &AllianceManagePopWin::btnOutofCheck);
+    addPair(*this, *content, 140, "btn_gift", i18nText("btn_title_gift"), &AllianceManagePopWin::btnGiftCheck,
+            "btn_message", i18nText("btn_title_message"), &AllianceManagePopWin::btnMessageCheck);
+    std::tie(rank_, outof_) =
+        addPair(*this, *content, 50, "btn_rank", i18nText("btn_title_rank"), &AllianceManagePopWin::btnRankCheck,
+                "btn_outof", i18nText("btn_title_outof"), &AllianceManagePopWin::btnOutofCheck);
     addToWindowBottom(content);
     auto own = mgr<AllianceBaseMgr>().GetPlayerInfo();
     const bool may =
@@ -344,10 +358,9 @@ void AllianceMemChangeRankPop::init(std::string name, MemberRecord info) {
     auto content = body(*this, 200);
     const float w = content->getContentSize().width;
     addLabel(*content, "lab_name_0", w / 2, 160, 26, {255, 214, 102}, 0.5f)->setString(name);
-    up_ = addButton(*this, *content, "btn_up", i18nText("btn_title_rankup"), {w / 2 - 120, 60},
-                    &AllianceMemChangeRankPop::btnUpCheck);
-    down_ = addButton(*this, *content, "btn_down", i18nText("btn_title_rankdown"), {w / 2 + 120, 60},
-                      &AllianceMemChangeRankPop::btnDownCheck);
+    std::tie(up_, down_) =
+        addPair(*this, *content, 60, "btn_up", i18nText("btn_title_rankup"), &AllianceMemChangeRankPop::btnUpCheck,
+                "btn_down", i18nText("btn_title_rankdown"), &AllianceMemChangeRankPop::btnDownCheck);
     addToWindowBottom(content);
     auto own = mgr<AllianceBaseMgr>().GetPlayerInfo();
     const auto buttons = alliancescreens::rankButtons(own ? std::optional<int64_t>(own.value->post) : std::nullopt,

@@ -418,9 +418,10 @@ TEST_F(AllianceScreensTest, TheMemberListGroupsByRankAndTheVicePresidentManagesA
 }
 
 // Each button of the member list's rows, and of the transfer list's, lies on
-// its row's background drawn with its picture, its title inside it, in each
-// played language: the confirm picture's own width ran past the rows' end.
-TEST_F(AllianceScreensTest, TheMemberRowsButtonsLieInsideTheirRowsInEachLanguage) {
+// its row's background drawn with its picture, its title inside it, and the
+// member pop-ups' pairs stand side by side, in each played language: the
+// confirm picture's own width ran past the rows' end and over its pair.
+TEST_F(AllianceScreensTest, TheMemberRowsAndPopUpsButtonsLieInsideInEachLanguage) {
     testutil::useShippedTexts();
     play(71);
     auto screen = kit.show(AllianceMemberController::create());
@@ -451,6 +452,18 @@ TEST_F(AllianceScreensTest, TheMemberRowsButtonsLieInsideTheirRowsInEachLanguage
         auto transfer = kit.show(DemiseCell::create(other));
         expectInside(*transfer, dynamic_cast<const UIPushButton*>(transfer->getChildByName("btn_check")), 100);
         transfer->removeFromParent();
+        // The pop-ups' pairs stand side by side inside the window.
+        auto manage = kit.show(AllianceManagePopWin::create("elite", other));
+        const plat::Node& body = *manage->rankButton()->getParent();
+        const auto* gift = dynamic_cast<const UIPushButton*>(body.getChildByName("btn_gift"));
+        const auto* message = dynamic_cast<const UIPushButton*>(body.getChildByName("btn_message"));
+        ASSERT_TRUE(gift && message);
+        testutil::expectSideBySide(body, *gift, *message);
+        testutil::expectSideBySide(body, *manage->rankButton(), *manage->outofButton());
+        manage->removeFromParent();
+        auto rank = kit.show(AllianceMemChangeRankPop::create("elite", other));
+        testutil::expectSideBySide(*rank->upButton()->getParent(), *rank->upButton(), *rank->downButton());
+        rank->removeFromParent();
     });
 }
 
