@@ -8,6 +8,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
@@ -16,6 +17,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/player/RankingMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/activity/ActivityDisplay.h"
 #include "app/views/activity/ActivityEventController.h"
@@ -31,6 +33,7 @@
 #include "app/views/activity/NoticeTargets.h"
 #include "app/views/chat/MarqueeMiniView.h"
 #include "app/views/main/startup/StartupChain.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/bridge/RaterBridge.h"
 #include "platform/engine/Director.h"
@@ -323,7 +326,8 @@ TEST_F(EventScreensTest, ThePointLayerFillsItsBarFromTheSortedTiers) {
     auto layer = kit.show(ActivityPointLayer::create({solo::Solo_Player, 150, 9001, false}));
     ASSERT_NE(layer->mainBar(), nullptr);
     // Tiers 100, 300, 500 at 200 points: half the second third.
-    EXPECT_NEAR(layer->mainBar()->getPercent(), 50.0, 0.01);
+    EXPECT_NEAR(layer->mainBar()->percent(), 50.0, 0.01);
+    testutil::expectBarDrawnAt(*layer->mainBar(), 520, 50);
     EXPECT_EQ(kit.text("lab_max_point"), "500");
     EXPECT_NE(kit.find("img_marker_2"), nullptr);
     EXPECT_EQ(kit.find("img_marker_3"), nullptr);
@@ -353,6 +357,42 @@ TEST_F(EventScreensTest, TheAllianceScreenAsksTwoRankingsAndBuildsItsRankTabOnce
     ASSERT_TRUE(stepUntil([&] { return screen->replies() == 3; }));
     EXPECT_EQ(screen->list(2)->getItem(0), before);
     EXPECT_EQ(screen->list(2)->getItems().size(), 1u);
+}
+
+// A row's go button lies on the row's background at its reading end, drawn
+// with its picture, clear of the countdown.
+void expectGoInsideItsRow(const plat::Node& row, bool arabic) {
+    SCOPED_TRACE(row.getName());
+    const auto* back = row.getChildByName("img_bk");
+    const auto* go = dynamic_cast<const UIPushButton*>(row.getChildByName("btn_to"));
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(go, nullptr);
+    const plat::Rect box = testutil::drawnBox(*back), button = testutil::drawnPicture(*go);
+    EXPECT_GT(button.size.width, 40) << "drawn with its picture";
+    EXPECT_TRUE(testutil::within(box, button)) << "the go button runs past its row: " << button.minX() << ".."
+                                               << button.maxX() << " on " << box.minX() << ".." << box.maxX();
+    EXPECT_EQ(arabic, button.maxX() < box.minX() + box.size.width / 2) << "at the end a line reads to";
+    // The countdown beside it stays clear of it.
+    const auto* time = row.getChildByName("lab_time");
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(testutil::apart(button, testutil::drawnBox(*time)));
+}
+
+TEST_F(EventScreensTest, TheRowsGoButtonsLieInsideTheirRowsInEachLanguage) {
+    loadEvents();
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        const bool arabic = code == "ar";
+        auto hub = kit.show(ActivityViewController::create());
+        ASSERT_FALSE(hub->rows().empty());
+        for (const auto* row : hub->rows()) expectGoInsideItsRow(*row, arabic);
+        auto set = kit.show(ActivitySetController::create());
+        kit.advance(0.15);
+        ASSERT_TRUE(set->built());
+        ASSERT_FALSE(set->rows().empty());
+        for (const auto* row : set->rows()) expectGoInsideItsRow(*row, arabic);
+        set->removeFromParent();
+        hub->removeFromParent();
+    });
 }
 
 TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {

@@ -4,11 +4,13 @@
 
 #include <utility>
 
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "platform/ui/LoadingBar.h"
 
 namespace testutil {
 
@@ -34,10 +36,39 @@ bool apart(const plat::Rect& a, const plat::Rect& b) {
     return a.maxX() <= b.minX() || b.maxX() <= a.minX() || a.maxY() <= b.minY() || b.maxY() <= a.minY();
 }
 
+bool within(const plat::Rect& outer, const plat::Rect& inner) {
+    return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f &&
+           inner.minY() >= outer.minY() - 0.5f && inner.maxY() <= outer.maxY() + 0.5f;
+}
+
 ConfirmSheet::ConfirmSheet() : loaded_(plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kConfirmSheetFile)) {}
 
 ConfirmSheet::~ConfirmSheet() {
     if (loaded_) plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kConfirmSheetFile);
+}
+
+void expectButtonWithin(const plat::Rect& box, const varo::UIPushButton& button, float leastWidth) {
+    const plat::Rect drawn = drawnPicture(button);
+    EXPECT_GT(drawn.size.width, leastWidth) << button.getName() << " is drawn with its picture";
+    EXPECT_TRUE(within(box, drawn)) << button.getName() << " runs past its row: " << drawn.minX() << ".."
+                                    << drawn.maxX() << " on " << box.minX() << ".." << box.maxX();
+    const auto* title = button.getButtonLabel();
+    if (title && !title->getString().empty()) {
+        EXPECT_TRUE(within(drawn, drawnBox(*title))) << title->getString();
+    }
+}
+
+void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percent) {
+    const plat::Rect box = drawnBox(bar);
+    EXPECT_NEAR(box.size.width, width, 0.5f) << bar.getName();
+    ASSERT_NE(bar.progressbar(), nullptr);
+    const plat::ui::LoadingBar& fill = *bar.progressbar();
+    ASSERT_NE(fill.image(), nullptr);
+    const plat::Rect full = drawnBox(fill), picture = drawnBox(*fill.image());
+    EXPECT_GE(picture.size.width, width * 0.8f) << bar.getName() << ": the fill's picture at its own size";
+    EXPECT_TRUE(within(box, picture)) << bar.getName();
+    const plat::Rect shown = fill.nodeToWorldTransform().applyToRect(fill.shownRect());
+    EXPECT_NEAR(shown.size.width, full.size.width * percent / 100, 1) << bar.getName();
 }
 
 void inEachPlayedLanguage(const std::function<void(const std::string& code)>& check) {

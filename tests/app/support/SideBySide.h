@@ -10,8 +10,9 @@ namespace plat {
 class Node;
 }
 namespace varo {
+class LoadingBarBase;
 class UIPushButton;
-}
+}  // namespace varo
 
 namespace testutil {
 
@@ -34,6 +35,16 @@ plat::Rect drawnBox(const plat::Node& node);
 plat::Rect drawnPicture(const varo::UIPushButton& button);
 // True when the two boxes share no area.
 bool apart(const plat::Rect& a, const plat::Rect& b);
+// True when `inner` lies inside `outer`, within half a point.
+bool within(const plat::Rect& outer, const plat::Rect& inner);
+
+// A button inside `box` (a row's drawn background) as the player sees it:
+// drawn with a picture wider than `leastWidth`, its title inside it.
+void expectButtonWithin(const plat::Rect& box, const varo::UIPushButton& button, float leastWidth);
+
+// A bar as the player sees it: `width` wide, its fill's picture drawn across
+// it (not at the picture's own size) and `percent` of it shown.
+void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percent);
 
 // Runs `check` with the game in English, Chinese, Arabic and Russian (each
 // traced by its code), then back in English.

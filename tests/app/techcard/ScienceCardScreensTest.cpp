@@ -13,6 +13,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/buttons/BottomButtonOne.h"
 #include "app/kit/buttons/BottomButtonThree.h"
 #include "app/models/city/CityMgr.h"
@@ -21,6 +22,7 @@
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/views/techcard/ScienceCard.h"
 #include "app/views/techcard/ScienceCardMainController.h"
 #include "app/views/techcard/ScienceCardObtainDisplay.h"
@@ -303,6 +305,9 @@ TEST_F(ScienceCardScreensTest, AStrengthenRaisesTheTargetAndHoldsTheButtonUntilT
     gViewEvent().dispatchEvent(ViewEvents::ScienceCardSelect{});
     ASSERT_EQ(screen->target(), target);
     ASSERT_EQ(screen->materials().size(), 2u) << "the two other copies";
+    // The experience bar is drawn at its width and filled to the share: 5 of 10.
+    ASSERT_NE(screen->expBar(), nullptr);
+    testutil::expectBarDrawnAt(*screen->expBar(), 240, 50);
     EXPECT_FALSE(screen->bottomBar()->button()->isEnabled());
     for (const auto& m : screen->materials())
         if (m->cardItem->id() == ObjectIdPair{140000, 2}) m->isSelect = true;

@@ -11,10 +11,12 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/activity/ActivityMvipController.h"
 #include "app/views/activity/ActivitySetView/ActivitySetController.h"
@@ -58,6 +60,16 @@ TEST_F(VipJourneys, TheHeadersVipButtonLeadsToTheLevelsAndTheirPointsAndBack) {
     auto* tip = screen->widgets().get<plat::Label>("lab_VIP_tip");
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getString().substr(0, 3), "2d ");
+    // The points bar at its width between the two levels, clear of the next
+    // level and of the add button.
+    auto* bar = screen->widgets().get<varo::LoadingBarBase>("LoadingBar_VIP_experience");
+    ASSERT_NE(bar, nullptr);
+    testutil::expectBarDrawnAt(*bar, 320, float(bar->percent()));
+    for (const char* beside : {"lab_VIP_grade1", "lab_VIP_grade2", "btn_VIP_add_btn"}) {
+        ASSERT_NE(screen->widgets().get(beside), nullptr);
+        EXPECT_TRUE(testutil::apart(testutil::drawnBox(*bar), testutil::drawnBox(*screen->widgets().get(beside))))
+            << beside;
+    }
 
     // A swipe to level 4's page: its benefits against level 5's.
     const plat::Rect view = screen->pages()->getViewRect();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/SideBySide.h"
@@ -76,7 +77,7 @@ TEST_F(VipScreen, TheArrowsAndTheBarFollowTheReadingDirection) {
         EXPECT_EQ(next->getPositionX() > cup->getPositionX(), !arabic);
         // The bar lies between its two level figures and fills from the
         // current level's.
-        auto* bar = screen->widgets().get<plat::ui::LoadingBar>("LoadingBar_VIP_experience");
+        auto* bar = screen->widgets().get<varo::LoadingBarBase>("LoadingBar_VIP_experience");
         auto* from = screen->widgets().get("lab_VIP_grade1");
         auto* to = screen->widgets().get("lab_VIP_grade2");
         ASSERT_TRUE(bar && from && to);
@@ -86,7 +87,8 @@ TEST_F(VipScreen, TheArrowsAndTheBarFollowTheReadingDirection) {
         const float toX = to->getParent()->convertToWorldSpace(to->getPosition()).x;
         EXPECT_LT(std::min(fromX, toX), box.minX());
         EXPECT_GT(std::max(fromX, toX), box.maxX());
-        EXPECT_EQ(bar->getDirection(),
+        ASSERT_TRUE(bar->progressbar());
+        EXPECT_EQ(bar->progressbar()->getDirection(),
                   arabic ? plat::ui::LoadingBar::Direction::Right : plat::ui::LoadingBar::Direction::Left);
         kit.scene().removeAllChildren();
     });

@@ -22,6 +22,14 @@ std::shared_ptr<LoadingBarBase> LoadingBarBase::create(const std::optional<Loadi
     return bar;
 }
 
+std::shared_ptr<LoadingBarBase> LoadingBarBase::sized(plat::Size size) {
+    auto bar = create(LoadingBarParam{std::string(), size});
+    bar->removeLightEffect();
+    bar->setAnchorPoint({0.5f, 0.5f});
+    bar->setIgnoreAnchorPointForPosition(false);
+    return bar;
+}
+
 void LoadingBarBase::construct(const std::optional<LoadingBarParam>& param) {
     configure(param);
     loadView();

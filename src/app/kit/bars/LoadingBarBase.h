@@ -46,6 +46,10 @@ public:
 
     // Without a parameter record: an empty text, 0 percent, the layout's size.
     static std::shared_ptr<LoadingBarBase> create(const std::optional<LoadingBarParam>& param = std::nullopt);
+    // A screen's bar of a size: its back and fill drawn at that size, no
+    // light, an empty text, placed by its centre like the plain bar it stands
+    // for.
+    static std::shared_ptr<LoadingBarBase> sized(plat::Size size);
 
     void refreshView(std::optional<double> percent, std::optional<std::string> text);
     // The absolute value, at most 100; nothing for an absent value.

@@ -17,6 +17,9 @@ constexpr plat::Color kYellow{255, 210, 60};
 constexpr float kTitleSize = 24;
 // The title's box less the end that the state badge covers.
 constexpr float kTitleRoom = 300;
+// From the row's end to the go button's: the background's 4-point rim and as
+// much inside it, which leaves the countdown clear of the button.
+constexpr float kGoInset = 8;
 }  // namespace
 
 void setRowTitle(plat::Label& title, const std::string& text) {
@@ -57,9 +60,14 @@ RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth) {
                            "lab_time_title", 140 + captionWidth / 2, 40);
     auto clock = plat::ui::ImageView::create("#icon_clock.png");
     clock->setContentSize({24, 24});
-    w.Image_3 = add(clock, "Image_3", 330, 40);
-    w.lab_time = add(ccs::newLabel("", 20, plat::colors::White), "lab_time", 410, 40);
-    w.btn_to = add(WindowParts::button("#btn_to.png", "#btn_to.png", "#btn_to.png"), "btn_to", kWidth - 50, 45);
+    w.Image_3 = add(clock, "Image_3", 322, 40);
+    // The countdown between the clock and the go button, with air either side.
+    w.lab_time = add(ccs::newLabel("", 20, plat::colors::White), "lab_time", 405, 40);
+    // The go button keeps its picture's width inside the background's end,
+    // whatever width the picture is drawn at.
+    auto go = WindowParts::button("#btn_to.png", "#btn_to.png", "#btn_to.png");
+    const float goHalf = go->drawnButtonSize().width / 2;
+    w.btn_to = add(go, "btn_to", kWidth - kGoInset - goHalf, 45);
     return w;
 }
 

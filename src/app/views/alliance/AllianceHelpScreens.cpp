@@ -7,6 +7,7 @@
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/bars/LoadingBarWithTip.h"
 #include "app/kit/buttons/BottomButtonTwo.h"
 #include "app/kit/images/SizedImage.h"
@@ -19,6 +20,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
@@ -34,6 +36,8 @@
 namespace varo {
 
 namespace {
+// From a help row's end to its help button's.
+constexpr float kRowEndMargin = 10;
 constexpr int kHelpPopupZ = 99;
 // The list stands over the bottom bar.
 constexpr float kHelpListBottom = 113, kHelpBarRoom = 92, kHelpListGap = 23;
@@ -80,9 +84,9 @@ void AllianceHelpCell::init(const HelpRow& data) {
     const float anchor = arab ? 1.f : 0.f;
     player_ = helpLabel(*this, "lab_player", 22, {255, 214, 102}, {textX, kHeight - 30}, anchor);
     type_ = helpLabel(*this, "lab_help_type", 20, {255, 255, 255}, {textX, kHeight - 62}, anchor);
-    auto bar = plat::ui::LoadingBar::create("#bar_fill.png", 0);
+    // The tree's bar, drawn at its width under the count.
+    auto bar = LoadingBarBase::sized({300, 22});
     bar->setName("loadingbar");
-    bar->setContentSize({300, 22});
     bar->setPosition(arab ? kWidth - 250 : 250, 24);
     bar_ = bar.get();
     addChild(bar);
@@ -90,7 +94,10 @@ void AllianceHelpCell::init(const HelpRow& data) {
     auto help =
         WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, i18nText("help"));
     help->setName("btn_help");
-    help->setPosition(arab ? 80 : kWidth - 80, kHeight / 2);
+    alliancewidgets::fitRowButton(*help);
+    // Its end a margin inside the row's.
+    constexpr float kHelpX = kRowEndMargin + alliancewidgets::kRowButtonWidth / 2;
+    help->setPosition(arab ? kHelpX : kWidth - kHelpX, kHeight / 2);
     functionCommon::bindButton(help.get(), this, &AllianceHelpCell::btnHelpCheck);
     help_ = help.get();
     addChild(help);
@@ -103,7 +110,7 @@ void AllianceHelpCell::init(const HelpRow& data) {
 
 void AllianceHelpCell::initData() {
     count_->setString(std::to_string(data_.helpTime) + "/" + std::to_string(data_.maxTime));
-    bar_->setPercent(float(helpPercent(data_.helpTime, data_.maxTime)));
+    bar_->setLBPercent(helpPercent(data_.helpTime, data_.maxTime));
     type_->setString(i18nText("alliance_help_type_" + std::to_string(data_.type)));
     // Not cached yet: the name and icon wait for the cache's news.
     auto player = mgr<OtherMgr>().GetPlayerData(data_.playerID);

@@ -19,7 +19,6 @@ class Label;
 }
 namespace plat::ui {
 class ImageView;
-class LoadingBar;
 }  // namespace plat::ui
 
 namespace varo {
@@ -27,6 +26,7 @@ namespace varo {
 class UIListView;
 class UIPushButton;
 class BottomButtonTwo;
+class LoadingBarBase;
 class LoadingBarWithTip;
 
 // One help request: who asks, for which queue, the helps so far and a help
@@ -44,7 +44,7 @@ public:
     const HelpRow& row() const { return data_; }
     plat::Label* countLabel() const { return count_; }
     plat::Label* playerLabel() const { return player_; }
-    plat::ui::LoadingBar* bar() const { return bar_; }
+    LoadingBarBase* bar() const { return bar_; }
     plat::ui::ImageView* rankIcon() const { return icon_; }
     UIPushButton* helpButton() const { return help_; }
 
@@ -60,7 +60,7 @@ private:
     HelpRow data_;
     plat::Label *player_ = nullptr, *type_ = nullptr, *count_ = nullptr;
     plat::ui::ImageView* icon_ = nullptr;
-    plat::ui::LoadingBar* bar_ = nullptr;
+    LoadingBarBase* bar_ = nullptr;
     UIPushButton* help_ = nullptr;
     plat::Subscription playerListener_;
 };

@@ -1,5 +1,8 @@
 #include "app/views/alliance/AllianceMemberCells.h"
 
+#include <tuple>
+#include <utility>
+
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/macros.h"
@@ -18,6 +21,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -55,11 +59,29 @@ UIPushButton* addButton(Owner& owner, plat::Node& parent, const std::string& nam
     return b.get();
 }
 
+// Two buttons side by side in a pop-up's body, each at the pair's size so
+// that neither lies over the other.
+template <class Owner, class Left, class Right>
+std::pair<UIPushButton*, UIPushButton*> addPair(Owner& owner, plat::Node& body, float y, const std::string& leftName,
+                                                const std::string& leftTitle, Left onLeft, const std::string& rightName,
+                                                const std::string& rightTitle, Right onRight) {
+    const float middle = body.getContentSize().width / 2;
+    auto* left = addButton(owner, body, leftName, leftTitle, {middle - WindowParts::kPairOffset, y}, onLeft);
+    auto* right = addButton(owner, body, rightName, rightTitle, {middle + WindowParts::kPairOffset, y}, onRight);
+    WindowParts::sizeForPair(*left);
+    WindowParts::sizeForPair(*right);
+    return {left, right};
+}
+
 void mailTo(int64_t pid) {
     plat::Record receivers = plat::Record::array();
     receivers.push_back(pid);
     playerscreens::openByName(VARO_SCREEN("MailSendController"), {{"receiveList", std::move(receivers)}});
 }
+
+// The rank strip spans the list less a 10-point margin each side; its help
+// button keeps as much inside its end.
+constexpr float kStripLeft = 10, kStripRight = 630, kRowButtonMargin = 10;
 
 void russianTitle(UIPushButton* button) {
     if (!functionCommon::isRussiaLanguageVersion() || !button) return;
@@ -83,7 +105,8 @@ std::shared_ptr<AlliacneMemberTitleCell> AlliacneMemberTitleCell::create(int64_t
 void AlliacneMemberTitleCell::init(int64_t post) {
     setName("AlliacneMemberTitleCell");
     setContentSize({640, kHeight});
-    auto bg = WindowParts::stretched("#common_title_bk.png", {620, kHeight - 6});
+    auto bg = WindowParts::stretched("#common_title_bk.png", {kStripRight - kStripLeft, kHeight - 6});
+    bg->setName("img_bg");
     bg->setPosition(320, kHeight / 2);
     addChild(bg, -1);
     auto icon = plat::Node::create();
@@ -94,7 +117,8 @@ void AlliacneMemberTitleCell::init(int64_t post) {
     rank_ = addLabel(*this, "lab_rank", 90, kHeight / 2, 26, {255, 214, 102});
     auto help = WindowParts::button("btn_help.png", "btn_help.png", "btn_help.png");
     help->setName("btn_help");
-    help->setPosition(590, kHeight / 2);
+    // Inside the strip's end by the picture's own width.
+    help->setPosition(kStripRight - kRowButtonMargin - help->drawnButtonSize().width / 2, kHeight / 2);
     functionCommon::bindButton(help.get(), this, &AlliacneMemberTitleCell::btnHelpCheck);
     addChild(help);
     post_ = post;
@@ -131,6 +155,7 @@ void AllianceMemInfoCell::init(int layerType, MemberRecord info) {
     setContentSize({kWidth, kHeight});
     const bool arab = functionCommon::isArabLanguageVersion();
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth - 20, kHeight - 8});
+    bg->setName("img_bg");
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
     const float x = arab ? kWidth - 40 : 40;
@@ -156,6 +181,7 @@ void AllianceMemInfoCell::resetData(int layerType, MemberRecord info) {
 void AllianceMemInfoCell::translateWidget() {
     manage_->setButtonLabelString(i18nText(layerType_ == member_look ? "player_info_btn_mail" : "btn_title_manage"));
     russianTitle(manage_);
+    alliancewidgets::fitRowButton(*manage_);
 }
 
 void AllianceMemInfoCell::initData() {
@@ -274,14 +300,11 @@ void AllianceManagePopWin::init(std::string name, MemberRecord info) {
     auto content = body(*this, 260);
     const float w = content->getContentSize().width;
     addLabel(*content, "lab_name", w / 2, 220, 26, {255, 214, 102}, 0.5f)->setString(name_);
-    addButton(*this, *content, "btn_gift", i18nText("btn_title_gift"), {w / 2 - 120, 140},
-              &AllianceManagePopWin::btnGiftCheck);
-    addButton(*this, *content, "btn_message", i18nText("btn_title_message"), {w / 2 + 120, 140},
-              &AllianceManagePopWin::btnMessageCheck);
-    rank_ = addButton(*this, *content, "btn_rank", i18nText("btn_title_rank"), {w / 2 - 120, 50},
-                      &AllianceManagePopWin::btnRankCheck);
-    outof_ = addButton(*this, *content, "btn_outof", i18nText("btn_title_outof"), {w / 2 + 120, 50},
-                       &AllianceManagePopWin::btnOutofCheck);
+    addPair(*this, *content, 140, "btn_gift", i18nText("btn_title_gift"), &AllianceManagePopWin::btnGiftCheck,
+            "btn_message", i18nText("btn_title_message"), &AllianceManagePopWin::btnMessageCheck);
+    std::tie(rank_, outof_) =
+        addPair(*this, *content, 50, "btn_rank", i18nText("btn_title_rank"), &AllianceManagePopWin::btnRankCheck,
+                "btn_outof", i18nText("btn_title_outof"), &AllianceManagePopWin::btnOutofCheck);
     addToWindowBottom(content);
     auto own = mgr<AllianceBaseMgr>().GetPlayerInfo();
     const bool may =
@@ -335,10 +358,9 @@ void AllianceMemChangeRankPop::init(std::string name, MemberRecord info) {
     auto content = body(*this, 200);
     const float w = content->getContentSize().width;
     addLabel(*content, "lab_name_0", w / 2, 160, 26, {255, 214, 102}, 0.5f)->setString(name);
-    up_ = addButton(*this, *content, "btn_up", i18nText("btn_title_rankup"), {w / 2 - 120, 60},
-                    &AllianceMemChangeRankPop::btnUpCheck);
-    down_ = addButton(*this, *content, "btn_down", i18nText("btn_title_rankdown"), {w / 2 + 120, 60},
-                      &AllianceMemChangeRankPop::btnDownCheck);
+    std::tie(up_, down_) =
+        addPair(*this, *content, 60, "btn_up", i18nText("btn_title_rankup"), &AllianceMemChangeRankPop::btnUpCheck,
+                "btn_down", i18nText("btn_title_rankdown"), &AllianceMemChangeRankPop::btnDownCheck);
     addToWindowBottom(content);
     auto own = mgr<AllianceBaseMgr>().GetPlayerInfo();
     const auto buttons = alliancescreens::rankButtons(own ? std::optional<int64_t>(own.value->post) : std::nullopt,
@@ -404,6 +426,7 @@ void DemiseCell::init(MemberRecord data) {
     setContentSize({kWidth, kHeight});
     data_ = std::move(data);
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth - 20, kHeight - 8});
+    bg->setName("img_bg");
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
     name_ = addLabel(*this, "lab_name", 40, kHeight - 40, 26, {255, 214, 102});
@@ -411,6 +434,7 @@ void DemiseCell::init(MemberRecord data) {
     auto* button = addButton(*this, *this, "btn_check", i18nText("btn_title_demise"), {kWidth - 120, kHeight / 2},
                              &DemiseCell::btnCheck);
     russianTitle(button);
+    alliancewidgets::fitRowButton(*button);
     listener_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (data_ && e.PlayerID == data_->pid) refreshData();
     });

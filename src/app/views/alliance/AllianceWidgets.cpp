@@ -32,6 +32,13 @@ UIPushButton* button(plat::Node& parent, WidgetStore& widgets, const std::string
     return b.get();
 }
 
+void fitRowButton(UIPushButton& button) {
+    // Room for the picture's rounded ends either side of the title.
+    constexpr float kTitleMargin = 16;
+    button.setButtonSize(kRowButtonWidth, kRowButtonHeight);
+    button.fitButtonLabels(kRowButtonWidth - kTitleMargin);
+}
+
 SectionHead sectionHead(plat::Node& cell, float width, float height, const std::string& title, plat::Color color) {
     const bool arab = functionCommon::isArabLanguageVersion();
     SectionHead out;

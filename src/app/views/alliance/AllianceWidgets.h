@@ -29,6 +29,12 @@ plat::Label* label(plat::Node& parent, WidgetStore& widgets, const std::string& 
 UIPushButton* button(plat::Node& parent, WidgetStore& widgets, const std::string& name, const std::string& title,
                      plat::Vec2 at);
 
+// A list row's confirm button: the picture's own 280 points would run past a
+// row's end from where the rows place it, so it is drawn at the row's size
+// and its titles fit it; called again after a title changes.
+inline constexpr float kRowButtonWidth = 200, kRowButtonHeight = 70;
+void fitRowButton(UIPushButton& button);
+
 // The head of a section that opens and closes ("node_head", z 2 in the
 // cell): a row button over its width ("btn_row"), the title at the reading
 // side ("lab_title") and the arrow at the other ("btn_arrow"). The caller

@@ -208,13 +208,8 @@ float PlayerMainMessageController::buildVitality(float y) {
     const float middle = kVitalityHeight / 2;
     // The tree's progress bar: its back, the fill drawn at the bar's width and
     // the figures on it.
-    LoadingBarParam param;
-    param.size = plat::Size{row.barRight - row.barLeft, kVitalityBarHeight};
-    auto bar = LoadingBarBase::create(param);
-    bar->removeLightEffect();
+    auto bar = LoadingBarBase::sized({row.barRight - row.barLeft, kVitalityBarHeight});
     bar->setName("bar_money");
-    bar->setAnchorPoint({0.5f, 0.5f});
-    bar->setIgnoreAnchorPointForPosition(false);
     bar->setPosition((row.barLeft + row.barRight) / 2, middle);
     vitalityBar_ = bar.get();
     if (auto* figures = bar->label()) figures->setName("lab_num");

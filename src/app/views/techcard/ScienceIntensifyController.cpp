@@ -9,6 +9,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/buttons/BottomButtonOne.h"
 #include "app/kit/images/SizedImage.h"
 #include "app/kit/window/SimpleWindow.h"
@@ -26,7 +27,6 @@
 #include "platform/engine/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LoadingBar.h"
 
 namespace varo {
 
@@ -83,10 +83,9 @@ void ScienceIntensifyController::loadView() {
     exp->setPosition(460, 150);
     panel->addChild(exp);
     exp_ = exp.get();
-    auto bar = plat::ui::LoadingBar::create("progress_bar.png", 0);
+    // The tree's bar: its back and its fill drawn at the size it is given.
+    auto bar = LoadingBarBase::sized({240, 24});
     bar->setName("progress_card_exp");
-    bar->ignoreContentAdaptWithSize(false);
-    bar->setContentSize({240, 24});
     bar->setPosition(460, 110);
     panel->addChild(bar);
     bar_ = bar.get();
@@ -211,7 +210,7 @@ void ScienceIntensifyController::redraw() {
     const Display d = displayOf(target, worth);
     lv_->setString(d.level);
     exp_->setString(d.exp);
-    bar_->setPercent(d.percent);
+    bar_->setLBPercent(d.percent);
     bottom_->setButtonEnabled(!waiting_ && target && !target->isFullLv() && ticked);
 }
 

@@ -17,13 +17,11 @@
 namespace plat {
 class Label;
 }
-namespace plat::ui {
-class LoadingBar;
-}
 
 namespace varo {
 
 class BottomButtonOne;
+class LoadingBarBase;
 
 class ScienceIntensifyController : public SimpleControllerBase, private ScienceCardRows {
 public:
@@ -50,7 +48,7 @@ public:
     BottomButtonOne* bottomBar() const { return bottom_; }
     plat::Label* expLabel() const { return exp_; }
     plat::Label* levelLabel() const { return lv_; }
-    plat::ui::LoadingBar* expBar() const { return bar_; }
+    LoadingBarBase* expBar() const { return bar_; }
     ScienceCardListViewLayer* materialList() const { return list_; }
     bool waiting() const { return waiting_; }
 
@@ -74,7 +72,7 @@ private:
     plat::Label* exp_ = nullptr;
     plat::Label* lv_ = nullptr;
     plat::Node* hint_ = nullptr;
-    plat::ui::LoadingBar* bar_ = nullptr;
+    LoadingBarBase* bar_ = nullptr;
     ScienceCardListViewLayer* list_ = nullptr;
     bool waiting_ = false;
     plat::Subscription select_, merge_, answered_;

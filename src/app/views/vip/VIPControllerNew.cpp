@@ -9,6 +9,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/kit/window/WindowWithALabel.h"
@@ -218,17 +219,12 @@ void VIPControllerNew::buildPanel(float top) {
     label("lab_VIP_prompt", 19, plat::colors::White, {370, h - 40}, 400);
     button("btn_more", "btn_node.png", {46, 46}, {605, h - 40}, &VIPControllerNew::btnMoreCallBack);
     label("lab_VIP_grade1", 22, look::kGold, {175, h - 105});
-    // The bar keeps the room between the two level figures; it fills from
-    // the current level's end, the right in the Arabic version.
-    auto track = WindowParts::stretched("#bar_bg.png", {320, 26});
-    track->setPosition(370, h - 105);
-    panel->addChild(track, 1);
-    mirrored.push_back({track.get(), "Anchor"});
-    auto bar = plat::ui::LoadingBar::create("#bar_fill.png", 0);
+    // The tree's bar, drawn at its width between the two level figures; it
+    // fills from the current level's end, the right in the Arabic version.
+    auto bar = LoadingBarBase::sized({320, 26});
     bar->setName("LoadingBar_VIP_experience");
-    bar->ignoreContentAdaptWithSize(false);
-    bar->setContentSize({320, 26});
-    if (functionCommon::isArabLanguageVersion()) bar->setDirection(plat::ui::LoadingBar::Direction::Right);
+    if (functionCommon::isArabLanguageVersion())
+        bar->progressbar()->setDirection(plat::ui::LoadingBar::Direction::Right);
     bar->setPosition(370, h - 105);
     panel->addChild(bar, 1);
     widgets_.put("LoadingBar_VIP_experience", *bar);
@@ -261,7 +257,7 @@ void VIPControllerNew::refreshVIPLV() {
 
 void VIPControllerNew::refreshVIPEXP() {
     const auto progress = vip::progressOf(heldVipLevel(), heldVipPoints());
-    widgets_.require<plat::ui::LoadingBar>("LoadingBar_VIP_experience").setPercent(float(progress.percent));
+    widgets_.require<LoadingBarBase>("LoadingBar_VIP_experience").setLBPercent(progress.percent);
     widgets_.require<plat::Label>("lab_VIP_experience").setString(progress.text);
 }
 

@@ -15,10 +15,6 @@
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
 
-namespace plat::ui {
-class LoadingBar;
-}
-
 namespace varo {
 
 class UIPageViewHorizontal;

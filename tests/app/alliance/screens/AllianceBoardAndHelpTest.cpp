@@ -9,6 +9,7 @@
 #include "app/config/ltable/AllianceLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/bars/LoadingBarWithTip.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
@@ -267,13 +268,36 @@ TEST_F(AllianceBoardTest, AHelpRowShowsItsCountAndABarRoundedUp) {
         EXPECT_EQ(AllianceHelpCell::helpPercent(c.helpTime, c.maxTime), c.percent);
         auto cell = kit.show(AllianceHelpCell::create({5006, 8801, 1, c.helpTime, c.maxTime}));
         EXPECT_EQ(cell->countLabel()->getString(), c.text);
-        EXPECT_FLOAT_EQ(cell->bar()->getPercent(), float(c.percent));
+        EXPECT_FLOAT_EQ(float(cell->bar()->percent()), float(c.percent));
+        testutil::expectBarDrawnAt(*cell->bar(), 300, float(c.percent));
     }
     // The asker's name and rank icon come with the cache's record.
     auto cell = kit.show(AllianceHelpCell::create({5002, 8801, 1, 2, 10}));
     mgr<OtherMgr>().reqPlayerByID(5002);
     ASSERT_TRUE(stepUntil([&] { return cell->playerLabel()->getString() == "Brannoc"; }));
     EXPECT_TRUE(cell->rankIcon()->isVisible());
+}
+
+// A help row's button lies on the row beside its bar, its title inside it,
+// in each played language: the confirm picture's own width ran past the end.
+TEST_F(AllianceBoardTest, AHelpRowsButtonLiesInsideItBesideTheBarInEachLanguage) {
+    testutil::useShippedTexts();
+    play();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto cell = kit.show(AllianceHelpCell::create({5006, 8801, 1, 2, 10}));
+        const auto* back = cell->getChildByName("img_bg");
+        const auto* help = dynamic_cast<const UIPushButton*>(cell->getChildByName("btn_help"));
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(help, nullptr);
+        testutil::expectButtonWithin(testutil::drawnBox(*back), *help, 100);
+        const plat::Rect bar = testutil::drawnBox(*cell->bar());
+        EXPECT_TRUE(testutil::apart(testutil::drawnPicture(*help), bar));
+        EXPECT_TRUE(testutil::within(testutil::drawnBox(*back), bar));
+        EXPECT_EQ(code == "ar", testutil::drawnPicture(*help).maxX() < bar.minX()) << "at the end a line reads to";
+        cell->removeFromParent();
+    });
 }
 
 TEST_F(AllianceBoardTest, HelpAllWaitsForTheListAndIsOffWithNothingToHelp) {

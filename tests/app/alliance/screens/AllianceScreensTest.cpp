@@ -32,6 +32,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
 #include "app/util/TextCatalogue.h"
@@ -414,6 +415,56 @@ TEST_F(AllianceScreensTest, TheMemberListGroupsByRankAndTheVicePresidentManagesA
     EXPECT_TRUE(onElite->isClosed());
     ASSERT_TRUE(settle());
     EXPECT_FALSE(screen->dataSource()->rows().empty());
+}
+
+// Each button of the member list's rows, and of the transfer list's, lies on
+// its row's background drawn with its picture, its title inside it, and the
+// member pop-ups' pairs stand side by side, in each played language: the
+// confirm picture's own width ran past the rows' end and over its pair.
+TEST_F(AllianceScreensTest, TheMemberRowsAndPopUpsButtonsLieInsideInEachLanguage) {
+    testutil::useShippedTexts();
+    play(71);
+    auto screen = kit.show(AllianceMemberController::create());
+    screen->viewDidLoad();
+    ASSERT_TRUE(settle());
+    varo::MemberRecord other;
+    for (const auto& r : screen->dataSource()->rows())
+        if (r.cellType == 2 && r.data->pid != kSelf) other = r.data;
+    ASSERT_TRUE(other);
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    const auto expectInside = [](const plat::Node& row, const UIPushButton* button, float leastWidth) {
+        SCOPED_TRACE(row.getName());
+        const auto* back = row.getChildByName("img_bg");
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(button, nullptr);
+        testutil::expectButtonWithin(testutil::drawnBox(*back), *button, leastWidth);
+    };
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        for (int kind : {AllianceMemInfoCell::member_manage, AllianceMemInfoCell::member_look}) {
+            auto row = kit.show(AllianceMemInfoCell::create(kind, other));
+            expectInside(*row, row->manageButton(), 100);
+            row->removeFromParent();
+        }
+        auto heading = kit.show(AlliacneMemberTitleCell::create(other->post));
+        expectInside(*heading, dynamic_cast<const UIPushButton*>(heading->getChildByName("btn_help")), 20);
+        heading->removeFromParent();
+        auto transfer = kit.show(DemiseCell::create(other));
+        expectInside(*transfer, dynamic_cast<const UIPushButton*>(transfer->getChildByName("btn_check")), 100);
+        transfer->removeFromParent();
+        // The pop-ups' pairs stand side by side inside the window.
+        auto manage = kit.show(AllianceManagePopWin::create("elite", other));
+        const plat::Node& body = *manage->rankButton()->getParent();
+        const auto* gift = dynamic_cast<const UIPushButton*>(body.getChildByName("btn_gift"));
+        const auto* message = dynamic_cast<const UIPushButton*>(body.getChildByName("btn_message"));
+        ASSERT_TRUE(gift && message);
+        testutil::expectSideBySide(body, *gift, *message);
+        testutil::expectSideBySide(body, *manage->rankButton(), *manage->outofButton());
+        manage->removeFromParent();
+        auto rank = kit.show(AllianceMemChangeRankPop::create("elite", other));
+        testutil::expectSideBySide(*rank->upButton()->getParent(), *rank->upButton(), *rank->downButton());
+        rank->removeFromParent();
+    });
 }
 
 // The demo's member lists and neighbour list come with their players'

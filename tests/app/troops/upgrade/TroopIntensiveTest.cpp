@@ -10,8 +10,10 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/troops/ArmyCells.h"
 #include "app/models/troops/BarracksMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/troops/upgrade/TroopUpgradeFixture.h"
 #include "app/util/I18n.h"
 #include "app/views/troops/intensify/LabelPopView.h"
@@ -251,6 +253,9 @@ TEST_F(TroopIntensiveTest, TheScreenShowsTheLevelTheTopAndTheLockedKinds) {
         const std::string percent = c.percent[0] == 't' ? i18nText(c.percent) : std::string(c.percent);
         EXPECT_EQ(text(*screen, "lab_percent"), percent);
         EXPECT_FLOAT_EQ(screen->barPercent(), c.bar);
+        const auto* bar = dynamic_cast<const varo::LoadingBarBase*>(kit.find("bar_intensive"));
+        ASSERT_NE(bar, nullptr);
+        testutil::expectBarDrawnAt(*bar, TroopIntensiveController::kBarWidth, c.bar);
         EXPECT_EQ(text(*screen, "lab_next_lv"), c.next);
         EXPECT_EQ(button(*screen, "btn_intensive")->isButtonEnabled(), c.strengthen);
         EXPECT_EQ(button(*screen, "btn_one_intensive")->isButtonEnabled(), c.strengthen);

@@ -3,6 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
@@ -14,7 +15,6 @@
 #include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LoadingBar.h"
 
 namespace varo {
 
@@ -79,16 +79,14 @@ std::shared_ptr<plat::Node> ActivityPointLayer::header(const activity::PointSour
 }
 
 std::shared_ptr<plat::Node> ActivityPointLayer::progressBar(const std::vector<int64_t>& thresholds, int64_t points,
-                                                            const std::string& caption, plat::ui::LoadingBar** bar) {
+                                                            const std::string& caption, LoadingBarBase** bar) {
     auto holder = plat::ui::Layout::create();
     holder->setName("activity_progress_rate");
     holder->setContentSize({kBarWidth + 60, 110});
-    auto back = WindowParts::stretched("#bar_bg.png", {kBarWidth, 22});
-    back->setPosition((kBarWidth + 60) / 2, 45);
-    holder->addChild(back);
-    auto fill = plat::ui::LoadingBar::create("#bar_fill.png", float(activity::progressPercent(thresholds, points)));
+    // The tree's bar: its back and fill at the bar's width.
+    auto fill = LoadingBarBase::sized({kBarWidth, 22});
+    fill->setLBPercent(activity::progressPercent(thresholds, points));
     fill->setName("loadingbar_point");
-    fill->setContentSize({kBarWidth, 22});
     fill->setPosition((kBarWidth + 60) / 2, 45);
     holder->addChild(fill);
     *bar = fill.get();
@@ -179,7 +177,7 @@ void ActivityPointLayer::followMvipPoints() {
     // The points and the bars follow; the tiers and markers stay as built.
     const auto source = activity::pointSourceOf(entry_, false);
     if (value_) value_->setString(std::to_string(source.points));
-    if (mainBar_) mainBar_->setPercent(float(activity::progressPercent(thresholds_, source.points)));
+    if (mainBar_) mainBar_->setLBPercent(activity::progressPercent(thresholds_, source.points));
 }
 
 void ActivityPointLayer::tick() {

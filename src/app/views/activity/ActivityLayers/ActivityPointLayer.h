@@ -10,17 +10,15 @@
 namespace plat {
 class Label;
 }
-namespace plat::ui {
-class LoadingBar;
-}
-
 namespace varo {
+
+class LoadingBarBase;
 
 class ActivityPointLayer : public plat::ui::Layout {
 public:
     static std::shared_ptr<ActivityPointLayer> create(const activity::Entry& entry, bool invasion = false);
 
-    plat::ui::LoadingBar* mainBar() const { return mainBar_; }
+    LoadingBarBase* mainBar() const { return mainBar_; }
     plat::Label* timeValue() const { return time_; }
     void onCleanup() override;
 
@@ -30,7 +28,7 @@ private:
     void init(const activity::Entry& entry, bool invasion);
     std::shared_ptr<plat::Node> header(const activity::PointSource& source);
     std::shared_ptr<plat::Node> progressBar(const std::vector<int64_t>& thresholds, int64_t points,
-                                            const std::string& caption, plat::ui::LoadingBar** bar);
+                                            const std::string& caption, LoadingBarBase** bar);
     void tick();
     void followMvipPoints();
     // The countdown's caption: the invasion's by its state.
@@ -38,8 +36,8 @@ private:
 
     activity::Entry entry_;
     bool invasion_ = false;
-    plat::ui::LoadingBar* mainBar_ = nullptr;
-    plat::ui::LoadingBar* personalBar_ = nullptr;
+    LoadingBarBase* mainBar_ = nullptr;
+    LoadingBarBase* personalBar_ = nullptr;
     plat::Label* time_ = nullptr;
     plat::Label* value_ = nullptr;
     std::vector<int64_t> thresholds_;

@@ -10,6 +10,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/kit/text/TitleStrips.h"
 #include "app/kit/troops/ArmyCells.h"
@@ -38,7 +39,6 @@
 #include "platform/engine/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -207,9 +207,9 @@ void TroopIntensiveController::bindWidget() {
     }
 
     if (auto* panel = widgets_.get("panel_bar")) {
-        auto bar = plat::ui::LoadingBar::create("#slider_line_green.png", 0);
+        // The tree's bar, drawn at the pad's width.
+        auto bar = LoadingBarBase::sized({kBarWidth, kBarHeight});
         bar->setName("bar_intensive");
-        bar->setContentSize({kBarWidth, kBarHeight});
         bar->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
         panel->addChild(bar);
         bar_ = bar.get();
@@ -294,7 +294,7 @@ std::string TroopIntensiveController::badgeText(int slot) const {
 
 std::string TroopIntensiveController::titleStripText() const { return title_ ? title_->getString() : std::string(); }
 
-float TroopIntensiveController::barPercent() const { return bar_ ? bar_->getPercent() : 0; }
+float TroopIntensiveController::barPercent() const { return bar_ ? float(bar_->percent()) : 0; }
 
 void TroopIntensiveController::refreshTroopData() {
     const TroopItem* item = troopItem();
@@ -312,14 +312,14 @@ void TroopIntensiveController::refreshTroopData() {
     const bool resetFree = !mgr<BarracksMgr>().intensiveResetPending();
     if (percentBg) percentBg->setScale(1);
     if (const auto need = TroopLT::getIntensiveUpgradeExp(troopID_, level)) {
-        if (bar_) bar_->setPercent(*need > 0 ? float(double(exp) / *need * 100) : 0);
+        if (bar_) bar_->setLBPercent(*need > 0 ? double(exp) / *need * 100 : 0);
         if (percent) percent->setString(std::to_string(exp) + "/" + functionCommon::plainNumberText(*need));
         setText(widgets_, "lab_next_lv", "Lv." + std::to_string(level + 1));
         if (reset) reset->setButtonEnabled(resetFree && (exp > 0 || level > 0));
         if (strengthen) strengthen->setButtonEnabled(unlocked);
         if (toNext) toNext->setButtonEnabled(unlocked);
     } else {
-        if (bar_) bar_->setPercent(100);
+        if (bar_) bar_->setLBPercent(100);
         if (percent) percent->setString(i18nText("tech_max_level"));
         setText(widgets_, "lab_next_lv", "");
         if (reset) reset->setButtonEnabled(resetFree && unlocked);

@@ -23,13 +23,13 @@ class Label;
 }
 namespace plat::ui {
 class ListView;
-class LoadingBar;
 class Text;
 }  // namespace plat::ui
 
 namespace varo {
 
 class ArmyCellNew;
+class LoadingBarBase;
 class LabelPopView;
 class TroopItem;
 class UIPushButton;
@@ -112,7 +112,7 @@ private:
     plat::Node* root_ = nullptr;
     std::vector<ArmyCellNew*> cells_;
     ArmyCellNew* selectedCell_ = nullptr;
-    plat::ui::LoadingBar* bar_ = nullptr;
+    LoadingBarBase* bar_ = nullptr;
     plat::Label* title_ = nullptr;
     std::array<plat::ui::Text*, 6> badges_{};
     plat::Node* propertyView_ = nullptr;
