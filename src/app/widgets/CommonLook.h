@@ -27,10 +27,11 @@ inline void showShortfall(plat::ui::Text& text, bool beyond) {
 }
 
 // The go button's picture ("button_go_normal_1.png", "btn_to.png": a name
-// with the word "go" or "to") is a double chevron drawn pointing right, the way on where a line
-// reads from the left. The Arabic version reads from the right, so its
-// buttons draw that picture turned over (UIButton does). An arrow's name
-// says the way it points; the screens that show one turn it themselves.
+// with the word "go" or "to") is a double chevron drawn pointing right, the
+// way on where a line reads from the left. The Arabic version reads from
+// the right, so its buttons draw that picture turned over (UIButton does).
+// An arrow's name says the way it points; the screens that show one turn it
+// themselves.
 bool pointsTheWayOn(std::string_view picture);
 // Whether a button draws the picture turned over in the language of the
 // moment.

@@ -616,11 +616,7 @@ TEST_F(ProfileScreens, TheOwnPageRenamesThroughTheShopWithoutACard) {
 using testutil::apart;
 using testutil::drawnBox;
 using testutil::drawnPicture;
-
-bool within(const plat::Rect& outer, const plat::Rect& inner) {
-    return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f &&
-           inner.minY() >= outer.minY() - 0.5f && inner.maxY() <= outer.maxY() + 0.5f;
-}
+using testutil::within;
 
 // The own page as a player reads it, in each played language, at full height
 // and on a low screen: the vitality bar at its width filled to the share, its

@@ -176,6 +176,9 @@ public:
     // By TaskID, then those in FinishQuest first; the stored list takes the order.
     const std::vector<TaskCmd::GameTask>& GetWallAchievement();
     std::vector<TaskCmd::GameTask> GetFinishAchievement() const;
+    // The wall's achievements finished and not yet claimed, counted without
+    // sorting or copying the list: badges recount it on every task change.
+    size_t finishedWallAchievements() const;
     // By medal id; the stored list takes the order.
     const std::vector<TaskCmd::Medal>& GetWallMedal();
     // {propertyID: the worn medal's bonus}; empty when no worn medal adds it.

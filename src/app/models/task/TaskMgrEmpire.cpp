@@ -211,6 +211,11 @@ std::vector<TaskCmd::GameTask> TaskMgr::GetFinishAchievement() const {
     return finished;
 }
 
+size_t TaskMgr::finishedWallAchievements() const {
+    return size_t(std::count_if(wallAchievement_.begin(), wallAchievement_.end(),
+                                [](const TaskCmd::GameTask& a) { return a.status == Empire::FinishQuest; }));
+}
+
 const std::vector<TaskCmd::Medal>& TaskMgr::GetWallMedal() {
     std::sort(wallMedal_.begin(), wallMedal_.end(), [](const TaskCmd::Medal& a, const TaskCmd::Medal& b) {
         return a.achievementMedalID < b.achievementMedalID;

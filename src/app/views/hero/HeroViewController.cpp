@@ -418,9 +418,7 @@ void HeroViewController::updateState() {
 
 void HeroViewController::updateMedals() {
     // The honour wall's medals finished and not yet claimed.
-    const auto& wall = mgr<TaskMgr>().GetWallAchievement();
-    const auto finished =
-        std::count_if(wall.begin(), wall.end(), [](const TaskCmd::GameTask& t) { return t.status == 1; });
+    const size_t finished = mgr<TaskMgr>().finishedWallAchievements();
     setText(widgets_, "lab_medal_num", std::to_string(finished));
     setShown(widgets_, "panel_medal_icon", finished > 0);
 }

@@ -336,9 +336,7 @@ float PlayerMainMessageController::buildName(float y) {
 
 void PlayerMainMessageController::refreshMedalBadge() {
     UIPushButton* medals = bottom_.at(kMedalsEntry);
-    const auto& wall = mgr<TaskMgr>().GetWallAchievement();
-    const auto finished =
-        std::count_if(wall.begin(), wall.end(), [](const TaskCmd::GameTask& t) { return t.status == 1; });
+    const auto finished = int64_t(mgr<TaskMgr>().finishedWallAchievements());
     // Over the entry's upper right corner, clear of its title.
     const plat::Size drawn = medals->drawnButtonSize();
     medalBadge_.setCount(*medals, finished, [drawn](BadgeLayer& badge, plat::Node&) {
