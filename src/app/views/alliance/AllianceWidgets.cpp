@@ -32,11 +32,11 @@ UIPushButton* button(plat::Node& parent, WidgetStore& widgets, const std::string
     return b.get();
 }
 
-void fitRowButton(UIPushButton& button) {
+void fitRowButton(UIPushButton& button, plat::Size size) {
     // Room for the picture's rounded ends either side of the title.
     constexpr float kTitleMargin = 16;
-    button.setButtonSize(kRowButtonWidth, kRowButtonHeight);
-    button.fitButtonLabels(kRowButtonWidth - kTitleMargin);
+    button.setButtonSize(size.width, size.height);
+    button.fitButtonLabels(size.width - kTitleMargin);
 }
 
 SectionHead sectionHead(plat::Node& cell, float width, float height, const std::string& title, plat::Color color) {

@@ -31,9 +31,10 @@ UIPushButton* button(plat::Node& parent, WidgetStore& widgets, const std::string
 
 // A list row's confirm button: the picture's own 280 points would run past a
 // row's end from where the rows place it, so it is drawn at the row's size
-// and its titles fit it; called again after a title changes.
+// and its titles fit it; called again after a title changes. A row with less
+// room left beside its other lines gives its own size.
 inline constexpr float kRowButtonWidth = 200, kRowButtonHeight = 70;
-void fitRowButton(UIPushButton& button);
+void fitRowButton(UIPushButton& button, plat::Size size = {kRowButtonWidth, kRowButtonHeight});
 
 // The head of a section that opens and closes ("node_head", z 2 in the
 // cell): a row button over its width ("btn_row"), the title at the reading

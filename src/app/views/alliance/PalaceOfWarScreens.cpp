@@ -71,6 +71,18 @@ void warFlow(float start, std::initializer_list<plat::Label*> labels) {
 
 float warX(float x, float width) { return functionCommon::isArabLanguageVersion() ? width - x : x; }
 
+// The action button of a rally's row or header: beside the waiting bar, at
+// the row's end (its start in Arabic) inside `right`, the background's end.
+// The confirm picture's own 280 points would lie over the bar and past the
+// row.
+const plat::Size kWarButtonSize{150, 60};
+std::shared_ptr<UIPushButton> warButton(const std::string& title, float right, float width) {
+    auto button = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
+    alliancewidgets::fitRowButton(*button, kWarButtonSize);
+    button->setPosition(warX(right - kWarButtonSize.width / 2, width), 50);
+    return button;
+}
+
 std::string warPoint(const MapPoint& p) {
     return i18nText("position_point", {{"x", std::to_string(p.x)}, {"y", std::to_string(p.y)}});
 }
@@ -223,9 +235,9 @@ void PalaceOfWarCell::init(int type, int64_t declareID) {
     setName("PalaceOfWarCell");
     setContentSize({kWidth, kHeight});
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight - 6});
+    bg->setName("img_bg");
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
-    auto x = [](float v) { return warX(v, kWidth); };
     bar_ = warLines(*this, widgets_, 20, kWidth, kHeight, true);
     // A tap on a point goes to it on the map.
     for (const bool leader : {true, false}) {
@@ -238,12 +250,13 @@ void PalaceOfWarCell::init(int type, int64_t declareID) {
         widgets_.put(tap->getName(), *tap);
         addChild(tap, 3);
     }
-    auto action = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
-                                      i18nText(type_ == 1 ? "btn_tittle_look" : "alliance_reinfoce"));
+    auto action = warButton(i18nText(type_ == 1 ? "btn_tittle_look" : "alliance_reinfoce"), kWidth - 15, kWidth);
     action->setName("btn_action");
-    action->setPosition(x(kWidth - 90), 50);
     action->setSwallowTouches(false);
-    if (type_ == 1 && functionCommon::isRussiaLanguageVersion()) action->setTitleFontSize(20);
+    if (type_ == 1 && functionCommon::isRussiaLanguageVersion()) {
+        action->setTitleFontSize(20);
+        alliancewidgets::fitRowButton(*action, kWarButtonSize);
+    }
     functionCommon::bindButton(action.get(), this, &PalaceOfWarCell::btnActionCheck);
     action_ = action.get();
     addChild(action, 3);
@@ -431,14 +444,13 @@ void AllianceBattleTopLayer::init(int64_t declareID) {
     setName("AllianceBattleTopLayer");
     setContentSize({kWidth, kHeight});
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth - 20, kHeight - 6});
+    bg->setName("img_bg");
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
-    auto x = [](float v) { return warX(v, kWidth); };
     bar_ = warLines(*this, widgets_, 30, kWidth, kHeight, false);
-    auto go = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
-                                  i18nText("btn_title_goto"));
+    // The background runs 10 points in from each side.
+    auto go = warButton(i18nText("btn_title_goto"), kWidth - 25, kWidth);
     go->setName("btn_goto");
-    go->setPosition(x(kWidth - 100), 50);
     functionCommon::bindButton(go.get(), this, &AllianceBattleTopLayer::btnGotoCheck);
     addChild(go, 3);
     widgets_.put("btn_goto", *go);

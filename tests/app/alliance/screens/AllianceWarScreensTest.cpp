@@ -255,5 +255,34 @@ TEST_F(AllianceWarScreens, TheWindowsButtonsStandApartInEveryLanguage) {
     });
 }
 
+TEST_F(AllianceWarScreens, TheRowsAndTheHeadersButtonsLieInsideBesideTheBarInEachLanguage) {
+    testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    testutil::useShippedTexts();
+    // The button inside the row's background and off its waiting bar.
+    const auto expectBeside = [](const plat::Node& row, const UIPushButton* button, const plat::Node* bar) {
+        SCOPED_TRACE(row.getName());
+        const auto* back = row.getChildByName("img_bg");
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(button, nullptr);
+        testutil::expectButtonWithin(testutil::drawnBox(*back), *button, 100);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(testutil::apart(testutil::drawnPicture(*button), testutil::drawnBox(*bar)));
+    };
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto halls = kit.show(PalaceOfWarController::create());
+        halls->viewDidLoad();
+        ASSERT_TRUE(stepUntil([&] { return halls->answered(); }));
+        for (auto* cell : halls->cells())
+            if (cell->bar()) expectBeside(*cell, cell->actionButton(), cell->bar());
+        halls->removeFromParent();
+        auto detail = kit.show(AllianceBattleInfoController::create(kOthersRally));
+        const auto* header = detail->header();
+        ASSERT_NE(header, nullptr);
+        expectBeside(*header, &header->widgets().require<UIPushButton>("btn_goto"), header->bar());
+        detail->removeFromParent();
+    });
+}
+
 }  // namespace
 }  // namespace alliancewartest
