@@ -232,6 +232,20 @@ class Shapes(unittest.TestCase):
                 # The figures fill the height, apart from their margin.
                 self.assertGreaterEqual(max(ys) - min(ys) + 1, s.get_height() - 6)
 
+    def test_the_bar_end_light_is_a_see_through_streak_of_a_bars_height_that_pulses(self):
+        # Drawn as round emblems (their names have no word breaks), the
+        # seven frames hid the countdown written on every timed bar.
+        peaks = []
+        for n in range(1, uiart.BAR_SWEEP_FRAMES + 1):
+            name = "heroexpeffectlight%02d.png" % n
+            with self.subTest(name=name):
+                self.assertEqual(uiart.kind_of(name), "sweep")
+                s = drawn(name, (64, 64))
+                self.assertEqual((s.get_width(), s.get_height()), uiart.DEFAULT_SIZE["sweep"])
+                peaks.append(max(p[3] for p in pixels(s)))
+        self.assertLess(max(peaks), 128, "text on the bar reads through it")
+        self.assertGreater(max(peaks) - min(peaks), 40, "the loop pulses")
+
     def test_a_digit_in_a_box_of_another_shape_keeps_its_shape_centred(self):
         # A layout's wide slot (the chat line's 36 x 18) or a tall one must not
         # stretch the figure: its ink keeps a digit cell's proportion.

@@ -198,7 +198,7 @@ DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
-    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "emblem": (64, 64),
+    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
@@ -283,6 +283,11 @@ MARKED_STRETCHED_SIZES = {"btn_skill.png": (48, 40), "btn_talent.png": (48, 40)}
 # size; two figure cells fit the levels from 10.
 VIP_FIGURE = re.compile(r"^vip_num\d+\.png$")
 VIP_FIGURE_SIZE = (56, 28)
+# The light that runs along a filling bar's end (seven frames looped, anchored
+# at their right on the fill's end): a soft streak of a bar's height that the
+# countdown written on the bar still reads through.
+BAR_SWEEP = re.compile(r"^heroexpeffectlight(\d+)\.png$")
+BAR_SWEEP_FRAMES = 7
 # Words that make a frame or an emblem the background texts are laid on.
 BACKGROUND_WORDS = {"bg", "bk", "background"}
 
@@ -293,6 +298,8 @@ def kind_of(name):
         return "emblem"
     if base in NAMED_KINDS:
         return NAMED_KINDS[base]
+    if BAR_SWEEP.match(base):
+        return "sweep"
     if name.startswith(CLOUD_FRAMES):
         return "cloud"
     ws = set(words(name))
@@ -401,6 +408,8 @@ def traits_of(name, size=None, stretched=None):
         w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
     if VIP_FIGURE.match(mirror_base(name) or name):
         w, h = VIP_FIGURE_SIZE
+    if kind == "sweep":
+        w, h = DEFAULT_SIZE["sweep"]
     ins = INSETS.get(name)
     if ins:
         # An inset thinner than the rim and shadow leaves them in the part
@@ -525,6 +534,18 @@ def draw(traits):
         grad.add_color_stop_rgba(1, *look.TRIM, 0)
         cr.set_source(grad)
         cr.paint()
+    elif kind == "sweep":
+        # Brightest just behind the fill's end, pulsing over the loop.
+        m = BAR_SWEEP.match(mirror_base(traits["name"]) or traits["name"])
+        frame = int(m.group(1)) if m else 1
+        peak = 0.2 + 0.25 * math.sin(math.pi * (frame - 1) / (BAR_SWEEP_FRAMES - 1))
+        grad = cairo.LinearGradient(0, 0, w, 0)
+        grad.add_color_stop_rgba(0, 1, 1, 0.9, 0)
+        grad.add_color_stop_rgba(0.8, 1, 1, 0.9, peak)
+        grad.add_color_stop_rgba(1, 1, 1, 0.9, 0)
+        cr.rectangle(0, h * 0.15, w, h * 0.7)
+        cr.set_source(grad)
+        cr.fill()
     elif kind == "plug":
         # A connector between a piece and its slots: a short brass rod with
         # a darker core, standing upright.
