@@ -18,6 +18,7 @@
 #include "app/views/chests/TreasureBoxWindows.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Record.h"
+#include "platform/ui/ImageView.h"
 
 namespace {
 
@@ -131,6 +132,28 @@ TEST_F(ChestScreens, AnUnlockingSlotPricesItsTimeAndAsksForTheDataWhenItEnds) {
     kit.advance(3);
     ASSERT_TRUE(
         stepUntil([&] { return receivedFor(gc::CMD_CHEST_MODULE, gc::CTS_REQUEST_CHEST_DATA).size() > asked; }));
+}
+
+TEST_F(ChestScreens, TheBonusRowsThatWaitAreTheirStretchedBackgroundDrawnGrey) {
+    auto& player = varo::mgr<varo::PlayerMgr>();
+    player.RequestDailyLoginData();
+    ASSERT_TRUE(stepUntil([&] { return player.IsDailyLoginDataBack(); }));
+    auto screen = testutil::openAsTheStackDoes(kit, varo::BonusController::create());
+    ASSERT_GE(screen->rows().size(), 2u);
+    for (auto* row : screen->rows()) {
+        SCOPED_TRACE(row->day());
+        const auto* back = dynamic_cast<const plat::ui::ImageView*>(row->getChildByName("img_bg"));
+        const auto* grey = dynamic_cast<const plat::ui::ImageView*>(row->getChildByName("img_grey"));
+        ASSERT_TRUE(back && grey);
+        EXPECT_EQ(grey->isVisible(), !row->claimable());
+        // Nine-sliced as the background is, at its size: a plain picture
+        // scaled to the row draws its rim across it.
+        EXPECT_TRUE(grey->isScale9Enabled());
+        EXPECT_EQ(grey->getContentSize(), back->getContentSize());
+        ASSERT_NE(grey->imageSprite(), nullptr);
+        EXPECT_TRUE(grey->imageSprite()->isGray());
+        EXPECT_EQ(grey->imageSprite()->getContentSize(), back->getContentSize());
+    }
 }
 
 class RefusedBonus : public ChestScreens {

@@ -23,7 +23,6 @@
 #include "platform/engine/ClippingNode.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/DrawNode.h"
-#include "platform/engine/Filter.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/ui/ImageView.h"
@@ -79,13 +78,13 @@ void BonusCell::build(const PlayerMgr::DailyLoginInfo& data) {
     bg->setName("img_bg");
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, 0);
-    // Every row starts grey; today's row, while it can be claimed, shows in colour.
-    auto grey = plat::FilteredSprite::create(kRowBackground);
+    // Every row starts grey; today's row, while it can be claimed, shows in
+    // colour. The grey copy is stretched as the background is: the picture
+    // scaled whole to the row smeared its rim across it.
+    auto grey = WindowParts::stretched(kRowBackground, {kWidth - 20, kHeight - 10});
     grey->setName("img_grey");
-    grey->setFilter("GRAY");
+    if (auto* picture = grey->imageSprite()) picture->setGray(true);
     grey->setPosition(kWidth / 2, kHeight / 2);
-    grey->setScaleX((kWidth - 20) / std::max(1.f, grey->getContentSize().width));
-    grey->setScaleY((kHeight - 10) / std::max(1.f, grey->getContentSize().height));
     addChild(grey, 1);
 
     const bool claim = claimable();
