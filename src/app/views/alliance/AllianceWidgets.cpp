@@ -47,7 +47,11 @@ SectionHead sectionHead(plat::Node& cell, float width, float height, const std::
     head->setContentSize({width, height});
     out.head = head.get();
     cell.addChild(head, 2);
-    auto row = UIPushButton::create("#common_bk_1.png");
+    // Nine-sliced: the panel's picture scaled whole to a row's width drew
+    // its rim as broad bands at both ends.
+    UIButton::Options stretched;
+    stretched.scale9 = true;
+    auto row = UIPushButton::create("#common_bk_1.png", stretched);
     row->setName("btn_row");
     row->setSwallowTouches(false);
     row->setButtonSize(width, height - 6);

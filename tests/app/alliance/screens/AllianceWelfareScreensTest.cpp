@@ -23,6 +23,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace alliancewelfaretest {
@@ -173,6 +174,18 @@ TEST_F(AllianceWelfareScreens, TheWelfareScreenCountsBobsTheBoxAndOpensItsSectio
     for (size_t i = 0; i < 3; ++i) {
         ASSERT_NE(screen->sections()[i]->badge(), nullptr) << i;
         EXPECT_EQ(screen->sections()[i]->badge()->countLabel()->getString(), std::to_string(badges[i])) << i;
+    }
+    // Each section's row is its panel stretched to the row in nine slices,
+    // its rim as thin as on any panel (scaled whole, the rim at each end
+    // was a dozen times as broad).
+    for (auto* s : screen->sections()) {
+        const auto* row = dynamic_cast<const UIPushButton*>(s->getChildByName("node_head")->getChildByName("btn_row"));
+        ASSERT_NE(row, nullptr);
+        ASSERT_FALSE(row->sprites().empty());
+        const auto* picture = dynamic_cast<const plat::Scale9Sprite*>(row->sprites().front().get());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FLOAT_EQ(picture->getContentSize().width, AlliancePaycell::kWidth);
+        EXPECT_FLOAT_EQ(picture->getScaleX(), 1);
     }
     // The activeness section: a fresh grid on each expansion.
     auto* section = screen->sections()[1];
