@@ -225,10 +225,7 @@ void AllianceScienceDeteilCell::init(int64_t techID) {
     setName("AllianceScienceDeteilCell_" + std::to_string(techID));
     setContentSize({kWidth, kHeight});
     const bool arab = functionCommon::isArabLanguageVersion();
-    auto bg = UIPushButton::create("#common_bk_1.png");
-    bg->setName("btn_bg");
-    bg->setSwallowTouches(false);
-    bg->setButtonSize(kWidth, kHeight - 6);
+    auto bg = alliancewidgets::panelButton("btn_bg", {kWidth, kHeight - 6});
     bg->setPosition(kWidth / 2, kHeight / 2);
     functionCommon::bindButton(bg.get(), this, &AllianceScienceDeteilCell::openDonate);
     widgets_.put("btn_bg", *bg);

@@ -39,6 +39,18 @@ void fitRowButton(UIPushButton& button, plat::Size size) {
     button.fitButtonLabels(size.width - kTitleMargin);
 }
 
+std::shared_ptr<UIPushButton> panelButton(const std::string& name, plat::Size size) {
+    // Nine-sliced: the panel's picture scaled whole to a row's width drew
+    // its rim as broad bands at both ends.
+    UIButton::Options stretched;
+    stretched.scale9 = true;
+    auto button = UIPushButton::create("#common_bk_1.png", stretched);
+    button->setName(name);
+    button->setSwallowTouches(false);
+    button->setButtonSize(size.width, size.height);
+    return button;
+}
+
 SectionHead sectionHead(plat::Node& cell, float width, float height, const std::string& title, plat::Color color) {
     const bool arab = functionCommon::isArabLanguageVersion();
     SectionHead out;
@@ -47,14 +59,7 @@ SectionHead sectionHead(plat::Node& cell, float width, float height, const std::
     head->setContentSize({width, height});
     out.head = head.get();
     cell.addChild(head, 2);
-    // Nine-sliced: the panel's picture scaled whole to a row's width drew
-    // its rim as broad bands at both ends.
-    UIButton::Options stretched;
-    stretched.scale9 = true;
-    auto row = UIPushButton::create("#common_bk_1.png", stretched);
-    row->setName("btn_row");
-    row->setSwallowTouches(false);
-    row->setButtonSize(width, height - 6);
+    auto row = panelButton("btn_row", {width, height - 6});
     row->setPosition(width / 2, height / 2);
     out.row = row.get();
     out.head->addChild(row, 0);

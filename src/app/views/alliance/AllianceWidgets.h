@@ -36,6 +36,10 @@ UIPushButton* button(plat::Node& parent, WidgetStore& widgets, const std::string
 inline constexpr float kRowButtonWidth = 200, kRowButtonHeight = 70;
 void fitRowButton(UIPushButton& button, plat::Size size = {kRowButtonWidth, kRowButtonHeight});
 
+// A row's panel that takes taps, `size` big: the panel's picture stretched
+// in nine slices; it lets touches through so that the list still scrolls.
+std::shared_ptr<UIPushButton> panelButton(const std::string& name, plat::Size size);
+
 // The head of a section that opens and closes ("node_head", z 2 in the
 // cell): a row button over its width ("btn_row"), the title at the reading
 // side ("lab_title") and the arrow at the other ("btn_arrow"). The caller
