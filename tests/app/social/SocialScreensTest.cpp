@@ -8,10 +8,13 @@
 #include "app/constant/macros.h"
 #include "app/kit/lists/AsyncLoadListView.h"
 #include "app/kit/menus/MenuScrollView.h"
+#include "app/kit/players/AllianceApplicationCell.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/social/SocialFixture.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/alliance/AllianceApplication.h"
 #include "app/views/comment/BlackListController.h"
@@ -274,6 +277,27 @@ TEST_F(SocialScreensTest, TheBlackListLosesTheRowOfAGoodRemoval) {
     EXPECT_EQ(screen->dataList(), comments.getBlackList());
     EXPECT_EQ(screen->list()->getItems().size(), screen->dataList().size());
     EXPECT_FALSE(screen->emptyTextShown());
+}
+
+TEST_F(SocialScreensTest, ThePlayerRowsButtonsLieInsideTheRowApartInEachLanguage) {
+    testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    testutil::useShippedTexts();
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        for (int type : {0, 1, 2, AllianceApplicationCell::kOwnBlacklist}) {
+            SCOPED_TRACE(type);
+            auto row = kit.show(AllianceApplicationCell::create(type, 5009));
+            const auto box = testutil::drawnBox(*row->getChildByName("img_bg"));
+            for (const UIPushButton* b : {row->checkButton(), row->refuseButton(), row->agreeButton()}) {
+                if (b->isVisible()) testutil::expectButtonWithin(box, *b, 100);
+            }
+            if (type == 1) {
+                EXPECT_TRUE(testutil::apart(testutil::drawnPicture(*row->refuseButton()),
+                                            testutil::drawnPicture(*row->agreeButton())));
+            }
+            row->removeFromParent();
+        }
+    });
 }
 
 }  // namespace

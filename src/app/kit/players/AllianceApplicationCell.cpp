@@ -30,6 +30,9 @@ namespace varo {
 
 namespace {
 constexpr float kAvatarSide = 105;
+// The row's buttons: the confirm picture's own 280 points ran past the row's
+// end; two stand one above the other in its height.
+constexpr float kCellButtonWidth = 200, kCellButtonHeight = 56, kCellButtonMargin = 20;
 }  // namespace
 
 std::shared_ptr<AllianceApplicationCell> AllianceApplicationCell::create(int type, int64_t pid) {
@@ -43,6 +46,7 @@ void AllianceApplicationCell::init(int type, int64_t pid) {
     pid_ = pid;
     const bool arab = functionCommon::isArabLanguageVersion();
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, kHeight - 8});
+    bg->setName("img_bg");
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
     auto head = plat::Node::create();
@@ -68,7 +72,9 @@ void AllianceApplicationCell::init(int type, int64_t pid) {
     auto button = [this, arab](const std::string& name, float y, void (AllianceApplicationCell::*action)()) {
         auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled);
         b->setName(name);
-        b->setPosition(arab ? 110 : kWidth - 110, y);
+        b->setButtonSize(kCellButtonWidth, kCellButtonHeight);
+        const float fromEnd = kCellButtonMargin + kCellButtonWidth / 2;
+        b->setPosition(arab ? fromEnd : kWidth - fromEnd, y);
         functionCommon::registerButtonEvent(
             b.get(), plat::weakly(this, [action](AllianceApplicationCell& self, UIButton&) { (self.*action)(); }));
         b->setVisible(false);
@@ -95,7 +101,7 @@ void AllianceApplicationCell::init(int type, int64_t pid) {
         }
     }
     // The titles of the longer languages shrink to the buttons.
-    for (auto* b : {check_, refuse_, agree_}) b->fitButtonLabels(b->getButtonSize().width - 12);
+    for (auto* b : {check_, refuse_, agree_}) b->fitButtonLabels(kCellButtonWidth - 16);
     handle_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (pid_ != 0 && e.PlayerID == pid_) initData();
     });
