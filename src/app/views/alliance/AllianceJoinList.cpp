@@ -17,6 +17,7 @@
 #include "app/util/I18n.h"
 #include "app/views/alliance/AllianceScreenRules.h"
 #include "app/views/alliance/AllianceViewController.h"
+#include "app/views/alliance/AllianceWidgets.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -75,7 +76,11 @@ void AllianceSearchView::init() {
     auto button = [this](const std::string& name, const std::string& title, auto handler) {
         auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
         b->setName(name);
-        b->setPosition(550, AllianceListView::kSearchHeight / 2);
+        // Beside the box, inside the row: the confirm picture's own 280
+        // points lay over the box and past the screen's edge.
+        constexpr float kSearchButtonWidth = 160, kSearchButtonMargin = 20;
+        alliancewidgets::fitRowButton(*b, {kSearchButtonWidth, 60});
+        b->setPosition(640 - kSearchButtonMargin - kSearchButtonWidth / 2, AllianceListView::kSearchHeight / 2);
         functionCommon::registerButtonEvent(b.get(), plat::weakly(this, handler));
         addChild(b);
         return b.get();

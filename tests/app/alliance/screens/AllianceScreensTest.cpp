@@ -255,6 +255,22 @@ TEST_F(AllianceScreensTest, TheSearchBarInDigitsModeKeepsTheDigits) {
     EXPECT_TRUE(bar->cancelButton()->isVisible());
 }
 
+TEST_F(AllianceScreensTest, TheSearchBarsButtonsStandBesideTheBoxInsideTheScreenInEachLanguage) {
+    play(0);
+    testutil::useShippedTexts();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto bar = kit.show(AllianceSearchView::create());
+        const plat::Rect box = testutil::drawnBox(*bar);
+        for (const UIPushButton* b : {bar->searchButton(), bar->cancelButton()}) {
+            testutil::expectButtonWithin(box, *b, 100);
+            EXPECT_TRUE(testutil::apart(testutil::drawnPicture(*b), testutil::drawnBox(*bar->editBox())));
+        }
+        bar->removeFromParent();
+    });
+}
+
 TEST_F(AllianceScreensTest, TheCreateFormChecksNameAndTagWithTheServer) {
     play(0);
     auto screen = kit.show(AllianceCreateController::create(AllianceCreateController::kCreate));
