@@ -309,6 +309,23 @@ class Effects(unittest.TestCase):
                 first = arm["movements"][0]
                 self.assertEqual((first["name"], first["loop"]), ("Animation1", True))
 
+    def test_a_glint_along_a_bar_fades_inside_it_and_a_tall_one_crosses_its_button(self):
+        def alphas(name, w, h):
+            s = effects.picture(name, w, h)
+            data, stride = bytes(s.get_data()), s.get_stride()
+            return [[data[y * stride + 4 * x + 3] for x in range(w)] for y in range(h)]
+
+        # The title bar's glint (48 x 24, centred on a 20-point trim): its top
+        # and bottom rows, which lie past the trim, stay clear.
+        bar = alphas("FxUIxijie_glint.png", 48, 24)
+        for y in (0, 1, 2, 3, 20, 21, 22, 23):
+            self.assertEqual(max(bar[y]), 0, f"row {y} of the bar's glint")
+        self.assertGreater(bar[12][24], 100, "the sheen is seen in its middle")
+        # A button's glint is the slanted band from edge to edge.
+        tall = alphas("DiKuai_glint.png", 40, 80)
+        self.assertGreater(max(tall[0]), 100)
+        self.assertGreater(max(tall[79]), 100)
+
     def test_looks_follow_the_words_of_the_name(self):
         for name, word in [("DiKuai_glint.png", "glint"), ("10003_figure.png", "figure"),
                            ("bangzhuanniutexiao_frame.png", "frame"), ("Baohuzhao_shield.png", "shield"),
