@@ -74,6 +74,13 @@ class TellApart(unittest.TestCase):
                 self.assertIn(nb, objs)
                 self.assertNotEqual(picture(objs, na), picture(objs, nb))
 
+    def test_the_events_list_s_icons_differ_by_what_each_event_is_about(self):
+        # The contests, the recharge, the invasions and the plan stand side by
+        # side in one list: each its own glyph, not numbered medallions alone.
+        glyphs = {i: catalogue.classify(i, tables()).glyph for i in (*range(150, 160), 212)}
+        self.assertEqual(len(set(glyphs.values())), len(glyphs), glyphs)
+        self.assertEqual(catalogue.classify(500, tables()).glyph, "medallion", "a name of no known word")
+
     def test_objects_named_by_words_are_drawn_and_differ(self):
         pairs = [("food and wood", "icon_res_food.png", "icon_res_wood.png"),
                  ("the storehouse's first two", "icon_res_1.png", "icon_res_2.png"),
