@@ -526,3 +526,32 @@ def chart(cr, x, y, s, rgb=look.INK, back=look.PANEL):
         cr.rectangle(x + s * (0.16 + i * 0.24), y + s * (0.84 - height), s * 0.18, s * height)
     cr.rectangle(x + s * 0.08, y + s * 0.84, s * 0.84, max(1.5, s * 0.07))
     cr.fill()
+
+
+def skull(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A skull, its eyes cut out: kills, the dead."""
+    cr.arc(x + s / 2, y + s * 0.42, s * 0.34, 0, 2 * math.pi)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    rounded(cr, x + s * 0.3, y + s * 0.6, s * 0.4, s * 0.3, s * 0.06)  # the jaw
+    cr.fill()
+    for side in (-1, 1):
+        circle(cr, x + s * (0.5 + side * 0.15), y + s * 0.45, s * 0.09, back)
+    polygon(cr, [(x + s * 0.5, y + s * 0.56), (x + s * 0.55, y + s * 0.66), (x + s * 0.45, y + s * 0.66)], back)
+    cr.set_line_width(max(1.0, s * 0.04))
+    cr.set_source_rgb(*back)
+    for k in (0.42, 0.5, 0.58):
+        cr.move_to(x + s * k, y + s * 0.74)
+        cr.line_to(x + s * k, y + s * 0.9)
+    cr.stroke()
+
+
+def burst(cr, x, y, s, rgb=look.INK):
+    """A blast of eight spikes: what destroys."""
+    star(cr, x + s / 2, y + s / 2, s * 0.46, rgb, points=8)
+
+
+def chevrons(cr, x, y, s, rgb=look.INK):
+    """Two chevrons one after the other: troops on the march."""
+    for k in (-0.2, 0.16):
+        arrow(cr, x + k * s, y, s, s, "right", rgb)

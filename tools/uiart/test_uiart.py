@@ -328,13 +328,14 @@ class Shapes(unittest.TestCase):
         # backing, under an icon of its own, bears no mark.
         table = [
             ("icon_time.png", "clock"), ("icon_building_queue.png", "clock"), ("icon_attack_buff.png", "sword"),
-            ("rank_attack.png", "sword"), ("icon_pop_alliance_war.png", "sword"), ("icon_defense_buff.png", "shield"),
+            ("rank_attack.png", "sword"), ("rank_kill_army.png", "skull"), ("rank_destroy_city.png", "burst"),
+            ("rank_war_win.png", "star"), ("rank_war_winrate.png", "chart"), ("icon_pop_alliance_war.png", "sword"), ("icon_defense_buff.png", "shield"),
             ("icon_gold.png", "coins"), ("icon_alliance_gold.png", "coins"), ("recharge.png", "coins"),
             ("icon_gift_box.png", "gift"), ("icon_mini_gift.png", "gift"), ("icon_alliance.png", "flag"),
             ("icon_legin_leader.png", "crown"), ("icon_chat_king.png", "crown"), ("icon_mail.png", "scroll"),
             ("icon_alliance_quest.png", "scroll"), ("icon_rank_1.png", "chart"), ("icon_statistics.png", "chart"),
             ("icon_alliance_settings.png", "gear"), ("icon_treat.png", "plus"), ("icon_alliance_help.png", "question"),
-            ("yes.png", "check"), ("icon_trash.png", "cross"), ("icon_chat_voice.png", "microphone"),
+            ("icon_march.png", "chevrons"), ("icon_todo_expedition.png", "chevrons"), ("yes.png", "check"), ("icon_trash.png", "cross"), ("icon_chat_voice.png", "microphone"),
             ("icon_world_1.png", "globe"), ("icon_member.png", "portrait"), ("icon_medal_iron.png", "star"),
             ("icon_home_bg.png", None), ("icon_activity_display_150.png", None), ("ball.png", None),
         ]

@@ -612,10 +612,17 @@ EMBLEM_COLOURS = [look.BUTTON["blue"], look.BUTTON["green"], look.BUTTON["red"],
 EMBLEM_MARKS = [
     ("check", {"yes", "chk"}),
     ("cross", {"no", "cancel", "trash"}),
+    ("burst", {"destroy", "boom", "bomb"}),
+    # A ranking's categories stand in one list: a win, a rate and a kill
+    # apart from an attack.
+    ("chart", {"winrate", "ratio", "rate", "statistics"}),
+    ("star", {"win", "wins", "victory"}),
+    ("skull", {"kill", "killed", "dead", "death"}),
+    ("chevrons", {"march", "marching", "expedition"}),
     ("clock", {"time", "timer", "clock", "queue", "countdown", "speedup", "hourglass"}),
-    ("sword", {"attack", "battle", "war", "kill", "fight", "hit", "hitmonster", "hitplayer", "enemy", "zerg",
-               "army", "troop", "troops", "soldier", "solider", "arms", "military", "vs", "invade", "destroy",
-               "monster", "train"}),
+    ("sword", {"attack", "battle", "war", "fight", "hit", "hitmonster", "hitplayer", "enemy", "zerg",
+               "army", "troop", "troops", "soldier", "solider", "arms", "military", "vs", "invade", "monster",
+               "train"}),
     ("shield", {"defend", "defense", "defence", "protect", "guard", "wall", "bunker", "fortress", "fort",
                 "shield", "armor", "safe"}),
     ("plus", {"heal", "treat", "cure", "medicine", "hospital", "blood", "life", "hp", "repair"}),
@@ -626,9 +633,9 @@ EMBLEM_MARKS = [
     ("crown", {"king", "vip", "mvip", "throne", "hrone", "leader", "privilege", "royal", "title"}),
     ("scroll", {"mail", "task", "quest", "daily", "notice", "book", "letter", "message", "report", "news",
                 "declare", "discuss"}),
-    ("gear", {"setting", "settings", "gear", "forge", "blacksmith", "tech", "science", "scientific", "research",
+    ("gear", {"setting", "settings", "gear", "forge", "blacksmith", "academy", "tech", "science", "scientific", "research",
               "study", "reform", "sci", "combine", "combination", "intensive"}),
-    ("house", {"home", "city", "build", "bulid", "building", "academy", "castle", "base"}),
+    ("house", {"home", "city", "build", "bulid", "building", "castle", "base"}),
     ("portrait", {"member", "player", "friend", "person", "civilian", "population", "crowd", "hero", "role",
                   "commander", "people", "captive"}),
     ("globe", {"world", "map", "translate", "language", "kingdom", "server"}),
@@ -641,7 +648,7 @@ EMBLEM_MARKS = [
     ("pencil", {"sign", "name"}),
     ("bolt", {"skill", "speed", "power", "buff", "boost"}),
     ("star", {"medal", "honor", "honour", "achievement", "talent"}),
-    ("chart", {"rank", "ranking", "statistics", "data", "winrate", "ratio"}),
+    ("chart", {"rank", "ranking", "data"}),
     ("flag", {"legion", "legin", "alliance", "allianc", "union", "flag", "camp", "campsite", "occupy"}),
 ]
 # Marks of an emblem no word places: with the face's colours, 64 looks.
@@ -729,7 +736,7 @@ def draw_emblem(cr, traits, w, h):
 
 
 # Word marks whose details are cut out in the face's colour.
-EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart"}
+EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull"}
 
 
 def picture(traits):
