@@ -333,11 +333,13 @@ class Shapes(unittest.TestCase):
             ("icon_gold.png", "coins"), ("icon_alliance_gold.png", "coins"), ("recharge.png", "coins"),
             ("icon_gift_box.png", "gift"), ("icon_mini_gift.png", "gift"), ("icon_alliance.png", "flag"),
             ("icon_legin_leader.png", "crown"), ("icon_chat_king.png", "crown"), ("icon_mail.png", "scroll"),
-            ("icon_alliance_quest.png", "scroll"), ("icon_rank_1.png", "chart"), ("icon_statistics.png", "chart"),
+            ("icon_alliance_quest.png", "scroll"), ("icon_rank_1.png", "figure"), ("icon_statistics.png", "chart"),
             ("icon_alliance_settings.png", "gear"), ("icon_treat.png", "plus"), ("icon_alliance_help.png", "question"),
             ("icon_march.png", "chevrons"), ("icon_todo_expedition.png", "chevrons"), ("yes.png", "check"), ("icon_trash.png", "cross"), ("icon_chat_voice.png", "microphone"),
             ("icon_world_1.png", "globe"), ("icon_member.png", "portrait"), ("icon_medal_iron.png", "star"),
-            ("icon_home_bg.png", None), ("icon_activity_display_150.png", None), ("ball.png", None),
+            ("icon_rank_2.png", "figure"), ("icon_rank_10.png", "figure"), ("icon_jibie3.png", "figure"),
+            ("lost_0001.png", "cross"), ("icon_home_bg.png", None), ("icon_box_left_top.png", None),
+            ("icon_activity_display_150.png", None), ("ball.png", None),
         ]
         shapes_of = {}
         for name, mark in table:
@@ -346,9 +348,12 @@ class Shapes(unittest.TestCase):
                 self.assertEqual(uiart.emblem_mark(name), mark)
                 px = pixels(drawn(name, (64, 64)))
                 light = tuple(min(px[y * 64 + x][:3]) > 200 for y in range(12, 52) for x in range(12, 52))
-                if name == "icon_home_bg.png":
-                    self.assertEqual(sum(light), 0, "a backing's face is plain")
-                if mark:
+                if name in ("icon_home_bg.png", "icon_box_left_top.png"):
+                    self.assertEqual(sum(light), 0, "a backing's and a piece's face is plain")
+                if mark == "figure":
+                    # Each place its own number.
+                    shapes_of[name] = light
+                elif mark:
                     self.assertGreater(sum(light), 40)
                     shapes_of.setdefault(mark, light)
                     # The face's colour shifts only the mark's soft edge.

@@ -611,7 +611,7 @@ EMBLEM_COLOURS = [look.BUTTON["blue"], look.BUTTON["green"], look.BUTTON["red"],
 # ("alliance", "rank", last), so a screen's icons differ among themselves.
 EMBLEM_MARKS = [
     ("check", {"yes", "chk"}),
-    ("cross", {"no", "cancel", "trash"}),
+    ("cross", {"no", "cancel", "trash", "lost", "lose", "defeat"}),
     ("burst", {"destroy", "boom", "bomb"}),
     # A ranking's categories stand in one list: a win, a rate and a kill
     # apart from an attack.
@@ -626,15 +626,15 @@ EMBLEM_MARKS = [
     ("shield", {"defend", "defense", "defence", "protect", "guard", "wall", "bunker", "fortress", "fort",
                 "shield", "armor", "safe"}),
     ("plus", {"heal", "treat", "cure", "medicine", "hospital", "blood", "life", "hp", "repair"}),
-    ("coins", {"gold", "gem", "pay", "recharge", "price", "money", "silver", "cost", "coin", "coins", "bet",
-               "economy", "economics", "tax", "fund", "buy", "shop", "purchase", "diamond"}),
+    ("coins", {"gold", "gem", "pay", "recharge", "price", "money", "silver", "cost", "coin", "coins",
+               "economy", "economics", "tax", "fund", "buy", "shop", "purchase", "diamond", "glod"}),
     ("gift", {"gift", "reward", "box", "chest", "free", "bonus", "redpack", "envelopes", "luck", "lucky",
-              "lottery", "prize", "jiangli"}),
+              "lottery", "prize", "jiangli", "bet"}),
     ("crown", {"king", "vip", "mvip", "throne", "hrone", "leader", "privilege", "royal", "title"}),
     ("scroll", {"mail", "task", "quest", "daily", "notice", "book", "letter", "message", "report", "news",
                 "declare", "discuss"}),
     ("gear", {"setting", "settings", "gear", "forge", "blacksmith", "academy", "tech", "science", "scientific", "research",
-              "study", "reform", "sci", "combine", "combination", "intensive"}),
+              "study", "sci", "combine", "combination", "intensive"}),
     ("house", {"home", "city", "build", "bulid", "building", "castle", "base"}),
     ("portrait", {"member", "player", "friend", "person", "civilian", "population", "crowd", "hero", "role",
                   "commander", "people", "captive"}),
@@ -644,24 +644,41 @@ EMBLEM_MARKS = [
     ("info", {"info", "detail"}),
     ("lines", {"list", "menu"}),
     ("microphone", {"voice", "record"}),
-    ("up_arrow", {"upgrade", "levelup"}),
+    ("up_arrow", {"upgrade", "levelup", "reform"}),
     ("pencil", {"sign", "name"}),
     ("bolt", {"skill", "speed", "power", "buff", "boost"}),
     ("star", {"medal", "honor", "honour", "achievement", "talent"}),
     ("chart", {"rank", "ranking", "data"}),
     ("flag", {"legion", "legin", "alliance", "allianc", "union", "flag", "camp", "campsite", "occupy"}),
 ]
+# A ranking's places, a level's figures, the legion posts' numerals: the
+# emblem shows its number.
+FIGURE_WORDS = {"rank", "jibie", "roma"}
+# Words of a piece of a larger picture (a border's corners and sides).
+PIECE_WORDS = {"left", "right", "top", "bottom", "center", "centre", "middle", "up", "down"}
 # Marks of an emblem no word places: with the face's colours, 64 looks.
 FALLBACK_MARKS = ["star", "diamond", "ring", "card", "triangle", "hexagon", "crescent", "square"]
 
 
 def emblem_mark(name):
-    """The mark of EMBLEM_MARKS an emblem's name asks for, or None. A backing
-    ("icon_home_bg", under the to-do button's icon) bears none."""
+    """The mark of EMBLEM_MARKS an emblem's name asks for, "figure" for a
+    numbered place or level (FIGURE_WORDS), or None. A backing ("icon_home_bg",
+    under the to-do button's icon) and a piece of a larger picture
+    ("icon_box_left_top", a border's corner) bear none."""
     ws = set(words(mirror_base(name) or name))
-    if ws & BACKGROUND_WORDS:
+    if ws & (BACKGROUND_WORDS | PIECE_WORDS):
         return None
+    if ws & FIGURE_WORDS and figure_of(name):
+        return "figure"
     return next((mark for mark, keys in EMBLEM_MARKS if ws & keys), None)
+
+
+def figure_of(name):
+    """The number a place's or a level's emblem shows ("icon_rank_3": "3"), or
+    None past two figures."""
+    numbers = re.findall(r"\d+", os.path.splitext(os.path.basename(mirror_base(name) or name))[0])
+    figure = numbers[-1].lstrip("0") or "0" if numbers else None
+    return figure if figure and len(figure) <= 2 else None
 
 
 def name_hash(text):
@@ -685,7 +702,7 @@ def emblem_look(name):
     count = len(EMBLEM_COLOURS)
     colour = EMBLEM_COLOURS[pick % count]
     mark = emblem_mark(name)
-    if mark is None and not (set(words(base)) & BACKGROUND_WORDS):
+    if mark is None and not (set(words(base)) & (BACKGROUND_WORDS | PIECE_WORDS)):
         mark = FALLBACK_MARKS[(pick // count + pick) % len(FALLBACK_MARKS)]
     return mark, colour
 
@@ -719,6 +736,15 @@ def draw_emblem(cr, traits, w, h):
     elif mark == "crescent":
         shapes.circle(cr, cx, cy, r, look.INK)
         shapes.circle(cr, cx + r * 0.45, cy - r * 0.2, r * 0.8, rgb)
+    elif mark == "figure":
+        # The place's or the level's number in the look's brass segments.
+        text = figure_of(traits["name"])
+        dh = inner
+        dw = dh * DEFAULT_SIZE["digit"][0] / DEFAULT_SIZE["digit"][1]
+        x0 = cx - dw * len(text) / 2
+        for i, ch in enumerate(text):
+            pad = max(1.0, dw * 0.1)
+            shapes.digit(cr, ch, x0 + i * dw + pad, cy - dh / 2, dw - 2 * pad, dh, look.INK)
     elif mark == "square":
         cr.rectangle(x + inner * 0.1, y + inner * 0.1, inner * 0.8, inner * 0.8)
         cr.rectangle(x + inner * 0.65, y + inner * 0.35, -inner * 0.3, inner * 0.3)
