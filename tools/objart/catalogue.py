@@ -62,9 +62,21 @@ EFFECT_WORDS = [
 ]
 
 
-def _words_glyph(name, default):
+# An event's, a quest list's or a shop's glyph by the words of its English
+# name, first match: the events list shows them side by side, so what each
+# is about tells them apart (the medallion, by numbers alone, looked alike).
+EVENT_WORDS = [
+    ("gather", "food"), ("training", "sword"), ("gift", "crate"), ("building", "stone"), ("castle", "stone"),
+    ("research", "book"), ("hunt", "horn"), ("campaign", "sword"), ("cross-server", "portal"),
+    ("invasion", "shield"), ("legion contest", "flag"), ("recharge", "ingot"), ("purchase", "ingot"),
+    ("grow", "arrow"), ("vip", "vip"), ("newcomer", "star"), ("login", "hourglass"), ("speed-up", "hourglass"),
+    ("power", "medal"), ("badge", "medal"), ("quest", "scroll"), ("exchange", "ticket"), ("shop", "coins"),
+]
+
+
+def _words_glyph(name, default, table=None):
     low = (name or "").lower()
-    for word, glyph in EFFECT_WORDS:
+    for word, glyph in table or EFFECT_WORDS:
         if word in low:
             return glyph
     return default
@@ -122,6 +134,9 @@ def classify(i, t):
     if i in t.titles:
         return title_recipe(i, t)
     if i < 10000:
+        glyph = _words_glyph(en, None, EVENT_WORDS)
+        if glyph:
+            return Recipe("event", glyph, 2 + (i // 1000) % 4, (), 0)
         return Recipe("event", "medallion", 2 + (i // 1000) % 4, ((i // 100) % 4 + 5,), 0)
     if 10000 <= i < 16000:
         return Recipe("hero", "bust", (i - 10000) // 1000, (t.hero_class.get(i, i % 3),), 0)

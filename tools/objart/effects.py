@@ -209,6 +209,10 @@ def picture(name, w, h):
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
     cr = cairo.Context(surface)
     word, fit, draw = look_of(name)
+    if word == "glint" and w > h:
+        # A band slanted across a wide, low picture is a slab that spills
+        # over the bar it sweeps (the title bar's trim): a sheen instead.
+        draw = G.sheen
     fit(cr, w, h)
     if word == "figure":
         _figure(cr, int(re.match(r"\d+", name).group(0)) if re.match(r"\d+", name) else 0)

@@ -942,7 +942,8 @@ def rays(cr, c=(1, 0.9, 0.6), count=12):
 
 
 def glint(cr):
-    """The button glint: a slanted band of light, brightest in its middle."""
+    """The button glint: a slanted band of light across a tall picture,
+    brightest in its middle."""
     g = cairo.LinearGradient(0, 0, 1, 0)
     g.add_color_stop_rgba(0, 1, 1, 1, 0)
     g.add_color_stop_rgba(0.5, 1, 1, 1, 0.85)
@@ -950,6 +951,23 @@ def glint(cr):
     cr.set_source(g)
     poly(cr, [(0.25, 0), (0.75, 0), (0.55, 1), (0.05, 1)])
     cr.fill()
+
+
+def sheen(cr):
+    """A glint that sweeps along a bar (a picture wider than tall): a soft
+    oval of light that fades out well inside its picture's edges, so that it
+    stays on the bar's trim it runs along and never shows as a shape over
+    what lies above or below the bar."""
+    cr.save()
+    cr.translate(0.5, 0.5)
+    cr.scale(0.46, 0.32)
+    g = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0.55)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.arc(0, 0, 1, 0, 2 * math.pi)
+    cr.fill()
+    cr.restore()
 
 
 def bulb(cr, c=YELLOW):

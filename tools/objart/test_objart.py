@@ -74,6 +74,13 @@ class TellApart(unittest.TestCase):
                 self.assertIn(nb, objs)
                 self.assertNotEqual(picture(objs, na), picture(objs, nb))
 
+    def test_the_events_list_s_icons_differ_by_what_each_event_is_about(self):
+        # The contests, the recharge, the invasions and the plan stand side by
+        # side in one list: each its own glyph, not numbered medallions alone.
+        glyphs = {i: catalogue.classify(i, tables()).glyph for i in (*range(150, 160), 212)}
+        self.assertEqual(len(set(glyphs.values())), len(glyphs), glyphs)
+        self.assertEqual(catalogue.classify(500, tables()).glyph, "medallion", "a name of no known word")
+
     def test_objects_named_by_words_are_drawn_and_differ(self):
         pairs = [("food and wood", "icon_res_food.png", "icon_res_wood.png"),
                  ("the storehouse's first two", "icon_res_1.png", "icon_res_2.png"),
@@ -308,6 +315,23 @@ class Effects(unittest.TestCase):
                 arm = {a["name"]: a for a in data["armatures"]}[name]
                 first = arm["movements"][0]
                 self.assertEqual((first["name"], first["loop"]), ("Animation1", True))
+
+    def test_a_glint_along_a_bar_fades_inside_it_and_a_tall_one_crosses_its_button(self):
+        def alphas(name, w, h):
+            s = effects.picture(name, w, h)
+            data, stride = bytes(s.get_data()), s.get_stride()
+            return [[data[y * stride + 4 * x + 3] for x in range(w)] for y in range(h)]
+
+        # The title bar's glint (48 x 24, centred on a 20-point trim): its top
+        # and bottom rows, which lie past the trim, stay clear.
+        bar = alphas("FxUIxijie_glint.png", 48, 24)
+        for y in (0, 1, 2, 3, 20, 21, 22, 23):
+            self.assertEqual(max(bar[y]), 0, f"row {y} of the bar's glint")
+        self.assertGreater(bar[12][24], 100, "the sheen is seen in its middle")
+        # A button's glint is the slanted band from edge to edge.
+        tall = alphas("DiKuai_glint.png", 40, 80)
+        self.assertGreater(max(tall[0]), 100)
+        self.assertGreater(max(tall[79]), 100)
 
     def test_looks_follow_the_words_of_the_name(self):
         for name, word in [("DiKuai_glint.png", "glint"), ("10003_figure.png", "figure"),

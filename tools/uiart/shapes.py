@@ -381,3 +381,177 @@ def eye(cr, x, y, s, rgb=look.INK, shut=False):
         cr.move_to(x + s * 0.16, y + s * 0.86)
         cr.line_to(x + s * 0.84, y + s * 0.14)
         cr.stroke()
+
+
+# Emblems' marks of what a thing is, each in a square of side s at (x, y):
+# the mark in `rgb`, its details cut out in `back` (the face's colour).
+
+def clock(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A clock face with its two hands: time, a timer, a queue."""
+    cx, cy, r = x + s / 2, y + s / 2, s * 0.44
+    circle(cr, cx, cy, r, rgb)
+    circle(cr, cx, cy, r * 0.78, back)
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_width(max(1.5, s * 0.09))
+    cr.move_to(cx, cy - r * 0.58)
+    cr.line_to(cx, cy)
+    cr.line_to(cx + r * 0.42, cy + r * 0.2)
+    cr.set_source_rgb(*rgb)
+    cr.stroke()
+
+
+def sword(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """An upright sword, its point up: attack, battle, war."""
+    cx, t = x + s / 2, s * 0.14
+    polygon(cr, [(cx, y + s * 0.04), (cx + t / 2, y + s * 0.16), (cx + t / 2, y + s * 0.64),
+                 (cx - t / 2, y + s * 0.64), (cx - t / 2, y + s * 0.16)], rgb)
+    cr.rectangle(x + s * 0.24, y + s * 0.64, s * 0.52, s * 0.09)  # the guard
+    cr.rectangle(cx - s * 0.05, y + s * 0.73, s * 0.1, s * 0.14)  # the grip
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    circle(cr, cx, y + s * 0.9, s * 0.07, rgb)  # the pommel
+
+
+def shield(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A heater shield with a band down its middle: defence, protection."""
+    def outline(k):
+        m = s * k
+        cr.move_to(x + m + s * 0.1, y + m + s * 0.08)
+        cr.line_to(x + s * 0.9 - m, y + m + s * 0.08)
+        cr.line_to(x + s * 0.9 - m, y + s * 0.46)
+        cr.curve_to(x + s * 0.9 - m, y + s * 0.72, x + s * 0.7, y + s * 0.86 - m, x + s / 2, y + s * 0.96 - 1.6 * m)
+        cr.curve_to(x + s * 0.3, y + s * 0.86 - m, x + m + s * 0.1, y + s * 0.72, x + m + s * 0.1, y + s * 0.46)
+        cr.close_path()
+    outline(0)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    outline(0.1)
+    cr.set_source_rgb(*back)
+    cr.fill()
+    cr.rectangle(x + s * 0.44, y + s * 0.2, s * 0.12, s * 0.6)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+
+
+def coins(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A stack of coins seen from the side, the top one's face up: gold,
+    money, a price."""
+    cx, rx, ry = x + s / 2, s * 0.36, s * 0.12
+    for k in (0.78, 0.62, 0.46):
+        cr.save()
+        cr.translate(cx, y + s * k)
+        cr.scale(rx, ry)
+        cr.arc(0, 0, 1, 0, 2 * math.pi)
+        cr.restore()
+        cr.set_source_rgb(*rgb)
+        cr.fill_preserve()
+        cr.set_source_rgb(*back)
+        cr.set_line_width(max(1.0, s * 0.04))
+        cr.stroke()
+    cr.save()
+    cr.translate(cx, y + s * 0.3)
+    cr.scale(rx, ry * 1.6)
+    cr.arc(0, 0, 1, 0, 2 * math.pi)
+    cr.restore()
+    cr.set_source_rgb(*rgb)
+    cr.fill_preserve()
+    cr.set_source_rgb(*back)
+    cr.stroke()
+
+
+def gift(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A wrapped box with its ribbon and bow: a gift, a reward."""
+    cr.rectangle(x + s * 0.14, y + s * 0.34, s * 0.72, s * 0.18)  # the lid
+    cr.rectangle(x + s * 0.2, y + s * 0.54, s * 0.6, s * 0.38)  # the box
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    cr.rectangle(x + s * 0.45, y + s * 0.34, s * 0.1, s * 0.58)  # the ribbon
+    cr.set_source_rgb(*back)
+    cr.fill()
+    cr.set_line_width(max(1.5, s * 0.07))
+    cr.set_source_rgb(*rgb)
+    for side in (-1, 1):
+        cr.save()
+        cr.translate(x + s * (0.5 + side * 0.13), y + s * 0.22)
+        cr.scale(s * 0.12, s * 0.08)
+        cr.arc(0, 0, 1, 0, 2 * math.pi)
+        cr.restore()
+        cr.stroke()
+
+
+def flag(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A flag on its pole: a legion, an alliance."""
+    cr.rectangle(x + s * 0.18, y + s * 0.06, s * 0.08, s * 0.88)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    cr.move_to(x + s * 0.26, y + s * 0.1)
+    cr.curve_to(x + s * 0.45, y + s * 0.02, x + s * 0.6, y + s * 0.2, x + s * 0.86, y + s * 0.1)
+    cr.line_to(x + s * 0.86, y + s * 0.5)
+    cr.curve_to(x + s * 0.6, y + s * 0.6, x + s * 0.45, y + s * 0.42, x + s * 0.26, y + s * 0.5)
+    cr.close_path()
+    cr.fill()
+
+
+def crown(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A crown of three points on its band: a king, VIP."""
+    polygon(cr, [(x + s * 0.1, y + s * 0.3), (x + s * 0.32, y + s * 0.5), (x + s * 0.5, y + s * 0.18),
+                 (x + s * 0.68, y + s * 0.5), (x + s * 0.9, y + s * 0.3), (x + s * 0.82, y + s * 0.72),
+                 (x + s * 0.18, y + s * 0.72)], rgb)
+    cr.rectangle(x + s * 0.18, y + s * 0.76, s * 0.64, s * 0.1)
+    cr.fill()
+    for px, py in ((0.1, 0.3), (0.5, 0.18), (0.9, 0.3)):
+        circle(cr, x + s * px, y + s * py, s * 0.06, rgb)
+
+
+def scroll(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A sheet rolled at its top and bottom, lines written on it: mail, a task,
+    a quest."""
+    cr.rectangle(x + s * 0.22, y + s * 0.16, s * 0.56, s * 0.68)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    for k in (0.14, 0.86):
+        rounded(cr, x + s * 0.14, y + s * k - s * 0.07, s * 0.72, s * 0.14, s * 0.07)
+        cr.fill()
+    t = max(1.0, s * 0.06)
+    cr.set_source_rgb(*back)
+    for k, length in ((0.34, 0.4), (0.48, 0.4), (0.62, 0.28)):
+        cr.rectangle(x + s * 0.3, y + s * k, s * length, t)
+    cr.fill()
+
+
+def chart(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """Three bars rising on a base line: a ranking, statistics."""
+    cr.set_source_rgb(*rgb)
+    for i, height in enumerate((0.32, 0.52, 0.72)):
+        cr.rectangle(x + s * (0.16 + i * 0.24), y + s * (0.84 - height), s * 0.18, s * height)
+    cr.rectangle(x + s * 0.08, y + s * 0.84, s * 0.84, max(1.5, s * 0.07))
+    cr.fill()
+
+
+def skull(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A skull, its eyes cut out: kills, the dead."""
+    cr.arc(x + s / 2, y + s * 0.42, s * 0.34, 0, 2 * math.pi)
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    rounded(cr, x + s * 0.3, y + s * 0.6, s * 0.4, s * 0.3, s * 0.06)  # the jaw
+    cr.fill()
+    for side in (-1, 1):
+        circle(cr, x + s * (0.5 + side * 0.15), y + s * 0.45, s * 0.09, back)
+    polygon(cr, [(x + s * 0.5, y + s * 0.56), (x + s * 0.55, y + s * 0.66), (x + s * 0.45, y + s * 0.66)], back)
+    cr.set_line_width(max(1.0, s * 0.04))
+    cr.set_source_rgb(*back)
+    for k in (0.42, 0.5, 0.58):
+        cr.move_to(x + s * k, y + s * 0.74)
+        cr.line_to(x + s * k, y + s * 0.9)
+    cr.stroke()
+
+
+def burst(cr, x, y, s, rgb=look.INK):
+    """A blast of eight spikes: what destroys."""
+    star(cr, x + s / 2, y + s / 2, s * 0.46, rgb, points=8)
+
+
+def chevrons(cr, x, y, s, rgb=look.INK):
+    """Two chevrons one after the other: troops on the march."""
+    for k in (-0.2, 0.16):
+        arrow(cr, x + k * s, y, s, s, "right", rgb)

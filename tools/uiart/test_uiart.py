@@ -46,6 +46,10 @@ def drawn(name, size=None):
     return uiart.picture(uiart.traits_of(name, size))
 
 
+def png_bytes_of(surface):
+    return uiart.png_bytes(surface)
+
+
 def png_size(path):
     with open(path, "rb") as f:
         head = f.read(24)
@@ -328,6 +332,69 @@ class Shapes(unittest.TestCase):
         self.assertEqual(uiart.plain_frames(traits), [("bg_btn_hero_talent.png", "button"), ("btn_green.png", "button"),
                                                        ("btn_total.png", "button")])
         self.assertEqual(uiart.plain_frames([uiart.traits_of("tab_res_normal.png")]), [("tab_res_normal.png", "tab")])
+
+    def test_an_emblem_s_words_give_the_mark_of_what_it_is_each_mark_its_own_shape(self):
+        def apart(a, b):
+            """The share of the two masks' light that only one of them has."""
+            return sum(x != y for x, y in zip(a, b)) / max(1, sum(x or y for x, y in zip(a, b)))
+
+        # The thing's words win over the screen's ("alliance", "rank"); a
+        # backing, under an icon of its own, bears no mark.
+        table = [
+            ("icon_time.png", "clock"), ("icon_building_queue.png", "clock"), ("icon_attack_buff.png", "sword"),
+            ("rank_attack.png", "sword"), ("rank_kill_army.png", "skull"), ("rank_destroy_city.png", "burst"),
+            ("rank_war_win.png", "star"), ("rank_war_winrate.png", "chart"), ("icon_pop_alliance_war.png", "sword"), ("icon_defense_buff.png", "shield"),
+            ("icon_gold.png", "coins"), ("icon_alliance_gold.png", "coins"), ("recharge.png", "coins"),
+            ("icon_gift_box.png", "gift"), ("icon_mini_gift.png", "gift"), ("icon_alliance.png", "flag"),
+            ("icon_legin_leader.png", "crown"), ("icon_chat_king.png", "crown"), ("icon_mail.png", "scroll"),
+            ("icon_alliance_quest.png", "scroll"), ("icon_rank_1.png", "figure"), ("icon_statistics.png", "chart"),
+            ("icon_alliance_settings.png", "gear"), ("icon_treat.png", "plus"), ("icon_alliance_help.png", "question"),
+            ("icon_march.png", "chevrons"), ("icon_todo_expedition.png", "chevrons"), ("yes.png", "check"), ("icon_trash.png", "cross"), ("icon_chat_voice.png", "microphone"),
+            ("icon_world_1.png", "globe"), ("icon_member.png", "portrait"), ("icon_medal_iron.png", "star"),
+            ("icon_rank_2.png", "figure"), ("icon_rank_10.png", "figure"), ("icon_jibie3.png", "figure"),
+            ("lost_0001.png", "cross"), ("icon_home_bg.png", None), ("icon_box_left_top.png", None),
+            ("icon_activity_display_150.png", None), ("ball.png", None),
+        ]
+        shapes_of = {}
+        for name, mark in table:
+            with self.subTest(name=name):
+                self.assertEqual(uiart.kind_of(name), "emblem")
+                self.assertEqual(uiart.emblem_mark(name), mark)
+                px = pixels(drawn(name, (64, 64)))
+                light = tuple(min(px[y * 64 + x][:3]) > 200 for y in range(12, 52) for x in range(12, 52))
+                if name in ("icon_home_bg.png", "icon_box_left_top.png"):
+                    self.assertEqual(sum(light), 0, "a backing's and a piece's face is plain")
+                if mark == "figure":
+                    # Each place its own number.
+                    shapes_of[name] = light
+                elif mark:
+                    self.assertGreater(sum(light), 40)
+                    shapes_of.setdefault(mark, light)
+                    # The face's colour shifts only the mark's soft edge.
+                    self.assertLess(apart(shapes_of[mark], light), 0.1, "one mark, one shape, whatever the colour")
+        for a in shapes_of:
+            for b in shapes_of:
+                if a < b:
+                    self.assertGreater(apart(shapes_of[a], shapes_of[b]), 0.2, f"{a} and {b} look alike")
+
+    def test_two_unmarked_emblems_of_a_screen_rarely_draw_the_same_picture(self):
+        def alike(names):
+            seen, pairs = {}, []
+            for n in names:
+                data = png_bytes_of(drawn(n, (64, 64)))
+                if data in seen:
+                    pairs.append((seen[data], n))
+                seen.setdefault(data, n)
+            return pairs
+
+        # A family numbered in a row (the chat's 48 expressions, the events'
+        # banners) never repeats a picture; unrelated names seldom do.
+        self.assertEqual(alike([f"icon_gif{i}.png" for i in range(1, 49)]), [])
+        self.assertEqual(alike([f"icon_activity_display_{i}.png" for i in range(150, 160)]), [])
+        loose = ["NPC.png", "UI_hand.png", "ball.png", "indicator.png", "spinner.png", "load.png", "icon_hot.png",
+                 "icon_idle.png", "icon_pieces.png", "icon_capacity.png", "icon_collect.png", "icon_drect.png"]
+        self.assertTrue(all(uiart.emblem_mark(n) is None for n in loose))
+        self.assertLessEqual(len(alike(loose)), 1)
 
     def test_a_mark_on_a_button_every_layout_stretches_stays_in_the_centre_third(self):
         # The engine stretches a picture with no insets by its thirds: a mark

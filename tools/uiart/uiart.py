@@ -14,6 +14,7 @@ one fails. Files are rewritten only when their bytes change. docs/art.md
 describes the look.
 """
 import argparse
+import hashlib
 import io
 import json
 import math
@@ -623,30 +624,166 @@ def draw_cloud(cr, w, h):
 
 
 EMBLEM_COLOURS = [look.BUTTON["blue"], look.BUTTON["green"], look.BUTTON["red"], look.BUTTON["gold"],
-                  look.QUALITY[3], (0.20, 0.50, 0.52)]
+                  look.QUALITY[3], (0.20, 0.50, 0.52), (0.62, 0.36, 0.12), (0.34, 0.36, 0.60)]
+
+# The mark an emblem bears by the words of its name: what the thing is, so
+# that different things look different. The first row with a word of the name
+# wins: the words of a thing come before those of the screen it is on
+# ("alliance", "rank", last), so a screen's icons differ among themselves.
+EMBLEM_MARKS = [
+    ("check", {"yes", "chk"}),
+    ("cross", {"no", "cancel", "trash", "lost", "lose", "defeat"}),
+    ("burst", {"destroy", "boom", "bomb"}),
+    # A ranking's categories stand in one list: a win, a rate and a kill
+    # apart from an attack.
+    ("chart", {"winrate", "ratio", "rate", "statistics"}),
+    ("star", {"win", "wins", "victory"}),
+    ("skull", {"kill", "killed", "dead", "death"}),
+    ("chevrons", {"march", "marching", "expedition"}),
+    ("clock", {"time", "timer", "clock", "queue", "countdown", "speedup", "hourglass"}),
+    ("sword", {"attack", "battle", "war", "fight", "hit", "hitmonster", "hitplayer", "enemy", "zerg",
+               "army", "troop", "troops", "soldier", "solider", "arms", "military", "vs", "invade", "monster",
+               "train"}),
+    ("shield", {"defend", "defense", "defence", "protect", "guard", "wall", "bunker", "fortress", "fort",
+                "shield", "armor", "safe"}),
+    ("plus", {"heal", "treat", "cure", "medicine", "hospital", "blood", "life", "hp", "repair"}),
+    ("coins", {"gold", "gem", "pay", "recharge", "price", "money", "silver", "cost", "coin", "coins",
+               "economy", "economics", "tax", "fund", "buy", "shop", "purchase", "diamond", "glod"}),
+    ("gift", {"gift", "reward", "box", "chest", "free", "bonus", "redpack", "envelopes", "luck", "lucky",
+              "lottery", "prize", "jiangli", "bet"}),
+    ("crown", {"king", "vip", "mvip", "throne", "hrone", "leader", "privilege", "royal", "title"}),
+    ("scroll", {"mail", "task", "quest", "daily", "notice", "book", "letter", "message", "report", "news",
+                "declare", "discuss"}),
+    ("gear", {"setting", "settings", "gear", "forge", "blacksmith", "academy", "tech", "science", "scientific", "research",
+              "study", "sci", "combine", "combination", "intensive"}),
+    ("house", {"home", "city", "build", "bulid", "building", "castle", "base"}),
+    ("portrait", {"member", "player", "friend", "person", "civilian", "population", "crowd", "hero", "role",
+                  "commander", "people", "captive"}),
+    ("globe", {"world", "map", "translate", "language", "kingdom", "server"}),
+    ("eye", {"view", "look", "search", "scout", "investigate"}),
+    ("question", {"help", "question", "hint", "unknown"}),
+    ("info", {"info", "detail"}),
+    ("lines", {"list", "menu"}),
+    ("microphone", {"voice", "record"}),
+    ("up_arrow", {"upgrade", "levelup", "reform"}),
+    ("pencil", {"sign", "name"}),
+    ("bolt", {"skill", "speed", "power", "buff", "boost"}),
+    ("star", {"medal", "honor", "honour", "achievement", "talent"}),
+    ("chart", {"rank", "ranking", "data"}),
+    ("flag", {"legion", "legin", "alliance", "allianc", "union", "flag", "camp", "campsite", "occupy"}),
+]
+# A ranking's places, a level's figures, the legion posts' numerals: the
+# emblem shows its number.
+FIGURE_WORDS = {"rank", "jibie", "roma"}
+# Words of a piece of a larger picture (a border's corners and sides).
+PIECE_WORDS = {"left", "right", "top", "bottom", "center", "centre", "middle", "up", "down"}
+# Marks of an emblem no word places: with the face's colours, 64 looks.
+FALLBACK_MARKS = ["star", "diamond", "ring", "card", "triangle", "hexagon", "crescent", "square"]
+
+
+def emblem_mark(name):
+    """The mark of EMBLEM_MARKS an emblem's name asks for, "figure" for a
+    numbered place or level (FIGURE_WORDS), or None. A backing ("icon_home_bg",
+    under the to-do button's icon) and a piece of a larger picture
+    ("icon_box_left_top", a border's corner) bear none."""
+    ws = set(words(mirror_base(name) or name))
+    if ws & (BACKGROUND_WORDS | PIECE_WORDS):
+        return None
+    if ws & FIGURE_WORDS and figure_of(name):
+        return "figure"
+    return next((mark for mark, keys in EMBLEM_MARKS if ws & keys), None)
+
+
+def figure_of(name):
+    """The number a place's or a level's emblem shows ("icon_rank_3": "3"), or
+    None past two figures."""
+    numbers = re.findall(r"\d+", os.path.splitext(os.path.basename(mirror_base(name) or name))[0])
+    figure = numbers[-1].lstrip("0") or "0" if numbers else None
+    return figure if figure and len(figure) <= 2 else None
+
+
+def name_hash(text):
+    """A hash of a name whose low bits differ between near names (a CRC's
+    low bits repeat for names a letter apart: "icon_hot", "icon_idle")."""
+    return int.from_bytes(hashlib.blake2s(text.encode(), digest_size=4).digest(), "little")
+
+
+def emblem_look(name):
+    """(mark, colour) of an emblem: the mark its words give, or a fallback,
+    and the face's colour, chosen from the name so a name always draws the
+    same. Numbered names of one family ("icon_gif1" .. "icon_gif48") step
+    through the looks by their number, so neighbours never look alike."""
+    base = mirror_base(name) or name
+    stem = os.path.splitext(os.path.basename(base))[0]
+    numbers = re.findall(r"\d+", stem)
+    if numbers:
+        pick = name_hash(re.sub(r"\d+", "#", base)) + int(numbers[-1])
+    else:
+        pick = name_hash(base)
+    count = len(EMBLEM_COLOURS)
+    colour = EMBLEM_COLOURS[pick % count]
+    mark = emblem_mark(name)
+    if mark is None and not (set(words(base)) & (BACKGROUND_WORDS | PIECE_WORDS)):
+        mark = FALLBACK_MARKS[(pick // count + pick) % len(FALLBACK_MARKS)]
+    return mark, colour
 
 
 def draw_emblem(cr, traits, w, h):
-    name = traits["name"]
-    pick = zlib.crc32(mirror_base(name).encode() if mirror_base(name) else name.encode())
-    rgb = EMBLEM_COLOURS[pick % len(EMBLEM_COLOURS)]
+    mark, rgb = emblem_look(traits["name"])
     side = min(w, h)
     shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(rgb, 0.5))
     shapes.circle(cr, w / 2, h / 2, side / 2 - max(2.0, side * 0.06), rgb, look.TRIM, stroke=max(1.0, side * 0.04))
+    if mark is None:
+        return
     inner = side * 0.5
     x, y = (w - inner) / 2, (h - inner) / 2
-    mark = (pick >> 8) % 4
-    if mark == 0:
-        shapes.star(cr, w / 2, h / 2, inner / 2, look.INK)
-    elif mark == 1:
-        shapes.polygon(cr, [(w / 2, y), (x + inner, h / 2), (w / 2, y + inner), (x, h / 2)], look.INK)
-    elif mark == 2:
-        shapes.circle(cr, w / 2, h / 2, inner / 2, look.INK)
-        shapes.circle(cr, w / 2, h / 2, inner / 4, rgb)
-    else:
+    cx, cy, r = w / 2, h / 2, inner / 2
+    if mark == "star":
+        shapes.star(cr, cx, cy, r, look.INK)
+    elif mark == "diamond":
+        shapes.polygon(cr, [(cx, y), (x + inner, cy), (cx, y + inner), (x, cy)], look.INK)
+    elif mark == "ring":
+        shapes.circle(cr, cx, cy, r, look.INK)
+        shapes.circle(cr, cx, cy, r / 2, rgb)
+    elif mark == "card":
         shapes.rounded(cr, x, y + inner * 0.15, inner, inner * 0.7, inner * 0.12)
         cr.set_source_rgb(*look.INK)
         cr.fill()
+    elif mark == "triangle":
+        shapes.polygon(cr, [(cx, y), (x + inner, y + inner * 0.9), (x, y + inner * 0.9)], look.INK)
+    elif mark == "hexagon":
+        shapes.polygon(cr, [(cx + r * math.cos(a * math.pi / 3), cy + r * math.sin(a * math.pi / 3))
+                            for a in range(6)], look.INK)
+    elif mark == "crescent":
+        shapes.circle(cr, cx, cy, r, look.INK)
+        shapes.circle(cr, cx + r * 0.45, cy - r * 0.2, r * 0.8, rgb)
+    elif mark == "figure":
+        # The place's or the level's number in the look's brass segments.
+        text = figure_of(traits["name"])
+        dh = inner
+        dw = dh * DEFAULT_SIZE["digit"][0] / DEFAULT_SIZE["digit"][1]
+        x0 = cx - dw * len(text) / 2
+        for i, ch in enumerate(text):
+            pad = max(1.0, dw * 0.1)
+            shapes.digit(cr, ch, x0 + i * dw + pad, cy - dh / 2, dw - 2 * pad, dh, look.INK)
+    elif mark == "square":
+        cr.rectangle(x + inner * 0.1, y + inner * 0.1, inner * 0.8, inner * 0.8)
+        cr.rectangle(x + inner * 0.65, y + inner * 0.35, -inner * 0.3, inner * 0.3)
+        cr.set_source_rgb(*look.INK)
+        cr.fill()
+    else:
+        # A word's mark, drawn a little larger than the fallbacks.
+        m = side * 0.6
+        fn = getattr(shapes, mark)
+        args = (cr, (w - m) / 2, (h - m) / 2, m, look.INK)
+        if mark in EMBLEM_CUT_MARKS:
+            fn(*args, back=rgb)
+        else:
+            fn(*args)
+
+
+# Word marks whose details are cut out in the face's colour.
+EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull"}
 
 
 def picture(traits):

@@ -171,8 +171,6 @@ const KnownFault kKnownFaults[] = {
     {"WorldMiniMapController", "small-text", "legend_", "a long legend line shrinks to the legend's width"},
     {"CabinetViewController", "small-text", "CabinetCellLayer/post_",
      "a long Russian bonus line shrinks to the cell's width"},
-    {"ChatController", "contrast", "DialogOtherCell/root/lab_content",
-     "a game notice's text in the game's yellow on the bubble's light art"},
     {"ChatController", "contrast", "DialogOtherCell/root/panel_temp/lab_name",
      "a game notice's name in the game's red on the chat's dark ground"},
     {"ChatController", "contrast", "DialogOtherCell/root/lab_origial",

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 #include "app/chat/ChatScreenFixture.h"
+#include "app/command/activity/ActivityCmd.h"
 #include "app/constant/NamedItems.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/mail/MailMgr.h"
@@ -539,6 +542,32 @@ TEST_F(ChatScreen, AStartWithoutAllianceShowsTheKingdomWhateverWasAsked) {
     takeOpened();
     ChatController::showView();
     EXPECT_TRUE(takeOpened().empty());
+}
+
+// A game notice stands in the other's bubble with its name in red and its
+// text in a yellow, apart from a player's line; the all-screens check holds
+// the text to 3:1 on the bubble.
+TEST_F(ChatScreen, AGameNoticeShowsItsNameInRedAndItsTextInYellow) {
+    namespace ac = varo::ActivityCmd;
+    varo::mgr<varo::ActivityMgr>().RequestGameNoticeRsp({0, {ac::GameNotice{2, "t", "Welcome", 0, 1}}});
+    chat().AddChat(line(Chat::COUNTRY_CHAT, 7, "Ann", "hers"), true);
+    openChat();
+    auto cells = screen->bubbles(ChatController::kKingdom);
+    ASSERT_EQ(cells.size(), 2u);
+    auto colours = [](const varo::DialogCell& cell, const char* label) {
+        auto* text = cell.widgets().get<plat::ui::Text>(label);
+        return text ? text->getTextColor() : plat::Color{};
+    };
+    const auto notice = std::find_if(cells.begin(), cells.end(), [](auto* c) { return c->shownText() == "Welcome"; });
+    ASSERT_NE(notice, cells.end());
+    const auto player = notice == cells.begin() ? cells[1] : cells[0];
+    const plat::Color name = colours(**notice, "lab_name"), text = colours(**notice, "lab_content");
+    EXPECT_EQ(std::make_tuple(name.r, name.g, name.b), std::make_tuple(255, 0, 0));
+    // Yellow: red and green near each other, little blue.
+    EXPECT_TRUE(text.r >= text.g && text.g >= text.r * 0.6 && text.b <= text.g * 0.5)
+        << int(text.r) << "," << int(text.g) << "," << int(text.b);
+    const plat::Color plain = colours(*player, "lab_content");
+    EXPECT_NE(std::make_tuple(plain.r, plain.g, plain.b), std::make_tuple(text.r, text.g, text.b));
 }
 
 TEST_F(ChatScreen, AFailedTranslationLeavesTheBubbleUntranslatedSoTheNextTapAsksAgain) {

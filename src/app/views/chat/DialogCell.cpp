@@ -39,7 +39,9 @@ constexpr float kExpressionTop = 88, kOwnExpressionTop = 91;
 constexpr float kExpressionBk = 71, kOwnExpressionBk = 77;
 constexpr double kFlipHalf = 0.5, kBubbleTranslateWait = 2;
 constexpr double kGreetingWidth = 610, kGreetingFontSize = 20;
-const plat::Color kNoticeName{255, 0, 0}, kNoticeText{255, 235, 90}, kWon{90, 255, 0}, kLost{255, 0, 0};
+// A game notice's text is a dark yellow: the light one faded into the
+// bubble's cream (about 1:1), this keeps 4:1 on it.
+const plat::Color kNoticeName{255, 0, 0}, kNoticeText{140, 105, 0}, kWon{90, 255, 0}, kLost{255, 0, 0};
 
 void chatTip(const std::string& titleKey, const std::string& textKey) {
     Feedback::openWindow(VARO_SCREEN("SimpleTipWindow"),
