@@ -193,7 +193,8 @@ const KnownFault kKnownFaults[] = {
     // Pictures shown at their own size, as their screens show them, whose
     // drawn art is larger than the screens were laid out for.
     {"*", "over-widget", "(heroexpeffectlight",
-     "the bars' animated light is drawn as an opaque emblem (its name has no kind word) over the bars' figures"},
+     "the bars' running light rides on the fill's end over the countdown by design; it is drawn see-through, which "
+     "the check, reading boxes, cannot tell"},
     {"BagItemWindow", "over-widget", "(slider_ball.png)",
      "the slider's ball is drawn as wide as the slider, the size the art's list gives it, over the minus button"},
     {"DeadHeroInfoController", "over-widget", "(icon_time1.png)",
