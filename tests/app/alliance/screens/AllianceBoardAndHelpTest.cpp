@@ -7,7 +7,9 @@
 #include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/config/ltable/AllianceLT.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/bars/LoadingBarWithTip.h"
@@ -19,6 +21,7 @@
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/alliance/AlianceStaAndPropertyController.h"
 #include "app/views/alliance/AllianceHelpScreens.h"
@@ -355,7 +358,34 @@ TEST_F(AllianceBoardTest, AGiftRowCountsDownFromTheSharedRecord) {
     EXPECT_TRUE(receivedFor(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_GET_ALLIANCE_GIFT).empty());
 }
 
+// A gift row's open button lies on the row, its title inside it and clear of
+// the row's texts, in each played language: the confirm picture's own width
+// ran past the row's end (past the middle in Arabic, over the texts).
+TEST_F(AllianceBoardTest, AGiftRowsButtonLiesInsideItClearOfItsTextsInEachLanguage) {
+    testutil::useShippedTexts();
+    play();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    auto time = std::make_shared<TimeInfo>();
+    time->remaining = 90000;
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto cell = kit.show(AllianceGiftCell::create({1, 100001, time}));
+        const UIPushButton& open = *cell->openButton();
+        testutil::expectButtonWithin(testutil::drawnBox(*cell), open, 100);
+        const plat::Rect button = testutil::drawnPicture(open);
+        for (const char* name : {"lab_name", "lab_desc", "lab_countdown"}) {
+            const auto* text = cell->getChildByName(name);
+            ASSERT_NE(text, nullptr) << name;
+            EXPECT_TRUE(testutil::apart(button, testutil::drawnBox(*text))) << name << " under the button";
+        }
+        EXPECT_EQ(code == "ar", button.maxX() < testutil::drawnBox(*cell->nameLabel()).minX())
+            << "at the end the texts read to";
+        cell->removeFromParent();
+    });
+}
+
 TEST_F(AllianceBoardTest, TheGiftLevelBarAndARefusedOpeningKeepsItsRowWithItsTip) {
+    testutil::useShippedTexts();
     // Level 9 with 75000 of 150000: a half bar; the level gives 10 gifts.
     Record gifts = {
         {"cmd", "CMD_ALLIANCE_MEMBER_MODULE"},
@@ -382,6 +412,12 @@ TEST_F(AllianceBoardTest, TheGiftLevelBarAndARefusedOpeningKeepsItsRowWithItsTip
     ASSERT_NE(screen->levelBar()->label(), nullptr);
     EXPECT_EQ(screen->levelBar()->label()->getString(), "75000/150000");
     EXPECT_EQ(AllianceLT::GetGiftCount(9), 10);
+    // The tip names the level and its count of gifts; no light lies over it.
+    ASSERT_NE(screen->levelBar()->tipLabel(), nullptr);
+    EXPECT_EQ(screen->levelBar()->tipLabel()->getString(),
+              i18nText("alliance_gift_level_count", {{"level", "9"}, {"count", "10"}}));
+    EXPECT_NE(screen->levelBar()->tipLabel()->getString().find("10"), std::string::npos);
+    EXPECT_EQ(screen->levelBar()->lightEffect(), nullptr);
     ASSERT_EQ(screen->rows().size(), 1u);
     const size_t tipsBefore = feedback.toasts.size() + tips.tips.size();
     screen->rows().front()->btnOpenCheck();
