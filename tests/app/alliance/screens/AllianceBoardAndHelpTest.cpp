@@ -1,7 +1,8 @@
 // The alliance's message board and help requests on the screen test kit
 // against the test server with the demo account (a vice-president of
 // alliance 71): the board's rows page by page, the blacklist before posting,
-// the actions on a message by rank and board; the help rows and help-all.
+// the actions on a message by rank and board; the help rows and help-all;
+// the gift rows and level bar; the shop menu's header.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
@@ -466,6 +467,52 @@ TEST_F(AllianceBoardTest, TheShopMenuShowsTheLoyaltyAndOpensEachEntryByName) {
         // Names nothing registers yet are noted without an open.
         EXPECT_EQ(opensOf(name) + (ScreenRegistry::global().find(name) ? 0 : 1), before + 1);
     }
+}
+
+// The menu's header as the player sees it, in each played language: each
+// amount stands apart from its money's name (the names end in no separator),
+// each money icon is its whole picture at the line's size (stretched by its
+// edges it showed its rim alone), and the help button lies inside the
+// header (drawn at its picture's width it stood half off the screen in
+// Arabic).
+TEST_F(AllianceBoardTest, TheShopMenusHeaderShowsEachAmountApartAndItsPartsInsideInEachLanguage) {
+    testutil::useShippedTexts();
+    play();
+    const auto held = AllianceExtLogic::GetAllianceLoyalty();
+    ASSERT_TRUE(held.honor);
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto menu = kit.show(AllianceShopListController::create());
+        menu->viewDidLoad();
+        const std::string loyalty = functionCommon::convertkDecimalStyle(double(held.loyalty));
+        const std::string honour = functionCommon::convertkDecimalStyle(double(*held.honor));
+        EXPECT_EQ(menu->loyaltyLabel()->getString(),
+                  i18nText("alliance_shop_amount",
+                           {{"name", DescriptionLT::GetName(objectCateID::LOYAL_POINT)}, {"count", loyalty}}));
+        if (code == "en") {
+            EXPECT_EQ(menu->loyaltyLabel()->getString(), "Loyalty Points: " + loyalty);
+            EXPECT_EQ(menu->honourLabel()->getString(), "Medal of Honor: " + honour);
+        }
+        const auto* header = menu->getChildByName("panel_title");
+        ASSERT_NE(header, nullptr);
+        const plat::Rect box = testutil::drawnBox(*header);
+        for (const char* name : {"img_icon1", "img_icon2"}) {
+            const auto* icon = dynamic_cast<const plat::ui::ImageView*>(header->getChildByName(name));
+            ASSERT_NE(icon, nullptr) << name;
+            EXPECT_FALSE(icon->getImage().empty()) << name;
+            EXPECT_FALSE(icon->isScale9Enabled()) << name << " stretched by its edges";
+            const plat::Rect drawn = testutil::drawnBox(*icon);
+            EXPECT_NEAR(std::max(drawn.size.width, drawn.size.height), 32, 0.5f) << name;
+            EXPECT_TRUE(testutil::within(box, drawn)) << name;
+        }
+        const auto* help = dynamic_cast<const UIPushButton*>(header->getChildByName("btn_help"));
+        ASSERT_NE(help, nullptr);
+        const plat::Rect picture = testutil::drawnPicture(*help);
+        EXPECT_TRUE(testutil::within(box, picture)) << "help at " << picture.minX() << ".." << picture.maxX();
+        EXPECT_GT(picture.size.width, 30);
+        for (const auto* line : {menu->loyaltyLabel(), menu->honourLabel()})
+            EXPECT_TRUE(testutil::apart(picture, testutil::drawnBox(*line))) << line->getString();
+        menu->removeFromParent();
+    });
 }
 
 }  // namespace
