@@ -26,11 +26,13 @@
 #include "app/models/troops/BarracksLogic.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/troops/training/TroopFixture.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/troops/CountSlider.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Find.h"
@@ -44,6 +46,20 @@ using plat::Record;
 
 constexpr int64_t kFood = 357, kWood = 358, kStone = 359, kOre = 360, kSilver = 341;
 enum class Building { Barracks, Armoured, Airport, Wall };
+
+// The sheets the slider's bar, filled part and thumb are packed in, loaded
+// for the holder's life: their pictures' own sizes, not the stand-ins', show
+// how the slider draws them.
+struct SliderSheets {
+    static constexpr const char* kFiles[] = {"fortressTP.plist", "newCommonTp.plist", "newCommonPerfect.plist"};
+    bool loaded = true;
+    SliderSheets() {
+        for (const char* f : kFiles) loaded = plat::SpriteFrameCache::shared().addSpriteFramesWithFile(f) && loaded;
+    }
+    ~SliderSheets() {
+        for (const char* f : kFiles) plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(f);
+    }
+};
 
 class TrainingScreenTest : public troops::TroopFixture, protected testutil::ShownToPlayer {
 protected:
@@ -294,6 +310,59 @@ TEST_F(TrainingScreenTest, TheCostFollowsTheCountAndTheButtonsSettleOnRelease) {
         EXPECT_FALSE(enabled(*screen, "btn_product_army")) << c.name;
         close(screen);
     }
+}
+
+// The count row and the values as the player sees them, in each played
+// language: the slider's parts were drawn at their pictures' own sizes (the
+// thumb as wide as the bar, over the minus button and off the screen's left
+// edge), and the Arabic values, turned to end where they had started, ran
+// into the troop's picture.
+TEST_F(TrainingScreenTest, TheCountRowLiesBetweenItsButtonsAndTheValuesBesideThePictureInEachLanguage) {
+    testutil::useShippedTexts();
+    loadDemo({{20018, 1, 4}}, plenty);
+    const SliderSheets sheets;
+    ASSERT_TRUE(sheets.loaded);
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto screen = open(Building::Airport);
+        const WidgetStore& w = screen->widgets();
+        CountSlider& slider = *screen->slider();
+        ASSERT_GT(slider.getMaximumValue(), 0);
+        const plat::Rect track = testutil::drawnBox(slider);
+        const plat::Rect minus = testutil::drawnBox(w.require("btn_reduce"));
+        const plat::Rect plus = testutil::drawnBox(w.require("btn_add"));
+        const plat::Rect row = testutil::drawnBox(w.require("panel_pro"));
+        EXPECT_LT(minus.maxX(), track.minX()) << "minus, then the bar";
+        EXPECT_LT(track.maxX(), plus.minX()) << "the bar, then plus";
+        for (const plat::Rect& part : {minus, plus, track}) EXPECT_TRUE(testutil::within(row, part));
+        const plat::Rect bar = testutil::drawnBox(*slider.bar());
+        EXPECT_NEAR(bar.minX(), track.minX(), 0.5f);
+        EXPECT_NEAR(bar.maxX(), track.maxX(), 0.5f);
+        // The thumb a square of the slider's height at the count, the filled
+        // part up to it.
+        for (double value : {0.0, slider.getMaximumValue() / 2, slider.getMaximumValue()}) {
+            slider.setValue(value);
+            const plat::Rect thumb = testutil::drawnBox(*slider.thumb());
+            EXPECT_NEAR(thumb.size.width, track.size.height, 0.5f);
+            EXPECT_NEAR(thumb.size.height, track.size.height, 0.5f);
+            const float at = track.minX() + track.size.width * float(value / slider.getMaximumValue());
+            EXPECT_NEAR((thumb.minX() + thumb.maxX()) / 2, at, 0.5f) << value;
+            EXPECT_TRUE(testutil::apart(thumb, minus)) << value;
+            if (value > 0) {
+                EXPECT_NEAR(testutil::drawnBox(*slider.line()).maxX(), at, 0.5f) << value;
+            }
+        }
+        const plat::Rect picture = testutil::drawnBox(w.require("img_army"));
+        const plat::Rect panel = testutil::drawnBox(w.require("img_value_bg"));
+        for (const char* name : {"lab_sky", "lab_ground", "lab_life", "lab_range"}) {
+            const plat::Rect line = testutil::drawnBox(w.require(name));
+            EXPECT_GT(line.size.width, 0) << name;
+            EXPECT_TRUE(testutil::apart(line, picture)) << name << " runs into the picture";
+            EXPECT_TRUE(testutil::within(panel, line)) << name << " leaves its panel";
+            // Read from the panel's right edge in Arabic, from its left elsewhere.
+            EXPECT_LT(code == "ar" ? panel.maxX() - line.maxX() : line.minX() - panel.minX(), 40) << name;
+        }
+        close(screen);
+    });
 }
 
 // ---- the queue ----
