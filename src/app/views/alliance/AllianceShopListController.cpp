@@ -1,11 +1,10 @@
 #include "app/views/alliance/AllianceShopListController.h"
 
-#include <algorithm>
-
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/kit/menus/MenuScrollView.h"
 #include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/WindowParts.h"
@@ -73,11 +72,9 @@ void AllianceShopListController::init() {
     // Mirrored across the width in the Arabic edition.
     auto x = [&](float at) { return arab ? screen.width - at : at; };
     auto money = [&](const char* icon, const char* name, const std::string& file, float y) {
-        auto image = plat::ui::ImageView::create(file);
+        auto image = plat::ui::ImageView::create();
         image->setName(icon);
-        // Scaled whole: stretched by its edges, an icon showed its rim alone.
-        const plat::Size own = image->getContentSize();
-        if (own.width > 0 && own.height > 0) image->setScale(kMoneyIconSize / std::max(own.width, own.height));
+        showIconWithin(*image, file, kMoneyIconSize);
         image->setPosition(x(40), y);
         header->addChild(image);
         auto l = ccs::newLabel("", 20, plat::Color{255, 255, 255});
