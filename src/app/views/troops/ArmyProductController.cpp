@@ -443,6 +443,9 @@ void ArmyProductController::updatePieces() {
         made.layer->setName("troop_pieces_icon");
         made.layer->setScale(0.8f);
         if (auto* img = widgets_.get("img_pieces")) {
+            // Centred where the layout's placeholder is: placed by its corner
+            // it stood over the value panel.
+            made.layer->setAnchorPoint(img->getAnchorPoint());
             made.layer->setPosition(img->getPosition());
             img->setVisible(false);
         }

@@ -312,12 +312,13 @@ TEST_F(TrainingScreenTest, TheCostFollowsTheCountAndTheButtonsSettleOnRelease) {
     }
 }
 
-// The count row and the values as the player sees them, in each played
-// language: the slider's parts were drawn at their pictures' own sizes (the
-// thumb as wide as the bar, over the minus button and off the screen's left
-// edge), and the Arabic values, turned to end where they had started, ran
-// into the troop's picture.
-TEST_F(TrainingScreenTest, TheCountRowLiesBetweenItsButtonsAndTheValuesBesideThePictureInEachLanguage) {
+// The count row, the values and the pieces as the player sees them, in each
+// played language: the slider's parts were drawn at their pictures' own
+// sizes (the thumb as wide as the bar, over the minus button and off the
+// screen's left edge), the Arabic values, turned to end where they had
+// started, ran into the troop's picture, and the pieces' icon, placed by its
+// corner, stood over the value panel.
+TEST_F(TrainingScreenTest, TheCountRowLiesBetweenItsButtonsTheValuesBesideThePictureAndThePiecesInTheirPanel) {
     testutil::useShippedTexts();
     loadDemo({{20018, 1, 4}}, plenty);
     const SliderSheets sheets;
@@ -361,6 +362,14 @@ TEST_F(TrainingScreenTest, TheCountRowLiesBetweenItsButtonsAndTheValuesBesideThe
             // Read from the panel's right edge in Arabic, from its left elsewhere.
             EXPECT_LT(code == "ar" ? panel.maxX() - line.maxX() : line.minX() - panel.minX(), 40) << name;
         }
+        // The pieces' icon where the layout's placeholder is, off the values.
+        const plat::Rect placeholder = testutil::drawnBox(w.require("img_pieces"));
+        const auto* pieces = w.require("panel_pieces").getChildByName("troop_pieces_icon");
+        ASSERT_NE(pieces, nullptr);
+        const plat::Rect icon = testutil::drawnBox(*pieces);
+        EXPECT_NEAR(icon.minX() + icon.maxX(), placeholder.minX() + placeholder.maxX(), 1);
+        EXPECT_NEAR(icon.minY() + icon.maxY(), placeholder.minY() + placeholder.maxY(), 1);
+        EXPECT_TRUE(testutil::apart(icon, panel)) << "the pieces over the values";
         close(screen);
     });
 }
