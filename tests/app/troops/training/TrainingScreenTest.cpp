@@ -2,8 +2,9 @@
 // which kind is chosen first, the count of half the maximum, the cost of
 // the chosen count, the busy state of each screen's own queue, the gold
 // button held until the answer, the count a player chose kept through an
-// event about another kind, and a training end to end (train, queue, the
-// server's finish, one more troop count).
+// event about another kind, a training end to end (train, queue, the
+// server's finish, one more troop count), and the count row, values and
+// pieces as drawn in each language.
 #include "app/views/troops/ArmyProductController.h"
 
 #include <cmath>
