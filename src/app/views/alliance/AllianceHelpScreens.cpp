@@ -52,6 +52,14 @@ plat::Label* helpLabel(plat::Node& parent, const std::string& name, float size, 
     parent.addChild(l);
     return l.get();
 }
+
+// A row's button at the row size, its end a margin inside the row's end
+// (the start in Arabic, where the row's texts read from the other side).
+void placeAtRowEnd(UIPushButton& button, float rowWidth, float rowHeight, bool arab) {
+    alliancewidgets::fitRowButton(button);
+    constexpr float kButtonX = kRowEndMargin + alliancewidgets::kRowButtonWidth / 2;
+    button.setPosition(arab ? kButtonX : rowWidth - kButtonX, rowHeight / 2);
+}
 }  // namespace
 
 // ---- one help request ----
@@ -94,10 +102,7 @@ void AllianceHelpCell::init(const HelpRow& data) {
     auto help =
         WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, i18nText("help"));
     help->setName("btn_help");
-    alliancewidgets::fitRowButton(*help);
-    // Its end a margin inside the row's.
-    constexpr float kHelpX = kRowEndMargin + alliancewidgets::kRowButtonWidth / 2;
-    help->setPosition(arab ? kHelpX : kWidth - kHelpX, kHeight / 2);
+    placeAtRowEnd(*help, kWidth, kHeight, arab);
     functionCommon::bindButton(help.get(), this, &AllianceHelpCell::btnHelpCheck);
     help_ = help.get();
     addChild(help);
@@ -235,7 +240,7 @@ void AllianceGiftCell::init(GiftRow gift) {
     auto open =
         WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, i18nText("get"));
     open->setName("btn_open");
-    open->setPosition(arab ? 80 : kWidth - 80, kHeight / 2);
+    placeAtRowEnd(*open, kWidth, kHeight, arab);
     functionCommon::bindButton(open.get(), this, &AllianceGiftCell::btnOpenCheck);
     open_ = open.get();
     addChild(open);
@@ -283,6 +288,8 @@ void AllianceGiftController::init() {
     LoadingBarTipParam bp;
     bp.size = plat::Size{520, 30};
     auto bar = LoadingBarWithTip::create(bp);
+    // The level bar shows no light: at a low fill it lay over the tip.
+    bar->removeLightEffect();
     bar->setName("panel_loadingbar");
     bar->setPosition(screen.width / 2 - 260, top - 200);
     bar_ = bar.get();

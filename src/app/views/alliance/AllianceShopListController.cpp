@@ -38,6 +38,14 @@ const ShopEntry kShopEntries[] = {
     {"items_menu", "icon_product_list.png", VARO_SCREEN("AllianceCatalogueController")},
     {"alliance_fortress_shop", "icon_fortress_shop.png", VARO_SCREEN("AllianceFortressShop")},
 };
+constexpr float kMoneyIconSize = 32, kHelpSize = 46;
+
+// The money's name and the amount with thousands separators, apart: the
+// names end in no separator of their own.
+std::string amountLine(int64_t goods, int64_t amount) {
+    return i18nText("alliance_shop_amount", {{"name", DescriptionLT::GetName(goods)},
+                                             {"count", functionCommon::convertkDecimalStyle(double(amount))}});
+}
 }  // namespace
 
 std::shared_ptr<AllianceShopListController> AllianceShopListController::create() {
@@ -63,10 +71,10 @@ void AllianceShopListController::init() {
     header->addChild(bg, -1);
     // Mirrored across the width in the Arabic edition.
     auto x = [&](float at) { return arab ? screen.width - at : at; };
-    auto money = [&](const char* icon, const char* name, int64_t goods, float y) {
+    auto money = [&](const char* icon, const char* name, const std::string& file, float y) {
         auto image = plat::ui::ImageView::create();
         image->setName(icon);
-        if (auto file = DescriptionLT::GetIcon(goods)) showSizedImage(*image, *file, {32, 32});
+        showIconWithin(*image, file, kMoneyIconSize);
         image->setPosition(x(40), y);
         header->addChild(image);
         auto l = ccs::newLabel("", 20, plat::Color{255, 255, 255});
@@ -76,11 +84,14 @@ void AllianceShopListController::init() {
         header->addChild(l);
         return l.get();
     };
-    loyalty_ = money("img_icon1", "lab_num1", objectCateID::LOYAL_POINT, kHeaderHeight * 0.72f);
-    honour_ = money("img_icon2", "lab_num2", objectCateID::MEDAL_OF_HONOR, kHeaderHeight * 0.28f);
+    // The pictures the alliance shop's own header shows for the two moneys.
+    loyalty_ = money("img_icon1", "lab_num1", "icon_alliance_loyalty.png", kHeaderHeight * 0.72f);
+    honour_ = money("img_icon2", "lab_num2", DescriptionLT::GetIcon(objectCateID::MEDAL_OF_HONOR).value_or(""),
+                    kHeaderHeight * 0.28f);
     auto help = UIPushButton::create("btn_node.png");
     help->setName("btn_help");
-    help->setContentSize({46, 46});
+    // Drawn at this size, so that it stands inside the header's end.
+    help->setButtonSize(kHelpSize, kHelpSize);
     help->setPosition(x(screen.width - 40), kHeaderHeight / 2);
     functionCommon::bindButton(help.get(), this, &AllianceShopListController::btnHelpClick);
     header->addChild(help);
@@ -115,12 +126,9 @@ void AllianceShopListController::viewDidLoad() {
 
 void AllianceShopListController::updateLoyaltyPoints() {
     const auto held = AllianceExtLogic::GetAllianceLoyalty();
-    loyalty_->setString(DescriptionLT::GetName(objectCateID::LOYAL_POINT) +
-                        functionCommon::convertkDecimalStyle(double(held.loyalty)));
+    loyalty_->setString(amountLine(objectCateID::LOYAL_POINT, held.loyalty));
     // No honour value yet: the line keeps what it showed.
-    if (held.honor)
-        honour_->setString(DescriptionLT::GetName(objectCateID::MEDAL_OF_HONOR) +
-                           functionCommon::convertkDecimalStyle(double(*held.honor)));
+    if (held.honor) honour_->setString(amountLine(objectCateID::MEDAL_OF_HONOR, *held.honor));
 }
 
 void AllianceShopListController::btnHelpClick() {

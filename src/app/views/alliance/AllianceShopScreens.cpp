@@ -10,6 +10,7 @@
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -64,6 +65,20 @@ plat::Label* shopLabel(plat::Node& parent, WidgetStore& widgets, const char* nam
 plat::ui::ImageView* shopImage(plat::Node& parent, WidgetStore& widgets, const char* name, const std::string& file,
                                plat::Vec2 at) {
     return shopPlace(parent, widgets, name, plat::ui::ImageView::create(file), at);
+}
+
+// A money's icon beside its amount, whole within the line's height whatever
+// its art's size (`scale` of that for the honour medal); at its own size the
+// loyalty coin lay over the amount and the medal's card over the title bar.
+constexpr float kShopMoneySide = 36;
+void showShopMoney(plat::ui::ImageView& image, const std::string& file, std::optional<float> scale = std::nullopt) {
+    showIconWithin(image, file, kShopMoneySide * scale.value_or(1.0f));
+}
+plat::ui::ImageView* shopMoneyImage(plat::Node& parent, WidgetStore& widgets, const char* name, const std::string& file,
+                                    plat::Vec2 at, std::optional<float> scale = std::nullopt) {
+    auto* image = shopPlace(parent, widgets, name, plat::ui::ImageView::create(), at);
+    showShopMoney(*image, file, scale);
+    return image;
 }
 
 UIPushButton* shopButton(plat::Node& parent, WidgetStore& widgets, const char* name, const std::string& image,
@@ -148,12 +163,12 @@ void AllianceShopTitleView::init(int64_t cateid) {
     auto bg = WindowParts::stretched("#common_bk_1.png", {w, kHeight});
     bg->setPosition(w / 2, kHeight / 2);
     addChild(bg, -1);
-    shopImage(*this, widgets_, "img_icon", kShopLoyaltyIcon, {x(40), kHeight - 30})->setScale(0.8f);
+    shopMoneyImage(*this, widgets_, "img_icon", kShopLoyaltyIcon, {x(40), kHeight - 30});
     shopLabel(*this, widgets_, "lab_name", 22, {x(66), kHeight - 30}, {arab ? 1.f : 0.f, 0.5f});
     shopLabel(*this, widgets_, "lab_num", 22, {x(66), kHeight - 30}, {arab ? 1.f : 0.f, 0.5f});
-    auto* honour = shopImage(*this, widgets_, "img_honor",
-                             DescriptionLT::GetIcon(objectCateID::MEDAL_OF_HONOR).value_or(""), {x(330), kHeight - 30});
-    honour->setScale(0.8f);
+    auto* honour =
+        shopMoneyImage(*this, widgets_, "img_honor", DescriptionLT::GetIcon(objectCateID::MEDAL_OF_HONOR).value_or(""),
+                       {x(330), kHeight - 30});
     honour->setVisible(false);
     shopLabel(*this, widgets_, "lab_honor_num", 22, {x(356), kHeight - 30}, {arab ? 1.f : 0.f, 0.5f})
         ->setVisible(false);
@@ -184,7 +199,7 @@ void AllianceShopTitleView::addHonorMoney() {
 }
 
 void AllianceShopTitleView::setMoneyIcon(const std::string& icon) {
-    widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(icon);
+    showShopMoney(widgets_.require<plat::ui::ImageView>("img_icon"), icon);
 }
 
 void AllianceShopTitleView::setMoneyName(const std::string& name) {
@@ -240,7 +255,7 @@ void AllianceTestCell::buildCell() {
     auto bar = WindowParts::stretched("number_bk_new_2.png", {130, 40});
     bar->setPosition(kWidth / 2, 58);
     addChild(bar);
-    shopImage(*this, widgets_, "img_icon", kShopLoyaltyIcon, {22, 58});
+    shopMoneyImage(*this, widgets_, "img_icon", kShopLoyaltyIcon, {22, 58});
     shopLabel(*this, widgets_, "lab_num", 23, {46, 58}, {0, 0.5f});
     auto* star = shopImage(*this, widgets_, "img_star", "star_large.png", {14, kHeight - 14});
     star->setScale(0.4f);
@@ -252,9 +267,7 @@ void AllianceTestCell::buildCell() {
 }
 
 void AllianceTestCell::setMoneyIcon(const std::optional<std::string>& icon, std::optional<float> scale) {
-    auto& image = widgets_.require<plat::ui::ImageView>("img_icon");
-    if (scale) image.setScale(0.8f);
-    if (icon) image.loadTexture(*icon);
+    if (icon) showShopMoney(widgets_.require<plat::ui::ImageView>("img_icon"), *icon, scale);
 }
 
 void AllianceTestCell::setObjectIcon(const std::optional<std::string>& icon) {
@@ -459,7 +472,7 @@ void AllianceShopBuyLayer::initWidget() {
     view->addChild(s);
     widgets_.put("slider_num", *slider_);
     shopLabel(*view, widgets_, "lab_buy_num", 24, {size.width / 2, row - 40});
-    shopImage(*view, widgets_, "img_money", kShopLoyaltyIcon, {size.width / 2 - 60, 50});
+    shopMoneyImage(*view, widgets_, "img_money", kShopLoyaltyIcon, {size.width / 2 - 60, 50});
     shopLabel(*view, widgets_, "lab_buy_take", 24, {size.width / 2 - 35, 50}, {0, 0.5f});
     auto* buy = shopButton(*view, widgets_, "btn_buy", "btn_blue.png", {180, 60}, {x(size.width - 120), 50});
     buy->setButtonLabelString(i18nText("items_lab_buy"));
@@ -542,9 +555,7 @@ void AllianceShopBuyLayer::btnBuyCheck() {
 }
 
 void AllianceShopBuyLayer::setMoneyIcon(const std::string& icon, std::optional<float> scale) {
-    auto& image = widgets_.require<plat::ui::ImageView>("img_money");
-    if (scale) image.setScale(0.8f);
-    image.loadTexture(icon);
+    showShopMoney(widgets_.require<plat::ui::ImageView>("img_money"), icon, scale);
 }
 
 void AllianceShopBuyLayer::setMoneyNum(double num) {

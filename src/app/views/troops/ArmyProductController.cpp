@@ -182,12 +182,7 @@ void ArmyProductController::loadView() {
                                   scale->getPositionY() + scale->getContentSize().height * scale->getScaleY());
         }
     }
-    if (functionCommon::isArabLanguageVersion())
-        for (const char* name : {"lab_sky", "lab_ground", "lab_life", "lab_range"})
-            if (auto* t = widgets_.get<plat::ui::Text>(name)) {
-                t->setAnchorPoint({1, 0.5f});
-                t->setTextHorizontalAlignment(plat::TextHAlignment::Right);
-            }
+    if (functionCommon::isArabLanguageVersion()) mirrorValueLines();
 
     auto on = [this](const char* name, void (ArmyProductController::*action)()) {
         auto* b = widgets_.get<UIButton>(name);
@@ -216,6 +211,21 @@ void ArmyProductController::loadView() {
     selectFirst();
     startTimer();
     viewBuilt_ = true;
+}
+
+void ArmyProductController::mirrorValueLines() {
+    // The lines start a margin inside the value panel's left edge; read from
+    // the right they end the same margin inside its right edge, clear of the
+    // troop's picture beside the panel.
+    const auto* panel = widgets_.get("img_value_bg");
+    const float middle =
+        panel ? panel->getPositionX() + (0.5f - panel->getAnchorPoint().x) * panel->getContentSize().width : 0;
+    for (const char* name : {"lab_sky", "lab_ground", "lab_life", "lab_range"})
+        if (auto* t = widgets_.get<plat::ui::Text>(name)) {
+            if (panel) t->setPosition(2 * middle - t->getPositionX(), t->getPositionY());
+            t->setAnchorPoint({1, 0.5f});
+            t->setTextHorizontalAlignment(plat::TextHAlignment::Right);
+        }
 }
 
 void ArmyProductController::translateWidget() {
@@ -433,6 +443,9 @@ void ArmyProductController::updatePieces() {
         made.layer->setName("troop_pieces_icon");
         made.layer->setScale(0.8f);
         if (auto* img = widgets_.get("img_pieces")) {
+            // Centred where the layout's placeholder is: placed by its corner
+            // it stood over the value panel.
+            made.layer->setAnchorPoint(img->getAnchorPoint());
             made.layer->setPosition(img->getPosition());
             img->setVisible(false);
         }

@@ -105,6 +105,8 @@ protected:
     void onCleanup() override;
 
 private:
+    // In Arabic the value lines read from the value panel's right edge.
+    void mirrorValueLines();
     void initSlider();
     void initArmyList();
     void selectFirst();

@@ -37,16 +37,39 @@ void CountSlider::setValue(double value) {
     if (moved && changed_) changed_(value_);
 }
 
+namespace {
+// The factors that draw a picture at `size`, whatever size its art has.
+plat::Vec2 sliderPartScale(const plat::Sprite& part, plat::Size size) {
+    const plat::Size own = part.getContentSize();
+    return {own.width > 0 ? size.width / own.width : 1.0f, own.height > 0 ? size.height / own.height : 1.0f};
+}
+}  // namespace
+
 void CountSlider::place() {
     const plat::Size s = getContentSize();
     const float fraction = maximum_ > 0 ? static_cast<float>(value_ / maximum_) : 0.0f;
-    if (bar_) bar_->setPosition(s.width / 2, s.height / 2);
+    // The bar spans the slider, the filled part the share up to the thumb,
+    // and the thumb is as wide as the slider is high.
+    const plat::Size track{s.width, s.height * 0.5f};
+    if (bar_) {
+        const plat::Vec2 k = sliderPartScale(*bar_, track);
+        bar_->setScaleX(k.x);
+        bar_->setScaleY(k.y);
+        bar_->setPosition(s.width / 2, s.height / 2);
+    }
     if (line_) {
+        const plat::Vec2 k = sliderPartScale(*line_, track);
+        line_->setScaleX(k.x * fraction);
+        line_->setScaleY(k.y);
         line_->setPosition(0, s.height / 2);
-        line_->setScaleX(fraction);
         line_->setVisible(fraction > 0);
     }
-    if (thumb_) thumb_->setPosition(s.width * fraction, s.height / 2);
+    if (thumb_) {
+        const plat::Vec2 k = sliderPartScale(*thumb_, {s.height, s.height});
+        thumb_->setScaleX(k.x);
+        thumb_->setScaleY(k.y);
+        thumb_->setPosition(s.width * fraction, s.height / 2);
+    }
 }
 
 void CountSlider::valueFromTouch(plat::Vec2 world) {

@@ -1,6 +1,8 @@
 #pragma once
 // The count slider of the troop screens: a bar, the filled part up to the
-// thumb and the thumb, over whole counts from 0 to a maximum. A finger on it
+// thumb and the thumb, over whole counts from 0 to a maximum. The bar spans
+// the slider's width at half its height and the thumb is a square of its
+// height, whatever size their pictures have. A finger on it
 // moves the value (the value-change callback runs on each move); lifting it
 // runs the release callback. Setting the value in code runs the value-change
 // callback only when the value changes.
@@ -32,6 +34,8 @@ public:
     void onReleased(std::function<void()> fn) { released_ = std::move(fn); }
 
     bool onTouch(const plat::Touch& t, plat::TouchPhase phase) override;
+    plat::Sprite* bar() const { return bar_.get(); }
+    plat::Sprite* line() const { return line_.get(); }
     plat::Sprite* thumb() const { return thumb_.get(); }
 
 protected:

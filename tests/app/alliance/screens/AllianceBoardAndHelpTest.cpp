@@ -1,13 +1,16 @@
 // The alliance's message board and help requests on the screen test kit
 // against the test server with the demo account (a vice-president of
 // alliance 71): the board's rows page by page, the blacklist before posting,
-// the actions on a message by rank and board; the help rows and help-all.
+// the actions on a message by rank and board; the help rows and help-all;
+// the gift rows and level bar; the shop menu's header.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
 #include "app/command/CmdPB.h"
 #include "app/config/ltable/AllianceLT.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/bars/LoadingBarWithTip.h"
@@ -19,6 +22,7 @@
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/support/StartOfPlayFixture.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/views/alliance/AlianceStaAndPropertyController.h"
 #include "app/views/alliance/AllianceHelpScreens.h"
@@ -355,7 +359,34 @@ TEST_F(AllianceBoardTest, AGiftRowCountsDownFromTheSharedRecord) {
     EXPECT_TRUE(receivedFor(gc::CMD_ALLIANCE_MEMBER_MODULE, gc::CTS_GET_ALLIANCE_GIFT).empty());
 }
 
+// A gift row's open button lies on the row, its title inside it and clear of
+// the row's texts, in each played language: the confirm picture's own width
+// ran past the row's end (past the middle in Arabic, over the texts).
+TEST_F(AllianceBoardTest, AGiftRowsButtonLiesInsideItClearOfItsTextsInEachLanguage) {
+    testutil::useShippedTexts();
+    play();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    auto time = std::make_shared<TimeInfo>();
+    time->remaining = 90000;
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto cell = kit.show(AllianceGiftCell::create({1, 100001, time}));
+        const UIPushButton& open = *cell->openButton();
+        testutil::expectButtonWithin(testutil::drawnBox(*cell), open, 100);
+        const plat::Rect button = testutil::drawnPicture(open);
+        for (const char* name : {"lab_name", "lab_desc", "lab_countdown"}) {
+            const auto* text = cell->getChildByName(name);
+            ASSERT_NE(text, nullptr) << name;
+            EXPECT_TRUE(testutil::apart(button, testutil::drawnBox(*text))) << name << " under the button";
+        }
+        EXPECT_EQ(code == "ar", button.maxX() < testutil::drawnBox(*cell->nameLabel()).minX())
+            << "at the end the texts read to";
+        cell->removeFromParent();
+    });
+}
+
 TEST_F(AllianceBoardTest, TheGiftLevelBarAndARefusedOpeningKeepsItsRowWithItsTip) {
+    testutil::useShippedTexts();
     // Level 9 with 75000 of 150000: a half bar; the level gives 10 gifts.
     Record gifts = {
         {"cmd", "CMD_ALLIANCE_MEMBER_MODULE"},
@@ -382,6 +413,12 @@ TEST_F(AllianceBoardTest, TheGiftLevelBarAndARefusedOpeningKeepsItsRowWithItsTip
     ASSERT_NE(screen->levelBar()->label(), nullptr);
     EXPECT_EQ(screen->levelBar()->label()->getString(), "75000/150000");
     EXPECT_EQ(AllianceLT::GetGiftCount(9), 10);
+    // The tip names the level and its count of gifts; no light lies over it.
+    ASSERT_NE(screen->levelBar()->tipLabel(), nullptr);
+    EXPECT_EQ(screen->levelBar()->tipLabel()->getString(),
+              i18nText("alliance_gift_level_count", {{"level", "9"}, {"count", "10"}}));
+    EXPECT_NE(screen->levelBar()->tipLabel()->getString().find("10"), std::string::npos);
+    EXPECT_EQ(screen->levelBar()->lightEffect(), nullptr);
     ASSERT_EQ(screen->rows().size(), 1u);
     const size_t tipsBefore = feedback.toasts.size() + tips.tips.size();
     screen->rows().front()->btnOpenCheck();
@@ -430,6 +467,52 @@ TEST_F(AllianceBoardTest, TheShopMenuShowsTheLoyaltyAndOpensEachEntryByName) {
         // Names nothing registers yet are noted without an open.
         EXPECT_EQ(opensOf(name) + (ScreenRegistry::global().find(name) ? 0 : 1), before + 1);
     }
+}
+
+// The menu's header as the player sees it, in each played language: each
+// amount stands apart from its money's name (the names end in no separator),
+// each money icon is its whole picture at the line's size (stretched by its
+// edges it showed its rim alone), and the help button lies inside the
+// header (drawn at its picture's width it stood half off the screen in
+// Arabic).
+TEST_F(AllianceBoardTest, TheShopMenusHeaderShowsEachAmountApartAndItsPartsInsideInEachLanguage) {
+    testutil::useShippedTexts();
+    play();
+    const auto held = AllianceExtLogic::GetAllianceLoyalty();
+    ASSERT_TRUE(held.honor);
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto menu = kit.show(AllianceShopListController::create());
+        menu->viewDidLoad();
+        const std::string loyalty = functionCommon::convertkDecimalStyle(double(held.loyalty));
+        const std::string honour = functionCommon::convertkDecimalStyle(double(*held.honor));
+        EXPECT_EQ(menu->loyaltyLabel()->getString(),
+                  i18nText("alliance_shop_amount",
+                           {{"name", DescriptionLT::GetName(objectCateID::LOYAL_POINT)}, {"count", loyalty}}));
+        if (code == "en") {
+            EXPECT_EQ(menu->loyaltyLabel()->getString(), "Loyalty Points: " + loyalty);
+            EXPECT_EQ(menu->honourLabel()->getString(), "Medal of Honor: " + honour);
+        }
+        const auto* header = menu->getChildByName("panel_title");
+        ASSERT_NE(header, nullptr);
+        const plat::Rect box = testutil::drawnBox(*header);
+        for (const char* name : {"img_icon1", "img_icon2"}) {
+            const auto* icon = dynamic_cast<const plat::ui::ImageView*>(header->getChildByName(name));
+            ASSERT_NE(icon, nullptr) << name;
+            EXPECT_FALSE(icon->getImage().empty()) << name;
+            EXPECT_FALSE(icon->isScale9Enabled()) << name << " stretched by its edges";
+            const plat::Rect drawn = testutil::drawnBox(*icon);
+            EXPECT_NEAR(std::max(drawn.size.width, drawn.size.height), 32, 0.5f) << name;
+            EXPECT_TRUE(testutil::within(box, drawn)) << name;
+        }
+        const auto* help = dynamic_cast<const UIPushButton*>(header->getChildByName("btn_help"));
+        ASSERT_NE(help, nullptr);
+        const plat::Rect picture = testutil::drawnPicture(*help);
+        EXPECT_TRUE(testutil::within(box, picture)) << "help at " << picture.minX() << ".." << picture.maxX();
+        EXPECT_GT(picture.size.width, 30);
+        for (const auto* line : {menu->loyaltyLabel(), menu->honourLabel()})
+            EXPECT_TRUE(testutil::apart(picture, testutil::drawnBox(*line))) << line->getString();
+        menu->removeFromParent();
+    });
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // vice-president of alliance 71) whose stock answer names real shop rows:
 // the sections by what is in stock, the rebuild half a second after a stock
 // event, the grid's size, and the buy pop-up's count, limit and price as the
-// loyalty held changes and while a purchase is out.
+// loyalty held changes and while a purchase is out; the moneys' icons as
+// drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,11 +16,13 @@
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
 #include "app/views/alliance/AllianceShopScreens.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Slider.h"
 
@@ -169,6 +172,42 @@ TEST_F(AllianceShopTest, TheStockSectionShowsOnlyWithStockAndRebuildsHalfASecond
     stockEvent(objectCateID::ALLIANCE_LOYALTY_SHOP_ITEM, "REFRESHLIST");
     kit.advance(0.55);
     EXPECT_EQ(shop->rebuilds(), 3);
+}
+
+// The moneys' icons as the player sees them, in each played language: whole
+// within the line's height beside their amounts. At their pictures' own
+// sizes the loyalty coin lay over the first figure of each price and the
+// honour medal's card stood over the title bar.
+TEST_F(AllianceShopTest, EachMoneysIconLiesWithinItsLineBesideItsAmountInEachLanguage) {
+    play(false);
+    // The coin's sheet: its own size, not a stand-in's, shows the fault.
+    ASSERT_TRUE(plat::SpriteFrameCache::shared().addSpriteFramesWithFile("CommonPerfect.plist"));
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto shop = openShop();
+        kit.advance(AllianceShopListView::kFillStep * 2);  // the grids' first cells
+        const WidgetStore& header = shop->header()->widgets();
+        const plat::Rect top = testutil::drawnBox(*shop->header());
+        std::vector<std::pair<const plat::Node*, const plat::Node*>> lines = {
+            {&header.require("img_icon"), &header.require("lab_num")},
+            {&header.require("img_honor"), &header.require("lab_honor_num")}};
+        for (const auto* row : shop->rows())
+            if (const auto* grid = dynamic_cast<const AllianceShopListView*>(row)) {
+                ASSERT_FALSE(grid->cells().empty());
+                const WidgetStore& cell = grid->cells().front()->widgets();
+                lines.push_back({&cell.require("img_icon"), &cell.require("lab_num")});
+            }
+        ASSERT_GT(lines.size(), 2u) << "no grid";
+        for (const auto& [icon, amount] : lines) {
+            const plat::Rect drawn = testutil::drawnBox(*icon);
+            EXPECT_GT(drawn.size.width, 20) << icon->getName();
+            EXPECT_LE(std::max(drawn.size.width, drawn.size.height), 36.5f) << icon->getName();
+            EXPECT_TRUE(testutil::apart(drawn, testutil::drawnBox(*amount))) << icon->getName() << " over its amount";
+        }
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_TRUE(testutil::within(top, testutil::drawnBox(*lines[i].first))) << lines[i].first->getName();
+        shop->removeFromParent();
+    });
+    plat::SpriteFrameCache::shared().removeSpriteFramesFromFile("CommonPerfect.plist");
 }
 
 TEST_F(AllianceShopTest, LeavingWithinHalfASecondOfAStockEventRebuildsNothing) {

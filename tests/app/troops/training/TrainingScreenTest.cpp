@@ -2,8 +2,9 @@
 // which kind is chosen first, the count of half the maximum, the cost of
 // the chosen count, the busy state of each screen's own queue, the gold
 // button held until the answer, the count a player chose kept through an
-// event about another kind, and a training end to end (train, queue, the
-// server's finish, one more troop count).
+// event about another kind, a training end to end (train, queue, the
+// server's finish, one more troop count), and the count row, values and
+// pieces as drawn in each language.
 #include "app/views/troops/ArmyProductController.h"
 
 #include <cmath>
@@ -26,11 +27,13 @@
 #include "app/models/troops/BarracksLogic.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/troops/training/TroopFixture.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/troops/CountSlider.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Find.h"
@@ -44,6 +47,20 @@ using plat::Record;
 
 constexpr int64_t kFood = 357, kWood = 358, kStone = 359, kOre = 360, kSilver = 341;
 enum class Building { Barracks, Armoured, Airport, Wall };
+
+// The sheets the slider's bar, filled part and thumb are packed in, loaded
+// for the holder's life: their pictures' own sizes, not the stand-ins', show
+// how the slider draws them.
+struct SliderSheets {
+    static constexpr const char* kFiles[] = {"fortressTP.plist", "newCommonTp.plist", "newCommonPerfect.plist"};
+    bool loaded = true;
+    SliderSheets() {
+        for (const char* f : kFiles) loaded = plat::SpriteFrameCache::shared().addSpriteFramesWithFile(f) && loaded;
+    }
+    ~SliderSheets() {
+        for (const char* f : kFiles) plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(f);
+    }
+};
 
 class TrainingScreenTest : public troops::TroopFixture, protected testutil::ShownToPlayer {
 protected:
@@ -294,6 +311,68 @@ TEST_F(TrainingScreenTest, TheCostFollowsTheCountAndTheButtonsSettleOnRelease) {
         EXPECT_FALSE(enabled(*screen, "btn_product_army")) << c.name;
         close(screen);
     }
+}
+
+// The count row, the values and the pieces as the player sees them, in each
+// played language: the slider's parts were drawn at their pictures' own
+// sizes (the thumb as wide as the bar, over the minus button and off the
+// screen's left edge), the Arabic values, turned to end where they had
+// started, ran into the troop's picture, and the pieces' icon, placed by its
+// corner, stood over the value panel.
+TEST_F(TrainingScreenTest, TheCountRowLiesBetweenItsButtonsTheValuesBesideThePictureAndThePiecesInTheirPanel) {
+    testutil::useShippedTexts();
+    loadDemo({{20018, 1, 4}}, plenty);
+    const SliderSheets sheets;
+    ASSERT_TRUE(sheets.loaded);
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto screen = open(Building::Airport);
+        const WidgetStore& w = screen->widgets();
+        CountSlider& slider = *screen->slider();
+        ASSERT_GT(slider.getMaximumValue(), 0);
+        const plat::Rect track = testutil::drawnBox(slider);
+        const plat::Rect minus = testutil::drawnBox(w.require("btn_reduce"));
+        const plat::Rect plus = testutil::drawnBox(w.require("btn_add"));
+        const plat::Rect row = testutil::drawnBox(w.require("panel_pro"));
+        EXPECT_LT(minus.maxX(), track.minX()) << "minus, then the bar";
+        EXPECT_LT(track.maxX(), plus.minX()) << "the bar, then plus";
+        for (const plat::Rect& part : {minus, plus, track}) EXPECT_TRUE(testutil::within(row, part));
+        const plat::Rect bar = testutil::drawnBox(*slider.bar());
+        EXPECT_NEAR(bar.minX(), track.minX(), 0.5f);
+        EXPECT_NEAR(bar.maxX(), track.maxX(), 0.5f);
+        // The thumb a square of the slider's height at the count, the filled
+        // part up to it.
+        for (double value : {0.0, slider.getMaximumValue() / 2, slider.getMaximumValue()}) {
+            slider.setValue(value);
+            const plat::Rect thumb = testutil::drawnBox(*slider.thumb());
+            EXPECT_NEAR(thumb.size.width, track.size.height, 0.5f);
+            EXPECT_NEAR(thumb.size.height, track.size.height, 0.5f);
+            const float at = track.minX() + track.size.width * float(value / slider.getMaximumValue());
+            EXPECT_NEAR((thumb.minX() + thumb.maxX()) / 2, at, 0.5f) << value;
+            EXPECT_TRUE(testutil::apart(thumb, minus)) << value;
+            if (value > 0) {
+                EXPECT_NEAR(testutil::drawnBox(*slider.line()).maxX(), at, 0.5f) << value;
+            }
+        }
+        const plat::Rect picture = testutil::drawnBox(w.require("img_army"));
+        const plat::Rect panel = testutil::drawnBox(w.require("img_value_bg"));
+        for (const char* name : {"lab_sky", "lab_ground", "lab_life", "lab_range"}) {
+            const plat::Rect line = testutil::drawnBox(w.require(name));
+            EXPECT_GT(line.size.width, 0) << name;
+            EXPECT_TRUE(testutil::apart(line, picture)) << name << " runs into the picture";
+            EXPECT_TRUE(testutil::within(panel, line)) << name << " leaves its panel";
+            // Read from the panel's right edge in Arabic, from its left elsewhere.
+            EXPECT_LT(code == "ar" ? panel.maxX() - line.maxX() : line.minX() - panel.minX(), 40) << name;
+        }
+        // The pieces' icon where the layout's placeholder is, off the values.
+        const plat::Rect placeholder = testutil::drawnBox(w.require("img_pieces"));
+        const auto* pieces = w.require("panel_pieces").getChildByName("troop_pieces_icon");
+        ASSERT_NE(pieces, nullptr);
+        const plat::Rect icon = testutil::drawnBox(*pieces);
+        EXPECT_NEAR(icon.minX() + icon.maxX(), placeholder.minX() + placeholder.maxX(), 1);
+        EXPECT_NEAR(icon.minY() + icon.maxY(), placeholder.minY() + placeholder.maxY(), 1);
+        EXPECT_TRUE(testutil::apart(icon, panel)) << "the pieces over the values";
+        close(screen);
+    });
 }
 
 // ---- the queue ----
