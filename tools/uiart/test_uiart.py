@@ -103,6 +103,9 @@ class KindsByWords(unittest.TestCase):
             ("img_mvip.png", "slot"),
             ("img_duihuakuang.png", "panel"),
             ("icon_build_btn_one.png", "emblem"),
+            ("icon_product_list.png", "emblem"),
+            ("slider_button_new_1.png", "knob"),
+            ("slider_line_new_1.png", "bar"),
             # ... and names that only look like them.
             ("equip_selected_bk.png", "glow"),
             ("icon_pop_cancel.png", "emblem"),
@@ -235,6 +238,17 @@ class Shapes(unittest.TestCase):
                 ys = [i // w for i, p in enumerate(px) if p[3]]
                 # The figures fill the height, apart from their margin.
                 self.assertGreaterEqual(max(ys) - min(ys) + 1, s.get_height() - 6)
+
+    def test_a_sliders_thumb_is_a_knob_of_its_own_size_whatever_the_layout_gives(self):
+        # The layouts give the thumb the slider's 380 x 30: drawn at it, the
+        # thumb covered the slider and its minus button.
+        for name in ("slider_ball.png", "slider_button_new_1.png"):
+            with self.subTest(name=name):
+                s = drawn(name, (380, 30))
+                self.assertEqual((s.get_width(), s.get_height()), uiart.DEFAULT_SIZE["knob"])
+                px = pixels(s)
+                self.assertEqual(px[0][3], 0, "round: its corner is clear")
+                self.assertEqual(px[len(px) // 2 + s.get_width() // 2][3], 255)
 
     def test_the_bar_end_light_is_a_see_through_streak_of_a_bars_height_that_pulses(self):
         # Drawn as round emblems (their names have no word breaks), the

@@ -199,7 +199,7 @@ DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
-    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "emblem": (64, 64),
+    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
@@ -272,6 +272,12 @@ NAMED_KINDS = {
     "hero_view_bottom_btn.png": "panel",
     # The VIP page's free building speed-up: the row's icon, not a button.
     "icon_build_btn_one.png": "emblem",
+    # The legion shop list's items row: its icon, not a list's cell.
+    "icon_product_list.png": "emblem",
+    # The sliders' thumbs (the layouts give them the slider's own size: a
+    # frame that wide lay over the minus button) and a slider's filled part.
+    "slider_ball.png": "knob", "slider_button_new_1.png": "knob",
+    "slider_line_new_1.png": "bar",
 }
 # Marked buttons the layouts stretch to boxes of different shapes (the hero
 # page's 80 x 56, the locked hero's 70 x 70): drawn small at a shape between,
@@ -409,8 +415,8 @@ def traits_of(name, size=None, stretched=None):
         w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
     if VIP_FIGURE.match(mirror_base(name) or name):
         w, h = VIP_FIGURE_SIZE
-    if kind == "sweep":
-        w, h = DEFAULT_SIZE["sweep"]
+    if kind in ("sweep", "knob"):
+        w, h = DEFAULT_SIZE[kind]
     ins = INSETS.get(name)
     if ins:
         # An inset thinner than the rim and shadow leaves them in the part
@@ -535,6 +541,11 @@ def draw(traits):
         grad.add_color_stop_rgba(1, *look.TRIM, 0)
         cr.set_source(grad)
         cr.paint()
+    elif kind == "knob":
+        # A slider's thumb: a round brass knob with a light top.
+        shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(look.TRIM, 0.5))
+        shapes.circle(cr, w / 2, h / 2, side / 2 - 3, look.TRIM, shapes.lighter(look.TRIM, 0.4), stroke=2)
+        shapes.circle(cr, w / 2, h / 2 - side * 0.12, side * 0.18, shapes.lighter(look.TRIM, 0.5))
     elif kind == "sweep":
         # Brightest just behind the fill's end, pulsing over the loop.
         m = BAR_SWEEP.match(mirror_base(traits["name"]) or traits["name"])

@@ -195,8 +195,6 @@ const KnownFault kKnownFaults[] = {
     {"*", "over-widget", "(heroexpeffectlight",
      "the bars' running light rides on the fill's end over the countdown by design; it is drawn see-through, which "
      "the check, reading boxes, cannot tell"},
-    {"BagItemWindow", "over-widget", "(slider_ball.png)",
-     "the slider's ball is drawn as wide as the slider, the size the art's list gives it, over the minus button"},
     {"DeadHeroInfoController", "over-widget", "(icon_time1.png)",
      "the clock shows at 1.5 times its own size, and its art is drawn at the largest size any screen asks"},
     {"BattleCoursePopView", "over-widget", "(disclosure_indicator.png)",
