@@ -33,7 +33,7 @@ namespace {
 
 constexpr float kLockScale = 0.6f;
 
-std::string useItemIconOf(int64_t id) { return "#" + DescriptionLT::GetIcon(id).value_or("icon_unknown.png"); }
+std::string useItemIconOf(int64_t id) { return "#" + DescriptionLT::GetIconOrUnknown(id); }
 
 int64_t heldOf(int64_t objectID) { return static_cast<int64_t>(std::floor(mgr<BagMgr>().GetCountByOID(objectID))); }
 
