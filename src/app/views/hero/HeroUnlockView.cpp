@@ -431,7 +431,7 @@ void HeroUnlockView::updateEquip() {
 
 void HeroUnlockView::updateSkillPoint() {
     const HeroItem* h = unlockHero(hero_);
-    auto* skill = widgets_.get("btn_skill");
+    auto* skill = widgets_.get<UIButton>("btn_skill");
     if (!h || !skill) return;
     if (h->skillPoint_ > 0) {
         if (!badge_) {
@@ -443,8 +443,10 @@ void HeroUnlockView::updateSkillPoint() {
             if (auto* parent = skill->getParent()) parent->addChild(badge, skill->getLocalZOrder() + kBadgeZ);
         }
         // The badge's node spans the layout's design size, so it is placed by
-        // its lower-left corner: its 36-px circle centred on the point.
-        const plat::Size size = skill->getContentSize();
+        // its lower-left corner: its 36-px circle centred on the point. The
+        // point is counted from the button's drawn corner (a button's own
+        // node has no size).
+        const plat::Size size = skill->drawnButtonSize();
         const float scale = skill->getScale();
         badge_->setAnchorPoint({0, 0});
         badge_->setPosition(skill->getPositionX() + (80 - size.width / 2) * scale - kBadgeHalf,

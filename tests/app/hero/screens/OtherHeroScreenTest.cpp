@@ -6,6 +6,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/hero/OtherHeroController.h"
+#include "app/widgets/UIButton.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -47,6 +48,11 @@ TEST_F(OtherHeroScreenTest, PagesWrapBothWaysAndHideLevelAndExperience) {
     EXPECT_EQ(text(*screen, "lab_level"), "??");
     EXPECT_TRUE(screen->widgets().get("btn_nex")->isVisible());
     EXPECT_FALSE(screen->widgets().get("btn_skillpoint")->isVisible());
+    // The one button of the bottom row left carries its caption.
+    const auto* title = screen->widgets().require<varo::UIButton>("btn_boost").getButtonLabel();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), varo::i18nText("hero_property"));
+    EXPECT_FALSE(screen->widgets().get("lab_property")->isVisible());
 }
 
 TEST_F(OtherHeroScreenTest, TheNameFlagPostAndEquipmentSlotsFollowTheCachedRow) {
