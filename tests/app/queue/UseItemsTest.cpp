@@ -4,7 +4,7 @@
 // held count, what a tap does in each mode, the screen following its queue
 // and closing when it ends, the gem-removal rows; and the item window's
 // count range of a speed-up bounded by what the queue needs and what the
-// player holds or can afford.
+// player holds or can afford; the sample opening's title in each language.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -35,6 +35,8 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/queue/QueueFixture.h"
 #include "app/support/HandedReplies.h"
+#include "app/support/SideBySide.h"
+#include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/views/items/use/UseItemsController.h"
 #include "platform/net/CommandMessage.h"
@@ -279,6 +281,21 @@ TEST_F(UseItemsTest, TheScreenTakesItsQueuesNewRecordAndClosesWhenTheQueueEnds) 
     auto ending = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 602);
     kit.advance(5);
     EXPECT_TRUE(ending->closed());
+}
+
+// Opened by name with its sample (as --open and the all-screens check open
+// it), the screen is titled as the research screen titles it: in the
+// language shown.
+TEST_F(UseItemsTest, TheSampleOpeningIsTitledInTheLanguageShown) {
+    const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find(UseItemsController::kScreenName);
+    ASSERT_NE(entry, nullptr);
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto screen = UseItemsController::create(UseItemsController::paramOf(entry->demoArgs()));
+        EXPECT_EQ(screen->title(), varo::i18nText("speedup_research"));
+        if (code != "en") {
+            EXPECT_NE(screen->title(), "Speed Up Research");
+        }
+    });
 }
 
 TEST_F(UseItemsTest, AMarchScreenSpeedsUpThroughTheArmiesAndClosesWhenItsMarchLeaves) {
