@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/command/MapPoint.h"
@@ -84,6 +85,9 @@ private:
     void addPageView();
     void turnBy(int step);
     void updateState();
+    // The name plate stretched past its laid-out ends to hold the name and
+    // the state; its right end, or 0 without a plate.
+    float fitNamePlate(const plat::Node& state);
     void updateMedals();
     void updateEquip();
     void moveHeroListener();
@@ -96,6 +100,8 @@ private:
     bool single_ = false;
     std::shared_ptr<LoadingBarCommon> expBar_;
     UIPushButton* rename_ = nullptr;
+    // The name plate's ends as laid out.
+    std::optional<std::pair<float, float>> plateEnds_;
     std::optional<MapPoint> captorCity_;
     HeroFigure figure_;
     UIPageViewEx* pager_ = nullptr;

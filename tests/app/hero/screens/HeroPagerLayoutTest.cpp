@@ -54,6 +54,25 @@ TEST_F(HeroPagerLayoutTest, TheRenameButtonStandsBesideTheNamePlateAndTheStateIn
     });
 }
 
+// Every page of the demo's heroes, in each language: the name plate holds
+// the name and the state, however long the name runs.
+TEST_F(HeroPagerLayoutTest, TheNamePlateHoldsTheNameAndTheStateInEachLanguage) {
+    testutil::useShippedTexts();
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto pager = open(varo::HeroViewController::create());
+        for (size_t page = 1; page <= pager->heroes().size(); ++page, pager->next()) {
+            SCOPED_TRACE(page);
+            const plat::Rect plate = testutil::drawnPicture(pager->widgets().require<varo::UIPushButton>("btn_lab"));
+            for (const char* label : {"lab_name", "lab_state"}) {
+                const plat::Rect text = testutil::drawnBox(pager->widgets().require(label));
+                EXPECT_TRUE(testutil::within(plate, text)) << label << " " << text.minX() << ".." << text.maxX()
+                                                           << " on " << plate.minX() << ".." << plate.maxX();
+            }
+        }
+        kit.scene().removeAllChildren();
+    });
+}
+
 // The bottom row in each language: a captioned button carries its caption
 // as its title, drawn on its picture (a long word shrunk to it), and no
 // caption stands under a bare frame; the talent button, which has no
