@@ -20,6 +20,8 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/page/UIPageViewEx.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/ui/Text.h"
 
 namespace heroscreens {
@@ -242,6 +244,28 @@ TEST_F(HeroPagerLayoutTest, TheUnlockedPagesSkillBadgeSitsOnTheSkillButtonsCorne
     }
     director.setFrameSize(frame);
     director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
+}
+
+// The experience plus, laid out at 40 points below its picture's size, is
+// its whole picture scaled to that box: nine-sliced so small, the picture
+// kept only its empty corners.
+TEST_F(HeroPagerLayoutTest, TheUnlockedPagesExperiencePlusShowsItsWholePicture) {
+    auto& frames = plat::SpriteFrameCache::shared();
+    const bool ours = !frames.isSheetLoaded("commonTP.plist");
+    if (ours) {
+        ASSERT_TRUE(frames.addSpriteFramesWithFile("commonTP.plist")) << "the sheet of the plus";
+    }
+    auto page = kit.show(varo::HeroUnlockView::create({10000, 1}));
+    auto* plus = dynamic_cast<varo::UIPushButton*>(page->findDescendantByName("btn_exp_add"));
+    ASSERT_NE(plus, nullptr);
+    ASSERT_FALSE(plus->sprites().empty());
+    const plat::Sprite& picture = *plus->sprites().front();
+    ASSERT_FALSE(picture.isPlaceholder());
+    EXPECT_EQ(picture.getContentSize(), picture.getNaturalSize()) << "drawn whole, not sliced";
+    const plat::Rect drawn = testutil::drawnPicture(*plus);
+    EXPECT_NEAR(drawn.size.width, 40, 0.5f);
+    EXPECT_NEAR(drawn.size.height, 40, 0.5f);
+    if (ours) frames.removeSpriteFramesFromFile("commonTP.plist");
 }
 
 TEST_F(HeroPagerLayoutTest, AScreenLowerThan960ShrinksTheFiguresAndTheSlotsPanel) {
