@@ -15,6 +15,7 @@
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
+#include "app/views/hero/HeroLockView.h"
 #include "app/views/hero/HeroUnlockView.h"
 #include "app/views/hero/HeroViewController.h"
 #include "app/widgets/UIPushButton.h"
@@ -266,6 +267,35 @@ TEST_F(HeroPagerLayoutTest, TheUnlockedPagesExperiencePlusShowsItsWholePicture) 
     EXPECT_NEAR(drawn.size.width, 40, 0.5f);
     EXPECT_NEAR(drawn.size.height, 40, 0.5f);
     if (ours) frames.removeSpriteFramesFromFile("commonTP.plist");
+}
+
+// The locked page's grey figure stands inside the page clear of the name
+// and the description: hung from the figure panel's top on a screen lower
+// than 1136, standing on its bottom on a taller one.
+TEST_F(HeroPagerLayoutTest, TheLockedPagesFigureStandsUnderTheNameAndTheDescription) {
+    auto& director = plat::Director::shared();
+    const plat::Size before = director.getWinSize(), frame = director.getFrameSize();
+    for (float height : {960.f, 1136.f}) {
+        SCOPED_TRACE(height);
+        director.setFrameSize({640, height});
+        director.setDesignResolutionSize(640, height, director.getResolutionPolicy());
+        auto page = kit.show(varo::HeroLockView::create({10007, 1}));
+        auto* panel = page->findDescendantByName("panel_hero");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_FALSE(panel->getChildren().empty()) << "the grey figure";
+        const plat::Rect figure = testutil::drawnBox(*panel->getChildren().back());
+        ASSERT_FALSE(figure.size.empty());
+        EXPECT_TRUE(testutil::within(testutil::drawnBox(*page), figure))
+            << figure.minY() << ".." << figure.maxY() << " out of the page";
+        for (const char* text : {"lab_name", "lab_des"}) {
+            const auto* label = page->findDescendantByName(text);
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(testutil::apart(testutil::drawnBox(*label), figure)) << text;
+        }
+        kit.scene().removeAllChildren();
+    }
+    director.setFrameSize(frame);
+    director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
 }
 
 TEST_F(HeroPagerLayoutTest, AScreenLowerThan960ShrinksTheFiguresAndTheSlotsPanel) {
