@@ -226,25 +226,20 @@ TEST_F(HeroPagerLayoutTest, TheUnlockedPageShowsTheCellWithoutItsLevel) {
 // the button's full size and at the smaller one of a 960 screen.
 TEST_F(HeroPagerLayoutTest, TheUnlockedPagesSkillBadgeSitsOnTheSkillButtonsCorner) {
     constexpr float kBadgeRadius = 18;
-    auto& director = plat::Director::shared();
-    const plat::Size before = director.getWinSize(), frame = director.getFrameSize();
-    for (float height : {960.f, 1136.f}) {
-        SCOPED_TRACE(height);
-        director.setFrameSize({640, height});
-        director.setDesignResolutionSize(640, height, director.getResolutionPolicy());
-        auto page = kit.show(varo::HeroUnlockView::create({10000, 1}));
-        auto* badge = dynamic_cast<varo::BadgeLayer*>(page->findDescendantByName("skill_badge"));
-        ASSERT_NE(badge, nullptr) << "the demo's hero 10000 has skill points";
-        ASSERT_NE(badge->countLabel(), nullptr);
-        auto* skill = dynamic_cast<varo::UIPushButton*>(page->findDescendantByName("btn_skill"));
-        ASSERT_NE(skill, nullptr);
-        const plat::Rect count = testutil::drawnBox(*badge->countLabel()), button = testutil::drawnPicture(*skill);
-        EXPECT_NEAR(count.minX() + count.size.width / 2, button.maxX(), kBadgeRadius) << "at the button's right edge";
-        EXPECT_NEAR(count.minY() + count.size.height / 2, button.maxY(), kBadgeRadius) << "at the button's top";
-        kit.scene().removeAllChildren();
-    }
-    director.setFrameSize(frame);
-    director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
+    for (float height : {960.f, 1136.f})
+        testutil::atScreenHeight(height, [&] {
+            auto page = kit.show(varo::HeroUnlockView::create({10000, 1}));
+            auto* badge = dynamic_cast<varo::BadgeLayer*>(page->findDescendantByName("skill_badge"));
+            ASSERT_NE(badge, nullptr) << "the demo's hero 10000 has skill points";
+            ASSERT_NE(badge->countLabel(), nullptr);
+            auto* skill = dynamic_cast<varo::UIPushButton*>(page->findDescendantByName("btn_skill"));
+            ASSERT_NE(skill, nullptr);
+            const plat::Rect count = testutil::drawnBox(*badge->countLabel()), button = testutil::drawnPicture(*skill);
+            EXPECT_NEAR(count.minX() + count.size.width / 2, button.maxX(), kBadgeRadius)
+                << "at the button's right edge";
+            EXPECT_NEAR(count.minY() + count.size.height / 2, button.maxY(), kBadgeRadius) << "at the button's top";
+            kit.scene().removeAllChildren();
+        });
 }
 
 // The experience plus, laid out at 40 points below its picture's size, is
@@ -273,29 +268,23 @@ TEST_F(HeroPagerLayoutTest, TheUnlockedPagesExperiencePlusShowsItsWholePicture) 
 // and the description: hung from the figure panel's top on a screen lower
 // than 1136, standing on its bottom on a taller one.
 TEST_F(HeroPagerLayoutTest, TheLockedPagesFigureStandsUnderTheNameAndTheDescription) {
-    auto& director = plat::Director::shared();
-    const plat::Size before = director.getWinSize(), frame = director.getFrameSize();
-    for (float height : {960.f, 1136.f}) {
-        SCOPED_TRACE(height);
-        director.setFrameSize({640, height});
-        director.setDesignResolutionSize(640, height, director.getResolutionPolicy());
-        auto page = kit.show(varo::HeroLockView::create({10007, 1}));
-        auto* panel = page->findDescendantByName("panel_hero");
-        ASSERT_NE(panel, nullptr);
-        ASSERT_FALSE(panel->getChildren().empty()) << "the grey figure";
-        const plat::Rect figure = testutil::drawnBox(*panel->getChildren().back());
-        ASSERT_FALSE(figure.size.empty());
-        EXPECT_TRUE(testutil::within(testutil::drawnBox(*page), figure))
-            << figure.minY() << ".." << figure.maxY() << " out of the page";
-        for (const char* text : {"lab_name", "lab_des"}) {
-            const auto* label = page->findDescendantByName(text);
-            ASSERT_NE(label, nullptr);
-            EXPECT_TRUE(testutil::apart(testutil::drawnBox(*label), figure)) << text;
-        }
-        kit.scene().removeAllChildren();
-    }
-    director.setFrameSize(frame);
-    director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
+    for (float height : {960.f, 1136.f})
+        testutil::atScreenHeight(height, [&] {
+            auto page = kit.show(varo::HeroLockView::create({10007, 1}));
+            auto* panel = page->findDescendantByName("panel_hero");
+            ASSERT_NE(panel, nullptr);
+            ASSERT_FALSE(panel->getChildren().empty()) << "the grey figure";
+            const plat::Rect figure = testutil::drawnBox(*panel->getChildren().back());
+            ASSERT_FALSE(figure.size.empty());
+            EXPECT_TRUE(testutil::within(testutil::drawnBox(*page), figure))
+                << figure.minY() << ".." << figure.maxY() << " out of the page";
+            for (const char* text : {"lab_name", "lab_des"}) {
+                const auto* label = page->findDescendantByName(text);
+                ASSERT_NE(label, nullptr);
+                EXPECT_TRUE(testutil::apart(testutil::drawnBox(*label), figure)) << text;
+            }
+            kit.scene().removeAllChildren();
+        });
 }
 
 TEST_F(HeroPagerLayoutTest, AScreenLowerThan960ShrinksTheFiguresAndTheSlotsPanel) {
