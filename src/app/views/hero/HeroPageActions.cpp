@@ -103,6 +103,27 @@ void translateDetailTexts(const WidgetStore& widgets) {
     for (const char* state : {"normal", "pressed", "disabled"}) skill.setButtonImage(state, {kRowFrame});
 }
 
+float fitNamePlate(const WidgetStore& widgets, std::optional<std::pair<float, float>>& laid) {
+    constexpr float kPlatePadding = 10;
+    auto* plate = widgets.get<UIButton>("btn_lab");
+    const auto* name = widgets.get("lab_name");
+    if (!plate || !name || plate->getParent() != name->getParent()) return 0;
+    const float half = plate->drawnButtonSize().width / 2 * plate->getScaleX();
+    if (!laid) laid = std::pair{plate->getPositionX() - half, plate->getPositionX() + half};
+    auto ends = [](const plat::Node& n) {
+        const float w = n.getContentSize().width * n.getScaleX(), left = n.getPositionX() - n.getAnchorPoint().x * w;
+        return std::pair{left, left + w};
+    };
+    float left = std::min(laid->first, ends(*name).first - kPlatePadding);
+    float right = std::max(laid->second, ends(*name).second + kPlatePadding);
+    if (const auto* state = widgets.get("lab_state");
+        state && state->isVisible() && state->getParent() == name->getParent())
+        right = std::max(right, ends(*state).second + kPlatePadding);
+    plate->setButtonSize((right - left) / plate->getScaleX(), plate->getButtonSize().height);
+    plate->setPosition((left + right) / 2, plate->getPositionY());
+    return right;
+}
+
 void tip(const char* titleKey, const char* textKey) {
     SimpleTipWindow::Param p;
     p.title = i18nText(titleKey);

@@ -407,29 +407,11 @@ void HeroViewController::updateState() {
     for (int size = 23; size >= 10 && state->getContentSize().width > room; --size) state->setFontSize(float(size));
     if (state->getContentSize().width > room)
         state->setString(functionCommon::convertOmissionText(room, state->getString(), 10).text);
-    const float plateEnd = fitNamePlate(*state);
+    const float plateEnd = heropage::fitNamePlate(widgets_, plateEnds_);
     if (renaming) {
         const float left = std::max(state->getPositionX() + state->getContentSize().width, plateEnd) + 5;
         rename_->setPosition(std::min(left + button / 2, win - 5 - button / 2), state->getPositionY() + 3);
     }
-}
-
-float HeroViewController::fitNamePlate(const plat::Node& state) {
-    constexpr float kPlatePadding = 10;
-    auto* plate = widgets_.get<UIButton>("btn_lab");
-    const auto* name = widgets_.get("lab_name");
-    if (!plate || !name || plate->getParent() != name->getParent() || plate->getParent() != state.getParent()) return 0;
-    const float half = plate->drawnButtonSize().width / 2 * plate->getScaleX();
-    if (!plateEnds_) plateEnds_ = std::pair{plate->getPositionX() - half, plate->getPositionX() + half};
-    auto ends = [](const plat::Node& n) {
-        const float w = n.getContentSize().width * n.getScaleX(), left = n.getPositionX() - n.getAnchorPoint().x * w;
-        return std::pair{left, left + w};
-    };
-    const float left = std::min(plateEnds_->first, ends(*name).first - kPlatePadding);
-    const float right = std::max(plateEnds_->second, ends(state).second + kPlatePadding);
-    plate->setButtonSize((right - left) / plate->getScaleX(), plate->getButtonSize().height);
-    plate->setPosition((left + right) / 2, plate->getPositionY());
-    return right;
 }
 
 void HeroViewController::updateMedals() {

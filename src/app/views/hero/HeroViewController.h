@@ -85,9 +85,6 @@ private:
     void addPageView();
     void turnBy(int step);
     void updateState();
-    // The name plate stretched past its laid-out ends to hold the name and
-    // the state; its right end, or 0 without a plate.
-    float fitNamePlate(const plat::Node& state);
     void updateMedals();
     void updateEquip();
     void moveHeroListener();
