@@ -147,6 +147,7 @@ ScreenRegistration::ScreenRegistration(std::string name, ScreenKind kind, Screen
 }
 
 plat::Record ScreenEntry::demoArgs() const {
+    if (options.demoMaker) return options.demoMaker();
     if (options.demoArgs.empty()) return plat::Record::object();
     plat::Record args = plat::Record::parse(options.demoArgs, nullptr, false);
     if (!args.is_object()) {

@@ -36,6 +36,9 @@ struct ScreenOptions {
     // all-screens test give the factory: a screen that needs arguments
     // names a sample here, beside its registration.
     std::string demoArgs;
+    // Made at each open instead, for a sample that holds a text of the
+    // language shown (a title the opening screen translates).
+    std::function<plat::Record()> demoMaker;
     // What the screen reads: data tables by module path or features of the
     // start-up table check (logic/TableChecks.h). When the check switched
     // one off, an open is refused with a tip that the game's data is broken.
@@ -78,6 +81,10 @@ struct ScreenOptions {
         demoArgs = std::move(json);
         return *this;
     }
+    ScreenOptions& demoFrom(std::function<plat::Record()> make) {
+        demoMaker = std::move(make);
+        return *this;
+    }
     ScreenOptions& fills(std::string list) {
         filledLists.push_back(std::move(list));
         return *this;
@@ -102,8 +109,9 @@ struct ScreenEntry {
     ScreenKind kind = ScreenKind::Screen;
     Factory make;
     ScreenOptions options = {};
-    // demoArgs read; an empty object when there are none (a text that is
-    // not a JSON object is logged and gives the empty object).
+    // demoMaker's arguments, else demoArgs read; an empty object when there
+    // are none (a text that is not a JSON object is logged and gives the
+    // empty object).
     plat::Record demoArgs() const;
 };
 

@@ -62,6 +62,12 @@ void setAraVersionbPosition(const std::vector<MirrorEntry>& list) {
     }
 }
 
+void mirrorRowForArabic(plat::Node& row) {
+    std::vector<MirrorEntry> list;
+    for (const auto& child : row.getChildren()) list.push_back({child.get(), ccs::mAnchor, false});
+    setAraVersionbPosition(list);
+}
+
 OmittedText convertOmissionText(double width, const std::string& text, double fontSize, const std::string& font) {
     plat::Label::Ptr label;
     auto measure = [&](const std::string& t, double size, const std::string& f) {

@@ -36,6 +36,9 @@ struct MirrorEntry {
 // width) and its anchor follows its kind. Meant for freshly laid-out
 // widgets: twice mirrors them back.
 void setAraVersionbPosition(const std::vector<MirrorEntry>& list);
+// In the Arabic version only: every child of a row laid out left to right
+// turned over with its anchor, for a layout that ships no right-to-left file.
+void mirrorRowForArabic(plat::Node& row);
 
 struct OmittedText {
     std::string text;

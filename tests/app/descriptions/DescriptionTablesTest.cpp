@@ -267,6 +267,12 @@ TEST_F(DescriptionTables, IconsFollowTheObjectOrWhatAShopRowGives) {
     portrait.isBig = true;
     portrait.prefix = "avatar_";
     EXPECT_EQ(DescriptionLT::GetIcon(10000, portrait), "avatar_10000_hd.png");
+    // Where the tables give none, the unknown object's picture stands in.
+    EXPECT_EQ(DescriptionLT::GetIconOrUnknown(10000, portrait), "avatar_10000_hd.png");
+    EXPECT_EQ(DescriptionLT::GetIconOrUnknown(987654321), "icon_unknown.png");
+    DescriptionLT::IconParams unknownKind;
+    unknownKind.exttype = "gif";
+    EXPECT_EQ(DescriptionLT::GetIconOrUnknown(20000, unknownKind), "icon_unknown.png");
     // Shop row 120015 sells the advanced teleport 102004 and shows its icon.
     EXPECT_EQ(DescriptionLT::GetIcon(120015), "102004.png");
     EXPECT_EQ(DescriptionLT::GetIconID(120015), 102004);

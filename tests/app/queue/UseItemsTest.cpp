@@ -4,9 +4,11 @@
 // held count, what a tap does in each mode, the screen following its queue
 // and closing when it ends, the gem-removal rows; and the item window's
 // count range of a speed-up bounded by what the queue needs and what the
-// player holds or can afford.
+// player holds or can afford; the sample opening's title in each language.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -35,6 +37,8 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/queue/QueueFixture.h"
 #include "app/support/HandedReplies.h"
+#include "app/support/SideBySide.h"
+#include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/views/items/use/UseItemsController.h"
 #include "platform/net/CommandMessage.h"
@@ -106,6 +110,11 @@ protected:
         auto screen = UseItemsController::create(UseItemsController::paramOf(args));
         kit.show(screen);
         return screen;
+    }
+    // A research queue of 5000 s left, timer 601.
+    void research() {
+        mgr<varo::ResearchInstituteMgr>().researchQueues().put(
+            queues::queueEntry(601, QT::TechProQue, 5000, "2026-12-31 09:00:00", 0));
     }
     // Every planned row made.
     void filled(const UseItemsController& screen) {
@@ -279,6 +288,53 @@ TEST_F(UseItemsTest, TheScreenTakesItsQueuesNewRecordAndClosesWhenTheQueueEnds) 
     auto ending = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 602);
     kit.advance(5);
     EXPECT_TRUE(ending->closed());
+}
+
+// Opened by name with its sample (as --open and the all-screens check open
+// it), the screen is titled as the research screen titles it: in the
+// language shown.
+TEST_F(UseItemsTest, TheSampleOpeningIsTitledInTheLanguageShown) {
+    const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find(UseItemsController::kScreenName);
+    ASSERT_NE(entry, nullptr);
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto screen = UseItemsController::create(UseItemsController::paramOf(entry->demoArgs()));
+        EXPECT_EQ(screen->title(), varo::i18nText("speedup_research"));
+        if (code != "en") {
+            EXPECT_NE(screen->title(), "Speed Up Research");
+        }
+    });
+}
+
+// The row's layout ships no right-to-left file: in Arabic every part of a
+// row stands turned over (icon at the right end, button at the left, the
+// description's lines to the right), in the other languages as laid out.
+TEST_F(UseItemsTest, ARowReadsRightToLeftInArabic) {
+    hold(46003, 2);
+    research();
+    std::map<std::string, plat::Vec2> english;  // each part's x and anchor's x
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto screen = open(varo::objectCateID::SEEP_UP_ITEM, QT::TechProQue, 601);
+        filled(*screen);
+        const UseItemCell* row = rowOf(*screen, UseItemCellParam::Kind::NotForSale, 46003);
+        ASSERT_NE(row, nullptr);
+        const float width = row->getContentSize().width;
+        for (const char* name : {"img_icon", "lab_desc", "lab_own", "btn_buy", "panel_left"}) {
+            const plat::Node* part = row->widget(name);
+            ASSERT_NE(part, nullptr) << name;
+            const plat::Vec2 shown{part->getPositionX(), part->getAnchorPoint().x};
+            if (code == "en") english[name] = shown;
+            const plat::Vec2 laid = english[name];
+            const bool turned = code == "ar";
+            EXPECT_FLOAT_EQ(shown.x, turned ? width - laid.x : laid.x) << name;
+            EXPECT_FLOAT_EQ(shown.y, turned ? 1 - laid.y : laid.y) << name << "'s anchor";
+        }
+        EXPECT_EQ(row->widget("img_icon")->getPositionX() > row->widget("btn_buy")->getPositionX(), code == "ar");
+        auto* detail = dynamic_cast<plat::ui::Text*>(row->widget("lab_detail"));
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->label().getHorizontalAlignment() == plat::TextHAlignment::Right, code == "ar")
+            << "the description's lines end at its box's right in Arabic";
+        screen->removeFromParent();
+    });
 }
 
 TEST_F(UseItemsTest, AMarchScreenSpeedsUpThroughTheArmiesAndClosesWhenItsMarchLeaves) {

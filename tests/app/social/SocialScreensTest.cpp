@@ -1,7 +1,7 @@
 // The social screens on the screen test kit against the test server with
 // the demo account: the rankings menu per tab, a list screen that keeps its
 // rows until the answer of its new list, a tabbed list, the comment wall's
-// paging and delete buttons, and the black list's removal.
+// paging, delete buttons and VIP marks, and the black list's removal.
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -12,6 +12,7 @@
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/RankingMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/social/SocialFixture.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
@@ -24,6 +25,7 @@
 #include "app/views/rank/RankDetailLayer.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
@@ -201,6 +203,33 @@ TEST_F(SocialScreensTest, TheWallShowsTenThenTwoMorePerScroll) {
     ASSERT_EQ(own->cells().size(), 3u);
     // Every comment of the own wall can be deleted, those of others too.
     for (auto* cell : own->cells()) EXPECT_TRUE(cell->deleteButton()->isVisible());
+}
+
+// A VIP author's mark is the level figure at its picture's own shape (a box
+// of another shape stretched the digits), the name right after it.
+TEST_F(SocialScreensTest, ACommentsVipMarkKeepsItsFiguresShape) {
+    play();
+    // The author's record cached first, as a visit to the player's page does.
+    mgr<OtherMgr>().GetPlayerData(5002);
+    ASSERT_TRUE(stepUntil([&] { return mgr<OtherMgr>().GetPlayerDataNotRequest(5002) != nullptr; }));
+    auto screen = kit.show(PlayerReviewController::create(5002));
+    ASSERT_TRUE(stepUntil([&] { return !screen->cells().empty(); }));
+    size_t marked = 0;
+    for (auto* cell : screen->cells()) {
+        const plat::ui::ImageView* vip = cell->vipMark();
+        if (!vip->isVisible()) continue;
+        ++marked;
+        ASSERT_NE(vip->imageSprite(), nullptr);
+        const plat::Size picture = vip->imageSprite()->getNaturalSize();
+        ASSERT_FALSE(picture.empty()) << vip->getImage();
+        const plat::Size shown = vip->getContentSize();
+        EXPECT_NEAR(shown.width, picture.width, 0.5f) << vip->getImage();
+        EXPECT_NEAR(shown.height, picture.height, 0.5f) << vip->getImage();
+        const auto* name = cell->getChildByName("lab_name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_GE(name->getPositionX(), vip->getPositionX() + shown.width) << "the name after the mark";
+    }
+    EXPECT_GT(marked, 0u);
 }
 
 TEST_F(SocialScreensTest, APostIsCheckedThenSentAndCooledDown) {

@@ -7,6 +7,7 @@
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SpriteFrameCache.h"
@@ -82,6 +83,17 @@ void inEachPlayedLanguage(const std::function<void(const std::string& code)>& ch
         check(code);
     }
     playIn(varo::LanguageType::ENGLISH);
+}
+
+void atScreenHeight(float height, const std::function<void()>& check) {
+    auto& director = plat::Director::shared();
+    const plat::Size before = director.getWinSize(), frame = director.getFrameSize();
+    SCOPED_TRACE(height);
+    director.setFrameSize({640, height});
+    director.setDesignResolutionSize(640, height, director.getResolutionPolicy());
+    check();
+    director.setFrameSize(frame);
+    director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
 }
 
 void expectSideBySide(const plat::Node& content, const varo::UIPushButton& left, const varo::UIPushButton& right) {

@@ -50,6 +50,10 @@ void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percen
 // traced by its code), then back in English.
 void inEachPlayedLanguage(const std::function<void(const std::string& code)>& check);
 
+// Runs `check` on a screen 640 wide and `height` high (traced by it), then
+// gives the screen back its size.
+void atScreenHeight(float height, const std::function<void()>& check);
+
 // Neither button's picture lies over the other's, both stay inside the
 // node that holds the window's content (its content view, a column), and
 // each title fits inside its picture.

@@ -85,6 +85,10 @@ std::optional<std::string> GetIcon(ObjectKey id, const IconParams& params) {
     return std::nullopt;
 }
 
+std::string GetIconOrUnknown(ObjectKey id, const IconParams& params) {
+    return GetIcon(id, params).value_or(kUnknownIcon);
+}
+
 std::optional<int64_t> GetIconID(ObjectKey id) {
     if (!id.id()) return std::nullopt;
     const config::Row* row = rowOf(id);

@@ -35,6 +35,10 @@ struct IconParams {
 // The icon file name; no value without a row, without an icon, or for an
 // unknown exttype.
 std::optional<std::string> GetIcon(ObjectKey id, const IconParams& params = {});
+// The picture of an object the tables give no icon.
+inline constexpr const char* kUnknownIcon = "icon_unknown.png";
+// The icon file name, or kUnknownIcon where GetIcon has none.
+std::string GetIconOrUnknown(ObjectKey id, const IconParams& params = {});
 // The icon as a number when it is one above 0, else the id itself.
 std::optional<int64_t> GetIconID(ObjectKey id);
 

@@ -44,7 +44,7 @@ void ObjectIconView::init(const ObjectIconParam& param) {
     } else {
         DescriptionLT::IconParams p;
         p.isBig = usesLargeIcon(oid);
-        icon = DescriptionLT::GetIcon(oid, p).value_or("icon_unknown.png");
+        icon = DescriptionLT::GetIconOrUnknown(oid, p);
     }
     setObjectTexture(icon);
     if (auto* img = object()) {

@@ -91,7 +91,7 @@ std::string ObjetcWideItem::getItemBg() const { return functionCommon::getEquipC
 std::string ObjetcItem::iconImage() const {
     DescriptionLT::IconParams p;
     p.isBig = itemCate_ == objectCateID::CHIP_COIN;
-    return "#" + DescriptionLT::GetIcon(param_.itemKey, p).value_or("icon_unknown.png");
+    return "#" + DescriptionLT::GetIconOrUnknown(param_.itemKey, p);
 }
 
 void ObjetcItem::createItemBg() {

@@ -58,7 +58,7 @@ void SingleCell::resetData(const SingleCellParam& param) {
 void SingleCell::applyData() {
     widgets_.require<plat::ui::ImageView>("img_back").loadTexture("#" + functionCommon::getQualityFrame1(param_.objID));
     if (auto* img = icon()) {
-        img->loadTexture("#" + DescriptionLT::GetIcon(param_.objID).value_or("icon_unknown.png"));
+        img->loadTexture("#" + DescriptionLT::GetIconOrUnknown(param_.objID));
         const auto* boxNode = widgets_.get("img_box");
         const float box = boxNode ? boxNode->getContentSize().width : 0;
         const float w = img->getContentSize().width;

@@ -17,7 +17,7 @@ namespace varo {
 namespace {
 constexpr const char* kGemSlot = "img_gem_slot_";
 std::string gemSlotName(int64_t socket) { return kGemSlot + std::to_string(socket); }
-std::string iconOf(int64_t objectID) { return "#" + DescriptionLT::GetIcon(objectID).value_or("icon_unknown.png"); }
+std::string iconOf(int64_t objectID) { return "#" + DescriptionLT::GetIconOrUnknown(objectID); }
 }  // namespace
 
 bool loadCellLayout(plat::ui::Layout& cell, WidgetStore& widgets, const char* file, plat::Size fallback, float scale) {

@@ -66,7 +66,7 @@ void items::drawItemRow(const WidgetStore& widgets, const RowLook& look) {
     widgets.require<plat::ui::Text>("lab_detail").setString(DescriptionLT::GetDes(look.textID).value_or(""));
     widgets.require<plat::ui::ImageView>("img_bg").loadTexture("#" + functionCommon::getQualityFrame1(look.frameID));
     if (auto* icon = widgets.get<plat::ui::ImageView>("img_icon")) {
-        icon->loadTexture("#" + DescriptionLT::GetIcon(look.textID).value_or("icon_unknown.png"));
+        icon->loadTexture("#" + DescriptionLT::GetIconOrUnknown(look.textID));
         icon->setScale(1);
         const float w = icon->getContentSize().width;
         if (w > ItemsCell::kIconWidth) icon->setScale(ItemsCell::kIconWidth / w);

@@ -108,7 +108,10 @@ void PlayerReviewCell::drawAuthor() {
     }
     showSizedImage(*avatar_, PlayerLT::GetIcon(record->icon), {kAvatarSize, kAvatarSize});
     if (record->vipBuff == 1) {
-        showSizedImage(*vip_, "vip_num" + std::to_string(record->vipLv) + ".png", {40, 24});
+        // The level figure at its picture's own size: a box of another
+        // shape stretches its digits.
+        vip_->loadTexture("vip_num" + std::to_string(record->vipLv) + ".png");
+        vip_->setVisible(true);
         name_->setPosition(kTextX + vip_->getContentSize().width + 6, name_->getPositionY());
     } else {
         vip_->setVisible(false);

@@ -92,8 +92,7 @@ void ObjectCell::draw() {
     const float backing = widgets_.require("img_obj_num_bk").getContentSize().width;
     const float width = name.getContentSize().width;
     if (backing > 0 && width > backing) name.setFontSize(kNameFontSize / (width / backing));
-    widgets_.require<plat::ui::ImageView>("img_object")
-        .loadTexture("#" + DescriptionLT::GetIcon(oid).value_or("icon_unknown.png"));
+    widgets_.require<plat::ui::ImageView>("img_object").loadTexture("#" + DescriptionLT::GetIconOrUnknown(oid));
     widgets_.require<plat::ui::ImageView>("img_bk").loadTexture("#" + functionCommon::getEquipCellBg1(oid));
     auto& level = widgets_.require<plat::ui::Text>("lab_obj_level");
     // It stands on the quality frame's edge, as bright as its yellow.

@@ -20,11 +20,7 @@ void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const cha
     functionCommon::setAraVersionbPosition(list);
 }
 
-void mirrorRowForArabic(plat::Node& root) {
-    std::vector<functionCommon::MirrorEntry> list;
-    for (const auto& child : root.getChildren()) list.push_back({child.get(), ccs::mAnchor, false});
-    functionCommon::setAraVersionbPosition(list);
-}
+void mirrorRowForArabic(plat::Node& root) { functionCommon::mirrorRowForArabic(root); }
 
 std::shared_ptr<plat::Node> explainBox(const std::string& text, const std::string& name) {
     auto label = WindowParts::label(text, kTextSize, plat::Color{255, 255, 255, 255}, plat::TextHAlignment::Center,

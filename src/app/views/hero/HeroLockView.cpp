@@ -83,7 +83,13 @@ void HeroLockView::init(ObjectIdPair hero) {
         b->setButtonLabelString(i18nText("unlock_hero"));
         functionCommon::bindButton(b, this, &HeroLockView::btnUnlockCallback);
     }
-    widgets_.require("panel_hero").setContentSize({640, win.height - kStripAndTitle});
+    auto& figurePanel = widgets_.require("panel_hero");
+    const float laidTop = figurePanel.getPositionY() + figurePanel.getContentSize().height;
+    figurePanel.setContentSize({640, win.height - kStripAndTitle});
+    // A lower screen hangs the figure from the panel's top: the panel keeps
+    // its laid-out top, under the name and the description, and grows down.
+    if (win.height < kTallScreen)
+        figurePanel.setPosition(figurePanel.getPositionX(), laidTop - figurePanel.getContentSize().height);
     mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_HeroExpAltar, 8, widgets_.get("panel_skill"));
     if (functionCommon::isArabLanguageVersion())
         if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {

@@ -25,6 +25,7 @@
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -33,6 +34,10 @@ namespace varo::heropage {
 namespace {
 constexpr int kBadgeZ = 5;
 constexpr float kRulesOffset = 60;
+// Room for a button picture's rounded ends either side of its title.
+constexpr float kCaptionMargin = 12;
+// The bottom row's plain button frame.
+constexpr const char* kRowFrame = "#btn_bg.png";
 }  // namespace
 
 ObjectIdPair heroOnPage(const std::vector<ObjectIdPair>& heroes, size_t current) {
@@ -68,11 +73,55 @@ std::shared_ptr<LoadingBarCommon> addExpBar(const WidgetStore& widgets, bool glo
 }
 
 void translateDetailTexts(const WidgetStore& widgets) {
-    for (auto [name, key] : {std::pair{"lab_property", "hero_property"},
-                             {"lab_skillpoint", "hero_skill_title"},
-                             {"lab_list", "more_help_rank"},
-                             {"lab_medal", "wall_medal"}})
-        widgets.require<plat::ui::Text>(name).setString(i18nText(key));
+    // Each caption is its button's title, at one size across the row, shrunk
+    // to fit the buttons' pictures: a caption set under a bare frame read as
+    // a word beside a blank button.
+    struct Captioned {
+        const char* button;
+        const char* caption;
+        const char* key;
+    };
+    std::vector<plat::Label*> titles;
+    float scale = 1;
+    for (const Captioned& c :
+         {Captioned{"btn_boost", "lab_property", "hero_property"},
+          Captioned{"btn_skillpoint", "lab_skillpoint", "hero_skill_title"},
+          Captioned{"btn_list", "lab_list", "more_help_rank"}, Captioned{"btn_medal", "lab_medal", "wall_medal"}}) {
+        auto& button = widgets.require<UIButton>(c.button);
+        button.setButtonLabelString(i18nText(c.key));
+        widgets.require(c.caption).setVisible(false);
+        plat::Label* title = button.getButtonLabel();
+        if (!title) continue;
+        titles.push_back(title);
+        const float width = title->getContentSize().width;
+        if (width > 0) scale = std::min(scale, (button.drawnButtonSize().width - kCaptionMargin) / width);
+    }
+    for (plat::Label* title : titles) title->setScale(scale);
+    // The skill button's picture carries the skill mark, which its title
+    // would cover: it takes its neighbours' plain frame.
+    auto& skill = widgets.require<UIButton>("btn_skillpoint");
+    for (const char* state : {"normal", "pressed", "disabled"}) skill.setButtonImage(state, {kRowFrame});
+}
+
+float fitNamePlate(const WidgetStore& widgets, std::optional<std::pair<float, float>>& laid) {
+    constexpr float kPlatePadding = 10;
+    auto* plate = widgets.get<UIButton>("btn_lab");
+    const auto* name = widgets.get("lab_name");
+    if (!plate || !name || plate->getParent() != name->getParent()) return 0;
+    const float half = plate->drawnButtonSize().width / 2 * plate->getScaleX();
+    if (!laid) laid = std::pair{plate->getPositionX() - half, plate->getPositionX() + half};
+    auto ends = [](const plat::Node& n) {
+        const float w = n.getContentSize().width * n.getScaleX(), left = n.getPositionX() - n.getAnchorPoint().x * w;
+        return std::pair{left, left + w};
+    };
+    float left = std::min(laid->first, ends(*name).first - kPlatePadding);
+    float right = std::max(laid->second, ends(*name).second + kPlatePadding);
+    if (const auto* state = widgets.get("lab_state");
+        state && state->isVisible() && state->getParent() == name->getParent())
+        right = std::max(right, ends(*state).second + kPlatePadding);
+    plate->setButtonSize((right - left) / plate->getScaleX(), plate->getButtonSize().height);
+    plate->setPosition((left + right) / 2, plate->getPositionY());
+    return right;
 }
 
 void tip(const char* titleKey, const char* textKey) {

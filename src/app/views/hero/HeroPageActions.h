@@ -5,7 +5,9 @@
 // own and a stranger's) build on.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command/MapPoint.h"
@@ -40,6 +42,11 @@ std::shared_ptr<LoadingBarCommon> addExpBar(const WidgetStore& widgets, bool glo
 // The captions of the hero detail layout's panels, which both hero pagers
 // (the own and a stranger's) set alike.
 void translateDetailTexts(const WidgetStore& widgets);
+
+// The detail layout's name plate ("btn_lab") stretched past its laid-out
+// ends (`laid`, kept from the first call) to hold the name and the state
+// while that shows; the plate's right end, or 0 without a plate.
+float fitNamePlate(const WidgetStore& widgets, std::optional<std::pair<float, float>>& laid);
 
 // A tip window named "hero_tip" with the two texts.
 void tip(const char* titleKey, const char* textKey);

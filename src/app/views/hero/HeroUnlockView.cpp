@@ -1,5 +1,6 @@
 #include "app/views/hero/HeroUnlockView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Mgr.h"
@@ -56,6 +57,17 @@ const HeroItem* unlockHero(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemB
 
 using heropage::tip;
 
+// A button's picture shown whole at its laid-out box, scaled rather than
+// nine-sliced: a box smaller than the picture's two corners keeps nothing
+// of the mark in its middle.
+void showButtonPictureWhole(UIButton& button) {
+    if (button.sprites().empty()) return;
+    const plat::Size box = button.getButtonSize(), picture = button.sprites().front()->getNaturalSize();
+    if (box.empty() || picture.empty()) return;
+    button.setButtonSize(picture.width, picture.height);
+    button.setScale(button.getScale() * std::min(box.width / picture.width, box.height / picture.height));
+}
+
 std::string unlockAvatarOf(int64_t heroID) {
     return "avatar_" + DescriptionLT::GetIcon(heroID).value_or(std::to_string(heroID) + ".png");
 }
@@ -83,6 +95,8 @@ void HeroUnlockView::init(ObjectIdPair hero) {
     };
     button("btn_upgrade", &HeroUnlockView::btnUpgradeCallback);
     button("btn_exp_add", &HeroUnlockView::btnExpCallback);
+    // The experience plus is laid out at 40 points, below its picture's.
+    showButtonPictureWhole(widgets_.require<UIButton>("btn_exp_add"));
     button("btn_skill", &HeroUnlockView::btnSkillCallback);
     button("btn_pro", &HeroUnlockView::btnTalentCallback);
     button("btn_position", &HeroUnlockView::btnPositionCallback);
@@ -431,7 +445,7 @@ void HeroUnlockView::updateEquip() {
 
 void HeroUnlockView::updateSkillPoint() {
     const HeroItem* h = unlockHero(hero_);
-    auto* skill = widgets_.get("btn_skill");
+    auto* skill = widgets_.get<UIButton>("btn_skill");
     if (!h || !skill) return;
     if (h->skillPoint_ > 0) {
         if (!badge_) {
@@ -443,8 +457,10 @@ void HeroUnlockView::updateSkillPoint() {
             if (auto* parent = skill->getParent()) parent->addChild(badge, skill->getLocalZOrder() + kBadgeZ);
         }
         // The badge's node spans the layout's design size, so it is placed by
-        // its lower-left corner: its 36-px circle centred on the point.
-        const plat::Size size = skill->getContentSize();
+        // its lower-left corner: its 36-px circle centred on the point. The
+        // point is counted from the button's drawn corner (a button's own
+        // node has no size).
+        const plat::Size size = skill->drawnButtonSize();
         const float scale = skill->getScale();
         badge_->setAnchorPoint({0, 0});
         badge_->setPosition(skill->getPositionX() + (80 - size.width / 2) * scale - kBadgeHalf,

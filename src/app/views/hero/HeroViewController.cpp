@@ -108,6 +108,8 @@ void HeroViewController::loadView() {
     listening_ += mgr<HeroMgr>().addEventListener([this](const HeroMgr::HeroNameSuccess& e) {
         widgets_.require<plat::ui::Text>("lab_name")
             .setString(functionCommon::convertOmissionText(kNameWidth, e.heroName, kNameFont).text);
+        // The state, the plate and the rename button follow the new name.
+        updateState();
     });
     listening_ += mgr<ItemCenter>().addEventListener([this](const ItemCenter::NameRefresh& e) {
         if (e.objID == SpecialItem::HERO_CHANGE_NAME) btnRename();
@@ -399,17 +401,13 @@ void HeroViewController::updateState() {
     const float win = plat::Director::shared().getWinSize().width;
     // The rename button follows the state, so the state gives it room.
     const bool renaming = rename_ && rename_->isVisible();
-    // The button's drawn width, and the plate's end it must stand beyond.
-    float button = 0, plateEnd = 0;
-    if (renaming) {
-        button = rename_->drawnButtonSize().width * rename_->getScaleX();
-        if (const auto* plate = widgets_.get<UIButton>("btn_lab"); plate && plate->getParent() == rename_->getParent())
-            plateEnd = plate->getPositionX() + plate->drawnButtonSize().width / 2 * plate->getScaleX();
-    }
+    // The button's drawn width; it stands beyond the plate's end.
+    const float button = renaming ? rename_->drawnButtonSize().width * rename_->getScaleX() : 0;
     const float room = win - state->getPositionX() - 5 - (renaming ? button + 5 : 0);
     for (int size = 23; size >= 10 && state->getContentSize().width > room; --size) state->setFontSize(float(size));
     if (state->getContentSize().width > room)
         state->setString(functionCommon::convertOmissionText(room, state->getString(), 10).text);
+    const float plateEnd = heropage::fitNamePlate(widgets_, plateEnds_);
     if (renaming) {
         const float left = std::max(state->getPositionX() + state->getContentSize().width, plateEnd) + 5;
         rename_->setPosition(std::min(left + button / 2, win - 5 - button / 2), state->getPositionY() + 3);

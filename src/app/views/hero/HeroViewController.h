@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/command/MapPoint.h"
@@ -96,6 +97,8 @@ private:
     bool single_ = false;
     std::shared_ptr<LoadingBarCommon> expBar_;
     UIPushButton* rename_ = nullptr;
+    // The name plate's ends as laid out.
+    std::optional<std::pair<float, float>> plateEnds_;
     std::optional<MapPoint> captorCity_;
     HeroFigure figure_;
     UIPageViewEx* pager_ = nullptr;

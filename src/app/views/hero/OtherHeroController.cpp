@@ -118,6 +118,7 @@ void OtherHeroController::showHero(size_t index) {
     }
     const HeroCmd::HeroName& name = entry->heroData.heroName;
     setText(widgets_, "lab_name", name.flag ? name.nameStr : DescriptionLT::GetName(id.ObjectID));
+    heropage::fitNamePlate(widgets_, plateEnds_);
     const auto& slots = entry->heroData.equipSlot;
     for (int slot = 1; slot <= 6; ++slot)
         if (auto* s = widgets_.get<plat::ui::ImageView>(heropage::slotWidgetName(slot)))

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/command/ObjectIdPair.h"
@@ -62,6 +63,8 @@ private:
     bool loaded_ = false;
     int voices_ = 0;
     std::shared_ptr<LoadingBarCommon> expBar_;
+    // The name plate's ends as laid out.
+    std::optional<std::pair<float, float>> plateEnds_;
     HeroFigure figure_;
     plat::Node* figureNode_ = nullptr;
     plat::Subscription heroListener_;

@@ -52,7 +52,7 @@ void image(const WidgetStore& w, const std::string& name, const std::string& fil
     if (auto* i = w.get<plat::ui::ImageView>(name); i && !file.empty()) i->loadTexture(file);
 }
 void colour(const WidgetStore& w, const char* name, plat::Color c) { w.require<plat::ui::Text>(name).setTextColor(c); }
-std::string iconOf(int64_t id) { return DescriptionLT::GetIcon(id).value_or("icon_unknown.png"); }
+std::string iconOf(int64_t id) { return DescriptionLT::GetIconOrUnknown(id); }
 int64_t silverHeld() { return mgr<PlayerMgr>().GetGoodsCount(objectCateID::SILVER); }
 double pagesHeld(int64_t item) { return mgr<BagMgr>().GetCountByOID(item); }
 

@@ -4,18 +4,26 @@
 // short drag slides back, a single hero keeps its page; the buttons turn at
 // once; the worn piece shows as its
 // equipment cell with its level (the unlocked page's without); and a screen lower than 960 shrinks the
-// figures and the slots' panel.
+// figures and the slots' panel; the bottom row's buttons carry their captions.
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "app/hero/screens/HeroScreensFixture.h"
+#include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/items/EquipCell.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
+#include "app/util/I18n.h"
+#include "app/views/hero/HeroLockView.h"
 #include "app/views/hero/HeroUnlockView.h"
 #include "app/views/hero/HeroViewController.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/page/UIPageViewEx.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrameCache.h"
+#include "platform/ui/Text.h"
 
 namespace heroscreens {
 namespace {
@@ -45,6 +53,68 @@ TEST_F(HeroPagerLayoutTest, TheRenameButtonStandsBesideTheNamePlateAndTheStateIn
             EXPECT_LE(button.maxX(), screen);
         }
         EXPECT_GT(renamed, 0u);
+        kit.scene().removeAllChildren();
+    });
+}
+
+// Every page of the demo's heroes, in each language: the name plate holds
+// the name and the state, however long the name runs.
+TEST_F(HeroPagerLayoutTest, TheNamePlateHoldsTheNameAndTheStateInEachLanguage) {
+    testutil::useShippedTexts();
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto pager = open(varo::HeroViewController::create());
+        for (size_t page = 1; page <= pager->heroes().size(); ++page, pager->next()) {
+            SCOPED_TRACE(page);
+            const plat::Rect plate = testutil::drawnPicture(pager->widgets().require<varo::UIPushButton>("btn_lab"));
+            for (const char* label : {"lab_name", "lab_state"}) {
+                const plat::Rect text = testutil::drawnBox(pager->widgets().require(label));
+                EXPECT_TRUE(testutil::within(plate, text)) << label << " " << text.minX() << ".." << text.maxX()
+                                                           << " on " << plate.minX() << ".." << plate.maxX();
+            }
+        }
+        kit.scene().removeAllChildren();
+    });
+}
+
+// The bottom row in each language: a captioned button carries its caption
+// as its title, drawn on its picture (a long word shrunk to it), and no
+// caption stands under a bare frame; the talent button, which has no
+// caption, is the talent picture alone. The titled buttons share one frame
+// and one title size.
+TEST_F(HeroPagerLayoutTest, TheBottomRowsButtonsCarryTheirCaptionsOnThemInEachLanguage) {
+    testutil::useShippedTexts();
+    struct Captioned {
+        const char* button;
+        const char* caption;
+        const char* key;
+    };
+    const Captioned row[] = {{"btn_boost", "lab_property", "hero_property"},
+                             {"btn_skillpoint", "lab_skillpoint", "hero_skill_title"},
+                             {"btn_list", "lab_list", "more_help_rank"},
+                             {"btn_medal", "lab_medal", "wall_medal"}};
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto pager = open(varo::HeroViewController::create());
+        std::set<std::string> frames;
+        std::set<float> titleScales;
+        for (const Captioned& c : row) {
+            SCOPED_TRACE(c.button);
+            const auto& button = pager->widgets().require<varo::UIPushButton>(c.button);
+            const auto* title = button.getButtonLabel();
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->getString(), varo::i18nText(c.key));
+            EXPECT_TRUE(testutil::within(testutil::drawnPicture(button), testutil::drawnBox(*title)))
+                << "the title on its button";
+            EXPECT_FALSE(pager->widgets().require(c.caption).isVisible()) << "no caption apart from its button";
+            ASSERT_FALSE(button.sprites().empty());
+            frames.insert(button.sprites().front()->getSpriteFrameName());
+            titleScales.insert(title->getScale());
+        }
+        EXPECT_EQ(frames.size(), 1u) << "one frame across the row: no button's mark lies under its title";
+        EXPECT_EQ(titleScales.size(), 1u) << "the titles at one size";
+        const auto& talent = pager->widgets().require<varo::UIPushButton>("btn_more");
+        EXPECT_TRUE(!talent.getButtonLabel() || talent.getButtonLabel()->getString().empty());
+        ASSERT_FALSE(talent.sprites().empty());
+        EXPECT_EQ(talent.sprites().front()->getSpriteFrameName(), "btn_talent.png");
         kit.scene().removeAllChildren();
     });
 }
@@ -150,6 +220,71 @@ TEST_F(HeroPagerLayoutTest, TheUnlockedPageShowsTheCellWithoutItsLevel) {
     auto* level = cell->findDescendantByName("lab_equip_level");
     ASSERT_TRUE(level);
     EXPECT_FALSE(level->isVisible()) << "the unlocked page shows no level or worn mark";
+}
+
+// The skill points' badge sits on the skill button's upper right corner, at
+// the button's full size and at the smaller one of a 960 screen.
+TEST_F(HeroPagerLayoutTest, TheUnlockedPagesSkillBadgeSitsOnTheSkillButtonsCorner) {
+    constexpr float kBadgeRadius = 18;
+    for (float height : {960.f, 1136.f})
+        testutil::atScreenHeight(height, [&] {
+            auto page = kit.show(varo::HeroUnlockView::create({10000, 1}));
+            auto* badge = dynamic_cast<varo::BadgeLayer*>(page->findDescendantByName("skill_badge"));
+            ASSERT_NE(badge, nullptr) << "the demo's hero 10000 has skill points";
+            ASSERT_NE(badge->countLabel(), nullptr);
+            auto* skill = dynamic_cast<varo::UIPushButton*>(page->findDescendantByName("btn_skill"));
+            ASSERT_NE(skill, nullptr);
+            const plat::Rect count = testutil::drawnBox(*badge->countLabel()), button = testutil::drawnPicture(*skill);
+            EXPECT_NEAR(count.minX() + count.size.width / 2, button.maxX(), kBadgeRadius)
+                << "at the button's right edge";
+            EXPECT_NEAR(count.minY() + count.size.height / 2, button.maxY(), kBadgeRadius) << "at the button's top";
+            kit.scene().removeAllChildren();
+        });
+}
+
+// The experience plus, laid out at 40 points below its picture's size, is
+// its whole picture scaled to that box: nine-sliced so small, the picture
+// kept only its empty corners.
+TEST_F(HeroPagerLayoutTest, TheUnlockedPagesExperiencePlusShowsItsWholePicture) {
+    auto& frames = plat::SpriteFrameCache::shared();
+    const bool ours = !frames.isSheetLoaded("commonTP.plist");
+    if (ours) {
+        ASSERT_TRUE(frames.addSpriteFramesWithFile("commonTP.plist")) << "the sheet of the plus";
+    }
+    auto page = kit.show(varo::HeroUnlockView::create({10000, 1}));
+    auto* plus = dynamic_cast<varo::UIPushButton*>(page->findDescendantByName("btn_exp_add"));
+    ASSERT_NE(plus, nullptr);
+    ASSERT_FALSE(plus->sprites().empty());
+    const plat::Sprite& picture = *plus->sprites().front();
+    ASSERT_FALSE(picture.isPlaceholder());
+    EXPECT_EQ(picture.getContentSize(), picture.getNaturalSize()) << "drawn whole, not sliced";
+    const plat::Rect drawn = testutil::drawnPicture(*plus);
+    EXPECT_NEAR(drawn.size.width, 40, 0.5f);
+    EXPECT_NEAR(drawn.size.height, 40, 0.5f);
+    if (ours) frames.removeSpriteFramesFromFile("commonTP.plist");
+}
+
+// The locked page's grey figure stands inside the page clear of the name
+// and the description: hung from the figure panel's top on a screen lower
+// than 1136, standing on its bottom on a taller one.
+TEST_F(HeroPagerLayoutTest, TheLockedPagesFigureStandsUnderTheNameAndTheDescription) {
+    for (float height : {960.f, 1136.f})
+        testutil::atScreenHeight(height, [&] {
+            auto page = kit.show(varo::HeroLockView::create({10007, 1}));
+            auto* panel = page->findDescendantByName("panel_hero");
+            ASSERT_NE(panel, nullptr);
+            ASSERT_FALSE(panel->getChildren().empty()) << "the grey figure";
+            const plat::Rect figure = testutil::drawnBox(*panel->getChildren().back());
+            ASSERT_FALSE(figure.size.empty());
+            EXPECT_TRUE(testutil::within(testutil::drawnBox(*page), figure))
+                << figure.minY() << ".." << figure.maxY() << " out of the page";
+            for (const char* text : {"lab_name", "lab_des"}) {
+                const auto* label = page->findDescendantByName(text);
+                ASSERT_NE(label, nullptr);
+                EXPECT_TRUE(testutil::apart(testutil::drawnBox(*label), figure)) << text;
+            }
+            kit.scene().removeAllChildren();
+        });
 }
 
 TEST_F(HeroPagerLayoutTest, AScreenLowerThan960ShrinksTheFiguresAndTheSlotsPanel) {

@@ -4,8 +4,11 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/hero/OtherHeroController.h"
+#include "app/widgets/UIButton.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -47,6 +50,16 @@ TEST_F(OtherHeroScreenTest, PagesWrapBothWaysAndHideLevelAndExperience) {
     EXPECT_EQ(text(*screen, "lab_level"), "??");
     EXPECT_TRUE(screen->widgets().get("btn_nex")->isVisible());
     EXPECT_FALSE(screen->widgets().get("btn_skillpoint")->isVisible());
+    // Each page's name plate holds its name.
+    for (size_t page = 1; page <= screen->heroes().size(); ++page, screen->next()) {
+        const plat::Rect plate = testutil::drawnPicture(screen->widgets().require<varo::UIPushButton>("btn_lab"));
+        EXPECT_TRUE(testutil::within(plate, testutil::drawnBox(screen->widgets().require("lab_name")))) << page;
+    }
+    // The one button of the bottom row left carries its caption.
+    const auto* title = screen->widgets().require<varo::UIButton>("btn_boost").getButtonLabel();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), varo::i18nText("hero_property"));
+    EXPECT_FALSE(screen->widgets().get("lab_property")->isVisible());
 }
 
 TEST_F(OtherHeroScreenTest, TheNameFlagPostAndEquipmentSlotsFollowTheCachedRow) {

@@ -1,7 +1,8 @@
 // The chat preview: its row texts and marks, the slide of a newer line, a
 // line that comes during a slide, the reset on a channel change or a server
-// move, and the unread badge.
+// move, the VIP mark's shape, and the unread badge.
 #include <algorithm>
+#include <functional>
 
 #include "MainBarFixture.h"
 
@@ -14,6 +15,7 @@
 #include "app/util/I18n.h"
 #include "app/util/TextCatalogue.h"
 #include "app/views/main/bottom/MiniChatView.h"
+#include "platform/engine/Sprite.h"
 #include "platform/ui/Text.h"
 
 using namespace varo;
@@ -130,6 +132,35 @@ TEST_F(MiniChatViewTest, ANewerLineSlidesInAndALineDuringASlideFollowsIt) {
     for (int i = 1; i <= 4; ++i) ys.push_back(kit.find("chat_row_" + std::to_string(i))->getPosition().y);
     std::sort(ys.begin(), ys.end());
     for (size_t i = 1; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i] - ys[i - 1], MiniChatView::kRowHeight);
+}
+
+// A VIP owner's mark is the level figure shrunk evenly to the row: the
+// picture's shape, a figure without a picture standing in at that shape too.
+TEST_F(MiniChatViewTest, AVipMarkKeepsTheFiguresShape) {
+    for (int64_t level : {5, 99}) {
+        SCOPED_TRACE(level);
+        ChatLine line = said(10 + level, "Isolde", "hi");
+        line.vipActivation = 1;
+        line.vipLevel = level;
+        // Each on its own channel: a channel change shows its line at once.
+        push(line, std::nullopt, level == 5 ? Chat::COUNTRY_CHAT : Chat::UNION_CHAT);
+        const plat::Sprite* vip = nullptr;
+        std::function<void(const plat::Node&)> look = [&](const plat::Node& node) {
+            for (const auto& child : node.getChildren()) {
+                auto* sprite = dynamic_cast<const plat::Sprite*>(child.get());
+                if (sprite && child->isVisible() &&
+                    sprite->getImageName() == "vip_num" + std::to_string(level) + ".png")
+                    vip = sprite;
+                look(*child);
+            }
+        };
+        look(view());
+        ASSERT_NE(vip, nullptr);
+        const plat::Size size = vip->getContentSize();
+        ASSERT_GT(size.height, 0);
+        EXPECT_FLOAT_EQ(size.width / size.height, 2) << "the figures' 56 x 28 shape";
+        EXPECT_FLOAT_EQ(vip->getScaleX(), vip->getScaleY());
+    }
 }
 
 TEST_F(MiniChatViewTest, AChannelChangeResetsAtOnceAndAServerMoveEmptiesTheRows) {

@@ -266,7 +266,7 @@ void StoreHouseViewController::translateWidget() {
         const std::string row = std::to_string(i + 1);
         homes::setLabel(content_, "lab_res_name_" + row, DescriptionLT::GetName(kProtected[i]));
         if (auto* icon = content_.get<plat::ui::ImageView>("img_res_" + row))
-            icon->loadTexture("#" + DescriptionLT::GetIcon(kProtected[i]).value_or("icon_unknown.png"));
+            icon->loadTexture("#" + DescriptionLT::GetIconOrUnknown(kProtected[i]));
     }
     setButtonText(content_, "btn_moreinfo", i18nText("res_home_btn_moreinfo"));
 }

@@ -49,7 +49,7 @@ void openScreen(const ScreenName& name, const plat::Record& args = plat::Record:
 // A zone's picture as the campaign list shows it.
 std::shared_ptr<plat::Node> zoneIcon(int64_t zoneID) {
     auto node = ccs::newNode();
-    const std::string image = DescriptionLT::GetIcon(zoneID).value_or("icon_unknown.png");
+    const std::string image = DescriptionLT::GetIconOrUnknown(zoneID);
     auto sprite = plat::Sprite::create("#" + image, kPlaceIconSize);
     if (image.find("bing") != std::string::npos) {
         sprite->setScale(0.4f);
@@ -93,8 +93,7 @@ std::vector<PlaceRow> monsterPlaces(const std::vector<int64_t>& monsters) {
         PlaceRow row;
         row.desc = "Lv." + std::to_string(WorldMapLT::GetMLV(block).value_or(0)) + " " + DescriptionLT::GetName(block);
         row.iconCreate = [block] {
-            auto sprite =
-                plat::Sprite::create("#" + DescriptionLT::GetIcon(block).value_or("icon_unknown.png"), kPlaceIconSize);
+            auto sprite = plat::Sprite::create("#" + DescriptionLT::GetIconOrUnknown(block), kPlaceIconSize);
             sprite->setAnchorPoint(ccs::imageCenterAnchorPoint(block));
             sprite->setPosition(0, 65);
             return std::static_pointer_cast<plat::Node>(sprite);
@@ -327,7 +326,7 @@ void ObtainItemWindow::init(Param param) {
     frame->setName("img_bg");
     frame->setPosition(90, view.height - 90);
     addToWindow(frame, 1);
-    auto icon = ccs::newObjectImage("#" + DescriptionLT::GetIcon(id).value_or("icon_unknown.png"), {90, 90});
+    auto icon = ccs::newObjectImage("#" + DescriptionLT::GetIconOrUnknown(id), {90, 90});
     icon->setName("img_icon");
     icon->setPosition(90, view.height - 90);
     addToWindow(icon, 2);

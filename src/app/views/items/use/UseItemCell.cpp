@@ -8,6 +8,7 @@
 #include "app/config/ltable/Quality.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/general/BagMgr.h"
@@ -15,6 +16,7 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/items/use/UseItemGoods.h"
 #include "app/widgets/TapHandling.h"
@@ -33,7 +35,7 @@ namespace {
 
 constexpr float kLockScale = 0.6f;
 
-std::string useItemIconOf(int64_t id) { return "#" + DescriptionLT::GetIcon(id).value_or("icon_unknown.png"); }
+std::string useItemIconOf(int64_t id) { return "#" + DescriptionLT::GetIconOrUnknown(id); }
 
 int64_t heldOf(int64_t objectID) { return static_cast<int64_t>(std::floor(mgr<BagMgr>().GetCountByOID(objectID))); }
 
@@ -58,9 +60,18 @@ plat::ui::Button* UseItemCell::button() const { return widgets_.get<plat::ui::Bu
 
 void UseItemCell::build() {
     // The engine's reader keeps the layout's buttons engine buttons; the
-    // Arabic version reads the right-to-left file.
-    auto loaded = plat::ui::LayoutReader::shared().load(uiloader::shared().chooseFile(kLayout));
+    // Arabic version reads the right-to-left file, or turns the row over
+    // where that file does not ship.
+    const std::string file = uiloader::shared().chooseFile(kLayout);
+    auto loaded = plat::ui::LayoutReader::shared().load(file);
     if (loaded.root) {
+        if (file == kLayout) {
+            functionCommon::mirrorRowForArabic(*loaded.root);
+            // The description wraps in its box: its lines end at the box's right.
+            auto* detail = dynamic_cast<plat::ui::Text*>(loaded.root->getChildByName("lab_detail"));
+            if (detail && functionCommon::isArabLanguageVersion())
+                detail->setTextHorizontalAlignment(plat::TextHAlignment::Right);
+        }
         functionCommon::getAllChildFromWidget(loaded.root.get(), widgets_);
         setContentSize(loaded.root->getContentSize());
         addChild(loaded.root);

@@ -4,6 +4,7 @@
 
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/bars/TimeLoadingBarBase.h"
@@ -202,11 +203,17 @@ void UseItemsController::onCleanup() {
 }
 
 namespace {
-// A running research of the demo account.
+// A running research of the demo account, opened as the research screen
+// opens it: the title in the language shown.
+constexpr int64_t kDemoResearchTimer = 7301;
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     UseItemsController::kScreenName, ScreenKind::Screen,
     [](const plat::Record& args) { return UseItemsController::create(UseItemsController::paramOf(args)); },
-    ScreenOptions().demo(R"({"cateid": 2605, "title": "Speed Up Research", "queueCate": 3, "timeID": 7301})")};
+    ScreenOptions().demoFrom([] {
+        constexpr int64_t research = WholeDefine::QueueType::TechProQue;
+        return QueueLogic::speedUpArgs(research, kDemoResearchTimer, QueueLogic::speedTitle(research),
+                                       objectCateID::SEEP_UP_ITEM);
+    })};
 }  // namespace
 
 }  // namespace varo

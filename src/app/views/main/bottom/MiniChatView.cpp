@@ -24,6 +24,9 @@ namespace Chat = WholeDefine::ChatType;
 namespace cate = WholeDefine::ChatCate;
 
 constexpr int kSlideTag = 0x6d63;
+// Every VIP level figure is drawn at this shape; a level without a picture
+// stands in at it too.
+const plat::Size kVipFigure{56, 28};
 
 bool sameLine(const ChatLine& a, const ChatLine& b) {
     if (a.identify != 0 || b.identify != 0) return a.identify == b.identify;
@@ -157,7 +160,7 @@ void MiniChatView::fill(Row& row, const std::optional<ChatLine>& line) {
     float x = arabic ? width : 0;
     const float dir = arabic ? -1.0f : 1.0f;
     if (showsVip(*line)) {
-        auto vip = plat::Sprite::create("vip_num" + std::to_string(line->vipLevel) + ".png", {60, 40});
+        auto vip = plat::Sprite::create("vip_num" + std::to_string(line->vipLevel) + ".png", kVipFigure);
         vip->setScale(0.4f);
         vip->setAnchorPoint({arabic ? 1.0f : 0.0f, 0.5f});
         vip->setPosition(x, kRowHeight / 2);

@@ -105,7 +105,7 @@ void ChangeNameWindow::init(Param param) {
     // The item row: icon, name and description.
     const int64_t item = itemOf(param_.target);
     const float rowY = view.height * 0.68f;
-    auto icon = ccs::newImageView(DescriptionLT::GetIcon(item).value_or("icon_unknown.png"));
+    auto icon = ccs::newImageView(DescriptionLT::GetIconOrUnknown(item));
     icon->setPosition(arabic ? view.width - 90 : 90, rowY);
     body->addChild(icon);
     auto name = ccs::newLabel(DescriptionLT::GetName(item), 24);

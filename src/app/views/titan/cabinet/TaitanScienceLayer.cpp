@@ -109,7 +109,7 @@ void TaitanScienceCell::refreshData() {
     slotShown(widgets_, "img_unlock_bg", false);
     slotShown(widgets_, "img_plus", false);
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon")) {
-        icon->loadTexture(DescriptionLT::GetIcon(id.ObjectID).value_or("icon_unknown.png"));
+        icon->loadTexture(DescriptionLT::GetIconOrUnknown(id.ObjectID));
         icon->setScale(0.5f);
         icon->setVisible(true);
     }
@@ -123,7 +123,7 @@ void TaitanScienceCell::refreshData() {
         if (!on) continue;
         const std::string small = "img_skill_" + std::to_string(k) + "_" + std::to_string(k);
         if (auto* i = widgets_.get<plat::ui::ImageView>(small))
-            i->loadTexture(DescriptionLT::GetIcon(benefits[k - 1].key).value_or("icon_unknown.png"));
+            i->loadTexture(DescriptionLT::GetIconOrUnknown(benefits[k - 1].key));
     }
     setText(widgets_, "lab_content", i18nText("recharge_lv", {{"lv", card->lv_}}));
 }

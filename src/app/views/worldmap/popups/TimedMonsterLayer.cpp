@@ -94,7 +94,7 @@ void TimedMonsterLayer::showRewards() {
         const int64_t id = ids[size_t(i - 1)];
         // An id the description tables give no icon shows the unknown
         // object's picture, as the reward lists do.
-        icon->loadTexture("#" + DescriptionLT::GetIcon(id).value_or(kUnknownReward));
+        icon->loadTexture("#" + DescriptionLT::GetIconOrUnknown(id));
         icon->setScale(tilepopup::rewardScale(ItemLibClassify::GetCateIDOID(id)));
     }
 }

@@ -17,8 +17,6 @@ public:
     static constexpr const char* kLayout = "sjdt_tan_chu_kuang2.json";
     static constexpr int kZOrder = 100;
     static constexpr int kRewardIcons = 2;
-    // The picture of a reward the description tables give no icon.
-    static constexpr const char* kUnknownReward = "icon_unknown.png";
     static std::shared_ptr<TimedMonsterLayer> create(const BlockRow& row);
 
     const WidgetStore& widgets() const { return widgets_; }
