@@ -41,6 +41,11 @@ def darker(rgb, t=0.35):
     return mix(rgb, (0.0, 0.0, 0.0), t)
 
 
+# Taller than this, a box is drawn at the size it shows at, not stretched
+# from a small picture.
+LARGE_BOX = 96
+
+
 def box(cr, w, h, fill, rim, r=None, stroke=look.STROKE, shadow=True, gloss=True, alpha=1.0):
     """A rounded box: a drop shadow under it, a fill shading top to bottom,
     a rim; the common body of panels, buttons, tabs and slots."""
@@ -61,10 +66,19 @@ def box(cr, w, h, fill, rim, r=None, stroke=look.STROKE, shadow=True, gloss=True
     cr.set_line_width(stroke)
     cr.stroke()
     if gloss and bh > 10:
-        # A faint light on the upper half, kept inside the rim.
+        # A faint light on the upper half, kept inside the rim. On a picture
+        # drawn large (a screen's background) it fades out downwards: its
+        # edge stood as a band across every screen.
         inset = stroke + 1
-        rounded(cr, inset, inset, bw - 2 * inset, (bh - 2 * inset) * 0.45, max(0.0, r - inset))
-        cr.set_source_rgba(1, 1, 1, 0.08 * alpha)
+        gh = (bh - 2 * inset) * 0.45
+        rounded(cr, inset, inset, bw - 2 * inset, gh, max(0.0, r - inset))
+        if bh > LARGE_BOX:
+            light = cairo.LinearGradient(0, inset, 0, inset + gh)
+            light.add_color_stop_rgba(0, 1, 1, 1, 0.08 * alpha)
+            light.add_color_stop_rgba(1, 1, 1, 1, 0)
+            cr.set_source(light)
+        else:
+            cr.set_source_rgba(1, 1, 1, 0.08 * alpha)
         cr.fill()
     return bw, bh
 

@@ -239,6 +239,16 @@ class Shapes(unittest.TestCase):
                 # The figures fill the height, apart from their margin.
                 self.assertGreaterEqual(max(ys) - min(ys) + 1, s.get_height() - 6)
 
+    def test_a_screens_background_has_no_band_where_its_light_ends(self):
+        # The boxes' light on their upper half ended in a hard edge, which on
+        # the 640 x 960 background stood as a band across every screen.
+        s = uiart.picture(uiart.traits_of("common_bk.jpg", (640, 960), stretched=set()))
+        self.assertEqual(s.get_height(), 960)
+        px = pixels(s)
+        w = s.get_width()
+        column = [sum(px[y * w + w // 2][:3]) for y in range(8, s.get_height() - 8)]
+        self.assertLessEqual(max(abs(a - b) for a, b in zip(column, column[1:])), 6)
+
     def test_a_sliders_thumb_is_a_knob_of_its_own_size_whatever_the_layout_gives(self):
         # The layouts give the thumb the slider's 380 x 30: drawn at it, the
         # thumb covered the slider and its minus button.
