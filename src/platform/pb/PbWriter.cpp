@@ -31,13 +31,13 @@ WriteField writeFieldOf(const std::string& name, const gp::Descriptor& type) {
     w.cpp = f->cpp_type();
     w.wire = WFL::WireTypeForFieldType(static_cast<WFL::FieldType>(f->type()));
     w.repeated = f->is_repeated();
-    w.packed = w.repeated && w.wire != WFL::WIRETYPE_LENGTH_DELIMITED && w.wire != WFL::WIRETYPE_START_GROUP &&
-               f->is_packed();
+    w.packed =
+        w.repeated && w.wire != WFL::WIRETYPE_LENGTH_DELIMITED && w.wire != WFL::WIRETYPE_START_GROUP && f->is_packed();
     // As the codec decides it: messages, oneof members, proto2 fields and a
     // map entry's key and value are written even at their defaults.
-    w.presence = !w.repeated && (f->cpp_type() == FD::CPPTYPE_MESSAGE || f->containing_oneof() ||
-                                 f->file()->syntax() != gp::FileDescriptor::SYNTAX_PROTO3 ||
-                                 type.options().map_entry());
+    w.presence =
+        !w.repeated && (f->cpp_type() == FD::CPPTYPE_MESSAGE || f->containing_oneof() ||
+                        f->file()->syntax() != gp::FileDescriptor::SYNTAX_PROTO3 || type.options().map_entry());
     w.utf8 = f->type() == FD::TYPE_STRING && f->file()->syntax() == gp::FileDescriptor::SYNTAX_PROTO3;
     if (f->cpp_type() == FD::CPPTYPE_MESSAGE) w.sub = f->message_type();
     if (f->cpp_type() == FD::CPPTYPE_ENUM) w.enumType = f->enum_type();
@@ -101,8 +101,7 @@ const gp::Descriptor* WriteFields::descriptor() const {
 
 // ---- the writer -------------------------------------------------------------
 
-BodyWriter::BodyWriter()
-    : buffer_(std::make_unique<wire::OutBuffer>()), out_(std::make_unique<wire::Sink>(*buffer_)) {}
+BodyWriter::BodyWriter() : buffer_(std::make_unique<wire::OutBuffer>()), out_(std::make_unique<wire::Sink>(*buffer_)) {}
 
 BodyWriter::~BodyWriter() = default;
 

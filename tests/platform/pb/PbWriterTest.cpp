@@ -29,7 +29,8 @@ DescriptorRegistry& testRegistry() {
     static DescriptorRegistry registry;
     static const bool loaded = [] {
         std::string error;
-        for (const std::string& path : {kWriterResPb + "ObjectID.pb", kWriterResPb + "TimeInfoPB.pb", kWriterTestPb + "codec_test.pb"})
+        for (const std::string& path :
+             {kWriterResPb + "ObjectID.pb", kWriterResPb + "TimeInfoPB.pb", kWriterTestPb + "codec_test.pb"})
             if (!registry.loadFile(path, error)) ADD_FAILURE() << error;
         return true;
     }();
@@ -83,8 +84,7 @@ std::vector<SameBytesCase> sameBytesCases() {
     using W = BodyWriter;
     using T = Types;
     std::vector<SameBytesCase> cases;
-    cases.push_back({"every scalar kind, a negative int32 in ten bytes",
-                     "codectest.Everything",
+    cases.push_back({"every scalar kind, a negative int32 in ten bytes", "codectest.Everything",
                      R"({"i32": -5, "i64": -9223372036854775808, "u32": 4294967295, "u64": 18446744073709551615,
                          "s64": -3, "f64": 18446744073709551615, "d": -2.5, "f": 0.25, "flag": true,
                          "text": "a\u0000b", "op": "CHANGE"})"_record,
@@ -102,8 +102,7 @@ std::vector<SameBytesCase> sameBytesCases() {
                          w.text(T::Op, "CHANGE");
                      },
                      everything});
-    cases.push_back({"defaults left out: an empty body",
-                     "codectest.Everything",
+    cases.push_back({"defaults left out: an empty body", "codectest.Everything",
                      R"({"i32": 0, "u64": 0, "d": 0.0, "flag": false, "text": "", "op": "NONE", "ops": []})"_record,
                      [](W& w, T&) {
                          w.whole(T::I32, 0);
@@ -115,8 +114,7 @@ std::vector<SameBytesCase> sameBytesCases() {
                          w.list(T::Ops, std::vector<int>{});
                      },
                      everything});
-    cases.push_back({"an enum by number, a whole real, a oneof member at its default",
-                     "codectest.Everything",
+    cases.push_back({"an enum by number, a whole real, a oneof member at its default", "codectest.Everything",
                      R"({"i64": 3.0, "op": 2, "pick_a": 0})"_record,
                      [](W& w, T&) {
                          w.real(T::I64, 3.0);
@@ -124,8 +122,7 @@ std::vector<SameBytesCase> sameBytesCases() {
                          w.whole(T::PickA, 0);
                      },
                      everything});
-    cases.push_back({"nested: empty, full, repeated, and a type holding itself",
-                     "codectest.Everything",
+    cases.push_back({"nested: empty, full, repeated, and a type holding itself", "codectest.Everything",
                      R"({"inner": {}, "inners": [{"a": 1, "ids": [1, -1, 300]}, {}, {"s": "z"}],
                          "id": {"EntityID": 5, "ObjectID": 0, "PrivateID": 9},
                          "timeInfo": {"timeID": 7, "beginTime": "2026-12-31 06:00:00", "remaining": -1},
@@ -162,8 +159,7 @@ std::vector<SameBytesCase> sameBytesCases() {
                          w.close();
                      },
                      everything});
-    cases.push_back({"lengths over 127 and 16383, in a nested message and at the top",
-                     "codectest.Everything",
+    cases.push_back({"lengths over 127 and 16383, in a nested message and at the top", "codectest.Everything",
                      plat::makeRecord({{"text", longText(200)},
                                        {"inner", plat::makeRecord({{"s", longText(20000)}})},
                                        {"inners", Record::array({plat::makeRecord({{"s", longText(130)}})})}}),
@@ -179,16 +175,14 @@ std::vector<SameBytesCase> sameBytesCases() {
                      everything});
     std::vector<int64_t> many;
     for (int i = 0; i < 3000; ++i) many.push_back(int64_t{1} << (i % 60));
-    cases.push_back({"a packed run over 16383 bytes",
-                     "codectest.Lists",
+    cases.push_back({"a packed run over 16383 bytes", "codectest.Lists",
                      plat::makeRecord({{"s64s", many}, {"texts", Record::array({"", "b"})}}),
                      [many](W& w, T&) {
                          w.list(T::S64s, many);
                          w.list(T::Texts, std::vector<std::string>{"", "b"});
                      },
                      lists});
-    cases.push_back({"lists of every kind, zeroes kept, texts one by one",
-                     "codectest.Lists",
+    cases.push_back({"lists of every kind, zeroes kept, texts one by one", "codectest.Lists",
                      R"({"i32s": [0, -1, 2147483647], "u32s": [0, 4294967295], "u64s": [18446744073709551615],
                          "s32s": [-1, 1, -2147483648], "s64s": [-9223372036854775808], "f32s": [0, 7],
                          "sf64s": [-1], "ds": [0.0, 1.5], "fs": [-0.5], "flags": [false, true],
@@ -208,8 +202,7 @@ std::vector<SameBytesCase> sameBytesCases() {
                          w.list(T::Blobs, std::vector<std::string>{"x", ""});
                      },
                      lists});
-    cases.push_back({"zigzag and fixed widths, a oneof member",
-                     "codectest.Kinds",
+    cases.push_back({"zigzag and fixed widths, a oneof member", "codectest.Kinds",
                      R"({"s32": -2147483648, "f32": 4294967295, "sf32": -1, "sf64": -9223372036854775808,
                          "pick_s": -1})"_record,
                      [](W& w, T&) {
@@ -282,7 +275,9 @@ TEST(BodyWriterTest, AValueThatDoesNotFitIsRefusedAsTheCodecRefusesIt) {
          [](W& w, T&) { w.text(T::Text, std::string("\xc3(", 2)); }},
         {"a number for a list", R"({"ops": 1})"_record, [](W& w, T&) { w.whole(T::Ops, 1); }},
         {"a bad entry of a packed list", R"({"ops": ["ADD", "NO"]})"_record,
-         [](W& w, T&) { w.list(T::Ops, std::vector<std::string>{"ADD", "NO"}); }},
+         [](W& w, T&) {
+             w.list(T::Ops, std::vector<std::string>{"ADD", "NO"});
+         }},
         {"a bad value deep in a repeated message", R"({"inners": [{}, {"a": "x"}]})"_record,
          [](W& w, T& t) {
              w.open(T::Inners, t.inner);
