@@ -3,6 +3,7 @@
 #include "platform/core/Record.h"
 
 #include "app/ModuleCatalogue.h"
+#include "app/command/BodyFields.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
@@ -72,10 +73,14 @@ void sendMergeGem(int64_t gemid) {
 }
 
 void sendMergeEquip(int64_t reelID, bool isInstant, const Materials& item) {
-    plat::Record units = plat::makeList(item.size());
-    for (const auto& [key, value] : item) units.push_back(plat::makeRecord({{"key", key}, {"value", value}}));
-    CmdPB::sendpbtable(gc::CMD_EQUIP_CARD, gc::CTS_MERGE_EQUIP,
-                       {{"reelID", reelID}, {"isInstant", isInstant}, {"item", std::move(units)}}, kMergeEquipPB);
+    // Written with no record: the materials are a list.
+    static const plat::pb::WriteFields merge(kMergeEquipPB, {"reelID", "isInstant", "item"});
+    static const plat::pb::WriteFields single("tutorial.SingleDataPB", {"key", "value"});
+    CmdPB::sendpbbody(gc::CMD_EQUIP_CARD, gc::CTS_MERGE_EQUIP, merge, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, reelID);
+        w.truth(1, isInstant);
+        bodyfields::writeKeyValues(w, 2, single, item);
+    });
 }
 
 void sendBreakEquip(const ObjectIdPair& equipid) {

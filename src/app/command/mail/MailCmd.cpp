@@ -6,6 +6,7 @@
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
+#include "platform/pb/PbWriter.h"
 
 namespace varo::MailCmd {
 
@@ -158,10 +159,19 @@ HeroRelease heroReleaseOf(const Record& r) {
     return h;
 }
 
-Record idRecords(const std::vector<int64_t>& ids) {
-    Record list = plat::makeList(ids.size());
-    for (int64_t id : ids) list.push_back(plat::makeRecord({{"mailID", id}}));
-    return list;
+// A list of mails by id, written with no record: a player deletes or marks
+// a whole page at once.
+void sendMailIds(int action, int64_t playerID, const std::vector<int64_t>& ids) {
+    static const plat::pb::WriteFields list(kMailListPB, {"playerID", "mail"});
+    static const plat::pb::WriteFields mail(kMailPB, {"mailID"});
+    CmdPB::sendpbbody(gc::CMD_GAME_MAIL, action, list, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, playerID);
+        for (int64_t id : ids) {
+            w.open(1, mail);
+            w.whole(0, id);
+            w.close();
+        }
+    });
 }
 
 }  // namespace
@@ -254,8 +264,7 @@ void sendSendMail(const std::string& title, const std::string& content, int64_t 
 }
 
 void sendDelMail(int64_t playerID, const std::vector<int64_t>& mailidlist) {
-    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_DEL_MAIL,
-                       {{"playerID", playerID}, {"mail", idRecords(mailidlist)}}, kMailListPB);
+    sendMailIds(gc::CTS_MAIL_DEL_MAIL, playerID, mailidlist);
 }
 
 void sendDelAllMail(int64_t playerID, int64_t etype) {
@@ -264,8 +273,7 @@ void sendDelAllMail(int64_t playerID, int64_t etype) {
 }
 
 void sendMakeReadMail(int64_t playerID, const std::vector<int64_t>& mailidlist) {
-    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_MAKE_MAIL_AS_READ,
-                       {{"playerID", playerID}, {"mail", idRecords(mailidlist)}}, kMailListPB);
+    sendMailIds(gc::CTS_MAIL_MAKE_MAIL_AS_READ, playerID, mailidlist);
 }
 
 void sendNewMailSize() {
