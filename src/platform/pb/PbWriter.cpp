@@ -153,7 +153,7 @@ const WriteField* BodyWriter::take(size_t k, bool entry) {
     }
     // The codec writes fields by number, each once, a repeated message's
     // entries one after another.
-    if (f.number < top.lastNumber || (f.number == top.lastNumber && !entry)) {
+    if (f.number < top.lastNumber || (f.number == top.lastNumber && !(entry && f.repeated))) {
         fail(f.number == top.lastNumber ? ": written twice" : ": written after a field of a higher number", f.name);
         return nullptr;
     }

@@ -4,16 +4,16 @@
 // their numbers and kinds from the descriptor at the first body), then
 // writes values by index into a buffer kept from one body to the next.
 //
-//     static const plat::pb::WriteFields kList("tutorial.TroopPB", {"cityID", "troop"});
-//     static const plat::pb::WriteFields kPair("tutorial.KeyValuePB", {"key", "value"});
+//     static const plat::pb::WriteFields kList("tutorial.TroopProductPB", {"troop", "productionMode"});
+//     static const plat::pb::WriteFields kPair("tutorial.TroopAmountPB", {"key", "value"});
 //     writer.begin(kList);
-//     writer.whole(0, cityID);
 //     for (auto [k, v] : troop) {
-//         writer.open(1, kPair);
+//         writer.open(0, kPair);
 //         writer.whole(0, k);
 //         writer.whole(1, v);
 //         writer.close();
 //     }
+//     writer.whole(1, mode);
 //     if (writer.finish()) send(writer.bytes());
 //
 // The bytes are those the codec's encode writes for the record of the same
@@ -23,7 +23,7 @@
 // value is taken by the same rules (a whole real for a whole number, a name
 // or a known number for an enum, UTF-8 for a proto3 string). The first
 // fault stops the body: the rest is ignored, `finish` is false and `error`
-// names the field ("tutorial.TroopPB.troop[2].value: expected a whole
+// names the field ("tutorial.TroopProductPB.troop[2].value: expected a whole
 // number, got string"), and no bytes are handed out.
 #include <atomic>
 #include <cstddef>

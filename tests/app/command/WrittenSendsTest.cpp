@@ -293,6 +293,27 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { ScienceCardCmd::sendRequestChangeScienceCard(2, std::nullopt, {}); },
                  gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_OPERATE, "tutorial.TitanTechCardOperatePB",
                  R"({"type": 2, "targetCardID": {"ObjectID": 0, "PrivateID": 0}, "materialCardIDList": []})"_record},
+        SendCase{"an alliance mail to every member",
+                 [] { MailCmd::sendSendMail("Muster", "At dawn \u00e9", 2, 1, 5001, manyMailIds()); },
+                 gc::CMD_GAME_MAIL,
+                 gc::CTS_MAIL_SEND_MAIL,
+                 "tutorial.Mail",
+                 {{"title", "Muster"},
+                  {"content", "At dawn \u00e9"},
+                  {"mailType", 2},
+                  {"messageType", 1},
+                  {"sender", 5001},
+                  {"receiver", manyMailIds()}}},
+        SendCase{
+            "a mail to no one", [] { MailCmd::sendSendMail("", "", 0, 0, 0, {}); }, gc::CMD_GAME_MAIL,
+            gc::CTS_MAIL_SEND_MAIL, "tutorial.Mail",
+            R"({"title": "", "content": "", "mailType": 0, "messageType": 0, "sender": 0, "receiver": []})"_record},
+        SendCase{"asking for resources, a negative id packed in ten bytes",
+                 [] {
+                     AllianceLogicCmd::sendPlayerRequestResList(5001, {1, 0, -2, 300});
+                 },
+                 gc::CMD_ALLIANCE_MODULE, gc::CTS_ADD_RESOURCEHELP, "tutorial.ResourceHelpPB",
+                 R"({"playerID": 5001, "resourceIDList": [1, 0, -2, 300]})"_record},
         SendCase{"helping every request",
                  [] {
                      AllianceLogicCmd::sendAcceptHelp({{5006, 8801, 2, 1, 5}, {5009, 8802, 0, 0, 0}});

@@ -316,6 +316,12 @@ TEST(BodyWriterTest, WritesTheCodecCouldNotMakeAreRefusedAndTheWriterServesTheNe
              w.whole(T::I32, 1);
              w.whole(T::I32, 2);
          }},
+        {"codectest.Everything.inner: written twice",
+         [](W& w, T& t) {
+             w.open(T::Inner, t.inner);
+             w.close();
+             w.open(T::Inner, t.inner);
+         }},
         {"codectest.Everything.inner: holds codectest.Inner, written as codectest.Node",
          [](W& w, T& t) { w.open(T::Inner, t.node); }},
         {"codectest.Everything.inner: left open", [](W& w, T& t) { w.open(T::Inner, t.inner); }},

@@ -279,8 +279,11 @@ void sendGetAllianceBattleDeclare(int64_t aid) {
 }
 void sendGetResList() { sendEmpty(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_RESOURCEHELP_LIST); }
 void sendPlayerRequestResList(int64_t playerID, const std::vector<int64_t>& reslist) {
-    send(gc::CMD_ALLIANCE_MODULE, gc::CTS_ADD_RESOURCEHELP, {{"playerID", playerID}, {"resourceIDList", reslist}},
-         kResHelpPB);
+    static const plat::pb::WriteFields help(kResHelpPB, {"playerID", "resourceIDList"});
+    CmdPB::sendpbbody(gc::CMD_ALLIANCE_MODULE, gc::CTS_ADD_RESOURCEHELP, help, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, playerID);
+        w.list(1, reslist);
+    });
 }
 void sendGetSupportList() { sendEmpty(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_SUPPORT_LIST); }
 void sendRequestAllianceBattleInfo(int64_t aid) {

@@ -254,13 +254,17 @@ void sendReqMailList(int64_t playerID, int64_t start, int64_t size, int64_t etyp
 
 void sendSendMail(const std::string& title, const std::string& content, int64_t mailType, int64_t messageType,
                   int64_t sender, const std::vector<int64_t>& receivers) {
-    Record body = {{"title", title},
-                   {"content", content},
-                   {"mailType", mailType},
-                   {"messageType", messageType},
-                   {"sender", sender}};
-    body["receiver"] = Record(receivers);
-    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_SEND_MAIL, body, kMailPB);
+    // Written with no record: an alliance mail lists every member.
+    static const plat::pb::WriteFields mail(kMailPB,
+                                            {"mailType", "title", "content", "messageType", "sender", "receiver"});
+    CmdPB::sendpbbody(gc::CMD_GAME_MAIL, gc::CTS_MAIL_SEND_MAIL, mail, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, mailType);
+        w.text(1, title);
+        w.text(2, content);
+        w.whole(3, messageType);
+        w.whole(4, sender);
+        w.list(5, receivers);
+    });
 }
 
 void sendDelMail(int64_t playerID, const std::vector<int64_t>& mailidlist) {
