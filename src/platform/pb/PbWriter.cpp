@@ -175,10 +175,12 @@ void BodyWriter::scalar(size_t k, const Given& v) {
 bool BodyWriter::startList(size_t k) {
     const WriteField* f = take(k, false);
     if (!f) return false;
-    if (!f->repeated || f->cpp == FD::CPPTYPE_MESSAGE) {
-        fail(": expected " + (f->repeated ? "a record for " + f->sub->full_name() + " an entry" : expectedOf(*f)) +
-                 ", got array",
-             f->name);
+    if (f->cpp == FD::CPPTYPE_MESSAGE) {
+        fail(": holds messages, written one by one with open", f->name);
+        return false;
+    }
+    if (!f->repeated) {
+        fail(": expected " + expectedOf(*f) + ", got array", f->name);
         return false;
     }
     list_ = f;

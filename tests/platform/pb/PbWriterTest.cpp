@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,73 @@ TEST(BodyWriterTest, WritesTheBytesTheCodecWritesForTheSameValuesAndTheyDecodeBa
     }
 }
 
+// Lists of every kind with values drawn around the edges of each width:
+// the writer and the codec agree on every body.
+TEST(BodyWriterTest, RandomListsOfEveryKindWriteTheCodecsBytes) {
+    Types& t = types();
+    std::mt19937_64 random(96);
+    auto pick = [&](std::initializer_list<int64_t> edges) {
+        const std::vector<int64_t> e(edges);
+        return random() % 3 == 0 ? static_cast<int64_t>(random()) : e[random() % e.size()];
+    };
+    constexpr int64_t kMin32 = std::numeric_limits<int32_t>::min(), kMax32 = std::numeric_limits<int32_t>::max();
+    BodyWriter writer;
+    for (int body = 0; body < 200; ++body) {
+        SCOPED_TRACE(body);
+        std::vector<int32_t> i32s, s32s;
+        std::vector<uint32_t> u32s, f32s;
+        std::vector<uint64_t> u64s;
+        std::vector<int64_t> s64s, sf64s;
+        std::vector<double> ds;
+        std::vector<float> fs;
+        std::vector<bool> flags;
+        std::vector<std::string> texts;
+        const size_t n = random() % 40;
+        for (size_t i = 0; i < n; ++i) {
+            const int64_t w = pick({0, 1, -1, 127, 128, 16383, 16384, kMin32, kMax32});
+            i32s.push_back(static_cast<int32_t>(w));
+            s32s.push_back(static_cast<int32_t>(pick({0, -1, 63, -64, 64, kMin32, kMax32})));
+            u32s.push_back(static_cast<uint32_t>(w));
+            f32s.push_back(static_cast<uint32_t>(pick({0, 1, 0xFFFFFFFF})));
+            u64s.push_back(static_cast<uint64_t>(pick({0, 1, -1, std::numeric_limits<int64_t>::min()})));
+            s64s.push_back(pick({0, -1, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}));
+            sf64s.push_back(pick({0, -1, 1}));
+            ds.push_back(i % 5 == 0 ? -0.0 : static_cast<double>(w) / 3);
+            fs.push_back(static_cast<float>(w) / 7);
+            flags.push_back(w % 2 != 0);
+            texts.push_back(std::string(random() % 300, static_cast<char>('a' + i % 26)) + (i % 3 ? "" : "\xc3\xa9"));
+        }
+        Record record = Record::object();
+        record["i32s"] = i32s;
+        record["s32s"] = s32s;
+        record["u32s"] = u32s;
+        record["f32s"] = f32s;
+        record["u64s"] = u64s;
+        record["s64s"] = s64s;
+        record["sf64s"] = sf64s;
+        record["ds"] = ds;
+        record["fs"] = fs;
+        record["flags"] = flags;
+        record["texts"] = texts;
+        std::string expected, error;
+        ASSERT_TRUE(t.r.encode("codectest.Lists", record, expected, error)) << error;
+        writer.begin(t.lists);
+        writer.list(Types::I32s, i32s);
+        writer.list(Types::U32s, u32s);
+        writer.list(Types::U64s, u64s);
+        writer.list(Types::S32s, s32s);
+        writer.list(Types::S64s, s64s);
+        writer.list(Types::F32s, f32s);
+        writer.list(Types::SF64s, sf64s);
+        writer.list(Types::Ds, ds);
+        writer.list(Types::Fs, fs);
+        writer.list(Types::Flags, flags);
+        writer.list(Types::Texts, texts);
+        ASSERT_TRUE(writer.finish()) << writer.error();
+        ASSERT_EQ(std::string(writer.bytes()), expected);
+    }
+}
+
 TEST(BodyWriterTest, RawOctetsGoIntoBytesFieldsAsTheyAre) {
     Types& t = types();
     const std::string octets("\xff\x00\x80", 3);
@@ -274,6 +342,7 @@ TEST(BodyWriterTest, AValueThatDoesNotFitIsRefusedAsTheCodecRefusesIt) {
         {"a text that is not UTF-8", plat::makeRecord({{"text", std::string("\xc3(", 2)}}),
          [](W& w, T&) { w.text(T::Text, std::string("\xc3(", 2)); }},
         {"a number for a list", R"({"ops": 1})"_record, [](W& w, T&) { w.whole(T::Ops, 1); }},
+        {"a list for a number", R"({"i32": [1]})"_record, [](W& w, T&) { w.list(T::I32, std::vector<int>{1}); }},
         {"a bad entry of a packed list", R"({"ops": ["ADD", "NO"]})"_record,
          [](W& w, T&) {
              w.list(T::Ops, std::vector<std::string>{"ADD", "NO"});
@@ -326,6 +395,8 @@ TEST(BodyWriterTest, WritesTheCodecCouldNotMakeAreRefusedAndTheWriterServesTheNe
          [](W& w, T& t) { w.open(T::Inner, t.node); }},
         {"codectest.Everything.inner: left open", [](W& w, T& t) { w.open(T::Inner, t.inner); }},
         {"codectest.Everything: closed with no message open", [](W& w, T&) { w.close(); }},
+        {"codectest.Everything.inners: holds messages, written one by one with open",
+         [](W& w, T&) { w.list(T::Inners, std::vector<int>{1}); }},
         {"codectest.Everything: no field 40 is named for codectest.Everything", [](W& w, T&) { w.whole(40, 1); }},
     };
     Types& t = types();
