@@ -1,6 +1,7 @@
 #include "platform/pb/PbWriter.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/wire_format_lite.h>
 
 #include <cmath>
