@@ -12,13 +12,16 @@
 #include "RecordLiteral.h"
 #include "app/command/CmdPB.h"
 #include "app/command/CommandModulesFixture.h"
+#include "app/command/activity/ActivityCmd.h"
 #include "app/command/alliance/AllianceLogicCmd.h"
 #include "app/command/campaign/PVECmd.h"
 #include "app/command/chat/ChatCmd.h"
 #include "app/command/equipment/EquipCardCmd.h"
+#include "app/command/hero/HeroCmd.h"
 #include "app/command/mail/MailCmd.h"
 #include "app/command/march/ArmyCmd.h"
 #include "app/command/techcard/ScienceCardCmd.h"
+#include "app/command/titan/TaiTanCmd.h"
 #include "app/command/troops/TroopCmd.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -41,6 +44,9 @@ protected:
         varo::EquipCardCmd::registerallpbfiles();
         varo::ScienceCardCmd::registerallpbfiles();
         varo::AllianceLogicCmd::registerallpbfiles();
+        varo::ActivityCmd::registerallpbfiles();
+        varo::HeroCmd::registerallpbfiles();
+        varo::TaiTanCmd::registerallpbfiles();
     }
 };
 
@@ -320,6 +326,90 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP, "tutorial.AllianceHelpListPB",
                  R"({"helpList": [{"playerID": 5006, "timeID": 8801}, {"playerID": 5009, "timeID": 8802}]})"_record}),
+    writtenCaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    PacksCardsAndExperience, WrittenSendTest,
+    ::testing::Values(
+        SendCase{"a red pack",
+                 [] {
+                     ActivityCmd::sendRedPack({41004, 500, 10, 2, 1, "Happy new year \u00e9"});
+                 },
+                 gc::CMD_ROULETTE_MODULE,
+                 gc::CTS_SEND_RED_PACK,
+                 "tutorial.RedPackSendPB",
+                 {{"coupon", 41004},
+                  {"data",
+                   {{"totleMoney", 500},
+                    {"totleCount", 10},
+                    {"way", 2},
+                    {"content", "Happy new year \u00e9"},
+                    {"type", 1}}}}},
+        SendCase{
+            "a red pack of nothing", [] { ActivityCmd::sendRedPack({}); }, gc::CMD_ROULETTE_MODULE,
+            gc::CTS_SEND_RED_PACK, "tutorial.RedPackSendPB",
+            R"({"coupon": 0, "data": {"totleMoney": 0, "totleCount": 0, "way": 0, "content": "", "type": 0}})"_record},
+        SendCase{"putting on a piece",
+                 [] {
+                     EquipCardCmd::sendReqEquipCard({5001, 1}, {620001, 4}, 2);
+                 },
+                 gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_EQUIP_CARD, "tutorial.EquipCard",
+                 R"({"roleCardID": {"ObjectID": 5001, "PrivateID": 1}, "equipID": {"ObjectID": 620001, "PrivateID": 4},
+                     "index": 2})"_record},
+        SendCase{"taking off a piece",
+                 [] {
+                     EquipCardCmd::sendReqDownEquipCard({5001, 1}, {620001, 4}, 0, std::nullopt);
+                 },
+                 gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_DOWN_EQUIP_CARD, "tutorial.EquipCard",
+                 R"({"roleCardID": {"ObjectID": 5001, "PrivateID": 1}, "equipID": {"ObjectID": 620001, "PrivateID": 4},
+                     "index": 0})"_record},
+        SendCase{"taking off a gem bought for it",
+                 [] {
+                     EquipCardCmd::sendReqDownEquipCard({5001, 1}, {620001, 4}, 1,
+                                                        EquipCardCmd::GemDown{2, true, int64_t{3001}});
+                 },
+                 gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_DOWN_EQUIP_CARD, "tutorial.EquipCard",
+                 R"({"roleCardID": {"ObjectID": 5001, "PrivateID": 1}, "equipID": {"ObjectID": 620001, "PrivateID": 4},
+                     "index": 1, "gemDownType": 2, "buy": true, "shopID": 3001})"_record},
+        SendCase{"taking off a gem neither bought nor from the shop",
+                 [] {
+                     EquipCardCmd::sendReqDownEquipCard({5001, 1}, {620001, 4}, 1,
+                                                        EquipCardCmd::GemDown{0, false, std::nullopt});
+                 },
+                 gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_DOWN_EQUIP_CARD, "tutorial.EquipCard",
+                 R"({"roleCardID": {"ObjectID": 5001, "PrivateID": 1}, "equipID": {"ObjectID": 620001, "PrivateID": 4},
+                     "index": 1, "gemDownType": 0})"_record},
+        SendCase{"titan experience from an item",
+                 [] {
+                     TaiTanCmd::sendReqAddTaiTanExp({700001, 3}, {102001, 0}, std::nullopt, std::nullopt);
+                 },
+                 gc::CMD_TITAN_MODULE, gc::CTS_ADD_TITANEXP_OBJECT, "tutorial.AddTitanExpPB",
+                 R"({"titanID": {"ObjectID": 700001, "PrivateID": 3}, "propID": {"ObjectID": 102001, "PrivateID": 0},
+                     "buy": false, "count": 1})"_record},
+        SendCase{"titan experience bought",
+                 [] {
+                     TaiTanCmd::sendReqAddTaiTanExp({700001, 3}, {102001, 0}, TaiTanCmd::ExpPurchase{2566001, 5}, 9);
+                 },
+                 gc::CMD_TITAN_MODULE, gc::CTS_ADD_TITANEXP_OBJECT, "tutorial.AddTitanExpPB",
+                 R"({"titanID": {"ObjectID": 700001, "PrivateID": 3}, "buy": true, "shopID": 2566001,
+                     "count": 5})"_record},
+        SendCase{"hero experience from an item",
+                 [] {
+                     HeroCmd::sendAddHeroEXP({10000, 7}, {{102001, 0}}, false, std::nullopt, 3);
+                 },
+                 gc::CMD_HERO_MODULE, gc::CTS_ADD_EXP_OBJECT, "tutorial.AddExpPB",
+                 R"({"heroID": {"ObjectID": 10000, "PrivateID": 7}, "propID": {"ObjectID": 102001, "PrivateID": 0},
+                     "buy": false, "count": 3})"_record},
+        SendCase{"hero experience bought",
+                 [] {
+                     HeroCmd::sendAddHeroEXP({10000, 7}, std::nullopt, true, 2566001, 1);
+                 },
+                 gc::CMD_HERO_MODULE, gc::CTS_ADD_EXP_OBJECT, "tutorial.AddExpPB",
+                 R"({"heroID": {"ObjectID": 10000, "PrivateID": 7}, "buy": true, "shopID": 2566001,
+                     "count": 1})"_record},
+        SendCase{"a throne war decree", [] { MailCmd::sendBattleMail("Decree", "Peace", 3, 1, 5001); },
+                 gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_MAIL, "tutorial.Mail",
+                 R"({"title": "Decree", "content": "Peace", "mailType": 3, "messageType": 1, "sender": 5001})"_record}),
     writtenCaseName);
 
 }  // namespace

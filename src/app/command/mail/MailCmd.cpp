@@ -159,6 +159,21 @@ HeroRelease heroReleaseOf(const Record& r) {
     return h;
 }
 
+// A mail written with no record: an alliance mail lists every member.
+void sendWrittenMail(int cmd, int action, const std::string& title, const std::string& content, int64_t mailType,
+                     int64_t messageType, int64_t sender, const std::vector<int64_t>& receivers) {
+    static const plat::pb::WriteFields mail(kMailPB,
+                                            {"mailType", "title", "content", "messageType", "sender", "receiver"});
+    CmdPB::sendpbbody(cmd, action, mail, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, mailType);
+        w.text(1, title);
+        w.text(2, content);
+        w.whole(3, messageType);
+        w.whole(4, sender);
+        w.list(5, receivers);
+    });
+}
+
 // A list of mails by id, written with no record: a player deletes or marks
 // a whole page at once.
 void sendMailIds(int action, int64_t playerID, const std::vector<int64_t>& ids) {
@@ -254,17 +269,8 @@ void sendReqMailList(int64_t playerID, int64_t start, int64_t size, int64_t etyp
 
 void sendSendMail(const std::string& title, const std::string& content, int64_t mailType, int64_t messageType,
                   int64_t sender, const std::vector<int64_t>& receivers) {
-    // Written with no record: an alliance mail lists every member.
-    static const plat::pb::WriteFields mail(kMailPB,
-                                            {"mailType", "title", "content", "messageType", "sender", "receiver"});
-    CmdPB::sendpbbody(gc::CMD_GAME_MAIL, gc::CTS_MAIL_SEND_MAIL, mail, [&](plat::pb::BodyWriter& w) {
-        w.whole(0, mailType);
-        w.text(1, title);
-        w.text(2, content);
-        w.whole(3, messageType);
-        w.whole(4, sender);
-        w.list(5, receivers);
-    });
+    sendWrittenMail(gc::CMD_GAME_MAIL, gc::CTS_MAIL_SEND_MAIL, title, content, mailType, messageType, sender,
+                    receivers);
 }
 
 void sendDelMail(int64_t playerID, const std::vector<int64_t>& mailidlist) {
@@ -290,13 +296,8 @@ void sendGetItemMail(int64_t mailid) {
 
 void sendBattleMail(const std::string& title, const std::string& content, int64_t mailType, int64_t messageType,
                     int64_t sender) {
-    CmdPB::sendpbtable(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_MAIL,
-                       {{"title", title},
-                        {"content", content},
-                        {"mailType", mailType},
-                        {"messageType", messageType},
-                        {"sender", sender}},
-                       kMailPB);
+    sendWrittenMail(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_MAIL, title, content, mailType, messageType,
+                    sender, {});
 }
 
 void sendGetAllMailReward(int64_t playerID, int64_t etype) {
