@@ -15,7 +15,9 @@
 // of a record; the share of an encode that building its record takes; and
 // the floor the records set: building a body's record, and that with
 // reading it into the structs, against the generated code's whole encode
-// and decode.
+// and decode. The writer's case writes the same body from the structs with
+// no record, as the send functions that carry lists do (timed only when its
+// bytes are the codec's).
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "bench/support/MedianRatios.h"
@@ -27,6 +29,7 @@
 #include "platform/net/CommandMessage.h"
 #include "platform/pb/PbCodec.h"
 #include "platform/pb/PbFields.h"
+#include "platform/pb/PbWriter.h"
 
 #include <benchmark/benchmark.h>
 #include <google/protobuf/descriptor.h>
@@ -348,6 +351,63 @@ void BM_Encode_CmdPB(benchmark::State& state, size_t size) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
 
+// The same body written from the structs by the body writer, as the send
+// functions that carry lists write theirs: no record is built.
+void writeBuildings(plat::pb::BodyWriter& w, const std::vector<Building>& list) {
+    static const plat::pb::WriteFields buildingFields("benchcity.BuildingPB",
+                                                      {"id", "level", "state", "productionMode", "timeInfo", "params"});
+    static const plat::pb::WriteFields idFields("tutorial.ObjectID", {"EntityID", "ObjectID", "PrivateID"});
+    static const plat::pb::WriteFields timeFields(
+        "tutorial.TimeInfoPB", {"timeID", "beginTime", "endTime", "remaining", "interval", "queueCate"});
+    w.whole(0, 77);
+    for (const Building& b : list) {
+        w.open(1, buildingFields);
+        w.open(0, idFields);
+        w.whole(0, b.entity);
+        w.whole(1, b.objectId);
+        w.whole(2, b.privateId);
+        w.close();
+        w.whole(1, b.level);
+        w.whole(2, b.state);
+        w.whole(3, b.mode);
+        w.open(4, timeFields);
+        w.whole(0, b.timeID);
+        w.text(1, b.begin);
+        w.text(2, b.end);
+        w.whole(3, b.remaining);
+        w.whole(4, b.interval);
+        w.whole(5, b.queueCate);
+        w.close();
+        w.list(5, b.params);
+        w.close();
+    }
+}
+
+const plat::pb::WriteFields& buildingListFields() {
+    static const plat::pb::WriteFields fields(kType, {"cityID", "buildings"});
+    return fields;
+}
+
+void BM_Encode_Writer(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
+    plat::CommandMessage msg;
+    const auto write = [&](plat::pb::BodyWriter& w) { writeBuildings(w, s.buildings); };
+    // Timed only when it writes what the codec writes.
+    varo::CmdPB::encodebody(buildingListFields(), write, msg);
+    if (msg.ReadBinary() != s.bytes) {
+        state.SkipWithError("the writer's body is not the codec's");
+        return;
+    }
+    const long before = counting::allocations();
+    for (auto _ : state) {
+        msg.Reset();
+        benchmark::DoNotOptimize(varo::CmdPB::encodebody(buildingListFields(), write, msg));
+        benchmark::DoNotOptimize(msg.body().data());
+    }
+    countAllocations(state, before, s.bytes.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+
 void BM_Encode_Reflection(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     std::string out;
@@ -519,6 +579,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Fn> kinds[] = {{"Encode_CmdPB", BM_Encode_CmdPB},
                                                 {"Encode_Generated", BM_Encode_Generated},
                                                 {"Encode_Reflection", BM_Encode_Reflection},
+                                                {"Encode_Writer", BM_Encode_Writer},
                                                 {"Decode_CmdPB", BM_Decode_CmdPB},
                                                 {"Decode_Generated", BM_Decode_Generated},
                                                 {"Decode_Reflection", BM_Decode_Reflection},
@@ -542,6 +603,8 @@ int main(int argc, char** argv) {
         std::printf("body of %zu buildings: %zu bytes\n", setup(size).buildings.size(), setup(size).bytes.size());
         printFastestRatio(reporter, "encode against generated " + sizeName(size), "Encode_CmdPB", "Encode_Generated",
                           size);
+        printFastestRatio(reporter, "encode through the writer against generated " + sizeName(size), "Encode_Writer",
+                          "Encode_Generated", size);
         printFastestRatio(reporter, "decode against generated " + sizeName(size), "Decode_CmdPB", "Decode_Generated",
                           size);
         printFastestRatio(reporter, "encode against reflection " + sizeName(size), "Encode_CmdPB", "Encode_Reflection",

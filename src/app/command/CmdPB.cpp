@@ -11,6 +11,7 @@
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/pb/PbCodec.h"
+#include "platform/pb/PbWriter.h"
 
 #include <memory>
 #include <mutex>
@@ -188,6 +189,93 @@ bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, c
     if (callback) callback(msg);
     return sendWithBody(msg, table, pbtypename);
 }
+
+// ---- bodies written without a record ----
+
+namespace {
+// The layer's writer, kept so that its buffer serves every send; a body
+// written while another is being written (a send from inside a write) gets
+// a writer of its own.
+struct Writers {
+    plat::pb::BodyWriter kept;
+    bool busy = false;
+};
+Writers& writers() {
+    static Writers w;
+    return w;
+}
+
+// A body written whole before any message is taken, so that a send made
+// from inside the write cannot reset the message under it.
+class WrittenBody {
+public:
+    WrittenBody(const plat::pb::WriteFields& type, const BodyWrite& write) {
+        Writers& w = writers();
+        if (w.busy) {
+            own_ = std::make_unique<plat::pb::BodyWriter>();
+            writer_ = own_.get();
+        } else {
+            w.busy = outer_ = true;
+        }
+        if (writer_->begin(type) && write) write(*writer_);
+        written_ = writer_->finish();
+    }
+    ~WrittenBody() {
+        if (outer_) writers().busy = false;
+    }
+    WrittenBody(const WrittenBody&) = delete;
+    WrittenBody& operator=(const WrittenBody&) = delete;
+
+    // Into the message's binary block; false (logged) when a value did not fit.
+    bool putInto(plat::CommandMessage& msg, int cmd, int action) const {
+        if (!written_) {
+            plat::logErrorf("CmdPB.encode: {}; cmd={:x} action={:x} not sent", writer_->error(), cmd, action);
+            return false;
+        }
+        const std::string_view bytes = writer_->bytes();
+        msg.WriteBinary(bytes.data(), bytes.size());
+        return true;
+    }
+
+private:
+    std::unique_ptr<plat::pb::BodyWriter> own_;
+    plat::pb::BodyWriter* writer_ = &writers().kept;
+    bool outer_ = false;
+    bool written_ = false;
+};
+
+bool sendWritten(int64_t targetid, int cmd, int action, const RawWriter& callback, const plat::pb::WriteFields& type,
+                 const BodyWrite& write) {
+    const WrittenBody body(type, write);
+    plat::CommandMessage& msg = getMsgToSend(cmd, action, targetid);
+    if (callback) callback(msg);
+    if (!body.putInto(msg, cmd, action)) return false;
+    send(msg, type.typeName());
+    return true;
+}
+}  // namespace
+
+bool sendpbbody(int cmd, int action, const plat::pb::WriteFields& type, const BodyWrite& write,
+                const PbFiles& pbfiles) {
+    return sendpbbodyWithPID(state().targetID, cmd, action, type, write, pbfiles);
+}
+
+bool sendpbbodyWithPID(int64_t targetid, int cmd, int action, const plat::pb::WriteFields& type, const BodyWrite& write,
+                       const PbFiles& pbfiles) {
+    if (!pbfiles.empty()) registerfiles(pbfiles);
+    return sendWritten(targetid, cmd, action, nullptr, type, write);
+}
+
+bool sendcmdcallbackWithBody(int cmd, int action, const RawWriter& callback, const plat::pb::WriteFields& type,
+                             const BodyWrite& write) {
+    return sendWritten(state().targetID, cmd, action, callback, type, write);
+}
+
+bool encodebody(const plat::pb::WriteFields& type, const BodyWrite& write, plat::CommandMessage& cmdmsg) {
+    return WrittenBody(type, write).putInto(cmdmsg, static_cast<int>(cmdmsg.Cmd()), static_cast<int>(cmdmsg.Action()));
+}
+
+// ---- reading ----
 
 plat::Record cmdbintotable(const std::string& pbtypename, plat::CommandMessage& cmdmsg, const PbFiles& pbfiles) {
     if (!pbfiles.empty()) registerfiles(pbfiles);

@@ -20,6 +20,10 @@
 
 namespace plat {
 class CommandMessage;
+namespace pb {
+class BodyWriter;
+class WriteFields;
+}  // namespace pb
 }  // namespace plat
 
 namespace varo::CmdPB {
@@ -63,6 +67,25 @@ void sendcmdcallbackWithPID(int64_t targetid, int cmd, int action, const RawWrit
 // Raw fields, then `table` encoded as the binary block (the chat message).
 bool sendcmdcallbackWidthTable(int cmd, int action, const RawWriter& callback, const plat::Record& table,
                                const std::string& pbtypename);
+
+// ---- bodies written without a record ----
+
+// Writes a body's fields into the writer, begun for the body's type.
+using BodyWrite = std::function<void(plat::pb::BodyWriter&)>;
+// Sends the body `write` writes as `type` to the current target (or to
+// `targetid`): the same bytes as `sendpbtable` with the record of the same
+// values, without the record. A value that does not fit the type is logged
+// and nothing is sent (false). `pbfiles` are registered first.
+bool sendpbbody(int cmd, int action, const plat::pb::WriteFields& type, const BodyWrite& write,
+                const PbFiles& pbfiles = {});
+bool sendpbbodyWithPID(int64_t targetid, int cmd, int action, const plat::pb::WriteFields& type, const BodyWrite& write,
+                       const PbFiles& pbfiles = {});
+// Raw fields, then the written body as the binary block (the chat message).
+bool sendcmdcallbackWithBody(int cmd, int action, const RawWriter& callback, const plat::pb::WriteFields& type,
+                             const BodyWrite& write);
+// Writes the body into the message's binary block; false (logged) when a
+// value does not fit.
+bool encodebody(const plat::pb::WriteFields& type, const BodyWrite& write, plat::CommandMessage& cmdmsg);
 
 // ---- reading ----
 

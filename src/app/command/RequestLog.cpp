@@ -89,7 +89,10 @@ std::string fieldsOf(const plat::Record& record) {
 }
 
 std::string line(int cmd, int action, std::string_view typeName, const plat::Record* record, size_t bodyBytes) {
-    if (!record) return fmt::format("request {} raw fields ({} B)", commandText(cmd, action), bodyBytes);
+    if (!record && typeName.empty())
+        return fmt::format("request {} raw fields ({} B)", commandText(cmd, action), bodyBytes);
+    // A body written without a record: its type and size.
+    if (!record) return fmt::format("request {} {} ({} B)", commandText(cmd, action), typeName, bodyBytes);
     return fmt::format("request {} {} ({} B): {}", commandText(cmd, action), typeName, bodyBytes, fieldsOf(*record));
 }
 

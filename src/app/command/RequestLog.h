@@ -24,7 +24,8 @@ bool isSecretField(std::string_view name);
 std::string fieldsOf(const plat::Record& record);
 
 // The whole line: "request CMD_X/CTS_Y tutorial.TypePB (12 B): fields"; raw
-// fields only by their total size.
+// fields only by their total size, a body written without a record by its
+// type and size.
 std::string line(int cmd, int action, std::string_view typeName, const plat::Record* record, size_t bodyBytes);
 
 }  // namespace varo::RequestLog

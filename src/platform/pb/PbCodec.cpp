@@ -9,6 +9,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include "platform/core/Record.h"
+#include "platform/pb/PbWireOut.h"
 
 #include <cmath>
 #include <cstring>
@@ -27,6 +28,8 @@
 namespace plat::pb {
 
 namespace gp = google::protobuf;
+using wire::isUtf8;
+using wire::Sink;
 using FD = gp::FieldDescriptor;
 
 namespace {
@@ -56,35 +59,6 @@ void prefix(std::string& error, const std::string& segment) {
 }
 
 const char* kindOf(const Record& v) { return v.type_name(); }
-
-// Proto3 string fields must hold UTF-8; the peer's parser refuses anything else.
-bool isUtf8(const char* s, size_t n) {
-    size_t i = 0;
-    while (i < n) {
-        // Plain ASCII eight bytes at a time: most texts are.
-        if (i + 8 <= n) {
-            uint64_t word;
-            std::memcpy(&word, s + i, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        auto c = static_cast<unsigned char>(s[i]);
-        size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
-        if (extra == 4 || n - i <= extra) return false;  // a bad lead byte, or cut short
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (size_t k = 1; k <= extra; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 0x2) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 // ---- plans ----------------------------------------------------------------
 
@@ -964,109 +938,6 @@ bool keyValue(const std::string& key, const FieldPlan& keyField, Record& out, st
     return true;
 }
 
-// The bytes go into a buffer of the encoding thread's, kept from one encode
-// to the next while it is no larger than `kKeptBytes`: an encode then grows
-// no buffer, zeroes no bytes and touches no fresh page before it copies its
-// bytes out once. A nested message's length is written in front of it once
-// its size is known.
-class Sink {
-public:
-    Sink() : buf_(threadBuffer()) {}
-    ~Sink() {
-        if (buf_.capacity > kKeptBytes) buf_ = {};
-    }
-    Sink(const Sink&) = delete;
-    Sink& operator=(const Sink&) = delete;
-
-    size_t size() const { return pos_; }
-    void truncate(size_t at) { pos_ = at; }
-    void copyTo(std::string& out) const {
-        if (pos_ == 0)
-            out.clear();  // the buffer may not be made yet
-        else
-            out.assign(buf_.data.get(), pos_);
-    }
-
-    void varint(uint64_t v) {
-        char* p = room(10);
-        while (v >= 0x80) {
-            *p++ = static_cast<char>(v | 0x80);
-            v >>= 7;
-        }
-        *p++ = static_cast<char>(v);
-        pos_ = static_cast<size_t>(p - buf_.data.get());
-    }
-    void tag(uint32_t number, uint32_t wire) { varint((static_cast<uint64_t>(number) << 3) | wire); }
-    void fixed32(uint32_t v) {
-        std::memcpy(room(4), &v, 4);
-        pos_ += 4;
-    }
-    void fixed64(uint64_t v) {
-        std::memcpy(room(8), &v, 8);
-        pos_ += 8;
-    }
-    void bytes(const std::string& s) {
-        varint(s.size());
-        if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
-        pos_ += s.size();
-    }
-
-    // A length to be filled in: one byte now, more moved in by `close`.
-    size_t open() {
-        room(1);
-        return pos_++;
-    }
-    void close(size_t at) {
-        const size_t len = pos_ - at - 1;
-        size_t width = 1;
-        for (uint64_t v = len; v >= 0x80; v >>= 7) ++width;
-        char* data = buf_.data.get();
-        if (width > 1) {
-            data = room(width - 1) - pos_;
-            std::memmove(data + at + width, data + at + 1, len);
-            pos_ += width - 1;
-        }
-        char* p = data + at;
-        uint64_t v = len;
-        while (v >= 0x80) {
-            *p++ = static_cast<char>(v | 0x80);
-            v >>= 7;
-        }
-        *p = static_cast<char>(v);
-    }
-
-private:
-    // Bodies the client sends are far smaller; the test server's map
-    // bodies are about this size.
-    static constexpr size_t kKeptBytes = size_t{4} << 20;
-
-    struct Buffer {
-        std::unique_ptr<char[]> data;
-        size_t capacity = 0;
-    };
-    static Buffer& threadBuffer() {
-        thread_local Buffer buffer;
-        return buffer;
-    }
-
-    char* room(size_t n) {
-        if (pos_ + n > buf_.capacity) [[unlikely]]
-            grow(pos_ + n);
-        return buf_.data.get() + pos_;
-    }
-    [[gnu::noinline]] void grow(size_t least) {
-        const size_t capacity = std::max<size_t>({buf_.capacity * 2, least, 256});
-        // Not zeroed: every byte is written before it is read.
-        std::unique_ptr<char[]> data(new char[capacity]);
-        if (pos_ > 0) std::memcpy(data.get(), buf_.data.get(), pos_);
-        buf_.data = std::move(data);
-        buf_.capacity = capacity;
-    }
-
-    Buffer& buf_;
-    size_t pos_ = 0;
-};
-
 class Encoder {
 public:
     Encoder(Sink& out, std::string& error) : out_(out), error_(error) {}
@@ -1169,8 +1040,7 @@ private:
                 if (skipDefault && n == 0) return true;
                 if (withTag) out_.tag(f.number, f.wire);
                 if (f.type == FD::TYPE_SINT32) {
-                    auto s = static_cast<int32_t>(n);
-                    out_.varint((static_cast<uint32_t>(s) << 1) ^ static_cast<uint32_t>(s >> 31));
+                    out_.zigzag32(static_cast<int32_t>(n));
                 } else if (f.type == FD::TYPE_SFIXED32) {
                     out_.fixed32(static_cast<uint32_t>(static_cast<int32_t>(n)));
                 } else {
@@ -1185,7 +1055,7 @@ private:
                 if (skipDefault && n == 0) return true;
                 if (withTag) out_.tag(f.number, f.wire);
                 if (f.type == FD::TYPE_SINT64)
-                    out_.varint((static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63));
+                    out_.zigzag64(n);
                 else if (f.type == FD::TYPE_SFIXED64)
                     out_.fixed64(static_cast<uint64_t>(n));
                 else
@@ -1211,21 +1081,10 @@ private:
             case FD::CPPTYPE_DOUBLE:
             case FD::CPPTYPE_FLOAT: {
                 if (!v.is_number()) return fail(error_, std::string(": expected a number, got ") + kindOf(v));
-                const double d = v.get<double>();
-                if (f.cpp == FD::CPPTYPE_DOUBLE) {
-                    uint64_t bits;
-                    std::memcpy(&bits, &d, 8);
-                    if (skipDefault && bits == 0) return true;
-                    if (withTag) out_.tag(f.number, f.wire);
-                    out_.fixed64(bits);
-                } else {
-                    const auto fl = static_cast<float>(d);
-                    uint32_t bits;
-                    std::memcpy(&bits, &fl, 4);
-                    if (skipDefault && bits == 0) return true;
-                    if (withTag) out_.tag(f.number, f.wire);
-                    out_.fixed32(bits);
-                }
+                const wire::RealBits r = wire::realBits(v.get<double>(), f.cpp == FD::CPPTYPE_DOUBLE);
+                if (skipDefault && r.bits == 0) return true;
+                if (withTag) out_.tag(f.number, f.wire);
+                out_.real(r);
                 return true;
             }
             case FD::CPPTYPE_BOOL: {

@@ -11,6 +11,7 @@
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
+#include "platform/pb/PbWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,68 @@ TEST_F(CmdPBTest, RecordThatDoesNotFitIsLoggedAndNotSent) {
     EXPECT_TRUE(connection.sent.empty());
     EXPECT_TRUE(log.contains("CmdPB.encode: NCLogin.LoginPB.zone: no such field"));
     EXPECT_TRUE(log.contains("unknown message type NCLogin.NoSuchPB"));
+}
+
+const plat::pb::WriteFields kLoginFields("NCLogin.LoginPB", {"accountid", "proof", "thissvrzoneid"});
+const plat::pb::WriteFields kTokenFields("tutorial.TokenPB", {"tokenStr", "cate", "language", "Type"});
+
+// A body written without a record goes out as the record of the same values
+// would, after the raw fields where there are any; its line names the type
+// and size, never a value; a value that does not fit sends nothing.
+TEST_F(CmdPBTest, AWrittenBodyGoesOutAsTheRecordOfTheSameValues) {
+    varo::CmdPB::registerpbformodule("Player");
+    varo::CmdPB::setTargetID(1001);
+    plat::LogCapture log;
+    ASSERT_TRUE(varo::CmdPB::sendpbbody(
+        gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginFields,
+        [](plat::pb::BodyWriter& w) {
+            w.text(0, "acc-1");
+            w.text(1, "");
+            w.whole(2, 12);
+        },
+        *varo::pbfiles::find("login")));
+    ASSERT_TRUE(varo::CmdPB::sendcmdcallbackWithBody(
+        gc::CMD_NOTITY_MODULE, gc::CTS_SAVE_TOKEN, [](CommandMessage& m) { m.WriteByte(3); }, kTokenFields,
+        [](plat::pb::BodyWriter& w) {
+            w.text(0, "tok-9f3a77");
+            w.whole(1, 1);
+            w.text(2, "english");
+            w.whole(3, 4);
+        }));
+    ASSERT_EQ(connection.sent.size(), 2u);
+    EXPECT_EQ(connection.sent[0].TargetID(), 1001);
+    EXPECT_TRUE(commandtest::bodyIsExactly(connection.sent[0], "NCLogin.LoginPB", kLoginRequest));
+    EXPECT_EQ(connection.sent[1].ReadByte(), 3);
+    EXPECT_TRUE(
+        commandtest::bodyIsExactly(connection.sent[1], "tutorial.TokenPB",
+                                   {{"tokenStr", "tok-9f3a77"}, {"cate", 1}, {"language", "english"}, {"Type", 4}}));
+    EXPECT_TRUE(log.contains("request CMD_GAME_LOGIN/CTS_ACTION_LOGIN NCLogin.LoginPB ("));
+    EXPECT_TRUE(log.contains("request CMD_NOTITY_MODULE/CTS_SAVE_TOKEN tutorial.TokenPB ("));
+    for (const char* value : {"acc-1", "tok-9f3a77", "english"}) EXPECT_FALSE(log.contains(value)) << value;
+
+    connection.sent.clear();
+    EXPECT_FALSE(varo::CmdPB::sendpbbody(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginFields,
+                                         [](plat::pb::BodyWriter& w) { w.text(2, "12"); }));
+    EXPECT_TRUE(connection.sent.empty());
+    EXPECT_TRUE(log.contains("CmdPB.encode: NCLogin.LoginPB.thissvrzoneid: expected a whole number, got string"));
+}
+
+// A send made while a body is being written is sent whole first, and the
+// body around it is not touched by it.
+TEST_F(CmdPBTest, ASendFromInsideAWriteLeavesTheOuterBodyWhole) {
+    varo::CmdPB::registerpbformodule("login");
+    ASSERT_TRUE(
+        varo::CmdPB::sendpbbody(gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginFields, [](plat::pb::BodyWriter& w) {
+            w.text(0, "outer");
+            varo::CmdPB::sendpbbodyWithPID(77, gc::CMD_GAME_LOGIN, gc::CTS_ACTION_LOGIN, kLoginFields,
+                                           [](plat::pb::BodyWriter& inner) { inner.whole(2, 5); });
+            w.whole(2, 9);
+        }));
+    ASSERT_EQ(connection.sent.size(), 2u);
+    EXPECT_EQ(connection.sent[0].TargetID(), 77);
+    EXPECT_TRUE(commandtest::bodyIsExactly(connection.sent[0], "NCLogin.LoginPB", {{"thissvrzoneid", 5}}));
+    EXPECT_TRUE(commandtest::bodyIsExactly(connection.sent[1], "NCLogin.LoginPB",
+                                           {{"accountid", "outer"}, {"thissvrzoneid", 9}}));
 }
 
 TEST_F(CmdPBTest, SharedFilesAreReadOncePerRun) {

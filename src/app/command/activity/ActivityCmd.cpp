@@ -5,6 +5,7 @@
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
+#include "platform/pb/PbWriter.h"
 
 namespace varo::ActivityCmd {
 
@@ -184,14 +185,19 @@ std::optional<Record> readGetRedPackRecord(plat::CommandMessage& message) {
 }
 
 void sendRedPack(const RedPackSend& pack) {
-    const Record body = {{"coupon", pack.coupon},
-                         {"data",
-                          {{"totleMoney", pack.totleMoney},
-                           {"totleCount", pack.totleCount},
-                           {"way", pack.way},
-                           {"content", pack.content},
-                           {"type", pack.chatType}}}};
-    CmdPB::sendpbtable(gc::CMD_ROULETTE_MODULE, gc::CTS_SEND_RED_PACK, body, kRedPackSendPB);
+    static const plat::pb::WriteFields send(kRedPackSendPB, {"coupon", "data"});
+    static const plat::pb::WriteFields data("tutorial.RedPackContentPB",
+                                            {"totleMoney", "totleCount", "way", "content", "type"});
+    CmdPB::sendpbbody(gc::CMD_ROULETTE_MODULE, gc::CTS_SEND_RED_PACK, send, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, pack.coupon);
+        w.open(1, data);
+        w.whole(0, pack.totleMoney);
+        w.whole(1, pack.totleCount);
+        w.whole(2, pack.way);
+        w.text(3, pack.content);
+        w.whole(4, pack.chatType);
+        w.close();
+    });
 }
 std::optional<Record> readRedPack(plat::CommandMessage& message) {
     return CmdPB::readbody(kRedPackSendPB, message, asIs);

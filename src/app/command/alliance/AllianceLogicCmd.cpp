@@ -7,6 +7,7 @@
 #include "app/command/RecordFields.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "platform/pb/PbWriter.h"
 
 namespace varo::AllianceLogicCmd {
 
@@ -259,9 +260,17 @@ void sendRequestHelp(int64_t playerid, int64_t timeid, int64_t type) {
          {{"playerID", playerid}, {"timeID", timeid}, {"type", type}}, kRequestHelpPB);
 }
 void sendAcceptHelp(const std::vector<HelpRow>& list) {
-    Record rows = plat::makeList(list.size());
-    for (const auto& h : list) rows.push_back(plat::makeRecord({{"playerID", h.playerID}, {"timeID", h.timeID}}));
-    send(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP, {{"helpList", rows}}, kHelpListPB);
+    // Written with no record: "help all" lists every request of the alliance.
+    static const plat::pb::WriteFields helps(kHelpListPB, {"helpList"});
+    static const plat::pb::WriteFields row("tutorial.AllianceHelpRowPB", {"playerID", "timeID"});
+    CmdPB::sendpbbody(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_ACCEPT_HELP, helps, [&](plat::pb::BodyWriter& w) {
+        for (const auto& h : list) {
+            w.open(0, row);
+            w.whole(0, h.playerID);
+            w.whole(1, h.timeID);
+            w.close();
+        }
+    });
 }
 void sendGetHelpList() { sendEmpty(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_HELP_LIST); }
 void sendGetRequestHelpList() { sendEmpty(gc::CMD_ALLIANCE_MODULE, gc::CTS_ALLIANCE_REQUEST_HELP_LIST); }
@@ -270,8 +279,11 @@ void sendGetAllianceBattleDeclare(int64_t aid) {
 }
 void sendGetResList() { sendEmpty(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_RESOURCEHELP_LIST); }
 void sendPlayerRequestResList(int64_t playerID, const std::vector<int64_t>& reslist) {
-    send(gc::CMD_ALLIANCE_MODULE, gc::CTS_ADD_RESOURCEHELP, {{"playerID", playerID}, {"resourceIDList", reslist}},
-         kResHelpPB);
+    static const plat::pb::WriteFields help(kResHelpPB, {"playerID", "resourceIDList"});
+    CmdPB::sendpbbody(gc::CMD_ALLIANCE_MODULE, gc::CTS_ADD_RESOURCEHELP, help, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, playerID);
+        w.list(1, reslist);
+    });
 }
 void sendGetSupportList() { sendEmpty(gc::CMD_ALLIANCE_MODULE, gc::CTS_GET_ALLIANCE_SUPPORT_LIST); }
 void sendRequestAllianceBattleInfo(int64_t aid) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Record.h"
 
+#include "app/command/BodyFields.h"
 #include "app/command/CmdPB.h"
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
@@ -27,12 +28,6 @@ bool flag(const Record& r, const char* key) { return plat::field<bool>(r, key, f
 KeyValueList pairsOf(const Record& list) {
     KeyValueList out;
     for (const auto& e : list) out.emplace_back(wholeField(e, "key"), wholeField(e, "value"));
-    return out;
-}
-
-Record keyValues(const KeyValueList& list) {
-    Record out = plat::makeList(list.size());
-    for (auto [k, v] : list) out.push_back(plat::makeRecord({{"key", k}, {"value", v}}));
     return out;
 }
 
@@ -109,14 +104,19 @@ void sendBuyvitality() { CmdPB::sendcmdcallback(gc::CMD_GAME_ZONEBATTLE, gc::CTS
 
 void sendZoneBattle(int64_t chapterID, int64_t zoneID, bool isSweep, const ObjectIdPair& heroID,
                     const KeyValueList& troop, const std::optional<ObjectIdPair>& titanID) {
-    Record army{{"heroID", objectIdRecord(heroID)},
-                {"troop", keyValues(troop)},
-                {"cate", WholeDefine::BattleQueue_Cate::BattleQueue_PVE},
-                {"chapterID", chapterID},
-                {"zoneID", zoneID},
-                {"isSweep", isSweep}};
-    if (titanID) army["titanID"] = objectIdRecord(*titanID);
-    CmdPB::sendpbtable(gc::CMD_GAME_ZONEBATTLE, gc::CTS_REQUEST_ZONE_BATTLE, army, kArmyPB);
+    // Written with no record: the troops are a list.
+    static const plat::pb::WriteFields army(kArmyPB,
+                                            {"heroID", "troop", "cate", "titanID", "chapterID", "zoneID", "isSweep"});
+    static const plat::pb::WriteFields single("tutorial.SingleDataPB", {"key", "value"});
+    CmdPB::sendpbbody(gc::CMD_GAME_ZONEBATTLE, gc::CTS_REQUEST_ZONE_BATTLE, army, [&](plat::pb::BodyWriter& w) {
+        bodyfields::writeObjectId(w, 0, heroID);
+        bodyfields::writeKeyValues(w, 1, single, troop);
+        w.whole(2, WholeDefine::BattleQueue_Cate::BattleQueue_PVE);
+        if (titanID) bodyfields::writeObjectId(w, 3, *titanID);
+        w.whole(4, chapterID);
+        w.whole(5, zoneID);
+        w.truth(6, isSweep);
+    });
 }
 
 void SendGetReward(int64_t chapterID, int64_t starNum) {

@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
 #include "platform/net/CommandMessage.h"
+#include "platform/pb/PbWriter.h"
 
 namespace varo::ChatCmd {
 
@@ -71,23 +72,29 @@ std::optional<Reply> withBlock(Reply out, plat::CommandMessage& message, const c
 void registerallpbfiles() { CmdPB::registerpbformodule("Chat"); }
 
 void sendChatInfo(const Outgoing& line) {
-    plat::Record record = {{"chatType", line.chatType},
-                           {"playerID", line.playerID},
-                           {"name", functionCommon::filterEmoji(line.name)},
-                           {"content", functionCommon::filterEmoji(line.content)},
-                           {"vipLevel", line.vipLevel},
-                           {"messageId", line.messageId},
-                           {"vipActivation", line.vipActivation ? 1 : 0},
-                           {"allianceName", functionCommon::filterEmoji(line.allianceName)},
-                           {"alliancePost", line.alliancePost},
-                           {"allianceID", line.allianceID},
-                           {"iconID", line.iconID},
-                           {"throneID", line.isKing ? WholeDefine::throneDefine::kingTitleId : 0}};
-    if (line.receiver) record["receiver"] = *line.receiver;
+    // Written with no record: a line is sent at every press of the send button.
+    static const plat::pb::WriteFields fields(
+        kLinePB, {"chatType", "playerID", "name", "content", "vipLevel", "messageId", "vipActivation", "allianceName",
+                  "alliancePost", "allianceID", "iconID", "throneID", "receiver"});
     const auto type = line.chatType;
-    CmdPB::sendcmdcallbackWidthTable(
+    CmdPB::sendcmdcallbackWithBody(
         gc::CMD_GAME_CHAT, gc::CTS_USER_CHAT_PB, [type](plat::CommandMessage& m) { m.WriteByte(uint8_t(type)); },
-        record, kLinePB);
+        fields,
+        [&](plat::pb::BodyWriter& w) {
+            w.whole(0, line.chatType);
+            w.whole(1, line.playerID);
+            w.text(2, functionCommon::filterEmoji(line.name));
+            w.text(3, functionCommon::filterEmoji(line.content));
+            w.whole(4, line.vipLevel);
+            w.whole(5, line.messageId);
+            w.whole(6, line.vipActivation ? 1 : 0);
+            w.text(7, functionCommon::filterEmoji(line.allianceName));
+            w.whole(8, line.alliancePost);
+            w.whole(9, line.allianceID);
+            w.whole(10, line.iconID);
+            w.whole(11, line.isKing ? WholeDefine::throneDefine::kingTitleId : 0);
+            if (line.receiver) w.whole(12, *line.receiver);
+        });
 }
 
 void sendChatCache() { CmdPB::sendcmdcallback(gc::CMD_CHAT_MODULE, gc::CTS_CHAT_CACHE_PB, nullptr); }

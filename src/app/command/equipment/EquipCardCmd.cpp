@@ -3,6 +3,7 @@
 #include "platform/core/Record.h"
 
 #include "app/ModuleCatalogue.h"
+#include "app/command/BodyFields.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
@@ -49,22 +50,30 @@ MergeListReply mergeListOf(const plat::Record& r) {
 
 void registerallpbfiles() { CmdPB::registerpbformodule("EquipCard"); }
 
+// Putting on and taking off, written with no record: the card, the piece,
+// its slot and, for a gem taken off, how.
+void sendEquipCard(int action, const ObjectIdPair& roleCardID, const ObjectIdPair& equipID, int64_t index,
+                   const std::optional<GemDown>& down) {
+    static const plat::pb::WriteFields card(kEquipCard,
+                                            {"roleCardID", "equipID", "index", "gemDownType", "buy", "shopID"});
+    CmdPB::sendpbbody(gc::CMD_EQUIP_CARD, action, card, [&](plat::pb::BodyWriter& w) {
+        bodyfields::writeObjectId(w, 0, roleCardID);
+        bodyfields::writeObjectId(w, 1, equipID);
+        w.whole(2, index);
+        if (!down) return;
+        w.whole(3, down->gemDownType);
+        if (down->buy) w.truth(4, true);
+        if (down->shopID) w.whole(5, *down->shopID);
+    });
+}
+
 void sendReqEquipCard(const ObjectIdPair& roleID, const ObjectIdPair& equipID, int64_t index) {
-    CmdPB::sendpbtable(gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_EQUIP_CARD,
-                       {{"roleCardID", objectIdRecord(roleID)}, {"equipID", objectIdRecord(equipID)}, {"index", index}},
-                       kEquipCard);
+    sendEquipCard(gc::CTS_REQUEST_EQUIP_CARD, roleID, equipID, index, std::nullopt);
 }
 
 void sendReqDownEquipCard(const ObjectIdPair& roleCardID, const ObjectIdPair& equipID, int64_t index,
                           const std::optional<GemDown>& down) {
-    plat::Record body = {
-        {"roleCardID", objectIdRecord(roleCardID)}, {"equipID", objectIdRecord(equipID)}, {"index", index}};
-    if (down) {
-        body["gemDownType"] = down->gemDownType;
-        if (down->buy) body["buy"] = true;
-        if (down->shopID) body["shopID"] = *down->shopID;
-    }
-    CmdPB::sendpbtable(gc::CMD_EQUIP_CARD, gc::CTS_REQUEST_DOWN_EQUIP_CARD, body, kEquipCard);
+    sendEquipCard(gc::CTS_REQUEST_DOWN_EQUIP_CARD, roleCardID, equipID, index, down);
 }
 
 void sendMergeGem(int64_t gemid) {
@@ -72,10 +81,14 @@ void sendMergeGem(int64_t gemid) {
 }
 
 void sendMergeEquip(int64_t reelID, bool isInstant, const Materials& item) {
-    plat::Record units = plat::makeList(item.size());
-    for (const auto& [key, value] : item) units.push_back(plat::makeRecord({{"key", key}, {"value", value}}));
-    CmdPB::sendpbtable(gc::CMD_EQUIP_CARD, gc::CTS_MERGE_EQUIP,
-                       {{"reelID", reelID}, {"isInstant", isInstant}, {"item", std::move(units)}}, kMergeEquipPB);
+    // Written with no record: the materials are a list.
+    static const plat::pb::WriteFields merge(kMergeEquipPB, {"reelID", "isInstant", "item"});
+    static const plat::pb::WriteFields single("tutorial.SingleDataPB", {"key", "value"});
+    CmdPB::sendpbbody(gc::CMD_EQUIP_CARD, gc::CTS_MERGE_EQUIP, merge, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, reelID);
+        w.truth(1, isInstant);
+        bodyfields::writeKeyValues(w, 2, single, item);
+    });
 }
 
 void sendBreakEquip(const ObjectIdPair& equipid) {

@@ -3,6 +3,7 @@
 #include "platform/core/Record.h"
 
 #include "app/ModuleCatalogue.h"
+#include "app/command/BodyFields.h"
 #include "app/command/CmdPB.h"
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
@@ -139,10 +140,14 @@ void sendBuyUseResetSkillPoint(int64_t oid, int64_t pid, int64_t shopID) {
 
 void sendAddHeroEXP(ObjectIdPair hero, std::optional<ObjectIdPair> item, bool buy, std::optional<int64_t> shopID,
                     int64_t count) {
-    plat::Record body = {{"heroID", pairRecord(hero)}, {"buy", buy}, {"count", count}};
-    if (item) body["propID"] = pairRecord(*item);
-    if (shopID) body["shopID"] = *shopID;
-    CmdPB::sendpbtable(gc::CMD_HERO_MODULE, gc::CTS_ADD_EXP_OBJECT, body, kAddExpPB);
+    static const plat::pb::WriteFields exp(kAddExpPB, {"heroID", "propID", "buy", "shopID", "count"});
+    CmdPB::sendpbbody(gc::CMD_HERO_MODULE, gc::CTS_ADD_EXP_OBJECT, exp, [&](plat::pb::BodyWriter& w) {
+        bodyfields::writeObjectId(w, 0, hero);
+        if (item) bodyfields::writeObjectId(w, 1, *item);
+        w.truth(2, buy);
+        if (shopID) w.whole(3, *shopID);
+        w.whole(4, count);
+    });
 }
 
 void sendReviveHero(ObjectIdPair hero) {

@@ -6,6 +6,7 @@
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
+#include "platform/pb/PbWriter.h"
 
 namespace varo::MailCmd {
 
@@ -158,10 +159,34 @@ HeroRelease heroReleaseOf(const Record& r) {
     return h;
 }
 
-Record idRecords(const std::vector<int64_t>& ids) {
-    Record list = plat::makeList(ids.size());
-    for (int64_t id : ids) list.push_back(plat::makeRecord({{"mailID", id}}));
-    return list;
+// A mail written with no record: an alliance mail lists every member.
+void sendWrittenMail(int cmd, int action, const std::string& title, const std::string& content, int64_t mailType,
+                     int64_t messageType, int64_t sender, const std::vector<int64_t>& receivers) {
+    static const plat::pb::WriteFields mail(kMailPB,
+                                            {"mailType", "title", "content", "messageType", "sender", "receiver"});
+    CmdPB::sendpbbody(cmd, action, mail, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, mailType);
+        w.text(1, title);
+        w.text(2, content);
+        w.whole(3, messageType);
+        w.whole(4, sender);
+        w.list(5, receivers);
+    });
+}
+
+// A list of mails by id, written with no record: a player deletes or marks
+// a whole page at once.
+void sendMailIds(int action, int64_t playerID, const std::vector<int64_t>& ids) {
+    static const plat::pb::WriteFields list(kMailListPB, {"playerID", "mail"});
+    static const plat::pb::WriteFields mail(kMailPB, {"mailID"});
+    CmdPB::sendpbbody(gc::CMD_GAME_MAIL, action, list, [&](plat::pb::BodyWriter& w) {
+        w.whole(0, playerID);
+        for (int64_t id : ids) {
+            w.open(1, mail);
+            w.whole(0, id);
+            w.close();
+        }
+    });
 }
 
 }  // namespace
@@ -244,18 +269,12 @@ void sendReqMailList(int64_t playerID, int64_t start, int64_t size, int64_t etyp
 
 void sendSendMail(const std::string& title, const std::string& content, int64_t mailType, int64_t messageType,
                   int64_t sender, const std::vector<int64_t>& receivers) {
-    Record body = {{"title", title},
-                   {"content", content},
-                   {"mailType", mailType},
-                   {"messageType", messageType},
-                   {"sender", sender}};
-    body["receiver"] = Record(receivers);
-    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_SEND_MAIL, body, kMailPB);
+    sendWrittenMail(gc::CMD_GAME_MAIL, gc::CTS_MAIL_SEND_MAIL, title, content, mailType, messageType, sender,
+                    receivers);
 }
 
 void sendDelMail(int64_t playerID, const std::vector<int64_t>& mailidlist) {
-    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_DEL_MAIL,
-                       {{"playerID", playerID}, {"mail", idRecords(mailidlist)}}, kMailListPB);
+    sendMailIds(gc::CTS_MAIL_DEL_MAIL, playerID, mailidlist);
 }
 
 void sendDelAllMail(int64_t playerID, int64_t etype) {
@@ -264,8 +283,7 @@ void sendDelAllMail(int64_t playerID, int64_t etype) {
 }
 
 void sendMakeReadMail(int64_t playerID, const std::vector<int64_t>& mailidlist) {
-    CmdPB::sendpbtable(gc::CMD_GAME_MAIL, gc::CTS_MAIL_MAKE_MAIL_AS_READ,
-                       {{"playerID", playerID}, {"mail", idRecords(mailidlist)}}, kMailListPB);
+    sendMailIds(gc::CTS_MAIL_MAKE_MAIL_AS_READ, playerID, mailidlist);
 }
 
 void sendNewMailSize() {
@@ -278,13 +296,8 @@ void sendGetItemMail(int64_t mailid) {
 
 void sendBattleMail(const std::string& title, const std::string& content, int64_t mailType, int64_t messageType,
                     int64_t sender) {
-    CmdPB::sendpbtable(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_MAIL,
-                       {{"title", title},
-                        {"content", content},
-                        {"mailType", mailType},
-                        {"messageType", messageType},
-                        {"sender", sender}},
-                       kMailPB);
+    sendWrittenMail(gc::CMD_THRONE_WAR_PLAYER_MODULE, gc::CTS_THRONE_MAIL, title, content, mailType, messageType,
+                    sender, {});
 }
 
 void sendGetAllMailReward(int64_t playerID, int64_t etype) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Record.h"
 
+#include "app/command/BodyFields.h"
 #include "app/command/CmdPB.h"
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
@@ -22,11 +23,14 @@ constexpr const char* kSpeedUpPB = "tutorial.SpeedUpBattleQueuePB";
 constexpr const char* kBackCityPB = "tutorial.BackCityArmyPB";
 constexpr const char* kRecordListPB = "tutorial.BattleRecordListPB";
 
-Record keyValues(const KeyValueList& list) {
-    Record out = plat::makeList(list.size());
-    for (auto [k, v] : list) out.push_back(plat::makeRecord({{"key", k}, {"value", v}}));
-    return out;
-}
+// The march requests' bodies, written with no record: the troops and the
+// resources they carry are lists.
+const plat::pb::WriteFields kSingleFields("tutorial.SingleDataPB", {"key", "value"});
+const plat::pb::WriteFields kArmyPosFields("tutorial.ArmyPosPB", {"kingdom", "x", "y"});
+const plat::pb::WriteFields kArmyFields(kArmyPB, {"heroID", "troop", "targetPos", "cate", "playerID", "cityID",
+                                                  "resource", "declareID", "titanID"});
+const plat::pb::WriteFields kDeclareFields(kDeclareBattlePB,
+                                           {"heroID", "troop", "atkPos", "defPos", "time", "titanID"});
 
 ArmyData armyOf(const Record& r) {
     ArmyData a;
@@ -98,26 +102,33 @@ std::optional<BattleRecord> readFightRecordBack(plat::CommandMessage& m) {
 void registerallpbfiles() { CmdPB::registerpbformodule("Army"); }
 
 void sendRequertToBattle(const March& march) {
-    Record body = {{"cate", march.cate}};
-    if (march.heroID) body["heroID"] = objectIdRecord(*march.heroID);
-    if (!march.troop.empty()) body["troop"] = keyValues(march.troop);
-    if (march.targetPos) body["targetPos"] = mapPointRecord(*march.targetPos);
-    if (march.playerID) body["playerID"] = *march.playerID;
-    if (march.cityID) body["cityID"] = objectIdRecord(*march.cityID);
-    if (!march.resource.empty()) body["resource"] = keyValues(march.resource);
-    if (march.declareID) body["declareID"] = *march.declareID;
-    if (march.titanID) body["titanID"] = objectIdRecord(*march.titanID);
-    CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, body, kArmyPB);
+    namespace bf = bodyfields;
+    CmdPB::sendpbbody(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMY_EXPEDITION, kArmyFields, [&](plat::pb::BodyWriter& w) {
+        if (march.heroID) bf::writeObjectId(w, 0, *march.heroID);
+        bf::writeKeyValues(w, 1, kSingleFields, march.troop);
+        if (march.targetPos) bf::writePoint(w, 2, kArmyPosFields, *march.targetPos);
+        w.whole(3, march.cate);
+        if (march.playerID) w.whole(4, *march.playerID);
+        if (march.cityID) bf::writeObjectId(w, 5, *march.cityID);
+        bf::writeKeyValues(w, 6, kSingleFields, march.resource);
+        if (march.declareID) w.whole(7, *march.declareID);
+        if (march.titanID) bf::writeObjectId(w, 8, *march.titanID);
+    });
 }
 
 void sendRequertAllianceDecBattle(const std::optional<ObjectIdPair>& heroID, const KeyValueList& troop,
                                   const MapPoint& atkPos, const MapPoint& defPos, int64_t time,
                                   const std::optional<ObjectIdPair>& titanID) {
-    Record body = {{"atkPos", mapPointRecord(atkPos)}, {"defPos", mapPointRecord(defPos)}, {"time", time}};
-    if (heroID) body["heroID"] = objectIdRecord(*heroID);
-    if (!troop.empty()) body["troop"] = keyValues(troop);
-    if (titanID) body["titanID"] = objectIdRecord(*titanID);
-    CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_ALLIANCE_DECLARE_BATTLE, body, kDeclareBattlePB);
+    namespace bf = bodyfields;
+    CmdPB::sendpbbody(gc::CMD_ARMY_MODULE, gc::CTS_ALLIANCE_DECLARE_BATTLE, kDeclareFields,
+                      [&](plat::pb::BodyWriter& w) {
+                          if (heroID) bf::writeObjectId(w, 0, *heroID);
+                          bf::writeKeyValues(w, 1, kSingleFields, troop);
+                          bf::writePoint(w, 2, kArmyPosFields, atkPos);
+                          bf::writePoint(w, 3, kArmyPosFields, defPos);
+                          w.whole(4, time);
+                          if (titanID) bf::writeObjectId(w, 5, *titanID);
+                      });
 }
 
 void sendRequestArmyList() { CmdPB::sendcmdcallback(gc::CMD_ARMY_MODULE, gc::CTS_REQUEST_ARMYLIST, nullptr); }
@@ -134,12 +145,12 @@ void sendBackCityArmy(int64_t armyID) {
 }
 
 void sendRequertBusiness(const MapPoint& targetPos, int64_t playerID, const KeyValueList& resource, int64_t cate) {
-    CmdPB::sendpbtable(gc::CMD_ARMY_MODULE, gc::CTS_REQUSET_ARMY_BUSINESS,
-                       {{"targetPos", mapPointRecord(targetPos)},
-                        {"cate", cate},
-                        {"playerID", playerID},
-                        {"resource", keyValues(resource)}},
-                       kArmyPB);
+    CmdPB::sendpbbody(gc::CMD_ARMY_MODULE, gc::CTS_REQUSET_ARMY_BUSINESS, kArmyFields, [&](plat::pb::BodyWriter& w) {
+        bodyfields::writePoint(w, 2, kArmyPosFields, targetPos);
+        w.whole(3, cate);
+        w.whole(4, playerID);
+        bodyfields::writeKeyValues(w, 6, kSingleFields, resource);
+    });
 }
 
 std::optional<ArmyList> readRequestArmyList(plat::CommandMessage& message) {

@@ -3,6 +3,7 @@
 #include "platform/core/Record.h"
 
 #include "app/ModuleCatalogue.h"
+#include "app/command/BodyFields.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
@@ -31,13 +32,14 @@ void registerallpbfiles() { CmdPB::registerpbformodule("ScienceCard"); }
 
 void sendRequestChangeScienceCard(int64_t type, std::optional<ObjectIdPair> target,
                                   const std::vector<ObjectIdPair>& materials) {
-    plat::Record list = plat::makeList(materials.size());
-    for (const ObjectIdPair& m : materials) list.push_back(objectIdRecord(m));
-    CmdPB::sendpbtable(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_OPERATE,
-                       {{"type", type},
-                        {"targetCardID", objectIdRecord(target.value_or(ObjectIdPair{}))},
-                        {"materialCardIDList", std::move(list)}},
-                       kOperatePB);
+    // Written with no record: the materials are a list.
+    static const plat::pb::WriteFields operate(kOperatePB, {"type", "targetCardID", "materialCardIDList"});
+    CmdPB::sendpbbody(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_OPERATE, operate,
+                      [&](plat::pb::BodyWriter& w) {
+                          w.whole(0, type);
+                          bodyfields::writeObjectId(w, 1, target.value_or(ObjectIdPair{}));
+                          for (const ObjectIdPair& m : materials) bodyfields::writeObjectId(w, 2, m);
+                      });
 }
 
 void sendRequestScienceCardLottery(int64_t kind, int64_t times) {

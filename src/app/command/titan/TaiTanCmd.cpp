@@ -3,6 +3,7 @@
 #include "platform/core/Record.h"
 
 #include "app/ModuleCatalogue.h"
+#include "app/command/BodyFields.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
@@ -66,17 +67,14 @@ void sendReqUpgradeSkill(ObjectIdPair titanID, int64_t skillID) {
 
 void sendReqAddTaiTanExp(ObjectIdPair titanID, ObjectIdPair propID, std::optional<ExpPurchase> purchase,
                          std::optional<int64_t> count) {
-    plat::Record body{{"titanID", objectIdRecord(titanID)}};
-    if (purchase) {
-        body["buy"] = true;
-        body["shopID"] = purchase->key;
-        body["count"] = purchase->num;
-    } else {
-        body["propID"] = objectIdRecord(propID);
-        body["buy"] = false;
-        body["count"] = count.value_or(1);
-    }
-    CmdPB::sendpbtable(gc::CMD_TITAN_MODULE, gc::CTS_ADD_TITANEXP_OBJECT, body, kAddExpPB);
+    static const plat::pb::WriteFields exp(kAddExpPB, {"titanID", "propID", "buy", "shopID", "count"});
+    CmdPB::sendpbbody(gc::CMD_TITAN_MODULE, gc::CTS_ADD_TITANEXP_OBJECT, exp, [&](plat::pb::BodyWriter& w) {
+        bodyfields::writeObjectId(w, 0, titanID);
+        if (!purchase) bodyfields::writeObjectId(w, 1, propID);
+        w.truth(2, purchase.has_value());
+        if (purchase) w.whole(3, purchase->key);
+        w.whole(4, purchase ? purchase->num : count.value_or(1));
+    });
 }
 
 std::optional<TitanList> readReqAllTaiTanData(plat::CommandMessage& m) { return CmdPB::readbody(kListPB, m, listOf); }

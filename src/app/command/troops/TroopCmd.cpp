@@ -2,6 +2,9 @@
 
 #include "platform/core/Record.h"
 
+#include <optional>
+
+#include "app/command/BodyFields.h"
 #include "app/command/CmdPB.h"
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
@@ -19,13 +22,24 @@ constexpr const char* kTroopPB = "tutorial.TroopPB";
 constexpr const char* kUseIntensiveItemPB = "tutorial.UseIntensiveItemPB";
 constexpr const char* kCityDataPB = "tutorial.CityDataPB";
 
-plat::Record amountsRecord(const TroopAmounts& troop) {
-    plat::Record list = plat::makeList(troop.size());
-    for (const auto& [key, value] : troop) list.push_back(plat::makeRecord({{"key", key}, {"value", value}}));
-    return list;
+// The troop requests' bodies, written with no record: the lists of amounts
+// are what makes them large.
+const plat::pb::WriteFields kAmountFields("tutorial.TroopAmountPB", {"key", "value"});
+const plat::pb::WriteFields kProductFields(kTroopProductPB, {"troop", "city", "productionMode"});
+const plat::pb::WriteFields kCureFields(kCureTroopPB, {"troop", "city", "productionMode", "titanID", "titanLv"});
+
+// The amounts and the city, then the production mode when there is one
+// (the two types number these three fields alike).
+void writeTroopAndCity(plat::pb::BodyWriter& w, const TroopAmounts& troop, const ObjectIdPair& city,
+                       std::optional<int64_t> productionMode) {
+    bodyfields::writeKeyValues(w, 0, kAmountFields, troop);
+    bodyfields::writeObjectId(w, 1, city);
+    if (productionMode) w.whole(2, *productionMode);
 }
 
-plat::Record pairRecord(const ObjectIdPair& pair) { return objectIdRecord(pair); }
+void sendTroopBody(int action, const plat::pb::WriteFields& type, const CmdPB::BodyWrite& write) {
+    CmdPB::sendpbbody(globalcmd::CMD_TROOP_MODULE, action, type, write);
+}
 
 TroopAmounts amountsOf(const plat::Record& list) {
     TroopAmounts out;
@@ -74,29 +88,25 @@ TroopCenter troopCenterOf(const plat::Record& body) {
 void registerallpbfiles() { CmdPB::registerpbformodule("Troop"); }
 
 void sendReqTroopProduct(const TroopAmounts& troop, const ObjectIdPair& city, int64_t productionMode) {
-    send(globalcmd::CTS_REQUEST_TROOP_PRODUCT,
-         {{"troop", amountsRecord(troop)}, {"city", pairRecord(city)}, {"productionMode", productionMode}},
-         kTroopProductPB);
+    sendTroopBody(globalcmd::CTS_REQUEST_TROOP_PRODUCT, kProductFields,
+                  [&](plat::pb::BodyWriter& w) { writeTroopAndCity(w, troop, city, productionMode); });
 }
 
 // The two list requests carry an encoded message with no field set.
 void sendReqProductInfo() { send(globalcmd::CTS_TROOP_PRODUCT_DATA, plat::Record::object(), kTroopProductDataPB); }
 
 void sendCureTroop(const TroopAmounts& troop, const ObjectIdPair& city, int64_t productionMode) {
-    send(globalcmd::CTS_CURE_TROOP,
-         {{"troop", amountsRecord(troop)}, {"city", pairRecord(city)}, {"productionMode", productionMode}},
-         kCureTroopPB);
+    sendTroopBody(globalcmd::CTS_CURE_TROOP, kCureFields,
+                  [&](plat::pb::BodyWriter& w) { writeTroopAndCity(w, troop, city, productionMode); });
 }
 
 void sendRepairTaiTan(const TroopAmounts& troop, const ObjectIdPair& city, int64_t productionMode,
                       const ObjectIdPair& titanID, int64_t titanLv) {
-    send(globalcmd::CTS_CURE_TROOP,
-         {{"troop", amountsRecord(troop)},
-          {"city", pairRecord(city)},
-          {"productionMode", productionMode},
-          {"titanID", pairRecord(titanID)},
-          {"titanLv", titanLv}},
-         kCureTroopPB);
+    sendTroopBody(globalcmd::CTS_CURE_TROOP, kCureFields, [&](plat::pb::BodyWriter& w) {
+        writeTroopAndCity(w, troop, city, productionMode);
+        bodyfields::writeObjectId(w, 3, titanID);
+        w.whole(4, titanLv);
+    });
 }
 
 void sendReqCureList() { send(globalcmd::CTS_REQUEST_CURE_TROOP_LIST, plat::Record::object(), kCureTroopListPB); }
@@ -115,7 +125,8 @@ void resetIntensiveTroop(int64_t troopID) {
 }
 
 void sendDismissTroop(const TroopAmounts& troop, const ObjectIdPair& city) {
-    send(globalcmd::CTS_DISMISS_TROOP, {{"troop", amountsRecord(troop)}, {"city", pairRecord(city)}}, kTroopProductPB);
+    sendTroopBody(globalcmd::CTS_DISMISS_TROOP, kProductFields,
+                  [&](plat::pb::BodyWriter& w) { writeTroopAndCity(w, troop, city, std::nullopt); });
 }
 
 std::optional<ErrReply> readReqTroopProduct(plat::CommandMessage& message) {
