@@ -3,8 +3,9 @@
 // arguments), in each of the four played languages: none may crash, log an
 // error or leave the picture unchanged, show a text the player should never
 // read, let a label's text run off the screen, out of its box or over another
-// label, lay one plain-framed button on another, or, as a full screen, let
-// the main layer's bars be seen through it.
+// label, lay one plain-framed button on another, draw a small picture scaled
+// whole where it should be stretched, or, as a full screen, let the main
+// layer's bars be seen through it.
 // A screen may declare a known exception with its reason in kKnownFaults
 // below; the check lists those instead of failing on them.
 #include <algorithm>
@@ -531,6 +532,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en",
                                         &glossary(language.code)));
         add(screenchecks::buttonFindings(*subject, screen));
+        add(screenchecks::scaledWholeFindings(*subject, screen));
         const auto shownLabels = screenchecks::shownLabels(*subject);
         add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
         std::vector<std::string> empty;
