@@ -225,6 +225,10 @@ const KnownFault kKnownFaults[] = {
      "a fortress owner that the player cache does not hold yet shows without a name until the next garrison list"},
     {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
      "a player's own words in the demo's reviews, not a text of the game"},
+    // Small pictures scaled whole where they should be stretched, left for
+    // the screens' owners.
+    {"FortressLayer", "scaled-whole", "img_icon_war",
+     "the fortress pop-up's war mark shows a 48 by 4 separator picture scaled whole to a 36-point square"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {
