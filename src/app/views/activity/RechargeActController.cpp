@@ -176,6 +176,7 @@ void RechargeActController::buildDetails() {
         const float height = 90 + float(lines) * 110;
         auto row = rechargeHolder("panel_tier_" + std::to_string(i + 1), height);
         auto bg = WindowParts::stretched("#cell_l_bk_2.png", {kRechargeRowWidth, height - 6});
+        bg->setName("img_tier_bg");
         bg->setPosition(kRechargeRowWidth / 2, height / 2);
         row->addChild(bg, 0);
         auto text = WindowParts::label(i18nText("buy_diamond_reward", {{"num", tiers[i].activation}}), 24,
