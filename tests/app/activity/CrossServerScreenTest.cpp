@@ -7,6 +7,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/activity/ActivitySetView/ActivitySetCell.h"
 #include "app/views/activity/CountryIntrusionController.h"
@@ -76,6 +77,13 @@ TEST_F(CrossServerScreenTest, TheScreenByTheEventsState) {
         EXPECT_EQ(shown("lab_attack_name"), c.names) << c.what;
         EXPECT_EQ(shown("lab_defense_name"), c.names) << c.what;
         EXPECT_EQ(screen->invadeButton()->isVisible(), c.button) << c.what;
+        // The panel, its time rows and the bottom bar stand on their grounds
+        // stretched to them.
+        for (const char* ground : {"img_bk", "lab_start_time1_bg", "lab_end_time1_bg", "img_down_bk"}) {
+            auto* part = screen->findDescendantByName(ground);
+            ASSERT_TRUE(part) << ground;
+            testutil::expectNineSlicedAt(*part, part->getContentSize());
+        }
         EXPECT_EQ(text("lab_start_time"), c.start) << c.what;
         EXPECT_EQ(text("lab_end_time"), c.end) << c.what;
         kit.advance(5);

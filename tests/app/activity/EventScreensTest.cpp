@@ -338,6 +338,27 @@ TEST_F(EventScreensTest, ThePointLayerFillsItsBarFromTheSortedTiers) {
     EXPECT_NE(layer->timeValue()->getString(), before);
 }
 
+TEST_F(EventScreensTest, TheTotalRechargeStretchesItsBarAndTierRows) {
+    loadEvents();
+    const ScreenEntry* entry = ScreenRegistry::global().find("RechargeActController");
+    ASSERT_NE(entry, nullptr);
+    auto screen = ScreenRegistry::global().make(VARO_SCREEN("RechargeActController"), entry->demoArgs());
+    ASSERT_NE(screen, nullptr);
+    kit.show(screen);
+    ASSERT_TRUE(stepUntil([&] { return screen->findDescendantByName("panel_tier_1") != nullptr; }));
+    // The bar's back and fill and each tier's row, stretched: their small
+    // pictures scaled whole smeared their rims across the screen.
+    for (const char* name : {"img_bar_bg", "img_bar_fill"}) {
+        auto* part = screen->findDescendantByName(name);
+        ASSERT_NE(part, nullptr) << name;
+        testutil::expectNineSlicedAt(*part, part->getContentSize());
+    }
+    auto* row = screen->findDescendantByName("panel_tier_1")->getChildByName("img_tier_bg");
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(row->getContentSize().width, 500) << "the row's width";
+    testutil::expectNineSlicedAt(*row, row->getContentSize());
+}
+
 TEST_F(EventScreensTest, TheAllianceScreenAsksTwoRankingsAndBuildsItsRankTabOnce) {
     loadEvents();
     auto screen = kit.show(ActivityAllianceController::create({solo::Solo_Alliance, 156, 9101, false}));

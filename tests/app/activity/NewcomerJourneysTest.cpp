@@ -7,6 +7,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/activity/NewhandActMgr.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/views/activity/newcomer/NewhandRewardController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
@@ -34,6 +35,13 @@ TEST_F(NewcomerJourneys, ADayIsClaimedAndTheBagFills) {
     auto* button = dynamic_cast<varo::UIPushButton*>(testutil::namedIn(screen->list(), "btn_get"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isButtonEnabled());
+    // The rows, the bar, the display's picture and its bubble are stretched
+    // to their boxes.
+    for (const char* name : {"img_row_bg", "img_bar_bg", "img_bar_fill", "img_display", "img_bubble"}) {
+        auto* part = screen->findDescendantByName(name);
+        ASSERT_NE(part, nullptr) << name;
+        testutil::expectNineSlicedAt(*part, part->getContentSize());
+    }
     walk(newcomerBackHome());
     EXPECT_GT(varo::mgr<varo::ItemMgr>().GetItemCount(90001, 0), before);
     // Day 7 is taken: the list now opens with day 8, which waits for its day.

@@ -3,8 +3,9 @@
 // arguments), in each of the four played languages: none may crash, log an
 // error or leave the picture unchanged, show a text the player should never
 // read, let a label's text run off the screen, out of its box or over another
-// label, lay one plain-framed button on another, or, as a full screen, let
-// the main layer's bars be seen through it.
+// label, lay one plain-framed button on another, draw a small picture scaled
+// whole where it should be stretched, or, as a full screen, let the main
+// layer's bars be seen through it.
 // A screen may declare a known exception with its reason in kKnownFaults
 // below; the check lists those instead of failing on them.
 #include <algorithm>
@@ -221,6 +222,10 @@ const KnownFault kKnownFaults[] = {
      "a fortress owner that the player cache does not hold yet shows without a name until the next garrison list"},
     {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
      "a player's own words in the demo's reviews, not a text of the game"},
+    // Small pictures scaled whole where they should be stretched, left for
+    // the screens' owners.
+    {"FortressLayer", "scaled-whole", "img_icon_war",
+     "the fortress pop-up's war mark shows a 48 by 4 separator picture scaled whole to a 36-point square"},
 };
 
 bool declared(const std::string& screen, const screenchecks::Finding& f) {
@@ -528,6 +533,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en",
                                         &glossary(language.code)));
         add(screenchecks::buttonFindings(*subject, screen));
+        add(screenchecks::scaledWholeFindings(*subject, screen));
         const auto shownLabels = screenchecks::shownLabels(*subject);
         add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
         std::vector<std::string> empty;

@@ -570,6 +570,49 @@ std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen) {
     return findings;
 }
 
+std::vector<Finding> scaledWholeFindings(const plat::Node& root, plat::Rect screen) {
+    struct Seen {
+        std::string first;
+        int count = 0;
+    };
+    std::map<std::string, Seen> byPicture;
+    std::vector<std::string> order;
+    for (const auto& p : shownPictures(root)) {
+        const plat::Sprite& sprite = *p.sprite;
+        if (dynamic_cast<const plat::Scale9Sprite*>(&sprite) || sprite.isPlaceholder() || !sprite.getTexture())
+            continue;
+        if (effect(sprite) || !intersection(p.seen, screen)) continue;
+        plat::Size pixels = sprite.getTextureRect().size;
+        if (pixels.empty()) pixels = sprite.getTexture()->size;
+        if (pixels.empty() || (pixels.width <= kSwatch && pixels.height <= kSwatch)) continue;
+        const plat::AffineTransform t = sprite.nodeToWorldTransform();
+        const plat::Size drawn(sprite.getContentSize().width * std::hypot(t.a, t.b),
+                               sprite.getContentSize().height * std::hypot(t.c, t.d));
+        const auto smeared = [](float own, float shown) {
+            return own <= kSmallPicture && shown > kScaledWholeTimes * own;
+        };
+        if (!smeared(pixels.width, drawn.width) && !smeared(pixels.height, drawn.height)) continue;
+        const std::string image = sprite.getImageName().empty() ? sprite.getTexture()->key : sprite.getImageName();
+        const auto size = [](plat::Size s) {
+            return std::to_string(int(std::lround(s.width))) + "x" + std::to_string(int(std::lround(s.height)));
+        };
+        Seen& seen = byPicture[image];
+        if (seen.count++ == 0) {
+            order.push_back(image);
+            seen.first = pathOf(sprite, root) + " (" + baseName(image) + ", " + size(pixels) + " px) is drawn at " +
+                         size(drawn) + ", scaled whole";
+        }
+    }
+    std::vector<Finding> findings;
+    for (const std::string& image : order) {
+        const Seen& seen = byPicture[image];
+        findings.push_back(
+            {kScaledWhole, seen.first + (seen.count > 1 ? " (and " + std::to_string(seen.count - 1) + " more like it)"
+                                                        : std::string())});
+    }
+    return findings;
+}
+
 namespace {
 
 // WCAG's relative luminance of an sRGB colour.

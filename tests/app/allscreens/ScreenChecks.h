@@ -5,8 +5,8 @@
 // its box, over another label or over a button or picture not its own, texts
 // too small or too faint to read, buttons that show nothing to say what they
 // do or that lie on one another, lists that the demo fills left empty, screens whose data never came, a
-// full screen through which the main layer's bars are seen, and error lines
-// in the log.
+// full screen through which the main layer's bars are seen, small pictures
+// scaled whole where they should be stretched, and error lines in the log.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,11 +46,12 @@ inline constexpr const char* kArtMissing = "art-missing";
 inline constexpr const char* kArtUnlisted = "art-unlisted";
 inline constexpr const char* kHiddenStandIn = "hidden-stand-in";
 inline constexpr const char* kButtonOnButton = "button-on-button";
+inline constexpr const char* kScaledWhole = "scaled-whole";
 // Every kind, for the exceptions' own check.
-inline constexpr const char* kAllKinds[] = {kText,       kOffScreen,   kOutOfBox,      kOverlap,       kSeeThrough,
-                                            kErrorLine,  kBlankButton, kOverWidget,    kSmallText,     kContrast,
-                                            kEmptyList,  kNoData,      kBlankKey,      kIdName,        kGlossary,
-                                            kArtMissing, kArtUnlisted, kHiddenStandIn, kButtonOnButton};
+inline constexpr const char* kAllKinds[] = {kText,       kOffScreen,   kOutOfBox,      kOverlap,        kSeeThrough,
+                                            kErrorLine,  kBlankButton, kOverWidget,    kSmallText,      kContrast,
+                                            kEmptyList,  kNoData,      kBlankKey,      kIdName,         kGlossary,
+                                            kArtMissing, kArtUnlisted, kHiddenStandIn, kButtonOnButton, kScaledWhole};
 
 struct Finding {
     std::string kind;
@@ -134,6 +135,18 @@ std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen);
 bool plainFrame(std::string_view imageName);
 // The generator's list of the buttons and tabs it draws with no mark.
 std::string plainFramesPath();
+
+// Small pictures scaled whole: a shown plain sprite (not nine-sliced) drawn
+// more than kScaledWholeTimes its pixels along an axis on which the picture
+// is at most kSmallPicture pixels. The art draws the kinds that stretch
+// (panels, cells, frames, title bars, bars, separators) at 48 px, rim and
+// corners in the outer third, so scaled whole their rim becomes broad bands;
+// its emblems (icons, digits, marks) are 64 px or the size their screens
+// give them. Let be: effects, and swatches of a few pixels a side (a
+// see-through touch area), which have no rim. One finding a picture and
+// screen, naming the first place and the count.
+std::vector<Finding> scaledWholeFindings(const plat::Node& root, plat::Rect screen);
+inline constexpr float kScaledWholeTimes = 3, kSmallPicture = 48, kSwatch = 4;
 
 // A picture of the running scene, one RGBA word a pixel (red highest).
 struct Picture {

@@ -16,12 +16,15 @@
 #include "app/support/DemoCipherKey.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/TextCatalogue.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 
@@ -409,6 +412,145 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
             EXPECT_NE(found[0].detail.find(c.names), std::string::npos) << found[0].detail;
         }
     }
+}
+
+// Pictures as the art draws them, frames of one sheet: a 48-px panel, a
+// separator, an emblem at 64 and a swatch, cut from a larger texture so
+// that the frame's size is what counts.
+class ScreenChecksScaling : public ScreenChecksPlacement {
+public:
+    ScreenChecksScaling() {
+        auto sheet = std::make_shared<plat::Texture>();
+        sheet->key = "planted_sheet.png";
+        sheet->size = {256, 256};
+        sheet->pixels = std::make_shared<plat::Image>(256, 256, plat::Color{90, 70, 50, 255});
+        float x = 0;
+        for (const auto& [name, size] :
+             std::vector<std::pair<std::string, plat::Size>>{{"planted_panel_bk.png", {48, 48}},
+                                                             {"planted_line.png", {48, 4}},
+                                                             {"planted_icon.png", {64, 64}},
+                                                             {"planted_swatch.png", {4, 4}}}) {
+            auto frame = std::make_shared<plat::SpriteFrame>();
+            frame->name = name;
+            frame->texture = sheet;
+            frame->rect = plat::Rect(x, 0, size.width, size.height);
+            x += size.width;
+            plat::SpriteFrameCache::shared().addSpriteFrame(frame, "planted_sheet.plist");
+        }
+    }
+    ~ScreenChecksScaling() override {
+        plat::SpriteFrameCache::shared().removeSpriteFramesFromFile("planted_sheet.plist");
+    }
+
+    std::vector<Finding> found() const {
+        const auto size = plat::Director::shared().getWinSize();
+        return screenchecks::scaledWholeFindings(*root, plat::Rect(0, 0, size.width, size.height));
+    }
+    // A row's tappable panel the way the screens make one, `size` big.
+    UIPushButton* rowButton(const char* name, plat::Vec2 at, bool nineSliced, plat::Size size = {560, 90}) {
+        UIButton::Options options;
+        options.scale9 = nineSliced;
+        auto b = UIPushButton::create("#planted_panel_bk.png", options);
+        b->setName(name);
+        b->setButtonSize(size.width, size.height);
+        b->setPosition(at);
+        root->addChild(b);
+        return b.get();
+    }
+    plat::Sprite* picture(const char* name, const char* frame, plat::Vec2 at, float scaleX, float scaleY) {
+        auto s = plat::Sprite::create(std::string("#") + frame);
+        s->setName(name);
+        s->setPosition(at);
+        s->setScaleX(scaleX);
+        s->setScaleY(scaleY);
+        root->addChild(s);
+        return s.get();
+    }
+};
+
+// The panel scaled whole to a row is found, the same panel nine-sliced to
+// the same row beside it is not.
+TEST_F(ScreenChecksScaling, FindsAPanelScaledWholeButNotTheSamePanelNineSliced) {
+    rowButton("whole", {320, 300}, false);
+    rowButton("sliced", {320, 500}, true);
+    const auto f = found();
+    ASSERT_EQ(f.size(), 1u) << screenchecks::describe(f);
+    EXPECT_EQ(f[0].kind, screenchecks::kScaledWhole);
+    EXPECT_NE(f[0].detail.find("planted/whole/"), std::string::npos) << f[0].detail;
+    EXPECT_NE(f[0].detail.find("planted_panel_bk.png, 48x48 px) is drawn at 560x90"), std::string::npos) << f[0].detail;
+}
+
+// Where the scaling comes from and what is let be.
+TEST_F(ScreenChecksScaling, JudgesEachAxisOfWhatIsShown) {
+    struct Case {
+        const char* what;
+        std::function<void(ScreenChecksScaling&)> plant;
+        int found;
+    };
+    const std::vector<Case> cases = {
+        {"a separator stretched along its length",
+         [](auto& t) {
+             t.picture("p", "planted_line.png", {320, 300}, 10, 1);
+         },
+         1},
+        {"a panel three times its size, not more",
+         [](auto& t) {
+             t.picture("p", "planted_panel_bk.png", {320, 300}, 3, 3);
+         },
+         0},
+        {"a panel scaled by its parent",
+         [](auto& t) {
+             t.root->setScale(2);
+             t.picture("p", "planted_panel_bk.png", {100, 100}, 2, 1);
+         },
+         1},
+        {"a plain image view sized to a row, and one nine-sliced",
+         [](auto& t) {
+             for (const bool nine : {false, true}) {
+                 auto v = plat::ui::ImageView::create("#planted_panel_bk.png");
+                 v->setScale9Enabled(nine);
+                 v->ignoreContentAdaptWithSize(false);
+                 v->setContentSize({500, 80});
+                 v->setPosition(320, nine ? 500 : 300);
+                 t.root->addChild(v);
+             }
+         },
+         1},
+        {"an emblem drawn at 64 px, scaled up",
+         [](auto& t) {
+             t.picture("p", "planted_icon.png", {320, 300}, 4, 4);
+         },
+         0},
+        {"a swatch over a touch area",
+         [](auto& t) {
+             t.picture("p", "planted_swatch.png", {320, 300}, 30, 20);
+         },
+         0},
+        {"a glow added onto what lies under it",
+         [](auto& t) {
+             t.picture("p", "planted_panel_bk.png", {320, 300}, 8, 8)->setAdditiveBlending(true);
+         },
+         0},
+        {"a panel scaled whole but hidden, or off the screen",
+         [](auto& t) {
+             t.picture("hidden", "planted_panel_bk.png", {320, 300}, 8, 2)->setVisible(false);
+             t.picture("away", "planted_panel_bk.png", {-900, 300}, 8, 2);
+         },
+         0},
+        {"many rows of one panel are one finding",
+         [](auto& t) {
+             for (float y : {100.f, 200.f, 300.f}) t.rowButton("row", {320, y}, false);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        root->removeAllChildren();
+        root->setScale(1);
+        c.plant(*this);
+        const auto f = found();
+        EXPECT_EQ(int(f.size()), c.found) << c.what << screenchecks::describe(f);
+    }
+    EXPECT_NE(found()[0].detail.find("(and 2 more like it)"), std::string::npos) << found()[0].detail;
 }
 
 TEST_F(ScreenChecksPlacement, AListTheDemoFillsShowsARow) {

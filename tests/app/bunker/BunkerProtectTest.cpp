@@ -13,6 +13,7 @@
 #include "app/kit/bars/TimeLoadingBarBase.h"
 #include "app/kit/troops/MarchTroopCell.h"
 #include "app/models/city/CityMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/bunker/BunkerProtect.h"
 #include "app/views/bunker/BunkerTroopLayer.h"
@@ -67,6 +68,10 @@ TEST_F(BunkerProtectTest, TheIdleScreenOffersTheThreeDurationsWithTheirPrices) {
     EXPECT_TRUE(kit.isShown("panel_idle"));
     EXPECT_FALSE(kit.isShown("panel_exist"));
     EXPECT_EQ(screen->capacityText(), capacity(0));
+    // The strip's picture is stretched across the screen.
+    auto* strip = screen->findDescendantByName("panel_capacity");
+    ASSERT_TRUE(strip && strip->getChildByName("img_capacity_bg"));
+    testutil::expectNineSlicedAt(*strip->getChildByName("img_capacity_bg"), strip->getContentSize());
     const char* costs[] = {"bunker_cost_res_protect", nullptr, nullptr};
     const int64_t hours[] = {4, 12, 24};
     const char* prices[] = {"", "800", "1200"};

@@ -19,6 +19,7 @@
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/views/campaign/BarrierController.h"
 #include "app/views/campaign/BattleResultPanels.h"
 #include "app/views/campaign/PVEMainController.h"
@@ -232,6 +233,14 @@ TEST_F(CampaignScreens, FiveOpenZonesMakeFivePinsFourArrowsAndThePointer) {
     EXPECT_NEAR(screen->pointer()->getPositionY(), 660 + 120, 15.01);
     EXPECT_FLOAT_EQ(screen->containerTarget().height,
                     std::max(5 * 115.f + 300, screen->scroll()->getContentSize().height));
+    // The two grounds under the pins are stretched down the map.
+    int grounds = 0;
+    for (const auto& child : screen->scroll()->getInnerContainer().getChildren())
+        if (child->getLocalZOrder() == -1) {
+            ++grounds;
+            testutil::expectNineSlicedAt(*child, {1000, 1024});
+        }
+    EXPECT_EQ(grounds, 2);
 }
 
 TEST_F(CampaignScreens, VitalityEqualToTheCostOpensTheMarchScreen) {
@@ -493,6 +502,9 @@ TEST_F(CampaignScreens, TheReportButtonOpensTheReportAndEndsTheBattle) {
     int ended = 0;
     ScreenRegistry::global().clearOpened();
     auto panel = kit.show(BattleResultLose::create([&] { ++ended; }, {}), 1024);
+    auto* title = panel->findDescendantByName("img_result_title");
+    ASSERT_NE(title, nullptr);
+    testutil::expectNineSlicedAt(*title, title->getContentSize());
     panel->openReport();
     EXPECT_EQ(ended, 1);
     ASSERT_FALSE(ScreenRegistry::global().opened().empty());

@@ -16,6 +16,7 @@
 #include "app/support/MainSceneJourney.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/lottery/CircelRouletteController.h"
 #include "app/views/lottery/GoblinShopController.h"
@@ -70,6 +71,15 @@ TEST_F(WheelScreens, TheMoreInfoWindowOpensOnce) {
     const auto rows = hub->rowNames();
     EXPECT_EQ(rows.front(), "blank");
     EXPECT_EQ(rows.back(), "panel_more_info");
+    // The head across the screen and the goblin's bubble are stretched to
+    // their boxes.
+    for (const char* name : {"img_head", "img_bubble"}) {
+        auto* part = hub->getChildByName(name);
+        ASSERT_TRUE(part) << name;
+        testutil::expectNineSlicedAt(*part, part->getContentSize());
+    }
+    EXPECT_FLOAT_EQ(hub->getChildByName("img_head")->getContentSize().width,
+                    plat::Director::shared().getWinSize().width);
 }
 
 TEST_F(WheelScreens, TwoWheelsBuildNoReelAndLeaveTheSpinOff) {

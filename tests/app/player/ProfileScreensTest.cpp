@@ -350,6 +350,7 @@ TEST_F(ProfileScreens, ASwitchsLongTextStaysBeforeItsSwitchInsideTheRow) {
             auto* label = item->findDescendantByName("lab_des");
             auto* track = item->findDescendantByName("slider_setting");
             ASSERT_TRUE(label && track);
+            testutil::expectNineSlicedAt(*track, {200, 56});
             const plat::Rect row = box(*item), l = box(*label), t = box(*track);
             if (arabic)
                 EXPECT_GE(l.minX(), t.maxX() + 10) << "the text ends before the switch";

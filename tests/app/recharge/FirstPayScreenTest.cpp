@@ -12,6 +12,7 @@
 #include "app/recharge/RechargeFixture.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/views/recharge/FirstPayLayer.h"
 #include "app/views/recharge/RechargeVoucherLayer.h"
 #include "app/widgets/UIButton.h"
@@ -73,6 +74,10 @@ TEST_F(FirstPayScreenTest, TheFixedPacksAreListedByKindAndAmountWithTheirTiers) 
     ASSERT_FALSE(fixed.empty());
     const auto rows = varo::FirstPayLayer::listRows(fixed);
     ASSERT_EQ(screen->cells().size(), rows.size());
+    // Each pack's page stands on its background stretched to the page.
+    auto* page = screen->findDescendantByName("FirstPay");
+    ASSERT_TRUE(page && page->getChildByName("img_DownBg"));
+    testutil::expectNineSlicedAt(*page->getChildByName("img_DownBg"), page->getContentSize());
     int64_t lastSort = 0, lastAmount = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);

@@ -2,6 +2,7 @@
 // section title per length, the rows' prices and rewards, a purchase the
 // diamonds do not reach stopped with the recharge tip, one they reach sent.
 #include <set>
+#include <utility>
 
 #include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
@@ -10,6 +11,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/views/recharge/GrowUpPlanController.h"
 
 namespace recharge {
@@ -36,6 +38,14 @@ TEST_F(GrowUpPlanScreenTest, PlansStandUnderTheirLengthsAndABuyNeedsTheDiamonds)
     std::set<int64_t> lengths;
     for (const auto& p : plans) lengths.insert(p.type);
     EXPECT_EQ(screen->sectionTitles(), lengths.size());
+    // The banner and its frame are stretched across the screen.
+    const float width = screen->getContentSize().width;
+    for (const auto& [name, size] : {std::pair{"img_banner", plat::Size{width - 10, 250}},
+                                     std::pair{"img_banner_frame", plat::Size{width, 255}}}) {
+        auto* part = screen->findDescendantByName(name);
+        ASSERT_TRUE(part) << name;
+        testutil::expectNineSlicedAt(*part, size);
+    }
 
     const int64_t diamonds = varo::mgr<varo::PlayerMgr>().GetGoodsCount(varo::objectCateID::GOLD);
     varo::GrowUpPlanItem* affordable = nullptr;

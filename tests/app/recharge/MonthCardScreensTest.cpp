@@ -10,6 +10,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/views/recharge/MonthCardViews.h"
 #include "app/views/recharge/RechargeRules.h"
 #include "app/widgets/UIButton.h"
@@ -56,6 +57,11 @@ TEST_F(MonthCardScreensTest, HeldCardsAreListedWithTheirTitlesAndClaimButtons) {
         EXPECT_EQ(button->isButtonEnabled(), c.claimable);
         EXPECT_TRUE(monthCardFindIn(screen->items()[c.row], "panel_tip")->isVisible()) << "days left on a held card";
         EXPECT_EQ(screen->items()[c.row]->rewardIcons(), 1u);
+        // The card's background is stretched to the row.
+        auto* bg = monthCardFindIn(screen->items()[c.row], "img_bg");
+        ASSERT_TRUE(bg);
+        const plat::Size row = screen->items()[c.row]->getContentSize();
+        testutil::expectNineSlicedAt(*bg, {row.width - 10, row.height - 10});
     }
     // The totals line shows its figures: 31 days of the card's 100 diamonds.
     auto* totals = dynamic_cast<plat::Label*>(monthCardFindIn(screen->items()[0], "lab_totals"));

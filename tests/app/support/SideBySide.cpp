@@ -10,7 +10,9 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/LoadingBar.h"
 
 namespace testutil {
@@ -70,6 +72,20 @@ void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percen
     EXPECT_TRUE(within(box, picture)) << bar.getName();
     const plat::Rect shown = fill.nodeToWorldTransform().applyToRect(fill.shownRect());
     EXPECT_NEAR(shown.size.width, full.size.width * percent / 100, 1) << bar.getName();
+}
+
+void expectNineSlicedAt(const plat::Node& widget, plat::Size size) {
+    const plat::Node* picture = &widget;
+    if (auto* view = dynamic_cast<const plat::ui::ImageView*>(&widget)) picture = view->imageSprite();
+    if (auto* button = dynamic_cast<const varo::UIPushButton*>(&widget))
+        picture = button->sprites().empty() ? nullptr : button->sprites().front().get();
+    ASSERT_NE(picture, nullptr) << widget.getName() << " has no picture";
+    EXPECT_NE(dynamic_cast<const plat::Scale9Sprite*>(picture), nullptr)
+        << widget.getName() << "'s picture is not nine-sliced";
+    EXPECT_NEAR(picture->getContentSize().width, size.width, 0.5f) << widget.getName();
+    EXPECT_NEAR(picture->getContentSize().height, size.height, 0.5f) << widget.getName();
+    EXPECT_FLOAT_EQ(picture->getScaleX(), 1) << widget.getName() << "'s picture is scaled";
+    EXPECT_FLOAT_EQ(picture->getScaleY(), 1) << widget.getName() << "'s picture is scaled";
 }
 
 void inEachPlayedLanguage(const std::function<void(const std::string& code)>& check) {

@@ -46,6 +46,11 @@ void expectButtonWithin(const plat::Rect& box, const varo::UIPushButton& button,
 // it (not at the picture's own size) and `percent` of it shown.
 void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percent);
 
+// A widget's picture (an image view's, a button's first, or the sprite
+// itself) stretched in nine slices to `size`, not scaled whole to it: a
+// small panel scaled whole draws its rim as broad bands.
+void expectNineSlicedAt(const plat::Node& widget, plat::Size size);
+
 // Runs `check` with the game in English, Chinese, Arabic and Russian (each
 // traced by its code), then back in English.
 void inEachPlayedLanguage(const std::function<void(const std::string& code)>& check);

@@ -5,8 +5,10 @@
 // taps from the city's titan building and back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
@@ -18,6 +20,7 @@
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/views/titan/TitanScreens.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/PageView.h"
@@ -146,6 +149,20 @@ TEST_F(TitanScreensTest, ATitanArrivingWhileTheScreenStandsGetsItsPage) {
     info->selectPage(3);
     ASSERT_TRUE(screen->skillBottom()->titan());
     EXPECT_EQ(screen->skillBottom()->titan()->PrivateID, 7);
+}
+
+TEST_F(TitanScreensTest, TheBackgroundIsStretchedOverTheWholeScreen) {
+    loadTitans();
+    const std::vector<std::function<std::shared_ptr<TitanBaseController>()>> screens = {
+        [] { return TitanSkillController::create(); }, [] { return TitanRepairController::create(); },
+        [] { return TitanReformController::create(); }};
+    for (const auto& create : screens) {
+        auto screen = testutil::openAsTheStackDoes(kit, create());
+        const auto* bg = screen->getChildByName("img_titan_bg");
+        ASSERT_NE(bg, nullptr);
+        testutil::expectNineSlicedAt(*bg, screen->getContentSize());
+        screen->removeFromParent();
+    }
 }
 
 TEST_F(TitanScreensTest, AReformAndASkillLevelRedrawThePanels) {

@@ -259,6 +259,9 @@ void TechContentView::clearEdges() {
 
 void TechContentView::drawEdge(size_t a, size_t b, bool lit) {
     for (auto* line : edgeParts(tree_, "img_line_", a, b)) {
+        // Stretched along the layout's run: the lit line's small picture
+        // scaled whole drew its rounded ends as broad smears.
+        line->setScale9Enabled(true);
         line->loadTexture(lit ? "tech_line_yellow_1.png" : "tech_line_1.png");
         line->setLocalZOrder(lit ? 2 : 1);
     }

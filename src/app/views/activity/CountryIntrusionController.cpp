@@ -76,9 +76,8 @@ void CountryIntrusionController::buildPanel() {
     auto panel = plat::ui::Layout::create();
     panel->setName("Conuntry_Intrusion_Layer");
     panel->setContentSize({kPanelWidth, kPanelHeight});
-    auto bg = plat::ui::ImageView::create("#cell_l_bk_2.png");
+    auto bg = WindowParts::stretched("#cell_l_bk_2.png", {kPanelWidth, kPanelHeight});
     bg->setName("img_bk");
-    bg->setContentSize({kPanelWidth, kPanelHeight});
     bg->setPosition(kPanelWidth / 2, kPanelHeight / 2);
     panel->addChild(bg, 0);
 
@@ -115,9 +114,8 @@ void CountryIntrusionController::buildPanel() {
                  {"lab_end_time1", "lab_end_time", &lab_end_time_}};
     float y = kPanelHeight - 240;
     for (const auto& t : times) {
-        auto ground = plat::ui::ImageView::create("#cell_s_bk_1.png");
+        auto ground = WindowParts::stretched("#cell_s_bk_1.png", {kPanelWidth - 40, 48});
         ground->setName(std::string(t.caption) + "_bg");
-        ground->setContentSize({kPanelWidth - 40, 48});
         ground->setPosition(kPanelWidth / 2, y);
         panel->addChild(ground, 1);
         auto caption = WindowParts::label(i18nText(t.caption), 22, macros::COLOR_YELLOW, align, {200, 0}, {},
@@ -151,9 +149,8 @@ void CountryIntrusionController::buildDown() {
     auto down = plat::ui::Layout::create();
     down->setName("Country_Intrusion_Down");
     down->setContentSize({win.width, kDownHeight});
-    auto bar = plat::ui::ImageView::create("#cell_l_bk_2.png");
+    auto bar = WindowParts::stretched("#cell_l_bk_2.png", {win.width, kDownHeight});
     bar->setName("img_down_bk");
-    bar->setContentSize({win.width, kDownHeight});
     bar->setPosition(win.width / 2, kDownHeight / 2);
     down->addChild(bar, 0);
     auto button = WindowParts::button("#button_confirm_normal_1.png", "#button_confirm_normal_1.png",

@@ -125,15 +125,15 @@ void RechargeActController::buildDetails() {
     // The bar over the tiers.
     auto barRow = rechargeHolder("panel_bar", 110);
     const float x0 = (kRechargeRowWidth - kRechargeBarWidth) / 2, y = 55;
-    auto back = plat::ui::ImageView::create("vipexp_barbg_1.png");
+    // The back and the fill are stretched in nine slices: their small
+    // pictures scaled whole to the bar drew their rounded ends as smears.
+    auto back = WindowParts::stretched("vipexp_barbg_1.png", {kRechargeBarWidth + 8, 30});
     back->setName("img_bar_bg");
-    back->setContentSize({kRechargeBarWidth + 8, 30});
     back->setPosition(kRechargeRowWidth / 2, y);
     barRow->addChild(back, 0);
-    auto fill = plat::ui::ImageView::create("hero_exp_1.png");
+    auto fill = WindowParts::stretched("hero_exp_1.png", {0, 22});
     fill->setName("img_bar_fill");
     fill->setAnchorPoint({0, 0.5f});
-    fill->setContentSize({0, 22});
     fill->setPosition(x0, y);
     fill_ = fill.get();
     barRow->addChild(fill, 1);
@@ -175,8 +175,8 @@ void RechargeActController::buildDetails() {
             std::max<size_t>(1, (tiers[i].reward.size() + kRechargeIconsPerRow - 1) / kRechargeIconsPerRow);
         const float height = 90 + float(lines) * 110;
         auto row = rechargeHolder("panel_tier_" + std::to_string(i + 1), height);
-        auto bg = plat::ui::ImageView::create("#cell_l_bk_2.png");
-        bg->setContentSize({kRechargeRowWidth, height - 6});
+        auto bg = WindowParts::stretched("#cell_l_bk_2.png", {kRechargeRowWidth, height - 6});
+        bg->setName("img_tier_bg");
         bg->setPosition(kRechargeRowWidth / 2, height / 2);
         row->addChild(bg, 0);
         auto text = WindowParts::label(i18nText("buy_diamond_reward", {{"num", tiers[i].activation}}), 24,

@@ -123,8 +123,12 @@ void BunkerProtect::buildView() {
     strip->setPosition(0, height - kTitleBarHeight - kHeaderHeight);
     ccs::ImageParams header;
     header.image = kHeaderImage;
+    // Stretched across the screen: the strip's small picture scaled whole
+    // drew its rim as broad bands.
+    header.scale9 = true;
     header.size = plat::Size{getContentSize().width, kHeaderHeight};
     auto backdrop = ccs::newImageView(header);
+    backdrop->setName("img_capacity_bg");
     backdrop->setPosition(getContentSize().width / 2, kHeaderHeight / 2);
     strip->addChild(backdrop);
     auto capacity = ccs::newLabel("", kCapacityFontSize, kCapacityColour);

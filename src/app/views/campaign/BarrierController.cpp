@@ -12,6 +12,7 @@
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/items/ItemLayers.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/campaign/PVEMgr.h"
 #include "app/models/guide/GuideMgr.h"
@@ -309,7 +310,9 @@ void BarrierController::loadView() {
     scroll_->setPosition(10, 0);
     addChild(scroll_, 1);
     for (int i = 0; i < 2; ++i) {
-        auto bg = ccs::newImageView({"img_zone_bg.png", false, {}, plat::Size{1000, kBackgroundHeight}});
+        // Stretched in nine slices: the ground's small picture scaled whole
+        // to the map drew its rim as broad bands across it.
+        auto bg = WindowParts::stretched("img_zone_bg.png", {1000, kBackgroundHeight});
         bg->setAnchorPoint({0, 0});
         bg->setPosition(-20, float(i) * kBackgroundHeight);
         scroll_->getInnerContainer().addChild(bg, -1);

@@ -41,6 +41,14 @@ using plat::ui::Text;
 constexpr const char* kSheet = "recharge.plist";
 constexpr float kResultRowGap = 6;
 
+// The result's title stretched to the layout's box: a title picture smaller
+// than the box, scaled whole, drew its rim as broad bands.
+void showResultTitle(WidgetStore& widgets, const char* image) {
+    auto& title = widgets.require<plat::ui::ImageView>("img_result_title");
+    title.setScale9Enabled(true);
+    title.loadTexture(image);
+}
+
 bool guideFinished(int64_t guideID) {
     const auto& steps = mgr<GuideMgr>().steps();
     auto it = steps.find(guideID);
@@ -191,7 +199,7 @@ void BattleResultWin::initScroll() {
 }
 
 void BattleResultWin::initView() {
-    widgets_.require<plat::ui::ImageView>("img_result_title").loadTexture("img_win_title.png");
+    showResultTitle(widgets_, "img_win_title.png");
     widgets_.require<Text>("lab_result").setString(i18nText("pve_booty"));
     for (int i = 1; i <= 3; ++i) {
         auto& star = widgets_.require("img_star_" + std::to_string(i));
@@ -277,7 +285,7 @@ void BattleResultLose::initScroll() {
 }
 
 void BattleResultLose::initView() {
-    widgets_.require<plat::ui::ImageView>("img_result_title").loadTexture("img_lose_title.png");
+    showResultTitle(widgets_, "img_lose_title.png");
     widgets_.require<Text>("lab_result").setString(i18nText("pve_result_lose"));
     widgets_.require("panel_star").setVisible(false);
 }

@@ -4,6 +4,7 @@
 #include "app/constant/macros.h"
 #include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/login/koreanFunction.h"
@@ -135,20 +136,18 @@ void TermsProtocolView::initView() {
     setTouchEnabled(true);
     setSwallowTouches(true);
 
-    // The frame: top, a stretched middle and bottom.
+    // The frame: top, middle and bottom, each stretched in nine slices (the
+    // small edge pictures scaled whole to the frame's width smeared their rim).
     constexpr float kEdge = 30;
-    auto frame = [this](const char* image, bool scale9, float h, float y) {
-        ccs::ImageParams p;
-        p.image = image;
-        p.scale9 = scale9;
-        p.size = plat::Size{kWidth, h};
-        auto part = ccs::newImageView(p);
+    auto frame = [this](const char* name, const char* image, float h, float y) {
+        auto part = WindowParts::stretched(image, {kWidth, h});
+        part->setName(name);
         part->setPosition(kWidth / 2, y);
         addChild(part, -1);
     };
-    frame("select_server_bg1.png", false, kEdge, height - kEdge / 2);
-    frame("select_server_bg2.png", true, height - 2 * kEdge, height / 2);
-    frame("select_server_bg3.png", false, kEdge, kEdge / 2);
+    frame("img_frame_top", "select_server_bg1.png", kEdge, height - kEdge / 2);
+    frame("img_frame_middle", "select_server_bg2.png", height - 2 * kEdge, height / 2);
+    frame("img_frame_bottom", "select_server_bg3.png", kEdge, kEdge / 2);
 
     float bottomHeight = 0;
     if (auto layout = ccs::loadLayer(kBottomLayout)) {

@@ -101,9 +101,8 @@ void GoblinShopController::init() {
 void GoblinShopController::buildHead(float top) {
     const plat::Size win = plat::Director::shared().getWinSize();
     const bool arabic = functionCommon::isArabLanguageVersion();
-    auto head = plat::ui::ImageView::create("bg_roulette_top.png");
+    auto head = WindowParts::stretched("bg_roulette_top.png", {win.width, kGoblinHead});
     head->setName("img_head");
-    head->setContentSize({win.width, kGoblinHead});
     head->setPosition(win.width / 2, top - kGoblinHead / 2);
     addChild(head, 1);
     auto goblin = plat::ui::ImageView::create("icon_beauty.png");
@@ -111,9 +110,8 @@ void GoblinShopController::buildHead(float top) {
     goblin->setContentSize({180, 230});
     goblin->setPosition(arabic ? win.width - 110 : 110, top - kGoblinHead / 2);
     addChild(goblin, 2);
-    auto bubble = plat::ui::ImageView::create("img_duihuakuang.png");
+    auto bubble = WindowParts::stretched("img_duihuakuang.png", {400, 200});
     bubble->setName("img_bubble");
-    bubble->setContentSize({400, 200});
     bubble->setPosition(arabic ? 220 : win.width - 220, top - kGoblinHead / 2);
     addChild(bubble, 2);
     auto describe =

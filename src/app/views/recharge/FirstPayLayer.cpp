@@ -118,9 +118,8 @@ std::shared_ptr<FirstPay> FirstPay::create(RechargeMgr::RowPtr row) {
 void FirstPay::build() {
     setName("FirstPay");
     setContentSize({kWidth, kHeight});
-    auto bg = plat::ui::ImageView::create("icon_purchase_bg_1.png");
+    auto bg = WindowParts::stretched("icon_purchase_bg_1.png", {kWidth, kHeight});
     bg->setName("img_DownBg");
-    bg->setContentSize({kWidth, kHeight});
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, 0);
     widgets_.put("img_DownBg", *bg);

@@ -159,14 +159,12 @@ void GrowUpPlanController::init() {
     setContentSize(win);
     const float bannerHeight = 250;
     const float bannerTop = win.height - look::kTitleBarHeight - 5;
-    auto banner = plat::ui::ImageView::create("bg_roulette_top.png");
+    auto banner = WindowParts::stretched("bg_roulette_top.png", {win.width - 10, bannerHeight});
     banner->setName("img_banner");
-    banner->setContentSize({win.width - 10, bannerHeight});
     banner->setPosition(win.width / 2, bannerTop - bannerHeight / 2);
     addChild(banner, 1);
-    auto frame = plat::ui::ImageView::create("bg_roulette_top_out.png");
+    auto frame = WindowParts::stretched("bg_roulette_top_out.png", {win.width, bannerHeight + 5});
     frame->setName("img_banner_frame");
-    frame->setContentSize({win.width, bannerHeight + 5});
     frame->setPosition(win.width / 2, win.height - look::kTitleBarHeight - (bannerHeight + 5) / 2);
     addChild(frame, 2);
     auto beauty = plat::ui::ImageView::create("icon_beauty.png");

@@ -78,9 +78,8 @@ void MonthCardItem::build(const std::vector<GeneralLogic::KeyValue>& rewards) {
     setName("MonthCardItem");
     setContentSize({kWidth, kHeight});
     const bool arab = functionCommon::isArabLanguageVersion();
-    auto bg = plat::ui::ImageView::create("bg_normal_monthcard.png");
+    auto bg = WindowParts::stretched("bg_normal_monthcard.png", {kWidth - 10, kHeight - 10});
     bg->setName("img_bg");
-    bg->setContentSize({kWidth - 10, kHeight - 10});
     bg->setPosition(kWidth / 2, kHeight / 2);
     if (arab) bg->setScaleX(-1);
     addChild(bg, 0);

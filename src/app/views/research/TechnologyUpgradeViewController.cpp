@@ -48,7 +48,12 @@ void TechnologyUpgradeViewController::viewDidLoad() {
         mgr<GuideMgr>().SetGuideWidget(
             WholeDefine::guideID::op_ResearchTechnology, 8, button("btn_upgrade"),
             plat::weakly(this, [](TechnologyUpgradeViewController& s, plat::Node&) { s.btnNormalCallback(); }));
-    if (auto* bg = widgets().get<plat::ui::ImageView>("img_build_icon_bg")) bg->loadTexture(kBackdrop);
+    // Stretched to the layout's box: the backdrop's small picture scaled whole
+    // drew its rim as broad bands.
+    if (auto* bg = widgets().get<plat::ui::ImageView>("img_build_icon_bg")) {
+        bg->setScale9Enabled(true);
+        bg->loadTexture(kBackdrop);
+    }
     if (auto* level = label("lab_cur_level")) {
         const int64_t lv = tech ? tech->lv_ : 0;
         const int64_t top = tech ? tech->MaxLv_ : TechnologyLT::GetTechnologyMaxLevel(oid_);

@@ -2,6 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/window/WindowParts.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/widgets/WidgetFactories.h"
@@ -27,9 +28,10 @@ TitanBaseController::TitanBaseController(const char* name, const char* titleKey)
 
 void TitanBaseController::loadView() {
     const plat::Size win = getContentSize();
-    auto bg = ccs::newImageView("hero_info_bg_1.png");
+    // Stretched in nine slices: its small picture scaled whole to the screen
+    // drew its rim as broad bands down both sides.
+    auto bg = WindowParts::stretched("hero_info_bg_1.png", win);
     bg->setName("img_titan_bg");
-    bg->setContentSize(win);
     bg->setPosition({win.width / 2, win.height / 2});
     addChild(bg, -1);
     auto panel = makePanel();

@@ -18,6 +18,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/support/HandedReplies.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/research/TechCommonViewController.h"
 #include "app/views/research/TechController.h"
@@ -171,6 +172,14 @@ TEST_F(ResearchScreensTest, ATreePutsEachTechnologyInItsSlotAndLightsOnlyItsOwnU
     EXPECT_EQ(view->edge(3, 4), false);
     for (size_t a = 0; a <= 18; ++a) EXPECT_EQ(view->edge(a, 1), std::nullopt) << a;
     EXPECT_EQ(view->treeDrop(), 0);
+    // The lines of a lit and of a dim edge are stretched along the layout's
+    // run, not their pictures scaled whole to it.
+    for (const char* line : {"img_line_1_2_1", "img_line_3_4_1"}) {
+        SCOPED_TRACE(line);
+        auto* part = view->tree().get(line);
+        ASSERT_NE(part, nullptr);
+        testutil::expectNineSlicedAt(*part, part->getContentSize());
+    }
 }
 
 TEST_F(ResearchScreensTest, TheEconomyOrderAndTheDropOfTwoTrees) {
@@ -251,6 +260,16 @@ TEST_F(ResearchScreensTest, TheLevelScreenFollowsGoldAndEveryGoodsOfItsCondition
     EXPECT_FALSE(screen->button("btn_upgrade_now")->isButtonEnabled());
     addCount(varo::objectCateID::GOLD, 1000000);
     EXPECT_TRUE(screen->button("btn_upgrade_now")->isButtonEnabled());
+}
+
+TEST_F(ResearchScreensTest, TheLevelScreensBackdropIsStretchedToItsBox) {
+    auto screen = varo::TechnologyUpgradeViewController::create();
+    screen->setBuildingID(50002, 0);
+    open(screen);
+    auto* bg = screen->widgets().get("img_build_icon_bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_GT(bg->getContentSize().width, 100) << "the layout's box";
+    testutil::expectNineSlicedAt(*bg, bg->getContentSize());
 }
 
 TEST_F(ResearchScreensTest, EachButtonSendsItsWayAndGoldHoldsUntilTheAnswer) {

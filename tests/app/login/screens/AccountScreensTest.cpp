@@ -5,6 +5,7 @@
 // confirms it.
 #include <chrono>
 #include <mutex>
+#include <utility>
 
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
@@ -19,6 +20,7 @@
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/SharedMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/login/BundingEmailController.h"
@@ -161,6 +163,16 @@ TEST_F(AccountScreensTest, TheTermsLetThePlayerOnOnlyWithBothBoxesTicked) {
     auto& settings = plat::Settings::shared();
     using View = varo::TermsProtocolView;
     auto view = kit.show(View::create(sampleTexts()), korean::kTermsZ);
+    // The frame's three parts are stretched to its width, the edges too.
+    const float height = view->getContentSize().height;
+    for (const auto& [part, size] : {std::pair{"img_frame_top", plat::Size{View::kWidth, 30}},
+                                     std::pair{"img_frame_middle", plat::Size{View::kWidth, height - 60}},
+                                     std::pair{"img_frame_bottom", plat::Size{View::kWidth, 30}}}) {
+        SCOPED_TRACE(part);
+        auto* node = view->getChildByName(part);
+        ASSERT_NE(node, nullptr);
+        testutil::expectNineSlicedAt(*node, size);
+    }
     EXPECT_EQ(view->shownText(), View::kTerms);
     EXPECT_EQ(view->titleText(), "Terms");
     EXPECT_EQ(view->itemCount(View::kTerms), 1u);

@@ -116,15 +116,15 @@ void NewhandProgressBar::init() {
     setName("NewhandProgressBar");
     setContentSize({kWidth + 60, 90});
     const float x0 = 30, y = 45;
-    auto back = plat::ui::ImageView::create("vipexp_barbg_1.png");
+    // The back and the fill are stretched in nine slices: their small
+    // pictures scaled whole to the bar drew their rounded ends as smears.
+    auto back = WindowParts::stretched("vipexp_barbg_1.png", {kWidth + 8, kHeight + 8});
     back->setName("img_bar_bg");
-    back->setContentSize({kWidth + 8, kHeight + 8});
     back->setPosition(x0 + kWidth / 2, y);
     addChild(back, 0);
-    auto fill = plat::ui::ImageView::create("hero_exp_1.png");
+    auto fill = WindowParts::stretched("hero_exp_1.png", {0, kHeight});
     fill->setName("img_bar_fill");
     fill->setAnchorPoint({0, 0.5f});
-    fill->setContentSize({0, kHeight});
     fill->setPosition(x0, y);
     fill_ = fill.get();
     addChild(fill, 1);
@@ -200,9 +200,8 @@ std::shared_ptr<NewhandActDisplayItem> NewhandActDisplayItem::create(int64_t kin
     item->setName("NewhandActDisplayItem");
     item->setContentSize({width, height});
     const auto page = newhandPageOf(kind);
-    auto picture = plat::ui::ImageView::create(page.picture);
+    auto picture = WindowParts::stretched(page.picture, {width - 20, height - 20});
     picture->setName("img_display");
-    picture->setContentSize({width - 20, height - 20});
     picture->setPosition(width / 2, height / 2);
     item->addChild(picture);
     auto clock = plat::ui::ImageView::create("icon_time1.png");
@@ -216,9 +215,8 @@ std::shared_ptr<NewhandActDisplayItem> NewhandActDisplayItem::create(int64_t kin
     time->setPosition(62, 40);
     item->time_ = time.get();
     item->addChild(time, 1);
-    auto bubble = plat::ui::ImageView::create("img_duihuakuang.png");
+    auto bubble = WindowParts::stretched("img_duihuakuang.png", {kNewhandDescWidth + 30, kNewhandDescMaxHeight + 40});
     bubble->setName("img_bubble");
-    bubble->setContentSize({kNewhandDescWidth + 30, kNewhandDescMaxHeight + 40});
     const float bubbleX = page.bubbleLeft ? width * 0.33f : width * 0.67f;
     bubble->setPosition(bubbleX, height / 2 + 20);
     if (page.bubbleLeft) bubble->setScaleX(-1);
@@ -345,9 +343,8 @@ std::shared_ptr<NewhandActRewardRowLayer> NewhandActRewardRowLayer::create(const
 void NewhandActRewardRowLayer::build() {
     setName("NewhandActRewardRowLayer");
     setContentSize({kWidth, kHeight});
-    auto bg = plat::ui::ImageView::create("bg_normal_monthcard.png");
+    auto bg = WindowParts::stretched("bg_normal_monthcard.png", {kWidth, kHeight - 6});
     bg->setName("img_row_bg");
-    bg->setContentSize({kWidth, kHeight - 6});
     bg->setPosition(kWidth / 2, kHeight / 2);
     bg_ = bg.get();
     addChild(bg, 0);

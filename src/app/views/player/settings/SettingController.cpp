@@ -301,9 +301,11 @@ std::shared_ptr<SettingItem> SettingItem::create(const std::string& text, bool i
     item->addChild(label);
     fitBeforeSwitch(*label, arabic);
     // The switch: a track of 200 by 56 whose knob stands at its left end
-    // (off) or its right end (on); it follows taps only.
+    // (off) or its right end (on); it follows taps only. The track is
+    // stretched: its small picture scaled whole smeared its rounded ends.
     ccs::ImageParams track;
     track.image = "slider_setting_bg.png";
+    track.scale9 = true;
     track.size = plat::Size{200, 56};
     auto trackView = ccs::newImageView(track);
     trackView->setName("slider_setting");
