@@ -249,6 +249,17 @@ class Shapes(unittest.TestCase):
         column = [sum(px[y * w + w // 2][:3]) for y in range(8, s.get_height() - 8)]
         self.assertLessEqual(max(abs(a - b) for a, b in zip(column, column[1:])), 6)
 
+    def test_event_banners_and_their_pager_edges_are_drawn_at_the_size_they_show(self):
+        # A 64-px emblem stretched to a 576 x 344 page, and edges of 64 px
+        # squeezed to 8 points, were smears.
+        a, b = drawn("icon_activity_display_150.png"), drawn("icon_activity_display_151.png")
+        self.assertEqual((a.get_width(), a.get_height()), (576, 344))
+        self.assertNotEqual(bytes(a.get_data()), bytes(b.get_data()), "each event its own banner")
+        for name, size in (("img_ad_up.png", (640, 8)), ("img_ad_left.png", (8, 400))):
+            with self.subTest(name=name):
+                s = drawn(name, (64, 64))
+                self.assertEqual((s.get_width(), s.get_height()), size)
+
     def test_a_sliders_thumb_is_a_knob_of_its_own_size_whatever_the_layout_gives(self):
         # The layouts give the thumb the slider's 380 x 30: drawn at it, the
         # thumb covered the slider and its minus button.
@@ -377,7 +388,7 @@ class Shapes(unittest.TestCase):
             ("icon_world_1.png", "globe"), ("icon_member.png", "portrait"), ("icon_medal_iron.png", "star"),
             ("icon_rank_2.png", "figure"), ("icon_rank_10.png", "figure"), ("icon_jibie3.png", "figure"),
             ("lost_0001.png", "cross"), ("icon_home_bg.png", None), ("icon_box_left_top.png", None),
-            ("icon_activity_display_150.png", None), ("ball.png", None),
+            ("ball.png", None),
         ]
         shapes_of = {}
         for name, mark in table:

@@ -199,7 +199,7 @@ DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
-    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "emblem": (64, 64),
+    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "banner": (576, 344), "trim": (640, 8), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
@@ -278,7 +278,17 @@ NAMED_KINDS = {
     # frame that wide lay over the minus button) and a slider's filled part.
     "slider_ball.png": "knob", "slider_button_new_1.png": "knob",
     "slider_line_new_1.png": "bar",
+    # The event banners' pager edges, one brass strip a side, and the slot
+    # machine's and the roulette records' divider.
+    "img_ad_up.png": "trim", "img_ad_down.png": "trim", "img_ad_left.png": "trim", "img_ad_right.png": "trim",
+    "icon_div.png": "separator",
 }
+# The events' banners: drawn at the size their pagers show them (a 64-px
+# emblem was scaled nine times over), a panel in the event's colour under its
+# emblem.
+EVENT_BANNER = re.compile(r"^icon_activity_display_\d+\.png$")
+# The pager edges' strips, at the longest side a pager gives them.
+TRIM_SIZES = {"up": (640, 8), "down": (640, 8), "left": (8, 400), "right": (8, 400)}
 # Marked buttons the layouts stretch to boxes of different shapes (the hero
 # page's 80 x 56, the locked hero's 70 x 70): drawn small at a shape between,
 # so that their mark, in the centre the engine stretches, is about as far
@@ -307,6 +317,8 @@ def kind_of(name):
         return NAMED_KINDS[base]
     if BAR_SWEEP.match(base):
         return "sweep"
+    if EVENT_BANNER.match(base):
+        return "banner"
     if name.startswith(CLOUD_FRAMES):
         return "cloud"
     ws = set(words(name))
@@ -415,8 +427,10 @@ def traits_of(name, size=None, stretched=None):
         w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
     if VIP_FIGURE.match(mirror_base(name) or name):
         w, h = VIP_FIGURE_SIZE
-    if kind in ("sweep", "knob"):
+    if kind in ("sweep", "knob", "banner"):
         w, h = DEFAULT_SIZE[kind]
+    if kind == "trim":
+        w, h = next(size for side, size in TRIM_SIZES.items() if side in wset)
     ins = INSETS.get(name)
     if ins:
         # An inset thinner than the rim and shadow leaves them in the part
@@ -541,6 +555,25 @@ def draw(traits):
         grad.add_color_stop_rgba(1, *look.TRIM, 0)
         cr.set_source(grad)
         cr.paint()
+    elif kind == "banner":
+        _, rgb = emblem_look(traits["name"])
+        shapes.box(cr, w, h, shapes.darker(rgb, 0.45), look.TRIM, gloss=False)
+        side = h * 0.6
+        cr.save()
+        cr.translate((w - side) / 2, (h - side) / 2)
+        draw_emblem(cr, traits, side, side)
+        cr.restore()
+    elif kind == "trim":
+        # A brass strip with a darker line along its length.
+        cr.rectangle(0, 0, w, h)
+        cr.set_source_rgb(*look.TRIM)
+        cr.fill()
+        if w >= h:
+            cr.rectangle(0, h * 0.4, w, max(1.0, h * 0.2))
+        else:
+            cr.rectangle(w * 0.4, 0, max(1.0, w * 0.2), h)
+        cr.set_source_rgb(*shapes.darker(look.TRIM, 0.4))
+        cr.fill()
     elif kind == "knob":
         # A slider's thumb: a round brass knob with a light top.
         shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(look.TRIM, 0.5))

@@ -360,8 +360,7 @@ void ActivityCircleRouletteRecord::showList(bool all) {
         row->setContentSize({width, h});
         label->setPosition(width / 2, h / 2);
         row->addChild(label);
-        auto div = plat::ui::ImageView::create("icon_div.png");
-        div->setContentSize({width - 40, 4});
+        auto div = WindowParts::stretched("icon_div.png", {width - 40, 4});
         div->setPosition(width / 2, 2);
         row->addChild(div);
         rows_.push_back(row);

@@ -120,8 +120,7 @@ std::shared_ptr<SlotMachineRewardLayer> SlotMachineRewardLayer::create() {
             icon->setPosition(56 + 78 * float(column) - 30, 13 + 70 * float(rows - 1 - line));
             row->addChild(icon, 1);
         }
-        auto div = plat::ui::ImageView::create("icon_div.png");
-        div->setContentSize({kW - 60, 4});
+        auto div = WindowParts::stretched("icon_div.png", {kW - 60, 4});
         div->setPosition((kW - 40) / 2, 6);
         row->addChild(div);
         list->pushBackCustomItem(row);
