@@ -9,6 +9,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include "platform/core/Record.h"
+#include "platform/pb/PbWireIn.h"
 
 #include <cmath>
 #include <cstring>
@@ -30,6 +31,8 @@ namespace gp = google::protobuf;
 using FD = gp::FieldDescriptor;
 
 namespace {
+
+using namespace wire;
 
 class CollectErrors : public gp::DescriptorPool::ErrorCollector {
 public:
@@ -57,41 +60,7 @@ void prefix(std::string& error, const std::string& segment) {
 
 const char* kindOf(const Record& v) { return v.type_name(); }
 
-// Proto3 string fields must hold UTF-8; the peer's parser refuses anything else.
-bool isUtf8(const char* s, size_t n) {
-    size_t i = 0;
-    while (i < n) {
-        // Plain ASCII eight bytes at a time: most texts are.
-        if (i + 8 <= n) {
-            uint64_t word;
-            std::memcpy(&word, s + i, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        auto c = static_cast<unsigned char>(s[i]);
-        size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
-        if (extra == 4 || n - i <= extra) return false;  // a bad lead byte, or cut short
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (size_t k = 1; k <= extra; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 0x2) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 // ---- plans ----------------------------------------------------------------
-
-enum WireType : uint32_t { kVarint = 0, kFixed64 = 1, kLen = 2, kStartGroup = 3, kEndGroup = 4, kFixed32 = 5 };
-
-// Nested messages deeper than this do not parse (libprotobuf's own limit).
-constexpr int kMaxDepth = 100;
 
 struct MessagePlan;
 
@@ -155,27 +124,6 @@ struct MessagePlan {
     const FieldPlan* mapKey() const { return find(1); }
     const FieldPlan* mapValue() const { return find(2); }
 };
-
-uint32_t wireOf(FD::Type t) {
-    switch (t) {
-        case FD::TYPE_DOUBLE:
-        case FD::TYPE_FIXED64:
-        case FD::TYPE_SFIXED64:
-            return kFixed64;
-        case FD::TYPE_FLOAT:
-        case FD::TYPE_FIXED32:
-        case FD::TYPE_SFIXED32:
-            return kFixed32;
-        case FD::TYPE_STRING:
-        case FD::TYPE_BYTES:
-        case FD::TYPE_MESSAGE:
-            return kLen;
-        case FD::TYPE_GROUP:
-            return kStartGroup;
-        default:
-            return kVarint;
-    }
-}
 
 Record scalarDefaultOf(const FD& f) {
     switch (f.cpp_type()) {
@@ -499,70 +447,8 @@ private:
         return false;
     }
 
-    static bool varint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
-        if (p < end && *p < 0x80) {
-            v = *p++;
-            return true;
-        }
-        v = 0;
-        for (int shift = 0; shift < 70; shift += 7) {
-            if (p >= end) return false;
-            uint8_t b = *p++;
-            v |= static_cast<uint64_t>(b & 0x7F) << shift;
-            if (b < 0x80) return true;
-        }
-        return false;  // more than ten bytes
-    }
-
-    // A field's tag: a varint of at most five bytes whose low 32 bits count,
-    // as libprotobuf, which the peers speak, reads it; never field 0.
-    static bool fieldTag(const uint8_t*& p, const uint8_t* end, uint64_t& tag) {
-        const uint8_t* start = p;
-        if (!varint(p, end, tag) || p - start > 5) return false;
-        tag &= 0xFFFFFFFF;
-        return (tag >> 3) != 0;
-    }
-
-    static bool length(const uint8_t*& p, const uint8_t* end, const uint8_t*& chunkEnd) {
-        uint64_t len;
-        if (!varint(p, end, len) || len > static_cast<uint64_t>(end - p) || len > 0x7FFFFFFF) return false;
-        chunkEnd = p + len;
-        return true;
-    }
-
-    bool skip(uint32_t wire, uint32_t number, const uint8_t*& p, const uint8_t* end, int groupDepth = 0) {
-        uint64_t v;
-        switch (wire) {
-            case kVarint:
-                return varint(p, end, v);
-            case kFixed64:
-                if (end - p < 8) return false;
-                p += 8;
-                return true;
-            case kFixed32:
-                if (end - p < 4) return false;
-                p += 4;
-                return true;
-            case kLen: {
-                const uint8_t* chunkEnd;
-                if (!length(p, end, chunkEnd)) return false;
-                p = chunkEnd;
-                return true;
-            }
-            case kStartGroup:
-                if (depth_ + groupDepth >= kMaxDepth) return false;
-                while (p < end) {
-                    uint64_t tag;
-                    if (!fieldTag(p, end, tag)) return false;
-                    auto w = static_cast<uint32_t>(tag & 7);
-                    auto num = static_cast<uint32_t>(tag >> 3);
-                    if (w == kEndGroup) return num == number;
-                    if (!skip(w, num, p, end, groupDepth + 1)) return false;
-                }
-                return false;
-            default:
-                return false;  // an end without a start, or no wire type at all
-        }
+    bool skip(uint32_t wire, uint32_t number, const uint8_t*& p, const uint8_t* end) {
+        return wire::skip(wire, number, p, end, depth_);
     }
 
     bool fields(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, Record::object_t& obj, size_t base) {
