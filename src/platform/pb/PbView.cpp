@@ -1,6 +1,7 @@
 #include "platform/pb/PbView.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
 
 #include "platform/core/Record.h"
 #include "platform/pb/PbCodec.h"
