@@ -8,6 +8,7 @@
 #include "platform/pb/PbWireIn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <shared_mutex>
@@ -210,8 +211,11 @@ double WireMessage::real(const WireField& f) const {
     if (!e) return f.defaultReal;
     switch (f.kind) {
         case WireKind::Real64:
-        case WireKind::Real32:
-            return realOfBits(f, e->value);
+        case WireKind::Real32: {
+            // A record's reader reads a number that is not finite as none.
+            const double d = realOfBits(f, e->value);
+            return std::isfinite(d) ? d : 0;
+        }
         case WireKind::Unsigned64:
             return static_cast<double>(e->value);
         case WireKind::Truth:

@@ -69,6 +69,8 @@ TEST_F(PbViewTest, ReadsWhatTheRecordOfTheSameBytesReads) {
                   {"u64", uint64_t{1} << 63},
                   {"s64", std::numeric_limits<int64_t>::min()},
                   {"d", 1e300}})},
+        {"reals that are no finite number: a NaN float and a negative infinity", kEverything,
+         std::string("\x45\x00\x00\xc0\x7f\x39\x00\x00\x00\x00\x00\x00\xf0\xff", 14)},
         {"a negative int32 in ten bytes", kEverything, encoded({{"i32", -1}})},
         {"an enum number newer than the descriptor", kEverything, std::string("\x60\x07", 2)},
         {"a list of enums, one unknown", kEverything, std::string("\x6a\x03\x01\x09\x00", 5)},
