@@ -17,7 +17,9 @@
 // reading it into the structs, against the generated code's whole encode
 // and decode. The writer's case writes the same body from the structs with
 // no record, as the send functions that carry lists do (timed only when its
-// bytes are the codec's).
+// bytes are the codec's); a decode through the body view (PbView.h: parsed
+// in place, read into the structs by the same reader, no record) is timed
+// beside CmdPB's.
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
 #include "bench/support/MedianRatios.h"
@@ -29,6 +31,7 @@
 #include "platform/net/CommandMessage.h"
 #include "platform/pb/PbCodec.h"
 #include "platform/pb/PbFields.h"
+#include "platform/pb/PbView.h"
 #include "platform/pb/PbWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -109,22 +112,25 @@ Record toRecord(const std::vector<Building>& list) {
 }
 
 // The body read into the structs as the command modules' readers read a
-// message that comes by the thousand: its fields named once.
-std::vector<Building> readBuildings(const Record& body) {
+// message that comes by the thousand: its fields named once. One reader
+// serves the record and the body read in place.
+template <class Message>
+std::vector<Building> readBuildings(const Message& body) {
     static const plat::pb::MessageFields listFields(kType, {"buildings"});
     static const plat::pb::MessageFields buildingFields(
         "benchcity.BuildingPB", {"id", "level", "state", "productionMode", "timeInfo", "params"});
     static const plat::pb::MessageFields idFields("tutorial.ObjectID", {"EntityID"});
     std::vector<Building> out;
-    const Record& list = listFields.list(body, 0);
+    const auto& list = listFields.list(body, 0);
     out.reserve(list.size());
-    for (const Record& r : list) {
-        const Record& id = buildingFields.record(r, 0);
+    for (const auto& r : list) {
+        const auto& id = buildingFields.record(r, 0);
         const varo::ObjectIdPair pair = varo::objectIdField(id);
         varo::TimeInfo t = varo::timeInfoField(buildingFields.record(r, 4));
-        const Record& paramList = buildingFields.list(r, 5);
+        const auto paramList = buildingFields.wholes(r, 5);
         std::vector<int> params;
-        for (const Record& p : paramList) params.push_back(plat::numberAs<int>(p).value_or(0));
+        params.reserve(paramList.size());
+        for (const int64_t p : paramList) params.push_back(static_cast<int>(p));
         out.push_back({idFields.whole(id, 0), int(pair.ObjectID), pair.PrivateID, int(buildingFields.whole(r, 1)),
                        int(buildingFields.whole(r, 2)), int(buildingFields.whole(r, 3)), t.timeID,
                        std::move(t.beginTime), std::move(t.endTime), int(t.remaining), int(t.interval),
@@ -465,6 +471,21 @@ void BM_Decode_CmdPB(benchmark::State& state, size_t size) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
 }
 
+// The body parsed in place by the command layer and read into the structs
+// by the same reader: no record.
+void BM_Decode_View(benchmark::State& state, size_t size) {
+    Setup& s = setup(size);
+    const long before = counting::allocations();
+    for (auto _ : state) {
+        plat::pb::WireBody body;
+        benchmark::DoNotOptimize(varo::CmdPB::parse(kType, s.bytes, body));
+        auto list = readBuildings(body.root());
+        benchmark::DoNotOptimize(list.data());
+    }
+    countAllocations(state, before, s.bytes.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.bytes.size()));
+}
+
 void BM_Decode_Reflection(benchmark::State& state, size_t size) {
     Setup& s = setup(size);
     const long before = counting::allocations();
@@ -583,6 +604,7 @@ int main(int argc, char** argv) {
                                                 {"Decode_CmdPB", BM_Decode_CmdPB},
                                                 {"Decode_Generated", BM_Decode_Generated},
                                                 {"Decode_Reflection", BM_Decode_Reflection},
+                                                {"Decode_View", BM_Decode_View},
                                                 {"Build_Record", BM_Build_Record},
                                                 {"Read_Record", BM_Read_Record},
                                                 {"Read_Structs", BM_Read_Structs}};
@@ -607,6 +629,8 @@ int main(int argc, char** argv) {
                           "Encode_Generated", size);
         printFastestRatio(reporter, "decode against generated " + sizeName(size), "Decode_CmdPB", "Decode_Generated",
                           size);
+        printFastestRatio(reporter, "decode through the view against generated " + sizeName(size), "Decode_View",
+                          "Decode_Generated", size);
         printFastestRatio(reporter, "encode against reflection " + sizeName(size), "Encode_CmdPB", "Encode_Reflection",
                           size);
         printFastestRatio(reporter, "decode against reflection " + sizeName(size), "Decode_CmdPB", "Decode_Reflection",

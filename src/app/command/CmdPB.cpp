@@ -11,6 +11,7 @@
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/pb/PbCodec.h"
+#include "platform/pb/PbView.h"
 #include "platform/pb/PbWriter.h"
 
 #include <memory>
@@ -332,12 +333,34 @@ void boundEntries(const std::string& typeName, const std::string& field, size_t 
     b.byType[typeName] = {field, most, 0};
 }
 
-bool decode(const std::string& typeName, std::string_view bytes, plat::Record& out) {
+namespace {
+// The bytes read by `read` unless they list more entries than the type's
+// bound; a failure is logged (on the game thread).
+template <class Read>
+bool readBounded(const std::string& typeName, std::string_view bytes, const Read& read) {
     if (overBound(typeName, bytes, true)) return false;
     std::string error;
-    if (registry().decode(typeName, bytes, out, error)) return true;
+    if (read(error)) return true;
     if (!readingAhead()) plat::logErrorf("CmdPB.decode: {}", error);
     return false;
+}
+
+// The message's binary block; nothing (logged) when it carries none or
+// one cut short, which is no message of the type: its defaults would pass
+// for a real answer.
+std::optional<std::string> wholeBlock(const std::string& pbtypename, plat::CommandMessage& cmdmsg) {
+    std::string block = cmdmsg.ReadBinary();
+    if (!cmdmsg.readPastEnd()) return block;
+    if (!readingAhead())
+        plat::logErrorf("CmdPB.readbody: cmd={:x} action={:x} carries no whole {} block", cmdmsg.Cmd(), cmdmsg.Action(),
+                        pbtypename);
+    return std::nullopt;
+}
+}  // namespace
+
+bool decode(const std::string& typeName, std::string_view bytes, plat::Record& out) {
+    return readBounded(typeName, bytes,
+                       [&](std::string& error) { return registry().decode(typeName, bytes, out, error); });
 }
 
 bool encode(const std::string& typeName, const plat::Record& pbtable, plat::CommandMessage& cmdmsg) {
@@ -366,19 +389,26 @@ bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
         use(*ahead);
         return true;
     }
-    const std::string block = cmdmsg.ReadBinary();
-    // No block, or one cut short, is no message of the type: its defaults
-    // would pass for a real answer.
-    if (cmdmsg.readPastEnd()) {
-        if (!readingAhead())
-            plat::logErrorf("CmdPB.readbody: cmd={:x} action={:x} carries no whole {} block", cmdmsg.Cmd(),
-                            cmdmsg.Action(), pbtypename);
-        return false;
-    }
+    const std::optional<std::string> block = wholeBlock(pbtypename, cmdmsg);
+    if (!block) return false;
     plat::Record body;
-    if (!decode(pbtypename, block, body)) return false;
+    if (!decode(pbtypename, *block, body)) return false;
     use(body);
     plat::releaseRecord(body);
+    return true;
+}
+
+bool parse(const std::string& typeName, std::string_view bytes, plat::pb::WireBody& out) {
+    return readBounded(typeName, bytes, [&](std::string& error) { return out.parse(typeName, bytes, error); });
+}
+
+bool readview(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
+              const std::function<void(const plat::pb::WireMessage& body)>& use) {
+    const std::optional<std::string> block = wholeBlock(pbtypename, cmdmsg);
+    if (!block) return false;
+    plat::pb::WireBody body;
+    if (!parse(pbtypename, *block, body)) return false;
+    use(body.root());
     return true;
 }
 

@@ -25,6 +25,10 @@ class BodyWriter;
 class WriteFields;
 }  // namespace pb
 }  // namespace plat
+namespace plat::pb {
+class WireBody;
+class WireMessage;
+}  // namespace plat::pb
 
 namespace varo::CmdPB {
 
@@ -108,15 +112,32 @@ std::shared_ptr<void> takeReadAhead(plat::CommandMessage& cmdmsg, const std::str
 // Hands the decoded block to `use`; false (logged) when it does not decode.
 bool readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
               const std::function<void(const plat::Record& body)>& use);
-// The block turned into the module's typed reply by `typed`.
-// A typed reply read ahead on the network thread is handed out as it is.
-template <class T>
+
+// ---- reading a body in place ----
+// A large body is read into the typed reply without a record: parsed in
+// place (platform/pb/PbView.h) and read by a reader of view messages.
+
+// The bytes parsed in place as `typeName` into `out`, which reads them
+// where they lie; refused (logged) as `decode` refuses them.
+bool parse(const std::string& typeName, std::string_view bytes, plat::pb::WireBody& out);
+// Hands the block, parsed in place, to `use`; false (logged) as `readbody`.
+bool readview(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
+              const std::function<void(const plat::pb::WireMessage& body)>& use);
+
+// The block turned into the module's typed reply by `typed`: a reader of
+// records gets the decoded record, a reader of view messages the block
+// parsed in place. A typed reply read ahead on the network thread is
+// handed out as it is.
+template <class T, class Message>
 std::optional<T> readbody(const std::string& pbtypename, plat::CommandMessage& cmdmsg,
-                          T (*typed)(const plat::Record& body)) {
+                          T (*typed)(const Message& body)) {
     if (std::shared_ptr<void> ahead = takeReadAhead(cmdmsg, aheadTag<T>(pbtypename)))
         return std::move(*static_cast<T*>(ahead.get()));
     std::optional<T> out;
-    readbody(pbtypename, cmdmsg, [&](const plat::Record& body) { out = typed(body); });
+    if constexpr (std::is_same_v<Message, plat::pb::WireMessage>)
+        readview(pbtypename, cmdmsg, [&](const plat::pb::WireMessage& body) { out = typed(body); });
+    else
+        readbody(pbtypename, cmdmsg, [&](const plat::Record& body) { out = typed(body); });
     return out;
 }
 

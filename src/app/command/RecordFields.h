@@ -3,7 +3,9 @@
 // shape: a missing or mistyped field reads as empty. Only the read
 // functions of the command modules read records. The readers of the
 // common messages (ids, points, time records) find their fields by places
-// resolved once from the descriptor (plat::pb::MessageFields).
+// resolved once from the descriptor (plat::pb::MessageFields), in a record
+// or in a body read in place (plat::pb::WireMessage) alike, so that a
+// reader written once as a template over the message serves both.
 #include "app/command/MapPoint.h"
 #include "app/command/ObjectIdPair.h"
 #include "app/command/TimeInfo.h"
@@ -30,14 +32,27 @@ inline const plat::Record& recordField(const plat::Record& record, const char* k
     return v && v->is_object() ? *v : empty;
 }
 
+// The same by name in a body read in place.
+inline int64_t wholeField(const plat::pb::WireMessage& message, const char* key) {
+    return message.whole(message.field(key));
+}
+inline plat::pb::WireList listField(const plat::pb::WireMessage& message, const char* key) {
+    return message.list(message.field(key));
+}
+inline plat::pb::WireMessage recordField(const plat::pb::WireMessage& message, const char* key) {
+    return message.record(message.field(key));
+}
+
 // An object id pair {ObjectID, PrivateID}; zeros where a part is missing.
-inline ObjectIdPair objectIdField(const plat::Record& pair) {
+template <class Message>
+ObjectIdPair objectIdField(const Message& pair) {
     static const plat::pb::MessageFields f("tutorial.ObjectID", {"ObjectID", "PrivateID"});
     return {f.whole(pair, 0), f.whole(pair, 1)};
 }
 
 // A map point {kingdom, x, y}; zeros where a part is missing.
-inline MapPoint mapPointField(const plat::Record& r) {
+template <class Message>
+MapPoint mapPointField(const Message& r) {
     static const plat::pb::MessageFields f("tutorial.MapPointPB", {"kingdom", "x", "y"});
     return {f.whole(r, 0), f.whole(r, 1), f.whole(r, 2)};
 }
@@ -51,7 +66,8 @@ inline plat::Record objectIdRecord(const ObjectIdPair& id) {
 }
 
 // A time record; defaults where a field is missing.
-inline TimeInfo timeInfoField(const plat::Record& r) {
+template <class Message>
+TimeInfo timeInfoField(const Message& r) {
     static const plat::pb::MessageFields f(
         "tutorial.TimeInfoPB", {"err", "timeID", "beginTime", "endTime", "remaining", "interval", "queueCate"});
     return {f.whole(r, 0), f.whole(r, 1), f.text(r, 2), f.text(r, 3), f.whole(r, 4), f.whole(r, 5), f.whole(r, 6)};

@@ -9,6 +9,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include "platform/core/Record.h"
+#include "platform/pb/PbWireIn.h"
 #include "platform/pb/PbWireOut.h"
 
 #include <cmath>
@@ -33,6 +34,8 @@ using wire::Sink;
 using FD = gp::FieldDescriptor;
 
 namespace {
+
+using namespace wire;
 
 class CollectErrors : public gp::DescriptorPool::ErrorCollector {
 public:
@@ -61,11 +64,6 @@ void prefix(std::string& error, const std::string& segment) {
 const char* kindOf(const Record& v) { return v.type_name(); }
 
 // ---- plans ----------------------------------------------------------------
-
-enum WireType : uint32_t { kVarint = 0, kFixed64 = 1, kLen = 2, kStartGroup = 3, kEndGroup = 4, kFixed32 = 5 };
-
-// Nested messages deeper than this do not parse (libprotobuf's own limit).
-constexpr int kMaxDepth = 100;
 
 struct MessagePlan;
 
@@ -129,27 +127,6 @@ struct MessagePlan {
     const FieldPlan* mapKey() const { return find(1); }
     const FieldPlan* mapValue() const { return find(2); }
 };
-
-uint32_t wireOf(FD::Type t) {
-    switch (t) {
-        case FD::TYPE_DOUBLE:
-        case FD::TYPE_FIXED64:
-        case FD::TYPE_SFIXED64:
-            return kFixed64;
-        case FD::TYPE_FLOAT:
-        case FD::TYPE_FIXED32:
-        case FD::TYPE_SFIXED32:
-            return kFixed32;
-        case FD::TYPE_STRING:
-        case FD::TYPE_BYTES:
-        case FD::TYPE_MESSAGE:
-            return kLen;
-        case FD::TYPE_GROUP:
-            return kStartGroup;
-        default:
-            return kVarint;
-    }
-}
 
 Record scalarDefaultOf(const FD& f) {
     switch (f.cpp_type()) {
@@ -473,70 +450,8 @@ private:
         return false;
     }
 
-    static bool varint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
-        if (p < end && *p < 0x80) {
-            v = *p++;
-            return true;
-        }
-        v = 0;
-        for (int shift = 0; shift < 70; shift += 7) {
-            if (p >= end) return false;
-            uint8_t b = *p++;
-            v |= static_cast<uint64_t>(b & 0x7F) << shift;
-            if (b < 0x80) return true;
-        }
-        return false;  // more than ten bytes
-    }
-
-    // A field's tag: a varint of at most five bytes whose low 32 bits count,
-    // as libprotobuf, which the peers speak, reads it; never field 0.
-    static bool fieldTag(const uint8_t*& p, const uint8_t* end, uint64_t& tag) {
-        const uint8_t* start = p;
-        if (!varint(p, end, tag) || p - start > 5) return false;
-        tag &= 0xFFFFFFFF;
-        return (tag >> 3) != 0;
-    }
-
-    static bool length(const uint8_t*& p, const uint8_t* end, const uint8_t*& chunkEnd) {
-        uint64_t len;
-        if (!varint(p, end, len) || len > static_cast<uint64_t>(end - p) || len > 0x7FFFFFFF) return false;
-        chunkEnd = p + len;
-        return true;
-    }
-
-    bool skip(uint32_t wire, uint32_t number, const uint8_t*& p, const uint8_t* end, int groupDepth = 0) {
-        uint64_t v;
-        switch (wire) {
-            case kVarint:
-                return varint(p, end, v);
-            case kFixed64:
-                if (end - p < 8) return false;
-                p += 8;
-                return true;
-            case kFixed32:
-                if (end - p < 4) return false;
-                p += 4;
-                return true;
-            case kLen: {
-                const uint8_t* chunkEnd;
-                if (!length(p, end, chunkEnd)) return false;
-                p = chunkEnd;
-                return true;
-            }
-            case kStartGroup:
-                if (depth_ + groupDepth >= kMaxDepth) return false;
-                while (p < end) {
-                    uint64_t tag;
-                    if (!fieldTag(p, end, tag)) return false;
-                    auto w = static_cast<uint32_t>(tag & 7);
-                    auto num = static_cast<uint32_t>(tag >> 3);
-                    if (w == kEndGroup) return num == number;
-                    if (!skip(w, num, p, end, groupDepth + 1)) return false;
-                }
-                return false;
-            default:
-                return false;  // an end without a start, or no wire type at all
-        }
+    bool skip(uint32_t wire, uint32_t number, const uint8_t*& p, const uint8_t* end) {
+        return wire::skip(wire, number, p, end, depth_);
     }
 
     bool fields(const MessagePlan& plan, const uint8_t* p, const uint8_t* end, Record::object_t& obj, size_t base) {

@@ -24,6 +24,9 @@ bool MessageFields::resolved() const {
         if (!d->field(i)->real_containing_oneof()) keys.push_back(d->field(i)->name());
     std::sort(keys.begin(), keys.end());
     size_ = keys.size();
+    descriptor_ = d;
+    wire_.clear();
+    for (const std::string& name : names_) wire_.push_back(WireField::of(d->FindFieldByName(name)));
     place_.assign(names_.size(), -1);
     for (size_t k = 0; k < names_.size(); ++k) {
         auto it = std::lower_bound(keys.begin(), keys.end(), names_[k]);
@@ -41,6 +44,11 @@ const Record* MessageFields::lookUp(const Record& message, size_t k) const {
         if (sameKey(entry.first, names_[k])) return &entry.second;
     }
     return entryOf(message, names_[k]);
+}
+
+WireField MessageFields::lookUpField(const WireMessage& message, size_t k) const {
+    if (resolved() && message.type() == descriptor_) return wire_[k];
+    return message.field(names_[k]);
 }
 
 double MessageFields::real(const Record& message, size_t k) const {

@@ -5,7 +5,10 @@
 // it is known before any record is read. A read then looks at one place
 // instead of searching the record by name; a record of another shape (a
 // oneof member sent, a record not from the decoder) is searched by name.
+// The same reads serve a body read in place (PbView.h), by the fields'
+// numbers resolved once, so that one reader serves records and bodies.
 #include "platform/core/Record.h"
+#include "platform/pb/PbView.h"
 
 #include <atomic>
 #include <cstddef>
@@ -51,8 +54,33 @@ public:
     std::string text(const Record& message, size_t k) const;
     const Record& record(const Record& message, size_t k) const;
     const Record& list(const Record& message, size_t k) const;
+    // A list's numbers, each read as `whole` reads one.
+    class Wholes;
+    Wholes wholes(const Record& message, size_t k) const;
+    // Whether the message holds field `k`: a oneof's member only when sent.
+    bool has(const Record& message, size_t k) const { return (*this)(message, k) != nullptr; }
+
+    // The same reads of a message of a body read in place.
+    int64_t whole(const WireMessage& message, size_t k) const { return message.whole(fieldOf(message, k)); }
+    double real(const WireMessage& message, size_t k) const { return message.real(fieldOf(message, k)); }
+    bool truth(const WireMessage& message, size_t k) const { return message.truth(fieldOf(message, k)); }
+    std::string text(const WireMessage& message, size_t k) const {
+        return std::string(message.text(fieldOf(message, k)));
+    }
+    WireMessage record(const WireMessage& message, size_t k) const { return message.record(fieldOf(message, k)); }
+    WireList list(const WireMessage& message, size_t k) const { return message.list(fieldOf(message, k)); }
+    WireNumbers wholes(const WireMessage& message, size_t k) const { return message.wholes(fieldOf(message, k)); }
+    bool has(const WireMessage& message, size_t k) const { return message.has(fieldOf(message, k)); }
 
 private:
+    // Field `k` of the message's type: resolved once for the reader's type,
+    // looked up by name in a message of another.
+    WireField fieldOf(const WireMessage& message, size_t k) const {
+        if (resolved_.load(std::memory_order_acquire) && message.type() == descriptor_) return wire_[k];
+        return lookUpField(message, k);
+    }
+    WireField lookUpField(const WireMessage& message, size_t k) const;
+
     bool resolved() const;
     // The field's value when the record is not (yet) seen as a decoded
     // message of the type: resolved first, then looked up by name.
@@ -64,6 +92,39 @@ private:
     mutable std::atomic<bool> resolved_{false};
     mutable std::vector<int> place_;  // by index: where the field stands, or -1
     mutable size_t size_ = 0;         // entries of a decoded message without oneof members
+    mutable const google::protobuf::Descriptor* descriptor_ = nullptr;
+    mutable std::vector<WireField> wire_;  // by index
 };
+
+// The numbers of a list of a record, as whole numbers (0 where one is not).
+class MessageFields::Wholes {
+public:
+    class iterator {
+    public:
+        using value_type = int64_t;
+        explicit iterator(Record::array_t::const_iterator at) : at_(at) {}
+        int64_t operator*() const { return numberAs<int64_t>(*at_).value_or(0); }
+        iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return at_ != o.at_; }
+        bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+    private:
+        Record::array_t::const_iterator at_;
+    };
+    explicit Wholes(const Record& list) : list_(list.get_ref<const Record::array_t&>()) {}
+    iterator begin() const { return iterator(list_.begin()); }
+    iterator end() const { return iterator(list_.end()); }
+    size_t size() const { return list_.size(); }
+
+private:
+    const Record::array_t& list_;
+};
+
+inline MessageFields::Wholes MessageFields::wholes(const Record& message, size_t k) const {
+    return Wholes(list(message, k));
+}
 
 }  // namespace plat::pb

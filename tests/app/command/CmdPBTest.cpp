@@ -11,6 +11,7 @@
 #include "platform/core/Record.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
+#include "platform/pb/PbView.h"
 #include "platform/pb/PbWriter.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +295,42 @@ TEST_F(CmdPBTest, ReaderOfABadBodyGetsTheTypesDefaults) {
     EXPECT_TRUE(log.contains("CmdPB.decode: NCLogin.LoginPB: the body does not parse"));
     EXPECT_EQ(body["errorcode"], 0);
     EXPECT_EQ(body["rsprolelist"], Record::array());
+}
+
+int64_t codeOfRecord(const Record& body) { return plat::field<int64_t>(body, "errorcode", 0); }
+int64_t codeInPlace(const plat::pb::WireMessage& body) { return body.whole(body.field("errorcode")); }
+
+// A reader of the body in place gets what a reader of its record gets, and
+// no body where that gets none, for the same logged reason.
+TEST_F(CmdPBTest, AReaderInPlaceReadsAndRefusesAsAReaderOfTheRecord) {
+    varo::CmdPB::registerpbformodule("login");
+    varo::CmdPB::registerpbformodule("timeInfo");
+    CommandMessage garbage;
+    garbage.WriteBinary("\x0a\x7f", 2);  // a text field claiming 127 octets
+    struct Case {
+        const char* what;
+        std::string body;
+        std::optional<int64_t> code;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a body of the type", received("NCLogin.LoginPB", {{"errorcode", 3}}).body(), 3, nullptr},
+        {"no block", "", std::nullopt, "carries no whole NCLogin.LoginPB block"},
+        {"a body of another type", received("tutorial.TimeInfoPB", {{"err", 5}}).body(), std::nullopt,
+         "CmdPB.decode: NCLogin.LoginPB: field"},
+        {"a block cut short", garbage.body(), std::nullopt, "CmdPB.decode: NCLogin.LoginPB: the body does not parse"},
+    };
+    for (const Case& c : cases) {
+        CommandMessage forRecord, inPlace;
+        forRecord.setBody(c.body);
+        inPlace.setBody(c.body);
+        plat::LogCapture recordLog;
+        EXPECT_EQ(varo::CmdPB::readbody("NCLogin.LoginPB", forRecord, codeOfRecord), c.code) << c.what;
+        EXPECT_EQ(recordLog.contains(c.line ? c.line : "CmdPB."), c.line != nullptr) << c.what;
+        plat::LogCapture inPlaceLog;
+        EXPECT_EQ(varo::CmdPB::readbody("NCLogin.LoginPB", inPlace, codeInPlace), c.code) << c.what;
+        EXPECT_EQ(inPlaceLog.contains(c.line ? c.line : "CmdPB."), c.line != nullptr) << c.what;
+    }
 }
 
 TEST_F(CmdPBTest, SendBeforeBindingIsLoggedNotACrash) {

@@ -7,6 +7,7 @@
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
 #include "platform/net/NetTestSupport.h"
+#include "platform/pb/PbView.h"
 #include "testserver/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,11 @@ using plat::Record;
 namespace {
 
 constexpr int kCmd = 0x7001;
-constexpr int kRoles = 1;      // the pair whose large bodies are decoded ahead
-constexpr int kOtherPair = 2;  // a pair nobody named
-constexpr int kNotABody = 3;   // a large block that is no body of the type
-constexpr int kTyped = 4;      // the pair whose large bodies arrive as typed replies
+constexpr int kRoles = 1;         // the pair whose large bodies are decoded ahead
+constexpr int kOtherPair = 2;     // a pair nobody named
+constexpr int kNotABody = 3;      // a large block that is no body of the type
+constexpr int kTyped = 4;         // the pair whose large bodies arrive as typed replies
+constexpr int kTypedInPlace = 5;  // the same, read by a reader of the body in place
 const char* kLoginPbType = "NCLogin.LoginPB";
 
 // A login reply with `count` roles, about 20 bytes each.
@@ -48,7 +50,9 @@ Record scenario() {
           answer(12, {{"cmd", kCmd}, {"action", kOtherPair}, {"pbtype", kLoginPbType}, {"record", rolesOf(4000)}}),
           answer(13, {{"cmd", kCmd}, {"action", kNotABody}, {"raw", {{{"string", std::string(40 << 10, '\xff')}}}}}),
           answer(14, {{"cmd", kCmd}, {"action", kTyped}, {"pbtype", kLoginPbType}, {"record", rolesOf(4000)}}),
-          answer(15, {{"cmd", kCmd}, {"action", kTyped}, {"pbtype", kLoginPbType}, {"record", rolesOf(5)}})}}};
+          answer(15, {{"cmd", kCmd}, {"action", kTyped}, {"pbtype", kLoginPbType}, {"record", rolesOf(5)}}),
+          answer(16, {{"cmd", kCmd}, {"action", kTypedInPlace}, {"pbtype", kLoginPbType}, {"record", rolesOf(4000)}}),
+          answer(17, {{"cmd", kCmd}, {"action", kTypedInPlace}, {"pbtype", kLoginPbType}, {"record", rolesOf(5)}})}}};
 }
 
 // A typed reply of the roles, counting its conversions (on either thread).
@@ -64,12 +68,24 @@ Roles rolesOfBody(const Record& body) {
 }
 std::optional<Roles> readRoles(CommandMessage& m) { return varo::CmdPB::readbody(kLoginPbType, m, rolesOfBody); }
 const varo::CmdReply<Roles> kRolesReply{kCmd, kTyped, readRoles};
+Roles rolesInPlace(const plat::pb::WireMessage& body) {
+    ++conversions;
+    const plat::pb::WireList list = body.list(body.field("rsprolelist"));
+    Roles roles{list.size(), ""};
+    for (const plat::pb::WireMessage role : list) roles.lastZone = role.text(role.field("svrzonename"));
+    return roles;
+}
+std::optional<Roles> readRolesInPlace(CommandMessage& m) {
+    return varo::CmdPB::readbody(kLoginPbType, m, rolesInPlace);
+}
+const varo::CmdReply<Roles> kRolesInPlaceReply{kCmd, kTypedInPlace, readRolesInPlace};
 
 class DecodeAheadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(varo::CmdPB::registerpbformodule("login"));
-        varo::CmdPB::decodeAhead({varo::CmdPB::aheadBody(kRolesReply, kLoginPbType)});
+        varo::CmdPB::decodeAhead({varo::CmdPB::aheadBody(kRolesReply, kLoginPbType),
+                                  varo::CmdPB::aheadBody(kRolesInPlaceReply, kLoginPbType)});
         varo::CmdPB::decodeAhead(kCmd, kRoles, kLoginPbType);
         varo::CmdPB::decodeAhead(kCmd, kNotABody, kLoginPbType);
         server = std::make_unique<testserver::TestServer>(scenario());
@@ -137,28 +153,32 @@ TEST_F(DecodeAheadTest, OnlyLargeBodiesOfNamedPairsAreDecodedAhead) {
 // A reply named with its read function arrives as its typed reply: the
 // network thread converted it, the game thread's read hands it out without
 // converting again and the block counts as read. A small body is read on
-// the game thread as before.
+// the game thread as before. A reader of the body in place is the same.
 TEST_F(DecodeAheadTest, ALargeBodyOfATypedReplyArrivesAsTheTypedReply) {
     struct Case {
         const char* what;
+        const varo::CmdReply<Roles>& reply;
         int action;
         size_t roles;
         int convertedOnArrival;
     };
-    const Case cases[] = {{"a large body", 14, 4000, 1}, {"a small body", 15, 5, 0}};
+    const Case cases[] = {{"a large body", kRolesReply, 14, 4000, 1},
+                          {"a small body", kRolesReply, 15, 5, 0},
+                          {"a large body read in place", kRolesInPlaceReply, 16, 4000, 1},
+                          {"a small body read in place", kRolesInPlaceReply, 17, 5, 0}};
     for (const Case& c : cases) {
         conversions = 0;
         std::shared_ptr<CommandMessage> reply = ask(c.action);
         ASSERT_TRUE(reply) << c.what;
         EXPECT_EQ(conversions.load(), c.convertedOnArrival) << c.what;
-        std::optional<Roles> roles = kRolesReply.read(*reply);
+        std::optional<Roles> roles = c.reply.read(*reply);
         ASSERT_TRUE(roles) << c.what;
         EXPECT_EQ(roles->count, c.roles) << c.what;
         EXPECT_EQ(roles->lastZone, "zone-" + std::to_string(c.roles - 1)) << c.what;
         EXPECT_EQ(conversions.load(), 1) << c.what << ": converted once in all";
         EXPECT_EQ(reply->unreadBytes(), 0u) << c.what;
         EXPECT_FALSE(reply->readPastEnd()) << c.what;
-        EXPECT_FALSE(kRolesReply.read(*reply)) << c.what << ": the block was read";
+        EXPECT_FALSE(c.reply.read(*reply)) << c.what << ": the block was read";
     }
 }
 

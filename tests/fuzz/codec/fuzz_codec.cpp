@@ -5,6 +5,9 @@
 // as an unknown one, and a body nested deeper than its bound); what the
 // codec reads equals what it reads of libprotobuf's own rewriting of the
 // body; what it writes of it again, libprotobuf reads as an equal message.
+// The body view (PbView.h) is held against the codec: it takes what the
+// codec takes and refuses what it refuses, and every read of a body it
+// takes gives what the same read of the codec's record gives.
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/message.h>
@@ -21,8 +24,10 @@
 
 #include "FuzzSupport.h"
 #include "TreePaths.h"
+#include "fuzz/codec/ViewReads.h"
 #include "platform/core/Record.h"
 #include "platform/pb/PbCodec.h"
+#include "platform/pb/PbView.h"
 
 namespace codecfuzz {
 
@@ -33,6 +38,11 @@ constexpr const char* kTypes[] = {"codectest.Kinds", "codectest.Node", "codectes
 plat::pb::DescriptorRegistry& registry() {
     static plat::pb::DescriptorRegistry r;
     return r;
+}
+
+const plat::pb::WireTypes& wireTypes() {
+    static const plat::pb::WireTypes types(registry());
+    return types;
 }
 
 gp::DynamicMessageFactory& factory() {
@@ -117,6 +127,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     plat::Record direct;
     std::string error;
     const bool read = registry().decode(type, body, direct, error);
+    plat::pb::WireBody view;
+    std::string viewError;
+    const bool viewRead = view.parse(wireTypes(), type, body, viewError);
+    if (read) {
+        if (!viewRead) std::fprintf(stderr, "the view refuses what the codec reads: %s\n", viewError.c_str());
+        FUZZ_CHECK(viewRead);
+        const std::string difference = viewreads::firstDifference(direct, view.root());
+        if (!difference.empty())
+            std::fprintf(stderr, "%s read through the view: %s\n", type.c_str(), difference.c_str());
+        FUZZ_CHECK(difference.empty());
+    } else if (viewRead) {
+        // The codec alone refuses an entry of a map of a type that holds
+        // itself, without its value, at the depth bound (the value it makes
+        // counts as a level): such a body is about as deep as the bound.
+        const bool deep = error.find("does not parse") != std::string::npos && !libraryRead(descriptor, body, 96);
+        if (!deep) std::fprintf(stderr, "the view reads what the codec refuses: %s\n", error.c_str());
+        FUZZ_CHECK(deep);
+    }
     const std::unique_ptr<gp::Message> library = libraryRead(descriptor, body);
     if (!read) {
         // A refusal libprotobuf does not make must be one of the codec's

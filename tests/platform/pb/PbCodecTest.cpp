@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "PbTestBodies.h"
 #include "TreePaths.h"
 
 using plat::Record;
@@ -28,10 +29,7 @@ const std::string kType = "codectest.Everything";
 
 class PbCodecTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const std::string& path : {kResPb + "ObjectID.pb", kResPb + "TimeInfoPB.pb", kTestPb + "codec_test.pb"})
-            ASSERT_TRUE(registry.loadFile(path, error)) << error;
-    }
+    void SetUp() override { ASSERT_TRUE(pbtest::loadTestTypes(registry, error)) << error; }
 
     Record roundTrip(const Record& in) {
         std::string bytes;
@@ -123,20 +121,7 @@ TEST_F(PbCodecTest, NestedRepeatedAndMapFieldsRoundTrip) {
 // unsigned as its field is).
 TEST_F(PbCodecTest, ListsOfEveryKindReadBackWhatTheyHeld) {
     const std::string kLists = "codectest.Lists";
-    const Record in = {
-        {"i32s", {-1, 0, 2147483647}},
-        {"u32s", {0u, 4294967295u}},
-        {"u64s", {18446744073709551615ull, 1u}},
-        {"s32s", {-2147483647 - 1, 5}},
-        {"s64s", {std::numeric_limits<int64_t>::min(), -3}},
-        {"f32s", {7u}},
-        {"sf64s", {-9}},
-        {"ds", {-0.5, 1e300}},
-        {"fs", {1.5, -2.0}},
-        {"flags", {true, false, true}},
-        {"texts", {"", "a text longer than a short string's room", "héllo"}},
-        {"blobs", {std::string("\x00\xff", 2)}},
-    };
+    const Record in = pbtest::listsOfEveryKind();
     std::string bytes;
     ASSERT_TRUE(registry.encode(kLists, in, bytes, error)) << error;
     Record out;
@@ -430,14 +415,7 @@ TEST_F(PbCodecAgainstLibprotobufTest, AChildOfATypeHoldingItselfMergesWhenItCome
     EXPECT_EQ(deep["child"]["child"]["value"], 5);
 }
 
-std::string withLength(const std::string& tag, const std::string& body) {
-    std::string out = tag;
-    for (uint64_t v = body.size();; v >>= 7) {
-        out += static_cast<char>(v >= 0x80 ? (v & 0x7F) | 0x80 : v);
-        if (v < 0x80) break;
-    }
-    return out + body;
-}
+using pbtest::withLength;
 
 TEST_F(PbCodecTest, BodiesNestedBeyondTheLimitAreRefusedNotRecursedInto) {
     // node{child{child{...}}} two hundred deep: each level is field 2 of Node.
@@ -463,8 +441,7 @@ namespace {
 TEST(MessageFieldsTest, ReadWhatASearchByNameReads) {
     auto& shared = plat::pb::DescriptorRegistry::shared();
     std::string error;
-    for (const std::string& path : {kResPb + "ObjectID.pb", kResPb + "TimeInfoPB.pb", kTestPb + "codec_test.pb"})
-        ASSERT_TRUE(shared.loadFile(path, error)) << error;
+    ASSERT_TRUE(pbtest::loadTestTypes(shared, error)) << error;
     const plat::pb::MessageFields fields(kType, {"i32", "text", "inner", "ops", "pick_b", "id", "nosuch"});
     const auto decoded = [&](const Record& r) {
         std::string bytes;

@@ -32,53 +32,100 @@ Record amountsRecord(const AmountList& list) {
     return out;
 }
 
-AmountList amountsOf(const Record& list) {
+// The readers of the city's large bodies serve a record (a city handed on
+// by another module's reader, tests' records) and a body read in place.
+template <class List>
+AmountList amountsOf(const List& list) {
+    static const plat::pb::MessageFields f("tutorial.AmountPB", {"key", "value"});
     AmountList out;
-    for (const auto& a : list) out.push_back({field<int64_t>(a, "key", 0), field<int64_t>(a, "value", 0)});
+    for (const auto& a : list) out.push_back({f.whole(a, 0), f.whole(a, 1)});
     return out;
 }
 
-MapBlock blockOf(const Record& block) {
-    const Record& pos = recordField(block, "posInfo");
-    return {{field<int64_t>(pos, "kingdom", 0), field<int64_t>(pos, "x", 0), field<int64_t>(pos, "y", 0)},
-            field<int64_t>(block, "lv", 0),
-            field<int64_t>(block, "blockState", 0)};
+template <class Message>
+MapBlock blockOf(const Message& block) {
+    static const plat::pb::MessageFields f("tutorial.MapBlockPB", {"posInfo", "lv", "blockState"});
+    static const plat::pb::MessageFields pos("tutorial.BlockPosPB", {"kingdom", "x", "y"});
+    const auto& p = f.record(block, 0);
+    return {{pos.whole(p, 0), pos.whole(p, 1), pos.whole(p, 2)}, f.whole(block, 1), f.whole(block, 2)};
 }
 
-BuildingData buildingOf(const Record& r) {
+template <class Message>
+AmountList resourcesOf(const Message& resourceList) {
+    static const plat::pb::MessageFields f("tutorial.ResourceListPB", {"resourceList"});
+    return amountsOf(f.list(resourceList, 0));
+}
+
+template <class Message>
+BuildingData buildingOf(const Message& r) {
+    static const plat::pb::MessageFields f(kBuildingDataPB, {"buildingID", "mapBlock", "timeInfo", "resource",
+                                                             "batteryData", "productionMode", "operation", "err"});
+    static const plat::pb::MessageFields battery("tutorial.BatteryDataPB", {"buildHp", "repairTime"});
     BuildingData b;
-    b.buildingID = objectIdField(recordField(r, "buildingID"));
-    b.mapBlock = blockOf(recordField(r, "mapBlock"));
-    b.timeInfo = timeInfoField(recordField(r, "timeInfo"));
-    b.resource = amountsOf(listField(recordField(r, "resource"), "resourceList"));
-    // The turret data stands in a oneof: it is in the record only when sent.
-    if (r.is_object() && r.contains("batteryData")) {
-        const Record& battery = recordField(r, "batteryData");
-        b.batteryData =
-            BatteryData{field<int64_t>(battery, "buildHp", 0), timeInfoField(recordField(battery, "repairTime"))};
+    b.buildingID = objectIdField(f.record(r, 0));
+    b.mapBlock = blockOf(f.record(r, 1));
+    b.timeInfo = timeInfoField(f.record(r, 2));
+    b.resource = resourcesOf(f.record(r, 3));
+    // The turret data stands in a oneof: the message holds it only when sent.
+    if (f.has(r, 4)) {
+        const auto& data = f.record(r, 4);
+        b.batteryData = BatteryData{battery.whole(data, 0), timeInfoField(battery.record(data, 1))};
     }
-    b.productionMode = field<int64_t>(r, "productionMode", 0);
-    b.operation = plat::textField(r, "operation");
-    b.err = field<int64_t>(r, "err", 0);
+    b.productionMode = f.whole(r, 5);
+    b.operation = f.text(r, 6);
+    b.err = f.whole(r, 7);
     return b;
 }
 
-PrisonData prisonOf(const Record& r) {
+template <class Message>
+PrisonData prisonOf(const Message& r) {
+    static const plat::pb::MessageFields f("tutorial.PrisonDataPB", {"timeInfo", "prisonData"});
+    static const plat::pb::MessageFields e("tutorial.PrisonerPB", {"index", "heroID", "playerID", "heroLv", "blackmail",
+                                                                   "blackmailNum", "executedTime", "releaseTime"});
     PrisonData p;
-    p.timeInfo = timeInfoField(recordField(r, "timeInfo"));
-    for (const auto& e : listField(r, "prisonData"))
-        p.prisonData.push_back(
-            {field<int64_t>(e, "index", 0), objectIdField(recordField(e, "heroID")), field<int64_t>(e, "playerID", 0),
-             field<int64_t>(e, "heroLv", 0), field<int64_t>(e, "blackmail", 0), field<int64_t>(e, "blackmailNum", 0),
-             timeInfoField(recordField(e, "executedTime")), timeInfoField(recordField(e, "releaseTime"))});
+    p.timeInfo = timeInfoField(f.record(r, 0));
+    for (const auto& x : f.list(r, 1))
+        p.prisonData.push_back({e.whole(x, 0), objectIdField(e.record(x, 1)), e.whole(x, 2), e.whole(x, 3),
+                                e.whole(x, 4), e.whole(x, 5), timeInfoField(e.record(x, 6)),
+                                timeInfoField(e.record(x, 7))});
     return p;
+}
+
+template <class Message>
+CityData cityOf(const Message& city) {
+    static const plat::pb::MessageFields f(
+        kCityDataPB, {"cityID", "mapBlock", "BuildingList", "prisonData", "troopData", "cityResource", "cityPosition"});
+    static const plat::pb::MessageFields group("tutorial.CityTroopStatePB", {"state", "troopData"});
+    static const plat::pb::MessageFields troop("tutorial.CityTroopPB", {"troopID", "count", "lv"});
+    static const plat::pb::MessageFields positions("tutorial.CityPositionListPB", {"positionList"});
+    static const plat::pb::MessageFields post("tutorial.CityPositionPB", {"position", "heroID"});
+    CityData c;
+    c.cityID = objectIdField(f.record(city, 0));
+    c.mapBlock = blockOf(f.record(city, 1));
+    const auto& buildings = f.list(city, 2);
+    c.BuildingList.reserve(buildings.size());
+    for (const auto& b : buildings) c.BuildingList.push_back(buildingOf(b));
+    c.prisonData = prisonOf(f.record(city, 3));
+    for (const auto& g : f.list(city, 4)) {
+        TroopStateGroup state{group.whole(g, 0), {}};
+        for (const auto& t : group.list(g, 1))
+            state.troopData.push_back({troop.whole(t, 0), troop.whole(t, 1), troop.whole(t, 2)});
+        c.troopData.push_back(std::move(state));
+    }
+    c.resourceList = resourcesOf(f.record(city, 5));
+    for (const auto& p : positions.list(f.record(city, 6), 0)) {
+        CityPosition at{post.whole(p, 0), {}};
+        for (const auto& h : post.list(p, 1)) at.heroID.push_back(objectIdField(h));
+        c.positionList.push_back(std::move(at));
+    }
+    return c;
 }
 
 CityDataList cityDataListOf(const Record& body) {
     CityDataList out;
     for (const auto& c : listField(body, "cityDataList"))
-        out.cityDataList.push_back({objectIdField(recordField(c, "cityID")),
-                                    amountsOf(listField(recordField(c, "cityResource"), "resourceList"))});
+        out.cityDataList.push_back(
+            {objectIdField(recordField(c, "cityID")), resourcesOf(recordField(c, "cityResource"))});
     out.addResourceList = amountsOf(listField(body, "addResourceList"));
     return out;
 }
@@ -134,27 +181,7 @@ Record cabinetRecord(int64_t post, ObjectIdPair heroID) {
 
 }  // namespace
 
-CityData cityDataOf(const Record& city) {
-    CityData c;
-    c.cityID = objectIdField(recordField(city, "cityID"));
-    c.mapBlock = blockOf(recordField(city, "mapBlock"));
-    for (const auto& b : listField(city, "BuildingList")) c.BuildingList.push_back(buildingOf(b));
-    c.prisonData = prisonOf(recordField(city, "prisonData"));
-    for (const auto& g : listField(city, "troopData")) {
-        TroopStateGroup group{field<int64_t>(g, "state", 0), {}};
-        for (const auto& t : listField(g, "troopData"))
-            group.troopData.push_back(
-                {field<int64_t>(t, "troopID", 0), field<int64_t>(t, "count", 0), field<int64_t>(t, "lv", 0)});
-        c.troopData.push_back(std::move(group));
-    }
-    c.resourceList = amountsOf(listField(recordField(city, "cityResource"), "resourceList"));
-    for (const auto& p : listField(recordField(city, "cityPosition"), "positionList")) {
-        CityPosition post{field<int64_t>(p, "position", 0), {}};
-        for (const auto& h : listField(p, "heroID")) post.heroID.push_back(objectIdField(h));
-        c.positionList.push_back(std::move(post));
-    }
-    return c;
-}
+CityData cityDataOf(const Record& city) { return cityOf(city); }
 
 void registerallpbfiles() { CmdPB::registerpbformodule("citybuilding"); }
 
@@ -232,25 +259,25 @@ void sendUnlockTagArea(int64_t index) { sendCity(globalcmd::CTS_UNLOCK_TAGAREA, 
 BuildingData buildingOfRecord(const plat::Record& entry) { return buildingOf(entry); }
 
 std::optional<BuildingData> readCreateBuilding(plat::CommandMessage& message) {
-    return CmdPB::readbody(kBuildingDataPB, message, buildingOf);
+    return CmdPB::readbody(kBuildingDataPB, message, buildingOf<plat::pb::WireMessage>);
 }
 std::optional<BuildingData> readUpgradeBuilding(plat::CommandMessage& message) {
-    return CmdPB::readbody(kBuildingDataPB, message, buildingOf);
+    return CmdPB::readbody(kBuildingDataPB, message, buildingOf<plat::pb::WireMessage>);
 }
 std::optional<BuildingData> readDemolishBuilding(plat::CommandMessage& message) {
-    return CmdPB::readbody(kBuildingDataPB, message, buildingOf);
+    return CmdPB::readbody(kBuildingDataPB, message, buildingOf<plat::pb::WireMessage>);
 }
 std::optional<BuildingData> readSpeedUpByVip(plat::CommandMessage& message) {
-    return CmdPB::readbody(kBuildingDataPB, message, buildingOf);
+    return CmdPB::readbody(kBuildingDataPB, message, buildingOf<plat::pb::WireMessage>);
 }
 std::optional<CityData> readUpdateBuildingData(plat::CommandMessage& message) {
-    return CmdPB::readbody(kCityDataPB, message, cityDataOf);
+    return CmdPB::readbody(kCityDataPB, message, cityOf<plat::pb::WireMessage>);
 }
 std::optional<CityData> readUpdateCityState(plat::CommandMessage& message) {
-    return CmdPB::readbody(kCityDataPB, message, cityDataOf);
+    return CmdPB::readbody(kCityDataPB, message, cityOf<plat::pb::WireMessage>);
 }
 std::optional<CityData> readUpdatePrisonData(plat::CommandMessage& message) {
-    return CmdPB::readbody(kCityDataPB, message, cityDataOf);
+    return CmdPB::readbody(kCityDataPB, message, cityOf<plat::pb::WireMessage>);
 }
 std::optional<CityDataList> readUpdateCityResource(plat::CommandMessage& message) {
     return CmdPB::readbody(kCityDataListPB, message, cityDataListOf);

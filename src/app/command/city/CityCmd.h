@@ -52,6 +52,7 @@ struct BuildingData {
     int64_t productionMode = 0;
     std::string operation;  // in a push: "ADD", "CHANGE" or "REMOVE"
     int64_t err = 0;
+    bool operator==(const BuildingData&) const = default;
 };
 
 struct Prisoner {
@@ -63,11 +64,13 @@ struct Prisoner {
     int64_t blackmailNum = 0;
     TimeInfo executedTime;  // until the prisoner may be executed
     TimeInfo releaseTime;   // until the prisoner goes free
+    bool operator==(const Prisoner&) const = default;
 };
 
 struct PrisonData {
     TimeInfo timeInfo;  // the execution bonus, running while time is left
     std::vector<Prisoner> prisonData;
+    bool operator==(const PrisonData&) const = default;
 };
 
 struct TroopCount {
@@ -86,6 +89,7 @@ struct TroopStateGroup {
 struct CityPosition {
     int64_t position = 0;  // WholeDefine::City_Position
     std::vector<ObjectIdPair> heroID;
+    bool operator==(const CityPosition&) const = default;
 };
 
 // A city: as the store house hands it over, and as the building, state and
@@ -98,6 +102,7 @@ struct CityData {
     std::vector<TroopStateGroup> troopData;
     AmountList resourceList;  // of cityResource
     std::vector<CityPosition> positionList;
+    bool operator==(const CityData&) const = default;
 };
 
 struct CityResource {

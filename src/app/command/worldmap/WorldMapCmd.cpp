@@ -31,11 +31,20 @@ constexpr const char* kTurretDataPB = "tutorial.TurretDataPB";
 constexpr const char* kSuperResourcePB = "tutorial.SuperResourceDataPB";
 constexpr const char* kBlockDB = "tutorial.BlockDB";
 
-std::shared_ptr<TimeInfo> timeOf(const Record& r) { return std::make_shared<TimeInfo>(timeInfoField(r)); }
+// The readers of the map body serve its record (the other replies of
+// these types) and the body read in place. A message that reads nothing is
+// an empty record, or a view of no type.
+bool holdsNothing(const Record& r) { return r.empty(); }
+bool holdsNothing(const plat::pb::WireMessage& m) { return m.type() == nullptr; }
+
+template <class Message>
+std::shared_ptr<TimeInfo> timeOf(const Message& r) {
+    return std::make_shared<TimeInfo>(timeInfoField(r));
+}
 // A time record the row may leave out.
-std::shared_ptr<TimeInfo> timeIfAny(const Record& r, const char* key) {
-    const Record& t = recordField(r, key);
-    if (t.empty()) return nullptr;
+template <class Message>
+std::shared_ptr<TimeInfo> timeIfAny(const Message& t) {
+    if (holdsNothing(t)) return nullptr;
     auto record = timeOf(t);
     return record->empty() ? nullptr : record;
 }
@@ -77,13 +86,25 @@ enum { kGatherArmy, kGatherTime, kResource, kMaxGather, kResourcePoint };
 const plat::pb::MessageFields kKeyValue("tutorial.SingleDataPB", {"key", "value"});
 const plat::pb::MessageFields kTurret("tutorial.TurretBlockPB", {"owner", "lv", "leftTime"});
 const plat::pb::MessageFields kDeclard("tutorial.DeclardDataPB", {"beginBattle"});
+const plat::pb::MessageFields kTroop("tutorial.TroopEntryPB", {"troopID", "count", "lv"});
+const plat::pb::MessageFields kArmyRow("tutorial.ThroneArmyPB", {"playerID", "armyID", "cityID", "troopDataList"});
+const plat::pb::MessageFields kFortress("tutorial.FortressDataPB",
+                                        {"fortressID", "occupant", "lv", "curExp", "point", "isInProtected",
+                                         "leftProtectedTime", "fortressArmyData"});
+const plat::pb::MessageFields kThrone("tutorial.ThroneBlockPB",
+                                      {"throneID", "occupant", "occupantKingID", "occupantHonor", "status",
+                                       "warTimeInfo", "addHonorTimeInfo", "leftNWeaponCoolTime", "totalNWeaponCoolTime",
+                                       "isCanUseNWeapon", "throneArmyData", "curThroneMailCount", "throneDeclaration"});
+const plat::pb::MessageFields kTimeRemaining("tutorial.TimeInfoPB", {"remaining"});
 
-MapArmyInfo armyInfoOf(const Record& r) {
+template <class Message>
+MapArmyInfo armyInfoOf(const Message& r) {
     return {kArmyInfo.whole(r, kArmyID), kArmyInfo.whole(r, kArmyPlayer),
             objectIdField(kArmyInfo.record(r, kArmyCity))};
 }
 
-MarchEntry marchOf(const Record& r) {
+template <class Message>
+MarchEntry marchOf(const Message& r) {
     MarchEntry m;
     m.queueID = kMarch.whole(r, kQueueID);
     m.armyInfo = armyInfoOf(kMarch.record(r, kMarchArmy));
@@ -96,73 +117,73 @@ MarchEntry marchOf(const Record& r) {
     return m;
 }
 
-std::vector<MarchEntry> marchesOf(const Record& list) {
+template <class List>
+std::vector<MarchEntry> marchesOf(const List& list) {
     std::vector<MarchEntry> out;
     out.reserve(list.size());
     for (const auto& r : list) out.push_back(marchOf(r));
     return out;
 }
 
-KeyValueList keyValuesOf(const Record& list) {
+template <class List>
+KeyValueList keyValuesOf(const List& list) {
     KeyValueList out;
     for (const auto& kv : list) out.emplace_back(kKeyValue.whole(kv, 0), kKeyValue.whole(kv, 1));
     return out;
 }
 
-TroopList troopsOf(const Record& list) {
+template <class List>
+TroopList troopsOf(const List& list) {
     TroopList out;
-    for (const auto& t : list) out.push_back({wholeField(t, "troopID"), wholeField(t, "count"), wholeField(t, "lv")});
+    for (const auto& t : list) out.push_back({kTroop.whole(t, 0), kTroop.whole(t, 1), kTroop.whole(t, 2)});
     return out;
 }
 
-std::vector<ThroneArmyRow> armyRowsOf(const Record& list) {
+template <class List>
+std::vector<ThroneArmyRow> armyRowsOf(const List& list) {
     std::vector<ThroneArmyRow> out;
     for (const auto& r : list)
-        out.push_back({wholeField(r, "playerID"), wholeField(r, "armyID"), objectIdField(recordField(r, "cityID")),
-                       troopsOf(listField(r, "troopDataList"))});
+        out.push_back({kArmyRow.whole(r, 0), kArmyRow.whole(r, 1), objectIdField(kArmyRow.record(r, 2)),
+                       troopsOf(kArmyRow.list(r, 3))});
     return out;
 }
 
-FortressRecord fortressOf(const Record& r) {
+template <class Message>
+FortressRecord fortressOf(const Message& r) {
     FortressRecord f;
-    f.fortressID = wholeField(r, "fortressID");
-    f.occupant = wholeField(r, "occupant");
-    f.lv = wholeField(r, "lv");
-    f.curExp = wholeField(r, "curExp");
-    const Record& point = recordField(r, "point");
+    f.fortressID = kFortress.whole(r, 0);
+    f.occupant = kFortress.whole(r, 1);
+    f.lv = kFortress.whole(r, 2);
+    f.curExp = kFortress.whole(r, 3);
     // A point of zeros is a record that carries none.
-    if (const MapPoint p = mapPointField(point); !(p == MapPoint{})) f.point = p;
-    f.isInProtected = plat::field<bool>(r, "isInProtected", false);
-    f.leftProtectedTime = wholeField(r, "leftProtectedTime");
-    f.fortressArmyData = armyRowsOf(listField(r, "fortressArmyData"));
+    if (const MapPoint p = mapPointField(kFortress.record(r, 4)); !(p == MapPoint{})) f.point = p;
+    f.isInProtected = kFortress.truth(r, 5);
+    f.leftProtectedTime = kFortress.whole(r, 6);
+    f.fortressArmyData = armyRowsOf(kFortress.list(r, 7));
     return f;
 }
 
-ThroneInfo throneOf(const Record& r) {
+template <class Message>
+ThroneInfo throneOf(const Message& r) {
     ThroneInfo t;
-    t.throneID = wholeField(r, "throneID");
-    t.occupant = wholeField(r, "occupant");
-    t.occupantKingID = wholeField(r, "occupantKingID");
-    t.occupantHonor = wholeField(r, "occupantHonor");
-    t.status = wholeField(r, "status");
-    t.warTimeInfo = timeIfAny(r, "warTimeInfo");
-    t.addHonorTimeInfo = timeIfAny(r, "addHonorTimeInfo");
-    t.leftNWeaponCoolTime = wholeField(r, "leftNWeaponCoolTime");
-    t.totalNWeaponCoolTime = wholeField(r, "totalNWeaponCoolTime");
-    t.isCanUseNWeapon = plat::field<bool>(r, "isCanUseNWeapon", false);
-    t.throneArmyData = armyRowsOf(listField(r, "throneArmyData"));
-    t.curThroneMailCount = wholeField(r, "curThroneMailCount");
-    t.throneDeclaration = plat::textField(r, "throneDeclaration");
+    t.throneID = kThrone.whole(r, 0);
+    t.occupant = kThrone.whole(r, 1);
+    t.occupantKingID = kThrone.whole(r, 2);
+    t.occupantHonor = kThrone.whole(r, 3);
+    t.status = kThrone.whole(r, 4);
+    t.warTimeInfo = timeIfAny(kThrone.record(r, 5));
+    t.addHonorTimeInfo = timeIfAny(kThrone.record(r, 6));
+    t.leftNWeaponCoolTime = kThrone.whole(r, 7);
+    t.totalNWeaponCoolTime = kThrone.whole(r, 8);
+    t.isCanUseNWeapon = kThrone.truth(r, 9);
+    t.throneArmyData = armyRowsOf(kThrone.list(r, 10));
+    t.curThroneMailCount = kThrone.whole(r, 11);
+    t.throneDeclaration = kThrone.text(r, 12);
     return t;
 }
 
-// A sub-record that decoded as all defaults was not sent.
-bool sent(const Record& r, const char* key, const Record& defaults) {
-    const Record& sub = recordField(r, key);
-    return !sub.empty() && sub != defaults;
-}
-
-BlockRow blockOf(const Record& r) {
+template <class Message>
+BlockRow blockOf(const Message& r) {
     BlockRow b;
     b.cate = kBlock.whole(r, kCate);
     b.blockID = kBlock.whole(r, kBlockID);
@@ -174,8 +195,8 @@ BlockRow blockOf(const Record& r) {
     b.atkList = marchesOf(kBlock.list(r, kAtkList));
     b.declareList = marchesOf(kBlock.list(r, kDeclareList));
     b.beDeclareList = marchesOf(kBlock.list(r, kBeDeclareList));
-    const Record& gather = kBlock.record(r, kGatherData);
-    if (!gather.empty()) {
+    const auto& gather = kBlock.record(r, kGatherData);
+    if (!holdsNothing(gather)) {
         GatherData g;
         g.armyInfo = armyInfoOf(kGather.record(gather, kGatherArmy));
         g.timeInfo = timeOf(kGather.record(gather, kGatherTime));
@@ -184,26 +205,28 @@ BlockRow blockOf(const Record& r) {
         g.resourcePoint = mapPointField(kGather.record(gather, kResourcePoint));
         b.gatherData = std::move(g);
     }
-    const Record& last = kBlock.record(r, kLastResource);
+    const auto& last = kBlock.record(r, kLastResource);
     b.lastResource = {kKeyValue.whole(last, 0), kKeyValue.whole(last, 1)};
     b.progress = kBlock.real(r, kProgress);
     b.reward = keyValuesOf(kBlock.list(r, kReward));
-    b.monsterRemaining = wholeField(kBlock.record(r, kBlockTime), "remaining");
-    const Record& throne = kBlock.record(r, kThroneData);
-    if (!throne.empty() && wholeField(throne, "throneID") != 0) b.throneData = throneOf(throne);
-    const Record& fortress = kBlock.record(r, kFortressData);
-    if (!fortress.empty() && wholeField(fortress, "fortressID") != 0) b.fortressData = fortressOf(fortress);
-    const Record& turret = kBlock.record(r, kTurretData);
-    static const Record kNoTurret{{"owner", 0}, {"lv", 0}, {"leftTime", 0}};
-    if (sent(r, "turretData", kNoTurret))
-        b.turretData = TurretInfo{kTurret.whole(turret, 0), kTurret.whole(turret, 1), kTurret.whole(turret, 2)};
+    b.monsterRemaining = kTimeRemaining.whole(kBlock.record(r, kBlockTime), 0);
+    const auto& throne = kBlock.record(r, kThroneData);
+    if (!holdsNothing(throne) && kThrone.whole(throne, 0) != 0) b.throneData = throneOf(throne);
+    const auto& fortress = kBlock.record(r, kFortressData);
+    if (!holdsNothing(fortress) && kFortress.whole(fortress, 0) != 0) b.fortressData = fortressOf(fortress);
+    // A turret's record that reads as all defaults was not sent.
+    const auto& turret = kBlock.record(r, kTurretData);
+    const TurretInfo t{kTurret.whole(turret, 0), kTurret.whole(turret, 1), kTurret.whole(turret, 2)};
+    if (!holdsNothing(turret) && (t.owner != 0 || t.lv != 0 || t.leftTime != 0)) b.turretData = t;
     return b;
 }
 
-MapData mapDataOf(const Record& body) {
+template <class Message>
+MapData mapDataOf(const Message& body) {
+    static const plat::pb::MessageFields f(kMapDataPB, {"err", "blockData"});
     MapData data;
-    data.err = wholeField(body, "err");
-    const Record& blocks = listField(body, "blockData");
+    data.err = f.whole(body, 0);
+    const auto& blocks = f.list(body, 1);
     data.blockData.reserve(blocks.size());
     for (const auto& block : blocks) data.blockData.push_back(blockOf(block));
     return data;
@@ -278,7 +301,9 @@ Record chamberBody(const ObjectIdPair& cityID, int64_t turretID, int64_t owner) 
     return {{"cityID", objectIdRecord(cityID)}, {"turretID", turretID}, {"owner", owner}};
 }
 
-std::optional<MapData> readMapData(plat::CommandMessage& m) { return reader<MapData, mapDataOf>(kMapDataPB, m); }
+std::optional<MapData> readMapData(plat::CommandMessage& m) {
+    return CmdPB::readbody(kMapDataPB, m, mapDataOf<plat::pb::WireMessage>);
+}
 std::optional<PlayerPoints> readPlayerPoints(plat::CommandMessage& m) {
     return reader<PlayerPoints, playerPointsOf>(kPlayerPointPB, m);
 }
