@@ -31,6 +31,7 @@
 #include "app/models/player/RankingMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/support/StartOfPlayFixture.h"
@@ -465,6 +466,17 @@ TEST_F(AllianceScreensTest, TheMemberRowsAndPopUpsButtonsLieInsideInEachLanguage
         testutil::expectSideBySide(*rank->upButton()->getParent(), *rank->upButton(), *rank->downButton());
         rank->removeFromParent();
     });
+}
+
+// The rank strip over each rank's rows reads from the right in Arabic, as
+// the rows do: the rank's icon and name at the right, the help at the left.
+TEST_F(AllianceScreensTest, TheRankStripReadsFromTheRightInArabic) {
+    testutil::useShippedTexts();
+    for (const int64_t post : {varo::alliancescreens::kPosts[0], varo::alliancescreens::kPosts[3]}) {
+        SCOPED_TRACE(post);
+        testutil::expectTurnedOverInArabic([&] { return kit.show(AlliacneMemberTitleCell::create(post)); },
+                                           {"img_rank", "lab_rank", "btn_help", "img_bg"});
+    }
 }
 
 // The demo's member lists and neighbour list come with their players'
