@@ -34,4 +34,9 @@ bool turnedForReading(std::string_view picture) {
 
 float arrowTurnForReading() { return functionCommon::isArabLanguageVersion() ? 180 : 0; }
 
+float pageDotOffset(int page, int count, float gap) {
+    const float fromMiddle = gap * (float(page) - float(count + 1) / 2);
+    return functionCommon::isArabLanguageVersion() ? -fromMiddle : fromMiddle;
+}
+
 }  // namespace varo::look

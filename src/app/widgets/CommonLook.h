@@ -39,4 +39,8 @@ bool turnedForReading(std::string_view picture);
 // The rotation of a right-pointing arrow that shows the way a row leads on:
 // a half turn in the Arabic version, none elsewhere.
 float arrowTurnForReading();
+// Where page `page` (from 1) of `count` stands in a strip of page dots `gap`
+// apart, from the strip's middle: the pages follow in the reading
+// direction, so the first stands at the right in the Arabic version.
+float pageDotOffset(int page, int count, float gap);
 }  // namespace varo::look

@@ -28,6 +28,7 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/CityMessages.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
@@ -535,6 +536,16 @@ TEST_F(DemoMarchTest, TheIdleTitanMarchesWithTheArmyAndIsNoLongerFree) {
 }
 
 // ---- the march skins ----
+
+// The skins' page dots follow the skins in the reading direction: the
+// first at the right in Arabic.
+TEST_F(DemoMarchTest, TheSkinDotsReadFromTheRightInArabic) {
+    auto& skins = mgr<varo::MarchAppearanceMgr>();
+    skins.ReqAppearanceData();
+    ASSERT_TRUE(stepUntil([&] { return noticesOf("MarchAppearanceMgr") == 1; }));
+    testutil::expectTurnedOverInArabic([&] { return open(varo::MarchAppearanceController::create()); },
+                                       {"img_dot_1", "img_dot_2", "img_dot_4"}, "panel_dots");
+}
 
 TEST_F(DemoMarchTest, TheSkinScreenPagesWithWrapAndHoldsUseUntilTheAnswer) {
     auto& skins = mgr<varo::MarchAppearanceMgr>();

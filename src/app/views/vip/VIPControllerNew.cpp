@@ -299,13 +299,13 @@ void VIPControllerNew::initView(float bottom, float height) {
     auto strip = WindowParts::stretched("number_bk_2_1.png", {635, kDotsHeight});
     strip->setPosition(width / 2, kDotsHeight / 2);
     dots->addChild(strip);
-    const float first = width / 2 - 15.f * float(top - 1);
+    const float first = width / 2 + look::pageDotOffset(1, int(top), 30);
     for (int64_t l = 1; l <= top; ++l) {
         auto dot = plat::ui::ImageView::create("icon_dot_gray.png");
         dot->setName("img_dot_" + std::to_string(l));
         dot->setContentSize({20, 20});
         dot->setScale(0.7f);
-        dot->setPosition(first + 30.f * float(l - 1), kDotsHeight / 2);
+        dot->setPosition(width / 2 + look::pageDotOffset(int(l), int(top), 30), kDotsHeight / 2);
         dots->addChild(dot, 1);
     }
     if (top > 0) {
