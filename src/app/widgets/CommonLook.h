@@ -8,6 +8,10 @@
 #include "platform/engine/Color.h"
 #include "platform/ui/Text.h"
 
+namespace plat::ui {
+class LoadingBar;
+}
+
 namespace varo::look {
 inline constexpr plat::Color kGold{255, 216, 0};
 inline constexpr plat::Color kPaleGold{255, 214, 102};
@@ -43,4 +47,7 @@ float arrowTurnForReading();
 // apart, from the strip's middle: the pages follow in the reading
 // direction, so the first stands at the right in the Arabic version.
 float pageDotOffset(int page, int count, float gap);
+// A bar fills from the end a line starts from: the right in the Arabic
+// version.
+void fillInReadingDirection(plat::ui::LoadingBar& bar);
 }  // namespace varo::look

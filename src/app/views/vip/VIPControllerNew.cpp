@@ -223,8 +223,7 @@ void VIPControllerNew::buildPanel(float top) {
     // fills from the current level's end, the right in the Arabic version.
     auto bar = LoadingBarBase::sized({320, 26});
     bar->setName("LoadingBar_VIP_experience");
-    if (functionCommon::isArabLanguageVersion())
-        bar->progressbar()->setDirection(plat::ui::LoadingBar::Direction::Right);
+    look::fillInReadingDirection(*bar->progressbar());
     bar->setPosition(370, h - 105);
     panel->addChild(bar, 1);
     widgets_.put("LoadingBar_VIP_experience", *bar);
