@@ -189,6 +189,7 @@ TEST_F(TroopUpgradeWinTest, TheDotsReadFromTheRightInArabicAsTheArrows) {
     for (const int language : {varo::LanguageType::ENGLISH, varo::LanguageType::ARABIC}) {
         SCOPED_TRACE(language);
         varo::functionCommon::setGameLanguage(language);
+        varo::functionCommon::setMultiLanguagePostfix();
         auto window = open(80000);
         const auto x = [&](const char* name) {
             const plat::Node* n = kit.find(name);
@@ -200,6 +201,7 @@ TEST_F(TroopUpgradeWinTest, TheDotsReadFromTheRightInArabicAsTheArrows) {
         kit.advance(1);
     }
     varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(TroopUpgradeWinTest, APageShowsItsLevelAndTheNextAsTheTableHasThem) {
