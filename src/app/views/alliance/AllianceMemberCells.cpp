@@ -438,6 +438,9 @@ void DemiseCell::init(MemberRecord data) {
                              &DemiseCell::btnCheck);
     russianTitle(button);
     alliancewidgets::fitRowButton(*button);
+    // Read from the right in Arabic, as the member list's rows.
+    functionCommon::setAraVersionbPosition(
+        {{name_, ccs::mLabel, true}, {points_, ccs::mLabel, true}, {button, ccs::mAnchor}});
     listener_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (data_ && e.PlayerID == data_->pid) refreshData();
     });

@@ -469,14 +469,24 @@ TEST_F(AllianceScreensTest, TheMemberRowsAndPopUpsButtonsLieInsideInEachLanguage
 }
 
 // The rank strip over each rank's rows reads from the right in Arabic, as
-// the rows do: the rank's icon and name at the right, the help at the left.
-TEST_F(AllianceScreensTest, TheRankStripReadsFromTheRightInArabic) {
+// the rows do: the rank's icon and name at the right, the help at the left;
+// so do the rows of the ranks, of a rank's rights and of the transfer.
+TEST_F(AllianceScreensTest, TheRankStripAndTheRankScreensRowsReadFromTheRightInArabic) {
     testutil::useShippedTexts();
     for (const int64_t post : {varo::alliancescreens::kPosts[0], varo::alliancescreens::kPosts[3]}) {
         SCOPED_TRACE(post);
         testutil::expectTurnedOverInArabic([&] { return kit.show(AlliacneMemberTitleCell::create(post)); },
                                            {"img_rank", "lab_rank", "btn_help", "img_bg"});
     }
+    testutil::expectTurnedOverInArabic([&] { return kit.show(AlianceRightController::create()); },
+                                       {"img_rank", "lab_name", "btn_detail"}, "AllianceRightCell");
+    const auto rights = [&] { return kit.show(AllianceRightInfoController::create(2511)); };
+    testutil::expectTurnedOverInArabic(rights, {"lab_name", "img_yes"}, "lian_meng_tequan_huadong");
+    testutil::expectTurnedOverInArabic(rights, {"img_rank"}, "title_rank");
+    auto member = std::make_shared<AllianceBaseCmd::PlayerRow>();
+    member->pid = 5002;
+    testutil::expectTurnedOverInArabic([&] { return kit.show(DemiseCell::create(member)); },
+                                       {"lab_name", "lab_points", "btn_check"});
 }
 
 // The demo's member lists and neighbour list come with their players'
