@@ -176,6 +176,32 @@ TEST_F(AllianceScreensTest, TheHubOfAVicePresidentShowsTheHeaderAndTheApplicatio
     EXPECT_TRUE(bool(tips.tips.back().callback));
 }
 
+// The hub's head reads from the right in Arabic, as its menu rows: the badge
+// at the right, each caption and then its value leftwards beside it.
+TEST_F(AllianceScreensTest, TheHubsHeadReadsFromTheRightInArabic) {
+    testutil::useShippedTexts();
+    play(71);
+    const auto hubShown = [&] {
+        auto hub = kit.show(AllianceViewController::create());
+        hub->viewDidLoad();
+        EXPECT_TRUE(settle());
+        return hub;
+    };
+    testutil::expectTurnedOverInArabic(hubShown, {"panel_badge", "lab_name", "lab_leader", "lab_power", "lab_members",
+                                                  "lab_gift_level", "lab_lang_value"});
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto hub = hubShown();
+        for (const char* name : {"lab_leader", "lab_power", "lab_members"}) {
+            SCOPED_TRACE(name);
+            const plat::Rect caption = testutil::drawnBox(*kit.find(name));
+            const plat::Rect value = testutil::drawnBox(*kit.find(std::string(name) + "_value"));
+            const float gap = code == "ar" ? caption.minX() - value.maxX() : value.minX() - caption.maxX();
+            EXPECT_NEAR(gap, 8, 1) << "the value just after its caption";
+        }
+        hub->removeFromParent();
+    });
+}
+
 TEST_F(AllianceScreensTest, AnApplicationFromTheJoinListDisablesItsRowAndACancelFreesIt) {
     play(0);
     auto screen = kit.show(AllianceCreateController::create());
