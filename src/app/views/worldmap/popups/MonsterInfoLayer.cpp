@@ -4,6 +4,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/worldmap/BlockData.h"
@@ -33,10 +34,10 @@ void MonsterInfoLayer::init(const BlockRow& row) {
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
     setText("lab_obtain", i18nText("fall_reward"));
-    if (functionCommon::isArabLanguageVersion()) {
-        widgets_.require<plat::ui::Text>("lab_pos").setTextHorizontalAlignment(plat::TextHAlignment::Right);
-        widgets_.require<plat::ui::Text>("lab_obtain").setAnchorPoint({1, 0.5f});
-    }
+    // Read from the right in Arabic, as the timed monster's pop-up: turning
+    // the drops heading's anchor alone ran it off the window's left edge.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_icon", "btn_declare", "btn_attack", "btn_collect"},
+                                           {"lab_pos", "lab_obtain"});
     showRewards();
     setText("lab_declare", i18nText("btn_title_declare"));
     setText("lab_attack", i18nText("btn_title_attack"));
@@ -74,6 +75,7 @@ void MonsterInfoLayer::showRewards() {
         item.layer->setAnchorPoint({0, 0.5f});
         item.layer->setPosition(tilepopup::rewardX(0, size.width, i), size.height / 2);
         strip->addChild(item.layer);
+        functionCommon::setAraVersionbPosition({{item.layer.get(), ccs::mAnchor}});
         rewards_.push_back(item.layer.get());
     }
 }
