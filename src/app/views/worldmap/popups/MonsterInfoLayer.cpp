@@ -34,10 +34,11 @@ void MonsterInfoLayer::init(const BlockRow& row) {
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
     setText("lab_obtain", i18nText("fall_reward"));
-    // Read from the right in Arabic, as the timed monster's pop-up: turning
-    // the drops heading's anchor alone ran it off the window's left edge.
-    functionCommon::setAraVersionbPosition(widgets_, {"img_icon", "btn_declare", "btn_attack", "btn_collect"},
-                                           {"lab_pos", "lab_obtain"});
+    if (functionCommon::isArabLanguageVersion())
+        widgets_.require<plat::ui::Text>("lab_pos").setTextHorizontalAlignment(plat::TextHAlignment::Right);
+    // The drops heading ends at its mirrored place in Arabic: anchored at its
+    // right end where it started, it ran off the window's left edge.
+    functionCommon::setAraVersionbPosition(widgets_, {}, {"lab_obtain"});
     showRewards();
     setText("lab_declare", i18nText("btn_title_declare"));
     setText("lab_attack", i18nText("btn_title_attack"));
@@ -75,7 +76,6 @@ void MonsterInfoLayer::showRewards() {
         item.layer->setAnchorPoint({0, 0.5f});
         item.layer->setPosition(tilepopup::rewardX(0, size.width, i), size.height / 2);
         strip->addChild(item.layer);
-        functionCommon::setAraVersionbPosition({{item.layer.get(), ccs::mAnchor}});
         rewards_.push_back(item.layer.get());
     }
 }

@@ -2,7 +2,6 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/march/MarchOpener.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/hero/HeroMgr.h"
@@ -135,8 +134,6 @@ void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoi
 
 void TilePopup::showCityPicture(const OtherCmd::CityData* city) {
     auto* icon = widgets_.get<plat::ui::ImageView>("img_icon");
-    // At the right in Arabic, beside the holder's lines that end there.
-    functionCommon::setAraVersionbPosition({{icon, ccs::mAnchor}});
     if (!icon || !city) return;
     const std::string picture = tilepopup::cityPicture(city->surFace, city->cityLv);
     if (picture.empty() || picture == ".png") return;

@@ -60,8 +60,7 @@ protected:
     // The alliance a holder line names; the player's own is the alliance manager's.
     static std::string allianceNameOf(const OtherCmd::PlayerData& holder);
     static bool isOwnHolder(const OtherCmd::PlayerData& holder);
-    // The castle picture of the city record on `img_icon`, at the right in
-    // Arabic as the holder lines end there.
+    // The castle picture of the city record on `img_icon`.
     void showCityPicture(const OtherCmd::CityData* city);
 
     // What the buttons lead to.
