@@ -118,8 +118,9 @@ protected:
     void init();
     void onCleanup() override;
     const WidgetStore& widgets() const { return widgets_; }
-    // Mirrors the row's parts in the Arabic version, once: the requirement
-    // display only, as derived rows place their own parts on the layout.
+    // Mirrors the layout's parts in the Arabic version, once: the first
+    // setter calls it; a derived row that takes no setter calls it itself
+    // and mirrors the parts it adds.
     void layOutForReading();
 
 private:
