@@ -3,6 +3,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Text.h"
 #include "app/widgets/WidgetFactories.h"
+#include "app/widgets/WidgetStore.h"
 #include "platform/ui/Text.h"
 
 namespace varo::functionCommon {
@@ -65,6 +66,14 @@ void setAraVersionbPosition(const std::vector<MirrorEntry>& list) {
 void mirrorRowForArabic(plat::Node& row) {
     std::vector<MirrorEntry> list;
     for (const auto& child : row.getChildren()) list.push_back({child.get(), ccs::mAnchor, false});
+    setAraVersionbPosition(list);
+}
+
+void setAraVersionbPosition(const WidgetStore& widgets, std::initializer_list<const char*> turned,
+                            std::initializer_list<const char*> texts) {
+    std::vector<MirrorEntry> list;
+    for (const char* name : turned) list.push_back({widgets.get(name), ccs::mAnchor, false});
+    for (const char* name : texts) list.push_back({widgets.get(name), ccs::mLabel, true});
     setAraVersionbPosition(list);
 }
 

@@ -2,6 +2,7 @@
 // Placing widgets in the reading direction: rows laid out left to right (right
 // to left in the Arabic version), widgets mirrored across their parent for
 // the Arabic version, and a text cut to a width on a measuring label.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ inline constexpr const char* mLabel = "Label";
 inline constexpr const char* mButton = "Button";
 inline constexpr const char* mAnchor = "Anchor";
 }  // namespace varo::ccs
+
+namespace varo {
+class WidgetStore;
+}
 
 namespace varo::functionCommon {
 
@@ -36,6 +41,11 @@ struct MirrorEntry {
 // width) and its anchor follows its kind. Meant for freshly laid-out
 // widgets: twice mirrors them back.
 void setAraVersionbPosition(const std::vector<MirrorEntry>& list);
+// The same for a layout's widgets by name: `turned` as ccs::mAnchor
+// (pictures, buttons, centred texts), `texts` that start at their left as
+// ccs::mLabel, right-aligned.
+void setAraVersionbPosition(const WidgetStore& widgets, std::initializer_list<const char*> turned,
+                            std::initializer_list<const char*> texts);
 // In the Arabic version only: every child of a row laid out left to right
 // turned over with its anchor, for a layout that ships no right-to-left file.
 void mirrorRowForArabic(plat::Node& row);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/util/functionCommon/Language.h"
+#include "platform/ui/LoadingBar.h"
 
 namespace varo::look {
 
@@ -33,5 +34,15 @@ bool turnedForReading(std::string_view picture) {
 }
 
 float arrowTurnForReading() { return functionCommon::isArabLanguageVersion() ? 180 : 0; }
+
+float pageDotOffset(int page, int count, float gap) {
+    const float fromMiddle = gap * (float(page) - float(count + 1) / 2);
+    return functionCommon::isArabLanguageVersion() ? -fromMiddle : fromMiddle;
+}
+
+void fillInReadingDirection(plat::ui::LoadingBar& bar) {
+    bar.setDirection(functionCommon::isArabLanguageVersion() ? plat::ui::LoadingBar::Direction::Right
+                                                             : plat::ui::LoadingBar::Direction::Left);
+}
 
 }  // namespace varo::look

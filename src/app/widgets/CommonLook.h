@@ -8,6 +8,10 @@
 #include "platform/engine/Color.h"
 #include "platform/ui/Text.h"
 
+namespace plat::ui {
+class LoadingBar;
+}
+
 namespace varo::look {
 inline constexpr plat::Color kGold{255, 216, 0};
 inline constexpr plat::Color kPaleGold{255, 214, 102};
@@ -39,4 +43,11 @@ bool turnedForReading(std::string_view picture);
 // The rotation of a right-pointing arrow that shows the way a row leads on:
 // a half turn in the Arabic version, none elsewhere.
 float arrowTurnForReading();
+// Where page `page` (from 1) of `count` stands in a strip of page dots `gap`
+// apart, from the strip's middle: the pages follow in the reading
+// direction, so the first stands at the right in the Arabic version.
+float pageDotOffset(int page, int count, float gap);
+// A bar fills from the end a line starts from: the right in the Arabic
+// version.
+void fillInReadingDirection(plat::ui::LoadingBar& bar);
 }  // namespace varo::look

@@ -17,6 +17,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/models/player/RankingMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/activity/ActivityDisplay.h"
@@ -535,6 +536,17 @@ TEST_F(EventScreensTest, TheNoticePopUpPagesItsTagsAndItsClock) {
     auto empty = kit.show(GameNoticePopView::create(), 99);
     EXPECT_EQ(empty->filledPages(), 0u);
     EXPECT_EQ(empty->markedPage(), 0);
+}
+
+// The banners' and the notices' page dots follow the pages in the reading
+// direction: the first at the right in Arabic, the red dot on the shown
+// page's.
+TEST_F(EventScreensTest, ThePageDotsReadFromTheRightInArabic) {
+    loadEvents();
+    testutil::expectTurnedOverInArabic([&] { return kit.show(ActivityViewController::create()); },
+                                       {"img_dot_1", "img_dot_3", "img_dot_red"}, "ActivityDisplay");
+    testutil::expectTurnedOverInArabic([&] { return kit.show(GameNoticePopView::create(), 99); },
+                                       {"img_dot_1", "img_dot_3", "img_dot_red"}, "panel_dot");
 }
 
 TEST_F(EventScreensTest, TheMarqueeRunsClearOfTheNoticePopUpsTitle) {

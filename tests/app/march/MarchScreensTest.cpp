@@ -28,6 +28,8 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/CityMessages.h"
+#include "app/support/ReadingMirror.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
@@ -535,6 +537,24 @@ TEST_F(DemoMarchTest, TheIdleTitanMarchesWithTheArmyAndIsNoLongerFree) {
 }
 
 // ---- the march skins ----
+
+// The skins' page dots follow the skins in the reading direction: the
+// first at the right in Arabic, where the way back stands then.
+TEST_F(DemoMarchTest, TheSkinDotsAndArrowsReadFromTheRightInArabic) {
+    auto& skins = mgr<varo::MarchAppearanceMgr>();
+    skins.ReqAppearanceData();
+    ASSERT_TRUE(stepUntil([&] { return noticesOf("MarchAppearanceMgr") == 1; }));
+    const auto skinScreen = [&] { return open(varo::MarchAppearanceController::create()); };
+    testutil::expectTurnedOverInArabic(skinScreen, {"img_dot_1", "img_dot_2", "img_dot_4"}, "panel_dots");
+    testutil::expectTurnedOverInArabic(skinScreen, {"btn_left", "btn_right"}, "MarchInfoLayer");
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto screen = skinScreen();
+        const auto x = [&](const char* name) { return testutil::drawnBox(*kit.find(name)).minX(); };
+        EXPECT_EQ(x("img_dot_1") < x("img_dot_2"), x("btn_left") < x("btn_right")) << "back on the first's side";
+        EXPECT_EQ(kit.find("btn_left")->getRotation(), code == "ar" ? 180.f : 0.f);
+        screen->removeFromParent();
+    });
+}
 
 TEST_F(DemoMarchTest, TheSkinScreenPagesWithWrapAndHoldsUseUntilTheAnswer) {
     auto& skins = mgr<varo::MarchAppearanceMgr>();

@@ -15,6 +15,7 @@
 #include "app/kit/building/BuildingInfoController.h"
 #include "app/models/troops/BuildingBatteryItem.h"
 #include "app/prison/PrisonFixture.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/I18n.h"
 #include "app/views/turret/BatteryCellLayer.h"
 #include "app/views/turret/BatteryCurrPropertyController.h"
@@ -260,6 +261,20 @@ TEST_F(TurretScreensTest, ThePropertyRowsShowTheTurretsValuesAndHitPointsTurnRed
     varo::navigator().clearSteps();
     screen->rButtCallback();
     EXPECT_EQ(varo::navigator().steps(), std::vector<std::string>{"push BatteryTreatController"});
+}
+
+// A property row reads from the right in Arabic, as the requirement rows
+// of its layout: the icon and the property at the right, the value at the
+// left.
+TEST_F(TurretScreensTest, ThePropertyRowsReadFromTheRightInArabic) {
+    const varo::BatteryCellLayer::Param params[] = {
+        {"Hp", 800, 5000, "icon_army_life.png", "battery_property_Hp"},
+        {"AutoRepair", 12, std::nullopt, "icon_mini_load.png", "battery_property_AutoRepair"}};
+    for (const auto& param : params) {
+        SCOPED_TRACE(param.key);
+        testutil::expectTurnedOverInArabic([&] { return kit.show(varo::BatteryCellLayer::create(param)); },
+                                           {"img_icon", "lab_name", "lab_value"});
+    }
 }
 
 TEST_F(TurretScreensTest, TheDetailsScreenNamesWhatTheTurretBeatsAndHidesTheDemolishButton) {

@@ -11,6 +11,7 @@
 #include "app/models/shop/RechargeMgr.h"
 #include "app/recharge/RechargeFixture.h"
 #include "app/support/OpenScreen.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/SideBySide.h"
 #include "app/views/recharge/FirstPayLayer.h"
@@ -118,6 +119,12 @@ TEST_F(FirstPayScreenTest, PagesFillOneEveryTenthOfASecondAndTheirCountdownsTick
     ASSERT_TRUE(buyFeatured && buyBoughtUp);
     EXPECT_TRUE(buyFeatured->isButtonEnabled());
     EXPECT_FALSE(buyBoughtUp->isButtonEnabled());
+}
+
+// The page dots follow the packs in the reading direction: the first at the
+// right in Arabic, the red dot on the shown pack's.
+TEST_F(FirstPayScreenTest, ThePageDotsReadFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic([&] { return open(); }, {"img_dot_1", "img_dot_2", "img_dot_red"}, "dot_strip");
 }
 
 TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {

@@ -21,6 +21,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/support/OpenScreen.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/SideBySide.h"
 #include "app/views/techcard/ScienceCard.h"
@@ -323,6 +324,23 @@ TEST_F(ScienceCardScreensTest, AStrengthenRaisesTheTargetAndHoldsTheButtonUntilT
     EXPECT_EQ(receivedFor(gc::CMD_TITANTECHCARD_MODULE, gc::CTS_REQUEST_TITANTECHCARD_OPERATE).size(), 1u);
     EXPECT_EQ(cards().getScienceCardItem({140000, 2}), nullptr);
     EXPECT_EQ(screen->levelLabel()->getString(), "2");
+}
+
+// The strengthen panel reads from the right in Arabic: the chosen card at
+// the right, its level, experience and bar at the left, the help button at
+// the left end.
+TEST_F(ScienceCardScreensTest, TheStrengthenPanelReadsFromTheRightInArabic) {
+    loadCards();
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto screen = open(ScienceIntensifyController::create());
+            screen->openPicker();
+            for (const auto& r : screen->targetList()) r->isSelect = r->cardItem->id() == ObjectIdPair{140000, 1};
+            gViewEvent().dispatchEvent(ViewEvents::ScienceCardSelect{});
+            EXPECT_NE(screen->target(), nullptr);
+            return screen;
+        },
+        {"ScienceCardBlank", "lab_lv", "lab_exp", "progress_card_exp", "btn_more"}, "panel_card");
 }
 
 TEST_F(ScienceCardScreensTest, ATenfoldSilverDrawFromTheTabShowsTenNewCardsAndTakesTheSilver) {

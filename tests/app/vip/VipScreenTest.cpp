@@ -8,6 +8,7 @@
 
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/support/OpenScreen.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/SideBySide.h"
 #include "app/views/vip/VIPControllerNew.h"
@@ -92,6 +93,13 @@ TEST_F(VipScreen, TheArrowsAndTheBarFollowTheReadingDirection) {
                   arabic ? plat::ui::LoadingBar::Direction::Right : plat::ui::LoadingBar::Direction::Left);
         kit.scene().removeAllChildren();
     });
+}
+
+// The page dots follow the levels in the reading direction: the first at
+// the right in Arabic, the red dot on the shown level's.
+TEST_F(VipScreen, ThePageDotsReadFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic([&] { return open(); }, {"img_dot_1", "img_dot_2", "img_dot_5", "img_dot_red"},
+                                       "panel_dots");
 }
 
 }  // namespace

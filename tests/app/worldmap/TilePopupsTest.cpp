@@ -20,6 +20,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/views/worldmap/popups/CampsLayer.h"
 #include "app/views/worldmap/popups/ClearingInfoLayer.h"
 #include "app/views/worldmap/popups/MonsterInfoLayer.h"
@@ -86,6 +87,15 @@ protected:
                           {"addProperty", {{{"addPropertyID", throne::title}, {"value", throne::kingTitleId}}}},
                           {"buffType", varo::WholeDefine::buffType::persion}}}}}}},
                     [] { return mgr<varo::BuffMgr>().isKing(); });
+    }
+    // A timed monster at (112, 112) with two rewards: 101001 has no row in
+    // the description tables, 102004 has its icon.
+    void timedMonsterWithTwoRewards() {
+        pushBlocks({block(mc::Block_Monster_Time, 112, 112,
+                          {{"blockID", 30900},
+                           {"progress", 0.5},
+                           {"timeInfo", {{"remaining", 60}}},
+                           {"reward", {{{"key", 101001}, {"value", 1}}, {{"key", 102004}, {"value", 1}}}}})});
     }
     static Record at(int64_t x, int64_t y) { return {{"kingdom", kKingdom}, {"x", x}, {"y", y}}; }
     template <class T>
@@ -321,11 +331,7 @@ TEST_F(TilePopupsTest, TheTimedMonsterOpensItsOwnPopUpShowsTheRewardsItHasAndCou
 // 101001 has no row in the description tables: its icon is the unknown
 // object's picture, never a frame of no name; 102004 keeps its own.
 TEST_F(TilePopupsTest, ATimedMonstersRewardWithoutADescribedIconShowsTheUnknownObject) {
-    pushBlocks({block(mc::Block_Monster_Time, 112, 112,
-                      {{"blockID", 30900},
-                       {"progress", 0.5},
-                       {"timeInfo", {{"remaining", 60}}},
-                       {"reward", {{{"key", 101001}, {"value", 1}}, {{"key", 102004}, {"value", 1}}}}})});
+    timedMonsterWithTwoRewards();
     auto popup = kit.show(varo::TimedMonsterLayer::create(varo::TilePopup::rowAt(at(112, 112))));
     const auto picture = [&](const char* name) {
         return popup->widgets().require<plat::ui::ImageView>(name).getImage();
@@ -333,6 +339,24 @@ TEST_F(TilePopupsTest, ATimedMonstersRewardWithoutADescribedIconShowsTheUnknownO
     EXPECT_EQ(picture("img_reward_1"), "#icon_unknown.png");
     EXPECT_EQ(picture("img_reward_2"), "#" + varo::DescriptionLT::GetIcon(102004).value());
     popup->closeWindow();
+}
+
+// The timed monster's pop-up reads from the right in Arabic, as the other
+// tile pop-ups: the picture at the right with the lines beside it, the
+// rewards and the buttons in the reading order. The monster's pop-up keeps
+// its own Arabic form, its drops heading ending at the mirrored place,
+// inside the window.
+TEST_F(TilePopupsTest, TheMonstersPopUpsReadFromTheRightInArabic) {
+    timedMonsterWithTwoRewards();
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::TimedMonsterLayer::create(varo::TilePopup::rowAt(at(112, 112)))); },
+        {"img_icon", "lab_pos", "lab_blood", "loadingbar", "lab_time_left", "lab_disappear_time", "lab_reward_tip",
+         "img_reward_1", "img_reward_2", "btn_declare", "btn_attack", "btn_more_info"},
+        "panel_content");
+    pushBlocks({block(mc::Block_Monster, 102, 103, {{"blockID", 30500}})});
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::MonsterInfoLayer::create(varo::TilePopup::rowAt(at(102, 103)))); }, {"lab_obtain"},
+        "panel_window");
 }
 
 TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatheringEachSecond) {

@@ -3,6 +3,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/building/ResourceRewardLayer.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/general/BagMgr.h"
@@ -79,6 +80,7 @@ void BuildingUpgradeBaseController::initWidget() {
         // The head stands under the title bar.
         loaded->root->setPosition(0, screen.height - kTopHeight - headHeight);
         addChild(loaded->root, 1);
+        layOutHeadForReading();
     }
     resourceRewardLayer_ = ResourceRewardLayer::create();
     resourceRewardLayer_->setPanelHeight(screen.height - kTopHeight - headHeight);
@@ -100,6 +102,13 @@ void BuildingUpgradeBaseController::initWidget() {
     widgets_.require("panel_upgrade").setVisible(true);
     widgets_.require("panel_upgrade_now").setVisible(false);
     guard_ = std::make_unique<upgrade::GoldSpendGuard>([this] { applyStates(); });
+}
+
+void BuildingUpgradeBaseController::layOutHeadForReading() {
+    // As the requirement rows below it: the picture at the right, the level
+    // and the times beside it, right-aligned.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_build_icon_bg", "img_building", "img_item_bg", "btn_info"},
+                                           {"lab_cur_level", "lab_original_time", "lab_real_time", "lab_explanation"});
 }
 
 void BuildingUpgradeBaseController::translateWidget() {

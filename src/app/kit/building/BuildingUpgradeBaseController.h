@@ -92,6 +92,8 @@ protected:
 
 private:
     void fillPicture();
+    // Mirrors the head in the Arabic version, once it is loaded.
+    void layOutHeadForReading();
     void applyStates();
 
     std::shared_ptr<ResourceRewardLayer> resourceRewardLayer_;

@@ -151,12 +151,8 @@ void ResourceCellLayer::layOutForReading() {
     laidOut_ = true;
     // As the other rows of this layout: the icon and the text start at the
     // right, the mark and the button end at the left.
-    std::vector<functionCommon::MirrorEntry> parts;
-    for (const char* name : {"img_icon", "img_yes", "btn_getresource"})
-        parts.push_back({widgets_.get(name), ccs::mAnchor, false});
-    for (const char* name : {"lab_name", "lab_queue_full", "lab_queue_time"})
-        parts.push_back({widgets_.get(name), ccs::mLabel, true});
-    functionCommon::setAraVersionbPosition(parts);
+    functionCommon::setAraVersionbPosition(widgets_, {"img_icon", "img_yes", "btn_getresource"},
+                                           {"lab_name", "lab_queue_full", "lab_queue_time"});
 }
 
 void ResourceCellLayer::setBuildQueue(const BuildQueueParams& params) {

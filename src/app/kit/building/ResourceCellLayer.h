@@ -118,6 +118,10 @@ protected:
     void init();
     void onCleanup() override;
     const WidgetStore& widgets() const { return widgets_; }
+    // Mirrors the layout's parts in the Arabic version, once: the first
+    // setter calls it; a derived row that takes no setter calls it itself
+    // and mirrors the parts it adds.
+    void layOutForReading();
 
 private:
     // The common first step of a prerequisite.
@@ -127,9 +131,6 @@ private:
     void setMark(const std::string& image);
     void setIcon(const std::string& image, float scale);
     void drawQueueTime();
-    // Mirrors the row's parts in the Arabic version, once: the requirement
-    // display only, as derived rows place their own parts on the layout.
-    void layOutForReading();
 
     WidgetStore widgets_{"ResourceCellLayer"};
     Kind kind_ = Kind::Unset;

@@ -5,6 +5,7 @@
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/building/UpgradeRules.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/gViewEvent.h"
@@ -47,6 +48,8 @@ void ResourceRewardLayer::init() {
         addChild(loaded->root);
     }
     if (auto* scroll = scrollView()) scroll->setBounceEnabled(true);
+    // The headings start at the right in Arabic, as the rows under them.
+    functionCommon::setAraVersionbPosition(widgets_, {}, {"lab_info1", "lab_info2"});
     setPanelHeight(getContentSize().height);
 }
 

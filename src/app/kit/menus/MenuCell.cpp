@@ -4,8 +4,10 @@
 
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/tables/TableForm.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
@@ -32,7 +34,9 @@ void MenuCell::init(const std::optional<MenuRecord>& record) {
         addChild(loaded->root);
     }
     functionCommon::bindButton(rightButton(), this, &MenuCell::rightClicked);
-    // The row's arrow points the way a line reads, as the fortress rows turn theirs.
+    // The row reads from the right in Arabic, its arrow at the left pointing
+    // the way a line reads, as the fortress rows turn theirs.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_obj", "btn_to"}, {"lab_obj_name"});
     if (auto* to = rightButton()) to->setRotation(look::arrowTurnForReading());
     if (auto* bk = background()) {
         functionCommon::addWidgetTouchEventListener(
@@ -74,7 +78,8 @@ void MenuCell::setBadgeCount(std::optional<double> count) {
         *this, *count > 0 ? std::max<long long>(1, (long long)*count) : 0,
         [](BadgeLayer& badge, plat::Node& row) {
             const plat::Size s = row.getContentSize();
-            badge.setPosition(s.width - 25, s.height - 16);
+            // At the arrow's end of the row.
+            badge.setPosition(functionCommon::isArabLanguageVersion() ? 25 : s.width - 25, s.height - 16);
         },
         kBadgeZ);
 }

@@ -49,7 +49,7 @@ BannerPages addBannerPages(plat::Node& owner, plat::ui::PageView& pager, float w
         auto dot = plat::ui::ImageView::create("#icon_dot_gray1.png");
         dot->setName("img_dot_" + std::to_string(i + 1));
         dot->setContentSize({12, 12});
-        dot->setPosition(width / 2 + ActivityDisplay::kDotGap * (float(i) - float(count - 1) / 2), 18);
+        dot->setPosition(width / 2 + look::pageDotOffset(int(i + 1), int(count), ActivityDisplay::kDotGap), 18);
         owner.addChild(dot, 3);
         out.dots.push_back(dot.get());
     }

@@ -105,7 +105,7 @@ void GameNoticePopView::init() {
         auto dot = plat::ui::ImageView::create("#icon_dot_gray1.png");
         dot->setName("img_dot_" + std::to_string(i + 1));
         dot->setContentSize({12, 12});
-        dot->setPosition(kPanelWidth / 2 + kDotGap * (float(i) - float(notices.size() - 1) / 2), 10);
+        dot->setPosition(kPanelWidth / 2 + look::pageDotOffset(int(i + 1), int(notices.size()), kDotGap), 10);
         dots->addChild(dot);
         dots_.push_back(dot.get());
     }

@@ -121,6 +121,9 @@ void AlliacneMemberTitleCell::init(int64_t post) {
     help->setPosition(kStripRight - kRowButtonMargin - help->drawnButtonSize().width / 2, kHeight / 2);
     functionCommon::bindButton(help.get(), this, &AlliacneMemberTitleCell::btnHelpCheck);
     addChild(help);
+    // Read from the right in Arabic, as the member rows below it.
+    functionCommon::setAraVersionbPosition(
+        {{icon_, ccs::mAnchor}, {rank_, ccs::mLabel, true}, {help.get(), ccs::mAnchor}});
     post_ = post;
     translateWidget();
 }
@@ -435,6 +438,9 @@ void DemiseCell::init(MemberRecord data) {
                              &DemiseCell::btnCheck);
     russianTitle(button);
     alliancewidgets::fitRowButton(*button);
+    // Read from the right in Arabic, as the member list's rows.
+    functionCommon::setAraVersionbPosition(
+        {{name_, ccs::mLabel, true}, {points_, ccs::mLabel, true}, {button, ccs::mAnchor}});
     listener_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (data_ && e.PlayerID == data_->pid) refreshData();
     });

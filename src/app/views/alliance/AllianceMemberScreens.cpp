@@ -3,6 +3,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/text/TitleStrips.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -118,6 +119,9 @@ void AlianceRightController::init() {
             ScreenRegistry::global().open(VARO_SCREEN("AllianceRightInfoController"), {{"data", post}});
         });
         row->addChild(detail);
+        // Read from the right in Arabic, as the member list's rows.
+        functionCommon::setAraVersionbPosition(
+            {{icon.get(), ccs::mAnchor}, {name.get(), ccs::mLabel, true}, {detail.get(), ccs::mAnchor}});
         list->insertCustomItem(row);
     }
     list->reload();
@@ -149,6 +153,8 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
         icon->setPosition(title.label->getPositionX() - title.label->getContentSize().width / 2 - 4,
                           title.label->getPositionY());
         title.strip->addChild(icon);
+        // Before the name in the reading order: at its right in Arabic.
+        functionCommon::setAraVersionbPosition({{icon.get(), ccs::mAnchor}});
     }
     const float listHeight = top - title.strip->getContentSize().height;
     auto list = screenList(*this, listHeight);
@@ -173,6 +179,8 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
         mark->setName("img_yes");
         mark->setPosition(590, 30);
         row->addChild(mark);
+        // Read from the right in Arabic, as the member list's rows.
+        functionCommon::setAraVersionbPosition({{label.get(), ccs::mLabel, true}, {mark.get(), ccs::mAnchor}});
         list->insertCustomItem(row);
     }
     list->reload();

@@ -11,6 +11,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/menus/MenuCell.h"
 #include "app/kit/menus/MenuScrollView.h"
 #include "app/kit/screen/OpenByName.h"
@@ -111,26 +112,26 @@ void AllianceViewController::init(std::optional<int> index) {
     // The buildings page reads the alliance's turrets from this list.
     mgr<WorldMapMgr>().ReqTurretList();
     const plat::Size screen = getContentSize();
-    const bool arab = functionCommon::isArabLanguageVersion();
     const float top = screen.height - 110;
-    auto label = [this](const std::string& name, float x, float y, float size, plat::Color color) {
+    // The head reads from the right in Arabic, as the menu's rows: laid out
+    // left to right here, then turned over as one.
+    std::vector<functionCommon::MirrorEntry> head;
+    auto label = [this, &head](const std::string& name, float x, float y, float size, plat::Color color) {
         auto l = ccs::newLabel("", size, color);
         l->setName(name);
         l->setAnchorPoint({0, 0.5f});
         l->setPosition(x, y);
         addChild(l, 2);
+        head.push_back({l.get(), ccs::mLabel, true});
         return l.get();
     };
     const plat::Color gold{255, 214, 102}, white{255, 255, 255};
     name_ = label("lab_name", 200, top - 20, 28, gold);
-    // Each value stands after its caption (before it in the Arabic edition).
+    // Each value stands just after its caption.
     auto pair = [&](const std::string& name, const std::string& caption, float y) {
-        auto* cap = label("lab_" + name, arab ? 420 : 200, y, 22, gold);
+        auto* cap = label("lab_" + name, 200, y, 22, gold);
         cap->setString(caption);
-        auto* value = label("lab_" + name + "_value", 0, y, 22, white);
-        const float capWidth = cap->getContentSize().width;
-        value->setPosition(arab ? 420 - 10 - 200 : 200 + capWidth + 8, y);
-        return value;
+        return label("lab_" + name + "_value", 200 + cap->getContentSize().width + 8, y, 22, white);
     };
     leader_ = pair("leader", i18nText("alliance_leader"), top - 60);
     power_ = pair("power", i18nText("alliance_power"), top - 95);
@@ -143,6 +144,8 @@ void AllianceViewController::init(std::optional<int> index) {
     panel->setPosition(30, top - 190);
     badgePanel_ = panel.get();
     addChild(panel, 2);
+    head.push_back({badgePanel_, ccs::mAnchor});
+    functionCommon::setAraVersionbPosition(head);
     auto button = [this](const std::string& name, const std::string& title, float x, float y, auto handler) {
         auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);
         // Three to a row, 210 points apart, each of its place's size.

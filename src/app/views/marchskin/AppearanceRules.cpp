@@ -5,6 +5,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/util/I18n.h"
+#include "app/widgets/CommonLook.h"
 #include "platform/core/Log.h"
 
 namespace varo::appearancerules {
@@ -22,7 +23,7 @@ std::optional<int> chosenIndex(int current, int chosen, int count) {
     return chosen;
 }
 
-float dotX(int i, int count) { return 220 + 40 * (static_cast<float>(i) - static_cast<float>(count) / 2 - 0.5f); }
+float dotX(int i, int count) { return 220 + look::pageDotOffset(i, count, 40); }
 
 Buttons buttonsFor(int64_t status, bool free) {
     Buttons b;

@@ -453,7 +453,7 @@ void FirstPayLayer::addDotLayer() {
         auto dot = plat::ui::ImageView::create("#icon_dot_gray1.png");
         dot->setName("img_dot_" + std::to_string(i + 1));
         dot->setScale(0.7f);
-        dot->setPosition(15 + 30.f * float(i), 15);
+        dot->setPosition(width / 2 + look::pageDotOffset(int(i + 1), int(holders_.size()), 30), 15);
         strip->addChild(dot);
         dots_.push_back(dot.get());
     }

@@ -9,6 +9,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/buttons/BottomButtonOne.h"
 #include "app/kit/images/SizedImage.h"
@@ -18,6 +19,7 @@
 #include "app/util/I18n.h"
 #include "app/views/techcard/ScienceCardSelectController.h"
 #include "app/views/techcard/ScienceCardViewEvents.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
@@ -86,6 +88,7 @@ void ScienceIntensifyController::loadView() {
     // The tree's bar: its back and its fill drawn at the size it is given.
     auto bar = LoadingBarBase::sized({240, 24});
     bar->setName("progress_card_exp");
+    if (auto* fill = bar->progressbar()) look::fillInReadingDirection(*fill);
     bar->setPosition(460, 110);
     panel->addChild(bar);
     bar_ = bar.get();
@@ -97,6 +100,13 @@ void ScienceIntensifyController::loadView() {
     panel->addChild(more);
     functionCommon::registerWidgetTouchEventListener(
         more.get(), [](plat::ui::Widget&) { sciencecardscreens::tip("strength_str", i18nText("intensive_card_tip")); });
+    // Read from the right in Arabic: the card at the right, its figures, the
+    // bar and the help button turned over with it.
+    functionCommon::setAraVersionbPosition({{slot_, ccs::mAnchor},
+                                            {lv_, ccs::mAnchor},
+                                            {exp_, ccs::mAnchor},
+                                            {bar_, ccs::mAnchor},
+                                            {more.get(), ccs::mAnchor}});
     const float stripY = top - 300 - 22;
     sciencecardscreens::strip(*this, "select_intensive_material", stripY);
     bottom_ = sciencecardscreens::addActionBar(*this, "confirm_intensive",

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/constant/macros.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/util/I18n.h"
 #include "app/widgets/UIButton.h"
 #include "platform/ui/ImageView.h"
@@ -51,6 +52,10 @@ void BatteryCellLayer::initWidget() {
         addChild(value_);
     }
     if (auto* b = button()) b->setVisible(false);
+    // Read from the right in Arabic, as the requirement rows: the value
+    // turns over with the mark it was placed from.
+    layOutForReading();
+    functionCommon::setAraVersionbPosition({{value_.get(), ccs::mLabel, true}});
 }
 
 void BatteryCellLayer::initView() {

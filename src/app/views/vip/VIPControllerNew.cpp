@@ -223,8 +223,7 @@ void VIPControllerNew::buildPanel(float top) {
     // fills from the current level's end, the right in the Arabic version.
     auto bar = LoadingBarBase::sized({320, 26});
     bar->setName("LoadingBar_VIP_experience");
-    if (functionCommon::isArabLanguageVersion())
-        bar->progressbar()->setDirection(plat::ui::LoadingBar::Direction::Right);
+    look::fillInReadingDirection(*bar->progressbar());
     bar->setPosition(370, h - 105);
     panel->addChild(bar, 1);
     widgets_.put("LoadingBar_VIP_experience", *bar);
@@ -299,13 +298,13 @@ void VIPControllerNew::initView(float bottom, float height) {
     auto strip = WindowParts::stretched("number_bk_2_1.png", {635, kDotsHeight});
     strip->setPosition(width / 2, kDotsHeight / 2);
     dots->addChild(strip);
-    const float first = width / 2 - 15.f * float(top - 1);
+    const float first = width / 2 + look::pageDotOffset(1, int(top), 30);
     for (int64_t l = 1; l <= top; ++l) {
         auto dot = plat::ui::ImageView::create("icon_dot_gray.png");
         dot->setName("img_dot_" + std::to_string(l));
         dot->setContentSize({20, 20});
         dot->setScale(0.7f);
-        dot->setPosition(first + 30.f * float(l - 1), kDotsHeight / 2);
+        dot->setPosition(width / 2 + look::pageDotOffset(int(l), int(top), 30), kDotsHeight / 2);
         dots->addChild(dot, 1);
     }
     if (top > 0) {

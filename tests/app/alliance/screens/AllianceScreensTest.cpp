@@ -31,6 +31,7 @@
 #include "app/models/player/RankingMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/support/StartOfPlayFixture.h"
@@ -173,6 +174,32 @@ TEST_F(AllianceScreensTest, TheHubOfAVicePresidentShowsTheHeaderAndTheApplicatio
     ASSERT_FALSE(tips.tips.empty());
     EXPECT_EQ(tips.tips.back().textKey, "alliance_beremove_notify");
     EXPECT_TRUE(bool(tips.tips.back().callback));
+}
+
+// The hub's head reads from the right in Arabic, as its menu rows: the badge
+// at the right, each caption and then its value leftwards beside it.
+TEST_F(AllianceScreensTest, TheHubsHeadReadsFromTheRightInArabic) {
+    testutil::useShippedTexts();
+    play(71);
+    const auto hubShown = [&] {
+        auto hub = kit.show(AllianceViewController::create());
+        hub->viewDidLoad();
+        EXPECT_TRUE(settle());
+        return hub;
+    };
+    testutil::expectTurnedOverInArabic(hubShown, {"panel_badge", "lab_name", "lab_leader", "lab_power", "lab_members",
+                                                  "lab_gift_level", "lab_lang_value"});
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto hub = hubShown();
+        for (const char* name : {"lab_leader", "lab_power", "lab_members"}) {
+            SCOPED_TRACE(name);
+            const plat::Rect caption = testutil::drawnBox(*kit.find(name));
+            const plat::Rect value = testutil::drawnBox(*kit.find(std::string(name) + "_value"));
+            const float gap = code == "ar" ? caption.minX() - value.maxX() : value.minX() - caption.maxX();
+            EXPECT_NEAR(gap, 8, 1) << "the value just after its caption";
+        }
+        hub->removeFromParent();
+    });
 }
 
 TEST_F(AllianceScreensTest, AnApplicationFromTheJoinListDisablesItsRowAndACancelFreesIt) {
@@ -481,6 +508,27 @@ TEST_F(AllianceScreensTest, TheMemberRowsAndPopUpsButtonsLieInsideInEachLanguage
         testutil::expectSideBySide(*rank->upButton()->getParent(), *rank->upButton(), *rank->downButton());
         rank->removeFromParent();
     });
+}
+
+// The rank strip over each rank's rows reads from the right in Arabic, as
+// the rows do: the rank's icon and name at the right, the help at the left;
+// so do the rows of the ranks, of a rank's rights and of the transfer.
+TEST_F(AllianceScreensTest, TheRankStripAndTheRankScreensRowsReadFromTheRightInArabic) {
+    testutil::useShippedTexts();
+    for (const int64_t post : {varo::alliancescreens::kPosts[0], varo::alliancescreens::kPosts[3]}) {
+        SCOPED_TRACE(post);
+        testutil::expectTurnedOverInArabic([&] { return kit.show(AlliacneMemberTitleCell::create(post)); },
+                                           {"img_rank", "lab_rank", "btn_help", "img_bg"});
+    }
+    testutil::expectTurnedOverInArabic([&] { return kit.show(AlianceRightController::create()); },
+                                       {"img_rank", "lab_name", "btn_detail"}, "AllianceRightCell");
+    const auto rights = [&] { return kit.show(AllianceRightInfoController::create(2511)); };
+    testutil::expectTurnedOverInArabic(rights, {"lab_name", "img_yes"}, "lian_meng_tequan_huadong");
+    testutil::expectTurnedOverInArabic(rights, {"img_rank"}, "title_rank");
+    auto member = std::make_shared<AllianceBaseCmd::PlayerRow>();
+    member->pid = 5002;
+    testutil::expectTurnedOverInArabic([&] { return kit.show(DemiseCell::create(member)); },
+                                       {"lab_name", "lab_points", "btn_check"});
 }
 
 // The demo's member lists and neighbour list come with their players'

@@ -27,6 +27,7 @@
 #include "app/models/general/GeneralLogicRules.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/scenes/MainLayer.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/building/upgrade/BuildingBuildViewController.h"
@@ -414,6 +415,23 @@ TEST_F(UpgradeScreens, TheRowsReadRightToLeftInArabic) {
     }
     functionCommon::setGameLanguage(LanguageType::ENGLISH);
     functionCommon::setMultiLanguagePostfix();
+}
+
+// Above the rows, the head reads from the right in Arabic as they do: the
+// picture at the right, the level and the times beside it; the two headings
+// over the rows start at the right.
+TEST_F(UpgradeScreens, TheHeadAndTheHeadingsReadRightToLeftInArabic) {
+    const auto castleScreen = [&] {
+        auto screen = BuildingUpgradeViewController::create();
+        screen->setBuildingID(kCastle, 1);
+        show(screen);
+        return screen;
+    };
+    testutil::expectTurnedOverInArabic(castleScreen,
+                                       {"img_build_icon_bg", "img_building", "btn_info", "lab_cur_level",
+                                        "lab_original_time", "lab_real_time", "lab_explanation"},
+                                       "panel_upgrade_title");
+    testutil::expectTurnedOverInArabic(castleScreen, {"lab_info1", "lab_info2", "img_div1"}, "scroll_view");
 }
 
 TEST_F(UpgradeScreens, AResourceRowTurnsMetWhenTheResourcesArrive) {

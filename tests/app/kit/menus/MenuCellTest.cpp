@@ -10,6 +10,7 @@
 #include "app/kit/menus/BtnMoreInfoWidget.h"
 #include "app/kit/menus/MenuCell.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Record.h"
@@ -74,6 +75,31 @@ TEST_F(MenuCellTest, TheArrowPointsTheWayALineReadsAndStillTakesTheTap) {
         EXPECT_EQ(cell->rightButton()->getRotation(), arabic ? 180.f : 0.f) << (arabic ? "ar" : "en");
         clickRight(*cell);
         EXPECT_EQ(calls, std::vector<std::string>{"row 3"}) << (arabic ? "ar" : "en");
+        cell->removeFromParent();
+    }
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
+    functionCommon::setMultiLanguagePostfix();
+}
+
+// The row reads from the right in Arabic: the icon and the title at the
+// right, the arrow and the badge at the left.
+TEST_F(MenuCellTest, TheRowReadsFromTheRightInArabicWithItsBadgeAtTheArrowsEnd) {
+    const auto badged = [&] {
+        auto cell = show(record("Prison Buff", 3));
+        cell->setBadgeCount(2.0);
+        return cell;
+    };
+    testutil::expectTurnedOverInArabic(badged, {"img_obj", "lab_obj_name", "btn_to"}, "panel_cell");
+    for (const bool arabic : {false, true}) {
+        functionCommon::setGameLanguage(arabic ? LanguageType::ARABIC : LanguageType::ENGLISH);
+        functionCommon::setMultiLanguagePostfix();
+        auto cell = badged();
+        ASSERT_TRUE(cell->widgetBadge());
+        const float arrow = cell->rightButton()->convertToWorldSpace({0, 0}).x;
+        const float badge = cell->widgetBadge()->convertToWorldSpace({0, 0}).x;
+        const float middle = cell->convertToWorldSpace({cell->getContentSize().width / 2, 0}).x;
+        EXPECT_EQ(arrow < middle, arabic);
+        EXPECT_EQ(badge < middle, arabic);
         cell->removeFromParent();
     }
     functionCommon::setGameLanguage(LanguageType::ENGLISH);

@@ -13,6 +13,7 @@
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/troops/ArmyCells.h"
 #include "app/models/troops/BarracksMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
 #include "app/troops/upgrade/TroopUpgradeFixture.h"
 #include "app/util/I18n.h"
@@ -308,6 +309,35 @@ TEST_F(TroopIntensiveTest, BadgesTheBubbleAndTheArmyListFollowTheSelectedKind) {
     EXPECT_EQ(screen->badgeText(1), "0/10");
     EXPECT_FALSE(screen->armyCells()[0]->isSelected());
     EXPECT_TRUE(screen->armyCells()[1]->isSelected());
+}
+
+// The screen reads from the right in Arabic: the property columns change
+// sides, the current level stands at the right with the bar filling from
+// it, the cost row and the buttons turn over; a property's bubble still
+// opens from its button toward the middle, inside the screen.
+TEST_F(TroopIntensiveTest, TheScreenReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return open({{"troopID", 80000}});
+        },
+        {"btn1", "btn3", "btn4", "btn_info", "lab_now_lv", "lab_next_lv", "bar_intensive", "lab_need_info",
+         "panel_item", "lab_item_count", "btn_reset", "btn_intensive", "btn_one_intensive"},
+        "troop_intensive_bottom");
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = open({{"troopID", 80000}});
+        const plat::Rect whole = testutil::drawnBox(*screen);
+        for (const int slot : {1, 4}) {
+            SCOPED_TRACE(slot);
+            screen->btnShowProperty(slot);
+            ASSERT_NE(screen->propertyView(), nullptr);
+            const plat::Rect bubble = testutil::drawnBox(*screen->propertyView());
+            const plat::Rect from = testutil::drawnBox(*screen->widgets().get("btn" + std::to_string(slot)));
+            EXPECT_TRUE(testutil::within(whole, bubble));
+            const auto middle = [](const plat::Rect& r) { return r.minX() + r.size.width / 2; };
+            EXPECT_EQ(middle(bubble) > middle(from), middle(from) < middle(whole)) << "toward the middle";
+        }
+        screen->removeFromParent();
+    });
 }
 
 TEST_F(TroopIntensiveTest, GainsRiseOverTheirButtonsAndTheViewsAreReused) {

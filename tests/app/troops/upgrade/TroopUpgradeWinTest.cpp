@@ -9,6 +9,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/troops/BarracksMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/troops/upgrade/TroopUpgradeFixture.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -173,6 +174,29 @@ TEST_F(TroopUpgradeWinTest, ThePictureTheCaptionAndTheArrowsPerLanguage) {
         EXPECT_EQ(left->getPositionX() > right->getPositionX(), c.arabic);
         EXPECT_FLOAT_EQ(left->getScaleX(), c.arabic ? 1.0f : -1.0f);
         EXPECT_FLOAT_EQ(right->getScaleX(), c.arabic ? -1.0f : 1.0f);
+        window->closeWindow();
+        kit.advance(1);
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+}
+
+// The dots follow the pages in the reading direction, as the arrows do: in
+// Arabic the first level's dot stands at the right, on the back arrow's side.
+TEST_F(TroopUpgradeWinTest, TheDotsReadFromTheRightInArabicAsTheArrows) {
+    testutil::expectTurnedOverInArabic([&] { return open(80000); }, {"img_dot_1", "img_dot_2", "img_dot_10"},
+                                       "panel_point");
+    for (const int language : {varo::LanguageType::ENGLISH, varo::LanguageType::ARABIC}) {
+        SCOPED_TRACE(language);
+        varo::functionCommon::setGameLanguage(language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        auto window = open(80000);
+        const auto x = [&](const char* name) {
+            const plat::Node* n = kit.find(name);
+            EXPECT_NE(n, nullptr) << name;
+            return n ? n->convertToWorldSpace({0, 0}).x : 0.f;
+        };
+        EXPECT_EQ(x("img_dot_1") < x("img_dot_10"), x("btn_left") < x("btn_right"));
         window->closeWindow();
         kit.advance(1);
     }

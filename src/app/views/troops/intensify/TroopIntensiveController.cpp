@@ -10,6 +10,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/kit/text/TitleStrips.h"
@@ -24,6 +25,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/troops/intensify/LabelPopView.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -147,6 +149,13 @@ void TroopIntensiveController::bindWidget() {
     else
         addChild(layout->root);
 
+    // Read from the right in Arabic: the property columns, the level row (the
+    // current level at the right), the cost row and the buttons turn over.
+    functionCommon::setAraVersionbPosition(
+        widgets_,
+        {"btn1", "btn2", "btn3", "btn4", "btn5", "btn6", "btn_info", "lab_now_lv", "lab_next_lv", "panel_item",
+         "btn_reset", "btn_intensive", "lab_intensive", "lab_num", "btn_one_intensive", "lab_auto"},
+        {"lab_need_info", "lab_item_count"});
     setText(widgets_, "lab_need_info", i18nText("upgrade_need_intensize_core"));
     setText(widgets_, "lab_intensive", i18nText("strength_str"));
     setText(widgets_, "lab_auto", i18nText("one_strength_str"));
@@ -210,6 +219,7 @@ void TroopIntensiveController::bindWidget() {
         // The tree's bar, drawn at the pad's width.
         auto bar = LoadingBarBase::sized({kBarWidth, kBarHeight});
         bar->setName("bar_intensive");
+        if (auto* fill = bar->progressbar()) look::fillInReadingDirection(*fill);
         bar->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
         panel->addChild(bar);
         bar_ = bar.get();
@@ -449,9 +459,10 @@ void TroopIntensiveController::btnShowProperty(int slot) {
     const float height = y - kBubbleGap + kBubbleMargin;
     bubble.setContentSize({kBubbleWidth, height});
     bg->setContentSize({kBubbleWidth, height});
-    // Left column opens to the right, right column to the left; the top row
-    // sits lower, the bottom row higher, so the bubble stays on screen.
-    const bool left = slot <= 3;
+    // Left column opens to the right, right column to the left (the columns
+    // change sides in Arabic); the top row sits lower, the bottom row higher,
+    // so the bubble stays on screen.
+    const bool left = button->getPositionX() < button->getParent()->getContentSize().width / 2;
     const int row = (slot - 1) % 3;
     const float dy = row == 0 ? -70.0f : row == 1 ? 0.0f : 70.0f;
     bubble.setAnchorPoint({left ? 0.0f : 1.0f, 0.5f});

@@ -18,6 +18,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -370,7 +371,7 @@ void TroopUpgradeWin::initDots() {
         auto dot = plat::ui::ImageView::create(i == 1 ? "#icon_dot_red.png" : "#icon_dot_gray.png");
         dot->setName("img_dot_" + std::to_string(i));
         dot->setContentSize({12, 12});
-        dot->setPosition(size.width / 2 + kDotGap * (float(i) - float(maxLevel_) / 2 - 0.5f), size.height / 2);
+        dot->setPosition(size.width / 2 + look::pageDotOffset(int(i), int(maxLevel_), kDotGap), size.height / 2);
         panel->addChild(dot);
         dots_.push_back(dot.get());
     }

@@ -4,6 +4,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/worldmap/BlockData.h"
@@ -33,10 +34,11 @@ void MonsterInfoLayer::init(const BlockRow& row) {
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
     setText("lab_obtain", i18nText("fall_reward"));
-    if (functionCommon::isArabLanguageVersion()) {
+    if (functionCommon::isArabLanguageVersion())
         widgets_.require<plat::ui::Text>("lab_pos").setTextHorizontalAlignment(plat::TextHAlignment::Right);
-        widgets_.require<plat::ui::Text>("lab_obtain").setAnchorPoint({1, 0.5f});
-    }
+    // The drops heading ends at its mirrored place in Arabic: anchored at its
+    // right end where it started, it ran off the window's left edge.
+    functionCommon::setAraVersionbPosition(widgets_, {}, {"lab_obtain"});
     showRewards();
     setText("lab_declare", i18nText("btn_title_declare"));
     setText("lab_attack", i18nText("btn_title_attack"));

@@ -7,6 +7,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/march/MarchOpener.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -15,6 +16,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "app/views/worldmap/popups/TilePopup.h"
 #include "app/views/worldmap/popups/TilePopupRules.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/core/FrameLoop.h"
@@ -35,6 +37,7 @@ void TimedMonsterLayer::init(const BlockRow& row) {
     setName(kName);
     auto loaded = ccs::loadLayer(kLayout, &widgets_);
     if (loaded) addToWindowBottom(loaded->root);
+    layOutForReading();
     const auto text = [this](const char* name, const std::string& value) {
         widgets_.require<plat::ui::Text>(name).setString(value);
     };
@@ -42,7 +45,9 @@ void TimedMonsterLayer::init(const BlockRow& row) {
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         if (auto picture = DescriptionLT::GetIcon(row.blockID)) icon->loadTexture("#" + *picture);
     text("lab_blood", functionCommon::convertPercent(row.progress).value_or(""));
-    widgets_.require<plat::ui::LoadingBar>("loadingbar").setPercent(float(std::clamp(row.progress, 0.0, 1.0) * 100));
+    auto& health = widgets_.require<plat::ui::LoadingBar>("loadingbar");
+    health.setPercent(float(std::clamp(row.progress, 0.0, 1.0) * 100));
+    look::fillInReadingDirection(health);
     text("lab_time_left", i18nText("vip_remaining_time"));
     text("lab_reward_tip", i18nText("tip_monster_reward"));
     showRewards();
@@ -77,6 +82,15 @@ void TimedMonsterLayer::init(const BlockRow& row) {
     baseAt_ = plat::FrameLoop::shared().wallTime();
     tick();
     timer_ = schedule([this](double) { tick(); }, 1.0);
+}
+
+void TimedMonsterLayer::layOutForReading() {
+    // Read from the right in Arabic: the picture at the right with its lines
+    // beside it, the rewards and the buttons in the reading order.
+    functionCommon::setAraVersionbPosition(widgets_,
+                                           {"img_icon", "lab_blood", "loadingbar", "img_reward_1", "img_reward_2",
+                                            "btn_declare", "btn_attack", "btn_more_info"},
+                                           {"lab_pos", "lab_time_left", "lab_disappear_time", "lab_reward_tip"});
 }
 
 void TimedMonsterLayer::showRewards() {

@@ -29,6 +29,8 @@ private:
     friend plat::NodeMaker;
     TimedMonsterLayer() = default;
     void init(const BlockRow& row);
+    // Mirrors the layout in the Arabic version, once it is loaded.
+    void layOutForReading();
     void showRewards();
     void tick();
     void onCleanup() override;
