@@ -69,7 +69,10 @@ inline bool fieldTag(const uint8_t*& p, const uint8_t* end, uint64_t& tag) {
 // A length-delimited value's length, which must lie within the bytes left.
 inline bool length(const uint8_t*& p, const uint8_t* end, const uint8_t*& chunkEnd) {
     uint64_t len;
-    if (!varint(p, end, len) || len > static_cast<uint64_t>(end - p) || len > 0x7FFFFFFF) return false;
+    const uint8_t* start = p;
+    // A length takes at most five bytes: the peers' parsers refuse a longer
+    // one, even of a small value padded out.
+    if (!varint(p, end, len) || p - start > 5 || len > static_cast<uint64_t>(end - p) || len > 0x7FFFFFFF) return false;
     chunkEnd = p + len;
     return true;
 }

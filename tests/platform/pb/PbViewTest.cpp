@@ -196,6 +196,7 @@ TEST_F(PbViewTest, BodiesTheCodecRefusesAreRefused) {
          std::string("\x32\x06\x01\x00\x00\x00\x02\x00", 8)},
         {"an unknown group never closed", kEverything, std::string("\x9b\x06\x08\x01", 4)},
         {"a tag of field 0", kEverything, std::string("\x00\x01", 2)},
+        {"a length padded to six bytes", kEverything, std::string("\x52\x80\x80\x80\x80\x80\x00", 7)},
     };
     WireBody body;
     for (const ViewCase& c : cases) {
@@ -208,6 +209,11 @@ TEST_F(PbViewTest, BodiesTheCodecRefusesAreRefused) {
         EXPECT_NE(viewError.find(reason), std::string::npos) << c.what << ": " << viewError;
         EXPECT_EQ(body.root().type(), nullptr) << c.what;
     }
+    // Padded to five bytes a length is still one, as the peers read it.
+    const std::string padded("\x52\x80\x80\x80\x80\x00", 6);
+    Record decoded;
+    EXPECT_TRUE(registry().decode(kEverything, padded, decoded, error)) << error;
+    EXPECT_TRUE(body.parse(kEverything, padded, error)) << error;
     EXPECT_FALSE(body.parse("codectest.Nothing", "", error));
     EXPECT_NE(error.find("unknown message type codectest.Nothing"), std::string::npos) << error;
     EXPECT_FALSE(body.parse(kEverything, other, error));
