@@ -275,7 +275,7 @@ bool BodyWriter::signedOf(const Given& v, int64_t lo, int64_t hi, int64_t& out) 
             out = static_cast<int64_t>(v.d);
             break;
         default:
-            return refuse(std::string(": expected a whole number, got ") + v.kindName());
+            return refuseKind("a whole number", v);
     }
     if (out < lo || out > hi) return refuse(": whole number out of range");
     return true;
@@ -296,7 +296,7 @@ bool BodyWriter::unsignedOf(const Given& v, uint64_t hi, uint64_t& out) {
             out = static_cast<uint64_t>(v.d);
             break;
         default:
-            return refuse(std::string(": expected a whole number, got ") + v.kindName());
+            return refuseKind("a whole number", v);
     }
     if (out > hi) return refuse(": whole number out of range");
     return true;
@@ -304,6 +304,16 @@ bool BodyWriter::unsignedOf(const Given& v, uint64_t hi, uint64_t& out) {
 
 bool BodyWriter::refuse(std::string what) {
     what_ = std::move(what);
+    return false;
+}
+
+bool BodyWriter::refuseKind(const char* expected, const Given& v) {
+    // Written into the kept text piece by piece: joining temporaries here
+    // set off a false out-of-bounds warning of the compiler's string code.
+    what_ = ": expected ";
+    what_ += expected;
+    what_ += ", got ";
+    what_ += v.kindName();
     return false;
 }
 
@@ -360,7 +370,7 @@ bool BodyWriter::put(const WriteField& f, const Given& v, bool withTag, bool ski
             else if (v.kind == Given::Unsigned)
                 d = static_cast<double>(v.u);
             else
-                return refuse(std::string(": expected a number, got ") + v.kindName());
+                return refuseKind("a number", v);
             const wire::RealBits r = wire::realBits(d, f.cpp == FD::CPPTYPE_DOUBLE);
             if (skipDefault && r.bits == 0) return true;
             if (withTag) out.raw(f.key, f.keySize);
@@ -368,7 +378,7 @@ bool BodyWriter::put(const WriteField& f, const Given& v, bool withTag, bool ski
             return true;
         }
         case FD::CPPTYPE_BOOL:
-            if (v.kind != Given::Truth) return refuse(std::string(": expected true or false, got ") + v.kindName());
+            if (v.kind != Given::Truth) return refuseKind("true or false", v);
             if (skipDefault && !v.i) return true;
             if (withTag) out.raw(f.key, f.keySize);
             out.varint(v.i ? 1 : 0);
@@ -393,7 +403,7 @@ bool BodyWriter::put(const WriteField& f, const Given& v, bool withTag, bool ski
             return true;
         }
         case FD::CPPTYPE_STRING:
-            if (v.kind != Given::Text) return refuse(std::string(": expected a text, got ") + v.kindName());
+            if (v.kind != Given::Text) return refuseKind("a text", v);
             if (f.utf8 && !wire::isUtf8(v.s.data(), v.s.size())) return refuse(": expected UTF-8 text");
             if (skipDefault && v.s.empty()) return true;
             out.raw(f.key, f.keySize);

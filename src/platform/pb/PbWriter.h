@@ -189,6 +189,7 @@ private:
     bool signedOf(const Given& v, int64_t lo, int64_t hi, int64_t& out);
     bool unsignedOf(const Given& v, uint64_t hi, uint64_t& out);
     bool refuse(std::string what);
+    bool refuseKind(const char* expected, const Given& v);
     // Stops the body with the error at the open message's field.
     void fail(const std::string& what, const std::string& field = {}, const std::string& element = {});
 
