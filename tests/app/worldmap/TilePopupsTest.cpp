@@ -21,6 +21,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/ReadingMirror.h"
+#include "app/support/SideBySide.h"
 #include "app/views/worldmap/popups/CampsLayer.h"
 #include "app/views/worldmap/popups/ClearingInfoLayer.h"
 #include "app/views/worldmap/popups/MonsterInfoLayer.h"
@@ -411,6 +412,10 @@ TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatherin
             EXPECT_LT(std::stoll(text(*popup, "lab_res_num")), left);
             const int64_t gathered = 20000 - std::stoll(text(*popup, "lab_res_num"));
             EXPECT_EQ(popup->barText(), "Load: " + std::to_string(gathered) + "/4000");
+            // The bar lies within the window, over the holder the layout gives it.
+            const auto* window = popup->widgets().get("img_bg");
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(testutil::within(testutil::drawnBox(*window), testutil::drawnBox(*popup->bar())));
             // The gathering ends: the push of a free tile turns the pop-up over.
             pushBlocks({block(mc::Block_Resources, 103, 96, {{"lastResource", {{"key", 357}, {"value", 18000}}}})});
             EXPECT_EQ(popup->state(), tp::Gathering::Nobody);

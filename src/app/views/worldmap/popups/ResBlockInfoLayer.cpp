@@ -115,7 +115,9 @@ void ResBlockInfoLayer::drawState() {
         bar_ = LoadingBarResCollect::create();
         bar_->setName("bar_gather");
         bar_->setResImage(DescriptionLT::GetIcon(resource).value_or(""));
-        bar_->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+        // The bar stands at its origin, as the layout's holder does: put at
+        // the holder's middle it ran past the window.
+        bar_->setPosition(0, 0);
         panel->addChild(bar_);
     }
     tick();

@@ -66,8 +66,11 @@ void TilePopup::setUp(const BlockRow& row, const char* layout) {
     hook("btn_close", [this] { closeWindow(); });
     // The captions the layouts leave to the code, in the player's language.
     for (auto [name, key] : {std::pair{"btn_data", "btn_title_info"}, {"btn_collect", "str_collect"}})
-        if (auto* b = widgets_.optional<UIButton>(name, "each button is in some of the pop-up layouts"))
+        if (auto* b = widgets_.optional<UIButton>(name, "each button is in some of the pop-up layouts")) {
             b->setButtonLabelString(i18nText(key));
+            // A longer language's caption shrinks to its button.
+            b->fitButtonLabels(b->drawnButtonSize().width - 16);
+        }
 }
 
 void TilePopup::hook(const char* name, std::function<void()> action) {
