@@ -404,6 +404,9 @@ TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatherin
         EXPECT_EQ(shown(*popup, "btn_player_info"), c.info);
         EXPECT_EQ(popup->barShown(), c.bar);
         EXPECT_EQ(text(*popup, "lab_owner_name"), c.owner);
+        // The attack caption keeps clear of its icon.
+        EXPECT_TRUE(testutil::apart(testutil::drawnBox(*popup->widgets().get("img_attack")),
+                                    testutil::drawnBox(*popup->widgets().get("lab_attack"))));
         if (c.state == tp::Gathering::Own) {
             const std::string before = text(*popup, "lab_res_num");
             const int64_t left = std::stoll(before);
@@ -416,6 +419,7 @@ TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatherin
             const auto* window = popup->widgets().get("img_bg");
             ASSERT_NE(window, nullptr);
             EXPECT_TRUE(testutil::within(testutil::drawnBox(*window), testutil::drawnBox(*popup->bar())));
+            EXPECT_EQ(popup->bar()->getContentSize(), (plat::Size{400, 36}));
             // The gathering ends: the push of a free tile turns the pop-up over.
             pushBlocks({block(mc::Block_Resources, 103, 96, {{"lastResource", {{"key", 357}, {"value", 18000}}}})});
             EXPECT_EQ(popup->state(), tp::Gathering::Nobody);

@@ -24,10 +24,12 @@ public:
 
     plat::ui::ImageView* resImage() const;
     plat::ui::Text* remainTimeLabel() const;
+    // The bar drawn at `size` (its layout's size when none), the time at its
+    // right end.
+    void setLBSize(const std::optional<plat::Size>& size) override;
 
 protected:
     void loadView() override { loadLayoutFile(kLayout); }
-    void setLBSize(const std::optional<plat::Size>& size) override;
     void placeLights(float x) override;
 
 private:

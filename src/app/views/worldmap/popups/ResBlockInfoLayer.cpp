@@ -103,6 +103,10 @@ void ResBlockInfoLayer::drawState() {
     }
     showButton("btn_attack", look.attack);
     if (look.attackLabel) setText("lab_attack", i18nText(look.attackLabel));
+    // The caption keeps to the button's part right of its icon.
+    auto& caption = widgets_.require<plat::ui::Text>("lab_attack");
+    const float width = caption.getContentSize().width;
+    caption.setScale(width > kAttackCaptionWidth ? kAttackCaptionWidth / width : 1.0f);
     widgets_.require<plat::ui::ImageView>("img_attack")
         .loadTexture(look.attackIcon ? std::string("#") + look.attackIcon : "#icon_mini_attack.png");
     showButton("btn_scout", look.scout);
@@ -115,8 +119,9 @@ void ResBlockInfoLayer::drawState() {
         bar_ = LoadingBarResCollect::create();
         bar_->setName("bar_gather");
         bar_->setResImage(DescriptionLT::GetIcon(resource).value_or(""));
-        // The bar stands at its origin, as the layout's holder does: put at
-        // the holder's middle it ran past the window.
+        // 400 by 36, at its origin as the layout's holder is: put at the
+        // holder's middle it ran past the window.
+        bar_->setLBSize(plat::Size{kGatherBarWidth, kGatherBarHeight});
         bar_->setPosition(0, 0);
         panel->addChild(bar_);
     }

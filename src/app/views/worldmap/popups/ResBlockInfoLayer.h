@@ -23,6 +23,9 @@ public:
     static constexpr const char* kLayout = "world_collect_res.json";
     static constexpr float kTextWidth = 480;
     static constexpr float kRowGap = 5;
+    static constexpr float kGatherBarWidth = 400, kGatherBarHeight = 36;
+    // Room for the attack caption between its icon and the button's end.
+    static constexpr float kAttackCaptionWidth = 90;
     static std::shared_ptr<ResBlockInfoLayer> create(const BlockRow& row);
 
     tilepopup::Gathering state() const { return state_; }
