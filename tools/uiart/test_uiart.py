@@ -260,6 +260,17 @@ class Shapes(unittest.TestCase):
                 s = drawn(name, (64, 64))
                 self.assertEqual((s.get_width(), s.get_height()), size)
 
+    def test_a_sun_ray_is_a_thin_streak_clear_at_its_sides(self):
+        # Without a picture the rays were round dots of up to 240 points that
+        # added up to a white blob over the castle.
+        s = drawn("sun_ray.png", (240, 240))
+        w, h = s.get_width(), s.get_height()
+        self.assertEqual((w, h), uiart.DEFAULT_SIZE["ray"])
+        px = pixels(s)
+        lit = [x for x in range(w) if px[(h // 2) * w + x][3] > 0]
+        self.assertTrue(lit and max(lit) - min(lit) < w // 4, "a thin streak down the middle")
+        self.assertGreater(px[(h // 2) * w + w // 2][3], 128)
+
     def test_a_sliders_thumb_is_a_knob_of_its_own_size_whatever_the_layout_gives(self):
         # The layouts give the thumb the slider's 380 x 30: drawn at it, the
         # thumb covered the slider and its minus button.

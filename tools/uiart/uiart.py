@@ -199,7 +199,7 @@ DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
-    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "banner": (576, 344), "trim": (640, 8), "emblem": (64, 64),
+    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "trim": (640, 8), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
@@ -282,6 +282,8 @@ NAMED_KINDS = {
     # machine's and the roulette records' divider.
     "img_ad_up.png": "trim", "img_ad_down.png": "trim", "img_ad_left.png": "trim", "img_ad_right.png": "trim",
     "icon_div.png": "separator",
+    # The city's sun rays: each particle a soft streak along its way down.
+    "sun_ray.png": "ray",
 }
 # The events' banners: drawn at the size their pagers show them (a 64-px
 # emblem was scaled nine times over), a panel in the event's colour under its
@@ -427,7 +429,7 @@ def traits_of(name, size=None, stretched=None):
         w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
     if VIP_FIGURE.match(mirror_base(name) or name):
         w, h = VIP_FIGURE_SIZE
-    if kind in ("sweep", "knob", "banner"):
+    if kind in ("sweep", "knob", "banner", "ray"):
         w, h = DEFAULT_SIZE[kind]
     if kind == "trim":
         w, h = next(size for side, size in TRIM_SIZES.items() if side in wset)
@@ -574,6 +576,20 @@ def draw(traits):
             cr.rectangle(w * 0.4, 0, max(1.0, w * 0.2), h)
         cr.set_source_rgb(*shapes.darker(look.TRIM, 0.4))
         cr.fill()
+    elif kind == "ray":
+        # A thin light down the middle, fading to nothing at its sides and
+        # ends, so that rays starting together do not add up to a blob.
+        across = cairo.LinearGradient(w * 0.4, 0, w * 0.6, 0)
+        across.add_color_stop_rgba(0, 1, 0.98, 0.85, 0)
+        across.add_color_stop_rgba(0.5, 1, 0.98, 0.85, 1)
+        across.add_color_stop_rgba(1, 1, 0.98, 0.85, 0)
+        along = cairo.LinearGradient(0, 0, 0, h)
+        along.add_color_stop_rgba(0, 0, 0, 0, 0)
+        along.add_color_stop_rgba(0.3, 0, 0, 0, 1)
+        along.add_color_stop_rgba(1, 0, 0, 0, 0)
+        cr.rectangle(w * 0.4, 0, w * 0.2, h)
+        cr.set_source(across)
+        cr.mask(along)
     elif kind == "knob":
         # A slider's thumb: a round brass knob with a light top.
         shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(look.TRIM, 0.5))
