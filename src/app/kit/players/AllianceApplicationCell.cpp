@@ -72,7 +72,6 @@ void AllianceApplicationCell::init(int type, int64_t pid) {
     auto button = [this, arab](const std::string& name, float y, void (AllianceApplicationCell::*action)()) {
         auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled);
         b->setName(name);
-        b->setButtonSize(kCellButtonWidth, kCellButtonHeight);
         const float fromEnd = kCellButtonMargin + kCellButtonWidth / 2;
         b->setPosition(arab ? fromEnd : kWidth - fromEnd, y);
         functionCommon::registerButtonEvent(
@@ -101,7 +100,7 @@ void AllianceApplicationCell::init(int type, int64_t pid) {
         }
     }
     // The titles of the longer languages shrink to the buttons.
-    for (auto* b : {check_, refuse_, agree_}) b->fitButtonLabels(kCellButtonWidth - 16);
+    for (auto* b : {check_, refuse_, agree_}) WindowParts::sizeButton(*b, {kCellButtonWidth, kCellButtonHeight});
     handle_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (pid_ != 0 && e.PlayerID == pid_) initData();
     });

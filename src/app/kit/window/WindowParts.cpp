@@ -15,11 +15,13 @@ UIPushButton::Ptr button(const std::string& normal, const std::string& pressed, 
     return ccs::newButton(params);
 }
 
-void sizeForPair(UIPushButton& button) {
+void sizeForPair(UIPushButton& button) { sizeButton(button, {kPairButtonWidth, kPairButtonHeight}); }
+
+void sizeButton(UIPushButton& button, plat::Size size) {
     // Room for the picture's rounded ends either side of the title.
     constexpr float kTitleMargin = 16;
-    button.setButtonSize(kPairButtonWidth, kPairButtonHeight);
-    button.fitButtonLabels(kPairButtonWidth - kTitleMargin);
+    button.setButtonSize(size.width, size.height);
+    button.fitButtonLabels(size.width - kTitleMargin);
 }
 
 plat::Label::Ptr label(const std::string& text, float size, plat::Color color, plat::TextHAlignment align,

@@ -22,6 +22,9 @@ UIPushButton::Ptr button(const std::string& normal, const std::string& pressed, 
 inline constexpr float kPairOffset = 120;
 inline constexpr float kPairButtonWidth = 200, kPairButtonHeight = 70;
 void sizeForPair(UIPushButton& button);
+// A confirm-style button drawn at `size`, its titles shrunk to fit inside
+// the picture's rounded ends; called again after a title changes.
+void sizeButton(UIPushButton& button, plat::Size size);
 // Anchored at its centre; a width in `area` wraps the text.
 plat::Label::Ptr label(const std::string& text, float size, plat::Color color, plat::TextHAlignment align,
                        plat::Size area, const std::string& font = {},

@@ -32,12 +32,7 @@ UIPushButton* button(plat::Node& parent, WidgetStore& widgets, const std::string
     return b.get();
 }
 
-void fitRowButton(UIPushButton& button, plat::Size size) {
-    // Room for the picture's rounded ends either side of the title.
-    constexpr float kTitleMargin = 16;
-    button.setButtonSize(size.width, size.height);
-    button.fitButtonLabels(size.width - kTitleMargin);
-}
+void fitRowButton(UIPushButton& button, plat::Size size) { WindowParts::sizeButton(button, size); }
 
 std::shared_ptr<UIPushButton> panelButton(const std::string& name, plat::Size size) {
     // Nine-sliced: the panel's picture scaled whole to a row's width drew
