@@ -11,7 +11,9 @@
 #include <iostream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -219,30 +221,53 @@ TEST(DesignIndex, AMissingReadmeAnUnindexedOneAndADeadLinkAreNamed) {
 
 namespace {
 
+// The design page's index grows by a row with every feature, so it is counted
+// apart from the prose, under a budget of its own: a new feature's row never
+// means cutting another document.
 struct Budget {
-    size_t page = 4500, document = 5500, readme = 2100, documents = 48000, readmeAverage = 520;
+    size_t page = 4500, document = 5500, readme = 2100, documents = 48000, readmeAverage = 520, index = 2000;
 };
 
-size_t wordsOf(const fs::path& file) {
+const char* const kIndexHeading = "## Index";
+
+struct Words {
+    size_t prose = 0, index = 0;
+};
+
+// A file's words; on the design page, those from its index heading on are
+// the index's.
+Words wordsOf(const fs::path& file, bool hasIndex = false) {
     std::ifstream in(file);
-    size_t words = 0;
-    for (std::string word; in >> word;) ++words;
+    Words words;
+    bool inIndex = false;
+    for (std::string line; std::getline(in, line);) {
+        if (hasIndex && line.rfind(kIndexHeading, 0) == 0 && line.size() == std::string_view(kIndexHeading).size())
+            inIndex = true;
+        std::istringstream words_of_line(line);
+        for (std::string word; words_of_line >> word;) ++(inIndex ? words.index : words.prose);
+    }
     return words;
 }
 
 // Every document's count, and a line for each budget it breaks.
 std::vector<std::string> overBudget(const fs::path& root, const Budget& budget, std::string* table) {
     std::vector<std::pair<std::string, size_t>> documents, readmes;
+    size_t index = 0;
     if (fs::exists(root / "docs"))
         for (const auto& e : fs::directory_iterator(root / "docs"))
-            if (e.path().extension() == ".md") documents.push_back({relativeName(e.path(), root), wordsOf(e.path())});
+            if (e.path().extension() == ".md") {
+                const std::string name = relativeName(e.path(), root);
+                const Words words = wordsOf(e.path(), name == kPage);
+                documents.push_back({name, words.prose});
+                index += words.index;
+            }
     for (const char* top : {"src", "tools", "tests", "res", "cmake", "scripts", "bench", "proto"}) {
         if (!fs::exists(root / top)) continue;
         for (const auto& e : fs::recursive_directory_iterator(root / top))
             if (e.path().filename() == "README.md")
-                readmes.push_back({relativeName(e.path(), root), wordsOf(e.path())});
+                readmes.push_back({relativeName(e.path(), root), wordsOf(e.path()).prose});
     }
-    if (fs::exists(root / "README.md")) readmes.push_back({"README.md", wordsOf(root / "README.md")});
+    if (fs::exists(root / "README.md")) readmes.push_back({"README.md", wordsOf(root / "README.md").prose});
     std::sort(documents.begin(), documents.end());
     std::sort(readmes.begin(), readmes.end());
     std::vector<std::string> over;
@@ -259,6 +284,9 @@ std::vector<std::string> overBudget(const fs::path& root, const Budget& budget, 
         if (words > budget.readme)
             over.push_back(name + ": " + std::to_string(words) + " words, over " + std::to_string(budget.readme));
     }
+    if (index > budget.index)
+        over.push_back(std::string("the index of ") + kPage + ": " + std::to_string(index) + " words, over " +
+                       std::to_string(budget.index));
     if (allDocuments > budget.documents)
         over.push_back("docs/: " + std::to_string(allDocuments) + " words, over " + std::to_string(budget.documents));
     // The READMEs' budget is an average, so a new feature's own short
@@ -267,7 +295,8 @@ std::vector<std::string> overBudget(const fs::path& root, const Budget& budget, 
         over.push_back("the READMEs: " + std::to_string(allReadmes) + " words in " + std::to_string(readmes.size()) +
                        ", over " + std::to_string(budget.readmeAverage) + " a README");
     if (table)
-        *table += "  " + std::to_string(allDocuments) + "\tdocs/ in all\n  " + std::to_string(allReadmes) + "\t" +
+        *table += "  " + std::to_string(index) + "\tthe index of " + kPage + " (apart)\n  " +
+                  std::to_string(allDocuments) + "\tdocs/ in all\n  " + std::to_string(allReadmes) + "\t" +
                   std::to_string(readmes.size()) + " READMEs in all\n";
     return over;
 }
@@ -286,7 +315,8 @@ TEST(DesignIndex, TheDocumentsKeepToTheirBudget) {
 TEST(DesignIndex, ADocumentOverItsBudgetIsNamedWithItsCount) {
     const fs::path root = fs::temp_directory_path() / ("varo-doc-budget-" + std::to_string(::getpid()));
     fs::remove_all(root);
-    write(root / "docs/architecture.md", "one two three\n");
+    // The page's index counts apart: its three words are not the page's.
+    write(root / "docs/architecture.md", "one two three\n## Index\na b\n");
     write(root / "docs/build.md", "one two three four five six\n");
     write(root / "src/app/views/mail/README.md", "one two three four\n");
     write(root / "README.md", "one\n");
@@ -296,9 +326,11 @@ TEST(DesignIndex, ADocumentOverItsBudgetIsNamedWithItsCount) {
     budget.readme = 3;
     budget.documents = 8;
     budget.readmeAverage = 2;
+    budget.index = 2;
     EXPECT_EQ(
         overBudget(root, budget, nullptr),
         (std::vector<std::string>{"docs/build.md: 6 words, over 5", "src/app/views/mail/README.md: 4 words, over 3",
-                                  "docs/: 9 words, over 8", "the READMEs: 5 words in 2, over 2 a README"}));
+                                  "the index of docs/architecture.md: 4 words, over 2", "docs/: 9 words, over 8",
+                                  "the READMEs: 5 words in 2, over 2 a README"}));
     fs::remove_all(root);
 }
