@@ -85,6 +85,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "replay: %s (%zu bytes)\n", f.c_str(), bytes.size());
         entry(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
+    if (files.empty()) {
+        // A target with no seeds proves nothing; say how to make them.
+        const std::string name = target.empty() ? "TARGET" : target;
+        std::fprintf(stderr,
+                     "replay: no inputs for %s: make its seeds with `build/fuzz_seeds tests/fuzz --only %s` "
+                     "(docs/fuzzing.md: a target's folder) and add them with git\n",
+                     name.c_str(), name.c_str());
+        return 1;
+    }
     std::fprintf(stderr, "replay: %zu inputs ran clean\n", files.size());
-    return files.empty() ? 1 : 0;
+    return 0;
 }

@@ -2,8 +2,8 @@
 #include "app/ModuleCatalogue.h"
 
 #include "app/ModuleMgr.h"
-#include "app/command/Svrconn.h"
 #include "app/constant/ViewEventEnum.h"
+#include "app/models/ManagerSupport.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/battle/ArmyMgr.h"
@@ -41,9 +41,7 @@ DataLoadMgr::DataLoadMgr(const plat::Record& properties) : Manager(properties) {
     Refresh();
     own(mgr<ItemCenter>().addEventListener<ItemCenter::DataReady>([this] { ItemCenterCallBack(); }));
     own(gViewEvent().addEventListener([this](const ViewEvents::InitNotice& e) { MgrCallBack(e.moduleName); }));
-    if (gModuleMgr().hasObject("svrconn"))
-        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
-            [this] { cancelRequests("the session ended"); }));
+    own(onSessionEnd([this] { cancelRequests("the session ended"); }));
 }
 
 void DataLoadMgr::Refresh() {

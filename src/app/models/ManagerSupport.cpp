@@ -18,6 +18,13 @@ plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows
     return registry.getObject<Svrconn>("svrconn").addcmdcbtable(rows);
 }
 
+plat::Subscription onSessionEnd(std::function<void()> ended) {
+    ModuleMgr& registry = gModuleMgr();
+    if (!registry.hasObject("svrconn")) return {};
+    return registry.getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
+        [ended = std::move(ended)] { ended(); });
+}
+
 std::function<void()> firstDataUndecoded(const std::string& moduleName) {
     return [moduleName] {
         plat::logErrorf("{}: its first data did not decode; the start of play goes on with what it has", moduleName);

@@ -5,7 +5,6 @@
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
-#include "app/command/Svrconn.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/models/MainSceneRequests.h"
@@ -41,9 +40,7 @@ ActivityMgr::ActivityMgr(const plat::Record& properties) : Manager(properties), 
     // their timer: a day that turns while it is down is the next
     // connection's, whose start of play asks the month cards and the
     // newcomer events again and whose server time sets the next midnight.
-    if (gModuleMgr().hasObject("svrconn"))
-        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
-            [this] { refreshTimer_.cancel(); }));
+    own(onSessionEnd([this] { refreshTimer_.cancel(); }));
 }
 
 ActivityMgr::~ActivityMgr() {

@@ -5,7 +5,6 @@
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
-#include "app/command/Svrconn.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
@@ -213,9 +212,7 @@ AllianceExtMgr::AllianceExtMgr(const plat::Record& properties)
     }));
     AllianceLogicCmd::registerallpbfiles();
     // A purchase or mark lost with its connection gets no answer.
-    if (gModuleMgr().hasObject("svrconn"))
-        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
-            [this] { shopRequestsOut_ = 0; }));
+    own(onSessionEnd([this] { shopRequestsOut_ = 0; }));
 }
 
 // The countdowns go with the manager without calling back.

@@ -6,7 +6,6 @@
 #include <typeindex>
 
 #include "app/ModuleMgr.h"
-#include "app/command/Svrconn.h"
 #include "app/config/TableLoader.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ObjectLT.h"
@@ -124,9 +123,7 @@ ItemCenter::ItemCenter(const plat::Record& properties) : Manager(properties), it
     registerallpbfiles();
     // A library asked again belongs to its session: an ended one asks
     // nothing more, the next game start loads everything anew.
-    if (gModuleMgr().hasObject("svrconn"))
-        own(gModuleMgr().getObject<Svrconn>("svrconn").addEventListener<Svrconn::SessionEnded>(
-            [this] { cancelRetries(); }));
+    own(onSessionEnd([this] { cancelRetries(); }));
 }
 
 ItemCenter::~ItemCenter() { cancelRetries(); }
