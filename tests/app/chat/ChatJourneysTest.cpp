@@ -84,11 +84,14 @@ protected:
         voice = std::make_shared<plat::bridge::DesktopVoice>(true, plat::bridge::VoicePlayer{});
         plat::bridge::setAudioController(voice);
     }
-    bool waitForNetwork(const std::function<bool()>& done) {
-        return testsupport::stepWithNetworkUntil(done, 15, std::chrono::milliseconds(5), [this] {
-            (void)handleRepliesSoFar();
-            kit.advance(0.05);
-        });
+    ::testing::AssertionResult waitForNetwork(const std::function<bool()>& done) {
+        return testsupport::stepWithNetworkUntil(
+            done, 15, std::chrono::milliseconds(5),
+            [this] {
+                (void)handleRepliesSoFar();
+                kit.advance(0.05);
+            },
+            [this] { return whatTheWaitFound(); });
     }
 
     std::unique_ptr<plat::LNetCenter> other;

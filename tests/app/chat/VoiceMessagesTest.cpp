@@ -54,8 +54,10 @@ protected:
     }
     // The connection the voice line goes out on, and its echo comes back on.
     void connect() { connectTo(startofplay::demoAccount()); }
-    bool waitFor(const std::function<bool()>& done) {
-        return testsupport::stepWithNetworkUntil(done, 10, std::chrono::milliseconds(5), [this] { kit.stepFrames(1); });
+    ::testing::AssertionResult waitFor(const std::function<bool()>& done) {
+        return testsupport::stepWithNetworkUntil(
+            done, 10, std::chrono::milliseconds(5), [this] { kit.stepFrames(1); },
+            [this] { return whatTheWaitFound(); });
     }
     std::string record() const { return kit.text("lab_record"); }
     bool spinner() const { return kit.isShown("img_upFile"); }

@@ -137,12 +137,17 @@ protected:
     }
     // Frames while a request is out; whole tenths of a second while waiting
     // on a timer. Bounded by two simulated minutes and twenty real seconds.
-    bool stepUntil(const std::function<bool()>& done) {
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         const double limit = clock_.now() + 120;
         auto& http = plat::HttpClient::shared();
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline || clock_.now() > limit) return false;
+            if (std::chrono::steady_clock::now() > deadline || clock_.now() > limit)
+                return ::testing::AssertionFailure()
+                       << "not there after " << (clock_.now() > limit ? "two simulated minutes" : "20 real seconds")
+                       << "; the updater entered the game " << entered_ << " times, showed " << view_.errorAlerts
+                       << " error and " << view_.forceAlerts << " forced-update alerts, with " << http.pending()
+                       << " HTTP requests out";
             if (http.pending() > 0) {
                 http.waitForFinished(std::chrono::milliseconds(20));
                 clock_.stepFrames(1);
@@ -150,7 +155,7 @@ protected:
                 clock_.advance(0.1);
             }
         }
-        return true;
+        return ::testing::AssertionSuccess();
     }
 
     std::vector<std::string> paths() const {

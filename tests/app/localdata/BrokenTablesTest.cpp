@@ -93,7 +93,7 @@ protected:
         http->stop();
     }
 
-    bool stepUntil(const std::function<bool()>& done) {
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done) {
         return testsupport::stepWithNetworkUntil(done, 10, std::chrono::milliseconds(10),
                                                  [this] { clock.stepFrames(1); });
     }

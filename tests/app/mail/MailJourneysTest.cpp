@@ -134,7 +134,7 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return runningScene() == "MainScene"; }));
         ASSERT_TRUE(stepUntil([] { return mgr<MailMgr>().storedMails() == 68 && bottom() && bottom()->mailBadge(); }));
     }
-    bool stepUntil(const std::function<bool()>& done, double realSeconds = 20) {
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done, double realSeconds = 20) {
         return LoginSceneFixture::stepUntil(done, realSeconds);
     }
     static MainBottomLayer* bottom() { return gMainLayer() ? gMainLayer()->layerBottom() : nullptr; }

@@ -56,8 +56,13 @@ protected:
         varo::resetGlobal();
     }
 
-    bool stepUntil(const std::function<bool()>& done) { return nettest::stepUntil(clock, center, done); }
-    bool stepUntilState(const std::string& state) {
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done) {
+        return nettest::stepUntil(clock, center, done, nettest::kBound, [this] {
+            return "the connection is " + conn->state() + " after " + std::to_string(connectedEvents) +
+                   " connections and " + std::to_string(blockedEvents) + " blocks";
+        });
+    }
+    ::testing::AssertionResult stepUntilState(const std::string& state) {
         return stepUntil([&] { return conn->state() == state; });
     }
     bool connectAndWait() {

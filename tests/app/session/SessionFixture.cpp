@@ -114,7 +114,7 @@ SessionFixture::~SessionFixture() {
     plat::removeLogSink(stamped);
 }
 
-bool SessionFixture::stepUntil(const std::function<bool()>& done, double realSeconds) {
+::testing::AssertionResult SessionFixture::stepUntil(const std::function<bool()>& done, double realSeconds) {
     return testsupport::stepWithNetworkUntil(done, realSeconds, frameWait, [this] { clock.stepFrames(1); });
 }
 

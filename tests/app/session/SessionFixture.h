@@ -69,7 +69,7 @@ protected:
     // a session's waits span restarts, retries and HTTP round trips, each
     // frame slow under the sanitizers on a loaded machine; a wait that holds
     // returns at once.
-    bool stepUntil(const std::function<bool()>& done, double realSeconds = 30);
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done, double realSeconds = 30);
     // Fetches the server list and starts the game on the default server.
     void startOnDefaultServer(const std::string& account = "demo");
     // Steps until the data-ready event has fired.

@@ -59,13 +59,20 @@ protected:
     }
 
     // Steps frames until `done`, letting the HTTP worker's results in.
-    bool stepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i) {
+    // Bounded by real time, not by frames: a loaded machine's HTTP answers
+    // come late, never lost.
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return ::testing::AssertionFailure()
+                       << "not there after 10 s; " << plat::HttpClient::shared().pending() << " HTTP requests out, "
+                       << http->received().size() << " reached the service";
             plat::HttpClient::shared().waitForFinished(std::chrono::milliseconds(20));
             plat::HttpClient::shared().deliverFinished();
             kit.stepFrames(1);
         }
-        return done();
+        return ::testing::AssertionSuccess();
     }
     // The text key of a claim of the code.
     std::string claimed(const std::string& code) {

@@ -85,7 +85,7 @@ void LoginSceneFixture::installGame(bool withScreenHost) {
     varo::sdkmodule::install();
 }
 
-bool LoginSceneFixture::stepUntil(const std::function<bool()>& done, double realSeconds) {
+::testing::AssertionResult LoginSceneFixture::stepUntil(const std::function<bool()>& done, double realSeconds) {
     return testsupport::stepWithNetworkUntil(done, realSeconds, kFrameWait, [this] { kit.stepFrames(1); });
 }
 

@@ -41,7 +41,7 @@ protected:
     // files are current.
     void startAtTheLauncher(bool withScreenHost = false);
     // Frames on the manual clock, the network answering, until `done`.
-    bool stepUntil(const std::function<bool()>& done, double realSeconds = 10);
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done, double realSeconds = 10);
     static std::string runningScene();
 
     plat::testkit::ScreenKit kit;

@@ -1,9 +1,12 @@
 #pragma once
 // Frames stepped against a live loopback server.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace plat {
 class LNetCenter;
@@ -14,12 +17,19 @@ class TestServer;
 
 namespace testsupport {
 
+// What the client shows, for a wait that ran out: the connection's state,
+// the running scene and the texts it shows.
+std::string whatTheClientShows();
+
 // Steps frames until `done` holds or `realSeconds` of wall time have gone
-// by (false then). Before each frame the network has up to `frameWait` to
+// by; a wait that runs out fails saying what `found` found (by default what
+// the client shows). Before each frame the network has up to `frameWait` to
 // answer, so that the manual clock's time-outs do not outrun loopback; while
 // the connection waits to reconnect, nothing is to come and no wait is spent.
-bool stepWithNetworkUntil(const std::function<bool()>& done, double realSeconds, std::chrono::milliseconds frameWait,
-                          const std::function<void()>& stepFrame);
+::testing::AssertionResult stepWithNetworkUntil(const std::function<bool()>& done, double realSeconds,
+                                                std::chrono::milliseconds frameWait,
+                                                const std::function<void()>& stepFrame,
+                                                const std::function<std::string()>& found = whatTheClientShows);
 
 // The server's messages that have reached the client's queue, counted on the
 // network thread (the connection's receive hook, wrapped): a test that steps

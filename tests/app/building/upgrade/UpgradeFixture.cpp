@@ -67,7 +67,7 @@ UpgradeTest::~UpgradeTest() {
     varo::resetGlobal();
 }
 
-bool UpgradeTest::stepUntil(const std::function<bool()>& done) {
+::testing::AssertionResult UpgradeTest::stepUntil(const std::function<bool()>& done) {
     return testsupport::stepWithNetworkUntil(done, 10, std::chrono::milliseconds(10), [this] { kit.stepFrames(1); });
 }
 

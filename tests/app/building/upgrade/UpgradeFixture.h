@@ -58,7 +58,7 @@ protected:
     // city; the main scene then runs with its screen stack.
     void loadCity(const plat::Record& scenario);
     void loadDemoCity();
-    bool stepUntil(const std::function<bool()>& done);
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done);
     // Pushes a message and waits until every reply sent so far is handled.
     void pushAndWait(const plat::Record& message);
     bool handleRepliesSoFar();

@@ -107,18 +107,25 @@ protected:
         cntr->GameServerPort("127.0.0.1", port, "", kZone);
         cntr->UserAccount(account, kProof);
     }
-    bool stepUntil(const std::function<bool()>& done) { return nettest::stepUntil(clock, center, done); }
-    bool stepUntilState(const std::string& state) {
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done) {
+        return nettest::stepUntil(clock, center, done, nettest::kBound, [this] {
+            std::string heard;
+            for (const auto& e : events) heard += (heard.empty() ? "" : ", ") + e;
+            return "the login is " + cntr->state() + ", the connection " + conn->state() + ", the events heard [" +
+                   heard + "]";
+        });
+    }
+    ::testing::AssertionResult stepUntilState(const std::string& state) {
         return stepUntil([&] { return cntr->state() == state; });
     }
-    bool stepUntilEvents(size_t count) {
+    ::testing::AssertionResult stepUntilEvents(size_t count) {
         return stepUntil([&] { return events.size() >= count; });
     }
     // A rejection closes the connection, whose report of the socket's end
     // then comes as one more disconnection (the game top ignores it when idle).
     static std::vector<std::string> rejectedThenDisconnected() { return {GAME_REJECTED, SERVER_DISCONNECTED}; }
     // The connection, closed by the controller, reports the socket's end.
-    bool stepUntilConnectionDown() {
+    ::testing::AssertionResult stepUntilConnectionDown() {
         return stepUntil([&] { return conn->state() == "failed"; });
     }
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "TreePaths.h"
 #include "app/Mgr.h"
 #include "app/constant/global.h"
@@ -79,6 +81,20 @@ TEST_F(LoginScreensTest, ThePlayerStartsTheDefaultServerAndReachesTheMainScene) 
     EXPECT_EQ(varo::global().gameStatus, Status::Home);
     EXPECT_FALSE(varo::LoadingIndicatorLayer::isShown());
     EXPECT_EQ(log.count("app:enterScene MainScene"), 1u);
+}
+
+// A wait of the login fixtures that runs out says what it found: the
+// connection, the running scene and its texts, not a bare "false".
+TEST_F(LoginScreensTest, AWaitThatRunsOutSaysWhatTheClientShows) {
+    start();
+    ASSERT_TRUE(stepUntil([&] { return enterGameView(kit) != nullptr; }));
+    const auto waited = stepUntil([] { return false; }, 0.2);
+    ASSERT_FALSE(waited);
+    const std::string said = waited.message();
+    EXPECT_THAT(said, testing::HasSubstr("not there after 0.2 s"));
+    EXPECT_THAT(said, testing::HasSubstr("the connection is "));
+    EXPECT_THAT(said, testing::HasSubstr("the scene LoginScene shows the texts ["));
+    EXPECT_THAT(said, testing::HasSubstr("Kingdom 2"));
 }
 
 TEST_F(LoginScreensTest, AGuestIsStartedOnTheDefaultServerWithoutATap) {
