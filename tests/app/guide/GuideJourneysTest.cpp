@@ -24,7 +24,7 @@
 #include "app/views/campaign/BattleResultPanels.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/guide/GuideOverlays.h"
-#include "app/views/main/side/SideButtons.h"
+#include "app/views/todo/SecretaryButton.h"
 #include "app/views/todo/SecretaryController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"

@@ -9,12 +9,12 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/kit/main/SideButtonFeeds.h"
 #include "app/logic/TaskLogic.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/support/CityMessages.h"
 #include "app/task/TasksFixture.h"
-#include "app/views/main/side/SideButtonFeeds.h"
 
 namespace tasks {
 namespace {

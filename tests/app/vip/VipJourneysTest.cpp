@@ -12,6 +12,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/bars/LoadingBarBase.h"
+#include "app/kit/buttons/BaseTypeButton.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/scenes/MainLayer.h"
@@ -22,7 +23,6 @@
 #include "app/views/activity/ActivitySetView/ActivitySetController.h"
 #include "app/views/main/header/MainHeaderLayer.h"
 #include "app/views/main/side/MainLayerBtnManager.h"
-#include "app/views/main/side/SideButtons.h"
 #include "app/views/vip/MVipController.h"
 #include "app/views/vip/VIPControllerNew.h"
 #include "app/widgets/UIPushButton.h"
@@ -97,7 +97,8 @@ TEST_F(VipJourneys, TheHeadersVipButtonLeadsToTheLevelsAndTheirPointsAndBack) {
 TEST_F(VipJourneys, TheActivitySetsMvipRowLeadsToTheEventItsRankingAndALevelPack) {
     auto& mvip = varo::mgr<varo::ChestsMgr>();
     ASSERT_TRUE(settleUntil([&] { return mvip.getMVipDataList().has_value(); }));
-    auto* set = mainLayer().btnManager()->activitySetButton();
+    auto* set = dynamic_cast<varo::BaseTypeButton*>(
+        mainLayer().btnManager()->rightTopPanel()->getChildByName("ActivitySetButton"));
     ASSERT_NE(set, nullptr);
     tapNode(set->actionButton());
     ASSERT_TRUE(settleUntil([&] { return topScreen() == "ActivitySetController"; }));

@@ -20,6 +20,7 @@ struct SideButtonEntry {
     int order;
     std::string name;
     PartMaker make;
+    SideButtonPlace place;
 };
 std::vector<SideButtonEntry>& sideButtons() {
     static std::vector<SideButtonEntry> table;
@@ -41,13 +42,14 @@ std::shared_ptr<plat::Node> makePart(std::string_view name, const PartArgs& args
     return found->second(args);
 }
 
-SideButtonRegistration::SideButtonRegistration(std::string_view column, int order, std::string name, PartMaker make) {
+SideButtonRegistration::SideButtonRegistration(std::string_view column, int order, std::string name, PartMaker make,
+                                               SideButtonPlace place) {
     static uint64_t next = 0;
     id_ = ++next;
     auto& table = sideButtons();
     if (std::any_of(table.begin(), table.end(), [&](const SideButtonEntry& e) { return e.name == name; }))
         plat::logErrorf("ViewParts: the side button {} is declared twice", name);
-    table.push_back({id_, std::string(column), order, std::move(name), std::move(make)});
+    table.push_back({id_, std::string(column), order, std::move(name), std::move(make), place});
 }
 
 SideButtonRegistration::~SideButtonRegistration() {
@@ -56,14 +58,14 @@ SideButtonRegistration::~SideButtonRegistration() {
                 table.end());
 }
 
-std::vector<std::shared_ptr<plat::Node>> makeSideButtons(std::string_view column, const PartArgs& args) {
+std::vector<MadeSideButton> makeSideButtons(std::string_view column, const PartArgs& args) {
     std::vector<const SideButtonEntry*> declared;
     for (const auto& e : sideButtons())
         if (e.column == column) declared.push_back(&e);
     std::stable_sort(declared.begin(), declared.end(), [](const SideButtonEntry* a, const SideButtonEntry* b) {
         return a->order != b->order ? a->order < b->order : a->name < b->name;
     });
-    std::vector<std::shared_ptr<plat::Node>> out;
+    std::vector<MadeSideButton> out;
     for (const SideButtonEntry* e : declared) {
         auto button = e->make(args);
         if (!button) {
@@ -71,7 +73,7 @@ std::vector<std::shared_ptr<plat::Node>> makeSideButtons(std::string_view column
             continue;
         }
         button->setName(e->name);
-        out.push_back(std::move(button));
+        out.push_back({std::move(button), e->place});
     }
     return out;
 }

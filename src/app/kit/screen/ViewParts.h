@@ -42,18 +42,28 @@ std::shared_ptr<plat::Node> makePart(std::string_view name, const PartArgs& args
 
 // A feature's way in from the main scene: a button it declares for one of
 // the main screen's side columns, in its own files. The column makes every
-// button declared for it, by `order` (then name), after the buttons of its
-// own, so that a feature adds its button without an edit of the main
-// screen. Static, as the other registrations; one a test makes ends with
-// its scope.
+// button declared for it, by `order` (then name), from its start on (the
+// right top column's top, the left bottom one's foot above the alliance
+// activity button), so that a feature adds its button without an edit of
+// the main screen; the column's name for it is the registration's, by which
+// tests and journeys find it. Static, as the other registrations; one a test
+// makes ends with its scope.
 namespace sidecolumn {
 inline constexpr std::string_view kRightTop = "side_right_top";
 inline constexpr std::string_view kLeftBottom = "side_left_bottom";
 }  // namespace sidecolumn
 
+// The room a declared button takes along its column (0: the column's own
+// step) and the scale it stands at.
+struct SideButtonPlace {
+    float step = 0;
+    float scale = 1;
+};
+
 class SideButtonRegistration {
 public:
-    SideButtonRegistration(std::string_view column, int order, std::string name, PartMaker make);
+    SideButtonRegistration(std::string_view column, int order, std::string name, PartMaker make,
+                           SideButtonPlace place = {});
     ~SideButtonRegistration();
     SideButtonRegistration(const SideButtonRegistration&) = delete;
     SideButtonRegistration& operator=(const SideButtonRegistration&) = delete;
@@ -62,8 +72,13 @@ private:
     uint64_t id_;
 };
 
+struct MadeSideButton {
+    std::shared_ptr<plat::Node> node;
+    SideButtonPlace place;
+};
+
 // The buttons declared for `column`, made in their order and named after
 // their registration; a maker that makes nothing is left out, logged.
-std::vector<std::shared_ptr<plat::Node>> makeSideButtons(std::string_view column, const PartArgs& args);
+std::vector<MadeSideButton> makeSideButtons(std::string_view column, const PartArgs& args);
 
 }  // namespace varo

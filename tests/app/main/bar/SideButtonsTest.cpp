@@ -10,8 +10,12 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/views/activity/ActivitySetView/ActivitySetButton.h"
 #include "app/views/main/side/MainLayerBtnManager.h"
 #include "app/views/main/side/SideButtons.h"
+#include "app/views/recharge/RechargeButton.h"
+#include "app/views/todo/SecretaryButton.h"
+#include "app/views/todo/SecretaryController.h"
 #include "platform/engine/Director.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Text.h"
@@ -20,6 +24,18 @@ using namespace varo;
 using mainbar_test::MainBarTest;
 
 namespace {
+
+// The right top column's buttons, which their features declare for it, found
+// by their registration names.
+template <class T>
+T* declared(const MainLayerBtnManager& m, const char* name) {
+    return dynamic_cast<T*>(m.rightTopPanel()->getChildByName(name));
+}
+RechargeButton* rechargeOf(const MainLayerBtnManager& m) { return declared<RechargeButton>(m, "RechargeButton"); }
+ActivitySetButton* activitySetOf(const MainLayerBtnManager& m) {
+    return declared<ActivitySetButton>(m, "ActivitySetButton");
+}
+SecretaryButton* secretaryOf(const MainLayerBtnManager& m) { return declared<SecretaryButton>(m, "SecretaryButton"); }
 
 class FakeSideFeeds : public SideButtonFeeds {
 public:
@@ -96,9 +112,9 @@ TEST_F(SideButtonsTest, TheColumnsAndTheirButtonsStandWhereTheTableSays) {
     };
     const Button buttons[] = {
         {"alliance activity", m.activityButton(), 0.8f, 0, false},
-        {"recharge", m.rechargeButton(), 1, blank, true},
-        {"activity set", m.activitySetButton(), 0.85f, blank - 100, true},
-        {"secretary", m.secretaryButton(), 1, blank - 215, true},
+        {"recharge", rechargeOf(m), 1, blank, true},
+        {"activity set", activitySetOf(m), 0.85f, blank - 100, true},
+        {"secretary", secretaryOf(m), 1, blank - 215, true},
         {"hero talent", m.heroTalentButton(), 1, 0, false},
     };
     for (const Button& c : buttons) {
@@ -135,13 +151,13 @@ TEST_F(SideButtonsTest, TheWorldKeepsOnlyTheRightBottomColumnAndTheHelpButtonFol
 }
 
 TEST_F(SideButtonsTest, TheSecretaryButtonFollowsThePlayersSettingAndTheOthersKeepTheirPlaces) {
-    const std::string key = MainLayerBtnManager::secretaryKey();
+    const std::string key = SecretaryController::settingKey();
     EXPECT_EQ(key.substr(key.size() - std::string("secretary_setting").size()), "secretary_setting");
     auto& settings = plat::Settings::shared();
     settings.setString(key, "off");
     auto& m = make();
-    EXPECT_FALSE(m.secretaryButton()->isVisible());
-    const float setY = m.activitySetButton()->getPositionY();
+    EXPECT_FALSE(secretaryOf(m)->isVisible());
+    const float setY = activitySetOf(m)->getPositionY();
     struct Step {
         const char* value;
         bool shown;
@@ -149,9 +165,9 @@ TEST_F(SideButtonsTest, TheSecretaryButtonFollowsThePlayersSettingAndTheOthersKe
     for (const Step& s : {Step{"on", true}, Step{"off", false}, Step{"", false}, Step{"on", true}}) {
         settings.setString(key, s.value);
         gViewEvent().dispatchEvent(ViewEvents::SecretaryOpenClose{});
-        EXPECT_EQ(m.secretaryButton()->isVisible(), s.shown) << s.value;
-        EXPECT_FLOAT_EQ(m.activitySetButton()->getPositionY(), setY);
-        EXPECT_TRUE(m.rechargeButton()->isVisible());
+        EXPECT_EQ(secretaryOf(m)->isVisible(), s.shown) << s.value;
+        EXPECT_FLOAT_EQ(activitySetOf(m)->getPositionY(), setY);
+        EXPECT_TRUE(rechargeOf(m)->isVisible());
     }
 }
 
@@ -189,7 +205,7 @@ TEST(RechargeEmblem, TheTablesOffsetGetsThirtyOnItsYAndAnUnknownEventNone) {
 TEST_F(SideButtonsTest, TheRechargeCountdownStartsWithTheListAndStopsAtZero) {
     side->event = 204;
     auto& m = make();
-    auto* recharge = m.rechargeButton();
+    auto* recharge = rechargeOf(m);
     EXPECT_EQ(recharge->emblem(), "zhanzhengdaojun");
     EXPECT_FLOAT_EQ(recharge->correctX(), -20);
     EXPECT_FLOAT_EQ(recharge->correctY(), 40);
@@ -224,7 +240,7 @@ TEST_F(SideButtonsTest, TheRechargeCountdownStartsWithTheListAndStopsAtZero) {
 
 TEST_F(SideButtonsTest, TheActivitySetBadgeCountsOpenTasksOfARunningChallengeOnly) {
     auto& m = make();
-    auto* set = m.activitySetButton();
+    auto* set = activitySetOf(m);
     EXPECT_FALSE(set->badge());
     struct Case {
         const char* what;
@@ -261,7 +277,7 @@ TEST_F(SideButtonsTest, TheRechargeButtonHoldsTheToDoPromptBackAndOpensThePackWi
         ScreenRegistry::global().clearOpened();
         feeds->tip = true;
         side->packs = c.packs;
-        m.rechargeButton()->tap();
+        rechargeOf(m)->tap();
         EXPECT_FALSE(feeds->tip) << c.opens;
         EXPECT_EQ(opened(), (std::vector<std::string>{c.opens}));
     }
@@ -270,7 +286,7 @@ TEST_F(SideButtonsTest, TheRechargeButtonHoldsTheToDoPromptBackAndOpensThePackWi
         const char* opens;
     };
     for (const Lead& l :
-         {Lead{m.activitySetButton(), "ActivitySetController"}, Lead{m.secretaryButton(), "SecretaryController"}}) {
+         {Lead{activitySetOf(m), "ActivitySetController"}, Lead{secretaryOf(m), "SecretaryController"}}) {
         ScreenRegistry::global().clearOpened();
         l.button->tap();
         EXPECT_EQ(opened(), (std::vector<std::string>{l.opens}));

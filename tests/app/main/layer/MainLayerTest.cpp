@@ -187,10 +187,10 @@ TEST_F(MainLayerTest, AButtonAFeatureDeclaresStandsInItsColumnAndTakesATap) {
         };
     };
     {
-        SideButtonRegistration later{sidecolumn::kRightTop, 2, "LaterButton", maker("later")};
-        SideButtonRegistration notes{sidecolumn::kRightTop, 1, "NotesButton", maker("notes")};
+        SideButtonRegistration later{sidecolumn::kRightTop, 1002, "LaterButton", maker("later")};
+        SideButtonRegistration notes{sidecolumn::kRightTop, 1001, "NotesButton", maker("notes")};
         SideButtonRegistration left{sidecolumn::kLeftBottom, 1, "LeftButton", maker("left")};
-        SideButtonRegistration none{sidecolumn::kRightTop, 3, "NoButton",
+        SideButtonRegistration none{sidecolumn::kRightTop, 1003, "NoButton",
                                     [](const PartArgs&) { return std::shared_ptr<plat::Node>(); }};
         enter("MainScene");
         auto* manager = main().btnManager();
@@ -202,7 +202,8 @@ TEST_F(MainLayerTest, AButtonAFeatureDeclaresStandsInItsColumnAndTakesATap) {
         ASSERT_NE(laterButton, nullptr);
         ASSERT_NE(leftButton, nullptr);
         EXPECT_EQ(top->getChildByName("NoButton"), nullptr) << "a maker that made nothing is left out";
-        const plat::Node* secretary = manager->secretaryButton();
+        const plat::Node* secretary = top->getChildByName("SecretaryButton");
+        ASSERT_NE(secretary, nullptr);
         EXPECT_LT(notesButton->getPositionY(), secretary->getPositionY()) << "below the column's own";
         EXPECT_LT(laterButton->getPositionY(), notesButton->getPositionY()) << "in the declared order";
         EXPECT_GT(leftButton->getPositionY(), 0) << "above the activity button";

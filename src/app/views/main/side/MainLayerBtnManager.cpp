@@ -1,21 +1,15 @@
 #include "app/views/main/side/MainLayerBtnManager.h"
 
-#include "app/ModuleMgr.h"
-#include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/BottomBarFeeds.h"
+#include "app/kit/main/SideButtonFeeds.h"
 #include "app/kit/screen/ViewParts.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/gViewEvent.h"
-#include "app/models/guide/GuideMgr.h"
-#include "app/models/player/PlayerMgr.h"
-#include "app/views/main/side/SideButtonFeeds.h"
 #include "app/views/main/side/SideButtons.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/LayerColor.h"
-#include "platform/store/Settings.h"
 
 namespace varo {
 
@@ -47,9 +41,6 @@ MainLayerBtnManager::MainLayerBtnManager(const Params& params) : params_(params)
     blank_ = win.height - params_.topHeight - params_.bottomHeight;
     buildLeftBottom();
     buildRight();
-    auto& registry = gModuleMgr();
-    if (auto* set = activitySetButton(); set)
-        registry.mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_secretary_2_6, 2, set);
 }
 
 MainLayerBtnManager::~MainLayerBtnManager() = default;
@@ -61,12 +52,13 @@ void MainLayerBtnManager::buildLeftBottom() {
     placeOn(*activity, 0, 0, 0.8f);
     activity_ = activity;
     panel->addChild(activity);
-    // The buttons features declare for the column stand above it, a
-    // secretary's step apart.
-    float y = kSecretaryDrop;
-    for (auto& button : makeSideButtons(sidecolumn::kLeftBottom, {{kPanelWidth, kSecretaryDrop}, params_.mainLayer})) {
-        placeOn(*button, y, 0, 1);
-        y += kSecretaryDrop;
+    // The buttons features declare for the column stand above it, each a
+    // step above the last.
+    float y = kButtonStep;
+    for (auto& [button, place] :
+         makeSideButtons(sidecolumn::kLeftBottom, {{kPanelWidth, kButtonStep}, params_.mainLayer})) {
+        placeOn(*button, y, 0, place.scale);
+        y += place.step > 0 ? place.step : kButtonStep;
         panel->addChild(button);
     }
     leftBottom_ = panel;
@@ -79,38 +71,15 @@ void MainLayerBtnManager::buildRight() {
     auto top = makePanel("side_right_top", blank_);
     top->setAnchorPoint({1, 1});
     top->setPosition(win.width, win.height - params_.topHeight);
-    auto recharge = RechargeButton::create([] {
-        bottomBarFeeds().setTodoTipTag(false);
-        if (sideButtonFeeds().topRechargeCount() > 0)
-            openRegistered(VARO_SCREEN("RechargeCell"));
-        else
-            openRegistered(VARO_SCREEN("FirstPayLayer"));
-    });
-    placeOn(*recharge, blank_, 1, 1);
-    recharge_ = recharge;
-    top->addChild(recharge);
-    auto set = ActivitySetButton::create([] { openRegistered(VARO_SCREEN("ActivitySetController")); });
-    placeOn(*set, blank_ - kActivitySetDrop, 1, 0.85f);
-    activitySet_ = set;
-    top->addChild(set);
-    auto secretary = SecretaryButton::create([] {
-        plat::Record args = plat::Record::object();
-        args["isSuper"] = sideButtonFeeds().isGrowUpDataActive();
-        openRegistered(VARO_SCREEN("SecretaryController"), args);
-    });
-    placeOn(*secretary, blank_ - kActivitySetDrop - kSecretaryDrop, 1, 1);
-    secretary_ = secretary;
-    top->addChild(secretary);
-    // The buttons features declare for the column stand below the
-    // secretary, a secretary's step apart.
-    float y = blank_ - kActivitySetDrop - kSecretaryDrop;
-    for (auto& button : makeSideButtons(sidecolumn::kRightTop, {{kPanelWidth, kSecretaryDrop}, params_.mainLayer})) {
-        y -= kSecretaryDrop;
-        placeOn(*button, y, 1, 1);
+    // The buttons features declare for the column stand from its top down,
+    // each its step below the last (recharge, activity set, secretary, ...).
+    float y = blank_;
+    for (auto& [button, place] :
+         makeSideButtons(sidecolumn::kRightTop, {{kPanelWidth, kButtonStep}, params_.mainLayer})) {
+        placeOn(*button, y, 1, place.scale);
+        y -= place.step > 0 ? place.step : kButtonStep;
         top->addChild(button);
     }
-    // The column hears the secretary switch while it stands.
-    top->own(gViewEvent().addEventListener<ViewEvents::SecretaryOpenClose>([this] { upSecretaryBtn(); }));
     rightTop_ = top;
 
     // The right bottom column: the help button over the talent button.
@@ -148,7 +117,6 @@ void MainLayerBtnManager::buildRight() {
         params_.mainLayer->addChild(top, kZOrder);
         params_.mainLayer->addChild(bottom, kZOrder);
     }
-    upSecretaryBtn();
     refreshHelpButton();
 }
 
@@ -156,17 +124,6 @@ void MainLayerBtnManager::setVisibleType(const std::string& type) {
     const bool city = type == CITY;
     if (auto* p = leftBottomPanel()) p->setVisible(city);
     if (auto* p = rightTopPanel()) p->setVisible(city);
-}
-
-std::string MainLayerBtnManager::secretaryKey() {
-    auto& registry = gModuleMgr();
-    const int64_t id = registry.mgr<PlayerMgr>().GetPlayerid();
-    return std::to_string(id) + "secretary_setting";
-}
-
-void MainLayerBtnManager::upSecretaryBtn() {
-    if (auto* button = secretaryButton())
-        button->setVisible(plat::Settings::shared().getString(secretaryKey(), "on") == "on");
 }
 
 void MainLayerBtnManager::refreshHelpButton() {
@@ -192,9 +149,6 @@ T* alive(const std::weak_ptr<plat::Node>& p) {
 }  // namespace
 
 BaseTypeButton* MainLayerBtnManager::activityButton() const { return alive<BaseTypeButton>(activity_); }
-RechargeButton* MainLayerBtnManager::rechargeButton() const { return alive<RechargeButton>(recharge_); }
-ActivitySetButton* MainLayerBtnManager::activitySetButton() const { return alive<ActivitySetButton>(activitySet_); }
-SecretaryButton* MainLayerBtnManager::secretaryButton() const { return alive<SecretaryButton>(secretary_); }
 BaseTypeButton* MainLayerBtnManager::allianceHelpButton() const { return alive<BaseTypeButton>(help_); }
 plat::Node* MainLayerBtnManager::heroTalentButton() const { return alive<plat::Node>(talent_); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The side columns of the main screen, between the header and the bottom
-// bar: the left bottom one (alliance activity), the right top one
-// (recharge, activity set, secretary) and the right bottom one (alliance
-// help over the hero talent button). The city view shows all three; the
+// bar: the left bottom one (alliance activity), the right top one (the
+// buttons features declare for it: recharge, activity set, secretary, ...;
+// app/kit/screen/ViewParts.h) and the right bottom one (alliance help over
+// the hero talent button). The city view shows all three; the
 // world view (and a city zoomed onto a building) only the right bottom one.
 #include <memory>
 #include <string>
@@ -14,10 +15,7 @@
 
 namespace varo {
 
-class ActivitySetButton;
 class BaseTypeButton;
-class RechargeButton;
-class SecretaryButton;
 
 class MainLayerBtnManager {
 public:
@@ -26,7 +24,8 @@ public:
     static constexpr float kPanelWidth = mainscreen::kSideColumnWidth;
     static constexpr int kZOrder = 2;
     static constexpr float kLeftX = mainscreen::kSideColumnX, kLeftRaise = 95, kRightRaise = 85;
-    static constexpr float kActivitySetDrop = 100, kSecretaryDrop = 115, kHelpOverTalent = 50;
+    // A declared button's room along its column, unless it names its own.
+    static constexpr float kButtonStep = 115, kHelpOverTalent = 50;
     static constexpr float kIpadScale = 0.8f;
 
     struct Params {
@@ -42,19 +41,11 @@ public:
     // CITY shows the left bottom and right top columns; anything else hides
     // them. The right bottom column stays.
     void setVisibleType(const std::string& type);
-    // The secretary button follows the player's setting ("on" when unset).
-    void upSecretaryBtn();
-    // The settings key of the secretary switch for the current player.
-    static std::string secretaryKey();
-
     float blankHeight() const { return blank_; }
     plat::Node* leftBottomPanel() const { return panel(leftBottom_); }
     plat::Node* rightTopPanel() const { return panel(rightTop_); }
     plat::Node* rightBottomPanel() const { return panel(rightBottom_); }
     BaseTypeButton* activityButton() const;
-    RechargeButton* rechargeButton() const;
-    ActivitySetButton* activitySetButton() const;
-    SecretaryButton* secretaryButton() const;
     BaseTypeButton* allianceHelpButton() const;
     // The talent bar's button (a HeroTalentExpandButton).
     plat::Node* heroTalentButton() const;
@@ -69,7 +60,7 @@ private:
     Params params_;
     float blank_ = 0;
     std::weak_ptr<plat::Node> leftBottom_, rightTop_, rightBottom_;
-    std::weak_ptr<plat::Node> activity_, recharge_, activitySet_, secretary_, help_, talent_;
+    std::weak_ptr<plat::Node> activity_, help_, talent_;
     BadgeSlot helpBadge_;
 };
 

@@ -1,4 +1,4 @@
-#include "app/views/main/side/SideButtonFeeds.h"
+#include "app/kit/main/SideButtonFeeds.h"
 
 #include "app/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
