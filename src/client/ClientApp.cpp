@@ -10,6 +10,7 @@
 #include "app/launcher/Launcher.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/general/GameTop.h"
+#include "app/scenes/MainLayer.h"
 #include "app/scenes/StartUpTimes.h"
 #include "app/scenes/VaroApp.h"
 #include "app/scenes/launcher/GameMain.h"
@@ -17,6 +18,7 @@
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/login/LoginLayer.h"
+#include "app/views/main/bottom/MainBottomLayer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/bridge/DesktopPlatform.h"
 #include "platform/bridge/VoiceBridge.h"
@@ -41,6 +43,7 @@ struct Options {
     std::string updateServer;    // http://host:port of the update server (default: the user centre's)
     std::string account;         // replaces the configured platform account
     std::string platformConfig;  // the desktop platform's configuration file
+    bool world = false;          // --world: on to the world map once the main scene runs
     plat::render::RunOptions render;
     launcher::ScreenOnDemand screens;
 };
@@ -65,6 +68,10 @@ const char* kUsage =
     "  --open NAME        open it once the main scene runs (--args JSON: its arguments, default\n"
     "                     its sample); with --screenshot F --at S the picture is taken S\n"
     "                     seconds after it is shown, on the system clock\n"
+    "  --drawn            draw every frame on SDL's offscreen driver (with --seconds N) and log\n"
+    "                     what drawing cost: frames, first drawn frames, peak memory, pixels\n"
+    "  --world            once the main scene runs, go on to the world map as the bottom bar's\n"
+    "                     button does\n"
     "display options: ";
 
 bool parse(int argc, char** argv, Options& o) {
@@ -99,6 +106,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.account = v;
         } else if (a == "--platform" && value(v)) {
             o.platformConfig = v;
+        } else if (a == "--world") {
+            o.world = true;
         } else {
             return false;
         }
@@ -175,7 +184,8 @@ int runClient(int argc, char** argv) {
     bool ready = false;
     bool entered = false;
     plat::Subscription readyHandle;
-    const bool headless = o.render.headless || !plat::render::displayAvailable();
+    // A drawn run draws every frame on the offscreen driver, with no display.
+    const bool headless = o.render.headless || (!o.render.drawn && !plat::render::displayAvailable());
     // A picture is taken on the system clock: the server's replies arrive
     // meanwhile. S counts from the moment the opened screen is shown, else
     // from the start.
@@ -197,7 +207,7 @@ int runClient(int argc, char** argv) {
     // the login screen starts by itself.
     // After a login that ended without play it starts again by itself, after
     // a wait that grows run by run.
-    const bool unattended = untilReady || (headless && (shot || opening));
+    const bool unattended = untilReady || (headless && (shot || opening)) || o.render.drawn;
     if (unattended) guest = true;
     LoginLayer::setUnattended(unattended);
     platform->setAccount(account, guest);
@@ -225,11 +235,17 @@ int runClient(int argc, char** argv) {
     // the data and the main textures are in.
     bool home = false;
     int framesHome = 0;
-    if (untilReady || shot || opening)
+    bool toWorld = o.world;
+    if (untilReady || shot || opening || o.world)
         o.render.keepGoing = [&] {
             if (ready && !home && app::runningSceneName() == "MainScene") {
                 home = true;
                 plat::logInfo("client: main scene reached");
+            }
+            if (home && toWorld && gMainLayer() && gMainLayer()->layerBottom()) {
+                toWorld = false;
+                plat::logInfo("client: on to the world map");
+                gMainLayer()->layerBottom()->btnHomeCallback();
             }
             const double now = plat::FrameLoop::shared().wallTime();
             if (!o.screens.poll(ready, now)) return false;  // the open failed
@@ -237,6 +253,12 @@ int runClient(int argc, char** argv) {
             // The main job ends after the frame that shows the main scene.
             return !untilReady || !home || framesHome++ == 0;
         };
+    // A drawn run's stretches: up to the main scene, the main scene, the world map.
+    o.render.stretch = [] {
+        MainLayer* main = app::runningSceneName() == "MainScene" ? gMainLayer() : nullptr;
+        if (!main) return std::string("start-up");
+        return std::string(main->layerBottom() && main->layerBottom()->isWorldView() ? "world map" : "main scene");
+    };
     startUpTimes::watch([] { return app::runningSceneName() == "MainScene"; });
     int status = plat::render::runRenderLoop(o.render);
     startUpTimes::endSession();

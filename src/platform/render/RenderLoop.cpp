@@ -2,25 +2,35 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <memory>
+#include <sstream>
+
+#include <fmt/format.h>
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Director.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlAudioEngine.h"
 #include "platform/render/SdlKeyboard.h"
+#include "platform/render/TextureBytes.h"
 #include "platform/render/Window.h"
 
 namespace plat::render {
 
 namespace {
-// Drawing comes after every other per-frame update.
+// Drawing comes after every other per-frame update; a drawn run's frame
+// starts before every other.
 constexpr int kDrawPriority = INT_MAX;
+constexpr int kFrameStartPriority = INT_MIN;
 
 bool parseSeconds(const char* text, double& out) {
     char* end = nullptr;
@@ -57,15 +67,37 @@ int runWindowed(const RunOptions& o) {
     auto keyboard = std::make_shared<SdlKeyboard>();
     ui::setKeyboardInput(keyboard);
     window->input().setKeyboard(keyboard);
+    using clock = std::chrono::steady_clock;
+    const auto began = clock::now();
+    auto frameStart = began;
+    DrawnFrames frames;
+    Subscription start;
+    if (o.drawn)
+        start = sharedScheduler().scheduleUpdate([&](double) { frameStart = clock::now(); }, kFrameStartPriority);
     Subscription draw = sharedScheduler().scheduleUpdate(
         [&](double) {
             renderer.drawFrame();
             window->present();
+            if (!o.drawn) return;
+            const auto end = clock::now();
+            std::string name;
+            if (o.stretch) {
+                name = o.stretch();
+            } else if (const Scene* scene = Director::shared().getRunningScene()) {
+                name = scene->getName();
+            }
+            frames.frame(name, std::chrono::duration<double>(end - frameStart).count(),
+                         std::chrono::duration<double>(end - began).count());
         },
         kDrawPriority);
     const double seconds = o.seconds > 0 ? o.seconds : kForever;
     FrameLoop::shared().runRealTime(seconds, [&] { return window->pump() && (!o.keepGoing || o.keepGoing()); });
     draw.cancel();
+    start.cancel();
+    if (o.drawn) {
+        frames.close();
+        logInfo(frames.line());
+    }
     if (sound->ok()) audio::setAudioEngine(nullptr);
     ui::setKeyboardInput(nullptr);
     return 0;
@@ -85,6 +117,8 @@ bool parseRunOption(int argc, char** argv, int& i, RunOptions& o, std::string& e
         o.headless = true;
     } else if (a == "--bounds") {
         o.bounds = true;
+    } else if (a == "--drawn") {
+        o.drawn = true;
     } else if (a == "--screenshot") {
         if (const char* v = value("a file name")) o.screenshot = v;
     } else if (a == "--at") {
@@ -98,10 +132,73 @@ bool parseRunOption(int argc, char** argv, int& i, RunOptions& o, std::string& e
 
 std::string validateRunOptions(const RunOptions& o) {
     if (o.at > 0 && o.screenshot.empty()) return "--at needs --screenshot";
+    if (o.drawn && (o.headless || !o.screenshot.empty()))
+        return "--drawn draws every frame: no --headless or --screenshot";
     return {};
 }
 
-const char* runOptionsUsage() { return "[--headless] [--screenshot FILE [--at SECONDS]] [--bounds]"; }
+const char* runOptionsUsage() { return "[--headless] [--screenshot FILE [--at SECONDS]] [--bounds] [--drawn]"; }
+
+void DrawnFrames::frame(const std::string& name, double work, double at) {
+    if (stretches.empty() || stretches.back().name != name) {
+        close();
+        // Each stretch's peaks are its own.
+        restartPeakResident();
+        textureBytes::resetPeak();
+        stretches.push_back({name, {}, at, 0, 0});
+    }
+    stretches.back().work.push_back(work);
+}
+
+void DrawnFrames::close() {
+    if (stretches.empty()) return;
+    stretches.back().peakMegabytes = std::max(stretches.back().peakMegabytes, peakResidentMegabytes());
+    stretches.back().driverPeakBytes = std::max(stretches.back().driverPeakBytes, textureBytes::peak());
+}
+
+std::string DrawnFrames::line() const {
+    constexpr double kMB = 1024.0 * 1024.0;
+    std::string out = "drawn:";
+    for (size_t i = 0; i < stretches.size(); ++i) {
+        const Stretch& s = stretches[i];
+        out += fmt::format("{} {} from {:.2f} s: {} frames", i ? " |" : "", s.name.empty() ? "(no scene)" : s.name,
+                           s.beganAt, s.work.size());
+        if (!s.work.empty()) {
+            std::vector<double> sorted = s.work;
+            std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+            const auto longest = std::max_element(s.work.begin(), s.work.end());
+            const auto over = [&](double ms) {
+                return std::count_if(s.work.begin(), s.work.end(), [ms](double w) { return w * 1000 > ms; });
+            };
+            out += fmt::format(
+                ", the first {:.1f} ms, the work median {:.1f} ms, the longest {:.1f} ms (frame {}), {} over 16.7 ms "
+                "and {} over 8.3 ms",
+                s.work.front() * 1000, sorted[sorted.size() / 2] * 1000, *longest * 1000,
+                (longest - s.work.begin()) + 1, over(16.7), over(8.3));
+        }
+        out += fmt::format("; peak memory {:.1f} MB; pixels handed to the driver at most {:.1f} MB", s.peakMegabytes,
+                           double(s.driverPeakBytes) / kMB);
+    }
+    return out;
+}
+
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            double kilobytes = 0;
+            fields >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+    return 0;
+}
+
+void restartPeakResident() {
+    // "5" starts the kernel's peak of resident memory again from now.
+    std::ofstream clear("/proc/self/clear_refs");
+    if (clear) clear << "5";
+}
 
 int runRenderLoop(const RunOptions& o) {
     if (!o.screenshot.empty() && o.screenshotOnSystemClock) {
@@ -109,6 +206,11 @@ int runRenderLoop(const RunOptions& o) {
         return saveScreenshot(o.screenshot, o.bounds) ? 0 : 1;
     }
     if (!o.screenshot.empty()) return runScreenshot(o);
+    if (o.drawn) {
+        // The offscreen driver draws as a window would, with no display.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return runWindowed(o);
+    }
     if (o.headless || !displayAvailable()) return runHeadless(o);
     return runWindowed(o);
 }

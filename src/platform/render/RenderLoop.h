@@ -1,11 +1,14 @@
 #pragma once
 // How the client program shows itself: windowed by default when a display
-// exists, headless otherwise or with --headless; --screenshot FILE --at
+// exists, headless otherwise or with --headless, drawn on the offscreen
+// driver with --drawn; --screenshot FILE --at
 // SECONDS renders the running scene offscreen at that time of the manual
 // clock (or, when the program asks, at the end of a real-time headless run)
 // and writes a PNG; --bounds adds the debug overlay of node bounds.
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace plat::render {
 
@@ -18,6 +21,14 @@ struct RunOptions {
     // for programs whose scenes wait on a server.
     bool screenshotOnSystemClock = false;
     bool bounds = false;  // --bounds
+    // --drawn: draw every frame on SDL's offscreen driver (no display
+    // needed) and log, at the end, what drawing cost: the frames' work, the
+    // first drawn frame of each scene, the process's peak memory and the
+    // pixels handed to the driver.
+    bool drawn = false;
+    // Names the stretch of a drawn run each frame belongs to (start-up, the
+    // main scene, the world map); empty: the running scene's name.
+    std::function<std::string()> stretch;
     // How long a real-time run lasts; 0: until the window closes, or for a
     // headless run until `keepGoing` says stop (no frame without it).
     double seconds = 0;
@@ -33,6 +44,32 @@ bool parseRunOption(int argc, char** argv, int& i, RunOptions& options, std::str
 std::string validateRunOptions(const RunOptions& options);
 // For usage lines.
 const char* runOptionsUsage();
+
+// What a drawn run measured, a stretch at a time (the running scene's
+// name, or what `RunOptions::stretch` says).
+struct DrawnFrames {
+    struct Stretch {
+        std::string name;
+        std::vector<double> work;    // seconds of each frame's work, its drawing included
+        double beganAt = 0;          // seconds since the run began, at its first frame's end
+        double peakMegabytes = 0;    // the process's peak resident memory within it
+        size_t driverPeakBytes = 0;  // the most pixels the driver held within it
+    };
+    std::vector<Stretch> stretches;
+    // One frame's work, in the stretch `name` (a new one when it changes).
+    void frame(const std::string& name, double work, double at);
+    // Closes the last stretch's figures (at a change and at the end).
+    void close();
+    // "drawn: main scene from 1.44 s: 612 frames, the first 263.7 ms, the
+    // work median 1.6 ms, the longest 263.7 ms (frame 1), 4 over 16.7 ms and
+    // 9 over 8.3 ms; peak memory 309.9 MB; pixels handed to the driver at
+    // most 80.5 MB | world map from ...", a stretch at a time.
+    std::string line() const;
+};
+// The process's peak resident memory so far, in MB (0 where the system
+// does not tell), and a new start for it from what is resident now.
+double peakResidentMegabytes();
+void restartPeakResident();
 
 // Runs the frame loop with the director's running scene shown as the
 // options say; the exit code of the program (0 fine, 1 a failed screenshot).

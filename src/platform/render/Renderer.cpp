@@ -25,6 +25,7 @@
 #include "platform/render/Placeholder.h"
 #include "platform/render/Snapshot.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/TextureBytes.h"
 #include "platform/render/TextureStore.h"
 
 namespace plat::render {
@@ -95,9 +96,7 @@ Renderer::Renderer(SDL_Renderer* target)
     installSnapshots();
 }
 
-Renderer::~Renderer() {
-    if (dot_) SDL_DestroyTexture(dot_);
-}
+Renderer::~Renderer() { textureBytes::destroy(dot_); }
 
 // --- frame ---
 
@@ -772,11 +771,12 @@ void Renderer::beginStencil(const ClippingNode&, const AffineTransform&) {
     StencilLayer s;
     s.previous = SDL_GetRenderTarget(target_);
     s.layer = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, targetW_, targetH_);
+    textureBytes::counted(s.layer);
     if (s.layer && SDL_SetRenderTarget(target_, s.layer) == 0) {
         SDL_SetTextureBlendMode(s.layer, SDL_BLENDMODE_BLEND);
         clearTarget();
     } else {
-        if (s.layer) SDL_DestroyTexture(s.layer);
+        textureBytes::destroy(s.layer);
         s.layer = nullptr;
         logErrorf("render: no layer for a stencil ({}); its children are drawn unclipped", SDL_GetError());
     }
@@ -817,14 +817,14 @@ void Renderer::endStencil(const ClippingNode& node, const AffineTransform& t) {
         for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::min(255, p[c] * 255 / p[3]));
     }
     SDL_SetRenderTarget(target_, s.previous);
-    SDL_DestroyTexture(s.layer);
+    textureBytes::destroy(s.layer);
     applyClip();
     GpuImage masked = TextureStore::upload(target_, content);
     spareStencil_[0] = std::move(content);
     spareStencil_[1] = std::move(mask);
     if (!masked.texture) return;
     SDL_RenderCopy(target_, masked.texture, nullptr, nullptr);
-    SDL_DestroyTexture(masked.texture);
+    textureBytes::destroy(masked.texture);
     ++stats_.quads;
     ++stats_.batches;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/engine/FontEngine.h"
 #include "platform/engine/Utf8.h"
+#include "platform/render/TextureBytes.h"
 
 namespace plat::render {
 
@@ -35,8 +36,7 @@ struct Placed {
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextRenderer::~TextRenderer() {
-    for (auto& [key, e] : cache_)
-        if (e.image.texture) SDL_DestroyTexture(e.image.texture);
+    for (auto& [key, e] : cache_) textureBytes::destroy(e.image.texture);
 }
 
 SDL_Surface* TextRenderer::renderLine(int face, const TextLine& line, float px, int outline, LineImage& placement) {
@@ -118,6 +118,7 @@ const LineImage& TextRenderer::line(int face, const TextLine& line, float pixelS
         Entry e;
         if (SDL_Surface* s = renderLine(face, line, pixelSize, outline, e.image)) {
             e.image.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            textureBytes::counted(e.image.texture);
             if (e.image.texture) SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
             SDL_FreeSurface(s);
         }
@@ -132,7 +133,7 @@ void TextRenderer::endFrame() {
     for (auto it = cache_.begin(); it != cache_.end();) {
         const uint64_t idle = frame_ - it->second.lastUsed;
         if (idle > kKeepFrames || (crowded && idle > 0)) {
-            if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+            textureBytes::destroy(it->second.image.texture);
             it = cache_.erase(it);
         } else {
             ++it;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/TextureBytes.h"
 
 namespace plat::render {
 
@@ -54,7 +55,10 @@ TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) { IMG_I
 TextureStore::~TextureStore() { clear(); }
 
 void TextureStore::release(GpuImage& image) {
-    if (image.texture) SDL_DestroyTexture(image.texture);
+    if (image.texture) {
+        SDL_DestroyTexture(image.texture);
+        textureBytes::gone(image.width, image.height);
+    }
     image = {};
 }
 
@@ -87,6 +91,7 @@ GpuImage TextureStore::upload(SDL_Renderer* renderer, const Image& image) {
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     out.width = image.width;
     out.height = image.height;
+    textureBytes::made(out.width, out.height);
     return out;
 }
 

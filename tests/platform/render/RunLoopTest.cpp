@@ -1,11 +1,16 @@
 // The client's render options and the screenshot run on the manual clock.
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/Sprite.h"
 #include "platform/render/RenderLoop.h"
 #include "platform/render/RenderSupport.h"
+#include "platform/render/TextureBytes.h"
 #include "platform/testkit/ScreenKit.h"
 
 using namespace plat;
@@ -57,6 +62,54 @@ TEST(RunOptions, AtNeedsAScreenshot) {
     EXPECT_FALSE(validateRunOptions(o).empty());
     o.screenshot = "x.png";
     EXPECT_TRUE(validateRunOptions(o).empty());
+}
+
+// A drawn run draws every frame itself: it takes no headless run and no
+// single picture.
+TEST(RunOptions, DrawnTakesNeitherHeadlessNorAScreenshot) {
+    EXPECT_TRUE(parse({"--drawn"}).options.drawn);
+    RunOptions o;
+    o.drawn = true;
+    EXPECT_TRUE(validateRunOptions(o).empty());
+    o.headless = true;
+    EXPECT_FALSE(validateRunOptions(o).empty());
+    o.headless = false;
+    o.screenshot = "x.png";
+    EXPECT_FALSE(validateRunOptions(o).empty());
+}
+
+// On the offscreen driver, with no display: every frame is drawn and
+// timed, a stretch at a time as the program names them, and every texture
+// the renderer handed the driver is counted, and counted gone with it.
+TEST(RunLoop, ADrawnRunReportsItsStretchesAndTheDriversPixels) {
+    testkit::ScreenKit kit;
+    AssetFolder assets;
+    assets.writePng("square.png", 64, 32, [](int, int) { return Color{0, 200, 0, 255}; });
+    auto square = Sprite::create("square.png");
+    square->setPosition(100, 100);
+    kit.show(square);
+    LogCapture log;
+    RunOptions o;
+    o.drawn = true;
+    int frames = 0;
+    auto counting = kit.scene().scheduleUpdate([&](double) { ++frames; });
+    o.keepGoing = [&] { return frames < 5; };
+    // Asked as each frame is drawn, after its updates: the first frame is "loading".
+    o.stretch = [&] { return std::string(frames < 2 ? "loading" : "playing"); };
+    size_t drawnBytes = 0;
+    auto peek = kit.scene().scheduleUpdate([&](double) { drawnBytes = std::max(drawnBytes, textureBytes::live()); });
+    ASSERT_EQ(runRenderLoop(o), 0);
+    EXPECT_GE(drawnBytes, size_t(64 * 32 * 4)) << "the square's pixels were handed over";
+    EXPECT_EQ(textureBytes::live(), 0u) << "and went with the renderer";
+    std::string line;
+    for (const auto& l : log.lines())
+        if (l.find("drawn:") != std::string::npos) line = l;
+    ASSERT_FALSE(line.empty());
+    EXPECT_TRUE(
+        std::regex_search(line, std::regex("loading from [0-9.]+ s: 1 frames.* \\| playing from [0-9.]+ s: 4 frames")))
+        << line;
+    EXPECT_NE(line.find("peak memory "), std::string::npos) << line;
+    EXPECT_NE(line.find("pixels handed to the driver at most "), std::string::npos) << line;
 }
 
 TEST(RunLoop, ScreenshotShowsTheSceneAtTheGivenTimeOfTheManualClock) {
