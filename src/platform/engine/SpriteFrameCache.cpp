@@ -69,6 +69,8 @@ void SpriteFrameCache::addSpriteFramesAsync(const std::string& sheet, const std:
         .performWithDelay(
             [this, sheet, texture, done = std::move(done)] {
                 bool ok = addSpriteFramesWithFile(sheet, texture);
+                if (ok)
+                    TextureCache::shared().noteLoaded(TextureCache::shared().getTextureForKey(textureOfSheet(sheet)));
                 if (done) done(ok);
             },
             0)

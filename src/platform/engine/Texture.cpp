@@ -1,5 +1,7 @@
 #include "platform/engine/Texture.h"
 
+#include <utility>
+
 #include <fstream>
 
 #include "platform/core/FrameLoop.h"
@@ -102,6 +104,17 @@ TexturePtr TextureCache::addImage(const std::string& name, Size declared) {
     return tex;
 }
 
+void TextureCache::noteLoaded(const TexturePtr& texture) {
+    if (watchAdded_ && texture && !texture->placeholder) added_.push_back(texture);
+}
+
+void TextureCache::watchAdded(bool on) {
+    watchAdded_ = on;
+    if (!on) added_.clear();
+}
+
+std::vector<std::weak_ptr<Texture>> TextureCache::takeAdded() { return std::exchange(added_, {}); }
+
 void TextureCache::addImageAsync(const std::string& name, std::function<void(TexturePtr)> done) {
     const uint64_t generation = asyncGeneration_;
     // The cache lives for the run: the load needs no owner.
@@ -109,6 +122,7 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
         .performWithDelay(
             [this, name, generation, done = std::move(done)] {
                 TexturePtr tex = addImage(name);
+                noteLoaded(tex);
                 if (generation == asyncGeneration_ && done) done(tex);
             },
             0)

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Image.h"
@@ -54,8 +55,19 @@ public:
     void removeAllTextures();
     size_t size() const { return textures_.size(); }
 
+    // While watched (by a renderer that draws every frame), each texture a
+    // loading step brings in (an asynchronous image or sheet load) is also
+    // noted, so that its pixels can be decoded and handed to the driver over
+    // the loading's frames, ahead of their first drawing; takeAdded() hands
+    // the notes over and forgets them.
+    void watchAdded(bool on);
+    void noteLoaded(const TexturePtr& texture);
+    std::vector<std::weak_ptr<Texture>> takeAdded();
+
 private:
     std::map<std::string, TexturePtr> textures_;
+    bool watchAdded_ = false;
+    std::vector<std::weak_ptr<Texture>> added_;
     uint64_t asyncGeneration_ = 0;
 };
 

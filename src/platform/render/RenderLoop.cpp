@@ -31,6 +31,8 @@ namespace {
 // starts before every other.
 constexpr int kDrawPriority = INT_MAX;
 constexpr int kFrameStartPriority = INT_MIN;
+// A frame's share of decoding pictures and handing them to the driver.
+constexpr double kLoadBudgetSeconds = 0.006;
 
 bool parseSeconds(const char* text, double& out) {
     char* end = nullptr;
@@ -62,6 +64,9 @@ int runWindowed(const RunOptions& o) {
     }
     Renderer renderer(window->renderer());
     renderer.setShowBounds(o.bounds);
+    // Decoding and handing pictures to the driver is spread over frames:
+    // never all of a new scene's in the one frame that first shows it.
+    renderer.setLoadBudget(kLoadBudgetSeconds);
     auto sound = std::make_shared<SdlAudioEngine>();
     if (sound->ok()) audio::setAudioEngine(sound);
     auto keyboard = std::make_shared<SdlKeyboard>();

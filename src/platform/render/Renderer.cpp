@@ -96,17 +96,33 @@ Renderer::Renderer(SDL_Renderer* target)
     installSnapshots();
 }
 
-Renderer::~Renderer() { textureBytes::destroy(dot_); }
+Renderer::~Renderer() {
+    if (loadsAhead_) TextureCache::shared().watchAdded(false);
+    textureBytes::destroy(dot_);
+}
+
+void Renderer::setLoadBudget(double seconds) {
+    textures_->setLoadBudget(seconds);
+    loadsAhead_ = seconds > 0;
+    TextureCache::shared().watchAdded(loadsAhead_);
+    if (!loadsAhead_) ahead_.clear();
+}
 
 // --- frame ---
 
 void Renderer::drawFrame() {
     const Scene* scene = Director::shared().getRunningScene();
+    textures_->beginFrame();
     beginFrame();
     Director::shared().visitScene(*this);
     flush();
     if (showBounds_ && scene) drawBoundsOverlay(*scene);
     endFrame();
+    if (loadsAhead_) {
+        // What is shown came first; the rest of the budget loads ahead.
+        for (auto& added : TextureCache::shared().takeAdded()) ahead_.push_back(std::move(added));
+        textures_->loadAhead(ahead_);
+    }
 }
 
 void Renderer::drawTree(const Node& root) {
@@ -396,6 +412,7 @@ void Renderer::drawSprite(const Sprite& s, const AffineTransform& t, uint8_t opa
     if (size.empty() || s.getImageName().empty()) return;
     const Color tint = s.getDisplayedColor().withAlpha(opacity);
     const GpuImage* img = spriteImage(s);
+    if (!img && textures_->deferred(s.getTexture(), s.isGray())) return;  // drawn from a later frame
     if (!img) return drawPlaceholder(s.getImageName(), t, size, tint, s.isGray());
     Rect r = s.getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(img->width), float(img->height));
@@ -418,6 +435,7 @@ void Renderer::drawScale9Sprite(const Scale9Sprite& s, const AffineTransform& t,
     if (size.empty() || s.getImageName().empty()) return;
     const Color tint = s.getDisplayedColor().withAlpha(opacity);
     const GpuImage* img = spriteImage(s);
+    if (!img && textures_->deferred(s.getTexture(), s.isGray())) return;  // drawn from a later frame
     if (!img) return drawPlaceholder(s.getImageName(), t, size, tint);
     drawScale9(s, img->texture, img->width, img->height, t, tint);
 }

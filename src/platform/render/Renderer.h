@@ -47,6 +47,12 @@ public:
     void setShowBounds(bool on) { showBounds_ = on; }
     bool showsBounds() const { return showBounds_; }
     void setClearColor(Color c) { clear_ = c; }
+    // For a renderer that draws every frame: each frame decodes and hands the
+    // driver pictures for at most `seconds` (a picture past it is drawn from
+    // a later frame on), and spends what is left on the pictures the texture
+    // cache has made since, ahead of their first drawing. 0: no bound, as
+    // for a single picture.
+    void setLoadBudget(double seconds);
 
     // Clears the target and draws the director's running scene, mapped to
     // the target through the director's viewport and scale.
@@ -127,6 +133,8 @@ private:
     SDL_Renderer* target_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<TextureStore> textures_;
+    bool loadsAhead_ = false;
+    std::vector<std::weak_ptr<Texture>> ahead_;       // to load before they are drawn
     std::map<std::string, std::string> bitmapPages_;  // .fnt file -> page file
 
     // The frame's mapping from world to target pixels.

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -119,10 +120,35 @@ const GpuImage& TextureStore::image(const TexturePtr& texture, bool gray) {
         e.pixels = texture->pixels.get();
     }
     if (!e.loaded[gray]) {
+        static const GpuImage kLater;
+        if (overBudget()) return kLater;
+        const auto started = std::chrono::steady_clock::now();
         e.image[gray] = load(*texture, gray ? FilterChain{FilterKind::Gray} : FilterChain{}, {});
         e.loaded[gray] = true;
+        spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     return e.image[gray];
+}
+
+bool TextureStore::overBudget() const { return budget_ > 0 && spent_ >= budget_; }
+
+void TextureStore::beginFrame() { spent_ = 0; }
+
+bool TextureStore::deferred(const TexturePtr& texture, bool gray) const {
+    auto it = byTexture_.find(texture.get());
+    const bool loaded = it != byTexture_.end() && it->second.owner.lock() == texture && it->second.loaded[gray];
+    return !loaded && overBudget();
+}
+
+void TextureStore::loadAhead(std::vector<std::weak_ptr<Texture>>& pending) {
+    size_t done = 0;
+    while (done < pending.size() && !overBudget()) {
+        if (TexturePtr texture = pending[done].lock();
+            texture && !texture->placeholder && (texture->pixels || !texture->path.empty()))
+            image(texture);
+        ++done;
+    }
+    pending.erase(pending.begin(), pending.begin() + long(done));
 }
 
 const GpuImage& TextureStore::filtered(const TexturePtr& texture, Rect rect, const FilterChain& chain) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/Filter.h"
 #include "platform/engine/Texture.h"
@@ -31,7 +32,17 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
 
     // The image of an engine texture (which must have a path or pixels).
+    // Past the frame's load budget a picture not loaded yet is left for a
+    // later frame: an empty image, and deferred() says so.
     const GpuImage& image(const TexturePtr& texture, bool gray = false);
+    // A frame's time for decoding and handing pictures to the driver (0: no
+    // bound, the default); beginFrame() starts the frame's count.
+    void setLoadBudget(double seconds) { budget_ = seconds; }
+    void beginFrame();
+    bool deferred(const TexturePtr& texture, bool gray = false) const;
+    // Loads pictures ahead of their first drawing while the frame's budget
+    // lasts; those left wait for the next call.
+    void loadAhead(std::vector<std::weak_ptr<Texture>>& pending);
     // The part `rect` of a texture (its pixels, origin top left; empty: all
     // of it) through a chain of filters, as an image of the part's size.
     const GpuImage& filtered(const TexturePtr& texture, Rect rect, const FilterChain& chain);
@@ -64,7 +75,9 @@ private:
     };
     GpuImage load(const Texture& texture, const FilterChain& chain, Rect rect);
     static void release(GpuImage& image);
+    bool overBudget() const;
     SDL_Renderer* renderer_;
+    double budget_ = 0, spent_ = 0;
     std::map<const Texture*, Entry> byTexture_;
     std::map<FilterKey, FilteredEntry> filtered_;
     std::map<std::string, GpuImage> byPath_;

@@ -11,6 +11,7 @@
 #include "platform/render/PlainColors.h"
 #include "platform/render/RenderSupport.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureBytes.h"
 #include "platform/render/TextureStore.h"
 #include "platform/testkit/ScreenKit.h"
 #include "platform/ui/Layout.h"
@@ -495,3 +496,43 @@ TEST_F(RendererTest, AStandInShowsItsNameOnlyWhereDevelopersLookAtIt) {
     EXPECT_TRUE(placeholderNamesShownByDefault()) << "a debug build: developers see the names";
 #endif
 }
+
+namespace {
+
+// A renderer that draws every frame decodes pictures within a frame's
+// budget: a picture past it is drawn from a later frame on, never as a
+// stand-in, and what the loading steps bring in is handed to the driver
+// ahead of its first drawing.
+TEST_F(RendererTest, PicturesPastTheFramesBudgetComeOnALaterFrameAndLoadedOnesAhead) {
+    const auto square = [&](const std::string& name, Color c, Vec2 at) {
+        assets.writePng(name, 40, 40, [c](int, int) { return c; });
+        auto s = Sprite::create(name);
+        s->setPosition(at);
+        kit.show(s);
+    };
+    square("budget_red.png", {255, 0, 0, 255}, {100, 100});
+    square("budget_green.png", {0, 255, 0, 255}, {300, 100});
+    target.renderer().setLoadBudget(1e-9);  // one decode a frame
+    draw();
+    const bool redFirst = near(at(100, 100), {255, 0, 0, 255});
+    const Color later = redFirst ? at(300, 100) : at(100, 100);
+    EXPECT_TRUE(redFirst || near(at(300, 100), {0, 255, 0, 255})) << "one of them is drawn at once";
+    EXPECT_PRED2(near, later, kBlack) << "the other waits, with no stand-in: " << str(later);
+    draw();
+    EXPECT_PRED2(near, at(100, 100), (Color{255, 0, 0, 255}));
+    EXPECT_PRED2(near, at(300, 100), (Color{0, 255, 0, 255}));
+
+    // A picture a loading step brings in is handed over before anything shows it.
+    assets.writePng("budget_ahead.png", 64, 64, [](int, int) { return Color{0, 0, 255, 255}; });
+    target.renderer().setLoadBudget(1);
+    bool loaded = false;
+    TextureCache::shared().addImageAsync("budget_ahead.png", [&](TexturePtr) { loaded = true; });
+    kit.stepFrames(2);
+    ASSERT_TRUE(loaded);
+    const size_t before = textureBytes::live();
+    draw();
+    EXPECT_EQ(textureBytes::live() - before, size_t(64 * 64 * 4));
+    target.renderer().setLoadBudget(0);
+}
+
+}  // namespace
