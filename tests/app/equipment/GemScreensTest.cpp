@@ -166,6 +166,23 @@ TEST_F(GemScreensTest, ToolRowsWearTheGemsColourAndBuyAndUseShowsThePriceWithout
     }
 }
 
+TEST_F(GemScreensTest, AListOpenedBeforeTheShopCameReadsItsBuyAndUsePriceWhenItComes) {
+    ASSERT_FALSE(varo::ShopLogic::GetInfoByShopID(120026)) << "the main shop has not come yet";
+    auto list = testutil::openAsTheStackDoes(kit, varo::GemDownItemsController::create({1030000, 2}, {75000, 0}, 1));
+    auto* price = dynamic_cast<plat::ui::Text*>(list->rowButton(3)->getParent()->getChildByName("lab_gold"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(price->isVisible());
+    EXPECT_EQ(price->getString(), "0");
+    varo::mgr<varo::ShopMgr>().ReqShopInfo(2500);
+    ASSERT_TRUE(stepUntil([] { return varo::ShopLogic::GetInfoByShopID(120026).has_value(); }));
+    const auto goods = varo::ShopLogic::GetInfoByShopID(120026);
+    int64_t gold = 0;
+    for (const auto& cond : goods->cond)
+        if (cond.key == varo::objectCateID::GOLD) gold = static_cast<int64_t>(cond.value);
+    ASSERT_GT(gold, 0);
+    EXPECT_EQ(price->getString(), std::to_string(gold));
+}
+
 TEST_F(GemScreensTest, TheObjectWindowDrawsTheIconBesideTheNameInsideItself) {
     auto window = varo::SimpleObjInfoWindow::create(i18nText("gem"), 75000);
     kit.scene().addChild(window, varo::SimpleObjInfoWindow::kZOrder);
