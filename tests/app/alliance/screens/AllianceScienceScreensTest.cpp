@@ -312,6 +312,7 @@ TEST_F(AllianceScienceScreens, ARunningScienceBuffPutsItsTimeBarOnItsRowUntilItE
                 << c.techID << " " << label;
         EXPECT_TRUE(testutil::apart(bar, testutil::drawnBox(*r.stars()))) << c.techID;
     }
+    keepPicture("science_time_bars");
     // Enabled exactly while the technology's own buff is not active.
     EXPECT_FALSE(row(59007).activateButton()->isButtonEnabled()) << "its buff runs";
     EXPECT_TRUE(row(59003).activateButton()->isButtonEnabled()) << "a bar, but not active in the list";
