@@ -626,9 +626,10 @@ TEST_F(ChatScreen, AnOwnBubbleGrowsItsBackgroundByTheTextLessTwoRowsAndAReportsB
         EXPECT_FLOAT_EQ(cells[i]->getContentSize().height, bubble0 + (grows ? h - 48 : 0));
         EXPECT_FLOAT_EQ(cells[i]->widgets().require("img_bk").getContentSize().height,
                         back0 + (grows ? h - 58 + extra : 0));
-        if (c.report && grows)
+        if (c.report && grows) {
             EXPECT_FLOAT_EQ(cells[i]->widgets().require("btn_translate").getPositionY(), 20)
                 << "the report button 20 above the bubble's lower edge";
+        }
     }
     EXPECT_EQ(grown, 2) << "the long line and the report grow";
 }
