@@ -29,6 +29,7 @@
 #include "app/views/chat/DialogCell.h"
 #include "app/views/chat/InputFieldForCharLayer.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/uiloader.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Text.h"
@@ -583,6 +584,54 @@ TEST_F(ChatScreen, AFailedTranslationLeavesTheBubbleUntranslatedSoTheNextTapAsks
     EXPECT_FALSE(bubble->showingTranslation());
     bubble->onTranslateTap();
     EXPECT_TRUE(bubble->showingTranslation());
+}
+
+TEST_F(ChatScreen, AnOwnBubbleGrowsItsBackgroundByTheTextLessTwoRowsAndAReportsBy20More) {
+    std::string longText;
+    for (int i = 0; i < 6; ++i) longText += "Every member meets at the gate tonight. ";
+    struct Case {
+        const char* what;
+        std::string content;
+        bool report;
+    };
+    const Case cases[] = {
+        {"one row", "Hello", false},
+        {"several rows", longText, false},
+        {"a shared report of two rows", "5001,99,2,7,Commander Bartholomew Ironside of the Northern Legion", true},
+    };
+    for (const Case& c : cases) {
+        auto d = line(Chat::UNION_CHAT, kSelf, "Me", c.content);
+        if (c.report) d.messageId = cate::Chat_AllianceMember_ShareMail;
+        d.allianceID = kAlliance;
+        chat().AddChat(d, true);
+    }
+    openChat(Chat::UNION_CHAT);
+    auto cells = screen->bubbles(ChatController::kAlliance);
+    ASSERT_EQ(cells.size(), std::size(cases));
+    // The own layout as it stands before any growth.
+    varo::WidgetStore plainWidgets{"plain"};
+    auto plain = varo::uiloader::shared().load(ChatController::kOwnBubble, &plainWidgets);
+    ASSERT_TRUE(plain);
+    const float bubble0 = plain->root->getContentSize().height;
+    const float back0 = plainWidgets.require("img_bk").getContentSize().height;
+    int grown = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(cells[i]->own());
+        const float h = cells[i]->widgets().require<plat::ui::Text>("lab_content").getContentSize().height;
+        const float extra = c.report ? 20 : 0;
+        const bool grows = h - 28 + extra > 28;
+        grown += grows;
+        EXPECT_FLOAT_EQ(cells[i]->getContentSize().height, bubble0 + (grows ? h - 48 : 0));
+        EXPECT_FLOAT_EQ(cells[i]->widgets().require("img_bk").getContentSize().height,
+                        back0 + (grows ? h - 58 + extra : 0));
+        if (c.report && grows) {
+            EXPECT_FLOAT_EQ(cells[i]->widgets().require("btn_translate").getPositionY(), 20)
+                << "the report button 20 above the bubble's lower edge";
+        }
+    }
+    EXPECT_EQ(grown, 2) << "the long line and the report grow";
 }
 
 TEST_F(ChatScreen, AnOwnSharedReportGoneFromTheMailboxShowsATip) {

@@ -12,13 +12,17 @@
 #include "app/config/ltable/Quality.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/kit/award/ObjectIconView.h"
+#include "app/kit/award/ObjectInfoSimpleView.h"
 #include "app/logic/ShopLogic.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/equipment/GemScreens.h"
+#include "app/views/equipment/SimpleObjInfoWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
@@ -160,6 +164,45 @@ TEST_F(GemScreensTest, ToolRowsWearTheGemsColourAndBuyAndUseShowsThePriceWithout
             EXPECT_EQ(price->getString(), std::to_string(gold));
         }
     }
+}
+
+TEST_F(GemScreensTest, AListOpenedBeforeTheShopCameReadsItsBuyAndUsePriceWhenItComes) {
+    ASSERT_FALSE(varo::ShopLogic::GetInfoByShopID(120026)) << "the main shop has not come yet";
+    auto list = testutil::openAsTheStackDoes(kit, varo::GemDownItemsController::create({1030000, 2}, {75000, 0}, 1));
+    auto* price = dynamic_cast<plat::ui::Text*>(list->rowButton(3)->getParent()->getChildByName("lab_gold"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(price->isVisible());
+    EXPECT_EQ(price->getString(), "0");
+    varo::mgr<varo::ShopMgr>().ReqShopInfo(2500);
+    ASSERT_TRUE(stepUntil([] { return varo::ShopLogic::GetInfoByShopID(120026).has_value(); }));
+    const auto goods = varo::ShopLogic::GetInfoByShopID(120026);
+    int64_t gold = 0;
+    for (const auto& cond : goods->cond)
+        if (cond.key == varo::objectCateID::GOLD) gold = static_cast<int64_t>(cond.value);
+    ASSERT_GT(gold, 0);
+    EXPECT_EQ(price->getString(), std::to_string(gold));
+}
+
+TEST_F(GemScreensTest, TheObjectWindowDrawsTheIconBesideTheNameInsideItself) {
+    auto window = varo::SimpleObjInfoWindow::create(i18nText("gem"), 75000);
+    kit.scene().addChild(window, varo::SimpleObjInfoWindow::kZOrder);
+    kit.stepFrames(2);
+    auto* view = window->infoView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->icon(), nullptr);
+    auto* image = view->icon()->object();
+    ASSERT_NE(image, nullptr);
+    for (const plat::Node* n = image; n; n = n->getParent()) ASSERT_TRUE(n->isVisible()) << n->getName();
+    EXPECT_EQ(image->getImage(), "#75000.png");
+    const plat::Rect icon = testutil::drawnBox(*image);
+    const plat::Rect frame = testutil::drawnBox(*view->icon()->frame());
+    const plat::Rect panel = testutil::drawnBox(*view);
+    EXPECT_GT(icon.size.width, 40);
+    EXPECT_TRUE(testutil::within(frame, icon)) << "the icon in its frame";
+    EXPECT_TRUE(testutil::within(panel, frame)) << "the frame in the view";
+    auto* name = view->nameLabel();
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(testutil::apart(frame, testutil::drawnBox(*name))) << "beside the name";
 }
 
 TEST_F(GemScreensTest, TheGemChoiceSendsNothingWithoutAChosenGem) {

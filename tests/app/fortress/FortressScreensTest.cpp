@@ -354,6 +354,37 @@ TEST_F(FortressScreensTest, TheGarrisonLineCountsThePopulationAndOnlyTheOwnArmyH
     EXPECT_EQ(receivedFor(gc::CMD_ARMY_MODULE, gc::CTS_BACK_BATTLEQUEUE).size(), before + 1);
 }
 
+TEST_F(FortressScreensTest, TheGarrisonCountsEachTroopEntryAtItsOwnLevel) {
+    holdFortresses({{1001, 1}});
+    auto screen = testutil::openAsTheStackDoes(kit, varo::FortressController::create(1001));
+    struct Case {
+        varo::TroopEntry entry;
+        double population;  // of the entry alone
+    };
+    const Case cases[] = {
+        {{80000, 1000, 3}, 10000},  // 10 a unit at level 3
+        {{80000, 1000, 11}, 0},     // a level the troop table does not hold counts nothing
+        {{81000, 100, 0}, 1200},    // no level: the troop's default level, 12 a unit
+    };
+    varo::WorldMapMgr::InvestigateFortressArmyInfo e;
+    varo::ThroneArmyRow army;
+    army.playerID = 5002;
+    army.armyID = 2;
+    double total = 0;
+    for (const Case& c : cases) {
+        army.troopDataList = {c.entry};
+        EXPECT_EQ(fv::armyPopulation(army), c.population) << c.entry.lv;
+        total += c.population;
+    }
+    army.troopDataList.clear();
+    for (const Case& c : cases) army.troopDataList.push_back(c.entry);
+    e.armies = {army};
+    mgr<varo::WorldMapMgr>().dispatchEvent(e);
+    EXPECT_EQ(screen->garrison(), total);
+    EXPECT_EQ(text(screen->widgets(), "lab_info_2"),
+              varo::i18nText("fortress_member_num", {{"member", 11200}, {"mun", 3500000}}));
+}
+
 TEST_F(FortressScreensTest, LosingAnyFortressOfTheAllianceEndsTheVisit) {
     holdFortresses({{1001, 2}, {1003, 4}});
     auto screen = testutil::openAsTheStackDoes(kit, varo::FortressController::create(1001));

@@ -3,8 +3,12 @@
 // three wheels build no reel and leave the spin off; a refused draw clears
 // the turning flag and gives the draw back; take-all asks first only above
 // the draws of what is left; the reel panel under the header at several
-// screen heights; the spin button's caption and the bulbs during a spin.
+// screen heights; the spin button's caption and the bulbs during a spin, and
+// both buttons kept off after a refused spin until the next wheel list; the
+// circle's icons at 0.8 on their places.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
@@ -128,6 +132,25 @@ TEST_F(WheelScreens, ARefusedDrawClearsTheFlagAndTakeAllAsksOnlyAboveTheDraws) {
     }
 }
 
+TEST_F(WheelScreens, TheCirclesIconsStandAt08CentredOnTheirPlaces) {
+    roulette().SlotMachineDataBack({{"err", 0}, {"ID", 1}, {"wheelList", Record::array({wheelRecord(1, 30, 100)})}});
+    auto circle = testutil::openAsTheStackDoes(kit, varo::CircelRouletteController::create());
+    const auto shown = circle->shownPlaces();
+    ASSERT_EQ(shown.size(), 5u);
+    for (int64_t place : shown) {
+        SCOPED_TRACE(place);
+        plat::Node* icon = circle->placeIcon(place);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FLOAT_EQ(icon->getScale(), 0.8f);
+        // Its centre on the ring, at the place's angle clockwise from the top.
+        const plat::Size size = icon->getContentSize();
+        const float x = icon->getPositionX() + size.width * 0.4f, y = icon->getPositionY() + size.height * 0.4f;
+        const double angle = double(place - 1) * 36 * M_PI / 180;
+        EXPECT_NEAR(x, 235 * std::sin(angle), 0.01);
+        EXPECT_NEAR(y, 235 * std::cos(angle), 0.01);
+    }
+}
+
 TEST_F(WheelScreens, TheRewardListShowsTheDearestWheelFirst) {
     roulette().SlotMachineDataBack(
         {{"err", 0},
@@ -244,12 +267,20 @@ TEST_F(WheelScreens, TheSpinButtonAndTheBulbsFollowTheReel) {
     kit.advance(1.1);
     EXPECT_EQ(left.getOpacity(), 0);
     EXPECT_EQ(right.getOpacity(), 0);
-    // The caption turns from the tap, and a refusal gives the price back.
+    // The caption turns from the tap. A refused spin keeps both buttons off
+    // until the next wheel list.
+    auto& enter = slot->widgets().require<varo::UIPushButton>("btn_enter");
     slot->tapSpin();
     EXPECT_EQ(start.getButtonLabel()->getString(), varo::i18nText("switch_operating"));
     roulette().StartSlotMachineBack({{"err", 1701}});
+    kit.stepFrames(2);
+    EXPECT_FALSE(start.isButtonEnabled());
+    EXPECT_FALSE(enter.isButtonEnabled());
+    EXPECT_EQ(start.getButtonLabel()->getString(), varo::i18nText("switch_operating"));
+    roulette().dispatchEvent(RouletteMgr::WheelListChanged{});
     EXPECT_EQ(start.getButtonLabel()->getString(), "100");
     EXPECT_TRUE(start.isButtonEnabled());
+    EXPECT_EQ(enter.isButtonEnabled(), roulette().getSelectWheelData() != nullptr);
 }
 
 }  // namespace

@@ -16,14 +16,17 @@
 #include "app/models/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/other/OtherMgr.h"
+#include "app/support/MainSceneJourney.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/views/mail/MailBodies.h"
 #include "app/views/mail/MailController.h"
 #include "app/views/mail/MailMessageController.h"
 #include "app/views/mail/MailRules.h"
 #include "app/views/mail/MailSendController.h"
 #include "platform/bridge/LauncherBridge.h"
+#include "platform/engine/Sprite.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Text.h"
 
@@ -491,6 +494,32 @@ TEST_F(ComposeScreen, TheKingsMailGoesToAllOnItsOwnRoad) {
 }
 
 // ---- the head block ----
+
+TEST_F(MailScreens, TheHeadBlocksSenderPictureFillsItsFrameClippedTo158By191) {
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto block = MailMessageLayere::create({"Gathering", "Your troops came back", std::nullopt});
+        kit.scene().addChild(block);
+        auto* clip = dynamic_cast<plat::ClippingRectangleNode*>(testutil::namedIn(block.get(), "clip_avatar"));
+        ASSERT_NE(clip, nullptr);
+        ASSERT_EQ(clip->getChildren().size(), 1u);
+        auto* avatar = dynamic_cast<plat::Sprite*>(clip->getChildren().front().get());
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_FALSE(avatar->isPlaceholder()) << avatar->getImageName();
+        const plat::Rect region = clip->getClippingRegion();
+        EXPECT_FLOAT_EQ(region.size.width, 158);
+        EXPECT_FLOAT_EQ(region.size.height, 191);
+        EXPECT_FLOAT_EQ(region.origin.y, 20) << "20 above the picture's base";
+        const plat::Vec2 low = clip->convertToWorldSpace(region.origin);
+        const plat::Rect shown(low.x, low.y, region.size.width, region.size.height);
+        // The picture covers the whole clip, and the clip lies on the frame.
+        EXPECT_TRUE(testutil::within(testutil::drawnBox(*avatar), shown));
+        const plat::Rect frame = testutil::drawnBox(block->widgets().require("img_bg"));
+        EXPECT_NEAR(shown.minX() + shown.size.width / 2, frame.minX() + frame.size.width / 2, 0.5);
+        EXPECT_NEAR(shown.minY() + shown.size.height / 2, frame.minY() + frame.size.height / 2, 0.5);
+        EXPECT_TRUE(testutil::within(frame, shown)) << "nothing of the picture past the frame's rim";
+        block->removeFromParent();
+    });
+}
 
 TEST_F(MailScreens, AVersionNoticeNewerThanTheClientOffersItsLinkOnlyOnAPhone) {
     // The demo's version notice offers "2" against the desktop's "1".

@@ -1,7 +1,7 @@
 // The throne war's podium over the demo account's kill rankings: the steps
 // that wrap at the entries, the tabs, the empty state of a ranking not
-// handed over, and the figure that stands in only until the top player's
-// heroes come.
+// handed over, and the figure that stands in until the top player's entry is
+// shown again after the heroes came.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
@@ -130,11 +130,17 @@ TEST_F(ThroneCelebrityTest, ARankingNotHandedOverShowsTheEmptyState) {
     EXPECT_TRUE(varo::ScreenRegistry::global().opened().empty());
 }
 
-TEST_F(ThroneCelebrityTest, TheStandInFigureGivesWayToTheHighestHeroOnceTheHeroesCome) {
+TEST_F(ThroneCelebrityTest, TheStandInFigureStaysUntilTheEntryIsShownAgainAfterTheHeroesCame) {
     auto screen = testutil::openAsTheStackDoes(kit, StarFieldTempleCelebrity::create(28, 29));
     ASSERT_EQ(screen->figureHero(), std::optional<int64_t>(10000));
     mgr<varo::HeroMgr>().ReqOtherHeroList(5002);
-    ASSERT_TRUE(stepUntil([&] { return screen->figureHero() == std::optional<int64_t>(10005); }));
+    ASSERT_TRUE(stepUntil([] { return mgr<varo::HeroMgr>().GetOtherPlayerHeroList(5002).has_value(); }));
+    kit.stepFrames(3);
+    EXPECT_EQ(screen->figureHero(), std::optional<int64_t>(10000)) << "the heroes' coming redraws nothing";
+    // The tabs start again at the first place, which now picks its hero.
+    screen->selectTab(2);
+    screen->selectTab(1);
+    EXPECT_EQ(screen->figureHero(), std::optional<int64_t>(10005));
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ plat::ui::ImageView* ObjectIconView::object() const { return widgets_.get<plat::
 
 void ObjectIconView::init(const ObjectIconParam& param) {
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
-        setContentSize({loaded->width, loaded->height});
+        // The icon's own box, not the screen the layout was drawn for: a
+        // holder that centres the icon on its anchor puts it where it stands.
+        setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
     if (!param.oid) return;

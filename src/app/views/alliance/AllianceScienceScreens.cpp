@@ -49,6 +49,11 @@ constexpr plat::Color kScienceGold{255, 210, 90, 255};
 constexpr int64_t kScienceAddPeople = 2;  // members per level of 59000
 constexpr int64_t kScienceHelpTime = 6;   // help time per level of 59001
 constexpr float kScienceStarStep = 30;
+// The technology row's activate button, its centre this far from the row's
+// side; above a time bar it hangs this far below the row's top.
+constexpr float kActivateWidth = 130, kActivateHeight = 50, kActivateFromEdge = 80, kActivateTopInset = 4;
+// The time bar's lower edge, just above the effect line.
+constexpr float kBarBottom = 34;
 constexpr float kScienceWindowTop = 90;  // below the window's title
 
 plat::Label* scienceLabel(plat::Node& parent, WidgetStore& widgets, const std::string& name, const std::string& text,
@@ -242,8 +247,8 @@ void AllianceScienceDeteilCell::init(int64_t techID) {
     addChild(stars, 2);
     scienceLabel(*this, widgets_, "lab_effect", "", 18, {textX, 22}, anchor);
     auto* activate = alliancewidgets::button(*this, widgets_, "btn_activate", i18nText("appearance_btn_activation"),
-                                             {arab ? 80.f : kWidth - 80, kHeight / 2});
-    activate->setButtonSize(130, 50);
+                                             {arab ? kActivateFromEdge : kWidth - kActivateFromEdge, kHeight / 2});
+    activate->setButtonSize(kActivateWidth, kActivateHeight);
     // It lies over the row's own tap (the donate window): its tap is its own
     // alone. The list still takes a drag begun on it.
     activate->setSwallowTouches(true);
@@ -270,7 +275,19 @@ void AllianceScienceDeteilCell::refreshBtnState(bool isBuffActive) {
     if (!isBuffActive) dropBar();
 }
 
-void AllianceScienceDeteilCell::showActivate() { activate_->setVisible(!alwaysOn_ && !bar_); }
+// Only a permanently active technology hides the button; a running buff
+// disables it (refreshBtnState) but leaves it shown.
+void AllianceScienceDeteilCell::showActivate() {
+    activate_->setVisible(!alwaysOn_);
+    placeActivate();
+}
+
+void AllianceScienceDeteilCell::placeActivate() {
+    const bool arab = functionCommon::isArabLanguageVersion();
+    // Centred on the row, or in its upper part above a time bar.
+    const float y = bar_ ? kHeight - kActivateTopInset - kActivateHeight / 2 : kHeight / 2;
+    activate_->setPosition(arab ? kActivateFromEdge : kWidth - kActivateFromEdge, y);
+}
 
 void AllianceScienceDeteilCell::dropBar() {
     if (!bar_) return;
@@ -294,9 +311,9 @@ void AllianceScienceDeteilCell::addBuffTime(int64_t propertyID) {
     p.size = plat::Size{kBarWidth, kBarHeight};
     bar_ = TimeLoadingBarBase::create(p);
     bar_->setName("bar_buff_time");
-    // Beside the level display, where the activate button stands.
+    // Beside the level display, above the effect line; the button moves up.
     const bool arab = functionCommon::isArabLanguageVersion();
-    bar_->setPosition(arab ? 10 : kWidth - 10 - kBarWidth, kHeight / 2 - kBarHeight / 2);
+    bar_->setPosition(arab ? 10 : kWidth - 10 - kBarWidth, kBarBottom);
     bar_->addLBFinishEventListener(
         plat::weakly(this, [](AllianceScienceDeteilCell& self, TimeLoadingBarBase&) { self.dropBar(); }));
     addChild(bar_, 3);

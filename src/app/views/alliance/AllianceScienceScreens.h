@@ -99,7 +99,8 @@ private:
 
 // One technology: name, level, effect and activate button; a tap on the row
 // opens its donate window. While its buff runs, a time bar over the buff
-// takes the activate button's place (the row has no other room for it).
+// stands right of the level display and the button moves up beside the name
+// to make room for it.
 class AllianceScienceDeteilCell : public plat::Node {
 public:
     static constexpr float kWidth = 600, kHeight = 116;
@@ -128,6 +129,7 @@ private:
     void refresh();
     void dropBar();
     void showActivate();
+    void placeActivate();
 
     int64_t techID_ = 0, lv_ = 0;
     bool alwaysOn_ = false;

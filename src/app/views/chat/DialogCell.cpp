@@ -36,6 +36,9 @@ namespace ChatCates = WholeDefine::ChatCate;
 constexpr float kNameGap = 4;
 constexpr float kVoiceWidth = 485, kVoiceHeight = 122;
 constexpr float kExpressionTop = 88, kOwnExpressionTop = 91;
+// What the own bubble's text outgrows before the bubble and its background
+// grow, and the report button's height over the grown bubble's lower edge.
+constexpr float kOwnBubbleRows = 48, kOwnBackgroundRows = 58, kOwnReportRise = 20;
 constexpr float kExpressionBk = 71, kOwnExpressionBk = 77;
 constexpr double kFlipHalf = 0.5, kBubbleTranslateWait = 2;
 constexpr double kGreetingWidth = 610, kGreetingFontSize = 20;
@@ -192,17 +195,25 @@ std::string DialogCell::shownText() const {
 
 // ---- the forms ----
 
-void DialogCell::grow(float by) {
-    if (by <= 0 || !root_) return;
+void DialogCell::grow(float by, std::optional<float> backgroundBy) {
+    // Neither shrinks: a text a little taller than the own layout's rows may
+    // grow the background alone.
+    by = std::max(by, 0.f);
+    const float background = std::max(backgroundBy.value_or(by), 0.f);
+    if ((by == 0 && background == 0) || !root_) return;
     if (auto* bk = widgets_.get("img_bk")) {
-        bk->setContentSize({bk->getContentSize().width, bk->getContentSize().height + by});
+        bk->setContentSize({bk->getContentSize().width, bk->getContentSize().height + background});
     }
     const plat::Size size = getContentSize();
     setContentSize({size.width, size.height + by});
     root_->setContentSize(getContentSize());
-    // The texts hang from the top: they move up with the grown top edge.
-    for (const char* hung : {"panel_temp", "lab_content", "lab_content2"})
-        if (auto* n = widgets_.get(hung)) n->setPosition(n->getPositionX(), n->getPositionY() + by);
+    // The header hangs from the bubble's top edge and the texts from the
+    // background's: each moves up with the edge it hangs from.
+    const auto raise = [this](const char* hung, float dy) {
+        if (auto* n = widgets_.get(hung)) n->setPosition(n->getPositionX(), n->getPositionY() + dy);
+    };
+    raise("panel_temp", by);
+    for (const char* hung : {"lab_content", "lab_content2"}) raise(hung, background);
 }
 
 void DialogCell::layoutText() {
@@ -237,9 +248,13 @@ void DialogCell::layoutText() {
         text->setTextColor(won ? kWon : kLost);
     }
 
+    // The own layout holds two rows, a shared report's a little less.
     const float c = own_ && report ? 20 : 0;
     if (own_) {
-        if (h - kRowHeight + c > kRowHeight) grow(h - 48);
+        if (h - kRowHeight + c > kRowHeight) {
+            grow(h - kOwnBubbleRows, h - kOwnBackgroundRows + c);
+            if (report) button->setPosition(button->getPositionX(), kOwnReportRise);
+        }
     } else if (h - kRowHeight > 0) {
         grow(h - kRowHeight);
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ScreenName.h"
@@ -83,7 +84,9 @@ private:
     void layoutExpression();
     void layoutVoice();
     void layoutRedPack();
-    void grow(float by);
+    // Grows the bubble by `by` and its background by `backgroundBy` (the
+    // same when not given); the header and the texts keep to the top edge.
+    void grow(float by, std::optional<float> backgroundBy = std::nullopt);
     void flipTo(const std::string& text, const std::string& label);
     void onTranslated(int64_t identify, bool failed);
 

@@ -18,6 +18,7 @@
 #include "app/logic/ShopLogic.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/general/BagMgr.h"
+#include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -456,6 +457,9 @@ void GemDownItemsController::build() {
     refreshNum();
     list_->reload();
     bag_ = mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged&) { refreshNum(); });
+    // The tools' gold prices are the shops' goods: a list opened before they
+    // came reads its prices when they come.
+    shops_ = mgr<ShopMgr>().addModuleEventListener([this](const ShopMgr::ShopChanged&) { refreshNum(); });
 }
 
 void GemDownItemsController::refreshNum() {
@@ -502,6 +506,7 @@ void GemDownItemsController::use(size_t row) {
 void GemDownItemsController::onCleanup() {
     SimpleControllerBase::onCleanup();
     bag_.cancel();
+    shops_.cancel();
 }
 
 namespace {

@@ -125,7 +125,7 @@ private:
     std::vector<UIPushButton*> buttons_;
     std::vector<plat::Node*> cells_;
     std::shared_ptr<UIListView> list_;
-    plat::Subscription bag_;
+    plat::Subscription bag_, shops_;
 };
 
 }  // namespace varo

@@ -39,8 +39,11 @@ Experience experience(int64_t lv, int64_t curExp) {
 
 double armyPopulation(const ThroneArmyRow& army) {
     double sum = 0;
+    // Each entry at its own level; an entry that names none at the troop's
+    // default level.
     for (const TroopEntry& t : army.troopDataList)
-        sum += TroopLT::GetPopulation(t.troopID) * static_cast<double>(t.count);
+        sum += (t.lv > 0 ? TroopLT::GetPopulation(t.troopID, t.lv) : TroopLT::GetPopulation(t.troopID)) *
+               static_cast<double>(t.count);
     return sum;
 }
 

@@ -27,8 +27,8 @@ struct Experience {
 };
 Experience experience(int64_t lv, int64_t curExp);
 
-// The population of the stationed armies: population per unit times count
-// over every troop entry.
+// The population of the stationed armies: population per unit at the
+// entry's level times count over every troop entry.
 double stationedPopulation(const std::vector<ThroneArmyRow>& armies);
 double armyPopulation(const ThroneArmyRow& army);
 int64_t soldiers(const ThroneArmyRow& army);

@@ -27,6 +27,7 @@ bool CircelRouletteController::isCircleRuning = false;
 
 namespace {
 constexpr float kCircleRadius = 235;
+constexpr float kCircleIconScale = 0.8f;
 }  // namespace
 
 std::shared_ptr<CircelRouletteController> CircelRouletteController::create() {
@@ -94,9 +95,9 @@ void CircelRouletteController::init() {
         // Place i + 1 clockwise from the top.
         const double angle = double(i) * lottery::kCirclePlaceDegrees * M_PI / 180;
         const plat::Size size = icon->getContentSize();
-        icon->setScale(0.7f);
-        icon->setPosition(float(kCircleRadius * std::sin(angle)) - size.width * 0.35f,
-                          float(kCircleRadius * std::cos(angle)) - size.height * 0.35f);
+        icon->setScale(kCircleIconScale);
+        icon->setPosition(float(kCircleRadius * std::sin(angle)) - size.width * kCircleIconScale / 2,
+                          float(kCircleRadius * std::cos(angle)) - size.height * kCircleIconScale / 2);
         circle_->addChild(icon);
         places_[i + 1] = {icon.get(), true};
     }

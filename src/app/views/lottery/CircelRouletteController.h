@@ -29,6 +29,10 @@ public:
     bool turning() const { return turning_; }
     // The places that show an icon, from 1.
     std::vector<int64_t> shownPlaces() const;
+    // The icon on place `place` (from 1), or nothing.
+    plat::Node* placeIcon(int64_t place) const {
+        return place >= 1 && size_t(place) < places_.size() ? places_[size_t(place)].icon : nullptr;
+    }
     int64_t lastTurnPlaces() const { return lastTurn_; }
     void startCircling();
     void getAllRewardCallBack();

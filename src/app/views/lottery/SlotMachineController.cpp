@@ -223,9 +223,8 @@ void SlotMachineController::init() {
     listening_ += roulette.addEventListener([this](const RouletteMgr::WheelListChanged&) {
         if (!running_) refreshView();
     });
-    listening_ += roulette.addEventListener([this](const RouletteMgr::WheelRefused&) {
-        if (!running_) refreshView();
-    });
+    // A refused spin keeps both buttons off (the manager shows its tip) until
+    // the next wheel list or a new opening.
     initView();
 }
 

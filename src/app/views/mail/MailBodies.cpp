@@ -1,5 +1,7 @@
 #include "app/views/mail/MailBodies.h"
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PlayerLT.h"
@@ -33,7 +35,6 @@ namespace varo {
 namespace {
 namespace MT = WholeDefine::MessageType;
 constexpr float kAvatarClipWidth = 158, kAvatarClipHeight = 191, kAvatarClipRise = 20;
-constexpr float kAvatarLeft = 47, kAvatarDown = 58;
 constexpr float kLinkFontSize = 23, kLinkWidth = 460;
 constexpr plat::Color kLemon{255, 216, 0, 255};
 
@@ -87,15 +88,27 @@ void MailMessageLayere::init(Param param) {
     addChild(loaded->root);
     if (auto* head = widgets_.get("img_head")) head->setOpacity(0);
     if (auto* frame = widgets_.get("img_bg"); frame && frame->getParent()) {
+        // The sender's picture fills the frame: its base stands kAvatarClipRise
+        // below the clip, which lies centred on the frame, and it is scaled to
+        // cover the clip whatever the picture's own size.
         auto clip = plat::ClippingRectangleNode::create(
             plat::Rect(-kAvatarClipWidth / 2, kAvatarClipRise, kAvatarClipWidth, kAvatarClipHeight));
         clip->setName("clip_avatar");
         auto avatar = plat::Sprite::create(PlayerLT::GetIcon(kSystemAvatar), {kAvatarClipWidth, kAvatarClipHeight});
-        avatar->setScale(0.5f);
+        avatar->setName("img_avatar");
+        const plat::Size own = avatar->getContentSize();
+        if (own.width > 0 && own.height > 0)
+            avatar->setScale(
+                std::max(kAvatarClipWidth / own.width, (kAvatarClipRise + kAvatarClipHeight) / own.height));
         avatar->setAnchorPoint({0.5f, 0});
         clip->addChild(avatar);
-        clip->setPosition(frame->getPositionX() - kAvatarLeft, frame->getPositionY() - kAvatarDown);
-        frame->getParent()->addChild(clip, frame->getLocalZOrder() + 1);
+        const plat::Size box = frame->getContentSize();
+        const plat::Vec2 anchor = frame->getAnchorPoint();
+        const float centreX = frame->getPositionX() + (0.5f - anchor.x) * box.width * frame->getScaleX();
+        const float centreY = frame->getPositionY() + (0.5f - anchor.y) * box.height * frame->getScaleY();
+        clip->setPosition(centreX, centreY - kAvatarClipRise - kAvatarClipHeight / 2);
+        // Under the frame, whose rim edges the picture.
+        frame->getParent()->addChild(clip, frame->getLocalZOrder() - 1);
     }
     setText(widgets_, "lab_tittle", param.title);
     setText(widgets_, "lab_content", param.content);

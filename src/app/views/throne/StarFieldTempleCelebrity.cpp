@@ -90,10 +90,8 @@ void StarFieldTempleCelebrity::loadView() {
         auto& bottom = widgets_.require("panel_role_bottom");
         bottom.setPosition(bottom.getPositionX(), bottom.getPositionY() - 36);
     }
-    // The figure of a player whose heroes come later replaces the stand-in.
-    events_ += mgr<HeroMgr>().addEventListener([this](const HeroMgr::OtherHeroesIn& e) {
-        if (position_ != 0 && e.playerID == shownPlayer_) drawFigure(shownPlayer_);
-    });
+    // Heroes that come later leave the stand-in figure: the entry picks its
+    // hero only when it is shown again.
     tabs_->clickBtnByIndex(1);
     if (podium_.empty())
         showEmpty();
@@ -283,7 +281,6 @@ void StarFieldTempleCelebrity::btnMore() {
 }
 
 void StarFieldTempleCelebrity::onCleanup() {
-    events_.clear();
     if (!figureFile_.empty()) plat::ArmatureDataManager::shared().removeArmatureFileInfo(figureFile_);
     for (const char* sheet : kCelebritySheets) mgr<ResLoadMgr>().unloadUITexturePacker(sheet);
     SimpleControllerBase::onCleanup();

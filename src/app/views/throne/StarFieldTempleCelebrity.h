@@ -17,7 +17,6 @@
 #include "app/command/rank/RankCmd.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/widgets/WidgetStore.h"
-#include "platform/core/Subscription.h"
 #include "platform/engine/ParticleSystem.h"
 
 namespace plat {
@@ -80,7 +79,6 @@ private:
     plat::Vec2 particleAnchor_;
     std::vector<plat::ParticleSystem::Ptr> particles_;
     std::shared_ptr<TabBarTwoBtnLayer> tabs_;
-    plat::Subscriptions events_;
 };
 
 }  // namespace varo

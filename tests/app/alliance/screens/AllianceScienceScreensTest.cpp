@@ -20,6 +20,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/views/alliance/AllianceScienceScreens.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"
@@ -297,8 +298,24 @@ TEST_F(AllianceScienceScreens, ARunningScienceBuffPutsItsTimeBarOnItsRowUntilItE
     for (const Case& c : opened) {
         auto& r = row(c.techID);
         EXPECT_EQ(r.timeBar() != nullptr, c.bar) << c.techID << (c.techID == 59002 ? ": a buff of another kind" : "");
-        EXPECT_EQ(r.activateButton()->isVisible(), !c.bar) << c.techID << ": the bar takes the button's place";
+        EXPECT_TRUE(r.activateButton()->isVisible()) << c.techID << ": only a permanent technology hides it";
+        if (!c.bar) continue;
+        // The bar and the button share the row without covering each other
+        // or the row's texts and level display.
+        const plat::Rect bar = testutil::drawnBox(*r.timeBar());
+        const plat::Rect button = testutil::drawnBox(*r.activateButton());
+        EXPECT_TRUE(testutil::within(testutil::drawnBox(r), bar)) << c.techID;
+        EXPECT_TRUE(testutil::within(testutil::drawnBox(r), button)) << c.techID;
+        EXPECT_TRUE(testutil::apart(bar, button)) << c.techID;
+        for (const char* label : {"lab_name", "lab_effect"})
+            EXPECT_TRUE(testutil::apart(bar, testutil::drawnBox(r.widgets().require<plat::Label>(label))))
+                << c.techID << " " << label;
+        EXPECT_TRUE(testutil::apart(bar, testutil::drawnBox(*r.stars()))) << c.techID;
     }
+    keepPicture("science_time_bars");
+    // Enabled exactly while the technology's own buff is not active.
+    EXPECT_FALSE(row(59007).activateButton()->isButtonEnabled()) << "its buff runs";
+    EXPECT_TRUE(row(59003).activateButton()->isButtonEnabled()) << "a bar, but not active in the list";
     ASSERT_NE(row(59007).timeBar(), nullptr);
     EXPECT_EQ(row(59007).timeBar()->timeInfo()->timeID, 9101);
     EXPECT_FLOAT_EQ(row(59007).timeBar()->getContentSize().width, AllianceScienceDeteilCell::kBarWidth);
@@ -315,7 +332,7 @@ TEST_F(AllianceScienceScreens, ARunningScienceBuffPutsItsTimeBarOnItsRowUntilItE
     pushAndWait(list({buff(9104, 415, 1, 3600)}));
     ASSERT_NE(row(59007).timeBar(), nullptr) << "the running buff keeps its bar";
     EXPECT_EQ(row(59007).timeBar()->timeInfo()->timeID, 9104);
-    EXPECT_FALSE(row(59007).activateButton()->isVisible());
+    EXPECT_TRUE(row(59007).activateButton()->isVisible());
     pushAndWait(list({}));
     EXPECT_EQ(row(59007).timeBar(), nullptr);
     EXPECT_TRUE(row(59007).activateButton()->isVisible());

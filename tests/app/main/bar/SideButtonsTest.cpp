@@ -1,6 +1,10 @@
 // The side columns: where each column and button stands, which columns the
 // city and world views keep, the secretary switch, the recharge emblem and
 // countdown, the activity-set badge and where each button leads.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "MainBarFixture.h"
 
 #include "app/ModuleMgr.h"
@@ -17,6 +21,7 @@
 #include "app/views/todo/SecretaryButton.h"
 #include "app/views/todo/SecretaryController.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Text.h"
 
@@ -130,6 +135,14 @@ TEST_F(SideButtonsTest, TheColumnsAndTheirButtonsStandWhereTheTableSays) {
     EXPECT_FLOAT_EQ(help->getPositionY(), box(*m.heroTalentButton()).size.height + 50);
     // The talent button lies in front of the help button.
     EXPECT_GT(m.heroTalentButton()->getLocalZOrder(), help->getLocalZOrder());
+    // The help button draws the invitation picture, pressed or not.
+    std::vector<std::string> drawn;
+    std::function<void(const plat::Node&)> pictures = [&](const plat::Node& n) {
+        if (auto* s = dynamic_cast<const plat::Sprite*>(&n)) drawn.push_back(s->getImageName());
+        for (const auto& c : n.getChildren()) pictures(*c);
+    };
+    pictures(*help);
+    EXPECT_EQ(drawn, std::vector<std::string>{"icon_invite_code.png"});
 }
 
 TEST_F(SideButtonsTest, TheWorldKeepsOnlyTheRightBottomColumnAndTheHelpButtonFollowsItsList) {

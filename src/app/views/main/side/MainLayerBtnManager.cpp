@@ -92,7 +92,7 @@ void MainLayerBtnManager::buildRight() {
     talent_ = talent;
     bottom->addChild(talent, 1);
     BaseTypeButtonRecord helpRecord;
-    helpRecord.btnImage = "icon_alliance_help.png";
+    helpRecord.btnImage = "icon_invite_code.png";
     helpRecord.callBack = [] {
         if (bottomBarFeeds().inAlliance()) {
             openRegistered(VARO_SCREEN("AllianceHelpController"));
