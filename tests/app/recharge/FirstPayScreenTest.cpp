@@ -121,10 +121,10 @@ TEST_F(FirstPayScreenTest, PagesFillOneEveryTenthOfASecondAndTheirCountdownsTick
     EXPECT_FALSE(buyBoughtUp->isButtonEnabled());
 }
 
-// The page dots follow the packs in the reading direction: the first at the
-// right in Arabic, the red dot on the shown pack's.
-TEST_F(FirstPayScreenTest, ThePageDotsReadFromTheRightInArabic) {
-    testutil::expectTurnedOverInArabic([&] { return open(); }, {"img_dot_1", "img_dot_2", "img_dot_red"}, "dot_strip");
+// The page dots follow the pack pages, which run left to right in Arabic
+// too: the first at the left, the red dot on the shown pack's.
+TEST_F(FirstPayScreenTest, ThePageDotsRunAsThePagesInArabicToo) {
+    testutil::expectKeptInArabic([&] { return open(); }, {"img_dot_1", "img_dot_2", "img_dot_red"}, "dot_strip");
 }
 
 TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {
