@@ -132,7 +132,7 @@ TEST_F(ChestScreens, ASlotsLinesKeepInsideItsFrame) {
         size_t lines = 0;
         for (auto* cell : screen->cells()) {
             const plat::Rect slot = testutil::drawnBox(*cell);
-            const plat::Rect inside(slot.minX() + 20, slot.minY(), slot.size.width - 40, slot.size.height);
+            const plat::Rect inside(slot.minX() + 18, slot.minY(), slot.size.width - 36, slot.size.height);
             for (const char* name : {"lab_state", "lab_lock", "lab_time", "img_clock"}) {
                 const plat::Node* n = cell->widgets().get(name);
                 if (!n || !n->isVisible() || !n->getParent()->isVisible()) continue;

@@ -29,7 +29,7 @@ class TreasureBoxCell : public plat::ui::Layout {
 public:
     static constexpr float kWidth = 200, kHeight = 240;
     // What the slot frame's rim leaves for a line, and the countdown's clock.
-    static constexpr float kSlotRoom = kWidth - 50, kClockWidth = 22, kClockGap = 4;
+    static constexpr float kSlotRoom = kWidth - 36, kClockWidth = 22, kClockGap = 4;
     static std::shared_ptr<TreasureBoxCell> create(const ChestsMgr::DropChest& record, int64_t slot);
     // A new record, drawn at once.
     void setRecord(const ChestsMgr::DropChest& record);
