@@ -155,6 +155,25 @@ TEST_F(SmithyScreensTest, MaterialRowsShowTheirOwnUnitsFigures) {
     EXPECT_EQ(varo::designcell::actionOf(std::nullopt, false), Action::Exchange);
 }
 
+// The craft screen's two buttons hold their captions, readable, in every
+// language ("Выковать сразу" ran past the gold button).
+TEST_F(SmithyScreensTest, TheCraftButtonsHoldTheirCaptions) {
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = testutil::openAsTheStackDoes(kit, varo::SimpleCraftController::create(1000000));
+        for (const char* name : {"btn_craft", "btn_instant"}) {
+            const auto* button = dynamic_cast<const varo::UIPushButton*>(kit.find(name));
+            ASSERT_TRUE(button && button->getButtonLabel()) << name;
+            const auto* title = button->getButtonLabel();
+            EXPECT_TRUE(testutil::within(testutil::drawnPicture(*button), testutil::drawnBox(*title))) << name;
+            EXPECT_GE(title->getSystemFontSize() * title->getScaleX(), 16) << name << " shrunk past reading";
+            testutil::expectButtonWithin(plat::Rect(0, 0, 640, 960), *button, 100);
+        }
+        screen->removeFromParent();
+    });
+}
+
 TEST_F(SmithyScreensTest, TheCraftScreensOddsAndSilverText) {
     struct Odds {
         std::vector<Unit> units;
