@@ -35,10 +35,7 @@ bool turnedForReading(std::string_view picture) {
 
 float arrowTurnForReading() { return functionCommon::isArabLanguageVersion() ? 180 : 0; }
 
-float pageDotOffset(int page, int count, float gap) {
-    const float fromMiddle = gap * (float(page) - float(count + 1) / 2);
-    return functionCommon::isArabLanguageVersion() ? -fromMiddle : fromMiddle;
-}
+float pageDotOffset(int page, int count, float gap) { return gap * (float(page) - float(count + 1) / 2); }
 
 void fillInReadingDirection(plat::ui::LoadingBar& bar) {
     bar.setDirection(functionCommon::isArabLanguageVersion() ? plat::ui::LoadingBar::Direction::Right

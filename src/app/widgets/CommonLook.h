@@ -44,8 +44,9 @@ bool turnedForReading(std::string_view picture);
 // a half turn in the Arabic version, none elsewhere.
 float arrowTurnForReading();
 // Where page `page` (from 1) of `count` stands in a strip of page dots `gap`
-// apart, from the strip's middle: the pages follow in the reading
-// direction, so the first stands at the right in the Arabic version.
+// apart, from the strip's middle. The first stands at the left in every
+// language, as the pages it counts do: a page view runs left to right in the
+// Arabic version too, and dots turned over would move against the swipe.
 float pageDotOffset(int page, int count, float gap);
 // A bar fills from the end a line starts from: the right in the Arabic
 // version.

@@ -9,11 +9,17 @@
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
+#include "platform/engine/Director.h"
 
 namespace varo {
 
 namespace {
 const plat::Size kMissingImageSize{110, 56};
+// Room for the picture's rounded ends either side of a title.
+constexpr float kTitleMargin = 16;
+// What a button sized by its place keeps clear of its place's sides.
+constexpr float kPlaceMargin = 10;
+constexpr float kSmallestPlacedWidth = 60;
 }  // namespace
 
 UIButton::UIButton(std::vector<plat::StateMachine::EventDef> events, std::string initialState, Options options)
@@ -43,9 +49,10 @@ void UIButton::init_() {
     NodeEx::addNodeEventListener(*this, NodeEx::EventKind::Touch,
                                  [this](const NodeEx::Event& e) { return onTouch_(e); });
     NodeEx::addNodeEventListener(*this, NodeEx::EventKind::NodeEvent, [this](const NodeEx::Event& e) {
-        if (e.name == "enter")
+        if (e.name == "enter") {
             updateButtonImage_();
-        else if (e.name == "cleanup")
+            fitToPlace();
+        } else if (e.name == "cleanup")
             cleanup = true;
         return false;
     });
@@ -78,6 +85,7 @@ UIButton& UIButton::setButtonLabel(const std::string& state, const plat::Label::
     if (old != labels_.end() && old->second && old->second != label) old->second->removeFromParent(true);
     labels_[state] = label;
     addChild(label, LABEL_ZORDER);
+    fitLabels();
     updateButtonLabel_();
     return *this;
 }
@@ -95,21 +103,69 @@ UIButton& UIButton::setButtonLabelString(const std::string& text) {
     if (labels_.empty() && !text.empty()) return setButtonLabel(plat::Label::createWithSystemFont(text, "", 24));
     for (auto& [state, label] : labels_)
         if (label) label->setString(text);
+    fitLabels();
     return *this;
 }
 
 UIButton& UIButton::fitButtonLabels(float width) {
     if (width <= 0) return *this;
+    titleRoom_ = width;
+    fitLabels();
+    return *this;
+}
+
+UIButton& UIButton::fitButtonLabelsToButton() { return fitButtonLabels(drawnButtonSize().width - kTitleMargin); }
+
+UIButton& UIButton::sizeButtonWithLabels(plat::Size size) {
+    setButtonSize(size.width, size.height);
+    return fitButtonLabels(size.width - kTitleMargin);
+}
+
+void UIButton::fitLabels() {
+    if (!titleRoom_) return;
     for (auto& [state, label] : labels_) {
         if (!label) continue;
         const float w = label->getContentSize().width;
-        label->setScale(w > width && w > 0 ? width / w : 1.f);
+        label->setScale(w > *titleRoom_ && w > 0 ? *titleRoom_ / w : 1.f);
     }
-    return *this;
+}
+
+void UIButton::sizeFromPlace() {
+    sizesFromPlace_ = true;
+    if (isRunning()) fitToPlace();
+}
+
+void UIButton::fitToPlace() {
+    if (!sizesFromPlace_ || sprite_.empty()) return;
+    if (!ownSize_) ownSize_ = drawnButtonSize();
+    const plat::Size own = *ownSize_;
+    if (own.width <= 0 || own.height <= 0) return;
+    const plat::Node* place = getParent();
+    while (place && place->getContentSize().width <= 0) place = place->getParent();
+    if (!place) return;
+    // Half the width it may take, in its own points, from its centre to the
+    // nearer side of its place and of the screen.
+    const plat::Vec2 centre = convertToWorldSpace(imageOffset(*sprite_.front()));
+    const float worldPerPoint = convertToWorldSpace(imageOffset(*sprite_.front()) + plat::Vec2{1, 0}).x - centre.x;
+    const auto placeSpace = place->worldToNodeTransform();
+    const float placeX = placeSpace.apply(centre).x;
+    const float placePerPoint = placeSpace.apply(centre + plat::Vec2{worldPerPoint, 0}).x - placeX;
+    if (worldPerPoint <= 0 || placePerPoint <= 0) return;
+    float half = (std::min(placeX, place->getContentSize().width - placeX) - kPlaceMargin) / placePerPoint;
+    const float screen = plat::Director::shared().getWinSize().width;
+    if (centre.x > 0 && centre.x < screen)
+        half = std::min(half, (std::min(centre.x, screen - centre.x) - kPlaceMargin) / worldPerPoint);
+    // A centre outside its place is a button laid there on purpose (or not
+    // laid yet): it keeps its picture's size.
+    if (half * 2 < kSmallestPlacedWidth) return;
+    const float width = std::min(own.width, half * 2);
+    if (width != drawnButtonSize().width) applyButtonSize({width, own.height});
+    fitButtonLabels(width - kTitleMargin);
 }
 
 UIButton& UIButton::setButtonLabelString(const std::string& state, const std::string& text) {
     if (plat::Label* l = getButtonLabel(state)) l->setString(text);
+    fitLabels();
     return *this;
 }
 
@@ -127,6 +183,7 @@ UIButton& UIButton::setTitleColor(const std::string& state, plat::Color color) {
 void UIButton::setTitleFontSize(float size) {
     for (auto& [state, label] : labels_)
         if (label) label->setSystemFontSize(size);
+    fitLabels();
 }
 
 void UIButton::setButtonLabelOffset(float x, float y) {
@@ -140,7 +197,14 @@ void UIButton::setButtonLabelAlignment(int alignment) {
 }
 
 UIButton& UIButton::setButtonSize(float width, float height) {
-    scale9Size_ = plat::Size(width, height);
+    sizesFromPlace_ = false;
+    applyButtonSize({width, height});
+    return *this;
+}
+
+void UIButton::applyButtonSize(plat::Size size) {
+    const float width = size.width, height = size.height;
+    scale9Size_ = size;
     for (auto& s : sprite_) {
         if (auto* s9 = dynamic_cast<plat::Scale9Sprite*>(s.get())) {
             s9->setPreferredSize(*scale9Size_);
@@ -158,7 +222,6 @@ UIButton& UIButton::setButtonSize(float width, float height) {
     }
     updateButtonImage_();
     updateButtonLabel_();
-    return *this;
 }
 
 plat::Size UIButton::getButtonSize() const {

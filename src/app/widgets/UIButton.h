@@ -71,8 +71,21 @@ public:
     // The text alone sets every label's text.
     UIButton& setButtonLabelString(const std::string& text);
     // Shrinks each title wider than `width` to that width (a long title in
-    // another language on a small button).
+    // another language on a small button), now and after each later change
+    // of a title's text or font size.
     UIButton& fitButtonLabels(float width);
+    // The same with the width the picture is drawn at, less the room of its
+    // rounded ends.
+    UIButton& fitButtonLabelsToButton();
+    // The size a button with a caption shows at, its titles fitted to it.
+    UIButton& sizeButtonWithLabels(plat::Size size);
+    // A button made in code without a size: each time it enters the stage
+    // it takes its width from its place, no wider than the room either side
+    // of its centre inside the nearest node that holds it with a width (its
+    // row, cell or window) and inside the screen, and its titles fit it. A
+    // picture's own size (the confirm button's 280 points) would run past a
+    // row and off the screen. A size given later (setButtonSize) ends it.
+    void sizeFromPlace();
     UIButton& setButtonLabelString(const std::string& state, const std::string& text);
     UIButton& setTitleColor(plat::Color color);
     UIButton& setTitleColor(const std::string& state, plat::Color color);
@@ -149,10 +162,17 @@ private:
     ListenerHandle addListener(const std::string& event, Listener listener);
     Listeners* listenersOf(const std::string& event);
     plat::Vec2 imageOffset(const plat::Sprite& sprite) const;
+    void applyButtonSize(plat::Size size);
+    void fitLabels();
+    void fitToPlace();
     std::string stateOrDefault(const std::string& state, bool hasOwn) const;
 
     // By event name; made on the first listener of each.
     std::map<std::string, std::unique_ptr<Listeners>> listeners_;
+    std::optional<float> titleRoom_;
+    bool sizesFromPlace_ = false;
+    // The picture's size before its place sized it.
+    std::optional<plat::Size> ownSize_;
     uint64_t lastListener_ = 0;
 };
 

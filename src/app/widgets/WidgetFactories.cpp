@@ -11,9 +11,6 @@ namespace varo::ccs {
 
 namespace {
 
-// What a button's title leaves of its width.
-constexpr float kFactoryButtonTitleMargin = 12;
-
 bool isFontFile(const std::string& font) {
     auto ends = [&](const char* ext) {
         const std::string e(ext);
@@ -112,10 +109,10 @@ UIPushButton::Ptr newButton(const ButtonParams& p) {
     auto image = [](const std::string& name) { return name.empty() ? UIButton::Image{} : UIButton::Image{name}; };
     auto button = UIPushButton::create({image(p.normal), image(p.pressed), image(p.disabled)}, p.options);
     if (p.text) button->setButtonLabel(newLabel(*p.text, p.fontSize.value_or(24), std::nullopt, p.font));
-    if (p.size) {
-        button->setButtonSize(p.size->width, p.size->height);
-        button->fitButtonLabels(p.size->width - kFactoryButtonTitleMargin);
-    }
+    if (p.size)
+        button->sizeButtonWithLabels(*p.size);
+    else if (p.text)
+        button->sizeFromPlace();
     return button;
 }
 

@@ -83,7 +83,9 @@ struct ButtonParams {
     std::optional<float> fontSize;  // 24 when absent
     UIButton::Options options;
     // The size the button shows at, whatever size its pictures are drawn
-    // at (absent: its picture's); a title wider than it shrinks to it.
+    // at; a title wider than it shrinks to it. Absent, a button with a
+    // title takes its width from its place (UIButton::sizeFromPlace) and
+    // one without shows its picture's size.
     std::optional<plat::Size> size;
 };
 UIPushButton::Ptr newButton(const ButtonParams& params);

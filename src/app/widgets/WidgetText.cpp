@@ -12,4 +12,9 @@ void setShown(const WidgetStore& widgets, const std::string& name, bool shown) {
     widgets.require(name).setVisible(shown);
 }
 
+void shrinkToWidth(plat::Node& text, float width) {
+    const float own = text.getContentSize().width;
+    text.setScale(own > width && own > 0 && width > 0 ? width / own : 1.f);
+}
+
 }  // namespace varo

@@ -538,15 +538,15 @@ TEST_F(EventScreensTest, TheNoticePopUpPagesItsTagsAndItsClock) {
     EXPECT_EQ(empty->markedPage(), 0);
 }
 
-// The banners' and the notices' page dots follow the pages in the reading
-// direction: the first at the right in Arabic, the red dot on the shown
-// page's.
-TEST_F(EventScreensTest, ThePageDotsReadFromTheRightInArabic) {
+// The banners' and the notices' page dots follow the pages, which run left
+// to right in Arabic too: the first at the left, the red dot on the shown
+// page's, in every language.
+TEST_F(EventScreensTest, ThePageDotsRunAsThePagesInArabicToo) {
     loadEvents();
-    testutil::expectTurnedOverInArabic([&] { return kit.show(ActivityViewController::create()); },
-                                       {"img_dot_1", "img_dot_3", "img_dot_red"}, "ActivityDisplay");
-    testutil::expectTurnedOverInArabic([&] { return kit.show(GameNoticePopView::create(), 99); },
-                                       {"img_dot_1", "img_dot_3", "img_dot_red"}, "panel_dot");
+    testutil::expectKeptInArabic([&] { return kit.show(ActivityViewController::create()); },
+                                 {"img_dot_1", "img_dot_3", "img_dot_red"}, "ActivityDisplay");
+    testutil::expectKeptInArabic([&] { return kit.show(GameNoticePopView::create(), 99); },
+                                 {"img_dot_1", "img_dot_3", "img_dot_red"}, "panel_dot");
 }
 
 TEST_F(EventScreensTest, TheMarqueeRunsClearOfTheNoticePopUpsTitle) {

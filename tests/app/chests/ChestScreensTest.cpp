@@ -13,11 +13,14 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/views/chests/BonusController.h"
 #include "app/views/chests/TreasureBoxController.h"
 #include "app/views/chests/TreasureBoxWindows.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/core/Record.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 
 namespace {
@@ -113,6 +116,34 @@ TEST_F(ChestScreens, AChestOfNoKnownKindShowsAnEmptySlotAndSendsNothing) {
     screen->tapFree();
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_EQ(operations(), 0u);
+}
+
+// A slot's lines (its state, its lock, its countdown with the clock) keep
+// inside the slot frame's rim in every language ("Осталось: 00:59:59" and
+// "Откроется на VIP4" touched the frame's edges).
+TEST_F(ChestScreens, ASlotsLinesKeepInsideItsFrame) {
+    cc::ChestData data;
+    data.DropChestList = {{138031, 3602, true, true, 0}, {138031, 0, true, true, 0}, {138031, 0, false, true, 0}};
+    chests().ReqChestsDataRsp(data);
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = testutil::openAsTheStackDoes(kit, varo::TreasureBoxController::create());
+        size_t lines = 0;
+        for (auto* cell : screen->cells()) {
+            const plat::Rect slot = testutil::drawnBox(*cell);
+            const plat::Rect inside(slot.minX() + 18, slot.minY(), slot.size.width - 36, slot.size.height);
+            for (const char* name : {"lab_state", "lab_lock", "lab_time", "img_clock"}) {
+                const plat::Node* n = cell->widgets().get(name);
+                if (!n || !n->isVisible() || !n->getParent()->isVisible()) continue;
+                if (const auto* l = dynamic_cast<const plat::Label*>(n); l && l->getString().empty()) continue;
+                EXPECT_TRUE(testutil::within(inside, testutil::drawnBox(*n))) << name;
+                ++lines;
+            }
+        }
+        EXPECT_GE(lines, 3u);
+        screen->removeFromParent();
+    });
 }
 
 TEST_F(ChestScreens, AnUnlockingSlotPricesItsTimeAndAsksForTheDataWhenItEnds) {

@@ -11,8 +11,11 @@
 #include "app/models/general/BagMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/equipment/Combine.h"
+#include "app/widgets/UIPushButton.h"
 
 namespace {
 
@@ -59,6 +62,28 @@ TEST_F(CombineScreenTest, ADoubleTapSendsOneCombineAndFiveRemainEnabled) {
     EXPECT_FALSE(screen->waiting());
     EXPECT_EQ(screen->slotsShown(), 4);
     EXPECT_TRUE(screen->combineEnabled());
+}
+
+// The three buttons stand inside the screen in every language, their titles
+// inside them: the Info button hung 60 points past the edge (the left one
+// in Arabic).
+TEST_F(CombineScreenTest, TheButtonsStandInsideTheScreenInEachLanguage) {
+    testutil::useShippedTexts();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    const plat::Rect screenBox(0, 0, 640, 960);
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        for (const int64_t cateid : {cate::GEM, cate::MATERIAL}) {
+            auto screen = open(cateid);
+            for (const char* name : {"btn_info", "btn_buy", "btn_combine"}) {
+                SCOPED_TRACE(name);
+                const auto* button = dynamic_cast<const varo::UIPushButton*>(kit.find(name));
+                ASSERT_NE(button, nullptr);
+                testutil::expectButtonWithin(screenBox, *button, 100);
+            }
+            screen->removeFromParent();
+        }
+    });
 }
 
 TEST_F(CombineScreenTest, AMaterialsLevelIsItsColourRank) {

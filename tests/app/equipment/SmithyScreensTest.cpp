@@ -22,12 +22,15 @@
 #include "app/models/queue/QueueLogic.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/equipment/CraftScreen.h"
 #include "app/views/equipment/CraftTab.h"
 #include "app/views/equipment/DesignCell.h"
 #include "app/views/equipment/ForgeController.h"
 #include "app/views/equipment/SuitScreen.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -152,6 +155,25 @@ TEST_F(SmithyScreensTest, MaterialRowsShowTheirOwnUnitsFigures) {
     EXPECT_EQ(varo::designcell::actionOf(std::nullopt, false), Action::Exchange);
 }
 
+// The craft screen's two buttons hold their captions, readable, in every
+// language ("Выковать сразу" ran past the gold button).
+TEST_F(SmithyScreensTest, TheCraftButtonsHoldTheirCaptions) {
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = testutil::openAsTheStackDoes(kit, varo::SimpleCraftController::create(1000000));
+        for (const char* name : {"btn_craft", "btn_instant"}) {
+            const auto* button = dynamic_cast<const varo::UIPushButton*>(kit.find(name));
+            ASSERT_TRUE(button && button->getButtonLabel()) << name;
+            const auto* title = button->getButtonLabel();
+            EXPECT_TRUE(testutil::within(testutil::drawnPicture(*button), testutil::drawnBox(*title))) << name;
+            EXPECT_GE(title->getSystemFontSize() * title->getScaleX(), 16) << name << " shrunk past reading";
+            testutil::expectButtonWithin(plat::Rect(0, 0, 640, 960), *button, 100);
+        }
+        screen->removeFromParent();
+    });
+}
+
 TEST_F(SmithyScreensTest, TheCraftScreensOddsAndSilverText) {
     struct Odds {
         std::vector<Unit> units;
@@ -261,6 +283,38 @@ TEST_F(SmithyScreensTest, TheSuitDetailListsEveryColourOfTheLevelByPieceCount) {
 }  // namespace
 
 namespace {
+
+// The suit screen's Set Info button stands inside the screen, above the
+// first cell, and a cell's not-enough line inside the cell's frame clear of
+// its button, in every language.
+TEST_F(SmithyScreensTest, TheSuitScreensInfoButtonAndNotEnoughLineKeepInside) {
+    testutil::useShippedTexts();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    auto suit = varo::config::loadTable("L_EquipmentSuit").find("SuitID", 351000);
+    ASSERT_TRUE(suit);
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = testutil::openAsTheStackDoes(kit, varo::EquipmentSuitInfo::create(*suit, [] {}));
+        while (screen->adding()) kit.advance(varo::suitscreen::kAddInterval + 0.004);
+        const auto* info = dynamic_cast<const varo::UIPushButton*>(kit.find("btn_info"));
+        ASSERT_NE(info, nullptr);
+        testutil::expectButtonWithin(plat::Rect(0, 0, 640, 960), *info, 100);
+        ASSERT_FALSE(screen->cells().empty());
+        const plat::Node* firstBack = screen->cells().front()->getChildByName("img_bg");
+        const plat::Rect below =
+            firstBack ? testutil::drawnBox(*firstBack) : testutil::drawnBox(*screen->cells().front());
+        EXPECT_GE(testutil::drawnPicture(*info).minY(), below.maxY() - 0.5f) << "above the first cell";
+        screen->removeFromParent();
+        auto cell = kit.show(varo::EquipInfoCell::create(1000010, {}));
+        ASSERT_TRUE(cell->lessMaterialShown());
+        const plat::Node* less = kit.find("lab_less_material");
+        ASSERT_NE(less, nullptr);
+        const plat::Rect line = testutil::drawnBox(*less);
+        EXPECT_GE(line.minX(), 10.f);
+        EXPECT_LE(line.maxX(), 630.f) << "inside the cell's frame";
+        cell->removeFromParent();
+    });
+}
 
 TEST_F(SmithyScreensTest, RowsOfOneMaterialKeepTheirOwnFiguresAfterABagBatch) {
     // Design 1000010 needs two of each of 70014 (one held), 70025 and 70005.

@@ -17,6 +17,8 @@
 #include "app/models/worldmap/BlockData.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/fortress/MapBulidingListController.h"
@@ -137,6 +139,23 @@ TEST_F(MapBuildingTest, RowsAndButtonsFollowTheFortressTheFundAndTheCount) {
         EXPECT_EQ(cost->getString(), "10000");
         screen->removeFromParent();
     }
+}
+
+// The fund button's caption stands clear of the fund's icon and inside the
+// button in every language ("Построить сразу" ran under the icon).
+TEST_F(MapBuildingTest, TheFundCaptionKeepsClearOfItsIconInsideItsButton) {
+    testutil::useShippedTexts();
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = open();
+        const auto* button = screen->fundButton();
+        const auto* icon = screen->widgets().get("img_fund");
+        const auto* caption = screen->widgets().get("lab_fund");
+        ASSERT_TRUE(button && icon && caption);
+        const plat::Rect text = testutil::drawnBox(*caption);
+        EXPECT_TRUE(testutil::within(testutil::drawnPicture(*button), text));
+        EXPECT_TRUE(testutil::apart(testutil::drawnBox(*icon), text));
+        screen->removeFromParent();
+    });
 }
 
 TEST_F(MapBuildingTest, ATurretListArrivingWhileOpenRedrawsTheCountAndTheButtons) {

@@ -538,20 +538,26 @@ TEST_F(DemoMarchTest, TheIdleTitanMarchesWithTheArmyAndIsNoLongerFree) {
 
 // ---- the march skins ----
 
-// The skins' page dots follow the skins in the reading direction: the
-// first at the right in Arabic, where the way back stands then.
-TEST_F(DemoMarchTest, TheSkinDotsAndArrowsReadFromTheRightInArabic) {
+// The skins' page dots stand at 220 + 40 x (i - count / 2 - 0.5) of their
+// row in every language, the first at the left; the way back keeps the
+// first's side in Arabic too.
+TEST_F(DemoMarchTest, TheSkinDotsAndArrowsKeepTheirPlacesInArabic) {
     auto& skins = mgr<varo::MarchAppearanceMgr>();
     skins.ReqAppearanceData();
     ASSERT_TRUE(stepUntil([&] { return noticesOf("MarchAppearanceMgr") == 1; }));
     const auto skinScreen = [&] { return open(varo::MarchAppearanceController::create()); };
-    testutil::expectTurnedOverInArabic(skinScreen, {"img_dot_1", "img_dot_2", "img_dot_4"}, "panel_dots");
-    testutil::expectTurnedOverInArabic(skinScreen, {"btn_left", "btn_right"}, "MarchInfoLayer");
-    testutil::inEachPlayedLanguage([&](const std::string& code) {
+    testutil::expectKeptInArabic(skinScreen, {"img_dot_1", "img_dot_2", "img_dot_4"}, "panel_dots");
+    testutil::expectKeptInArabic(skinScreen, {"btn_left", "btn_right"}, "MarchInfoLayer");
+    const int count = static_cast<int>(skins.getAppearanceList().size());
+    testutil::inEachPlayedLanguage([&](const std::string&) {
         auto screen = skinScreen();
+        for (int i = 1; i <= count; ++i) {
+            const plat::Node* dot = kit.find("img_dot_" + std::to_string(i));
+            ASSERT_NE(dot, nullptr) << i;
+            EXPECT_FLOAT_EQ(dot->getPositionX(), 220 + 40 * (float(i) - float(count) / 2 - 0.5f)) << i;
+        }
         const auto x = [&](const char* name) { return testutil::drawnBox(*kit.find(name)).minX(); };
-        EXPECT_EQ(x("img_dot_1") < x("img_dot_2"), x("btn_left") < x("btn_right")) << "back on the first's side";
-        EXPECT_EQ(kit.find("btn_left")->getRotation(), code == "ar" ? 180.f : 0.f);
+        EXPECT_LT(x("btn_left"), x("btn_right")) << "back on the first's side";
         screen->removeFromParent();
     });
 }

@@ -13,10 +13,12 @@
 #include "app/support/OpenScreen.h"
 #include "app/support/ReadingMirror.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/views/recharge/FirstPayLayer.h"
 #include "app/views/recharge/RechargeVoucherLayer.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/UIPushButton.h"
 #include "platform/bridge/StoreBridge.h"
 #include "platform/engine/Label.h"
 
@@ -121,10 +123,34 @@ TEST_F(FirstPayScreenTest, PagesFillOneEveryTenthOfASecondAndTheirCountdownsTick
     EXPECT_FALSE(buyBoughtUp->isButtonEnabled());
 }
 
-// The page dots follow the packs in the reading direction: the first at the
-// right in Arabic, the red dot on the shown pack's.
-TEST_F(FirstPayScreenTest, ThePageDotsReadFromTheRightInArabic) {
-    testutil::expectTurnedOverInArabic([&] { return open(); }, {"img_dot_1", "img_dot_2", "img_dot_red"}, "dot_strip");
+// The page dots follow the pack pages, which run left to right in Arabic
+// too: the first at the left, the red dot on the shown pack's.
+TEST_F(FirstPayScreenTest, ThePageDotsRunAsThePagesInArabicToo) {
+    testutil::expectKeptInArabic([&] { return open(); }, {"img_dot_1", "img_dot_2", "img_dot_red"}, "dot_strip");
+}
+
+// A first-purchase row's limit line stands between the tier's icon and the
+// button in every language ("Лимит первой покупки" ran onto the icon).
+TEST_F(FirstPayScreenTest, TheLimitLineKeepsClearOfTheIconAndTheButton) {
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = open();
+        size_t checked = 0;
+        for (auto* cell : screen->cells()) {
+            const plat::Node* limit = cell->getChildByName("lab_limit");
+            const plat::Node* icon = cell->getChildByName("img_icon");
+            const plat::Node* button = cell->getChildByName("btn_recharge");
+            if (!limit || !limit->isVisible() || !icon || !button) continue;
+            const plat::Rect line = testutil::drawnBox(*limit);
+            EXPECT_TRUE(testutil::apart(line, testutil::drawnBox(*icon)));
+            EXPECT_TRUE(
+                testutil::apart(line, testutil::drawnPicture(dynamic_cast<const varo::UIPushButton&>(*button))));
+            ++checked;
+        }
+        EXPECT_GT(checked, 0u);
+        screen->removeFromParent();
+    });
 }
 
 TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {

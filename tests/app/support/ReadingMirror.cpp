@@ -82,16 +82,30 @@ std::map<std::string, Place> placesIn(int language, const std::function<std::sha
     return places;
 }
 
+// The parts' places in English and in Arabic (back in English after), in a
+// frame as wide in both.
+struct BothPlaces {
+    std::map<std::string, Place> english, arabic;
+    float width = 0;
+};
+
+BothPlaces placesInBoth(const std::function<std::shared_ptr<plat::Node>()>& show, const std::vector<std::string>& parts,
+                        const std::string& frame) {
+    BothPlaces both;
+    float arabicWidth = 0;
+    both.english = placesIn(int(varo::LanguageType::ENGLISH), show, parts, frame, both.width);
+    both.arabic = placesIn(int(varo::LanguageType::ARABIC), show, parts, frame, arabicWidth);
+    varo::functionCommon::setGameLanguage(int(varo::LanguageType::ENGLISH));
+    varo::functionCommon::setMultiLanguagePostfix();
+    EXPECT_NEAR(arabicWidth, both.width, 0.5f) << "the frame is as wide in both";
+    return both;
+}
+
 }  // namespace
 
 void expectTurnedOverInArabic(const std::function<std::shared_ptr<plat::Node>()>& show,
                               const std::vector<std::string>& parts, const std::string& frame) {
-    float width = 0, arabicWidth = 0;
-    const auto english = placesIn(int(varo::LanguageType::ENGLISH), show, parts, frame, width);
-    const auto arabic = placesIn(int(varo::LanguageType::ARABIC), show, parts, frame, arabicWidth);
-    varo::functionCommon::setGameLanguage(int(varo::LanguageType::ENGLISH));
-    varo::functionCommon::setMultiLanguagePostfix();
-    EXPECT_NEAR(arabicWidth, width, 0.5f) << "the frame is as wide in both";
+    const auto [english, arabic, width] = placesInBoth(show, parts, frame);
     for (const auto& [name, en] : english) {
         SCOPED_TRACE(name);
         const auto found = arabic.find(name);
@@ -110,6 +124,18 @@ void expectTurnedOverInArabic(const std::function<std::shared_ptr<plat::Node>()>
             EXPECT_NEAR(ar.shown->first, width - en.shown->second, 1) << "the fill grows from the other end";
             EXPECT_NEAR(ar.shown->second, width - en.shown->first, 1) << "the fill grows from the other end";
         }
+    }
+}
+
+void expectKeptInArabic(const std::function<std::shared_ptr<plat::Node>()>& show, const std::vector<std::string>& parts,
+                        const std::string& frame) {
+    const auto [english, arabic, width] = placesInBoth(show, parts, frame);
+    for (const auto& [name, en] : english) {
+        SCOPED_TRACE(name);
+        const auto found = arabic.find(name);
+        if (found == arabic.end()) continue;
+        EXPECT_NEAR(found->second.left, en.left, 1) << "stands where it stands in English";
+        EXPECT_NEAR(found->second.right, en.right, 1) << "stands where it stands in English";
     }
 }
 

@@ -25,4 +25,10 @@ namespace testutil {
 void expectTurnedOverInArabic(const std::function<std::shared_ptr<plat::Node>()>& show,
                               const std::vector<std::string>& parts, const std::string& frame = {});
 
+// The same runs, for what keeps its place in Arabic (page dots, which
+// follow pages that run left to right in every language): each part named
+// stands in Arabic where it stands in English.
+void expectKeptInArabic(const std::function<std::shared_ptr<plat::Node>()>& show, const std::vector<std::string>& parts,
+                        const std::string& frame = {});
+
 }  // namespace testutil

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "platform/engine/TextMeasurer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LoadingBar.h"
 
@@ -49,6 +52,10 @@ ConfirmSheet::ConfirmSheet() : loaded_(plat::SpriteFrameCache::shared().addSprit
 ConfirmSheet::~ConfirmSheet() {
     if (loaded_) plat::SpriteFrameCache::shared().removeSpriteFramesFromFile(kConfirmSheetFile);
 }
+
+DrawnFonts::DrawnFonts() { plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>()); }
+
+DrawnFonts::~DrawnFonts() { plat::setTextMeasurer(std::make_shared<plat::FixedTextMeasurer>()); }
 
 void expectButtonWithin(const plat::Rect& box, const varo::UIPushButton& button, float leastWidth) {
     const plat::Rect drawn = drawnPicture(button);

@@ -30,6 +30,17 @@ private:
     bool loaded_ = false;
 };
 
+// Texts measured with the shipped fonts, as the game draws them, for the
+// holder's life (the test kit's fixed measure is narrower than a Russian
+// line drawn).
+class DrawnFonts {
+public:
+    DrawnFonts();
+    ~DrawnFonts();
+    DrawnFonts(const DrawnFonts&) = delete;
+    DrawnFonts& operator=(const DrawnFonts&) = delete;
+};
+
 // Where a node's own box, and a button's picture, are drawn on the screen.
 plat::Rect drawnBox(const plat::Node& node);
 plat::Rect drawnPicture(const varo::UIPushButton& button);

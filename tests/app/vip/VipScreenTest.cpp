@@ -95,11 +95,11 @@ TEST_F(VipScreen, TheArrowsAndTheBarFollowTheReadingDirection) {
     });
 }
 
-// The page dots follow the levels in the reading direction: the first at
-// the right in Arabic, the red dot on the shown level's.
-TEST_F(VipScreen, ThePageDotsReadFromTheRightInArabic) {
-    testutil::expectTurnedOverInArabic([&] { return open(); }, {"img_dot_1", "img_dot_2", "img_dot_5", "img_dot_red"},
-                                       "panel_dots");
+// The page dots follow the level pages, which run left to right in Arabic
+// too: the first at the left, the red dot on the shown level's.
+TEST_F(VipScreen, ThePageDotsRunAsThePagesInArabicToo) {
+    testutil::expectKeptInArabic([&] { return open(); }, {"img_dot_1", "img_dot_2", "img_dot_5", "img_dot_red"},
+                                 "panel_dots");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/WidgetFactories.h"
 #include "platform/core/Assert.h"
 #include "platform/engine/Director.h"
 
@@ -219,6 +220,60 @@ TEST_F(PushButtonTest, ATitleWiderThanItsRoomShrinksToItAndAShortOneStaysWhole) 
     b->setButtonLabelString("Go");
     b->fitButtonLabels(60);
     EXPECT_FLOAT_EQ(b->getButtonLabel()->getScaleX(), 1);
+}
+
+// A button made in code without a size takes its width from its place: no
+// wider than the room either side of its centre in the row that holds it
+// and in the screen, its title fitted to it, also after the title changes;
+// with room, and given a size, it keeps its own.
+TEST_F(PushButtonTest, AnUnsizedCodeMadeButtonTakesItsWidthFromItsPlace) {
+    writeImage("btn_wide.png", 280, 80);
+    const auto made = [](const std::string& title) {
+        ccs::ButtonParams p;
+        p.normal = p.pressed = p.disabled = "btn_wide.png";
+        p.text = title;
+        return ccs::newButton(p);
+    };
+    const auto drawnWidth = [](const UIPushButton& b) { return b.drawnButtonSize().width; };
+    const auto titleWidth = [](const UIPushButton& b) {
+        const auto* l = b.getButtonLabel();
+        return l->getContentSize().width * l->getScaleX();
+    };
+    struct Case {
+        const char* what;
+        float x;
+        float width;
+    } cases[] = {{"at the row's end", 530, 200}, {"at the row's start (Arabic)", 80, 140}, {"with room", 320, 280}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto row = plat::Node::create();
+        row->setContentSize({640, 110});
+        row->setPosition(0, 300);
+        auto b = made("Info");
+        b->setPosition(c.x, 55);
+        row->addChild(b);
+        EXPECT_FLOAT_EQ(b->drawnButtonSize().width, 280) << "its picture's size until it is placed";
+        kit.show(row);
+        EXPECT_NEAR(drawnWidth(*b), c.width, 0.01);
+        b->setButtonLabelString("A caption far wider than any button it could stand on");
+        EXPECT_LE(titleWidth(*b), c.width) << "a later title fits it too";
+        row->removeFromParent();
+    }
+    // Inside a row that stands half off the screen, the screen's edge counts.
+    auto wide = plat::Node::create();
+    wide->setContentSize({1280, 110});
+    wide->setPosition(-600, 100);
+    auto b = made("Info");
+    b->setPosition(680, 55);
+    wide->addChild(b);
+    kit.show(wide);
+    EXPECT_NEAR(drawnWidth(*b), 2 * (80 - 10), 0.01);
+    // A size given keeps the button at it wherever it stands.
+    auto sized = made("Info");
+    sized->setButtonSize(260, 60);
+    sized->setPosition(630, 200);
+    kit.show(sized);
+    EXPECT_NEAR(drawnWidth(*sized), 260, 0.01);
 }
 
 TEST_F(PushButtonTest, AHighlightedButtonShowsItsPressedLookAndStillClicks) {

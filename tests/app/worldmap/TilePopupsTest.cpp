@@ -21,6 +21,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/ReadingMirror.h"
+#include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/views/worldmap/popups/CampsLayer.h"
 #include "app/views/worldmap/popups/ClearingInfoLayer.h"
@@ -32,6 +33,7 @@
 #include "app/views/worldmap/popups/TimedMonsterLayer.h"
 #include "app/views/worldmap/windows/TransmitWindow.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/UIPushButton.h"
 #include "app/worldmap/MapViewFixture.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -358,6 +360,27 @@ TEST_F(TilePopupsTest, TheMonstersPopUpsReadFromTheRightInArabic) {
     testutil::expectTurnedOverInArabic(
         [&] { return kit.show(varo::MonsterInfoLayer::create(varo::TilePopup::rowAt(at(102, 103)))); }, {"lab_obtain"},
         "panel_window");
+}
+
+// The timed monster's buttons' captions fit inside them in every language,
+// as the other tile pop-ups' do ("More Info" in Arabic spilled past its
+// button).
+TEST_F(TilePopupsTest, TheTimedMonstersCaptionsFitTheirButtons) {
+    timedMonsterWithTwoRewards();
+    testutil::useShippedTexts();
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto popup = kit.show(varo::TimedMonsterLayer::create(varo::TilePopup::rowAt(at(112, 112))));
+        for (const char* name : {"btn_declare", "btn_attack", "btn_more_info"}) {
+            const auto* button = dynamic_cast<const varo::UIPushButton*>(kit.find(name));
+            ASSERT_NE(button, nullptr) << name;
+            ASSERT_NE(button->getButtonLabel(), nullptr) << name;
+            EXPECT_TRUE(
+                testutil::within(testutil::drawnPicture(*button), testutil::drawnBox(*button->getButtonLabel())))
+                << name << ": " << button->getButtonLabel()->getString();
+        }
+        popup->closeWindow();
+        kit.advance(1);
+    });
 }
 
 TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatheringEachSecond) {

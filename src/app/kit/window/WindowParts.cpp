@@ -17,12 +17,7 @@ UIPushButton::Ptr button(const std::string& normal, const std::string& pressed, 
 
 void sizeForPair(UIPushButton& button) { sizeButton(button, {kPairButtonWidth, kPairButtonHeight}); }
 
-void sizeButton(UIPushButton& button, plat::Size size) {
-    // Room for the picture's rounded ends either side of the title.
-    constexpr float kTitleMargin = 16;
-    button.setButtonSize(size.width, size.height);
-    button.fitButtonLabels(size.width - kTitleMargin);
-}
+void sizeButton(UIPushButton& button, plat::Size size) { button.sizeButtonWithLabels(size); }
 
 plat::Label::Ptr label(const std::string& text, float size, plat::Color color, plat::TextHAlignment align,
                        plat::Size area, const std::string& font, plat::TextVAlignment valign) {

@@ -23,6 +23,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
@@ -126,18 +127,21 @@ void TreasureBoxCell::build() {
     lock->setPosition(kWidth / 2, 145);
     addChild(lock, 1);
     widgets_.put("img_lock", *lock);
-    addBoxLabel(*this, widgets_, "lab_state", 18, look::kGold, {kWidth / 2, kHeight - 30}, kWidth - 24);
+    // The slot's lines keep inside its frame's rim.
+    addBoxLabel(*this, widgets_, "lab_state", 18, look::kGold, {kWidth / 2, kHeight - 30}, kSlotRoom);
     addBoxLabel(*this, widgets_, "lab_rank", 18, plat::colors::White, {kWidth / 2, 62});
-    addBoxLabel(*this, widgets_, "lab_lock", 17, plat::colors::White, {kWidth / 2, 62}, kWidth - 30);
+    addBoxLabel(*this, widgets_, "lab_lock", 17, plat::colors::White, {kWidth / 2, 62}, kSlotRoom);
     auto time = plat::Node::create();
     time->setName("panel_time");
     time->setPosition(kWidth / 2, 72);
     addChild(time, 2);
     widgets_.put("panel_time", *time);
     auto clock = plat::ui::ImageView::create("icon_time1.png");
-    clock->setContentSize({22, 22});
+    clock->setName("img_clock");
+    clock->setContentSize({kClockWidth, kClockWidth});
     clock->setPosition(-82, 0);
     time->addChild(clock);
+    widgets_.put("img_clock", *clock);
     auto timeLabel = ccs::newLabel("", 15, kTimeColor);
     timeLabel->setName("lab_time");
     timeLabel->setAnchorPoint({0, 0.5f});
@@ -242,16 +246,26 @@ void TreasureBoxCell::startCountdown() {
     remaining_ = chestsMgr().getDropRefreshTime(slot_);
     timer_ = schedule([this](double) { tick(); }, 1.0);
     computePrice();
-    widgets_.require<plat::Label>("lab_time").setString(boxTimeText(remaining_));
+    showTime();
     if (remaining_ <= 0) {
         timer_.cancel();
         chestsMgr().ReqChestsData();
     }
 }
 
+void TreasureBoxCell::showTime() {
+    // The clock and the time centred in the slot, inside its rim.
+    auto& label = widgets_.require<plat::Label>("lab_time");
+    label.setString(boxTimeText(remaining_));
+    shrinkToWidth(label, kSlotRoom - kClockWidth - kClockGap);
+    const float row = kClockWidth + kClockGap + label.getContentSize().width * label.getScaleX();
+    if (auto* clock = widgets_.get("img_clock")) clock->setPosition(-row / 2 + kClockWidth / 2, 0);
+    label.setPosition(-row / 2 + kClockWidth + kClockGap, 0);
+}
+
 void TreasureBoxCell::tick() {
     remaining_ = chestsMgr().getDropRefreshTime(slot_);
-    widgets_.require<plat::Label>("lab_time").setString(boxTimeText(remaining_));
+    showTime();
     if (remaining_ % 60 == 59) computePrice();
     if (remaining_ <= 0) {
         timer_.cancel();

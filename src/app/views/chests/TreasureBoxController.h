@@ -28,6 +28,8 @@ class UIPushButton;
 class TreasureBoxCell : public plat::ui::Layout {
 public:
     static constexpr float kWidth = 200, kHeight = 240;
+    // What the slot frame's rim leaves for a line, and the countdown's clock.
+    static constexpr float kSlotRoom = kWidth - 36, kClockWidth = 22, kClockGap = 4;
     static std::shared_ptr<TreasureBoxCell> create(const ChestsMgr::DropChest& record, int64_t slot);
     // A new record, drawn at once.
     void setRecord(const ChestsMgr::DropChest& record);
@@ -47,6 +49,7 @@ private:
     void build();
     void startCountdown();
     void tick();
+    void showTime();
     void computePrice();
     // A chest id the tables do not know is logged at each drawing.
     void tellUnknown() const;

@@ -156,13 +156,16 @@ void SimpleCraftController::build(int64_t designID) {
     text("lab_gold", 22, 480, top - 620);
     text("lab_time", 22, 160, top - 660);
     text("lab_remaining", 22, 320, top - 160);
-    auto craft = ccs::newButton({"btn_pay2.png", "", "", i18nText("craft"), "", std::nullopt, {}, {}});
+    // Both buttons wide enough for a longer language's caption ("Выковать
+    // сразу" ran past the gold picture's own width).
+    const plat::Size buttonSize{200, 60};
+    auto craft = ccs::newButton({"btn_pay2.png", "", "", i18nText("craft"), "", std::nullopt, {}, buttonSize});
     craft->setName("btn_craft");
     craft->setPosition(160, top - 730);
     craft_ = craft.get();
     addChild(craft, 2);
     auto instant =
-        ccs::newButton({"button_shop_gold_1.png", "", "", i18nText("craft_instant"), "", std::nullopt, {}, {}});
+        ccs::newButton({"button_shop_gold_1.png", "", "", i18nText("craft_instant"), "", std::nullopt, {}, buttonSize});
     instant->setName("btn_instant");
     instant->setPosition(480, top - 730);
     instant_ = instant.get();

@@ -37,6 +37,9 @@ constexpr float kDesignIconWidth = 100;
 
 bool designArab() { return functionCommon::isArabLanguageVersion(); }
 float designX(float x) { return designArab() ? kDesignWidth - x : x; }
+// Where the not-enough line ends, inside the cell's frame, and how wide it
+// may be, right of the property table.
+constexpr float kLessMaterialEnd = 614, kLessMaterialWidth = 150;
 
 }  // namespace
 
@@ -206,7 +209,9 @@ void EquipInfoCell::init(int64_t equipID, std::function<void()> callback) {
     auto less = ccs::newLabel(i18nText("equipment_lessMaterial"), 18, plat::Color{255, 130, 130});
     less->setName("lab_less_material");
     less->setAnchorPoint(designArab() ? plat::Vec2{0, 0.5f} : plat::Vec2{1, 0.5f});
-    less->setPosition(designX(628), kCellHeight / 2 + 10 - 46);
+    less->setPosition(designX(kLessMaterialEnd), kCellHeight / 2 + 10 - 46);
+    // Inside the cell's frame, in the room the property table leaves.
+    if (const float w = less->getContentSize().width; w > kLessMaterialWidth) less->setScale(kLessMaterialWidth / w);
     less->setVisible(false);
     lessMaterial_ = less.get();
     arms->addChild(less, 2);

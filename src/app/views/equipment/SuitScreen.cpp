@@ -101,10 +101,13 @@ void EquipmentSuitInfo::build(const config::Row& suit, std::function<void()> cal
         table->setPosition((640 - kSuitTableWidth) / 2, headHeight - 10 - table->getContentSize().height);
         head->addChild(table);
     }
-    auto info =
-        ccs::newButton({"button_confirm_normal_1.png", "", "", i18nText("Equipment_suit_info"), "", 18.0f, {}, {}});
+    // Inside its strip and the screen, at the reading end.
+    const plat::Size kSuitInfoSize{200, 52};
+    auto info = ccs::newButton(
+        {"button_confirm_normal_1.png", "", "", i18nText("Equipment_suit_info"), "", 18.0f, {}, kSuitInfoSize});
     info->setName("btn_info");
-    info->setPosition(arab ? 80 : 560, 30);
+    const float infoX = 640 - 10 - kSuitInfoSize.width / 2;
+    info->setPosition(arab ? 640 - infoX : infoX, kSuitInfoStrip / 2);
     head->addChild(info, 1);
     const config::Row row = suit;
     functionCommon::registerButtonEvent(info.get(), [row](UIButton&) {

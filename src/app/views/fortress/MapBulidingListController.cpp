@@ -1,6 +1,7 @@
 #include "app/views/fortress/MapBulidingListController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -137,6 +138,27 @@ void MapBulidingListController::translateWidget() {
     put("lab_info", i18nText("build_condition"));
     put("lab_fund", i18nText("instant_build"));
     put("lab_gold", i18nText("build_now"));
+    fitFundCaption();
+}
+
+void MapBulidingListController::fitFundCaption() {
+    // The fund button's caption keeps to its button's side of the fund's
+    // icon, shrunk to that room ("Построить сразу" ran under the icon).
+    auto* button = fundButton();
+    auto* icon = widgets_.get("img_fund");
+    auto* caption = widgets_.get<plat::ui::Text>("lab_fund");
+    if (!button || !icon || !caption || icon->getParent() != button) return;
+    constexpr float kGap = 6, kEnd = 12;
+    const float half = button->drawnButtonSize().width / 2;
+    const float iconHalf = icon->getContentSize().width * std::abs(icon->getScaleX()) / 2;
+    const bool iconLeft = icon->getPositionX() <= 0;
+    const float from = iconLeft ? icon->getPositionX() + iconHalf + kGap : -half + kEnd;
+    const float to = iconLeft ? half - kEnd : icon->getPositionX() - iconHalf - kGap;
+    if (to <= from) return;
+    caption->setAnchorPoint({0.5f, 0.5f});
+    caption->setPosition((from + to) / 2, caption->getPositionY());
+    const float width = caption->getContentSize().width;
+    caption->setScale(width > to - from ? (to - from) / width : 1.f);
 }
 
 void MapBulidingListController::buildWheel() {

@@ -89,6 +89,7 @@ private:
     MapBulidingListController() : SimpleControllerBase("MapBulidingListController") {}
     void init(const MapPoint& point);
     void buildWheel();
+    void fitFundCaption();
     // Sends once; both buttons stay off until the screen goes.
     void build(int64_t costType);
 

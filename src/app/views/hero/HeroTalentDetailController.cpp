@@ -48,6 +48,9 @@ constexpr float kSeparator = 1;
 constexpr float kBottomStrip = 10;
 constexpr float kBlockExtra = 48;
 constexpr float kBonusRow = 50;
+// The talent table's columns: the name's and the bonus's, the state's
+// (centred at 540, inside the row's 630), and where a row's text ends.
+constexpr float kTalentColumn = 200, kStateColumn = 170, kRowEnd = 630;
 
 HeroItem* talentHeroOf(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemByID(id.ObjectID); }
 
@@ -124,6 +127,8 @@ void HeroTalentCell::refreshView(const TalentItem& talent) {
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         if (auto file = DescriptionLT::GetIcon(talent.talentID_)) icon->loadTexture(*file);
     setText(widgets_, "lab_name", DescriptionLT::GetName(talent.talentID_));
+    // A long name keeps inside its row, over the description and the state.
+    if (auto* name = widgets_.get("lab_name")) shrinkToWidth(*name, kRowEnd - name->getPositionX());
     auto* des = widgets_.get<plat::ui::Text>("lab_des");
     if (des) {
         des->setTextAreaSize({kDesWidth, 0});
@@ -167,7 +172,7 @@ void HeroTalentDetailController::loadView() {
         list_->pushBackCustomItem(loaded->root);
         functionCommon::bindButton(base_.get<UIButton>("btn_star"), this, &HeroTalentDetailController::starUp);
         if (auto* b = base_.get<UIButton>("btn_get")) {
-            b->setButtonLabelString(i18nText("hero_piece_get"));
+            b->setButtonLabelString(i18nText("hero_piece_get")).fitButtonLabelsToButton();
             functionCommon::bindButton(b, this, &HeroTalentDetailController::getPieces);
         }
     }
@@ -201,6 +206,12 @@ plat::Node::Ptr HeroTalentDetailController::talentsBlock() {
         setText(head, "lab_col_talent", i18nText("hero_talent_str"));
         setText(head, "lab_col_effect", i18nText("buff_shop_title"));
         setText(head, "lab_col_state", i18nText("support_state"));
+        // Each heading keeps to its column ("Состояние поддержки" ran off
+        // the screen).
+        for (auto [name, width] : {std::pair{"lab_col_talent", kTalentColumn},
+                                   {"lab_col_effect", kTalentColumn},
+                                   {"lab_col_state", kStateColumn}})
+            if (auto* t = head.get(name)) shrinkToWidth(*t, width);
         if (functionCommon::isArabLanguageVersion())
             if (auto* first = head.get<plat::ui::Text>("lab_col_talent")) {
                 first->setAnchorPoint({1, 0.5f});

@@ -15,7 +15,7 @@ int previousIndex(int index, int count);
 // Nothing for the index shown; above the count is the first, 0 or below the
 // last.
 std::optional<int> chosenIndex(int current, int chosen, int count);
-// The centre of dot `i` in the 440-point row, in the reading direction.
+// The centre of dot `i` in the 440-point row, the first at the left.
 float dotX(int i, int count);
 
 struct ButtonLook {

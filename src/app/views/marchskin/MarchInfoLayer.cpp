@@ -1,14 +1,12 @@
 #include "app/views/marchskin/MarchInfoLayer.h"
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/troops/TroopRowParts.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/marchskin/AppearanceRules.h"
 #include "app/views/marchskin/AppearanceWin.h"
-#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -40,10 +38,8 @@ void MarchInfoLayer::init(Param param) {
     wire("btn_right", [](MarchInfoLayer& l) {
         if (l.param_.right) l.param_.right();
     });
-    // The skins follow in the reading direction, as the dots: in Arabic the
-    // way back stands at the right, each arrow turned to point outward.
-    functionCommon::setAraVersionbPosition(widgets_, {"btn_left", "btn_right"}, {});
-    for (const char* name : {"btn_left", "btn_right"}) widgets_.require(name).setRotation(look::arrowTurnForReading());
+    // The arrows keep their sides in Arabic: the skins' dots run from the
+    // left in every language, and the way back points to the first.
     wire("btn_info", [](MarchInfoLayer& l) {
         functionCommon::addWidgetToCurWindow(AppearanceWin::create(l.param_.itemCallbak), 99);
     });

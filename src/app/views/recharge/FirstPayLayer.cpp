@@ -21,6 +21,7 @@
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -33,6 +34,8 @@ namespace varo {
 namespace {
 
 constexpr const char* kFirstPayArt = "rechargetp";
+// The room of a row's lines between the tier's icon and the button.
+constexpr float kLimitX = 270, kLimitWidth = 290;
 
 template <class T = plat::Node>
 T* named(const WidgetStore& w, const char* name) {
@@ -245,9 +248,10 @@ void FirstPayCell::build() {
     addLabel(*bonus, widgets_, "lab_extra", 24, plat::Color{120, 230, 90}, {30, 0});
     const auto align =
         functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    auto info = WindowParts::label("", 24, plat::colors::White, align, {290, 100}, {}, plat::TextVAlignment::Center);
+    auto info =
+        WindowParts::label("", 24, plat::colors::White, align, {kLimitWidth, 100}, {}, plat::TextVAlignment::Center);
     info->setName("lab_info");
-    info->setPosition(270, kHeight / 2);
+    info->setPosition(kLimitX, kHeight / 2);
     addChild(info, 2);
     widgets_.put("lab_info", *info);
     auto button = addButton(*this, widgets_, "btn_recharge", "#btn_pay1.png", {kWidth - 110, kHeight / 2});
@@ -314,8 +318,11 @@ void FirstPayCell::refreshView(const Row& row) {
                                    limit->getContentSize().width / 2,
                                diamonds->getPositionY());
     } else {
+        // Between the tier's icon and the button, as the description line
+        // stands ("Лимит первой покупки" ran onto the icon).
         limit->setString(i18nText("first_xiangou"));
-        limit->setPosition(220, 35);
+        limit->setPosition(kLimitX, 35);
+        shrinkToWidth(*limit, kLimitWidth);
     }
 }
 

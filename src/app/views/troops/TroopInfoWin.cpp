@@ -43,6 +43,9 @@ namespace {
 
 namespace ibk = WholeDefine::intensiveBuffKey;
 
+// Where the elite window's stats end: its 600-point frame less a margin.
+constexpr float kStatsEnd = 580;
+
 // A green "+bonus" behind the label ("bonus+" before it in Arabic).
 void addTail(plat::ui::Text* label, const std::string& amount) {
     if (!label) return;
@@ -79,6 +82,10 @@ void TroopInfoWin::fillStats(const WidgetStore& widgets, int64_t troopID, int64_
                 {"lab_population", "str_occupy_population", TroopLT::GetPopulation(troopID, level)}};
     for (const auto& r : rows)
         setText(widgets, r.label, i18nText(r.key, {{"value", troopNumberText(r.value.value_or(0))}}));
+    // The right column ends inside the window's frame ("Расход нефти: 2"
+    // ran onto it).
+    for (const char* right : {"lab_upkeep", "lab_power", "lab_load"})
+        if (auto* l = widgets.get(right)) shrinkToWidth(*l, kStatsEnd - l->getPositionX());
     setText(widgets, "lab_level", "");
     setText(widgets, "lab_type", "");
     if (auto* name = widgets.get<plat::ui::Text>("lab_name")) {

@@ -19,6 +19,8 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/views/alliance/MarketScreens.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
@@ -114,6 +116,33 @@ TEST_F(AllianceMarketScreens, TheListWaitsForItsThreeAnswersThenPutsTheOwnReques
     EXPECT_EQ(marketScreen->rowCount(), 0u);
     ASSERT_TRUE(stepUntil([&] { return marketScreen->ready(); }));
     EXPECT_EQ(marketScreen->rowCount(), 1 + mgr<AllianceExtMgr>().GetAllMemberCityList().size());
+}
+
+// The market row's and the send screen's Help buttons stand inside their
+// row and the screen in every language (the row's ran off the left edge in
+// Arabic).
+TEST_F(AllianceMarketScreens, TheHelpButtonsKeepInsideTheRowAndTheScreen) {
+    testutil::useShippedTexts();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    const plat::Rect screenBox(0, 0, 640, 960);
+    mgr<AllianceExtMgr>().AllianceSupportList();
+    ASSERT_TRUE(stepUntil([&] { return mgr<OtherMgr>().GetCityData(5002, {30001, 1}) != nullptr; }));
+    const MapPoint at = mgr<OtherMgr>().GetCityData(5002, {30001, 1})->point;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto row = kit.show(MarketCellLayer::create({5002, {30001, 1}, at, 600}));
+        row->setPosition(10, 300);
+        ASSERT_NE(row->helpButton(), nullptr);
+        ASSERT_TRUE(row->helpButton()->isVisible());
+        testutil::expectButtonWithin(testutil::drawnBox(*row), *row->helpButton(), 100);
+        testutil::expectButtonWithin(screenBox, *row->helpButton(), 100);
+        row->removeFromParent();
+        auto send = kit.show(MarketHelpController::create(5002, at, {}));
+        const auto* help = dynamic_cast<const UIPushButton*>(kit.find("btn_help"));
+        ASSERT_NE(help, nullptr);
+        testutil::expectButtonWithin(screenBox, *help, 100);
+        send->removeFromParent();
+    });
 }
 
 TEST_F(AllianceMarketScreens, ATakenTradeGoesBackToTheCityARefusedOneKeepsItsAmounts) {

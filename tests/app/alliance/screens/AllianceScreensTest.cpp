@@ -510,6 +510,59 @@ TEST_F(AllianceScreensTest, TheMemberRowsAndPopUpsButtonsLieInsideInEachLanguage
     });
 }
 
+// Buttons made in code without a size take it from their rows: the ranks'
+// Info and the join rows' Apply, Join, Revoke, Agree and Refuse stay inside
+// their rows and the screen in every language, their captions inside them,
+// and clear of the rows' lines (the gift level in Russian).
+TEST_F(AllianceScreensTest, TheRanksAndTheJoinRowsButtonsKeepToTheirRows) {
+    play(0);
+    testutil::useShippedTexts();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    const plat::Rect screenBox(0, 0, 640, 960);
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto ranks = kit.show(AlianceRightController::create());
+        std::vector<plat::Node*> found;
+        const std::function<void(plat::Node&)> collect = [&](plat::Node& n) {
+            if (n.getName() == "AllianceRightCell") found.push_back(&n);
+            for (const auto& child : n.getChildren()) collect(*child);
+        };
+        collect(*ranks);
+        size_t rows = 0;
+        for (plat::Node* row : found) {
+            auto* info = dynamic_cast<UIPushButton*>(row->getChildByName("btn_detail"));
+            ASSERT_NE(info, nullptr);
+            testutil::expectButtonWithin(testutil::drawnBox(*row), *info, 100);
+            testutil::expectButtonWithin(screenBox, *info, 100);
+            ++rows;
+        }
+        EXPECT_EQ(rows, 4u);
+        ranks->removeFromParent();
+        RankCmd::Row info;
+        info.id = 72;
+        info.allianceName = "Amber Crowns";
+        info.presidentName = "Brannoc";
+        info.allianceGiftLv = 12;
+        for (const auto kind :
+             {AllianceListCell::Kind::Join, AllianceListCell::Kind::Applied, AllianceListCell::Kind::Invited}) {
+            auto cell = kit.show(AllianceListCell::create(info, kind));
+            const plat::Rect back = testutil::drawnBox(*cell->getChildByName("img_bk"));
+            std::vector<const UIPushButton*> buttons{cell->joinButton()};
+            if (cell->refuseButton()) buttons.push_back(cell->refuseButton());
+            for (const UIPushButton* b : buttons) {
+                testutil::expectButtonWithin(back, *b, 100);
+                for (const char* line : {"lab_gift_level", "lab_kills", "lab_power", "lab_state"}) {
+                    if (const auto* l = cell->getChildByName(line)) {
+                        EXPECT_TRUE(testutil::apart(testutil::drawnPicture(*b), testutil::drawnBox(*l)))
+                            << b->getName() << " over " << line;
+                    }
+                }
+            }
+            cell->removeFromParent();
+        }
+    });
+}
+
 // The rank strip over each rank's rows reads from the right in Arabic, as
 // the rows do: the rank's icon and name at the right, the help at the left;
 // so do the rows of the ranks, of a rank's rights and of the transfer.

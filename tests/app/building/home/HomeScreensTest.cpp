@@ -29,6 +29,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/support/OpenScreen.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Time.h"
@@ -473,6 +474,23 @@ TEST_F(HomeScreensTest, TheCastleOpensOnItsTabAndBuildsTheDetailsCellByCell) {
     EXPECT_FALSE(details->filling());
     EXPECT_FLOAT_EQ(varo::MainDetailLayer::cellY(1), 1164);
     EXPECT_FLOAT_EQ(varo::MainDetailLayer::cellY(7), 126);
+}
+
+// The rename caption fits its button in every language ("Переименовать
+// базу" ran out of it and off the screen).
+TEST_F(HomeScreensTest, TheCastlesRenameCaptionFitsItsButton) {
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto castle = open(varo::MainBuildViewController::create(), 20000, 1);
+        kit.stepFrames(2);
+        auto* rename = dynamic_cast<varo::UIPushButton*>(kit.find("btn_changename"));
+        ASSERT_NE(rename, nullptr);
+        ASSERT_NE(rename->getButtonLabel(), nullptr);
+        const plat::Rect picture = testutil::drawnPicture(*rename);
+        EXPECT_TRUE(testutil::within(picture, testutil::drawnBox(*rename->getButtonLabel())))
+            << rename->getButtonLabel()->getString();
+        EXPECT_LE(testutil::drawnBox(*rename->getButtonLabel()).maxX(), 640);
+        castle->removeFromParent();
+    });
 }
 
 // Opened by name as the ring's city buff opens it (tab, oid, pid) and as

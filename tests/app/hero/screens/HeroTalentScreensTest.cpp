@@ -13,6 +13,8 @@
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/hero/TalentItem.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/hero/HeroAltarInfoLayer.h"
@@ -21,6 +23,7 @@
 #include "app/views/hero/HeroTalentExpand.h"
 #include "app/views/hero/HeroTalentRules.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Text.h"
@@ -159,6 +162,33 @@ TEST_F(HeroTalentScreensTest, TheTalentScreenListsFiveTalentsAndBuildsItsBonuses
     for (const auto& item : screen->list()->getItems())
         if (item->getContent() && item->getContent()->getName() == "bonus_block") ++blocks;
     EXPECT_EQ(blocks, 1u);
+}
+
+// In every language the get-pieces caption fits its button, the table's
+// headings and the talents' names keep inside the screen ("Получить
+// фрагменты" and "Состояние поддержки" ran off it).
+TEST_F(HeroTalentScreensTest, TheTalentScreensCaptionsAndColumnsKeepInsideTheScreen) {
+    testutil::useShippedTexts();
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = open(varo::HeroTalentDetailController::create({10000, 1}));
+        const auto* get = dynamic_cast<const varo::UIPushButton*>(kit.find("btn_get"));
+        ASSERT_TRUE(get && get->getButtonLabel());
+        EXPECT_TRUE(testutil::within(testutil::drawnPicture(*get), testutil::drawnBox(*get->getButtonLabel())))
+            << get->getButtonLabel()->getString();
+        for (const char* name : {"lab_col_talent", "lab_col_effect", "lab_col_state"}) {
+            const plat::Node* heading = kit.find(name);
+            ASSERT_NE(heading, nullptr) << name;
+            EXPECT_LE(testutil::drawnBox(*heading).maxX(), 630.5f) << name;
+        }
+        const plat::Rect effect = testutil::drawnBox(*kit.find("lab_col_effect"));
+        EXPECT_TRUE(testutil::apart(effect, testutil::drawnBox(*kit.find("lab_col_state"))));
+        for (auto* cell : screen->cells()) {
+            const plat::Node* name = cell->widgets().get("lab_name");
+            ASSERT_NE(name, nullptr);
+            EXPECT_LE(testutil::drawnBox(*name).maxX(), 630.5f) << cell->talentID();
+        }
+        screen->removeFromParent();
+    });
 }
 
 TEST_F(HeroTalentScreensTest, ALockedHerosTalentsShowTheStarAtWhichTheyAreLearned) {

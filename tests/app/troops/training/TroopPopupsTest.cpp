@@ -13,6 +13,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tables/NewStyleTable.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/troops/training/TroopFixture.h"
 #include "app/util/I18n.h"
 #include "app/views/troops/TroopInfoWin.h"
@@ -113,6 +114,30 @@ TEST_F(TroopPopupsTest, TheEliteWindowDismissesAShareOfTheIdleTroopsAfterAConfir
     none->btnDismissCheck();
     EXPECT_TRUE(tips.sureTips.empty());
     none->cleanupTree();
+}
+
+// The elite window's right column of stats ends inside its frame in every
+// language ("Расход нефти: 2" ran onto the frame's edge).
+TEST_F(TroopPopupsTest, TheEliteWindowsStatsEndInsideItsFrame) {
+    loadDemo();
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto window = EliteTroopInfoLayer::create(89000);
+        const auto* frame = window->widgets().get("img_bg");
+        ASSERT_NE(frame, nullptr);
+        const plat::Rect box = testutil::drawnBox(*frame);
+        for (const char* name : {"lab_upkeep", "lab_power", "lab_load", "lab_sky_atk", "lab_ground_atk", "lab_hp"}) {
+            const auto* label = window->widgets().get(name);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_LE(testutil::drawnBox(*label).maxX(), box.maxX() - 15) << name << " inside the frame's rim";
+        }
+        for (const auto& [left, right] :
+             {std::pair{"lab_sky_atk", "lab_load"}, {"lab_ground_atk", "lab_upkeep"}, {"lab_hp", "lab_power"}})
+            EXPECT_TRUE(testutil::apart(testutil::drawnBox(*window->widgets().get(left)),
+                                        testutil::drawnBox(*window->widgets().get(right))))
+                << left << " " << right;
+    });
 }
 
 TEST_F(TroopPopupsTest, TheAbilityListNamesTheLevelsOwnThenEveryAbilityWithItsLevel) {

@@ -146,16 +146,15 @@ TEST_F(TroopUpgradeWinTest, ArrowsAndDragsTurnThePagesAndTheDotsFollow) {
 }
 
 // The troop's picture and the blueprints caption; the arrows draw one image,
-// the "back" one mirrored, and right to left they change sides and mirrors;
-// the Russian button titles are smaller.
+// the "back" one mirrored, on their sides in every language (the pages run
+// left to right in Arabic too); the Russian button titles are smaller.
 TEST_F(TroopUpgradeWinTest, ThePictureTheCaptionAndTheArrowsPerLanguage) {
     struct Case {
         int language;
-        bool arabic;
         float buttonFont;
-    } cases[] = {{varo::LanguageType::ENGLISH, false, 22},
-                 {varo::LanguageType::ARABIC, true, 22},
-                 {varo::LanguageType::RUSSIAN, false, TroopUpgradeInfo::kRussianButtonFontSize}};
+    } cases[] = {{varo::LanguageType::ENGLISH, 22},
+                 {varo::LanguageType::ARABIC, 22},
+                 {varo::LanguageType::RUSSIAN, TroopUpgradeInfo::kRussianButtonFontSize}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         varo::functionCommon::setGameLanguage(c.language);
@@ -171,9 +170,9 @@ TEST_F(TroopUpgradeWinTest, ThePictureTheCaptionAndTheArrowsPerLanguage) {
         auto* left = window->widgets().get("btn_left");
         auto* right = window->widgets().get("btn_right");
         ASSERT_TRUE(left && right);
-        EXPECT_EQ(left->getPositionX() > right->getPositionX(), c.arabic);
-        EXPECT_FLOAT_EQ(left->getScaleX(), c.arabic ? 1.0f : -1.0f);
-        EXPECT_FLOAT_EQ(right->getScaleX(), c.arabic ? -1.0f : 1.0f);
+        EXPECT_LT(left->getPositionX(), right->getPositionX());
+        EXPECT_FLOAT_EQ(left->getScaleX(), -1.0f);
+        EXPECT_FLOAT_EQ(right->getScaleX(), 1.0f);
         window->closeWindow();
         kit.advance(1);
     }
@@ -181,22 +180,32 @@ TEST_F(TroopUpgradeWinTest, ThePictureTheCaptionAndTheArrowsPerLanguage) {
     varo::functionCommon::setMultiLanguagePostfix();
 }
 
-// The dots follow the pages in the reading direction, as the arrows do: in
-// Arabic the first level's dot stands at the right, on the back arrow's side.
-TEST_F(TroopUpgradeWinTest, TheDotsReadFromTheRightInArabicAsTheArrows) {
-    testutil::expectTurnedOverInArabic([&] { return open(80000); }, {"img_dot_1", "img_dot_2", "img_dot_10"},
-                                       "panel_point");
+// The pages run left to right in Arabic too, and the dots with them: dot i
+// stands at the panel's middle + 20 x (i - highest / 2 - 0.5) in every
+// language, and the back arrow on the first's side.
+TEST_F(TroopUpgradeWinTest, TheDotsAndArrowsFollowThePagesInArabicToo) {
+    testutil::expectKeptInArabic([&] { return open(80000); }, {"img_dot_1", "img_dot_2", "img_dot_10"}, "panel_point");
     for (const int language : {varo::LanguageType::ENGLISH, varo::LanguageType::ARABIC}) {
         SCOPED_TRACE(language);
         varo::functionCommon::setGameLanguage(language);
         varo::functionCommon::setMultiLanguagePostfix();
         auto window = open(80000);
+        const plat::Node* panel = kit.find("panel_point");
+        ASSERT_NE(panel, nullptr);
+        const float highest = 10;
+        for (int i = 1; i <= 10; ++i) {
+            const plat::Node* dot = kit.find("img_dot_" + std::to_string(i));
+            ASSERT_NE(dot, nullptr) << i;
+            EXPECT_FLOAT_EQ(dot->getPositionX(),
+                            panel->getContentSize().width / 2 + 20 * (float(i) - highest / 2 - 0.5f))
+                << i;
+        }
         const auto x = [&](const char* name) {
             const plat::Node* n = kit.find(name);
             EXPECT_NE(n, nullptr) << name;
             return n ? n->convertToWorldSpace({0, 0}).x : 0.f;
         };
-        EXPECT_EQ(x("img_dot_1") < x("img_dot_10"), x("btn_left") < x("btn_right"));
+        EXPECT_LT(x("btn_left"), x("btn_right"));
         window->closeWindow();
         kit.advance(1);
     }

@@ -128,6 +128,8 @@ void MainDetailCellCityLayer::fill() {
         b->setVisible(true);
         b->setButtonLabelString(i18nText("change_city_name"));
         b->setTitleFontSize(20);
+        // "Переименовать базу" is wider than the layout's button.
+        b->fitButtonLabelsToButton();
     }
     setTitleText(i18nText("city_name", {{"name", shortName(data ? data->cityName : std::string())}}));
     addLine(i18nText("player_name", {{"name", player.GetName()}}));

@@ -435,19 +435,11 @@ void TroopUpgradeWin::pageChanged(int page) {
 }
 
 void TroopUpgradeWin::placeArrows() {
-    // Both arrows draw one right-pointing image. Right to left, "back" and
-    // "on" change sides, and so which of them is mirrored.
-    auto* left = widgets_.get("btn_left");
-    auto* right = widgets_.get("btn_right");
-    if (!left || !right) return;
-    const bool arabic = functionCommon::isArabLanguageVersion();
-    if (arabic) {
-        const plat::Vec2 at = left->getPosition();
-        left->setPosition(right->getPosition());
-        right->setPosition(at);
-    }
-    left->setScaleX(arabic ? 1.0f : -1.0f);
-    right->setScaleX(arabic ? -1.0f : 1.0f);
+    // Both arrows draw one right-pointing image; "back" is mirrored. They
+    // keep their sides in Arabic, as the pages and their dots do: the page
+    // view runs left to right in every language.
+    if (auto* left = widgets_.get("btn_left")) left->setScaleX(-1.0f);
+    if (auto* right = widgets_.get("btn_right")) right->setScaleX(1.0f);
 }
 
 void TroopUpgradeWin::showArrows() {

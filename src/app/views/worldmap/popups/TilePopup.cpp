@@ -69,7 +69,7 @@ void TilePopup::setUp(const BlockRow& row, const char* layout) {
         if (auto* b = widgets_.optional<UIButton>(name, "each button is in some of the pop-up layouts")) {
             b->setButtonLabelString(i18nText(key));
             // A longer language's caption shrinks to its button.
-            b->fitButtonLabels(b->drawnButtonSize().width - 16);
+            b->fitButtonLabelsToButton();
         }
 }
 

@@ -57,7 +57,10 @@ void TimedMonsterLayer::init(const BlockRow& row) {
     } labels[] = {{"btn_declare", "btn_title_declare"},
                   {"btn_attack", "btn_title_attack"},
                   {"btn_more_info", "res_home_btn_moreinfo"}};
-    for (const auto& l : labels) widgets_.require<UIButton>(l.name).setButtonLabelString(i18nText(l.label));
+    // A longer language's caption shrinks to its button, as the other tile
+    // pop-ups' do ("مزيد من المعلومات").
+    for (const auto& l : labels)
+        widgets_.require<UIButton>(l.name).setButtonLabelString(i18nText(l.label)).fitButtonLabelsToButton();
     const bool rally = tilepopup::rallyEnabled();
     if (auto* b = widgets_.get<UIButton>("btn_declare")) {
         b->setButtonEnabled(rally);

@@ -100,7 +100,8 @@ void TransmitWindow::refresh() {
     }
     const bool buy = state_ == State::Buy || state_ == State::NoPrice;
     if (button) {
-        button->setButtonLabelString(buy ? std::string() : i18nText("transmit_song"));
+        // "Переезд к легиону" shrinks to the layout's button.
+        button->setButtonLabelString(buy ? std::string() : i18nText("transmit_song")).fitButtonLabelsToButton();
         button->setButtonEnabled(state_ != State::NoPrice && !buying_);
     }
     if (gold) gold->setVisible(state_ == State::Buy);
