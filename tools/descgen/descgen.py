@@ -12,8 +12,9 @@ Which object ids get a row (the ids that the data tables define):
      items, troops, research, titans, officers, skills, map blocks, cards,
      equipment, gems, suits, cabinet seats, campaign zones, throne titles,
      Legion research, VIP privileges, vouchers, chests, quests (the limit
-     challenge's too), achievements
-     and march appearances), the building ids of buildingdata/L_BuildList, the shop
+     challenge's too), achievements,
+     march appearances, what combining four items makes and every colour of
+     a forging material), the building ids of buildingdata/L_BuildList, the shop
      indexes of L_ShopManager with its shop-opening keys (buffID other than 3),
      and the Index of every row of every shop table that L_ShopManager names
      (and the Korean buff shop).
@@ -106,6 +107,15 @@ DEFINING = [
     ("L_ChallengeTask", "TaskID", "quest"),
     ("L_Achievement", "AchievementID", "achievement"),
     ("L_MarchIcon", "Index", "march_icon"),
+    # What combining four items makes, and every colour of a material: the
+    # combine screen shows the next colour up by its name.
+    ("L_MergeGem", "Index", "combined"),
+    ("L_ReplaceMaterial", "White", "material"),
+    ("L_ReplaceMaterial", "Green", "material"),
+    ("L_ReplaceMaterial", "Blue", "material"),
+    ("L_ReplaceMaterial", "Purple", "material"),
+    ("L_ReplaceMaterial", "Orange", "material"),
+    ("L_ReplaceMaterial", "Red", "material"),
     ("L_Object", "Index", "item"),
 ]
 SHOP_REGISTRY = "L_ShopManager"

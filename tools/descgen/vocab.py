@@ -189,7 +189,7 @@ NEWCOMER_TITLES = {
 # templates of the name and of the point row's description.
 ZERG_WAVE_FIRST = 30600
 ZERG_WAVES = 25
-ZERG_WAVE = (T("Invasion Wave {n}", "入侵第{n}波", "موجة الغزو {n}", "Волна вторжения {n}"),
+ZERG_WAVE = (T("Invasion Wave {n}", "入侵第{n}波", "الغزو: الموجة {n}", "Вторжение: волна {n}"),
              T("Hold off invasion wave {n} for points", "抵御第{n}波入侵获得积分",
                "اصمد أمام موجة الغزو {n} لتحصل على نقاط", "Отразите волну вторжения {n} ради очков"))
 
@@ -737,7 +737,7 @@ NAMED = {
                         "Ящик осколков: {kind} T{tier} ×{n}"),
     "throne_barracks": T("{side} Throne Barracks", "{side}侧王座兵营", "ثكنة العرش {side}", "Казарма трона: {side}"),
     "throne_guardian": T("{side} Throne Guardian", "{side}侧王座守卫", "حارس العرش من الجهة {side}", "Страж трона: {side}"),
-    "explore_chapter": T("Expedition Chapter {k}", "探索第{k}章", "فصل الاستكشاف {k}", "Разведка, глава {k}"),
+    "explore_chapter": T("Expedition Chapter {k}", "探索第{k}章", "الاستكشاف: الفصل {k}", "Разведка, глава {k}"),
 }
 NAMED_DESC = {
     "equipment": T("Officer equipment from Lv.{lv}: {props}", "军官装备，{lv}级起：{props}",

@@ -165,10 +165,10 @@ constexpr const char* kFamilyWords[] = {
 
 // Words before a number that keep it: levels, tiers, days, chapters,
 // stages, waves, a mark of a count.
-constexpr const char* kKeepers[] = {"Lv.",     "Lv",      "Level", "T",     "Tier",    "Day",   "Days",
-                                    "Chapter", "Stage",   "Wave",  "VIP",   "Mk.",     "×",     "x",
-                                    "#",       "ур.",     "День",  "Глава", "Этап",    "Волна", "等级",
-                                    "مستوى",   "المستوى", "اليوم", "الفصل", "المرحلة", "موجة",  "م"};
+constexpr const char* kKeepers[] = {
+    "Lv.",     "Lv",   "Level",  "T",    "Tier",   "Day",     "Days",  "Chapter", "Stage",   "Wave", "VIP", "Grade",
+    "уровень", "мод.", "الدرجة", "طراز", "الموجة", "волна",   "Mk.",   "×",       "x",       "#",    "ур.", "День",
+    "Глава",   "Этап", "Волна",  "等级", "مستوى",  "المستوى", "اليوم", "الفصل",   "المرحلة", "موجة", "م"};
 
 std::string trim(std::string_view text) {
     size_t b = 0, e = text.size();

@@ -19,10 +19,10 @@
 namespace varo {
 namespace {
 
-const std::pair<int, const char*> kLanguages[] = {{LanguageType::CHINESE, ""},
-                                                  {LanguageType::ENGLISH, "_EN"},
-                                                  {LanguageType::ARABIC, "_AR"},
-                                                  {LanguageType::RUSSIAN, "_RU"}};
+const std::pair<int, const char*> kNameLanguages[] = {{LanguageType::CHINESE, ""},
+                                                      {LanguageType::ENGLISH, "_EN"},
+                                                      {LanguageType::ARABIC, "_AR"},
+                                                      {LanguageType::RUSSIAN, "_RU"}};
 
 class ObjectNames : public testing::TextFixture {
 protected:
@@ -42,7 +42,7 @@ protected:
 bool bareNumber(const std::string& name) {
     static const std::regex numbered(R"(^([^0-9]*[^0-9 ])\s?[0-9]+$)");
     static const std::regex keeps(
-        R"((Lv\.|Lv|Level|T|Chapter|Stage|Wave|VIP|Mk\.|×|ур\.|глава|Глава|Волна|волна|مستوى|المستوى|الفصل|موجة|م|طراز|мод\.|第|等级|-|:)$)");
+        R"((Lv\.|Lv|Level|T|Chapter|Stage|Wave|VIP|Mk\.|×|ур\.|глава|Глава|Волна|волна|مستوى|المستوى|الفصل|موجة|م|طراز|мод\.|уровень|الدرجة|Grade|الموجة|волна|第|等级|-|:)$)");
     std::smatch m;
     if (!std::regex_match(name, m, numbered)) return false;
     return !std::regex_search(m[1].str(), keeps);
@@ -52,7 +52,7 @@ TEST_F(ObjectNames, NoNameIsAFamilyWordAndANumber) {
     EXPECT_TRUE(bareNumber("Legion Quest 7"));
     EXPECT_TRUE(bareNumber("军团任务1"));
     EXPECT_FALSE(bareNumber("Rebels Lv.3"));
-    for (const auto& [kind, postfix] : kLanguages) {
+    for (const auto& [kind, postfix] : kNameLanguages) {
         switchTo(kind, postfix);
         size_t numbered = 0;
         for (const auto& [id, row] : DescriptionLT::DescriptionList()) {
@@ -68,6 +68,20 @@ TEST_F(ObjectNames, NoNameIsAFamilyWordAndANumber) {
     }
 }
 
+// Every colour of every forging material has its own row: the combine
+// screen shows the colour above the one combined by its name and icon.
+TEST_F(ObjectNames, EveryColourOfAMaterialIsNamed) {
+    switchTo(LanguageType::ENGLISH, "_EN");
+    std::map<std::string, int64_t> seen;
+    for (int64_t white = 70000; white <= 70027; ++white)
+        for (int64_t colour = 0; colour < 4; ++colour) {
+            const int64_t id = white + 500 * colour;
+            ASSERT_TRUE(DescriptionLT::DescriptionList().count(id)) << "material " << id << " has no row";
+            const auto [at, fresh] = seen.emplace(DescriptionLT::GetName(id), id);
+            EXPECT_TRUE(fresh) << at->second << " and " << id << " are both \"" << at->first << "\"";
+        }
+}
+
 // The families named by what their members are: equipment, sets, forging
 // materials, the timed quests, the Legion's activity quests, achievements,
 // research, Legion research, shard boxes and the Throne's posts.
@@ -76,7 +90,7 @@ TEST_F(ObjectNames, MembersOfAFamilyDifferInName) {
         {1000000, 1459999}, {350000, 353999}, {70000, 72999}, {64000, 64999}, {65000, 65999},
         {66100, 66999},     {67000, 68999},   {69000, 69999}, {50000, 52999}, {59000, 59099},
         {55006, 56599},     {30151, 30154},   {30912, 30915}, {24000, 24999}};
-    for (const auto& [kind, postfix] : kLanguages) {
+    for (const auto& [kind, postfix] : kNameLanguages) {
         switchTo(kind, postfix);
         for (const auto& [first, last] : families) {
             std::map<std::string, int64_t> seen;
