@@ -847,12 +847,27 @@ class Composer:
         bonuses = self.bonuses(row.get("Property"))
         if not bonuses:
             return coloured(slot, colour, oid - begin + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
-        # A piece is told from the others of its slot and colour by its first
-        # bonus and its wear level.
+        # A piece is told from the others of its slot and colour by the rank
+        # its wear level asks, the kind of officer it serves and, for the
+        # accessories, which of the two it is.
         lv = row.get("Lv", 1)
-        name = fill(vocab.NAMED["equipment"], item=coloured(slot, colour), prop=bonuses[0][0], lv=lv)
+        if slot is vocab.EQUIPMENT_SLOTS[4]:
+            slot = vocab.ACCESSORIES[oid % 2]
+        name = self.ranked(slot, colour, lv, row.get("HeroCate")) or \
+            fill(vocab.NAMED["equipment"], item=coloured(slot, colour), prop=bonuses[0][0], lv=lv)
         props = listed([fill(vocab.FAMILY["buff_always"], prop=p, pct=pct_text(v)) for p, v in bonuses])
         return name, fill(vocab.NAMED_DESC["equipment"], lv=lv, props=props), oid
+
+    def ranked(self, noun, colour, lv, kind):
+        """"Captain's Blue Guard Helmet": a piece or set by its rank, colour
+        and officer kind."""
+        levels = sorted({r.get("Lv") for r in self.d.tables.rows("L_EquipmentInfo") if is_whole(r.get("Lv"))})
+        if lv not in levels or levels.index(lv) >= len(vocab.EQUIPMENT_RANKS) or kind not in vocab.EQUIPMENT_KINDS:
+            return None
+        rank, kind = vocab.EQUIPMENT_RANKS[levels.index(lv)], vocab.EQUIPMENT_KINDS[kind]
+        w = vocab.COLOUR_WORDS[colour or "WHITE"]
+        colour_word = {"en": w["en"], "zh": w["zh"], "ar": "", "ru": ""}
+        return fill(vocab.RANKED, rank=rank, kind=kind, colour=colour_word, slot=noun, item=coloured(noun, colour))
 
     def bonuses(self, cell):
         """The (property name, fraction) pairs of a flat property list."""
@@ -893,7 +908,8 @@ class Composer:
                  if is_whole(cell[i + 1]) and int(cell[i + 1]) in vocab.PROPERTIES]
         if not steps:
             return coloured(vocab.SUIT_NOUN, colour, oid % 1000 + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
-        name = fill(vocab.NAMED["suit"], item=coloured(vocab.SUIT_NOUN, colour), prop=steps[0][1], lv=row.get("Lv", 1))
+        name = self.ranked(vocab.SUIT_NOUN, colour, row.get("Lv", 1), row.get("Type")) or \
+            fill(vocab.NAMED["suit"], item=coloured(vocab.SUIT_NOUN, colour), prop=steps[0][1], lv=row.get("Lv", 1))
         props = listed([fill(vocab.NAMED_DESC["suit_step"], n=n, prop=p, pct=pct_text(v)) for n, p, v in steps])
         return name, fill(vocab.NAMED_DESC["suit"], props=props), oid
 

@@ -813,3 +813,23 @@ LEGION_SCIENCES = {
     59011: T("Legion Chamber", "军团议事厅", "قاعة الفيلق", "Палата легиона"),
 }
 UNITS = T("Troop", "部队", "القوات", "войска")
+
+# Equipment and sets: the rank of the officer a piece is made for (by its
+# wear level, 1, 5, 10, ... 55), the kind of officer (HeroCate: combat,
+# economy, defence) and, for accessories, which of the two it is.
+EQUIPMENT_RANKS = [
+    T("Recruit", "新兵", "مجند", "новобранца"), T("Private", "列兵", "جندي", "рядового"),
+    T("Corporal", "下士", "عريف", "капрала"), T("Sergeant", "中士", "رقيب", "сержанта"),
+    T("Lieutenant", "中尉", "ملازم", "лейтенанта"), T("Captain", "上尉", "نقيب", "капитана"),
+    T("Major", "少校", "رائد", "майора"), T("Colonel", "上校", "عقيد", "полковника"),
+    T("Brigadier", "准将", "عميد", "бригадира"), T("General", "将军", "لواء", "генерала"),
+    T("Marshal", "元帅", "مشير", "маршала"), T("Warlord", "统帅", "قائد أعلى", "полководца"),
+]
+EQUIPMENT_KINDS = {
+    0: T("Assault", "突击", "الهجوم", "штурм"),
+    1: T("Supply", "后勤", "الإمداد", "снабжение"),
+    2: T("Guard", "守卫", "الحراسة", "охрана"),
+}
+ACCESSORIES = (N("Badge", "徽章", "شارة", "f", "значок", "m"), N("Ring", "戒指", "خاتم", "m", "кольцо", "n"))
+RANKED = T("{rank}'s {colour} {kind} {slot}", "{colour}{rank}{kind}{slot}", "{item} ({kind}، {rank})",
+           "{item} {rank} ({kind})")

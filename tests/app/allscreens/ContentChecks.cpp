@@ -1,5 +1,6 @@
 #include "app/allscreens/ContentChecks.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "platform/engine/Label.h"
@@ -123,6 +124,12 @@ constexpr const char* kFamilyWords[] = {
     "لقب العرش",
     "عنصر خاص",
     "بطاقة تقنية",
+    "البحث العسكري",
+    "بحث التحصين",
+    "البحث الاقتصادي",
+    "بحث التسليح",
+    "البحث الإداري",
+    "بحث الضباط",
     // Russian
     "Предмет",
     "Объект",
@@ -207,6 +214,12 @@ std::optional<std::string> numberMadeName(std::string_view shown) {
             return std::nullopt;
     for (const char* word : kFamilyWords) {
         const std::string_view w(word);
+        // In Arabic the colour follows the noun: "خوذة زرقاء 1".
+        const bool arabic =
+            static_cast<unsigned char>(w.front()) >= 0xd8 && static_cast<unsigned char>(w.front()) <= 0xdb;
+        if (arabic && before.compare(0, w.size(), w) == 0 && (before.size() == w.size() || before[w.size()] == ' ') &&
+            std::count(before.begin(), before.end(), ' ') <= 2)
+            return text;
         if (!endsWith(before, w)) continue;
         // The family word is a whole word (or, in Chinese, stands at the end).
         const size_t start = before.size() - w.size();

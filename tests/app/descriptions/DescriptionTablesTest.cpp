@@ -210,10 +210,10 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         {342, "金币", "Gold", "الذهب", "Золото"},
         {402, "步兵攻击", "Infantry Attack", "هجوم المشاة", "Атака пехоты"},
         {80000, "1级步兵", "Infantry T1", "المشاة م1", "Пехота T1"},
-        // Equipment by its first bonus and wear level, materials by their
+        // Equipment by the rank its wear level asks and its officer kind, materials by their
         // stuff, timed quests by the reward that sets them apart and their time.
-        {1020003, "蓝色武器·部队和陷阱生命（5级）", "Blue Weapon: Troop and Trap HP, Lv.5",
-         "سلاح أزرق: صحة القوات والفخاخ، مستوى 5", "Синее оружие: Прочность войск и ловушек, ур. 5"},
+        {1020003, "蓝色列兵突击武器", "Private's Blue Assault Weapon", "سلاح أزرق (الهجوم، جندي)",
+         "Синее оружие рядового (штурм)"},
         {70000, "白色铁矿石", "White Iron Ore", "خام حديد أبيض", "Белая железная руда"},
         {67509, "蓝色军团任务：矿石×2500，10:00", "Blue Legion Quest: Ore ×2500, 10:00",
          "مهمة فيلق زرقاء: الخام ×2500، 10:00", "Задание легиона (синий): Руда ×2500, 10:00"},

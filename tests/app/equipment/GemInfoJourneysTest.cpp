@@ -80,7 +80,7 @@ TEST_F(GemInfoJourneys, ASetGemOfTheWeaponShowsItsWindow) {
         {"the purple weapon",
          weapon(),
          "SettingGemsViewController",
-         {"Purple Weapon: Infantry Attack, Lv.1", "Set Gems"},
+         {"Recruit's Purple Assault Weapon", "Set Gems"},
          "",
          {},
          ""},
