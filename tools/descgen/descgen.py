@@ -746,6 +746,12 @@ class Composer:
             cate_name = vocab.TECH_CATES[2609 if found and found[1] == "HERO_TECH" else 2606]
         top = max([r.get("Lv", 0) for r in rows] or [1])
         last = [r for r in rows if r.get("Lv") == top]
+        if oid in vocab.UNLOCKS and self.d.key_row(vocab.UNLOCKS[oid], "L_Troops"):
+            troop = vocab.UNLOCKS[oid]
+            kind = "trap" if self.troop_cate(troop) == 274 else "troop"
+            name = self.object_name(troop)
+            return (fill(vocab.UNLOCK_NAMES[kind], troop=name),
+                    fill(vocab.UNLOCK_DESCS[kind], cate=cate_name, troop=name), oid)
         bonus = self.prop_of(last[0].get("Result")) if last else None
         if not bonus:
             name = fill(vocab.FAMILY["tech"], cate=cate_name, k=oid - begin + 1)

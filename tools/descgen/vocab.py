@@ -833,3 +833,26 @@ EQUIPMENT_KINDS = {
 ACCESSORIES = (N("Badge", "徽章", "شارة", "f", "значок", "m"), N("Ring", "戒指", "خاتم", "m", "кольцо", "n"))
 RANKED = T("{rank}'s {colour} {kind} {slot}", "{colour}{rank}{kind}{slot}", "{item} ({kind}، {rank})",
            "{item} {rank} ({kind})")
+
+# The research that opens a troop or a trap instead of adding a bonus
+# (L_UnlockTechID), by the troop it opens. The research tree puts them in
+# threes after each bonus, one per troop kind (infantry, ranged, vehicles),
+# a tier higher each time, and the limit challenge pairs them with training
+# the tier-2 troops; the Wall & Traps research opens the eight traps in turn,
+# the senior research the elite troops.
+UNLOCKS = {
+    50005: 81000, 50008: 81001, 50006: 81002, 50007: 81004, 50010: 81005,
+    50017: 82000, 50014: 82001, 50015: 82002, 50018: 82003, 50016: 82004, 50019: 82005,
+    50024: 83000, 50022: 83002, 50023: 83004, 50036: 89000,
+    51001: 86000, 51002: 86001, 51004: 86500, 51005: 86501, 51006: 87000, 51007: 87001, 51008: 87500, 51009: 87501,
+}
+UNLOCK_NAMES = {
+    "troop": T("{troop} Training", "{troop}训练", "تدريب {troop}", "Обучение: {troop}"),
+    "trap": T("{troop} Construction", "{troop}建造", "بناء {troop}", "Постройка: {troop}"),
+}
+UNLOCK_DESCS = {
+    "troop": T("{cate}: opens the training of {troop}", "{cate}：开放{troop}的训练", "{cate}: يفتح تدريب {troop}",
+               "{cate}: открывает обучение — {troop}"),
+    "trap": T("{cate}: opens building {troop}", "{cate}：开放{troop}的建造", "{cate}: يفتح بناء {troop}",
+              "{cate}: открывает постройку — {troop}"),
+}

@@ -234,7 +234,8 @@ std::optional<std::string> unknownName(std::string_view shown) {
     const std::string text = trim(shown);
     // The parts a name can stand in: the whole text, what follows a colon,
     // either side of a slash.
-    static const std::regex marks(R"((^|[:：/]\s*)(\?{1,}|？{1,})(\s*(/|$)))");
+    // (Alternatives, not a bracket: the full-width marks are three bytes each.)
+    static const std::regex marks(R"((^|:|：|/)\s*(\?+|(？)+)\s*(/|$))");
     if (text == "?" || text == "？") return std::nullopt;
     std::smatch m;
     if (std::regex_search(text, m, marks)) return text;

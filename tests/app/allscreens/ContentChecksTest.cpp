@@ -56,7 +56,8 @@ TEST(ContentChecksText, FindsQuestionMarksForANameButNotAHelpMark) {
     };
     for (const Case& c :
          {Case{"??", true}, Case{"????? / ?????", true}, Case{"Officer: ?", true}, Case{"名字：??", true},
-          Case{"?", false}, Case{"Why not?", false}, Case{"Join the Legion?", false}, Case{"Officer Bear", false}}) {
+          Case{"?", false}, Case{"Why not?", false}, Case{"Join the Legion?", false},
+          Case{"Как помогать союзникам?", false}, Case{"名字：？？", true}, Case{"Officer Bear", false}}) {
         EXPECT_EQ(contentchecks::unknownName(c.text).has_value(), c.found) << c.text;
     }
 }

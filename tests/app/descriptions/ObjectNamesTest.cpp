@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/config/ltable/ObjectLT.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
 #include "app/text/TextFixture.h"
 #include "app/util/I18n.h"
@@ -57,9 +56,6 @@ TEST_F(ObjectNames, NoNameIsAFamilyWordAndANumber) {
         size_t numbered = 0;
         for (const auto& [id, row] : DescriptionLT::DescriptionList()) {
             const std::string name = DescriptionLT::GetName(id);
-            // What an unlock research opens is not in the tables: these and
-            // the challenge tasks that ask for them keep their numbers.
-            if (SpecialIDSegmentLT::CheckObjectIDInUnlockTechID(id) || (id >= 4524 && id <= 4541)) continue;
             if (bareNumber(name) && ++numbered <= 20)
                 ADD_FAILURE() << "object " << id << " is named \"" << name << "\" in postfix \"" << postfix << "\"";
             EXPECT_EQ(name.find("Lv.0"), std::string::npos) << id << " " << name;
@@ -101,7 +97,6 @@ TEST_F(ObjectNames, MembersOfAFamilyDifferInName) {
                     kind == LanguageType::ENGLISH)
                     continue;
                 if (first == 55006 && kind != LanguageType::ENGLISH) continue;
-                if (SpecialIDSegmentLT::CheckObjectIDInUnlockTechID(id)) continue;
                 const auto [at, fresh] = seen.emplace(DescriptionLT::GetName(id), id);
                 // Two rows alike in everything (the same quest twice) are one object.
                 EXPECT_TRUE(fresh || DescriptionLT::GetDes(at->second) == DescriptionLT::GetDes(id))
