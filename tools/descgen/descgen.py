@@ -853,26 +853,30 @@ class Composer:
         bonuses = self.bonuses(row.get("Property"))
         if not bonuses:
             return coloured(slot, colour, oid - begin + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
-        # A piece is told from the others of its slot and colour by the rank
+        # A piece is told from the others of its slot and colour (its frame
+        # shows the colour) by the rank
         # its wear level asks, the kind of officer it serves and, for the
         # accessories, which of the two it is.
         lv = row.get("Lv", 1)
         if slot is vocab.EQUIPMENT_SLOTS[4]:
             slot = vocab.ACCESSORIES[oid % 2]
-        name = self.ranked(slot, colour, lv, row.get("HeroCate")) or \
+        name = self.ranked(slot, colour, lv, row.get("HeroCate"), piece=True) or \
             fill(vocab.NAMED["equipment"], item=coloured(slot, colour), prop=bonuses[0][0], lv=lv)
         props = listed([fill(vocab.FAMILY["buff_always"], prop=p, pct=pct_text(v)) for p, v in bonuses])
         return name, fill(vocab.NAMED_DESC["equipment"], lv=lv, props=props), oid
 
-    def ranked(self, noun, colour, lv, kind):
-        """"Captain's Blue Guard Helmet": a piece or set by its rank, colour
-        and officer kind."""
+    def ranked(self, noun, colour, lv, kind, piece=False):
+        """"Captain's Guard Helmet", "Captain's Blue Guard Set": a piece or a
+        set by its rank, officer kind and (a set) colour."""
         levels = sorted({r.get("Lv") for r in self.d.tables.rows("L_EquipmentInfo") if is_whole(r.get("Lv"))})
         if lv not in levels or levels.index(lv) >= len(vocab.EQUIPMENT_RANKS) or kind not in vocab.EQUIPMENT_KINDS:
             return None
         rank, kind = vocab.EQUIPMENT_RANKS[levels.index(lv)], vocab.EQUIPMENT_KINDS[kind]
         w = vocab.COLOUR_WORDS[colour or "WHITE"]
         colour_word = {"en": w["en"], "zh": w["zh"], "ar": "", "ru": ""}
+        if piece:
+            slot = {"en": noun["en"], "zh": noun["zh"], "ar": noun["ar"], "ru": noun["ru"][:1].upper() + noun["ru"][1:]}
+            return fill(vocab.RANKED_PIECE, rank=rank, kind=kind, slot=slot)
         return fill(vocab.RANKED, rank=rank, kind=kind, colour=colour_word, slot=noun, item=coloured(noun, colour))
 
     def bonuses(self, cell):

@@ -827,12 +827,15 @@ EQUIPMENT_RANKS = [
 ]
 EQUIPMENT_KINDS = {
     0: T("Assault", "突击", "الهجوم", "штурм"),
-    1: T("Supply", "后勤", "الإمداد", "снабжение"),
+    1: T("Supply", "后勤", "الإمداد", "тыл"),
     2: T("Guard", "守卫", "الحراسة", "охрана"),
 }
 ACCESSORIES = (N("Badge", "徽章", "شارة", "f", "значок", "m"), N("Ring", "戒指", "خاتم", "m", "кольцо", "n"))
 RANKED = T("{rank}'s {colour} {kind} {slot}", "{colour}{rank}{kind}{slot}", "{item} ({kind}، {rank})",
            "{item} {rank} ({kind})")
+# A piece leaves its colour to its frame: the piece cells are narrow, and the
+# colour words of Russian and Arabic would not fit beside rank and kind.
+RANKED_PIECE = T("{rank}'s {kind} {slot}", "{rank}{kind}{slot}", "{slot} ({kind}، {rank})", "{slot} {rank} ({kind})")
 
 # The research that opens a troop or a trap instead of adding a bonus
 # (L_UnlockTechID), by the troop it opens. The research tree puts them in

@@ -212,8 +212,7 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         {80000, "1级步兵", "Infantry T1", "المشاة م1", "Пехота T1"},
         // Equipment by the rank its wear level asks and its officer kind, materials by their
         // stuff, timed quests by the reward that sets them apart and their time.
-        {1020003, "蓝色列兵突击武器", "Private's Blue Assault Weapon", "سلاح أزرق (الهجوم، جندي)",
-         "Синее оружие рядового (штурм)"},
+        {1020003, "列兵突击武器", "Private's Assault Weapon", "سلاح (الهجوم، جندي)", "Оружие рядового (штурм)"},
         {70000, "白色铁矿石", "White Iron Ore", "خام حديد أبيض", "Белая железная руда"},
         {67509, "蓝色军团任务：矿石×2500，10:00", "Blue Legion Quest: Ore ×2500, 10:00",
          "مهمة فيلق زرقاء: الخام ×2500، 10:00", "Задание легиона (синий): Руда ×2500, 10:00"},

@@ -80,7 +80,7 @@ TEST_F(GemInfoJourneys, ASetGemOfTheWeaponShowsItsWindow) {
         {"the purple weapon",
          weapon(),
          "SettingGemsViewController",
-         {"Recruit's Purple Assault Weapon", "Set Gems"},
+         {"Recruit's Assault Weapon", "Set Gems"},
          "",
          {},
          ""},
