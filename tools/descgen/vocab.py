@@ -816,7 +816,8 @@ UNITS = T("Troop", "部队", "القوات", "войска")
 
 # Equipment and sets: the rank of the officer a piece is made for (by its
 # wear level, 1, 5, 10, ... 55), the kind of officer (HeroCate: combat,
-# economy, defence) and, for accessories, which of the two it is.
+# economy, defence) and, for accessories, which of the two it is (their
+# pictures: a ring, then an amulet).
 EQUIPMENT_RANKS = [
     T("Recruit", "新兵", "مجند", "новобранца"), T("Private", "列兵", "جندي", "рядового"),
     T("Corporal", "下士", "عريف", "капрала"), T("Sergeant", "中士", "رقيب", "сержанта"),
@@ -830,7 +831,7 @@ EQUIPMENT_KINDS = {
     1: T("Supply", "后勤", "الإمداد", "тыл"),
     2: T("Guard", "守卫", "الحراسة", "охрана"),
 }
-ACCESSORIES = (N("Badge", "徽章", "شارة", "f", "значок", "m"), N("Ring", "戒指", "خاتم", "m", "кольцо", "n"))
+ACCESSORIES = (N("Ring", "戒指", "خاتم", "m", "кольцо", "n"), N("Amulet", "护符", "تميمة", "f", "амулет", "m"))
 RANKED = T("{rank}'s {colour} {kind} {slot}", "{colour}{rank}{kind}{slot}", "{item} ({kind}، {rank})",
            "{item} {rank} ({kind})")
 # A piece leaves its colour to its frame: the piece cells are narrow, and the
