@@ -1038,7 +1038,20 @@ class Composer:
         if len(parts) != 4 or not all(p.lstrip("-").isdigit() for p in parts):
             return None
         goal = self.goal(*[int(p) for p in parts])
-        return (goal, vocab.DESC["quest"], oid) if goal else None
+        return (goal, self.prize_text(row) or vocab.DESC["quest"], oid) if goal else None
+
+    def prize_text(self, row):
+        """What a task gives, from its reward text ("id=0=amount,..."), when
+        every piece names a known object."""
+        text = row.get("Reward")
+        if not (isinstance(text, str) and PRIZE_TEXT.match(text)):
+            return None
+        pieces = [p.split("=") for p in text.split(",")]
+        if not all(len(p) == 3 and self.d.is_known(int(p[0])) for p in pieces):
+            return None
+        given = [fill(vocab.FAMILY["counted"], goods=self.object_name(int(p[0])), amount=number_text(float(p[2])))
+                 for p in pieces]
+        return fill(vocab.DESC["shop_row"], goods=listed(given))
 
     def quest_title(self, oid):
         """An empire quest's short title: what its goal is about."""
