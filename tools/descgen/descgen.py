@@ -47,6 +47,19 @@ phrases multiLanguage/L_GameHelpText{,_EN,_AR,_RU} from fixedtexts.py.
 Names are composed from the table data (kind, colour, level, amount, duration)
 with the base names of vocab.py; no id has a hand-written row except the
 constants of step 3 (the troops' special skills among them), the buildings and the items the code names directly.
+Each family is named by what tells its members apart, never by its family
+word and a number: equipment by the rank its wear level asks, its officer
+kind (and, for accessories, ring or amulet), sets also by colour; materials
+by their stuff (vocab.MATERIALS, by white id) and colour; legion and daily
+quests by their quality, the reward that sets them apart and their time,
+online rewards by the time online and the reward; tasks by their goal, with
+their reward as description; research by its bonus (the second of a bonus
+in its category the advanced one, one of another category with its
+category), the research that opens a troop by that troop (vocab.UNLOCKS);
+Legion sciences by their activation's bonus or what they build; titans by
+power; shard boxes by the troops they draw from and the count; the
+Throne's barracks and guardians by their side of the Throne; a shop row
+that sells one object in a count other than one with that count.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
