@@ -1039,7 +1039,7 @@ class Composer:
             return (fill(vocab.NAMED[family], time=time, goods=main),
                     fill(vocab.NAMED_DESC["online_quest"], time=time, goods=listed(given)), oid)
         w = vocab.COLOUR_WORDS[colour or "WHITE"]
-        colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_f"], "ru": w["ru_m"].lower()}
+        colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_f"], "ru": w["ru_n"]}
         name = fill(vocab.NAMED["timed"], name=fill(vocab.NAMED[family], colour=colour_word, goods=main), time=time)
         return name, fill(vocab.NAMED_DESC["timed_quest"], time=time, goods=listed(given)), oid
 
