@@ -879,8 +879,8 @@ class Composer:
         return name, fill(vocab.NAMED_DESC["equipment"], lv=lv, props=props), oid
 
     def ranked(self, noun, colour, lv, kind, piece=False):
-        """"Captain's Guard Helmet", "Captain's Blue Guard Set": a piece or a
-        set by its rank, officer kind and (a set) colour."""
+        """"Captain's Guard Helmet": a piece or a set by its rank and officer
+        kind, and its colour unless its frame shows it."""
         levels = sorted({r.get("Lv") for r in self.d.tables.rows("L_EquipmentInfo") if is_whole(r.get("Lv"))})
         if lv not in levels or levels.index(lv) >= len(vocab.EQUIPMENT_RANKS) or kind not in vocab.EQUIPMENT_KINDS:
             return None
@@ -931,10 +931,13 @@ class Composer:
                  if is_whole(cell[i + 1]) and int(cell[i + 1]) in vocab.PROPERTIES]
         if not steps:
             return coloured(vocab.SUIT_NOUN, colour, oid % 1000 + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
-        name = self.ranked(vocab.SUIT_NOUN, colour, row.get("Lv", 1), row.get("Type")) or \
+        # Like its pieces, a set leaves its colour to its frame and its rows.
+        name = self.ranked(vocab.SUIT_NOUN, colour, row.get("Lv", 1), row.get("Type"), piece=True) or \
             fill(vocab.NAMED["suit"], item=coloured(vocab.SUIT_NOUN, colour), prop=steps[0][1], lv=row.get("Lv", 1))
-        props = listed([fill(vocab.NAMED_DESC["suit_step"], n=n, prop=p, pct=pct_text(v)) for n, p, v in steps])
-        return name, fill(vocab.NAMED_DESC["suit"], props=props), oid
+        # The first step only: the set rows have two lines for it, and the
+        # set screen lists every step.
+        n, prop, value = steps[0]
+        return name, fill(vocab.NAMED_DESC["suit"], n=n, prop=prop, pct=pct_text(value)), oid
 
     def simple(self, oid, family, k, desc="quest"):
         return fill(vocab.FAMILY[family], k=k), vocab.DESC[desc], oid

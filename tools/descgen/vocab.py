@@ -636,7 +636,8 @@ TITAN_EXP = 367
 LIST_SEPARATOR = T(", ", "、", "، ", ", ")
 
 LEGION_RESEARCH = T("Legion Research", "军团科技", "بحث الفيلق", "Исследование легиона")
-SUIT_NOUN = N("Set", "套装", "طقم", "m", "комплект", "m")
+# "Набор", not "комплект": a set row has room for 25 letters beside its button.
+SUIT_NOUN = N("Set", "套装", "طقم", "m", "набор", "m")
 
 # Short titles of the empire quests, over their goal: the level a building or
 # a research is to reach, what to train, build or gather.
@@ -742,9 +743,8 @@ NAMED = {
 NAMED_DESC = {
     "equipment": T("Officer equipment from Lv.{lv}: {props}", "军官装备，{lv}级起：{props}",
                    "معدات الضابط من المستوى {lv}: {props}", "Снаряжение офицера с ур. {lv}: {props}"),
-    "suit": T("Wear its pieces together: {props}", "同时穿戴套装部件：{props}", "البس قطعه معًا: {props}",
-              "Носите вещи комплекта вместе: {props}"),
-    "suit_step": T("{n} pieces {prop} {pct}%", "{n}件{prop}{pct}%", "{n} قطع {prop} {pct}%", "{n} предм. {prop} {pct}%"),
+    "suit": T("Set bonus from {n} pieces: {prop} {pct}%", "穿戴{n}件起套装加成：{prop}{pct}%",
+              "مكافأة الطقم بدءًا من القطعة {n}: {prop} {pct}%", "Бонус комплекта с {n} предм.: {prop} {pct}%"),
     "material": T("Forging material for {slots}; any colour of it serves", "锻造{slots}的材料，任何颜色皆可",
                   "مادة لصنع {slots}؛ يصلح أي لون منها", "Материал для ковки: {slots}; подойдёт любой цвет"),
     "material_unused": T("Forging material; combine four into the next colour", "锻造材料，四个可合成更高颜色",
@@ -834,8 +834,9 @@ EQUIPMENT_KINDS = {
 ACCESSORIES = (N("Ring", "戒指", "خاتم", "m", "кольцо", "n"), N("Amulet", "护符", "تميمة", "f", "амулет", "m"))
 RANKED = T("{rank}'s {colour} {kind} {slot}", "{colour}{rank}{kind}{slot}", "{item} ({kind}، {rank})",
            "{item} {rank} ({kind})")
-# A piece leaves its colour to its frame: the piece cells are narrow, and the
-# colour words of Russian and Arabic would not fit beside rank and kind.
+# A piece or a set leaves its colour to its frame: the piece cells and the
+# set rows are narrow, and the colour words of Russian and Arabic would not
+# fit beside rank and kind.
 RANKED_PIECE = T("{rank}'s {kind} {slot}", "{rank}{kind}{slot}", "{slot} ({kind}، {rank})", "{slot} {rank} ({kind})")
 
 # The research that opens a troop or a trap instead of adding a bonus

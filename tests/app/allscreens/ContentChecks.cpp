@@ -188,12 +188,17 @@ bool endsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A figure as shown, with its group separators: "1,020" -> 1020.
-long long figure(const std::string& digits) {
-    long long value = 0;
-    for (char c : digits)
-        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-    return value;
+// A figure as shown, with its group separators and its short form: "1,020"
+// -> 1020, "2k" -> 2000, "1.5M" -> 1500000.
+double figure(const std::string& shown) {
+    std::string digits;
+    double scale = 1;
+    for (char c : shown) {
+        if ((c >= '0' && c <= '9') || c == '.') digits += c;
+        if (c == 'k' || c == 'K') scale = 1e3;
+        if (c == 'm' || c == 'M') scale = 1e6;
+    }
+    return digits.empty() ? 0 : std::stod(digits) * scale;
 }
 
 }  // namespace
@@ -251,7 +256,7 @@ std::optional<std::string> overLimit(std::string_view shown) {
         "الجرحى|الحد|السعة|الأعضاء|"
         "Ранен|Лимит|Вместим|Участник|Очеред|Макс)");
     if (!std::regex_search(text, limitWord)) return std::nullopt;
-    static const std::regex fraction(R"((\d[\d,]*)\s*/\s*(\d[\d,]*))");
+    static const std::regex fraction(R"((\d[\d,]*(?:\.\d+)?[kKmM]?)\s*/\s*(\d[\d,]*(?:\.\d+)?[kKmM]?))");
     for (std::sregex_iterator it(text.begin(), text.end(), fraction), end; it != end; ++it) {
         const auto& m = *it;
         if (figure(m[1].str()) > figure(m[2].str())) return m.str();

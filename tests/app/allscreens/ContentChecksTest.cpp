@@ -67,10 +67,10 @@ TEST(ContentChecksText, FindsACountOverTheLimitTheScreenNames) {
         const char* text;
         bool over;
     };
-    for (const Case& c :
-         {Case{"Wounded: 30/0", true}, Case{"Capacity 1,200/1,000", true}, Case{"伤兵：31/30", true},
-          Case{"Раненые: 5/2", true}, Case{"Wounded: 20/30", false}, Case{"Capacity 1,000/1,000", false},
-          Case{"Collect 1000 Gold 1,020/1,600", false}, Case{"Page 5/3", false}}) {
+    for (const Case& c : {Case{"Wounded: 30/0", true}, Case{"Capacity 1,200/1,000", true}, Case{"伤兵：31/30", true},
+                          Case{"Раненые: 5/2", true}, Case{"Wounded: 20/30", false},
+                          Case{"Capacity 1,000/1,000", false}, Case{"Collect 1000 Gold 1,020/1,600", false},
+                          Case{"Page 5/3", false}, Case{"Wounded: 200/2k", false}, Case{"Wounded: 2.5k/2k", true}}) {
         EXPECT_EQ(contentchecks::overLimit(c.text).has_value(), c.over) << c.text;
     }
 }

@@ -83,11 +83,11 @@ TEST_F(ObjectNames, EveryColourOfAMaterialIsNamed) {
 // research, Legion research, shard boxes and the Throne's posts.
 TEST_F(ObjectNames, MembersOfAFamilyDifferInName) {
     std::vector<std::pair<int64_t, int64_t>> families = {
-        {350000, 353999}, {70000, 72999}, {64000, 64999}, {65000, 65999}, {66100, 66999},
-        {67000, 68999},   {69000, 69999}, {50000, 52999}, {59000, 59099}, {55006, 56599},
-        {30151, 30154},   {30912, 30915}, {24000, 24999}};
-    // Equipment by slot and colour: a piece's frame shows its colour.
+        {70000, 72999}, {64000, 64999}, {65000, 65999}, {66100, 66999}, {67000, 68999}, {69000, 69999},
+        {50000, 52999}, {59000, 59099}, {55006, 56599}, {30151, 30154}, {30912, 30915}, {24000, 24999}};
+    // Equipment by slot and colour, sets by colour: the frame shows it.
     for (int64_t band = 1000000; band < 1460000; band += 10000) families.emplace_back(band, band + 9999);
+    for (int64_t band = 350000; band < 354000; band += 1000) families.emplace_back(band, band + 999);
     for (const auto& [kind, postfix] : kNameLanguages) {
         switchTo(kind, postfix);
         for (const auto& [first, last] : families) {
