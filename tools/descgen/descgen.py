@@ -12,8 +12,9 @@ Which object ids get a row (the ids that the data tables define):
      items, troops, research, titans, officers, skills, map blocks, cards,
      equipment, gems, suits, cabinet seats, campaign zones, throne titles,
      Legion research, VIP privileges, vouchers, chests, quests (the limit
-     challenge's too), achievements
-     and march appearances), the building ids of buildingdata/L_BuildList, the shop
+     challenge's too), achievements,
+     march appearances, what combining four items makes and every colour of
+     a forging material), the building ids of buildingdata/L_BuildList, the shop
      indexes of L_ShopManager with its shop-opening keys (buffID other than 3),
      and the Index of every row of every shop table that L_ShopManager names
      (and the Korean buff shop).
@@ -46,6 +47,19 @@ phrases multiLanguage/L_GameHelpText{,_EN,_AR,_RU} from fixedtexts.py.
 Names are composed from the table data (kind, colour, level, amount, duration)
 with the base names of vocab.py; no id has a hand-written row except the
 constants of step 3 (the troops' special skills among them), the buildings and the items the code names directly.
+Each family is named by what tells its members apart, never by its family
+word and a number: equipment by the rank its wear level asks, its officer
+kind (and, for accessories, ring or amulet), sets also by colour; materials
+by their stuff (vocab.MATERIALS, by white id) and colour; legion and daily
+quests by their quality, the reward that sets them apart and their time,
+online rewards by the time online and the reward; tasks by their goal, with
+their reward as description; research by its bonus (the second of a bonus
+in its category the advanced one, one of another category with its
+category), the research that opens a troop by that troop (vocab.UNLOCKS);
+Legion sciences by their activation's bonus or what they build; titans by
+power; shard boxes by the troops they draw from and the count; the
+Throne's barracks and guardians by their side of the Throne; a shop row
+that sells one object in a count other than one with that count.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -106,6 +120,15 @@ DEFINING = [
     ("L_ChallengeTask", "TaskID", "quest"),
     ("L_Achievement", "AchievementID", "achievement"),
     ("L_MarchIcon", "Index", "march_icon"),
+    # What combining four items makes, and every colour of a material: the
+    # combine screen shows the next colour up by its name.
+    ("L_MergeGem", "Index", "combined"),
+    ("L_ReplaceMaterial", "White", "material"),
+    ("L_ReplaceMaterial", "Green", "material"),
+    ("L_ReplaceMaterial", "Blue", "material"),
+    ("L_ReplaceMaterial", "Purple", "material"),
+    ("L_ReplaceMaterial", "Orange", "material"),
+    ("L_ReplaceMaterial", "Red", "material"),
     ("L_Object", "Index", "item"),
 ]
 SHOP_REGISTRY = "L_ShopManager"
@@ -291,6 +314,13 @@ def duration(seconds):
     return {lang: vocab.TIME_UNITS[unit][lang].format(n=n, w=word) for lang in LANGS}
 
 
+def clock(seconds):
+    """A quest's time as the timer shows it: "3:05", "1:00:00"."""
+    seconds = int(seconds)
+    h, m, s = seconds // 3600, seconds // 60 % 60, seconds % 60
+    return "%d:%02d:%02d" % (h, m, s) if h else "%d:%02d" % (m, s)
+
+
 def fill(pattern, **parts):
     """One text per language; a part is a per-language dict or a plain value."""
     out = {}
@@ -341,6 +371,36 @@ class Composer:
                 for i in range(0, len(cond) - 1, 2):
                     if is_whole(cond[i]) and (defined.ranges.find(int(cond[i])) or (0, ""))[1] == "ITEM":
                         self.permit_of_item.setdefault(int(cond[i]), building)
+        # Forging materials: each colour's white id, and the equipment slots
+        # whose recipes ask for the material.
+        self.material_white = {}
+        for row in defined.tables.rows("L_ReplaceMaterial"):
+            for column in vocab.COLOURS:
+                cell = row.get(column.capitalize())
+                if is_whole(cell) and is_whole(row.get("White")):
+                    self.material_white[int(cell)] = int(row["White"])
+        self.material_slots = {}
+        for row in defined.tables.rows("L_MergeEquip"):
+            cond = row.get("Cond") or []
+            if not is_whole(row.get("Index")):
+                continue
+            for x in cond[0::2]:
+                if is_whole(x) and int(x) in self.material_white:
+                    slot = (int(row["Index"]) - 1000000) // 100000
+                    if slot in vocab.SLOT_PLURALS:
+                        self.material_slots.setdefault(self.material_white[int(x)], set()).add(slot)
+        # Research by the bonus it raises: the first of a bonus is named by
+        # it alone, a later one of its category is the advanced one, one of
+        # another category says its category.
+        self.techs_of = {}
+        for row in defined.tables.rows("L_Technology"):
+            result = row.get("Result")
+            if isinstance(result, list) and result and is_whole(result[0]):
+                same = self.techs_of.setdefault(result[0], [])
+                if row.get("Index") not in same:
+                    same.append(row.get("Index"))
+        for same in self.techs_of.values():
+            same.sort()
         # Campaign zones are numbered by chapter and by place in the chapter.
         self.zone_place = {}
         chapters = {}
@@ -441,7 +501,7 @@ class Composer:
         if cate == "EQUIPMENT":
             return self.f_equipment(oid)
         if cate == "MATERIAL":
-            return coloured(vocab.MATERIAL_NOUN, colour, k), vocab.DESC["material"], oid
+            return self.material(oid, colour, k)
         if cate == "GEM":
             return fill(vocab.FAMILY["gem_any"], k=k), vocab.DESC["item"], oid
         if cate == "SCIENCE_CARD":
@@ -551,9 +611,26 @@ class Composer:
         owner = self.owner_of_shard.get(oid)
         if owner is not None:
             return fill(vocab.FAMILY["shard"], owner=self.object_name(owner)), vocab.DESC["shard"], oid
-        if (self.d.key_row(oid, "L_Object") or {}).get("Result"):
-            return fill(vocab.FAMILY["shard_box"], k=oid - 55000 + 1), vocab.DESC["shard"], oid
+        result = (self.d.key_row(oid, "L_Object") or {}).get("Result")
+        if result:
+            return self.shard_box(oid, result)
         return fill(vocab.FAMILY["shard_any"], k=oid - 55000 + 1), vocab.DESC["shard"], oid
+
+    def shard_box(self, oid, result):
+        """A shard box is named by the troops whose shards it draws from:
+        their kind and tier, and how many shards one draw gives."""
+        drawn = [int(x) for x in result[0::3] if is_whole(x)]
+        troops = [self.owner_of_shard.get(i) for i in drawn]
+        counts = {result[i + 1] for i in range(0, len(result) - 2, 3)}
+        if not troops or None in troops or len(counts) != 1:
+            return fill(vocab.FAMILY["shard_box"], k=oid - 55000 + 1), vocab.DESC["shard"], oid
+        tiers = {self.troop_tier(t)[0] for t in troops}
+        kinds = {self.troop_cate(t) for t in troops}
+        kind = vocab.TROOP_KINDS.get(next(iter(kinds)), vocab.UNITS) if len(kinds) == 1 else vocab.UNITS
+        tier, n = next(iter(tiers)), number_text(next(iter(counts)))
+        family = "shard_box" if n == "1" else "shard_box_more"
+        return (fill(vocab.NAMED[family], kind=kind, tier=tier, n=n),
+                fill(vocab.NAMED_DESC["shard_box"], kind=kind, tier=tier, n=n), oid)
 
     def f_buff(self, oid):
         row = self.d.key_row(oid, "L_BuffObject")
@@ -622,7 +699,10 @@ class Composer:
     def f_titan(self, oid):
         row = self.d.key_row(oid, "L_Titan") or {}
         begin = self.d.ranges.find(oid)[0] if self.d.ranges.find(oid) else oid
-        name = fill(vocab.FAMILY["titan"], k=oid - begin + 1)
+        ranked = sorted({r["TitanID"] for r in self.d.tables.rows("L_Titan") if r.get("Lv") == 1},
+                        key=lambda t: ((self.d.key_row(t, "L_Titan") or {}).get("Power", 0), t))
+        place = ranked.index(oid) if oid in ranked else -1
+        name = vocab.TITANS[place] if 0 <= place < len(vocab.TITANS) else fill(vocab.FAMILY["titan"], k=oid - begin + 1)
         desc = fill(vocab.DESC["titan"], hp=number_text(row.get("HP", 0)), load=number_text(row.get("Load", 0)))
         return name, desc, oid
 
@@ -677,25 +757,69 @@ class Composer:
         begin = found[0] if found else oid
         if cate_name is None:
             cate_name = vocab.TECH_CATES[2609 if found and found[1] == "HERO_TECH" else 2606]
-        name = fill(vocab.FAMILY["tech"], cate=cate_name, k=oid - begin + 1)
         top = max([r.get("Lv", 0) for r in rows] or [1])
-        return name, fill(vocab.DESC["tech"], cate=cate_name, lv=top), oid
+        last = [r for r in rows if r.get("Lv") == top]
+        if oid in vocab.UNLOCKS and self.d.key_row(vocab.UNLOCKS[oid], "L_Troops"):
+            troop = vocab.UNLOCKS[oid]
+            kind = "trap" if self.troop_cate(troop) == 274 else "troop"
+            name = self.object_name(troop)
+            return (fill(vocab.UNLOCK_NAMES[kind], troop=name),
+                    fill(vocab.UNLOCK_DESCS[kind], cate=cate_name, troop=name), oid)
+        bonus = self.prop_of(last[0].get("Result")) if last else None
+        if not bonus:
+            name = fill(vocab.FAMILY["tech"], cate=cate_name, k=oid - begin + 1)
+            return name, fill(vocab.DESC["tech"], cate=cate_name, lv=top), oid
+        prop, value = bonus
+        same = self.techs_of.get(last[0]["Result"][0], [oid])
+        place = same.index(oid) if oid in same else 0
+        if place == 0:
+            name = fill(vocab.NAMED["tech"], prop=prop)
+        elif place == 1 and same[0] // 1000 == oid // 1000:
+            name = fill(vocab.NAMED["tech_more"], prop=prop)
+        else:
+            name = fill(vocab.NAMED["tech_of"], cate=cate_name, prop=prop)
+        return name, fill(vocab.NAMED_DESC["tech"], cate=cate_name, prop=prop, pct=pct_text(value), lv=top), oid
 
     def f_legion_tech(self, oid):
-        name = fill(vocab.FAMILY["legion_tech"], k=oid % 1000 + 1)
+        """A Legion science is named by the bonus its activation gives, or by
+        what it raises or builds."""
         top = max([r.get("Lv", 0) for r in self.d.key_rows(oid, "L_AllianceTechnology")] or [1])
-        return name, fill(vocab.DESC["tech"], cate=vocab.LEGION_RESEARCH, lv=top), oid
+        plain = fill(vocab.DESC["tech"], cate=vocab.LEGION_RESEARCH, lv=top)
+        if oid in vocab.LEGION_SCIENCES:
+            return vocab.LEGION_SCIENCES[oid], plain, oid
+        row = next((r for r in self.d.tables.rows("L_AllianceTechnologyAddBuff") if r.get("TechnologyID") == oid), {})
+        bonus = self.first_result(self.d.key_row(row.get("NormalBuff"), "L_BuffObject") or {})
+        if not bonus or bonus[0] not in vocab.PROPERTIES:
+            return fill(vocab.FAMILY["legion_tech"], k=oid % 1000 + 1), plain, oid
+        prop = vocab.PROPERTIES[bonus[0]]
+        buff = self.object_name(row["NormalBuff"])
+        return fill(vocab.NAMED["legion_tech"], prop=prop), fill(vocab.NAMED_DESC["legion_tech"], lv=top, buff=buff), oid
 
     def f_throne(self, oid):
         return vocab.FAMILY["throne"], vocab.DESC["throne"], oid
 
+    def throne_side(self, oid, module, column):
+        """The side of the Throne a post stands on, from the two positions."""
+        throne = next((r.get("Pos") for r in self.d.tables.rows("L_Throne") if r.get("Pos")), None)
+        pos = (self.d.key_row(oid, module) or {}).get(column)
+        if not (isinstance(throne, list) and isinstance(pos, list) and len(pos) == 2 and len(throne) == 2):
+            return None
+        sign = lambda x: (x > 0) - (x < 0)
+        return vocab.SIDES.get((sign(pos[0] - throne[0]), sign(pos[1] - throne[1])))
+
     def f_throne_barracks(self, oid):
-        k = sorted(i for i, f in self.d.family.items() if f == "throne_barracks").index(oid) + 1
-        return fill(vocab.FAMILY["throne_barracks"], k=k), vocab.DESC["throne"], oid
+        side = self.throne_side(oid, "L_Subcamp", "Pos")
+        if not side:
+            k = sorted(i for i, f in self.d.family.items() if f == "throne_barracks").index(oid) + 1
+            return fill(vocab.FAMILY["throne_barracks"], k=k), vocab.DESC["throne"], oid
+        return fill(vocab.NAMED["throne_barracks"], side=side), fill(vocab.NAMED_DESC["throne_barracks"], side=side), oid
 
     def f_throne_guardian(self, oid):
-        k = sorted(i for i, f in self.d.family.items() if f == "throne_guardian").index(oid) + 1
-        return fill(vocab.FAMILY["throne_guardian"], k=k), vocab.DESC["guardian"], oid
+        side = self.throne_side(oid, "L_ThroneNpc", "Position")
+        if not side:
+            k = sorted(i for i, f in self.d.family.items() if f == "throne_guardian").index(oid) + 1
+            return fill(vocab.FAMILY["throne_guardian"], k=k), vocab.DESC["guardian"], oid
+        return fill(vocab.NAMED["throne_guardian"], side=side), fill(vocab.NAMED_DESC["throne_guardian"], side=side), oid
 
     def f_monster(self, oid):
         row = self.d.key_row(oid, "L_Monster")
@@ -739,7 +863,53 @@ class Composer:
         begin, _, colour = found if found else (oid, None, "WHITE")
         slot = vocab.EQUIPMENT_SLOTS.get((oid - 1000000) // 100000, vocab.EQUIPMENT_SLOTS[0])
         row = self.d.key_row(oid, "L_EquipmentInfo") or {}
-        return coloured(slot, colour, oid - begin + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
+        bonuses = self.bonuses(row.get("Property"))
+        if not bonuses:
+            return coloured(slot, colour, oid - begin + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
+        # A piece is told from the others of its slot and colour (its frame
+        # shows the colour) by the rank
+        # its wear level asks, the kind of officer it serves and, for the
+        # accessories, which of the two it is.
+        lv = row.get("Lv", 1)
+        if slot is vocab.EQUIPMENT_SLOTS[4]:
+            slot = vocab.ACCESSORIES[oid % 2]
+        name = self.ranked(slot, colour, lv, row.get("HeroCate"), piece=True) or \
+            fill(vocab.NAMED["equipment"], item=coloured(slot, colour), prop=bonuses[0][0], lv=lv)
+        props = listed([fill(vocab.FAMILY["buff_always"], prop=p, pct=pct_text(v)) for p, v in bonuses])
+        return name, fill(vocab.NAMED_DESC["equipment"], lv=lv, props=props), oid
+
+    def ranked(self, noun, colour, lv, kind, piece=False):
+        """"Captain's Guard Helmet": a piece or a set by its rank and officer
+        kind, and its colour unless its frame shows it."""
+        levels = sorted({r.get("Lv") for r in self.d.tables.rows("L_EquipmentInfo") if is_whole(r.get("Lv"))})
+        if lv not in levels or levels.index(lv) >= len(vocab.EQUIPMENT_RANKS) or kind not in vocab.EQUIPMENT_KINDS:
+            return None
+        rank, kind = vocab.EQUIPMENT_RANKS[levels.index(lv)], vocab.EQUIPMENT_KINDS[kind]
+        w = vocab.COLOUR_WORDS[colour or "WHITE"]
+        colour_word = {"en": w["en"], "zh": w["zh"], "ar": "", "ru": ""}
+        if piece:
+            slot = {"en": noun["en"], "zh": noun["zh"], "ar": noun["ar"], "ru": noun["ru"][:1].upper() + noun["ru"][1:]}
+            return fill(vocab.RANKED_PIECE, rank=rank, kind=kind, slot=slot)
+        return fill(vocab.RANKED, rank=rank, kind=kind, colour=colour_word, slot=noun, item=coloured(noun, colour))
+
+    def bonuses(self, cell):
+        """The (property name, fraction) pairs of a flat property list."""
+        cell = cell if isinstance(cell, list) else []
+        return [(vocab.PROPERTIES[int(cell[i])], cell[i + 1]) for i in range(0, len(cell) - 1, 2)
+                if is_whole(cell[i]) and int(cell[i]) in vocab.PROPERTIES and isinstance(cell[i + 1], (int, float))]
+
+    def material(self, oid, colour, k):
+        """A forging material is named by its stuff (the white id of its
+        colour row) and described by the slots whose recipes ask for it."""
+        white = self.material_white.get(oid)
+        stuff = vocab.MATERIALS.get(white)
+        if not stuff:
+            return coloured(vocab.MATERIAL_NOUN, colour, k), vocab.DESC["material"], oid
+        slots = sorted(self.material_slots.get(white, ()))
+        if not slots:
+            return coloured(stuff, colour), vocab.NAMED_DESC["material_unused"], oid
+        desc = fill(vocab.NAMED_DESC["material"], slots=listed([vocab.SLOT_PLURALS[s] for s in slots]))
+        return coloured(stuff, colour), desc, oid
 
     def f_gem(self, oid):
         row = self.d.key_row(oid, "L_GemInfo")
@@ -755,7 +925,19 @@ class Composer:
         pieces = [x for x in row.get("EquipID") or [] if is_whole(x)]
         found = self.d.ranges.find(int(pieces[0])) if pieces else None
         colour = found[2] if found else "WHITE"
-        return coloured(vocab.SUIT_NOUN, colour, oid % 1000 + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
+        # Property: pieces worn, property, fraction; in steps of three.
+        cell = [x for x in row.get("Property") or []]
+        steps = [(int(cell[i]), vocab.PROPERTIES[int(cell[i + 1])], cell[i + 2]) for i in range(0, len(cell) - 2, 3)
+                 if is_whole(cell[i + 1]) and int(cell[i + 1]) in vocab.PROPERTIES]
+        if not steps:
+            return coloured(vocab.SUIT_NOUN, colour, oid % 1000 + 1), fill(vocab.DESC["equipment"], lv=row.get("Lv", 1)), oid
+        # Like its pieces, a set leaves its colour to its frame and its rows.
+        name = self.ranked(vocab.SUIT_NOUN, colour, row.get("Lv", 1), row.get("Type"), piece=True) or \
+            fill(vocab.NAMED["suit"], item=coloured(vocab.SUIT_NOUN, colour), prop=steps[0][1], lv=row.get("Lv", 1))
+        # The first step only: the set rows have two lines for it, and the
+        # set screen lists every step.
+        n, prop, value = steps[0]
+        return name, fill(vocab.NAMED_DESC["suit"], n=n, prop=prop, pct=pct_text(value)), oid
 
     def simple(self, oid, family, k, desc="quest"):
         return fill(vocab.FAMILY[family], k=k), vocab.DESC[desc], oid
@@ -780,7 +962,7 @@ class Composer:
         # Normal chapters count from 310000, explore chapters from 319000.
         if oid >= 319000:
             k = oid - 319000 + 1
-            return fill(vocab.FAMILY["explore_chapter"], k=k), fill(vocab.DESC["explore_chapter"], k=k), oid
+            return fill(vocab.NAMED["explore_chapter"], k=k), fill(vocab.DESC["explore_chapter"], k=k), oid
         k = oid - 310000 + 1
         return fill(vocab.FAMILY["chapter"], k=k), fill(vocab.DESC["chapter"], k=k), oid
 
@@ -839,7 +1021,30 @@ class Composer:
         k = oid - (found[0] if found else oid) + 1
         family = {"EMPIRE_TASK": "base_quest", "ALLIANCE_TASK": "legion_quest",
                   "DAILY_TASK": "daily_quest", "ONLINE_TASK": "online_quest"}.get(cate, "base_quest")
-        return self.simple(oid, family, k)
+        return self.timed_quest(oid, family, found[2] if found else None) or self.simple(oid, family, k)
+
+    TIMED_QUESTS = {"legion_quest": "L_AllianceQuest", "daily_quest": "L_DailyQuest", "online_quest": "L_OnlineQuest"}
+
+    def timed_quest(self, oid, family, colour):
+        """A timed quest is named by its quality and the reward that sets it
+        apart (the last of its list: the first ones are the experience and
+        contribution every quest gives), with its time; an online reward by
+        the time online it waits for and what it gives."""
+        row = self.d.key_row(oid, self.TIMED_QUESTS.get(family, "")) or {}
+        cell = row.get("Result") or []
+        pairs = [(int(cell[i]), cell[i + 1]) for i in range(0, len(cell) - 1, 2) if is_whole(cell[i])]
+        if not pairs or not is_whole(row.get("NeedTime")):
+            return None
+        given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n in pairs]
+        main = given[-1]
+        time = clock(row["NeedTime"])
+        if family == "online_quest":
+            return (fill(vocab.NAMED[family], time=time, goods=main),
+                    fill(vocab.NAMED_DESC["online_quest"], time=time, goods=listed(given)), oid)
+        w = vocab.COLOUR_WORDS[colour or "WHITE"]
+        colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_f"], "ru": w["ru_n"]}
+        name = fill(vocab.NAMED["timed"], name=fill(vocab.NAMED[family], colour=colour_word, goods=main), time=time)
+        return name, fill(vocab.NAMED_DESC["timed_quest"], time=time, goods=listed(given)), oid
 
     def goal_named(self, oid, module, column):
         """A task named after its goal ("kind=first=second=count")."""
@@ -849,7 +1054,20 @@ class Composer:
         if len(parts) != 4 or not all(p.lstrip("-").isdigit() for p in parts):
             return None
         goal = self.goal(*[int(p) for p in parts])
-        return (goal, vocab.DESC["quest"], oid) if goal else None
+        return (goal, self.prize_text(row) or vocab.DESC["quest"], oid) if goal else None
+
+    def prize_text(self, row):
+        """What a task gives, from its reward text ("id=0=amount,..."), when
+        every piece names a known object."""
+        text = row.get("Reward")
+        if not (isinstance(text, str) and PRIZE_TEXT.match(text)):
+            return None
+        pieces = [p.split("=") for p in text.split(",")]
+        if not all(len(p) == 3 and self.d.is_known(int(p[0])) for p in pieces):
+            return None
+        given = [fill(vocab.FAMILY["counted"], goods=self.object_name(int(p[0])), amount=number_text(float(p[2])))
+                 for p in pieces]
+        return fill(vocab.DESC["shop_row"], goods=listed(given))
 
     def quest_title(self, oid):
         """An empire quest's short title: what its goal is about."""
@@ -866,7 +1084,7 @@ class Composer:
             return fill(t["gather"], obj=vocab.GOODS[first])
         if kind == 30:
             return self.object_name(second)
-        if kind == 2 and first == vocab.REBEL_GOAL:
+        if kind == 2 and first == vocab.REBEL_GOAL and second > 0:
             return fill(vocab.FAMILY["monster"], lv=second)
         return None
 
@@ -905,8 +1123,14 @@ class Composer:
             return fill(g["kill_army"], n=count)
         if kind == 0:
             return fill(g["kill_monster"], n=count)
-        if kind == 2 and first == vocab.REBEL_GOAL:
+        if kind == 2 and first == vocab.REBEL_GOAL and second > 0:
             return fill(g["kill_rebels_lv"], lv=second, n=count)
+        # Rebels of level 0: any rebels.
+        if kind == 2 and first == vocab.REBEL_GOAL:
+            return fill(vocab.MORE_GOALS["any_rebels"], n=count)
+        for key in ((kind, first), (kind, second), kind):
+            if key in vocab.MORE_GOALS:
+                return fill(vocab.MORE_GOALS[key], n=count)
         if kind == 11:
             return fill(g["own_buildings"], obj=self.object_name(first), lv=second, n=count)
         if kind == 30:
@@ -930,6 +1154,9 @@ class Composer:
             # One pack or one of the items the code names sold: what it does
             # says more than its name again.
             return first, own, goods[0]
+        elif len(goods) == 1 and len(cell) > 1 and is_whole(cell[1]) and cell[1] != 1:
+            # The same object sold in several counts: each row says its count.
+            first = fill(vocab.FAMILY["counted"], goods=first, amount=number_text(cell[1]))
         if len(goods) == 1:
             return first, fill(vocab.DESC["shop_row"], goods=first), goods[0]
         return fill(vocab.FAMILY["bundle"], goods=first), fill(vocab.DESC["shop_row"], goods=first), goods[0]

@@ -189,7 +189,7 @@ NEWCOMER_TITLES = {
 # templates of the name and of the point row's description.
 ZERG_WAVE_FIRST = 30600
 ZERG_WAVES = 25
-ZERG_WAVE = (T("Invasion Wave {n}", "入侵第{n}波", "موجة الغزو {n}", "Волна вторжения {n}"),
+ZERG_WAVE = (T("Invasion Wave {n}", "入侵第{n}波", "الغزو: الموجة {n}", "Вторжение: волна {n}"),
              T("Hold off invasion wave {n} for points", "抵御第{n}波入侵获得积分",
                "اصمد أمام موجة الغزو {n} لتحصل على نقاط", "Отразите волну вторжения {n} ради очков"))
 
@@ -636,7 +636,8 @@ TITAN_EXP = 367
 LIST_SEPARATOR = T(", ", "、", "، ", ", ")
 
 LEGION_RESEARCH = T("Legion Research", "军团科技", "بحث الفيلق", "Исследование легиона")
-SUIT_NOUN = N("Set", "套装", "طقم", "m", "комплект", "m")
+# "Набор", not "комплект": a set row has room for 25 letters beside its button.
+SUIT_NOUN = N("Set", "套装", "طقم", "m", "набор", "m")
 
 # Short titles of the empire quests, over their goal: the level a building or
 # a research is to reach, what to train, build or gather.
@@ -675,4 +676,188 @@ GOALS = {
     "own_buildings": T("Own {n} {obj} at Lv.{lv}", "拥有{n}座{lv}级{obj}", "امتلك {n} من {obj} بالمستوى {lv}",
                        "{obj} ур. {lv}: иметь {n}"),
     "clear_zone": T("Clear {obj}", "通关{obj}", "أكمل {obj}", "{obj}: пройти"),
+}
+
+# --- names from what an object is -----------------------------------------------
+# The families below used to be a family word and a number; their names now
+# say what each object gives, asks or is.
+
+# Forging materials by their white id (L_ReplaceMaterial.White); every colour
+# of a material is the same stuff, so the colour word goes before it.
+MATERIALS = {
+    70000: N("Iron Ore", "铁矿石", "خام حديد", "m", "железная руда", "f"),
+    70001: N("Copper Wire", "铜线", "سلك نحاسي", "m", "медный провод", "m"),
+    70002: N("Steel Plate", "钢板", "لوح فولاذ", "m", "стальная пластина", "f"),
+    70003: N("Tanned Leather", "熟皮", "جلد مدبوغ", "m", "дублёная кожа", "f"),
+    70004: N("Canvas", "帆布", "قماش", "m", "холст", "m"),
+    70005: N("Gear Wheel", "齿轮", "ترس", "m", "шестерня", "f"),
+    70006: N("Circuit Board", "电路板", "لوحة دوائر", "f", "плата", "f"),
+    70007: N("Quartz Crystal", "石英晶体", "بلورة كوارتز", "f", "кварц", "m"),
+    70008: N("Titanium Bar", "钛锭", "سبيكة تيتانيوم", "f", "титановый слиток", "m"),
+    70009: N("Rubber Sheet", "橡胶片", "رقاقة مطاط", "f", "резиновый лист", "m"),
+    70010: N("Carbon Fibre", "碳纤维", "ألياف كربون", "f", "углеволокно", "n"),
+    70011: N("Glass Lens", "玻璃镜片", "عدسة زجاجية", "f", "линза", "f"),
+    70012: N("Steel Spring", "钢制弹簧", "نابض فولاذي", "m", "пружина", "f"),
+    70013: N("Hex Bolt", "六角螺栓", "مسمار سداسي", "m", "болт", "m"),
+    70014: N("Power Cell", "能量电池", "خلية طاقة", "f", "элемент питания", "m"),
+    70015: N("Servo Motor", "伺服电机", "محرك مؤازر", "m", "сервомотор", "m"),
+    70016: N("Kevlar Weave", "凯夫拉织物", "نسيج كيفلار", "m", "кевлар", "m"),
+    70017: N("Ceramic Tile", "陶瓷片", "بلاطة خزفية", "f", "керамика", "f"),
+    70018: N("Alloy Rod", "合金棒", "قضيب سبائكي", "m", "сплав", "m"),
+    70019: N("Fuel Canister", "燃料罐", "علبة وقود", "f", "канистра", "f"),
+    70020: N("Optic Cable", "光缆", "كابل بصري", "m", "оптоволокно", "n"),
+    70021: N("Magnet Core", "磁芯", "قلب مغناطيسي", "m", "магнит", "m"),
+    70022: N("Silicon Chip", "硅芯片", "رقاقة سيليكون", "f", "микросхема", "f"),
+    70023: N("Graphite Block", "石墨块", "كتلة غرافيت", "f", "графит", "m"),
+    70024: N("Epoxy Resin", "环氧树脂", "راتنج", "m", "смола", "f"),
+    70025: N("Tungsten Rod", "钨棒", "قضيب تنغستن", "m", "вольфрам", "m"),
+    70026: N("Plasma Coil", "等离子线圈", "ملف بلازما", "m", "плазменная катушка", "f"),
+    70027: N("Nano Mesh", "纳米网", "شبكة نانوية", "f", "наносетка", "f"),
+}
+
+# Equipment, sets and the quests named by what they give.
+NAMED = {
+    "equipment": T("{item}: {prop}, Lv.{lv}", "{item}·{prop}（{lv}级）", "{item}: {prop}، مستوى {lv}",
+                   "{item}: {prop}, ур. {lv}"),
+    "suit": T("{item}: {prop}, Lv.{lv}", "{item}·{prop}（{lv}级）", "{item}: {prop}، مستوى {lv}",
+              "{item}: {prop}, ур. {lv}"),
+    "legion_quest": T("{colour} Legion Quest: {goods}", "{colour}军团任务：{goods}", "مهمة فيلق {colour}: {goods}",
+                      "{colour} задание легиона: {goods}"),
+    "daily_quest": T("{colour} Daily Quest: {goods}", "{colour}每日任务：{goods}", "مهمة يومية {colour}: {goods}",
+                     "{colour} задание дня: {goods}"),
+    "online_quest": T("Online {time}: {goods}", "在线{time}：{goods}", "اتصال {time}: {goods}",
+                      "Онлайн {time}: {goods}"),
+    "timed": T("{name}, {time}", "{name}，{time}", "{name}، {time}", "{name}, {time}"),
+    "tech": T("{prop}", "{prop}", "{prop}", "{prop}"),
+    "tech_of": T("{cate}: {prop}", "{cate}：{prop}", "{cate}: {prop}", "{cate}: {prop}"),
+    "tech_more": T("Advanced {prop}", "高级{prop}", "{prop} المتقدم", "Продвинутое исследование: {prop}"),
+    "legion_tech": T("Legion {prop}", "军团{prop}", "{prop} للفيلق", "Легион: {prop}"),
+    "shard_box": T("{kind} T{tier} Shard Box", "{tier}级{kind}碎片宝箱", "صندوق شظايا {kind} م{tier}",
+                   "Ящик осколков: {kind} T{tier}"),
+    "shard_box_more": T("{kind} T{tier} Shard Box ×{n}", "{tier}级{kind}碎片宝箱×{n}", "صندوق شظايا {kind} م{tier} ×{n}",
+                        "Ящик осколков: {kind} T{tier} ×{n}"),
+    "throne_barracks": T("{side} Throne Barracks", "{side}侧王座兵营", "ثكنة العرش {side}", "Казарма трона: {side}"),
+    "throne_guardian": T("{side} Throne Guardian", "{side}侧王座守卫", "حارس العرش من الجهة {side}", "Страж трона: {side}"),
+    "explore_chapter": T("Expedition Chapter {k}", "探索第{k}章", "الاستكشاف: الفصل {k}", "Разведка, глава {k}"),
+}
+NAMED_DESC = {
+    "equipment": T("Officer equipment from Lv.{lv}: {props}", "军官装备，{lv}级起：{props}",
+                   "معدات الضابط من المستوى {lv}: {props}", "Снаряжение офицера с ур. {lv}: {props}"),
+    "suit": T("Set bonus from {n} pieces: {prop} {pct}%", "穿戴{n}件起套装加成：{prop}{pct}%",
+              "مكافأة الطقم بدءًا من القطعة {n}: {prop} {pct}%", "Бонус комплекта с {n} предм.: {prop} {pct}%"),
+    "material": T("Forging material for {slots}; any colour of it serves", "锻造{slots}的材料，任何颜色皆可",
+                  "مادة لصنع {slots}؛ يصلح أي لون منها", "Материал для ковки: {slots}; подойдёт любой цвет"),
+    "material_unused": T("Forging material; combine four into the next colour", "锻造材料，四个可合成更高颜色",
+                         "مادة صنع؛ اجمع أربعًا للحصول على اللون التالي", "Материал ковки; четыре дают следующий цвет"),
+    "timed_quest": T("Takes {time} and gives {goods}", "耗时{time}，获得{goods}", "تستغرق {time} وتمنح {goods}",
+                     "Длится {time}, даёт: {goods}"),
+    "online_quest": T("Stay online {time} to claim {goods}", "在线{time}即可领取{goods}", "ابقَ متصلًا {time} لتنال {goods}",
+                      "Будьте онлайн {time}, чтобы получить: {goods}"),
+    "tech": T("{cate}: {prop} {pct}% at Lv.{lv}", "{cate}：{lv}级时{prop}{pct}%", "{cate}: {prop} {pct}% في المستوى {lv}",
+              "{cate}: {prop} {pct}% на ур. {lv}"),
+    "legion_tech": T("Legion Research, up to Lv.{lv}: {buff}", "军团科技，最高{lv}级：{buff}",
+                     "بحث الفيلق حتى المستوى {lv}: {buff}", "Исследование легиона, до ур. {lv}: {buff}"),
+    "shard_box": T("Gives {n} shard(s) of one {kind} T{tier} troop at random", "随机获得{n}个{tier}级{kind}部队碎片",
+                   "يمنح {n} من شظايا قوات {kind} م{tier} عشوائيًا", "Даёт осколки войск {kind} T{tier} наугад: {n}"),
+    "throne_barracks": T("A barracks of the Throne on its {side} side, held by the guards", "王座{side}侧的兵营，由守军驻守",
+                         "ثكنة للعرش في جهته {side} يحرسها الجنود", "Казарма трона, сторона: {side}; её держит стража"),
+    "throne_guardian": T("Guards the Throne from the {side}", "从{side}侧守护王座", "يحرس العرش من جهة {side}",
+                         "Охраняет трон, сторона: {side}"),
+}
+# The Throne's sides, from the map position against the Throne's own.
+SIDES = {
+    (0, 1): T("North", "北", "الشمالية", "север"), (0, -1): T("South", "南", "الجنوبية", "юг"),
+    (1, 0): T("East", "东", "الشرقية", "восток"), (-1, 0): T("West", "西", "الغربية", "запад"),
+    (1, 1): T("North-East", "东北", "الشمالية الشرقية", "северо-восток"),
+    (-1, -1): T("South-West", "西南", "الجنوبية الغربية", "юго-запад"),
+    (-1, 1): T("North-West", "西北", "الشمالية الغربية", "северо-запад"),
+    (1, -1): T("South-East", "东南", "الجنوبية الشرقية", "юго-восток"),
+}
+# Titans by their rank of power at level 1.
+TITANS = [
+    T("Vanguard Titan", "先锋泰坦", "تيتان الطليعة", "Титан-авангард"),
+    T("Colossus Titan", "巨像泰坦", "تيتان العملاق", "Титан-колосс"),
+    T("Warlord Titan", "统帅泰坦", "تيتان القائد", "Титан-полководец"),
+]
+# The slots' words in the plural, for the material descriptions.
+SLOT_PLURALS = {
+    0: T("weapons", "武器", "الأسلحة", "оружие"), 1: T("helmets", "头盔", "الخوذ", "шлемы"),
+    2: T("armour", "护甲", "الدروع", "броня"), 3: T("boots", "战靴", "الأحذية", "сапоги"),
+    4: T("accessories", "饰品", "الإكسسوارات", "аксессуары"),
+}
+# Quest goals that say what to do (kinds without a TaskClass member, and the
+# counted things of FINISH_COUNT), from where the quest's button leads.
+MORE_GOALS = {
+    "any_rebels": T("Defeat Rebels ×{n}", "击败叛军{n}次", "اهزم المتمردين ×{n}", "Победить мятежников ×{n}"),
+    14: T("Upgrade buildings ×{n}", "升级建筑{n}次", "طوّر المباني ×{n}", "Улучшить здания ×{n}"),
+    15: T("Finish research ×{n}", "完成研究{n}次", "أكمل الأبحاث ×{n}", "Завершить исследования ×{n}"),
+    40: T("Reinforce Legion members with {n} troops", "增援军团成员{n}个部队", "عزّز أعضاء الفيلق بـ {n} من القوات",
+          "Подкрепить союзников войсками ×{n}"),
+    41: T("Send {n} resources through the Market", "通过市场运送{n}资源", "أرسل {n} من الموارد عبر السوق",
+          "Отправить ресурсы через рынок ×{n}"),
+    42: T("Help Legion members ×{n}", "帮助军团成员{n}次", "ساعد أعضاء الفيلق ×{n}", "Помочь союзникам ×{n}"),
+    43: T("Join the Legion's fortress war ×{n}", "参与军团要塞战{n}次", "شارك في حرب حصن الفيلق ×{n}",
+          "Участвовать в битве за крепость ×{n}"),
+    46: T("Use resource items ×{n}", "使用资源道具{n}次", "استخدم عناصر الموارد ×{n}", "Использовать ресурсы из сумки ×{n}"),
+    (44, 2604): T("Use boost items ×{n}", "使用增益道具{n}次", "استخدم عناصر التعزيز ×{n}", "Использовать усиления ×{n}"),
+    (44, 2605): T("Use speed-ups ×{n}", "使用加速道具{n}次", "استخدم عناصر التسريع ×{n}", "Использовать ускорения ×{n}"),
+    (2, 101): T("Finish Legion Quests ×{n}", "完成军团任务{n}次", "أكمل مهام الفيلق ×{n}", "Выполнить задания легиона ×{n}"),
+    (2, 102): T("Finish Daily Quests ×{n}", "完成每日任务{n}次", "أكمل المهام اليومية ×{n}", "Выполнить задания дня ×{n}"),
+    (2, 104): T("Help Legion builds ×{n}", "帮助军团建造{n}次", "ساعد بناء الفيلق ×{n}", "Помочь стройке союзников ×{n}"),
+}
+# The Legion sciences without an activation buff, by what they raise or build.
+LEGION_SCIENCES = {
+    59000: T("Legion Member Limit", "军团人数上限", "حد أعضاء الفيلق", "Лимит участников легиона"),
+    59001: T("Legion Help Time", "军团帮助时间", "وقت مساعدة الفيلق", "Время помощи легиона"),
+    59010: T("Legion Turret", "军团炮塔", "برج مدفعية الفيلق", "Турель легиона"),
+    59011: T("Legion Chamber", "军团议事厅", "قاعة الفيلق", "Палата легиона"),
+}
+UNITS = T("Troop", "部队", "القوات", "войска")
+
+# Equipment and sets: the rank of the officer a piece is made for (by its
+# wear level, 1, 5, 10, ... 55), the kind of officer (HeroCate: combat,
+# economy, defence) and, for accessories, which of the two it is (their
+# pictures: a ring, then an amulet).
+EQUIPMENT_RANKS = [
+    T("Recruit", "新兵", "مجند", "новобранца"), T("Private", "列兵", "جندي", "рядового"),
+    T("Corporal", "下士", "عريف", "капрала"), T("Sergeant", "中士", "رقيب", "сержанта"),
+    T("Lieutenant", "中尉", "ملازم", "лейтенанта"), T("Captain", "上尉", "نقيب", "капитана"),
+    T("Major", "少校", "رائد", "майора"), T("Colonel", "上校", "عقيد", "полковника"),
+    T("Brigadier", "准将", "عميد", "бригадира"), T("General", "将军", "لواء", "генерала"),
+    T("Marshal", "元帅", "مشير", "маршала"), T("Warlord", "统帅", "قائد أعلى", "полководца"),
+]
+EQUIPMENT_KINDS = {
+    0: T("Assault", "突击", "الهجوم", "штурм"),
+    1: T("Supply", "后勤", "الإمداد", "тыл"),
+    2: T("Guard", "守卫", "الحراسة", "охрана"),
+}
+ACCESSORIES = (N("Ring", "戒指", "خاتم", "m", "кольцо", "n"), N("Amulet", "护符", "تميمة", "f", "амулет", "m"))
+RANKED = T("{rank}'s {colour} {kind} {slot}", "{colour}{rank}{kind}{slot}", "{item} ({kind}، {rank})",
+           "{item} {rank} ({kind})")
+# A piece or a set leaves its colour to its frame: the piece cells and the
+# set rows are narrow, and the colour words of Russian and Arabic would not
+# fit beside rank and kind.
+RANKED_PIECE = T("{rank}'s {kind} {slot}", "{rank}{kind}{slot}", "{slot} ({kind}، {rank})", "{slot} {rank} ({kind})")
+
+# The research that opens a troop or a trap instead of adding a bonus
+# (L_UnlockTechID), by the troop it opens. The research tree puts them in
+# threes after each bonus, one per troop kind (infantry, ranged, vehicles),
+# a tier higher each time, and the limit challenge pairs them with training
+# the tier-2 troops; the Wall & Traps research opens the eight traps in turn,
+# the senior research the elite troops.
+UNLOCKS = {
+    50005: 81000, 50008: 81001, 50006: 81002, 50007: 81004, 50010: 81005,
+    50017: 82000, 50014: 82001, 50015: 82002, 50018: 82003, 50016: 82004, 50019: 82005,
+    50024: 83000, 50022: 83002, 50023: 83004, 50036: 89000,
+    51001: 86000, 51002: 86001, 51004: 86500, 51005: 86501, 51006: 87000, 51007: 87001, 51008: 87500, 51009: 87501,
+}
+UNLOCK_NAMES = {
+    "troop": T("{troop} Training", "{troop}训练", "تدريب {troop}", "Обучение: {troop}"),
+    "trap": T("{troop} Construction", "{troop}建造", "بناء {troop}", "Постройка: {troop}"),
+}
+UNLOCK_DESCS = {
+    "troop": T("{cate}: opens the training of {troop}", "{cate}：开放{troop}的训练", "{cate}: يفتح تدريب {troop}",
+               "{cate}: открывает обучение — {troop}"),
+    "trap": T("{cate}: opens building {troop}", "{cate}：开放{troop}的建造", "{cate}: يفتح بناء {troop}",
+              "{cate}: открывает постройку — {troop}"),
 }

@@ -28,6 +28,7 @@
 
 #include "TreePaths.h"
 #include "app/ModuleMgr.h"
+#include "app/allscreens/ContentChecks.h"
 #include "app/allscreens/ScreenChecks.h"
 #include "app/command/CmdPB.h"
 #include "app/command/Svrconn.h"
@@ -533,6 +534,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en",
                                         &glossary(language.code)));
         add(screenchecks::buttonFindings(*subject, screen));
+        add(contentchecks::contentFindings(*subject));
         add(screenchecks::scaledWholeFindings(*subject, screen));
         const auto shownLabels = screenchecks::shownLabels(*subject);
         add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
@@ -587,7 +589,8 @@ TEST(AllScreensExceptions, AreListedWithTheirReasons) {
             EXPECT_NE(list.why, "") << name << " leaves " << list.list << " empty without a reason";
             std::cout << "empty in the demo: " << name << " " << list.list << ": " << list.why << "\n";
         }
-    const std::set<std::string> kinds(std::begin(screenchecks::kAllKinds), std::end(screenchecks::kAllKinds));
+    std::set<std::string> kinds(std::begin(screenchecks::kAllKinds), std::end(screenchecks::kAllKinds));
+    kinds.insert(std::begin(contentchecks::kKinds), std::end(contentchecks::kKinds));
     for (const KnownFault& k : kKnownFaults) {
         if (!*k.screen) continue;
         const bool everywhere = std::string_view(k.screen) == "*";

@@ -421,7 +421,7 @@ TEST_F(DemoWorld, RunningTimesEndInTheFuture) {
         Figure left;
         int64_t length;
     } kRunning[] = {
-        {"the research of Army Research 2 (timer 7301 of two hours)",
+        {"the research of Advanced Training Speed (timer 7301 of two hours)",
          {"TechController", "panel_bottom/lab_time", 0, Read::Countdown},
          7200},
         {"the running daily quest (timer 7401 of an hour)",

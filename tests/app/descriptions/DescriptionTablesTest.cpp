@@ -210,7 +210,12 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         {342, "金币", "Gold", "الذهب", "Золото"},
         {402, "步兵攻击", "Infantry Attack", "هجوم المشاة", "Атака пехоты"},
         {80000, "1级步兵", "Infantry T1", "المشاة م1", "Пехота T1"},
-        {1020003, "蓝色武器4", "Blue Weapon 4", "سلاح أزرق 4", "Синее оружие 4"},
+        // Equipment by the rank its wear level asks and its officer kind, materials by their
+        // stuff, timed quests by the reward that sets them apart and their time.
+        {1020003, "列兵突击武器", "Private's Assault Weapon", "سلاح (الهجوم، جندي)", "Оружие рядового (штурм)"},
+        {70000, "白色铁矿石", "White Iron Ore", "خام حديد أبيض", "Белая железная руда"},
+        {67509, "蓝色军团任务：矿石×2500，10:00", "Blue Legion Quest: Ore ×2500, 10:00",
+         "مهمة فيلق زرقاء: الخام ×2500، 10:00", "Синее задание легиона: Руда ×2500, 10:00"},
         {2505, "军团商店", "Legion Shop", "متجر الفيلق", "Магазин легиона"},
         {46000, "1分钟加速", "1m Speed-up", "تسريع 1 دقيقة", "Ускорение 1 мин"},
         // Empire quests are named by what their goal is about (their goal is their

@@ -69,7 +69,7 @@ TEST_F(GemJourneys, AGemSetIntoAnEmptySocketAndAnotherTakenOutWithATool) {
         {"the purple weapon",
          piece({1030000, 2}),
          "SettingGemsViewController",
-         {"Purple Weapon 1", "Unequip", "Set Gems", "Attribute Bonus"},
+         {"Recruit's Assault Weapon", "Unequip", "Set Gems", "Attribute Bonus"},
          "",
          [&] { return (before = blocks()) > 0; },
          ""},

@@ -70,7 +70,7 @@ TEST_F(SmithyJourneys, TheForgesCraftTabToAnInstantCraftAndBack) {
         {"the first piece's craft",
          widget("btn_recipes"),
          "SimpleCraftController",
-         {"White Weapon 1", "16k", "100%"},
+         {"Recruit's Assault Weapon", "16k", "100%"},
          "",
          {},
          ""},

@@ -164,7 +164,7 @@ TEST_F(BuildingDetailsJourneys, TheOfficerAltarsTechCardsAndTheirEnhanceCombineA
 
 TEST_F(BuildingDetailsJourneys, TheTitansSkillsAndASkillsDetails) {
     auto steps = ring(kTitanSlot, "titan", "icon_titan_circle_skill.png", "TitanSkillController",
-                      {"Titan 1", "3000/10000", "Titan Skill: Titan Attack", "Skill points: 2"});
+                      {"Vanguard Titan", "3000/10000", "Titan Skill: Titan Attack", "Skill points: 2"});
     steps.push_back({"skill details",
                      textShown("Skill Details"),
                      "TitanSkillController",
@@ -179,7 +179,7 @@ TEST_F(BuildingDetailsJourneys, TheTitansSkillsAndASkillsDetails) {
 
 TEST_F(BuildingDetailsJourneys, TheTitansRefitAndItsDetails) {
     auto steps = ring(kTitanSlot, "titan", "icon_titan_circle_reform.png", "TitanReformController",
-                      {"Titan 1", "Ground Bonus", "Max HP", "Refit Parts I", "15/10"});
+                      {"Vanguard Titan", "Ground Bonus", "Max HP", "Refit Parts I", "15/10"});
     steps.push_back({"refit details",
                      textShown("Refit Details"),
                      "TitanReformController",
@@ -194,7 +194,7 @@ TEST_F(BuildingDetailsJourneys, TheTitansRefitAndItsDetails) {
 
 TEST_F(BuildingDetailsJourneys, TheTitansRepair) {
     walkRing(kTitanSlot, "titan", "icon_titan_circle_repair.png", "TitanRepairController",
-             {"Titan 1", "HP", "2000/5000", "36k/2.5k"});
+             {"Vanguard Titan", "HP", "2000/5000", "36k/2.5k"});
 }
 
 }  // namespace buildingdetails

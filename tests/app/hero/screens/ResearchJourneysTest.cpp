@@ -2,7 +2,7 @@
 // Research 2 running for 90 more minutes; two 2h speed-ups held): the
 // institute's ring, its screen with the running research, the speed-up
 // items and a 2h one used, which ends the research; then the defense tree,
-// Fortification Research 1 and its research started with gold for the resources short, running
+// Fortification Research: Troop and Trap Defense and its research started with gold for the resources short, running
 // on the institute's screen.
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_F(ResearchJourneys, TheRunningResearchSpedUpToItsEndThenANewOneStarted) {
         {"the ring's research",
          ringButton("icon_pop_research.png"),
          "TechController",
-         {"Research Institute", "Researching Army Research 2", "Speed Up", "Cancel"},
+         {"Research Institute", "Researching Advanced Training Speed", "Speed Up", "Cancel"},
          "",
          {},
          ""},
@@ -52,14 +52,14 @@ TEST_F(ResearchJourneys, TheRunningResearchSpedUpToItsEndThenANewOneStarted) {
         {"the defense tree",
          textShown("Defense"),
          "TechCommonViewController",
-         {"Wall & Traps", "Fortification Research 1", "(0/10)"},
+         {"Wall & Traps", "Fortification Research: Troop and Trap Defense", "(0/10)"},
          "",
          {},
          ""},
-        {"Fortification Research 1",
-         technology("Fortification Research 1"),
+        {"Fortification Research: Troop and Trap Defense",
+         technology("Fortification Research: Troop and Trap Defense"),
          "TechnologyUpgradeViewController",
-         {"Fortification Research 1", "Time: 00:01:58", "Research Now"},
+         {"Fortification Research: Troop and Trap Defense", "Time: 00:01:58", "Research Now"},
          "",
          {},
          ""},
@@ -67,14 +67,14 @@ TEST_F(ResearchJourneys, TheRunningResearchSpedUpToItsEndThenANewOneStarted) {
         {"research now",
          textShown("Research Now"),
          "TechCommonViewController",
-         {"Fortification Research 1"},
+         {"Fortification Research: Troop and Trap Defense"},
          "",
          {},
          ""},
         {"back",
          titleBar("btn_return"),
          "TechController",
-         {"Researching Fortification Research 1", "00:01:5"},
+         {"Researching Fortification Research: Troop and Trap Defense", "00:01:5"},
          "",
          {},
          ""},
