@@ -482,8 +482,8 @@ void HeroMgr::ReqOtherHeroListDataRsp(const HeroCmd::HeroDetailList& reply) {
     }
     auto& posts = otherHeroPostList_[reply.playerID];
     for (const HeroCmd::HeroPostEntry& p : reply.heroPostList) posts[p.heroID.ObjectID] = p.position;
+    // Nothing is told: a screen reads the heroes when it is shown.
     Feedback::stopWaiting();
-    dispatchEvent(OtherHeroesIn{reply.playerID});
 }
 
 void HeroMgr::ChangeHeroNameRsp(const HeroCmd::NameReply& reply) {

@@ -57,11 +57,6 @@ public:
         ObjectIdPair heroID;
         int64_t err = 0;
     };
-    // Another player's heroes came in (`playerID` the player).
-    struct OtherHeroesIn {
-        static constexpr std::string_view name = "HEROMGR_OTHER_HEROES_IN_EVENT";
-        int64_t playerID = 0;
-    };
     // A prisoner's rename was accepted.
     struct OtherHeroNameSuccess {
         static constexpr std::string_view name = ViewEventEnum::event_Otherheroname_success;
