@@ -3,7 +3,8 @@
 // arguments), in each of the four played languages: none may crash, log an
 // error or leave the picture unchanged, show a text the player should never
 // read, let a label's text run off the screen, out of its box or over another
-// label, lay one plain-framed button on another, draw a small picture scaled
+// label, let a widget run off the screen or out of its row or window, lay
+// one frame partly on another or one plain-framed button on another, draw a small picture scaled
 // whole where it should be stretched, or, as a full screen, let the main
 // layer's bars be seen through it.
 // A screen may declare a known exception with its reason in kKnownFaults
