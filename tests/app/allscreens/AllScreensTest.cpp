@@ -553,8 +553,9 @@ protected:
     }
 
     // The decoded files a process keeps: the main scene's and the common
-    // sheets' with room to spare.
-    static constexpr size_t kDecodedBytes = size_t(256) << 20;
+    // sheets' and most screens' own (a shard runs in 31 s with 128 MB, in
+    // 40 s with 64, in 113 s with none).
+    static constexpr size_t kDecodedBytes = size_t(128) << 20;
 
     bool stepUntil(const std::function<bool()>& done) {
         return testsupport::stepWithNetworkUntil(done, 10, std::chrono::milliseconds(10),
