@@ -737,13 +737,15 @@ std::vector<Finding> placeFindings(const plat::Node& root, plat::Rect screen) {
     // A tab or a bar laid flush with the screen's edge may pass it by a
     // rounding.
     constexpr float kEdgeSlack = 2;
-    // A worked widget partly off the screen's edge (one wholly off it is
-    // not shown: a panel waiting to slide in).
+    // A shown worked widget past the screen's edge, or wholly beyond it (what
+    // a clipping list hides is not shown).
     const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
         if (!worked(node) || !node.isEffectivelyVisible() || node.getDisplayedOpacity() == 0) return true;
         const auto box = drawnBox(node);
         const auto seen = box ? seenPart(node, *box) : std::nullopt;
-        if (seen && intersection(*seen, screen) && !inside(*seen, screen, kEdgeSlack, kEdgeSlack)) {
+        if (seen && !intersection(*seen, screen)) {
+            findings.push_back({kOffScreen, pathOf(node, root) + " lies wholly off the screen"});
+        } else if (seen && !inside(*seen, screen, kEdgeSlack, kEdgeSlack)) {
             const float past = std::max({screen.minX() - seen->minX(), seen->maxX() - screen.maxX(),
                                          screen.minY() - seen->minY(), seen->maxY() - screen.maxY()});
             findings.push_back({kOffScreen, pathOf(node, root) + " runs off the screen by " +

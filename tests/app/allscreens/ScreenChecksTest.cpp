@@ -448,6 +448,20 @@ TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
         list->doLayout();
         return row.get();
     };
+    // A help button at `at` in a holder of no width at `holder`, turned for
+    // Arabic as a screen turns its head: its x becomes the holder's width,
+    // none, less its x.
+    const auto helpMirroredInArabic = [](ScreenChecksPlacement& t, plat::Vec2 holder, plat::Vec2 at) {
+        functionCommon::setGameLanguage(LanguageType::ARABIC);
+        functionCommon::setMultiLanguagePostfix();
+        auto head = plat::Node::create();
+        head->setPosition(holder);
+        t.root->addChild(head);
+        auto* help = t.button("btn_help", "#btn_help.png", at, {}, head.get());
+        functionCommon::setAraVersionbPosition({{help, ccs::mButton, false}});
+        functionCommon::setGameLanguage(LanguageType::ENGLISH);
+        functionCommon::setMultiLanguagePostfix();
+    };
     // A button made in code on the confirm picture (280 by 80 points).
     const auto confirmButton = [](const char* name, const char* title) {
         auto button = WindowParts::button("button_confirm_normal_1.png", "button_confirm_normal_1.png",
@@ -501,19 +515,17 @@ TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
          {screenchecks::kOverWidget},
          "\"Oil upkeep\" lies under the picture planted/img_oil"},
         {"a help button mirrored off the screen in Arabic, by a holder of no width",
-         [](auto& t) {
-             functionCommon::setGameLanguage(LanguageType::ARABIC);
-             functionCommon::setMultiLanguagePostfix();
-             auto head = plat::Node::create();
-             head->setPosition(40, 800);
-             t.root->addChild(head);
-             auto help = t.button("btn_help", "#btn_help.png", {40, 0}, {}, head.get());
-             functionCommon::setAraVersionbPosition({{help, ccs::mButton, false}});
-             functionCommon::setGameLanguage(LanguageType::ENGLISH);
-             functionCommon::setMultiLanguagePostfix();
+         [&](auto& t) {
+             helpMirroredInArabic(t, {40, 800}, {40, 0});
          },
          {screenchecks::kOffScreen},
          "planted/?/btn_help runs off the screen"},
+        {"a help button mirrored wholly off the screen in Arabic, across a holder of no width",
+         [&](auto& t) {
+             helpMirroredInArabic(t, {0, 0}, {580, 800});
+         },
+         {screenchecks::kOffScreen},
+         "planted/?/btn_help lies wholly off the screen"},
         {"two frames partly on one another; a selection frame round a frame holds it",
          [](auto& t) {
              const auto frame = [&](const char* name, const char* image, plat::Vec2 at, plat::Size size) {
