@@ -263,6 +263,8 @@ const KnownFault kKnownFaults[] = {
      "being mended: the Arabic More Info caption runs past its button", "ar"},
     {"HeroTalentDetailController", "out-of-box", "btn_get/",
      "being mended: the Russian Get Fragments caption runs past its button", "ru"},
+    {"HeroTalentDetailController", "out-of-holder", "hero_talent_base_info/btn_get/",
+     "being mended: the Russian Get Fragments caption runs past its row", "ru"},
     {"BatteryTreatController", "out-of-box", "btn_immediately/",
      "being mended: the Russian Repair Now caption runs past its button", "ru"},
     {"EquipInfoViewController", "out-of-box", "btn_insert/",

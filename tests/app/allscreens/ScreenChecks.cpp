@@ -772,8 +772,9 @@ std::vector<Finding> placeFindings(const plat::Node& root, plat::Rect screen) {
                 // What it holds goes with it.
                 return false;
             }
-            // A button's images and caption, an image's picture, are its own.
-            return !isButton(node) && !dynamic_cast<const plat::ui::ImageView*>(&node);
+            // An image's picture is its own; a button's images make its box,
+            // but a text it holds may hang beyond it.
+            return !dynamic_cast<const plat::ui::ImageView*>(&node);
         };
         std::function<void(const plat::Node&)> walk = [&](const plat::Node& node) {
             for (const auto& child : node.getChildren())

@@ -487,6 +487,16 @@ TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
          // The list's view keeps it on the screen.
          {screenchecks::kOutOfHolder},
          "list_ranks/?/row/btn_detail runs out of its row planted/list_ranks/?/row"},
+        {"a text a sized button holds, hung below it past the row",
+         [&](auto& t) {
+             auto button = confirmButton("btn_forge", "Forge");
+             button->setButtonSize(140, 60);
+             button->setPosition(530, 55);
+             t.label("lab_lack", "Not enough materials", {-60, -70}, button.get());
+             listWithRow(t)->addChild(button);
+         },
+         {screenchecks::kOutOfHolder},
+         "row/btn_forge/lab_lack runs out of its row"},
         {"a text past its row and a cell's badge half above its top",
          [&](auto& t) {
              plat::Node* row = listWithRow(t);
