@@ -9,7 +9,8 @@ set_tests_properties(test_app_allscreens_checks PROPERTIES ENVIRONMENT "VARO_TES
 # Two entries a language (GoogleTest's shards): a case spends most of its
 # time waiting for the test server (under the sanitizers, in its own slowed
 # code), so more entries fill the cores. Each holds a copy of the game's
-# data: about 0.9 GB under the sanitizers, 0.12 GB without.
+# data (about 0.9 GB under the sanitizers, 0.12 GB without) and up to
+# 128 MB of decoded pictures (0.4 GB in all without the sanitizers).
 foreach(language en ar zh ru)
   foreach(shard 0 1)
     add_test(NAME test_app_allscreens_${language}_${shard} COMMAND test_app_allscreens --gtest_brief=1

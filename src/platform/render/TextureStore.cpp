@@ -13,7 +13,22 @@
 namespace plat::render {
 
 namespace {
+// The files decoded once for every renderer of the run, while they fit.
+struct DecodedFiles {
+    size_t room = 0, used = 0;
+    std::map<std::string, Image, std::less<>> images;
+};
+DecodedFiles& decodedFiles() {
+    static DecodedFiles files;
+    return files;
+}
+
 bool decodeFile(const std::string& path, Image& out, bool quiet) {
+    DecodedFiles& kept = decodedFiles();
+    if (auto it = kept.images.find(path); it != kept.images.end()) {
+        out = it->second;
+        return true;
+    }
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) {
         if (!quiet)
@@ -30,6 +45,10 @@ bool decodeFile(const std::string& path, Image& out, bool quiet) {
                     size_t(s->w) * 4);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+    if (kept.used + out.rgba.size() <= kept.room) {
+        kept.used += out.rgba.size();
+        kept.images.emplace(path, out);
+    }
     return true;
 }
 
@@ -50,6 +69,12 @@ std::string chainKey(const FilterChain& chain) {
     return key;
 }
 }  // namespace
+
+void TextureStore::keepDecodedFiles(size_t bytes) {
+    DecodedFiles& kept = decodedFiles();
+    kept.room = bytes;
+    if (bytes == 0) kept = {};
+}
 
 TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 

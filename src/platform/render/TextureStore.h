@@ -53,6 +53,11 @@ public:
     size_t size() const { return byTexture_.size() + byPath_.size() + filtered_.size(); }
     void clear();
 
+    // Files decoded from now on are kept for every later store of the
+    // run, up to `bytes` of pixels in all (none: those kept go), for a run
+    // that makes many short-lived renderers over the same art (a test of
+    // every screen). The files must not change meanwhile.
+    static void keepDecodedFiles(size_t bytes);
     // The pixels of a texture (decoded from its file, or its own); false
     // when there are none.
     static bool decode(const Texture& texture, Image& out);

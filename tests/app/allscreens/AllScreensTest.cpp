@@ -3,7 +3,8 @@
 // arguments), in each of the four played languages: none may crash, log an
 // error or leave the picture unchanged, show a text the player should never
 // read, let a label's text run off the screen, out of its box or over another
-// label, lay one plain-framed button on another, draw a small picture scaled
+// label, let a widget run off the screen or out of its row or window, lay
+// one frame partly on another or one plain-framed button on another, draw a small picture scaled
 // whole where it should be stretched, or, as a full screen, let the main
 // layer's bars be seen through it.
 // A screen may declare a known exception with its reason in kKnownFaults
@@ -46,10 +47,10 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/task/TaskMgr.h"
-#include "app/resmgr/ResLoadMgr.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/ArtNames.h"
+#include "app/support/ClientSheets.h"
 #include "app/support/DemoCipherKey.h"
 #include "app/support/NetworkFrames.h"
 #include "app/support/StartOfPlayFixture.h"
@@ -61,6 +62,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/net/LNetCenter.h"
+#include "platform/render/TextureStore.h"
 #include "platform/testkit/ScreenKit.h"
 #include "testserver/TestServer.h"
 
@@ -80,12 +82,14 @@ const std::set<std::string> kFilledLater = {"AllTimeQueueView", "LauncherScene",
 // The known exceptions, in one list: a screen ("*": every screen that shows
 // that widget, a part shared by several), the kind of finding it is let off
 // (screenchecks' kinds), the widget the finding names (a part of its path or
-// text; empty: any of that kind) and why. Each goes when its cause is mended.
+// text; empty: any of that kind), why, and the languages it is found in
+// ("ru", "ar,ru"; empty: every one). Each goes when its cause is mended.
 struct KnownFault {
     const char* screen;
     const char* check;
     const char* widget;
     const char* reason;
+    const char* languages = "";
 };
 const KnownFault kKnownFaults[] = {
     // The terrain's tile pictures ship beside the map's export (res/map/),
@@ -226,13 +230,131 @@ const KnownFault kKnownFaults[] = {
     // Small pictures scaled whole where they should be stretched, left for
     // the screens' owners.
     {"FortressLayer", "scaled-whole", "img_icon_war",
-     "the fortress pop-up's war mark shows a 48 by 4 separator picture scaled whole to a 36-point square"},
+     "the fortress pop-up's war mark shows a 48 by 4 separator picture scaled whole to a 36-point square"},  // Found by
+                                                                                                             // the
+                                                                                                             // checks
+                                                                                                             // of where
+                                                                                                             // widgets
+                                                                                                             // stand
+                                                                                                             // (off the
+                                                                                                             // screen,
+                                                                                                             // out of
+    // their row, cell or window, a caption past its button, frames on one
+    // another), with their languages: those being mended, then those left
+    // for their screens.
+    {"AlianceRightController", "out-of-holder", "AllianceRightCell/btn_detail",
+     "being mended: the ranks' Info button, made in code without a size, runs past its row"},
+    {"CemeteryController", "out-of-holder", "btn_moreinfo",
+     "being mended: the More Info button, made in code without a size, runs past its row"},
+    {"TaskInfoController", "out-of-holder", "panel_finish/btn_finish",
+     "being mended: the Done button, made in code without a size, runs past its row"},
+    {"EquipmentSuitInfo", "off-screen", "panel_head/btn_info",
+     "being mended: the Set Info button, made in code without a size, runs 60 points off the screen"},
+    {"ObjCombineController", "off-screen", "ObjCombineController/btn_info",
+     "being mended: the combine screen's Info button, made in code without a size, runs 60 points off the screen"},
+    {"MarketHelpController", "off-screen", "btn_help",
+     "being mended: the Help button, made in code without a size, runs 20 points off the screen"},
+    {"PlayerReviewController", "off-screen", "comment_send",
+     "being mended: the send button, made in code without a size, runs 45 points off the screen"},
+    {"SimpleCraftController", "out-of-box", "btn_instant/", "being mended: the Forge Now caption runs past its button",
+     "en,ar,ru"},
+    {"TransmitWindow", "out-of-box", "btn_chuansong/",
+     "being mended: the Relocate to the Legion caption runs past its button", "en"},
+    {"TimedMonsterLayer", "out-of-box", "btn_more_info/",
+     "being mended: the Arabic More Info caption runs past its button", "ar"},
+    {"HeroTalentDetailController", "out-of-box", "btn_get/",
+     "being mended: the Russian Get Fragments caption runs past its button", "ru"},
+    {"HeroTalentDetailController", "out-of-holder", "hero_talent_base_info/btn_get/",
+     "being mended: the Russian Get Fragments caption runs past its row", "ru"},
+    {"BatteryTreatController", "out-of-box", "btn_immediately/",
+     "being mended: the Russian Repair Now caption runs past its button", "ru"},
+    {"EquipInfoViewController", "out-of-box", "btn_insert/",
+     "being mended: the Russian Insert Gems caption runs past its button", "ru"},
+    {"EquipInfoViewController", "out-of-box", "btn_gem/",
+     "being mended: the Russian View Gems caption runs past its button", "ru"},
+    {"FortressUpgradeWindow", "out-of-box", "btn_normal/",
+     "being mended: the Russian Donate caption runs past its button", "ru"},
+    {"FortressUpgradeWindow", "out-of-box", "btn_middle/",
+     "being mended: the Russian Donate caption runs past its button", "ru"},
+    {"KakaoSettingView", "out-of-box", "btn_copy/", "being mended: the Russian Copy caption runs past its button",
+     "ru"},
+    {"MVipController", "out-of-box", "btn_reward/",
+     "being mended: the Russian Event Rewards caption runs past its button", "ru"},
+    {"MainBuildViewController", "out-of-box", "btn_changename/",
+     "being mended: the Russian Rename Base caption runs past its button", "ru"},
+    {"OtherCityInfoLayer", "out-of-box", "btn_help/lab_help",
+     "being mended: the Russian Resource Help caption runs past its button", "ru"},
+    {"StarFieldTempleBarracksLayer", "out-of-box", "btn_gov/",
+     "being mended: the Russian Government caption runs past its button", "ru"},
+    {"TermsProtocolView", "out-of-box", "btn_login/",
+     "being mended: the Russian Log In with Kakao caption runs past its button", "ru"},
+    {"ZergInvadeViewController", "out-of-box", "btn_rewards/",
+     "being mended: the Russian View Rewards caption runs past its button", "ru"},
+    {"HeroTalentDetailController", "out-of-holder", "lab_col_state/",
+     "being mended: the talent columns' Russian state runs past its row", "ru"},
+    {"HeroTalentDetailController", "out-of-holder", "heroTalentCell/lab_name/",
+     "being mended: the talent cells' Russian names run past their row", "ru"},
+    {"TreasureBoxDetailedView", "out-of-holder", "box_detailed_info_",
+     "being mended: the chest names' Russian lines run to and past their rows' edges", "ru"},
+    {"ActivityScrollWindow", "out-of-holder", "ActivitySingleCell/lab_point",
+     "being mended: the rank row's Russian points run past the row", "ru"},
+    {"CollectCoordinateWindow", "out-of-holder", "CollectCoordinateCell/lab_",
+     "being mended: the bookmark rows' texts, not turned in Arabic, run past the row", "ar"},
+    {"LimitedChallengeLayer", "out-of-holder", "task_row/lab_task_name",
+     "being mended: the task rows' names, not turned in Arabic, run past the row", "ar"},
+    {"MonthCardViewController", "out-of-holder", "MonthCardItem/panel_reward/",
+     "being mended: the month card's rewards, not turned in Arabic, run past the card's row", "ar"},
+    {"BonusController", "frame-on-frame", "panel_featured/",
+     "being mended: the login bonus header's reward frames lie over each other"},
+    {"SimpleCraftController", "frame-on-frame", "img_material_",
+     "being mended: the craft screen's material frames lie over each other"},
+    {"ArmyProductController", "out-of-holder", "/img_upgrade_mark",
+     "being mended: the troop cells' marks stand half above their cells' top"},
+    {"ArmyProductController", "out-of-holder", "/img_production_mark",
+     "being mended: the troop cells' marks stand half above their cells' top"},
+    {"DefenceProductController", "out-of-holder", "/img_production_mark",
+     "being mended: the troop cells' marks stand half above their cells' top"},
+    {"TroopIntensiveController", "out-of-holder", "/img_upgrade_mark",
+     "being mended: the troop cells' marks stand half above their cells' top"},
+    {"AlliancePayLayer", "out-of-holder", "badge/img_badge_bg",
+     "being mended: the members' badges stand past their rows' edge"},
+    {"ChoiceWithInfoAndButtonView", "out-of-holder", "panel_content/",
+     "being mended: the place rows' pictures run past their rows"},
+    {"CollectCoordinateWindow", "out-of-holder", "CollectCoordinateCell/btn_delete",
+     "the bookmark row's delete button runs past the row's edge", "en,ru,zh"},
+    {"GainViewController", "out-of-holder", "GainCell/xin_zeng/",
+     "the bonus table's head cell, its ground and title, runs past its row"},
+    {"TroopInfoWin", "out-of-holder", "GainCell/xin_zeng/",
+     "the bonus table's head cell, its ground and title, runs past its row"},
+    {"MailBattleResultController", "out-of-holder", "mail_army/img_bg",
+     "the battle report's army panels run past their row"},
+    {"PVEMainController", "out-of-holder", "resource_tab/btn_stone",
+     "the reward tabs' first button runs past the tab row's left edge"},
+    {"RechargeVoucherLayer", "out-of-holder", "RechargeVoucherCell/", "a voucher row's part runs past the row"},
+    {"ScienceFuseController", "out-of-holder", "ScienceCardBlank/img_slot_bg",
+     "the empty card slot's ground runs past its row"},
+    {"TreasureBoxDetailedView", "out-of-holder", "list_rules/?/?/?/?/? runs",
+     "a rule row's unnamed part runs past the row"},
+    {"ObjCombineController", "off-screen", "panel_tab/btn_",
+     "the goods tab bar lays its first and last tabs 3 points past the screen's edges"},
+    {"ObjTabListController", "off-screen", "panel_tab/btn_",
+     "the goods tab bar lays its first and last tabs 3 points past the screen's edges"},
+    {"ShopBagviewController", "off-screen", "panel_tab/btn_",
+     "the bag's tab bar lays its first and last tabs 3 points past the screen's edges"},
+    {"WorldMiniMapController", "off-screen", "btn_close",
+     "the mini map's close tab stands 60 points off the screen's left edge"},
 };
 
-bool declared(const std::string& screen, const screenchecks::Finding& f) {
+bool declared(const std::string& screen, const std::string& language, const screenchecks::Finding& f) {
+    const auto inLanguage = [&](std::string_view languages) {
+        if (languages.empty()) return true;
+        for (size_t at = 0; at < languages.size(); at += 3)
+            if (languages.substr(at, 2) == language) return true;
+        return false;
+    };
     for (const KnownFault& k : kKnownFaults)
         if ((screen == k.screen || std::string_view(k.screen) == "*") && f.kind == k.check &&
-            f.detail.find(k.widget) != std::string::npos)
+            f.detail.find(k.widget) != std::string::npos && inLanguage(k.languages))
             return true;
     return false;
 }
@@ -383,6 +505,11 @@ protected:
         // client reads them once: no screen changes them.
         [[maybe_unused]] static const bool tables =
             (TextCatalogue::shared().reset(), localize::registerStringTables(), true);
+        // Each case's pictures come from a renderer of its own over much the
+        // same art (the main scene's, the common sheets): each file is
+        // decoded once a process.
+        [[maybe_unused]] static const bool decoded =
+            (plat::render::TextureStore::keepDecodedFiles(kDecodedBytes), true);
         functionCommon::setGameLanguage(GetParam().language.kind);
         functionCommon::setMultiLanguagePostfix();
         plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>());
@@ -428,6 +555,11 @@ protected:
         functionCommon::setMultiLanguagePostfix();
     }
 
+    // The decoded files a process keeps: the main scene's and the common
+    // sheets' and most screens' own (a shard runs in 31 s with 128 MB, in
+    // 40 s with 64, in 113 s with none).
+    static constexpr size_t kDecodedBytes = size_t(128) << 20;
+
     bool stepUntil(const std::function<bool()>& done) {
         return testsupport::stepWithNetworkUntil(done, 10, std::chrono::milliseconds(10),
                                                  [this] { kit.stepFrames(1); });
@@ -469,14 +601,13 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr; }));
         // The task lists, as the start of play asks for them.
         mgr<TaskMgr>().InitTask();
-        // The pictures the client holds once the main scene shows: the login
-        // screen's sheets, kept for the whole run, and the main scene's
-        // texture groups.
-        auto& loader = mgr<ResLoadMgr>();
-        loader.loadUITexturePacker("launchertp");
+        // The pictures the client holds once the main scene shows.
         bool textures = false;
-        loader.setTexture({"general", "main"}, [&textures] { textures = true; });
-        ASSERT_TRUE(stepUntil([&] { return textures; }));
+        testutil::loadTheClientsSheets([&textures] { textures = true; });
+        // A sheet a frame: no frame waits for the network, which owes
+        // nothing meanwhile.
+        for (int frame = 0; frame < 600 && !textures; ++frame) kit.stepFrames(1);
+        ASSERT_TRUE(textures) << "the sheets did not load in 600 frames";
     }
 };
 
@@ -534,6 +665,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         add(screenchecks::labelFindings(*subject, screen, std::string(language.code) == "en",
                                         &glossary(language.code)));
         add(screenchecks::buttonFindings(*subject, screen));
+        add(screenchecks::placeFindings(*subject, screen));
         add(contentchecks::contentFindings(*subject));
         add(screenchecks::scaledWholeFindings(*subject, screen));
         const auto shownLabels = screenchecks::shownLabels(*subject);
@@ -567,7 +699,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
 
     std::vector<screenchecks::Finding> failing;
     for (auto& f : findings) {
-        if (declared(name, f))
+        if (declared(name, language.code, f))
             std::cout << "[known " << language.code << " " << name << "] " << f.kind << ": " << f.detail << "\n";
         else
             failing.push_back(std::move(f));
@@ -600,8 +732,17 @@ TEST(AllScreensExceptions, AreListedWithTheirReasons) {
         EXPECT_FALSE(everywhere && !*k.widget) << "an exception of every screen names its widget";
         EXPECT_TRUE(kinds.count(k.check)) << k.screen << " declares the unknown check " << k.check;
         EXPECT_STRNE(k.reason, "") << k.screen << " declares " << k.check << " without a reason";
-        std::cout << "known exception: " << k.screen << " " << k.check << (*k.widget ? " " : "") << k.widget << ": "
-                  << k.reason << "\n";
+        const std::string_view languages = k.languages;
+        for (size_t at = 0; at < languages.size(); at += 3) {
+            const std::string_view code = languages.substr(at, 2);
+            EXPECT_TRUE(std::any_of(std::begin(kLanguages), std::end(kLanguages),
+                                    [&](const Language& l) { return code == l.code; }) &&
+                        (at + 2 == languages.size() || languages[at + 2] == ','))
+                << k.screen << " names the languages \"" << k.languages << "\"";
+        }
+        std::cout << "known exception: " << k.screen << " " << k.check << (*k.widget ? " " : "") << k.widget
+                  << (languages.empty() ? "" : " (") << languages << (languages.empty() ? "" : ")") << ": " << k.reason
+                  << "\n";
     }
 }
 

@@ -12,9 +12,12 @@
 #include <unordered_map>
 
 #include "TreePaths.h"
+#include "app/kit/window/WindowBase.h"
 #include "app/scenes/MainLayer.h"
 #include "app/util/TextCatalogue.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/UIPushButton.h"
+#include "app/widgets/list/ListViewBase.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -24,8 +27,14 @@
 #include "platform/render/Offscreen.h"
 #include "platform/render/Placeholder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/LoadingBar.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Text.h"
 
 namespace screenchecks {
@@ -106,6 +115,20 @@ std::string pathOf(const plat::Node& node, const plat::Node& root) {
 plat::Rect worldBox(const plat::Node& node) {
     const plat::Size s = node.getContentSize();
     return node.nodeToWorldTransform().applyToRect(plat::Rect(0, 0, s.width, s.height));
+}
+
+// What a button draws: a game button's images (it has no size of its own
+// unless a screen gives it one), another button's own size.
+std::optional<plat::Rect> buttonBox(const plat::Node& button) {
+    std::optional<plat::Rect> box;
+    if (auto* b = dynamic_cast<const varo::UIButton*>(&button))
+        for (const auto& sprite : b->sprites())
+            if (sprite && sprite->isVisible() && !sprite->getContentSize().empty()) {
+                const plat::Rect r = worldBox(*sprite);
+                box = box ? box->unionWith(r) : r;
+            }
+    if (!box && !button.getContentSize().empty()) box = worldBox(button);
+    return box;
 }
 
 // The button a label titles, if it titles one.
@@ -266,7 +289,8 @@ std::vector<ShownLabel> shownLabels(const plat::Node& root) {
             return true;
         auto extent = textExtent(*label);
         if (!extent) return true;
-        ShownLabel s{label, pathOf(*label, root), label->nodeToWorldTransform().applyToRect(*extent), std::nullopt, {}};
+        ShownLabel s{label,        pathOf(*label, root), label->nodeToWorldTransform().applyToRect(*extent),
+                     std::nullopt, std::nullopt,         {}};
         // Cut to every clipping box above it; a text clipped away is not seen.
         std::optional<plat::Rect> seen = s.text;
         for (const plat::Node* n = label->getParent(); n && seen; n = n->getParent())
@@ -274,14 +298,15 @@ std::vector<ShownLabel> shownLabels(const plat::Node& root) {
                 seen = intersection(*seen, n->nodeToWorldTransform().applyToRect(*clip));
         if (!seen) return true;
         const plat::Size dims = label->getDimensions();
-        if (dims.width > 0 || dims.height > 0) {
-            s.box = worldBox(*label);
-        } else if (const plat::Node* button = titledButton(*label); button && !button->getContentSize().empty()) {
-            s.box = worldBox(*button);
-        }
+        if (dims.width > 0 || dims.height > 0) s.box = worldBox(*label);
+        // A caption stays on its button, whatever box of its own it has; a
+        // text the button holds beside its picture (a cost, a time above
+        // it) is no caption.
+        if (const plat::Node* button = titledButton(*label))
+            if (auto box = buttonBox(*button); box && intersection(*box, s.text)) s.button = box;
         // What lies outside a box is judged against the box; what shows is
         // what the clipping left.
-        if (!s.box) s.text = *seen;
+        if (!s.box && !s.button) s.text = *seen;
         s.seen = *seen;
         shown.push_back(std::move(s));
         return true;
@@ -399,6 +424,8 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
         const float lineSlack = l.label->getTextLayout().lineHeight * 0.25f + 1;
         if (l.box && !inside(l.text, *l.box, 1, lineSlack))
             findings.push_back({kOutOfBox, l.path + " runs out of its box: " + quoted(text)});
+        else if (l.button && !inside(l.text, *l.button, 1, lineSlack))
+            findings.push_back({kOutOfBox, l.path + " runs past its button: " + quoted(text)});
         if (const float size = shownSize(*l.label); size > 0 && size < kSmallestText)
             findings.push_back({kSmallText, l.path + " is drawn at " + std::to_string(int(std::lround(size))) +
                                                 " points: " + quoted(text)});
@@ -568,6 +595,223 @@ std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen) {
             findings.push_back({kButtonOnButton, pathOf(*a, root) + " lies on the button " + pathOf(*b, root)});
         }
     return findings;
+}
+
+namespace {
+
+// The widgets a player works, which must stand wholly on the screen.
+bool worked(const plat::Node& node) {
+    return isButton(node) || dynamic_cast<const plat::ui::CheckBox*>(&node) ||
+           dynamic_cast<const plat::ui::Slider*>(&node) || dynamic_cast<const plat::ui::EditBox*>(&node) ||
+           dynamic_cast<const plat::ui::LoadingBar*>(&node);
+}
+
+// The box a shown node draws in the world: a button's images, a label's
+// text, another node's own size; nothing for a node of no size.
+std::optional<plat::Rect> drawnBox(const plat::Node& node) {
+    if (isButton(node)) return buttonBox(node);
+    if (auto* label = dynamic_cast<const plat::Label*>(&node)) {
+        auto extent = textExtent(*label);
+        if (!extent) return std::nullopt;
+        return label->nodeToWorldTransform().applyToRect(*extent);
+    }
+    if (node.getContentSize().empty()) return std::nullopt;
+    return worldBox(node);
+}
+
+// The rows of the shown lists: each row or cell (a child of a list's
+// content) with its box in the world. A table's cell has no size of its own:
+// it reaches across the table and along to the next cell.
+std::vector<std::pair<const plat::Node*, plat::Rect>> rowsOf(const plat::Node& root) {
+    std::vector<std::pair<const plat::Node*, plat::Rect>> rows;
+    const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
+        // A list's rows; what a plain scroll view holds (a map's pins, a
+        // page) stands where its screen puts it.
+        auto* list = dynamic_cast<const plat::ui::ScrollView*>(&node);
+        if (!list || !node.isEffectivelyVisible()) return true;
+        if (!dynamic_cast<const plat::ui::ListView*>(list) && !dynamic_cast<const plat::ui::TableView*>(list) &&
+            !dynamic_cast<const varo::ListViewBase*>(list))
+            return true;
+        const plat::Node& content = list->getInnerContainer();
+        const bool table = dynamic_cast<const plat::ui::TableView*>(list) != nullptr;
+        const bool across = list->getDirection() == plat::ui::ScrollView::Direction::Horizontal;
+        std::vector<const plat::Node*> cells;
+        for (const auto& child : content.getChildren())
+            if (child->isVisible()) cells.push_back(child.get());
+        const auto along = [&](const plat::Node* n) { return across ? n->getPositionX() : n->getPositionY(); };
+        std::sort(cells.begin(), cells.end(), [&](auto* a, auto* b) { return along(a) < along(b); });
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const plat::Node& cell = *cells[i];
+            plat::Rect box;
+            if (!cell.getContentSize().empty()) {
+                box = worldBox(cell);
+            } else if (table && cells.size() > 1 && cell.getAnchorPoint() == plat::Vec2(0, 0)) {
+                const float length =
+                    i + 1 < cells.size() ? along(cells[i + 1]) - along(&cell) : along(&cell) - along(cells[i - 1]);
+                const plat::Size viewSize = list->getContentSize();
+                const plat::Size size =
+                    across ? plat::Size(length, viewSize.height) : plat::Size(viewSize.width, length);
+                box = cell.nodeToWorldTransform().applyToRect(plat::Rect(0, 0, size.width, size.height));
+            } else {
+                continue;
+            }
+            if (box.size.empty() || !seenPart(cell, box)) continue;
+            rows.emplace_back(&cell, box);
+        }
+        return true;
+    });
+    return rows;
+}
+
+// The words of a picture's name: split at '_', '-', '.', a change of case
+// and a run of digits, in lower case.
+std::vector<std::string> nameWords(std::string_view imageName) {
+    std::string name = baseName(imageName);
+    if (auto dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+    static const std::regex word("[A-Z]+(?![a-z])|[A-Z]?[a-z]+|[0-9]+");
+    std::vector<std::string> words;
+    for (std::sregex_iterator it(name.begin(), name.end(), word), end; it != end; ++it) {
+        std::string w = it->str();
+        std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        words.push_back(std::move(w));
+    }
+    return words;
+}
+
+}  // namespace
+
+bool frameName(std::string_view imageName) {
+    // The art's own reading of a name: the first kind whose word it holds;
+    // a frame of a window, a pop-up or a ground is the surface texts stand
+    // on, one named a title is a title's bar.
+    static const std::vector<std::set<std::string>> before = {
+        {"plug", "connector", "joint"},
+        {"reddot", "redpoint", "hongdian", "dot", "point"},
+        {"num", "number", "digit", "shuzi"},
+        {"check", "gou", "tick", "duigou", "checked"},
+        {"close", "cross", "guanbi", "cha"},
+        {"arrow", "jiantou", "next", "prev", "back"},
+        {"plus", "add", "jia"},
+        {"minus", "sub", "jian"},
+        {"lock", "suo", "locked"},
+        {"star", "xing"},
+        {"badge", "count", "tag", "flag", "corner", "jiaobiao"},
+        {"tab", "page", "yeqian"},
+        {"progress", "bar", "loading", "loadingbar", "jindu", "jindutiao", "exp", "hp"},
+        {"btn", "button", "anniu", "an"}};
+    static const std::set<std::string> frame = {"frame", "kuang", "border", "quality", "pinzhi"};
+    static const std::set<std::string> ground = {"bg", "bk", "background", "window", "pop", "title"};
+    const auto words = nameWords(imageName);
+    const auto holds = [&](const std::set<std::string>& set) {
+        return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return set.count(w) > 0; });
+    };
+    if (std::any_of(before.begin(), before.end(), holds)) return false;
+    return holds(frame) && !holds(ground);
+}
+
+namespace {
+// Each finding once, in the order first found, with the count of the rows
+// and cells that repeat it.
+std::vector<Finding> onceEach(std::vector<Finding> findings) {
+    std::vector<Finding> out;
+    std::vector<int> times;
+    for (auto& f : findings) {
+        auto same = std::find_if(out.begin(), out.end(),
+                                 [&](const Finding& o) { return o.kind == f.kind && o.detail == f.detail; });
+        if (same != out.end()) {
+            ++times[size_t(same - out.begin())];
+            continue;
+        }
+        out.push_back(std::move(f));
+        times.push_back(1);
+    }
+    for (size_t i = 0; i < out.size(); ++i)
+        if (times[i] > 1) out[i].detail += " (" + std::to_string(times[i]) + " times)";
+    return out;
+}
+}  // namespace
+
+std::vector<Finding> placeFindings(const plat::Node& root, plat::Rect screen) {
+    std::vector<Finding> findings;
+    constexpr float kSlack = 2;
+    // A tab or a bar laid flush with the screen's edge may pass it by a
+    // rounding.
+    constexpr float kEdgeSlack = 2;
+    // A shown worked widget past the screen's edge, or wholly beyond it (what
+    // a clipping list hides is not shown).
+    const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
+        if (!worked(node) || !node.isEffectivelyVisible() || node.getDisplayedOpacity() == 0) return true;
+        const auto box = drawnBox(node);
+        const auto seen = box ? seenPart(node, *box) : std::nullopt;
+        if (seen && !intersection(*seen, screen)) {
+            findings.push_back({kOffScreen, pathOf(node, root) + " lies wholly off the screen"});
+        } else if (seen && !inside(*seen, screen, kEdgeSlack, kEdgeSlack)) {
+            const float past = std::max({screen.minX() - seen->minX(), seen->maxX() - screen.maxX(),
+                                         screen.minY() - seen->minY(), seen->maxY() - screen.maxY()});
+            findings.push_back({kOffScreen, pathOf(node, root) + " runs off the screen by " +
+                                                std::to_string(int(std::lround(past))) + " points"});
+        }
+        return true;
+    });
+    // What a row or a window holds: the widgets, pictures and texts drawn
+    // within it, each named once (a button, not its images or its caption).
+    const auto pastHolder = [&](const plat::Node& holder, const plat::Rect& box, const std::string& what,
+                                const std::function<bool(const plat::Node&)>& passOver) {
+        // Whether to look within the node too.
+        const auto look = [&](const plat::Node& node) {
+            if (!node.isVisible() || node.getDisplayedOpacity() == 0 || passOver(node)) return false;
+            const bool picture = dynamic_cast<const plat::Sprite*>(&node) != nullptr;
+            const bool label = dynamic_cast<const plat::Label*>(&node) != nullptr;
+            if (!worked(node) && !picture && !label && !dynamic_cast<const plat::ui::ImageView*>(&node)) return true;
+            if (picture && effect(*static_cast<const plat::Sprite*>(&node))) return false;
+            if (label && trimmed(static_cast<const plat::Label*>(&node)->getString()).empty()) return false;
+            const auto drawn = drawnBox(node);
+            if (drawn && !inside(*drawn, box, kSlack, kSlack) && intersection(*drawn, screen)) {
+                findings.push_back(
+                    {kOutOfHolder, pathOf(node, root) + " runs out of its " + what + " " + pathOf(holder, root)});
+                // What it holds goes with it.
+                return false;
+            }
+            // An image's picture is its own; a button's images make its box,
+            // but a text it holds may hang beyond it.
+            return !dynamic_cast<const plat::ui::ImageView*>(&node);
+        };
+        std::function<void(const plat::Node&)> walk = [&](const plat::Node& node) {
+            for (const auto& child : node.getChildren())
+                if (look(*child)) walk(*child);
+        };
+        walk(holder);
+    };
+    // A list within a row or a window holds rows of its own, in its view.
+    const auto list = [](const plat::Node& n) { return dynamic_cast<const plat::ui::ScrollView*>(&n) != nullptr; };
+    for (const auto& [row, box] : rowsOf(root)) pastHolder(*row, box, "row", list);
+    const_cast<plat::Node&>(root).enumerate([&](plat::Node& node) {
+        auto* window = dynamic_cast<const varo::WindowBase*>(&node);
+        if (!window || !node.isEffectivelyVisible() || !window->panelWindow() || !window->windowBackground())
+            return true;
+        const plat::Node* background = window->windowBackground();
+        if (background->getContentSize().empty()) return true;
+        pastHolder(*window->panelWindow(), worldBox(*background), "window",
+                   [&](const plat::Node& n) { return &n == background || &n == window->closeButton() || list(n); });
+        return true;
+    });
+    // Frames partly over one another: neither holds the other.
+    std::vector<std::pair<const plat::Sprite*, plat::Rect>> frames;
+    for (const auto& p : shownPictures(root))
+        if (!effect(*p.sprite) && frameName(p.sprite->getImageName()) && intersection(p.seen, screen))
+            frames.emplace_back(p.sprite, p.seen);
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (size_t j = i + 1; j < frames.size(); ++j) {
+            const auto& [a, boxA] = frames[i];
+            const auto& [b, boxB] = frames[j];
+            auto both = intersection(boxA, boxB);
+            if (!both || both->size.width <= kSlack || both->size.height <= kSlack) continue;
+            if (inside(boxA, boxB, kSlack, kSlack) || inside(boxB, boxA, kSlack, kSlack)) continue;
+            findings.push_back({kFrameOnFrame, pathOf(*a, root) + " (" + baseName(a->getImageName()) +
+                                                   ") lies partly on the frame " + pathOf(*b, root) + " (" +
+                                                   baseName(b->getImageName()) + ")"});
+        }
+    return onceEach(std::move(findings));
 }
 
 std::vector<Finding> scaledWholeFindings(const plat::Node& root, plat::Rect screen) {

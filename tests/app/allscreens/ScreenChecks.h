@@ -2,8 +2,9 @@
 // What the all-screens test looks for on a shown screen, apart from the
 // screens, so that each detector can be proved on a planted fault: texts a
 // player should never read, labels whose text runs off the screen, out of
-// its box, over another label or over a button or picture not its own, texts
-// too small or too faint to read, buttons that show nothing to say what they
+// its box, over another label or over a button or picture not its own,
+// widgets off the screen or out of the row or window that holds them, frames
+// on one another, texts too small or too faint to read, buttons that show nothing to say what they
 // do or that lie on one another, lists that the demo fills left empty, screens whose data never came, a
 // full screen through which the main layer's bars are seen, small pictures
 // scaled whole where they should be stretched, and error lines in the log.
@@ -47,11 +48,13 @@ inline constexpr const char* kArtUnlisted = "art-unlisted";
 inline constexpr const char* kHiddenStandIn = "hidden-stand-in";
 inline constexpr const char* kButtonOnButton = "button-on-button";
 inline constexpr const char* kScaledWhole = "scaled-whole";
+inline constexpr const char* kOutOfHolder = "out-of-holder";
+inline constexpr const char* kFrameOnFrame = "frame-on-frame";
 // Every kind, for the exceptions' own check.
-inline constexpr const char* kAllKinds[] = {kText,       kOffScreen,   kOutOfBox,      kOverlap,        kSeeThrough,
-                                            kErrorLine,  kBlankButton, kOverWidget,    kSmallText,      kContrast,
-                                            kEmptyList,  kNoData,      kBlankKey,      kIdName,         kGlossary,
-                                            kArtMissing, kArtUnlisted, kHiddenStandIn, kButtonOnButton, kScaledWhole};
+inline constexpr const char* kAllKinds[] = {
+    kText,        kOffScreen,     kOutOfBox,       kOverlap,     kSeeThrough,  kErrorLine,   kBlankButton, kOverWidget,
+    kSmallText,   kContrast,      kEmptyList,      kNoData,      kBlankKey,    kIdName,      kGlossary,    kArtMissing,
+    kArtUnlisted, kHiddenStandIn, kButtonOnButton, kScaledWhole, kOutOfHolder, kFrameOnFrame};
 
 struct Finding {
     std::string kind;
@@ -102,14 +105,15 @@ private:
 };
 
 // A label the player sees: its text's extent in world space, cut to the
-// clipping boxes above it, and the box it must stay inside (its wrap or
-// fixed size, or the button it titles) when it has one.
+// clipping boxes above it, and the boxes it must stay inside (its wrap or
+// fixed size, the button it titles) when it has them.
 struct ShownLabel {
     const plat::Label* label = nullptr;
     std::string path;  // names from the root down, for the message
     plat::Rect text;
     std::optional<plat::Rect> box;
-    plat::Rect seen;  // the text as the clipping boxes above it leave it
+    std::optional<plat::Rect> button;  // what the button it titles draws
+    plat::Rect seen;                   // the text as the clipping boxes above it leave it
 };
 // The visible labels under `root` with a text that shows.
 std::vector<ShownLabel> shownLabels(const plat::Node& root);
@@ -131,6 +135,16 @@ inline constexpr float kSmallestText = 12;
 // that lie partly on one another (side by side, drawn wider than the room
 // between them), where a tap meant for one may land on the other.
 std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen);
+// Where the widgets stand: a shown button, check box, slider, edit box or
+// bar that runs off the screen's edge; a widget, picture or text that runs
+// out of the row or cell of a list that holds it, or out of the body of the
+// window it is in; and two frames (the pictures drawn as a frame round a
+// slot, an icon or a group) that lie partly over each other.
+std::vector<Finding> placeFindings(const plat::Node& root, plat::Rect screen);
+// Whether a picture's name makes it a frame (its words: "frame", "kuang",
+// "border", "quality", "pinzhi"), not a window's ground or a title's bar.
+bool frameName(std::string_view imageName);
+
 // Whether a button's image is a plain frame that needs a title or an icon.
 bool plainFrame(std::string_view imageName);
 // The generator's list of the buttons and tabs it draws with no mark.

@@ -10,12 +10,16 @@
 #include "app/allscreens/ScreenChecks.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/UIViewController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/ViewsFixture.h"
+#include "app/kit/window/WindowParts.h"
+#include "app/kit/window/WindowWithALabel.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
 #include "app/support/DemoCipherKey.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/util/TextCatalogue.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -117,6 +121,7 @@ public:
         auto found = screenchecks::labelFindings(*root, screen);
         const auto add = [&](std::vector<Finding> more) { found.insert(found.end(), more.begin(), more.end()); };
         add(screenchecks::buttonFindings(*root, screen));
+        add(screenchecks::placeFindings(*root, screen));
         const auto labels = screenchecks::shownLabels(*root);
         add(screenchecks::contrastFindings(labels, screenchecks::pictureUnder(labels)));
         add(screenchecks::listFindings(*root, filled));
@@ -126,6 +131,28 @@ public:
         std::vector<std::string> out;
         for (const Finding& f : findings) out.push_back(f.kind);
         return out;
+    }
+    // A fault planted over the stage's ground, the kinds every check finds
+    // of it, in the checks' order, and a part of the first finding's detail.
+    struct Plant {
+        const char* what;
+        std::function<void(ScreenChecksPlacement&)> plant;
+        std::vector<std::string> found;
+        const char* names = "";
+    };
+    // Each plant alone on the stage (what stands below z 0, the ground,
+    // stays), found as it says.
+    void expectEachPlant(const std::vector<Plant>& plants) {
+        for (const Plant& p : plants) {
+            for (auto& child : std::vector<std::shared_ptr<plat::Node>>(root->getChildren()))
+                if (child->getLocalZOrder() >= 0) child->removeFromParent();
+            p.plant(*this);
+            const auto found = all();
+            EXPECT_EQ(kindsOf(found), p.found) << p.what << screenchecks::describe(found);
+            if (!found.empty()) {
+                EXPECT_NE(found[0].detail.find(p.names), std::string::npos) << found[0].detail;
+            }
+        }
     }
     plat::ui::Button* button(const std::string& name, const std::string& image, plat::Vec2 at,
                              const std::string& title = {}, plat::Node* parent = nullptr) {
@@ -253,13 +280,7 @@ TEST_F(ScreenChecksPlacement, FindsEachPlantedFault) {
 // plant is found, naming its widget, and the sound form beside it is not.
 TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
     root->addChild(plat::LayerColor::create({20, 30, 40, 255}, plat::Director::shared().getWinSize()), -10);
-    struct Case {
-        const char* what;
-        std::function<void(ScreenChecksPlacement&)> plant;
-        std::vector<std::string> found;  // the kinds, in the checks' order
-        const char* names = "";          // a part of the first finding's detail
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Plant> cases = {
         {"a titled button, an icon button and a frame with an icon on it",
          [](auto& t) {
              t.button("ok", "#button_confirm_normal_1.png", {100, 100}, "OK");
@@ -402,15 +423,161 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
          {screenchecks::kContrast},
          "planted/dark"},
     };
-    for (const Case& c : cases) {
-        for (auto& child : std::vector<std::shared_ptr<plat::Node>>(root->getChildren()))
-            if (child->getLocalZOrder() >= 0) child->removeFromParent();
-        c.plant(*this);
-        const auto found = all();
-        EXPECT_EQ(kindsOf(found), c.found) << c.what << screenchecks::describe(found);
-        if (!found.empty()) {
-            EXPECT_NE(found[0].detail.find(c.names), std::string::npos) << found[0].detail;
-        }
+    expectEachPlant(cases);
+}
+
+// Where the widgets stand, planted as the screens' faults were found: an
+// unsized code-made button in a list's row (the confirm picture's 280 points
+// take it past the row and off the screen), a Russian caption past its
+// button, a picture laid over a text, a help button mirrored off the screen
+// in Arabic, a picture past its window's body and two frames partly on one
+// another. Each is found naming its widget; the sound form beside it is not.
+TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
+    root->addChild(plat::LayerColor::create({20, 30, 40, 255}, plat::Director::shared().getWinSize()), -10);
+    const auto size = plat::Director::shared().getWinSize();
+    // A list of rows 640 by 110, as the ranks' list has them.
+    const auto listWithRow = [&](auto& t) {
+        auto list = plat::ui::ListView::create({size.width, 400});
+        list->setName("list_ranks");
+        list->setPosition(0, 300);
+        t.root->addChild(list);
+        auto row = plat::ui::Layout::create();
+        row->setName("row");
+        row->setContentSize({size.width, 110});
+        list->pushBackCustomItem(row);
+        list->doLayout();
+        return row.get();
+    };
+    // A help button at `at` in a holder of no width at `holder`, turned for
+    // Arabic as a screen turns its head: its x becomes the holder's width,
+    // none, less its x.
+    const auto helpMirroredInArabic = [](ScreenChecksPlacement& t, plat::Vec2 holder, plat::Vec2 at) {
+        functionCommon::setGameLanguage(LanguageType::ARABIC);
+        functionCommon::setMultiLanguagePostfix();
+        auto head = plat::Node::create();
+        head->setPosition(holder);
+        t.root->addChild(head);
+        auto* help = t.button("btn_help", "#btn_help.png", at, {}, head.get());
+        functionCommon::setAraVersionbPosition({{help, ccs::mButton, false}});
+        functionCommon::setGameLanguage(LanguageType::ENGLISH);
+        functionCommon::setMultiLanguagePostfix();
+    };
+    // A button made in code on the confirm picture (280 by 80 points).
+    const auto confirmButton = [](const char* name, const char* title) {
+        auto button = WindowParts::button("button_confirm_normal_1.png", "button_confirm_normal_1.png",
+                                          "button_confirm_normal_1.png", std::string(title));
+        button->setName(name);
+        return button;
+    };
+    const std::vector<Plant> cases = {
+        {"a code-made button given its size in its row",
+         [&](auto& t) {
+             auto button = confirmButton("btn_detail", "Info");
+             button->setButtonSize(140, 60);
+             button->setPosition(530, 55);
+             listWithRow(t)->addChild(button);
+         },
+         {}},
+        {"an unsized code-made button in a row",
+         [&](auto& t) {
+             auto button = confirmButton("btn_detail", "Info");
+             button->setPosition(530, 55);
+             listWithRow(t)->addChild(button);
+         },
+         // The list's view keeps it on the screen.
+         {screenchecks::kOutOfHolder},
+         "list_ranks/?/row/btn_detail runs out of its row planted/list_ranks/?/row"},
+        {"a text a sized button holds, hung below it past the row",
+         [&](auto& t) {
+             auto button = confirmButton("btn_forge", "Forge");
+             button->setButtonSize(140, 60);
+             button->setPosition(530, 55);
+             t.label("lab_lack", "Not enough materials", {-60, -70}, button.get());
+             listWithRow(t)->addChild(button);
+         },
+         {screenchecks::kOutOfHolder},
+         "row/btn_forge/lab_lack runs out of its row"},
+        {"a text past its row and a cell's badge half above its top",
+         [&](auto& t) {
+             plat::Node* row = listWithRow(t);
+             t.label("lab_name", "Name", {20, 40}, row);
+             t.label("lab_badge", "12", {300, 95}, row);
+         },
+         {screenchecks::kOutOfHolder},
+         "row/lab_badge runs out of its row"},
+        {"a Russian caption past its sized button",
+         [&](auto& t) {
+             auto button = confirmButton("btn_get", "Получить фрагменты");
+             button->setButtonSize(120, 48);
+             button->setPosition(200, 200);
+             t.root->addChild(button);
+         },
+         {screenchecks::kOutOfBox},
+         "btn_get/? runs past its button: \"Получить фрагменты\""},
+        {"a picture over a text",
+         [](auto& t) {
+             t.label("lab_cost", "Oil upkeep", {100, 500});
+             auto icon = plat::Sprite::create("icon_oil.png", {60, 60});
+             icon->setName("img_oil");
+             icon->setPosition(130, 510);
+             t.root->addChild(icon);
+         },
+         {screenchecks::kOverWidget},
+         "\"Oil upkeep\" lies under the picture planted/img_oil"},
+        {"a help button mirrored off the screen in Arabic, by a holder of no width",
+         [&](auto& t) {
+             helpMirroredInArabic(t, {40, 800}, {40, 0});
+         },
+         {screenchecks::kOffScreen},
+         "planted/?/btn_help runs off the screen"},
+        {"a help button mirrored wholly off the screen in Arabic, across a holder of no width",
+         [&](auto& t) {
+             helpMirroredInArabic(t, {0, 0}, {580, 800});
+         },
+         {screenchecks::kOffScreen},
+         "planted/?/btn_help lies wholly off the screen"},
+        {"two frames partly on one another; a selection frame round a frame holds it",
+         [](auto& t) {
+             const auto frame = [&](const char* name, const char* image, plat::Vec2 at, plat::Size size) {
+                 auto f = plat::Sprite::create(image, size);
+                 f->setName(name);
+                 f->setPosition(at);
+                 t.root->addChild(f);
+             };
+             frame("material_1", "item_frame_1.png", {200, 400}, {100, 100});
+             frame("material_2", "item_frame_2.png", {270, 400}, {100, 100});
+             frame("chosen", "select_kuang.png", {200, 600}, {110, 110});
+             frame("piece", "item_frame_1.png", {200, 600}, {100, 100});
+         },
+         {screenchecks::kFrameOnFrame},
+         "planted/material_1 (item_frame_1.png) lies partly on the frame planted/material_2"},
+    };
+    expectEachPlant(cases);
+}
+
+// What a window holds stays on its body: the window's own parts (its close
+// button on the corner, its title, its text) are let be, a picture laid past
+// the body's edge is found.
+TEST_F(ScreenChecksPlacement, FindsWhatRunsOutOfAWindowsBody) {
+    auto window = WindowWithALabel::create({std::string("Rewards"), "Claim your chest", std::nullopt, std::nullopt});
+    window->setPosition(plat::Director::shared().getWinSize().width / 2,
+                        plat::Director::shared().getWinSize().height / 2);
+    root->addChild(window);
+    kit.advance(0.5);
+    const auto placeKinds = [&] {
+        const auto size = plat::Director::shared().getWinSize();
+        return kindsOf(screenchecks::placeFindings(*root, plat::Rect(0, 0, size.width, size.height)));
+    };
+    EXPECT_EQ(placeKinds(), std::vector<std::string>{});
+    auto chest = plat::Sprite::create("icon_chest.png", {80, 80});
+    chest->setName("img_chest");
+    chest->setPosition(-20, 40);
+    window->contentView()->addChild(chest);
+    const auto size = plat::Director::shared().getWinSize();
+    const auto found = screenchecks::placeFindings(*root, plat::Rect(0, 0, size.width, size.height));
+    EXPECT_EQ(kindsOf(found), std::vector<std::string>{screenchecks::kOutOfHolder}) << screenchecks::describe(found);
+    if (!found.empty()) {
+        EXPECT_NE(found[0].detail.find("img_chest runs out of its window"), std::string::npos) << found[0].detail;
     }
 }
 

@@ -35,6 +35,7 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenFeedbackHost.h"
 #include "app/scenes/ScreenHost.h"
+#include "app/support/ClientSheets.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/city/MainCityLayer.h"
@@ -194,6 +195,11 @@ void MainSceneJourney::enterMainScene(bool holdPopUps, const plat::Record& scena
 }
 
 void MainSceneJourney::enterOnceTheDataIsIn(bool holdPopUps) {
+    // The sheets the login's loading screen loads before the main scene: a
+    // tap meets the pictures a finger meets.
+    bool sheets = false;
+    loadTheClientsSheets([&sheets] { sheets = true; });
+    ASSERT_TRUE(settleUntil([&sheets] { return sheets; }));
     varo::StartupChain::holdPopUps(holdPopUps);
     // As the login screen does: the staged requests, then the scene.
     varo::functionCommon::RequestMainSceneData();

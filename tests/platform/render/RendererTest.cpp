@@ -426,6 +426,31 @@ TEST_F(RendererTest, ImagesOfTexturesTheEngineDroppedAreFreed) {
     SDL_FreeSurface(surface);
 }
 
+// A run of many short-lived renderers over the same art keeps each file
+// decoded once while the room lasts: a later decode is given the pixels read
+// first (the file changed meanwhile, which a run's files do not), a file
+// beyond the room is read afresh each time, and with no room nothing is kept.
+TEST_F(RendererTest, DecodedFilesAreKeptForLaterStoresWhileTheyFit) {
+    assets.writePng("kept.png", 4, 4, [](int, int) { return kBlue; });
+    assets.writePng("large.png", 8, 8, [](int, int) { return kBlue; });
+    TextureStore::keepDecodedFiles(4 * 4 * 4);
+    TexturePtr kept = TextureCache::shared().addImage("kept.png");
+    TexturePtr large = TextureCache::shared().addImage("large.png");
+    const auto firstPixel = [](const TexturePtr& texture) {
+        Image image;
+        if (!TextureStore::decode(*texture, image) || image.rgba.size() < 4) return Color{};
+        return Color{image.rgba[0], image.rgba[1], image.rgba[2], image.rgba[3]};
+    };
+    EXPECT_PRED2(near, firstPixel(kept), kBlue);
+    EXPECT_PRED2(near, firstPixel(large), kBlue);
+    assets.writePng("kept.png", 4, 4, [](int, int) { return kRed; });
+    assets.writePng("large.png", 8, 8, [](int, int) { return kRed; });
+    EXPECT_PRED2(near, firstPixel(kept), kBlue) << "kept as first decoded";
+    EXPECT_PRED2(near, firstPixel(large), kRed) << "beyond the room: read afresh";
+    TextureStore::keepDecodedFiles(0);
+    EXPECT_PRED2(near, firstPixel(kept), kRed) << "no room: none kept";
+}
+
 }  // namespace
 
 TEST_F(RendererTest, DrawNodesDrawTheirShapes) {

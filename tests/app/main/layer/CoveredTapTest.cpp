@@ -61,6 +61,25 @@ TEST_F(CoveredTap, AWidgetOverTheTargetFailsTheTapNamingBoth) {
     cover->removeFromParent();
 }
 
+// The journeys' main scene holds the client's sheets: a picture of one of
+// them, sized by its frame, lies over the button where the player sees it
+// and takes the tap, as a finger meets it (a stand-in of no size took none).
+TEST_F(CoveredTap, APictureOfTheClientsSheetsOverAButtonTakesTheTap) {
+    enterMainScene();
+    plat::Node* target = reachableButton();
+    ASSERT_NE(target, nullptr);
+    // The mini map's ground, 640 by 960 in the sheet of the general group.
+    auto picture = plat::ui::ImageView::create("#minimap_ground.png");
+    picture->setName("ground");
+    picture->setTouchEnabled(true);
+    const plat::Size screen = plat::Director::shared().getVisibleSize();
+    picture->setPosition({screen.width / 2, screen.height / 2});
+    plat::Director::shared().getRunningScene()->addChild(picture, 100000);
+    EXPECT_EQ(picture->getContentSize(), plat::Size(640, 960));
+    EXPECT_THAT(testutil::coveredTapFault(*target), testing::HasSubstr("\"ground\""));
+    picture->removeFromParent();
+}
+
 // A picture that takes no touch lies in a scroll view, which takes the
 // touch for it: the tap reaches the picture while nothing over it takes the
 // touch first, and fails naming both once a button of the view lies over
