@@ -765,7 +765,13 @@ std::vector<Finding> placeFindings(const plat::Node& root, plat::Rect screen) {
             if (!worked(node) && !picture && !label && !dynamic_cast<const plat::ui::ImageView*>(&node)) return true;
             if (picture && effect(*static_cast<const plat::Sprite*>(&node))) return false;
             if (label && trimmed(static_cast<const plat::Label*>(&node)->getString()).empty()) return false;
-            const auto drawn = drawnBox(node);
+            // What a clip within the holder hides (an avatar cut to its
+            // frame) is not drawn past it; a clip above the holder (the
+            // list's view) is no excuse, as it cuts what runs out.
+            auto drawn = drawnBox(node);
+            for (const plat::Node* n = node.getParent(); n && n != &holder && drawn; n = n->getParent())
+                if (const plat::Rect* clip = n->clipRect())
+                    drawn = intersection(*drawn, n->nodeToWorldTransform().applyToRect(*clip));
             if (drawn && !inside(*drawn, box, kSlack, kSlack) && intersection(*drawn, screen)) {
                 findings.push_back(
                     {kOutOfHolder, pathOf(node, root) + " runs out of its " + what + " " + pathOf(holder, root)});

@@ -478,9 +478,12 @@ TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
              listWithRow(t)->addChild(button);
          },
          {}},
-        {"an unsized code-made button in a row",
+        // A code-made button now takes its width from its place; planted at
+        // the confirm picture's own 280 points, as it stood before.
+        {"a code-made button at the confirm picture's width in a row",
          [&](auto& t) {
              auto button = confirmButton("btn_detail", "Info");
+             button->setButtonSize(280, 80);
              button->setPosition(530, 55);
              listWithRow(t)->addChild(button);
          },
@@ -505,6 +508,19 @@ TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
          },
          {screenchecks::kOutOfHolder},
          "row/lab_badge runs out of its row"},
+        {"a picture cut by a clip inside its row, as an avatar by its frame",
+         [&](auto& t) {
+             auto clip = plat::ui::Layout::create();
+             clip->setContentSize({80, 80});
+             clip->setClippingEnabled(true);
+             clip->setPosition(20, 15);
+             auto avatar = plat::Sprite::create("avatar.png", {160, 200});
+             avatar->setName("img_avatar");
+             avatar->setPosition(40, 40);
+             clip->addChild(avatar);
+             listWithRow(t)->addChild(clip);
+         },
+         {}},
         {"a Russian caption past its sized button",
          [&](auto& t) {
              auto button = confirmButton("btn_get", "Получить фрагменты");
