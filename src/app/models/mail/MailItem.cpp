@@ -120,12 +120,70 @@ void MailItem::setExtProperty() {
         tabTitle_ = sys;
         tabSubTitle_ = subtitle;
     };
+    // The system mails whose subtitle and text are fixed keys (a text of
+    // none keeps the mail's own).
+    struct FixedMail {
+        int64_t type;
+        const char* subtitle;
+        const char* content;
+    };
+    static constexpr FixedMail kFixedMails[] = {
+        {MT::MAIL_THRONE_WAR, "text_email_throne_war", nullptr},
+        {MT::MAIL_ALLIANCE_REVENUE, "text_email_kingdom_tax", "text_email_kingdom_details"},
+        {MT::MAIL_TROOP_DEATH, "text_email_death_title", "text_email_death_content"},
+        {MT::MAIL_ADD_EQUIPMENT, "text_mail_equip_title", "text_mail_equip_content"},
+        {MT::MAIL_THRONE_MEDAL_OF_HONOR, "text_email_throne_title", "text_email_throne_title"},
+        {MT::MAIL_MONTHCARD, "month_card_title", "mail_month_card_expire"},
+        {MT::MAIL_ZERG_SOLO_RANK, "zerg_invade_str", nullptr},
+        {MT::MAIL_LUCKY_DRAW_COUNT_REWARD, "truntable_ranking_email", nullptr},
+        {MT::MAIL_MVIP_RANK_REWARD, "Mvip_mail_title", nullptr},
+        {MT::MAIL_MVIP_ENDED_REWARD, "Mvip_mail_title_2", nullptr},
+        {MT::MAIL_VOUCHER_GIFT, "Voucher_title", nullptr},
+    };
+    for (const FixedMail& row : kFixedMails)
+        if (row.type == messageType_) {
+            systemMail(i18nText(row.subtitle));
+            if (row.content) content_ = i18nText(row.content);
+            return;
+        }
+    // The reports, each set up by its own reader of its body.
+    struct ReportMail {
+        int64_t type;
+        void (MailItem::*setUp)();
+    };
+    static constexpr ReportMail kReportMails[] = {
+        {MT::MAIL_BATTLE_RESULT, &MailItem::SetBattleResultExt},
+        {MT::MAIL_INVESTIGATE, &MailItem::SetInvestigateExt},
+        {MT::MAIL_INVESTIGATE_EARLYWAPEN, &MailItem::SetInvestigateEarlywapenExt},
+        {MT::MAIL_EARLYWARN, &MailItem::SetEarlyaWarnExt},
+        {MT::MAIL_ALLIANCE_HELP, &MailItem::SetHelpMailExt},
+        {MT::MAIL_SYN_BATTLE, &MailItem::SetSynBattle},
+        {MT::MAIL_GATHER, &MailItem::SetGatherExt},
+        {MT::MAIL_ALLIANCE_DECLARE, &MailItem::SetAllianceDeclareExt},
+        {MT::MAIL_CANCEL_ALLIANCE_DECLARE, &MailItem::SetCancelAllDeclareExt},
+    };
+    for (const ReportMail& row : kReportMails)
+        if (row.type == messageType_) return (this->*row.setUp)();
+    const auto& hero = heroRelease_;
+    // What befell an own hero, and the player who did it.
+    static constexpr FixedMail kOwnHeroMails[] = {
+        {MT::MAIL_HERO_BECAPTURED, "text_emial_hero_be_captured", "text_emial_hero_be_captured_details"},
+        {MT::MAIL_HERO_RELEASE, "text_email_hero_rescued", "text_email_hero_rescued_details"},
+        {MT::MAIL_HERO_RESCUE, "text_email_hero_escape", "text_email_myhero_escape_details"},
+        {MT::MAIL_HERO_DEATH, "text_emial_hero_death", "text_emial_hero_death_details"},
+    };
+    for (const FixedMail& row : kOwnHeroMails)
+        if (row.type == messageType_) {
+            systemMail(i18nText(row.subtitle));
+            content_ =
+                i18nText(row.content, {{"hero", ownHeroName(hero.heroID)}, {"pName", GetPlayerName(hero.playerID)}});
+            return;
+        }
     auto eventTitle = [&](int64_t actTitle, const char* key, const char* eventType, const char* fallback) {
         if (actTitle != 0)
             return i18nText(key, {{"activityName", mailObjectName(actTitle)}, {"eventType", i18nText(eventType)}});
         return i18nText(fallback);
     };
-    const auto& hero = heroRelease_;
     switch (messageType_) {
         case MT::MAIL_CHAT:
             tabTitle_ = GetPlayerName(sender_);
@@ -134,9 +192,6 @@ void MailItem::setExtProperty() {
         case MT::MAIL_SYSTEM:
         case MT::MAIL_ITEM:
             systemMail(title_);
-            break;
-        case MT::MAIL_THRONE_WAR:
-            systemMail(i18nText("text_email_throne_war"));
             break;
         case MT::MAIL_SOLO_EVENT_RANK:
             systemMail(eventTitle(rankInfo_.actTitle, "activity_title_personal_reward_type", "rank_event_reward",
@@ -158,48 +213,16 @@ void MailItem::setExtProperty() {
                            : i18nText(solo ? "text_email_soloevent_goal_content" : "text_email_allevent_goal_content");
             break;
         }
-        case MT::MAIL_HERO_BECAPTURED:
-            systemMail(i18nText("text_emial_hero_be_captured"));
-            content_ = i18nText("text_emial_hero_be_captured_details",
-                                {{"hero", ownHeroName(hero.heroID)}, {"pName", GetPlayerName(hero.playerID)}});
-            break;
         case MT::MAIL_HERO_CAPTURED:
             systemMail(i18nText("text_emial_hero_captured"));
             content_ = i18nText("text_emial_hero_captured_details", {{"hero", mailObjectName(hero.heroID.ObjectID)},
                                                                      {"pName", GetPlayerName(hero.bePlayerID)}});
-            break;
-        case MT::MAIL_HERO_RELEASE:
-            systemMail(i18nText("text_email_hero_rescued"));
-            content_ = i18nText("text_email_hero_rescued_details",
-                                {{"hero", ownHeroName(hero.heroID)}, {"pName", GetPlayerName(hero.playerID)}});
-            break;
-        case MT::MAIL_HERO_RESCUE:
-            systemMail(i18nText("text_email_hero_escape"));
-            content_ = i18nText("text_email_myhero_escape_details",
-                                {{"hero", ownHeroName(hero.heroID)}, {"pName", GetPlayerName(hero.playerID)}});
             break;
         case MT::MAIL_HERO_FLEE:
             systemMail(i18nText("text_email_hero_escape"));
             content_ = i18nText("text_email_hero_escape_details", {{"pName", GetPlayerName(hero.bePlayerID)},
                                                                    {"hero", mailObjectName(hero.heroID.ObjectID)},
                                                                    {"bName", GetPlayerName(hero.playerID)}});
-            break;
-        case MT::MAIL_HERO_DEATH:
-            systemMail(i18nText("text_emial_hero_death"));
-            content_ = i18nText("text_emial_hero_death_details",
-                                {{"hero", ownHeroName(hero.heroID)}, {"pName", GetPlayerName(hero.playerID)}});
-            break;
-        case MT::MAIL_ALLIANCE_REVENUE:
-            systemMail(i18nText("text_email_kingdom_tax"));
-            content_ = i18nText("text_email_kingdom_details");
-            break;
-        case MT::MAIL_TROOP_DEATH:
-            systemMail(i18nText("text_email_death_title"));
-            content_ = i18nText("text_email_death_content");
-            break;
-        case MT::MAIL_ADD_EQUIPMENT:
-            systemMail(i18nText("text_mail_equip_title"));
-            content_ = i18nText("text_mail_equip_content");
             break;
         case MT::MAIL_GETGOLD_GIFT:
             systemMail(i18nText("text_mail_getgold_title"));
@@ -217,10 +240,6 @@ void MailItem::setExtProperty() {
             systemMail(title_);
             item_ = version_.itemList;
             break;
-        case MT::MAIL_THRONE_MEDAL_OF_HONOR:
-            systemMail(i18nText("text_email_throne_title"));
-            content_ = i18nText("text_email_throne_title");
-            break;
         case MT::MAIL_THRONE_TAX:
             systemMail(i18nText("tax_title_str"));
             item_ = throneTax_.itemList;
@@ -235,23 +254,13 @@ void MailItem::setExtProperty() {
                                 {{"beforname", before}, {"playername", player}, {"aftername", c.newName}});
             break;
         }
-        case MT::MAIL_MONTHCARD:
-            systemMail(i18nText("month_card_title"));
-            content_ = i18nText("mail_month_card_expire");
-            break;
         case MT::MAIL_ZERG_ALLIANCE_RANK:
             systemMail(i18nText("rank_reach_str", {{"name", i18nText("zerg_invade_str")}}));
-            break;
-        case MT::MAIL_ZERG_SOLO_RANK:
-            systemMail(i18nText("zerg_invade_str"));
             break;
         case MT::MAIL_ZERG_GOAL:
             systemMail(i18nText("goal_reach_str", {{"name", i18nText("zerg_invade_str")}}));
             content_ = i18nText("zerg_invade_task_reach_str",
                                 {{"points1", goalReward_.goal}, {"points2", goalReward_.allianceGoal}});
-            break;
-        case MT::MAIL_LUCKY_DRAW_COUNT_REWARD:
-            systemMail(i18nText("truntable_ranking_email"));
             break;
         case MT::MAIL_RANSOM:
             systemMail(i18nText("receive_ransom_title"));
@@ -268,45 +277,9 @@ void MailItem::setExtProperty() {
         case MT::MAIL_RED_PACK_TIME_OUT:
             tabTitle_ = tabSubTitle_ = i18nText("mail_redPack_title");
             break;
-        case MT::MAIL_MVIP_RANK_REWARD:
-            systemMail(i18nText("Mvip_mail_title"));
-            break;
-        case MT::MAIL_MVIP_ENDED_REWARD:
-            systemMail(i18nText("Mvip_mail_title_2"));
-            break;
-        case MT::MAIL_VOUCHER_GIFT:
-            systemMail(i18nText("Voucher_title"));
-            break;
         case MT::MAIL_ALLIANCE_EVENT_MSG:
             tabTitle_ = sys;
             composeAllianceMessage();
-            break;
-        case MT::MAIL_BATTLE_RESULT:
-            SetBattleResultExt();
-            break;
-        case MT::MAIL_INVESTIGATE:
-            SetInvestigateExt();
-            break;
-        case MT::MAIL_INVESTIGATE_EARLYWAPEN:
-            SetInvestigateEarlywapenExt();
-            break;
-        case MT::MAIL_EARLYWARN:
-            SetEarlyaWarnExt();
-            break;
-        case MT::MAIL_ALLIANCE_HELP:
-            SetHelpMailExt();
-            break;
-        case MT::MAIL_SYN_BATTLE:
-            SetSynBattle();
-            break;
-        case MT::MAIL_GATHER:
-            SetGatherExt();
-            break;
-        case MT::MAIL_ALLIANCE_DECLARE:
-            SetAllianceDeclareExt();
-            break;
-        case MT::MAIL_CANCEL_ALLIANCE_DECLARE:
-            SetCancelAllDeclareExt();
             break;
         case MT::MAIL_TURRET_ATTACK_PLAYER:
             if (!cacahePlayerContent_) cacahePlayerContent_ = content_;
