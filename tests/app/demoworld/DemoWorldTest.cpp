@@ -17,8 +17,10 @@
 #include "app/config/ltable/PlayerLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/config/ltable/VIPLT.h"
+#include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/activity/ServerClock.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/scenes/MainLayer.h"
@@ -261,6 +263,86 @@ TEST(DemoWorldData, TheTitleListsGiveTheTablesTitles) {
             }
         }
     EXPECT_GT(given, 0u);
+}
+
+// Every object of the record, however deep, in the order it is written.
+void forEachObject(const plat::Record& record, const std::function<void(const plat::Record&)>& visit) {
+    if (record.is_object()) {
+        visit(record);
+        for (const auto& [key, value] : record.items()) forEachObject(value, visit);
+    } else if (record.is_array()) {
+        for (const auto& item : record) forEachObject(item, visit);
+    }
+}
+
+// A player's power is one figure: the power ranking gives each player the
+// power of the player's own record (the city's card, the profile).
+TEST(DemoWorldData, ThePowerRankingGivesEachPlayerThePowerOfTheirRecord) {
+    const plat::Record scenario = startofplay::demoAccount();
+    std::map<int64_t, int64_t> power;
+    std::vector<std::pair<int64_t, int64_t>> ranked;  // player, score
+    for (const auto& rule : scenario["rules"])
+        for (const auto& sent : rule.value("send", plat::Record::array())) {
+            const std::string action = sent.value("action", std::string());
+            const plat::Record record = sent.value("record", plat::Record::object());
+            if (action == "STC_NOTITY_PLAYERDATA")
+                for (const auto& p : record.value("listData", plat::Record::array()))
+                    // An echo of the request ("$request...") names no one.
+                    if (p["playerID"].is_number() && p.value("power", plat::Record()).is_number())
+                        power[p["playerID"].get<int64_t>()] = p["power"].get<int64_t>();
+            if (action == "STC_REQUEST_RANKING_LIST_BACK" &&
+                record.value("rankingType", plat::Record()) == varo::WholeDefine::RankingListType::RL_PowerRank_PID)
+                for (const auto& row : record.value("rankingList", plat::Record::array()))
+                    if (row["id"].is_number() && row.value("score", plat::Record()).is_number())
+                        ranked.emplace_back(row["id"].get<int64_t>(), row["score"].get<int64_t>());
+        }
+    size_t compared = 0;
+    for (const auto& [player, score] : ranked) {
+        if (!power.count(player)) continue;
+        ++compared;
+        EXPECT_EQ(score, power[player]) << "player " << player << "'s power in the ranking";
+    }
+    EXPECT_GT(compared, 0u);
+}
+
+// A resource tile holds its own resource: what is left is of the kind the
+// tile's row gives and within its total (a silver mine's pop-up reads
+// "Silver left:").
+TEST(DemoWorldData, EachResourceTileHoldsItsOwnResource) {
+    size_t tiles = 0;
+    forEachObject(startofplay::demoAccount(), [&](const plat::Record& o) {
+        if (!o.contains("blockID") || !o.contains("lastResource")) return;
+        const int64_t block = o["blockID"].get<int64_t>();
+        SCOPED_TRACE("tile " + std::to_string(block));
+        const auto total = varo::WorldMapLT::GetTotalResource(block);
+        ASSERT_TRUE(total && total->size() == 1u);
+        ++tiles;
+        EXPECT_EQ(o["lastResource"]["key"].get<int64_t>(), total->begin()->first);
+        EXPECT_LE(o["lastResource"]["value"].get<double>(), total->begin()->second);
+    });
+    EXPECT_GT(tiles, 0u);
+}
+
+// Mails and chat lines were sent before the server's clock at the start of
+// play: none is dated later than the moment the player reads it.
+TEST(DemoWorldData, MailsAndChatLinesAreSentBeforeTheServersClock) {
+    const plat::Record scenario = startofplay::demoAccount();
+    std::optional<int64_t> now;
+    forEachObject(scenario, [&](const plat::Record& o) {
+        if (o.value("action", std::string()) == "STC_REQUEST_SERVICETIME_BACK")
+            now = varo::ServerClock::wallSecondsOf(o["record"]["beginTime"].get<std::string>());
+    });
+    ASSERT_TRUE(now);
+    size_t dated = 0;
+    forEachObject(scenario, [&](const plat::Record& o) {
+        if (!o.contains("sendTime") || !o["sendTime"].is_string()) return;
+        const std::string sent = o["sendTime"].get<std::string>();
+        const auto at = varo::ServerClock::wallSecondsOf(sent);
+        ASSERT_TRUE(at) << sent;
+        ++dated;
+        EXPECT_LE(*at, *now) << "sent at " << sent;
+    });
+    EXPECT_GT(dated, 0u);
 }
 
 // Every army the demo player has out is led by a commander of the player's
