@@ -198,23 +198,31 @@ protected:
 
     // The figure as the player reads it, the screen opened for it and closed
     // again; nothing where the screen or the widget is not there.
-    std::optional<int64_t> read(const Figure& f) {
+    // The shown labels of a screen, each with its path; the screen opened
+    // for them and closed again. "" as the screen: the main scene.
+    std::optional<Texts> textsOf(const std::string& screen) {
         Texts texts;
-        const std::string screen = f.screen;
         if (screen.empty()) {
             shownTexts(mainLayer(), "", texts);
-        } else {
-            const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find(screen);
-            if (!entry) return std::nullopt;
-            shown.reset();
-            if (!varo::ScreenRegistry::global().open(screen, entry->demoArgs())) return std::nullopt;
-            // As --open does, past the screen's own requests and its entrance.
-            settle(std::max(1.0, entry->options.openDelay));
-            if (shown) shownTexts(*shown, "", texts);
-            back();
-            settle(0.5);
-            closeTips();
+            return texts;
         }
+        const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find(screen);
+        if (!entry) return std::nullopt;
+        shown.reset();
+        if (!varo::ScreenRegistry::global().open(screen, entry->demoArgs())) return std::nullopt;
+        // As --open does, past the screen's own requests and its entrance.
+        settle(std::max(1.0, entry->options.openDelay));
+        if (shown) shownTexts(*shown, "", texts);
+        back();
+        settle(0.5);
+        closeTips();
+        return texts;
+    }
+
+    std::optional<int64_t> read(const Figure& f) {
+        const auto shownNow = textsOf(f.screen);
+        if (!shownNow) return std::nullopt;
+        const Texts& texts = *shownNow;
         std::optional<int64_t> together;
         int skip = f.nth;
         for (const auto& [path, text] : texts) {
@@ -442,6 +450,44 @@ TEST_F(DemoWorld, BarsStandShortOfTheirGoals) {
         const auto done = read(b.done), goal = read(b.goal);
         ASSERT_TRUE(done && goal) << b.what;
         EXPECT_LT(*done, *goal) << b.what;
+    }
+}
+
+// A building screen the demo opens shows a building of the demo city: each
+// hospital heals within its capacity ("Wounded: 30/0" was the armoured
+// base's hospital with no armoured base), each production home produces.
+TEST_F(DemoWorld, TheBuildingScreensShowBuildingsOfTheCity) {
+    // "200/2k": the figures with their units.
+    const auto figures = [](const std::string& text) {
+        std::vector<double> out;
+        for (size_t i = 0; i < text.size();) {
+            if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+                ++i;
+                continue;
+            }
+            size_t used = 0;
+            double v = std::stod(text.substr(i), &used);
+            i += used;
+            if (i < text.size() && (text[i] == 'k' || text[i] == 'K')) v *= 1e3, ++i;
+            if (i < text.size() && (text[i] == 'm' || text[i] == 'M')) v *= 1e6, ++i;
+            out.push_back(v);
+        }
+        return out;
+    };
+    for (const char* hospital : {"ArmyTreatController", "ArmorTreatController", "PlaneTreatController"}) {
+        const auto texts = textsOf(hospital);
+        ASSERT_TRUE(texts) << hospital;
+        std::vector<double> title;
+        for (const auto& [path, text] : *texts)
+            if (path.find("lab_title") != std::string::npos) title = figures(text);
+        ASSERT_EQ(title.size(), 2u) << hospital;
+        EXPECT_GT(title[1], 0) << hospital;
+        EXPECT_LE(title[0], title[1]) << hospital << ": the wounded within the capacity";
+    }
+    for (const char* home : {"SilverHomeViewController", "MineHomeViewController"}) {
+        const auto output = read({home, "lab_hourlyincome"});
+        ASSERT_TRUE(output) << home;
+        EXPECT_GT(*output, 0) << home;
     }
 }
 
