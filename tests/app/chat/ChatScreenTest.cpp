@@ -456,6 +456,17 @@ TEST_F(ChatScreen, TheHornWindowUsesBuysOrRefusesByAllianceAndCount) {
     }
 }
 
+// The horn window has no message to write: its line says what a horn does
+// (the server writes the horn's line), or that one is to be bought.
+TEST_F(ChatScreen, TheHornWindowsLineSaysWhatAHornDoes) {
+    for (const char* key : {"Horn_Yes", "Horn_No"}) {
+        SCOPED_TRACE(key);
+        const std::string line = i18nText(key);
+        EXPECT_NE(line.find("horn"), std::string::npos);
+        EXPECT_NE(line.find("Legion"), std::string::npos);
+    }
+}
+
 TEST_F(ChatScreen, PhrasesOpenUnderTheirTitleLastFirstAndGoToTheTarget) {
     EXPECT_EQ(rules::phraseRows({"a", "b", "c"}), (std::vector<rules::PhraseRow>{{1, "c"}, {2, "b"}, {3, "a"}}));
     auto phrases = varo::ChatQuickSendController::create(false);
