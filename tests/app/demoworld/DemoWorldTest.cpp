@@ -209,6 +209,8 @@ protected:
         const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find(screen);
         if (!entry) return std::nullopt;
         shown.reset();
+        if (entry->options.beforeOpen) entry->options.beforeOpen(entry->demoArgs());
+        if (entry->options.openDelay > 0) settle(entry->options.openDelay);
         if (!varo::ScreenRegistry::global().open(screen, entry->demoArgs())) return std::nullopt;
         // As --open does, past the screen's own requests and its entrance.
         settle(std::max(1.0, entry->options.openDelay));
@@ -488,6 +490,20 @@ TEST_F(DemoWorld, TheBuildingScreensShowBuildingsOfTheCity) {
         const auto output = read({home, "lab_hourlyincome"});
         ASSERT_TRUE(output) << home;
         EXPECT_GT(*output, 0) << home;
+    }
+}
+
+// A turret's pop-up names the Legion that holds it, the player's own and
+// another's alike.
+TEST_F(DemoWorld, TheTurretPopUpsNameTheirLegion) {
+    for (const char* popup : {"TurretWindow", "TurretOtherWindow"}) {
+        const auto texts = textsOf(popup);
+        ASSERT_TRUE(texts) << popup;
+        std::string legion;
+        for (const auto& [path, text] : *texts)
+            if (path.find("lab_alliance") != std::string::npos) legion = text;
+        EXPECT_NE(legion.find(':'), std::string::npos) << popup;
+        EXPECT_GT(legion.size(), legion.find(':') + 2) << popup << ": \"" << legion << "\"";
     }
 }
 
