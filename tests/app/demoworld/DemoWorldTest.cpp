@@ -507,6 +507,18 @@ TEST_F(DemoWorld, TheTurretPopUpsNameTheirLegion) {
     }
 }
 
+// A mail written to players met before names them, not their ids.
+TEST_F(DemoWorld, AMailsReceiversAreNamed) {
+    const auto texts = textsOf("MailSendController");
+    ASSERT_TRUE(texts);
+    std::string receivers;
+    for (const auto& [path, text] : *texts)
+        if (path.find("lab_receive") != std::string::npos) receivers = text;
+    EXPECT_NE(receivers.find("Brannoc"), std::string::npos) << receivers;
+    EXPECT_NE(receivers.find("Isolde"), std::string::npos) << receivers;
+    EXPECT_EQ(receivers.find_first_of("0123456789"), std::string::npos) << receivers;
+}
+
 // The login bonus the server gives is the one the table holds: a day of
 // rewards for every day of the table, none left blank.
 TEST_F(DemoWorld, TheLoginBonusGivesEveryDayOfTheTable) {
