@@ -41,6 +41,9 @@ TEST_F(CrossServerScreenTest, TheScreenByTheEventsState) {
     play();
     const std::string time = i18nText("CountryIntrusion_time", {{"time", "00:10:00"}});
     const std::string later = i18nText("CountryIntrusion_time", {{"time", "00:09:55"}});
+    // The count stands under its caption ("End Time") without a caption of
+    // its own.
+    EXPECT_EQ(time, "in 00:10:00");
     struct Case {
         const char* what;
         ServiceList list;

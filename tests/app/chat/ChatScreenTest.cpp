@@ -457,6 +457,17 @@ TEST_F(ChatScreen, TheHornWindowUsesBuysOrRefusesByAllianceAndCount) {
     }
 }
 
+// The horn window has no message to write: its line says what a horn does
+// (the server writes the horn's line), or that one is to be bought.
+TEST_F(ChatScreen, TheHornWindowsLineSaysWhatAHornDoes) {
+    for (const char* key : {"Horn_Yes", "Horn_No"}) {
+        SCOPED_TRACE(key);
+        const std::string line = i18nText(key);
+        EXPECT_NE(line.find("horn"), std::string::npos);
+        EXPECT_NE(line.find("Legion"), std::string::npos);
+    }
+}
+
 TEST_F(ChatScreen, PhrasesOpenUnderTheirTitleLastFirstAndGoToTheTarget) {
     EXPECT_EQ(rules::phraseRows({"a", "b", "c"}), (std::vector<rules::PhraseRow>{{1, "c"}, {2, "b"}, {3, "a"}}));
     auto phrases = varo::ChatQuickSendController::create(false);
@@ -547,7 +558,8 @@ TEST_F(ChatScreen, AStartWithoutAllianceShowsTheKingdomWhateverWasAsked) {
 
 // A game notice stands in the other's bubble with its name in red and its
 // text in a yellow, apart from a player's line; the all-screens check holds
-// the text to 3:1 on the bubble.
+// the text to 3:1 on the bubble. The player's line offers its translation
+// in grey.
 TEST_F(ChatScreen, AGameNoticeShowsItsNameInRedAndItsTextInYellow) {
     namespace ac = varo::ActivityCmd;
     varo::mgr<varo::ActivityMgr>().RequestGameNoticeRsp({0, {ac::GameNotice{2, "t", "Welcome", 0, 1}}});
@@ -563,7 +575,15 @@ TEST_F(ChatScreen, AGameNoticeShowsItsNameInRedAndItsTextInYellow) {
     ASSERT_NE(notice, cells.end());
     const auto player = notice == cells.begin() ? cells[1] : cells[0];
     const plat::Color name = colours(**notice, "lab_name"), text = colours(**notice, "lab_content");
-    EXPECT_EQ(std::make_tuple(name.r, name.g, name.b), std::make_tuple(255, 0, 0));
+    // A light red, readable on the chat's dark ground (a pure red was dark
+    // red on slate).
+    EXPECT_EQ(name.r, 255);
+    EXPECT_EQ(name.g, name.b);
+    EXPECT_GE(name.g, 90);
+    EXPECT_LE(name.g, 140);
+    // The player's translate toggle: a light grey on the button's blue.
+    const plat::Color toggle = colours(*player, "lab_origial");
+    EXPECT_TRUE(toggle.r == toggle.g && toggle.g == toggle.b && toggle.r >= 200) << int(toggle.r);
     // Yellow: red and green near each other, little blue.
     EXPECT_TRUE(text.r >= text.g && text.g >= text.r * 0.6 && text.b <= text.g * 0.5)
         << int(text.r) << "," << int(text.g) << "," << int(text.b);

@@ -17,8 +17,10 @@
 #include "app/config/ltable/PlayerLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/config/ltable/VIPLT.h"
+#include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/activity/ServerClock.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/scenes/MainLayer.h"
@@ -196,23 +198,33 @@ protected:
 
     // The figure as the player reads it, the screen opened for it and closed
     // again; nothing where the screen or the widget is not there.
-    std::optional<int64_t> read(const Figure& f) {
+    // The shown labels of a screen, each with its path; the screen opened
+    // for them and closed again. "" as the screen: the main scene.
+    std::optional<Texts> textsOf(const std::string& screen) {
         Texts texts;
-        const std::string screen = f.screen;
         if (screen.empty()) {
             shownTexts(mainLayer(), "", texts);
-        } else {
-            const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find(screen);
-            if (!entry) return std::nullopt;
-            shown.reset();
-            if (!varo::ScreenRegistry::global().open(screen, entry->demoArgs())) return std::nullopt;
-            // As --open does, past the screen's own requests and its entrance.
-            settle(std::max(1.0, entry->options.openDelay));
-            if (shown) shownTexts(*shown, "", texts);
-            back();
-            settle(0.5);
-            closeTips();
+            return texts;
         }
+        const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find(screen);
+        if (!entry) return std::nullopt;
+        shown.reset();
+        if (entry->options.beforeOpen) entry->options.beforeOpen(entry->demoArgs());
+        if (entry->options.openDelay > 0) settle(entry->options.openDelay);
+        if (!varo::ScreenRegistry::global().open(screen, entry->demoArgs())) return std::nullopt;
+        // As --open does, past the screen's own requests and its entrance.
+        settle(std::max(1.0, entry->options.openDelay));
+        if (shown) shownTexts(*shown, "", texts);
+        back();
+        settle(0.5);
+        closeTips();
+        return texts;
+    }
+
+    std::optional<int64_t> read(const Figure& f) {
+        const auto shownNow = textsOf(f.screen);
+        if (!shownNow) return std::nullopt;
+        const Texts& texts = *shownNow;
         std::optional<int64_t> together;
         int skip = f.nth;
         for (const auto& [path, text] : texts) {
@@ -261,6 +273,86 @@ TEST(DemoWorldData, TheTitleListsGiveTheTablesTitles) {
             }
         }
     EXPECT_GT(given, 0u);
+}
+
+// Every object of the record, however deep, in the order it is written.
+void forEachObject(const plat::Record& record, const std::function<void(const plat::Record&)>& visit) {
+    if (record.is_object()) {
+        visit(record);
+        for (const auto& [key, value] : record.items()) forEachObject(value, visit);
+    } else if (record.is_array()) {
+        for (const auto& item : record) forEachObject(item, visit);
+    }
+}
+
+// A player's power is one figure: the power ranking gives each player the
+// power of the player's own record (the city's card, the profile).
+TEST(DemoWorldData, ThePowerRankingGivesEachPlayerThePowerOfTheirRecord) {
+    const plat::Record scenario = startofplay::demoAccount();
+    std::map<int64_t, int64_t> power;
+    std::vector<std::pair<int64_t, int64_t>> ranked;  // player, score
+    for (const auto& rule : scenario["rules"])
+        for (const auto& sent : rule.value("send", plat::Record::array())) {
+            const std::string action = sent.value("action", std::string());
+            const plat::Record record = sent.value("record", plat::Record::object());
+            if (action == "STC_NOTITY_PLAYERDATA")
+                for (const auto& p : record.value("listData", plat::Record::array()))
+                    // An echo of the request ("$request...") names no one.
+                    if (p["playerID"].is_number() && p.value("power", plat::Record()).is_number())
+                        power[p["playerID"].get<int64_t>()] = p["power"].get<int64_t>();
+            if (action == "STC_REQUEST_RANKING_LIST_BACK" &&
+                record.value("rankingType", plat::Record()) == varo::WholeDefine::RankingListType::RL_PowerRank_PID)
+                for (const auto& row : record.value("rankingList", plat::Record::array()))
+                    if (row["id"].is_number() && row.value("score", plat::Record()).is_number())
+                        ranked.emplace_back(row["id"].get<int64_t>(), row["score"].get<int64_t>());
+        }
+    size_t compared = 0;
+    for (const auto& [player, score] : ranked) {
+        if (!power.count(player)) continue;
+        ++compared;
+        EXPECT_EQ(score, power[player]) << "player " << player << "'s power in the ranking";
+    }
+    EXPECT_GT(compared, 0u);
+}
+
+// A resource tile holds its own resource: what is left is of the kind the
+// tile's row gives and within its total (a silver mine's pop-up reads
+// "Silver left:").
+TEST(DemoWorldData, EachResourceTileHoldsItsOwnResource) {
+    size_t tiles = 0;
+    forEachObject(startofplay::demoAccount(), [&](const plat::Record& o) {
+        if (!o.contains("blockID") || !o.contains("lastResource")) return;
+        const int64_t block = o["blockID"].get<int64_t>();
+        SCOPED_TRACE("tile " + std::to_string(block));
+        const auto total = varo::WorldMapLT::GetTotalResource(block);
+        ASSERT_TRUE(total && total->size() == 1u);
+        ++tiles;
+        EXPECT_EQ(o["lastResource"]["key"].get<int64_t>(), total->begin()->first);
+        EXPECT_LE(o["lastResource"]["value"].get<double>(), total->begin()->second);
+    });
+    EXPECT_GT(tiles, 0u);
+}
+
+// Mails and chat lines were sent before the server's clock at the start of
+// play: none is dated later than the moment the player reads it.
+TEST(DemoWorldData, MailsAndChatLinesAreSentBeforeTheServersClock) {
+    const plat::Record scenario = startofplay::demoAccount();
+    std::optional<int64_t> now;
+    forEachObject(scenario, [&](const plat::Record& o) {
+        if (o.value("action", std::string()) == "STC_REQUEST_SERVICETIME_BACK")
+            now = varo::ServerClock::wallSecondsOf(o["record"]["beginTime"].get<std::string>());
+    });
+    ASSERT_TRUE(now);
+    size_t dated = 0;
+    forEachObject(scenario, [&](const plat::Record& o) {
+        if (!o.contains("sendTime") || !o["sendTime"].is_string()) return;
+        const std::string sent = o["sendTime"].get<std::string>();
+        const auto at = varo::ServerClock::wallSecondsOf(sent);
+        ASSERT_TRUE(at) << sent;
+        ++dated;
+        EXPECT_LE(*at, *now) << "sent at " << sent;
+    });
+    EXPECT_GT(dated, 0u);
 }
 
 // Every army the demo player has out is led by a commander of the player's
@@ -361,6 +453,70 @@ TEST_F(DemoWorld, BarsStandShortOfTheirGoals) {
         ASSERT_TRUE(done && goal) << b.what;
         EXPECT_LT(*done, *goal) << b.what;
     }
+}
+
+// A building screen the demo opens shows a building of the demo city: each
+// hospital heals within its capacity ("Wounded: 30/0" was the armoured
+// base's hospital with no armoured base), each production home produces.
+TEST_F(DemoWorld, TheBuildingScreensShowBuildingsOfTheCity) {
+    // "200/2k": the figures with their units.
+    const auto figures = [](const std::string& text) {
+        std::vector<double> out;
+        for (size_t i = 0; i < text.size();) {
+            if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+                ++i;
+                continue;
+            }
+            size_t used = 0;
+            double v = std::stod(text.substr(i), &used);
+            i += used;
+            if (i < text.size() && (text[i] == 'k' || text[i] == 'K')) v *= 1e3, ++i;
+            if (i < text.size() && (text[i] == 'm' || text[i] == 'M')) v *= 1e6, ++i;
+            out.push_back(v);
+        }
+        return out;
+    };
+    for (const char* hospital : {"ArmyTreatController", "ArmorTreatController", "PlaneTreatController"}) {
+        const auto texts = textsOf(hospital);
+        ASSERT_TRUE(texts) << hospital;
+        std::vector<double> title;
+        for (const auto& [path, text] : *texts)
+            if (path.find("lab_title") != std::string::npos) title = figures(text);
+        ASSERT_EQ(title.size(), 2u) << hospital;
+        EXPECT_GT(title[1], 0) << hospital;
+        EXPECT_LE(title[0], title[1]) << hospital << ": the wounded within the capacity";
+    }
+    for (const char* home : {"SilverHomeViewController", "MineHomeViewController"}) {
+        const auto output = read({home, "lab_hourlyincome"});
+        ASSERT_TRUE(output) << home;
+        EXPECT_GT(*output, 0) << home;
+    }
+}
+
+// A turret's pop-up names the Legion that holds it, the player's own and
+// another's alike.
+TEST_F(DemoWorld, TheTurretPopUpsNameTheirLegion) {
+    for (const char* popup : {"TurretWindow", "TurretOtherWindow"}) {
+        const auto texts = textsOf(popup);
+        ASSERT_TRUE(texts) << popup;
+        std::string legion;
+        for (const auto& [path, text] : *texts)
+            if (path.find("lab_alliance") != std::string::npos) legion = text;
+        EXPECT_NE(legion.find(':'), std::string::npos) << popup;
+        EXPECT_GT(legion.size(), legion.find(':') + 2) << popup << ": \"" << legion << "\"";
+    }
+}
+
+// A mail written to players met before names them, not their ids.
+TEST_F(DemoWorld, AMailsReceiversAreNamed) {
+    const auto texts = textsOf("MailSendController");
+    ASSERT_TRUE(texts);
+    std::string receivers;
+    for (const auto& [path, text] : *texts)
+        if (path.find("lab_receive") != std::string::npos) receivers = text;
+    EXPECT_NE(receivers.find("Brannoc"), std::string::npos) << receivers;
+    EXPECT_NE(receivers.find("Isolde"), std::string::npos) << receivers;
+    EXPECT_EQ(receivers.find_first_of("0123456789"), std::string::npos) << receivers;
 }
 
 // The login bonus the server gives is the one the table holds: a day of

@@ -8,6 +8,8 @@
 // records, and back to the list.
 #include <gtest/gtest.h>
 
+#include "app/config/ltable/DescriptionLT.h"
+
 #include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
@@ -174,6 +176,21 @@ TEST_F(TurntableScreens, ARefreshRedrawsOnlyTheChangedCellsAndARefusedDrawGivesT
     turntable().takeReply(TurnTableMgr::Answer::Draw, {{"err", 1701}});
     EXPECT_TRUE(screen->canTouch());
     EXPECT_FALSE(varo::CircelRouletteController::isCircleRuning);
+}
+
+// A record's line says how many draws won the prizes before it lists them,
+// not "*2. x10" after them.
+TEST_F(TurntableScreens, ARecordsLineNamesItsDrawsBeforeItsPrizes) {
+    TurnTableMgr::DrawRecord record;
+    record.playerID = 987654;  // nobody the caches know: the id stands for the name
+    record.drawType = 10;
+    record.result = {{42004, 1}, {42004, 2}};
+    const std::string prize = varo::DescriptionLT::GetName(42004);
+    EXPECT_EQ(varo::ActivityCircleRouletteRecord::lineOf(1, record),
+              "\u3010"
+              "1\u3011"
+              "987654, draw \u00d710: " +
+                  prize + "*1," + prize + "*2.");
 }
 
 TEST_F(TurntableScreens, TheRecordsComeAPageAtATimeAndTheBottomsBounceAddsTheNext) {

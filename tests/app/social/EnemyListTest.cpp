@@ -9,6 +9,7 @@
 #include "app/social/SocialFixture.h"
 #include "app/views/player/enemy/EnemyListContoller.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
 #include "platform/testkit/ScreenKit.h"
 
 namespace social {
@@ -109,6 +110,34 @@ TEST_F(EnemyListTest, TheGoButtonNeedsACityInTheCurrentKingdom) {
         row->refresh();
         EXPECT_FALSE(row->goButton()->isButtonEnabled());
     }
+}
+
+// An enemy whose city the cache holds (the map's cities come without their
+// players) is still named: the row asks for the player's record.
+TEST_F(EnemyListTest, AnEnemyWhoseCityIsKnownAloneIsNamed) {
+    const char* pb = "tutorial.PersonListPB";
+    play({{{"cmd", "CMD_GAME_INIT"},
+           {"action", "CTS_GET_ENEMYLIST"},
+           {"send", {message("CMD_GAME_INIT", "STC_GET_ENEMYLIST_BACK", pb, {{"playerListID", {5003}}})}}}});
+    auto& others = mgr<varo::OtherMgr>();
+    push(message("CMD_NOTITY_MODULE", "STC_NOTITY_CITYDATA", "tutorial.NotityCityListPB",
+                 {{"listData",
+                   {{{"playerID", 5003},
+                     {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+                     {"cityName", "Isolde's Hold"},
+                     {"point", {{"kingdom", 2}, {"x", 96}, {"y", 105}}}}}}}));
+    ASSERT_TRUE(stepUntil([&] { return others.GetCityData(5003, {30001, 1}) != nullptr; }));
+    ASSERT_EQ(others.GetPlayerDataNotRequest(5003), nullptr);
+    screen = kit.show(EnemyListContoller::create());
+    ASSERT_TRUE(stepUntil([&] { return screen->rows().size() == 1; }));
+    const auto name = [&] {
+        return static_cast<plat::Label*>(screen->rows()[0]->getChildByName("lab_name"))->getString();
+    };
+    ASSERT_TRUE(stepUntil([&] {
+        kit.advance(0.1);
+        return !name().empty();
+    }));
+    EXPECT_EQ(name(), "Isolde");
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(RankingTest, ARequestGoesOutWithItsRangeAndItsAnswerIsHeld) {
     ASSERT_EQ(held->rankingList.size(), 8u);
     EXPECT_EQ(held->rankingList[0].name, "Brannoc");
     EXPECT_EQ(held->rankingList[0].allianceTag, "IW");
-    EXPECT_EQ(held->rankingList[0].score, 48210);
+    EXPECT_EQ(held->rankingList[0].score, 48200);  // his power on his card too
 
     ranking().ReqActivityRankingList(rl::RL_SOLO_EVENT, 77);
     ASSERT_TRUE(stepUntil([&] { return keys.size() == 2; }));

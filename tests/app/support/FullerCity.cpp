@@ -36,9 +36,16 @@ void grow(plat::Record& record) {
                                     {BC::Build_ArmouredBase, kArmouredBaseSlot},
                                     {BC::Build_Airport, kAirportSlot},
                                     {BC::Build_Ore, kMineSlot}};
+        const auto holds = [&](int64_t type) {
+            for (const auto& b : list)
+                if (b["buildingID"]["ObjectID"] == type) return true;
+            return false;
+        };
+        // A kind the demo city has already stays where it stands.
         for (const auto& [type, slot] : added)
-            list.push_back({{"buildingID", {{"ObjectID", type}, {"PrivateID", 1}}},
-                            {"mapBlock", {{"lv", 5}, {"blockState", 0}, {"posInfo", {{"x", slot}}}}}});
+            if (!holds(type))
+                list.push_back({{"buildingID", {{"ObjectID", type}, {"PrivateID", 1}}},
+                                {"mapBlock", {{"lv", 5}, {"blockState", 0}, {"posInfo", {{"x", slot}}}}}});
     }
     for (auto& [key, value] : record.items()) grow(value);
 }

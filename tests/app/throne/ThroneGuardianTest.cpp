@@ -106,6 +106,20 @@ TEST_F(ThroneGuardianTest, WithoutAnAllianceTheGuardianIsScoutedButNotRalliedOrA
     EXPECT_FALSE(layer->isClosed());
 }
 
+// The bomb launcher is titled by its weapon, and its description tells
+// what the bomb does and that it reloads, over more than a line.
+TEST_F(ThroneGuardianTest, TheBombWindowNamesTheBombAndTellsWhatItDoes) {
+    auto w = varo::LauncherBombWindow::create({2, 175, 175});
+    kit.show(w);
+    auto* title = dynamic_cast<plat::ui::Text*>(plat::ui::find(*w, "lab_title"));
+    auto* desc = dynamic_cast<plat::ui::Text*>(plat::ui::find(*w, "lab_desc"));
+    ASSERT_TRUE(title && desc);
+    EXPECT_EQ(title->getString(), "Bomb");
+    EXPECT_NE(desc->getString().find("bomb"), std::string::npos);
+    EXPECT_NE(desc->getString().find("reload"), std::string::npos);
+    EXPECT_GT(desc->getContentSize().height, 2 * desc->getFontSize());
+}
+
 // The guardian's pop-up and the bomb launcher grow with their descriptions:
 // the shipped text keeps the layout's size (the launcher's is its least,
 // 648 x 542), a long one grows the background by what it needs beyond the

@@ -106,6 +106,21 @@ TEST_F(ThronePopupTest, EachViewerGetsTheButtonsOfItsCaseInWarAndPeace) {
     }
 }
 
+// The holder's badge stands just after its caption "Badge:", not across the
+// panel where the caption looked blank.
+TEST_F(ThronePopupTest, TheBadgeStandsAfterItsCaption) {
+    auto layer = open(kOther, block(kClose, 5002, kHolding, 600));
+    auto* caption = layer->widgets().get<plat::ui::Text>("lab_flag");
+    auto* badge = layer->widgets().get("img_badge");
+    ASSERT_TRUE(caption && badge);
+    caption->setString(varo::i18nText("lab_strflag"));
+    const float captionEnd = caption->getPositionX() + caption->getContentSize().width;
+    const float badgeStart = badge->getPositionX() - badge->getAnchorPoint().x * badge->getContentSize().width;
+    EXPECT_GE(badgeStart, captionEnd);
+    EXPECT_LE(badgeStart - captionEnd, 80);
+    layer->closeWindow();
+}
+
 TEST_F(ThronePopupTest, TheStateTableChoosesTheTimeLabelAndTheShowButton) {
     struct Case {
         const char* name;

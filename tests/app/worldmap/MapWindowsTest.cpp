@@ -11,6 +11,7 @@
 #include "app/views/worldmap/windows/TransmitWindow.h"
 #include "app/widgets/UIButton.h"
 #include "app/worldmap/MapViewFixture.h"
+#include "platform/ui/Text.h"
 
 namespace maptest {
 namespace {
@@ -93,6 +94,8 @@ TEST_F(MapWindowsTest, WithoutTeleportsOrTheShopRowTheMoveWindowShowsNoPriceAndB
     auto window = kit.show(TransmitWindow::create({kKingdom, 101, 99}), TransmitWindow::kZOrder);
     EXPECT_EQ(window->state(), TransmitWindow::State::NoPrice);
     EXPECT_EQ(window->price(), std::nullopt);
+    // The count of teleports owned stands after its own caption.
+    EXPECT_EQ(window->widgets().get<plat::ui::Text>("lab_own")->getString(), "Owned:");
     EXPECT_FALSE(window->widgets().get<plat::ui::Widget>("lab_gold")->isVisible());
     EXPECT_FALSE(window->widgets().get<varo::UIButton>("btn_chuansong")->isButtonEnabled());
     window->btnTransmit();

@@ -311,6 +311,8 @@ TEST_F(TilePopupsTest, TheTimedMonsterOpensItsOwnPopUpShowsTheRewardsItHasAndCou
                        {"reward", {{{"key", 101001}, {"value", 1}}}}})});
     auto popup = kit.show(varo::TimedMonsterLayer::create(varo::TilePopup::rowAt(at(112, 112))));
     EXPECT_EQ(text(*popup, "lab_blood"), "80%");
+    // The monster's own time, nothing of the player's VIP.
+    EXPECT_EQ(text(*popup, "lab_time_left"), "Time left");
     EXPECT_EQ(text(*popup, "lab_disappear_time"), "01:01:01");
     // One reward id: the second icon is hidden, not drawn from nothing.
     EXPECT_TRUE(popup->widgets().get<plat::ui::Widget>("img_reward_1")->isVisible());

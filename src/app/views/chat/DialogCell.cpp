@@ -44,7 +44,8 @@ constexpr double kFlipHalf = 0.5, kBubbleTranslateWait = 2;
 constexpr double kGreetingWidth = 610, kGreetingFontSize = 20;
 // A game notice's text is a dark yellow: the light one faded into the
 // bubble's cream (about 1:1), this keeps 4:1 on it.
-const plat::Color kNoticeName{255, 0, 0}, kNoticeText{140, 105, 0}, kWon{90, 255, 0}, kLost{255, 0, 0};
+// The notice's red is a light one: the name stands on the chat's dark ground.
+const plat::Color kNoticeName{255, 110, 110}, kNoticeText{140, 105, 0}, kWon{90, 255, 0}, kLost{255, 0, 0};
 
 void chatTip(const std::string& titleKey, const std::string& textKey) {
     Feedback::openWindow(VARO_SCREEN("SimpleTipWindow"),

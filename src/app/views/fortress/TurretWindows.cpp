@@ -284,6 +284,12 @@ const ScreenRegistration VARO_UNIQUE_NAME(other){
     [](const plat::Record& args) { return TurretOtherWindow::create(turretBlock(args)); },
     ScreenOptions()
         .demo(R"({"blockID": 30420, "owner": 72, "lv": 3, "kingdom": 2, "x": 115, "y": 86})")
+        // As a player meets it after the map has shown the owner's turrets:
+        // the pop-up itself names only an owner whose record is at hand.
+        .before([](const plat::Record& args) {
+            mgr<AllianceBaseMgr>().GetAllianceInfoByAID(plat::field<int64_t>(args, "owner", 0));
+        })
+        .delay(1)
         .z(TurretWindowBase::kZOrder)};
 // args: {lv}.
 const ScreenRegistration VARO_UNIQUE_NAME(info){

@@ -288,7 +288,14 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         p.isBattleType = plat::field<bool>(args, "isBattleType", false);
         return MailSendController::create(std::move(p));
     },
-    ScreenOptions().demo(R"({"receiveList": [5002, 5003]})").delay(1)};
+    ScreenOptions()
+        .demo(R"({"receiveList": [5002, 5003]})")
+        // As a player writes to players met before (from their cards): the
+        // receivers' records are at hand, or the label would show their ids.
+        .before([](const plat::Record& args) {
+            for (int64_t id : receiverIds(args)) mgr<OtherMgr>().GetPlayerData(id);
+        })
+        .delay(1)};
 }  // namespace
 
 }  // namespace varo

@@ -43,7 +43,8 @@ TEST_F(AllianceScienceActivateJourneys, TheNormalBuffActivatedFromTheWindowHolds
         {"the wood technology's activate button",
          widgetIn("AllianceScienceDeteilCell_59002", "btn_activate"),
          "AllianceScienceLayer",
-         {"Lasts ", "60000", "5000"},
+         // "1-day boost": no "Lasts 1 days".
+         {"1-day boost", "60000", "5000"},
          "AllianceActivityWindow",
          {},
          ""},

@@ -76,7 +76,7 @@ TEST_F(AllianceWelfareJourneys, ALoginClaimFromTheHubsWelfareRowClosesItsWindowO
         {"the hub's row 3, welfare",
          hubRow(3),
          "AlliancePayLayer",
-         {"Attendance: 50/50", "Loyalty: 52k/50k"},
+         {"Legion Welfare", "Attendance: 50/50", "Loyalty: 52k/50k"},
          "",
          {},
          ""},

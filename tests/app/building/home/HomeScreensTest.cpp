@@ -564,9 +564,10 @@ TEST_F(HomeScreensTest, TheOverviewListsTheOuterThenTheInnerBuildingsUnderTheirT
     auto* overview = dynamic_cast<varo::MainOverviewLayer*>(castle->content());
     ASSERT_NE(overview, nullptr);
     const float I = float(overview->inner().size()), O = float(overview->outer().size());
-    EXPECT_EQ(overview->outer().size(), 8u) << "farms, wood, quarry, gold mine, bunker, goblin shop";
-    EXPECT_EQ(overview->inner().size(), 17u)
-        << "both altars, the titan building, the watchtower, the War Halls, the Market and the embassy among them";
+    EXPECT_EQ(overview->outer().size(), 9u) << "farms, wood, quarry, gold mine, ore mine, bunker, goblin shop";
+    EXPECT_EQ(overview->inner().size(), 20u) << "both altars, the titan building, the watchtower, the War Halls, the "
+                                                "Market, the embassy, the villa, the armoured base and the airport "
+                                                "among them";
     // The content is as high as the rows need, and at least the view.
     EXPECT_FLOAT_EQ(overview->getInnerContainer().getContentSize().height,
                     std::max((I + O) * 30 + 215, overview->getContentSize().height));
@@ -574,12 +575,12 @@ TEST_F(HomeScreensTest, TheOverviewListsTheOuterThenTheInnerBuildingsUnderTheirT
     EXPECT_FLOAT_EQ(overview->innerTitle()->getPositionY(), I * 30);
     ASSERT_TRUE(stepUntil([&] { return !overview->filling(); }));
     const auto& rows = overview->rows();
-    ASSERT_EQ(rows.size(), 25u);
+    ASSERT_EQ(rows.size(), 29u);
     EXPECT_FLOAT_EQ(rows[0]->getPositionY(), overview->outerTitle()->getPositionY() - 30);
     EXPECT_FALSE(rows[0]->isLight());
     EXPECT_TRUE(rows[1]->isLight());
-    EXPECT_FLOAT_EQ(rows[8]->getPositionY(), overview->innerTitle()->getPositionY() - 30);
-    EXPECT_FALSE(rows[8]->isLight()) << "each group starts unlit";
+    EXPECT_FLOAT_EQ(rows[9]->getPositionY(), overview->innerTitle()->getPositionY() - 30);
+    EXPECT_FALSE(rows[9]->isLight()) << "each group starts unlit";
 }
 
 }  // namespace

@@ -201,6 +201,8 @@ TEST_F(ItemWindowsTest, TheCountMovesWithinItsRangeAndADoubleTapBuysOnce) {
     auto p = param(1, 0, 30);
     auto window = show(BagItemWindow::create(p));
     EXPECT_EQ(window->range(), upTo(3, "items_lab_buy", true));
+    // One title over both actions: no "Use" over a "Buy" button.
+    EXPECT_EQ(kit.text("lab_title"), "Use or Buy");
     EXPECT_EQ(kit.text("lab_total_price"), "30");
     window->minus();
     EXPECT_EQ(window->count(), 1) << "minus at 1 stays";

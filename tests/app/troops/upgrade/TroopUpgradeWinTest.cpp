@@ -230,8 +230,8 @@ TEST_F(TroopUpgradeWinTest, APageShowsItsLevelAndTheNextAsTheTableHasThem) {
         {3,
          {"3", "9", "3", "11", "11"},
          {"4", "10", "3", "12", "12"},
-         {i18nText("troop_skill_rate_effect",
-                   {{"skillName", varo::DescriptionLT::GetName(3011)}, {"rate", "15%"}, {"effect", "22%"}})}},
+         // The second figure says what it is: the bonus that the chance brings.
+         {varo::DescriptionLT::GetName(3011) + ": 15% chance of a 22% bonus"}},
         {10,
          {"10", "15", "4", "18", "18"},
          {},

@@ -51,6 +51,7 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
         return l.get();
     };
     name_ = label(30, 78, 24);
+    name_->setName("lab_name");
     x_ = label(30, 36, 20);
     y_ = label(130, 36, 20);
     k_ = label(230, 36, 20);
@@ -85,7 +86,9 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
 }
 
 bool EnemyListCell::refresh() {
-    auto record = others().GetPlayerDataNotRequest(playerID_);
+    // Asked for when not cached: the map may hold the enemy's city while the
+    // cache has no record of the player, whose name would then never come.
+    auto record = others().GetPlayerData(playerID_);
     static_cast<plat::Label*>(name_)->setString(record ? record->playerName : std::string());
     auto city = others().getCityPoint(playerID_);
     const auto text = [&](int64_t v) { return city ? std::to_string(static_cast<long long>(v)) : std::string(); };
