@@ -115,10 +115,44 @@ class KindsByWords(unittest.TestCase):
             ("frame_common_title.png", "title"),
             ("frame_title_1.png", "title"),
             ("head_frame.png", "frame"),
+            # Names whose words say nothing of what their place shows.
+            ("btm_bottom.png", "band"),
+            ("dialog_bj_new_1.png", "headband"),
         ]
         for name, kind in table:
             with self.subTest(name=name):
                 self.assertEqual(uiart.kind_of(name), kind)
+
+    def test_an_emblem_in_a_slot_of_a_row_s_shape_is_a_band_across_it(self):
+        # The kind follows the slot: a face squeezed into the middle of a
+        # 600 x 54 row lay over the row's texts.
+        table = [
+            ("img_stripe_shade.png", (600, 54), "band"),
+            ("img_stripe_shade.png", (20, 90), "band"),
+            ("img_stripe_shade.png", (60, 54), "emblem"),
+            ("img_stripe_shade.png", None, "emblem"),
+            # A word that names a thing keeps its face, and so do the main
+            # scene's side buttons.
+            ("img_battle_shade.png", (600, 54), "emblem"),
+            ("icon_todo_btn.png", (300, 60), "emblem"),
+        ]
+        for name, size, kind in table:
+            with self.subTest(name=name, size=size):
+                self.assertEqual(uiart.kind_of(name, size), kind)
+
+    def test_a_row_band_and_the_head_band_are_strips_with_no_mark(self):
+        for name, size in (("btm_bottom.png", (600, 54)), ("dialog_bj_new_1.png", None)):
+            with self.subTest(name=name):
+                traits = uiart.traits_of(name, size, stretched={"btm_bottom.png"})
+                w, h = traits["size"]
+                self.assertGreaterEqual(w, 2 * h, "a strip, longer than high")
+                px = pixels(drawn(name, size))
+                middle = [px[y * w + x] for y in range(h // 3, 2 * h // 3) for x in range(w // 3, 2 * w // 3)]
+                # One flat colour across the middle, where texts stand: no
+                # white mark, no face.
+                self.assertEqual(len({p[:3] for p in middle}), 1)
+                self.assertLess(max(middle[0][:3]), 120)
+        self.assertEqual(uiart.traits_of("dialog_bj_new_1.png", (100, 20))["size"], (468, 40))
 
     def test_words_split_at_underscores_camel_case_and_digits(self):
         self.assertEqual(uiart.words("tabBtn3_Normal_AR.png"), ["tab", "btn", "3", "normal"])

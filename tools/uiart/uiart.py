@@ -193,14 +193,14 @@ def plain_frames(traits_list):
 MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
 
 # Kinds a layout stretches: drawn small with corners in the outer thirds.
-STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame"}
+STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame", "band"}
 
 DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "trim": (640, 8), "emblem": (64, 64),
-    "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24),
+    "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
 # the clouds cover the tallest screen the layouts allow for.
@@ -284,7 +284,19 @@ NAMED_KINDS = {
     "icon_div.png": "separator",
     # The city's sun rays: each particle a soft streak along its way down.
     "sun_ray.png": "ray",
+    # The level tables' shaded row, stretched to the row under its texts
+    # (and the ways-to-obtain list's grey row), and their sub-title and head
+    # band, shown at its own size with the head texts on it: medallions
+    # there lay over the texts.
+    "btm_bottom.png": "band",
+    "dialog_bj_new_1.png": "headband",
+    # A fight's health bar, one point wide, stretched along the unit.
+    "battle_hpbar.png": "bar",
 }
+# An emblem whose slot is this many times as long as it is high (or high as
+# long) is a band across the slot, not a round face in its middle: a name
+# with no word of its kind in a row's shape (`btm_bottom`, 600 x 54).
+BAND_ASPECT = 3
 # The events' banners: drawn at the size their pagers show them (a 64-px
 # emblem was scaled nine times over), a panel in the event's colour under its
 # emblem.
@@ -311,7 +323,20 @@ BAR_SWEEP_FRAMES = 7
 BACKGROUND_WORDS = {"bg", "bk", "background"}
 
 
-def kind_of(name):
+def kind_of(name, size=None):
+    """A name's kind: what the screens show in its place (NAMED_KINDS, the
+    slot's shape from `size`, the largest the list gives), else what its
+    words say."""
+    kind = kind_by_words(name)
+    base = mirror_base(name) or name
+    if kind == "emblem" and base not in SIDE_BUTTONS and size and emblem_mark(name) is None:
+        w, h = size
+        if min(w, h) > 0 and max(w, h) >= BAND_ASPECT * min(w, h):
+            return "band"
+    return kind
+
+
+def kind_by_words(name):
     base = mirror_base(name) or name
     if base in SIDE_BUTTONS:
         return "emblem"
@@ -390,7 +415,7 @@ def traits_of(name, size=None, stretched=None):
     """What to draw for a name: its kind, size and the details its words say."""
     ws = words(name)
     wset = set(ws)
-    kind = kind_of(name)
+    kind = kind_of(name, size)
     state = "normal"
     for st in ("disabled", "pressed", "selected"):
         if wset & STATE_WORDS[st]:
@@ -429,7 +454,9 @@ def traits_of(name, size=None, stretched=None):
         w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
     if VIP_FIGURE.match(mirror_base(name) or name):
         w, h = VIP_FIGURE_SIZE
-    if kind in ("sweep", "knob", "banner", "ray"):
+    # The head band is as wide as the tables' 428-point content with the row
+    # bands' overhang (468) and holds a line of 24-point head text.
+    if kind in ("sweep", "knob", "banner", "ray", "headband"):
         w, h = DEFAULT_SIZE[kind]
     if kind == "trim":
         w, h = next(size for side, size in TRIM_SIZES.items() if side in wset)
@@ -470,6 +497,29 @@ def draw(traits):
         shapes.box(cr, w, h, look.state_shift(fill, state) if state != "normal" else fill, look.RIM)
     elif kind == "slot":
         shapes.box(cr, w, h, look.BAR_BACK, look.RIM, gloss=False)
+    elif kind == "band":
+        # A row's shading: a flat strip a little lighter than the panel,
+        # with no rim or mark, so the row's texts read on it as on the panel.
+        r = min(h / 4, shapes.radius_for(w, h))
+        shapes.rounded(cr, 0, 0, w, h, r)
+        cr.set_source_rgb(*look.PANEL_LIGHT)
+        cr.fill()
+    elif kind == "headband":
+        # The sub-title and head band: a darker strip between two brass
+        # lines that fade out at its ends.
+        cr.rectangle(0, 2, w, h - 4)
+        fade = cairo.LinearGradient(0, 0, w, 0)
+        for at, alpha in ((0, 0), (0.12, 1), (0.88, 1), (1, 0)):
+            fade.add_color_stop_rgba(at, *look.TAB, alpha)
+        cr.set_source(fade)
+        cr.fill()
+        for y in (1, h - 2):
+            line = cairo.LinearGradient(0, 0, w, 0)
+            for at, alpha in ((0, 0), (0.2, 1), (0.8, 1), (1, 0)):
+                line.add_color_stop_rgba(at, *look.TRIM, alpha)
+            cr.rectangle(0, y - 1, w, 2)
+            cr.set_source(line)
+            cr.fill()
     elif kind == "title":
         shapes.box(cr, w, h, shapes.darker(look.TRIM, 0.45), look.TRIM)
     elif kind in ("button", "tab"):
