@@ -118,6 +118,12 @@ class KindsByWords(unittest.TestCase):
             # Names whose words say nothing of what their place shows.
             ("btm_bottom.png", "band"),
             ("dialog_bj_new_1.png", "headband"),
+            ("icon_setting_row.png", "headband"),
+            ("slider_setting_bg.png", "switch"),
+            ("slider_setting_ball.png", "knob"),
+            ("bg_btn_hero_talent.png", "slot"),
+            # The information buttons' own picture, apart from the boxes'.
+            ("btn_info.png", "button"),
         ]
         for name, kind in table:
             with self.subTest(name=name):
@@ -153,6 +159,26 @@ class KindsByWords(unittest.TestCase):
                 self.assertEqual(len({p[:3] for p in middle}), 1)
                 self.assertLess(max(middle[0][:3]), 120)
         self.assertEqual(uiart.traits_of("dialog_bj_new_1.png", (100, 20))["size"], (468, 40))
+
+    def test_the_settings_switch_marks_on_and_off_where_its_knob_leaves_them(self):
+        # The code stretches the track to 200 x 56 and stands a 56-point knob
+        # 28 points from the end that is not its state's: each end's mark
+        # lies whole in the outer third the engine keeps, and the two differ.
+        traits = uiart.traits_of("slider_setting_bg.png", (200, 56), stretched=set())
+        w, h = traits["size"]
+        self.assertEqual(h, 56)
+        px = pixels(drawn("slider_setting_bg.png", (200, 56)))
+
+        def marked(x0, x1):
+            # Inside the rim: the track's edge runs the whole length.
+            return {(x, y) for y in range(8, h - 8) for x in range(x0, x1) if max(px[y * w + x][:3]) > 140}
+
+        left, middle, right = marked(10, w // 3), marked(w // 3, w - w // 3), marked(w - w // 3, w - 10)
+        self.assertTrue(left and right, "a mark at each end")
+        self.assertFalse(middle, "nothing in the stretched middle")
+        self.assertNotEqual({(x, y) for x, y in left}, {(w - 1 - x, y) for x, y in right}, "on and off differ")
+        self.assertTrue(all(abs(x - 28) <= 14 for x, _ in left) and all(abs(x - (w - 28)) <= 14 for x, _ in right),
+                        "each under the knob's centre at its end")
 
     def test_words_split_at_underscores_camel_case_and_digits(self):
         self.assertEqual(uiart.words("tabBtn3_Normal_AR.png"), ["tab", "btn", "3", "normal"])
@@ -392,7 +418,7 @@ class Shapes(unittest.TestCase):
             ("btn_chat_play.png", "play"), ("button_show.png", "eye"), ("icon_chat_btn_expand.png", "eye"),
             ("button_hide.png", "eye_shut"), ("btn_skill.png", "bolt"), ("btn_talent.png", "star"),
             ("btn_to.png", "go"), ("button_go_normal_1.png", "go"), ("btn_close_2.png", "cross"),
-            ("btn_green.png", None), ("bg_btn_hero_talent.png", None), ("btn_total.png", None),
+            ("btn_green.png", None), ("btn_total.png", None),
         ]
         middles = {}
         for name, mark in table:
@@ -409,8 +435,8 @@ class Shapes(unittest.TestCase):
                     self.assertEqual(sum(middle), 0)
         self.assertEqual(len(set(middles.values())), len(middles), "each mark its own shape")
         traits = [uiart.traits_of(n) for n, _mark in table]
-        self.assertEqual(uiart.plain_frames(traits), [("bg_btn_hero_talent.png", "button"), ("btn_green.png", "button"),
-                                                       ("btn_total.png", "button")])
+        # The talent button's backing is the well it stands in, no button.
+        self.assertEqual(uiart.plain_frames(traits), [("btn_green.png", "button"), ("btn_total.png", "button")])
         self.assertEqual(uiart.plain_frames([uiart.traits_of("tab_res_normal.png")]), [("tab_res_normal.png", "tab")])
 
     def test_an_emblem_s_words_give_the_mark_of_what_it_is_each_mark_its_own_shape(self):
@@ -434,6 +460,9 @@ class Shapes(unittest.TestCase):
             ("icon_rank_2.png", "figure"), ("icon_rank_10.png", "figure"), ("icon_jibie3.png", "figure"),
             ("lost_0001.png", "cross"), ("icon_home_bg.png", None), ("icon_box_left_top.png", None),
             ("ball.png", None),
+            # Where the words name another thing than the place shows: the
+            # activity bar's reward boxes, the events button, the talents.
+            ("icon_info.png", "gift"), ("total_activity_btn.png", "calendar"), ("btn_hero_talent.png", "star"),
         ]
         shapes_of = {}
         for name, mark in table:

@@ -200,7 +200,7 @@ DEFAULT_SIZE = {
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "trim": (640, 8), "emblem": (64, 64),
-    "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40),
+    "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40), "switch": (168, 56),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
 # the clouds cover the tallest screen the layouts allow for.
@@ -292,7 +292,23 @@ NAMED_KINDS = {
     "dialog_bj_new_1.png": "headband",
     # A fight's health bar, one point wide, stretched along the unit.
     "battle_hpbar.png": "bar",
+    # The settings' headings: a band the heading's text stands on, shown at
+    # its own size (a cell's default square lay under the text as an empty
+    # frame).
+    "icon_setting_row.png": "headband",
+    # The settings' on-off switch: a track stretched to 200 x 56 that marks
+    # the state its knob leaves uncovered, and the knob.
+    "slider_setting_bg.png": "switch",
+    "slider_setting_ball.png": "knob",
+    # The hero talent button's backing: a well the button stands in,
+    # not a button of its own.
+    "bg_btn_hero_talent.png": "slot",
 }
+# Emblems whose words name something else than what their place shows: the
+# mark each bears. The legion activity bar's and the campaign's reward boxes
+# are "icon_info.png" (the information buttons have "btn_info.png"); the
+# events button opens the events; the hero talent button shows the talents.
+NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "btn_hero_talent.png": "star"}
 # An emblem whose slot is this many times as long as it is high (or high as
 # long) is a band across the slot, not a round face in its middle: a name
 # with no word of its kind in a row's shape (`btm_bottom`, 600 x 54).
@@ -456,7 +472,7 @@ def traits_of(name, size=None, stretched=None):
         w, h = VIP_FIGURE_SIZE
     # The head band is as wide as the tables' 428-point content with the row
     # bands' overhang (468) and holds a line of 24-point head text.
-    if kind in ("sweep", "knob", "banner", "ray", "headband"):
+    if kind in ("sweep", "knob", "banner", "ray", "headband", "switch"):
         w, h = DEFAULT_SIZE[kind]
     if kind == "trim":
         w, h = next(size for side, size in TRIM_SIZES.items() if side in wset)
@@ -504,6 +520,23 @@ def draw(traits):
         shapes.rounded(cr, 0, 0, w, h, r)
         cr.set_source_rgb(*look.PANEL_LIGHT)
         cr.fill()
+    elif kind == "switch":
+        # An on-off track: a green bar at its left end and a hollow ring at
+        # its right, each in its outer third (drawn 168 wide so that a mark
+        # under a 56-point knob's centre fits in it), which the engine keeps
+        # as it stretches the track to 200. The knob stands on the right end when the
+        # switch is on, so the bar shows; on the left when off, so the ring.
+        shapes.box(cr, w, h, look.BAR_BACK, look.RIM, r=h / 2, stroke=1, shadow=False, gloss=False)
+        end = h / 2
+        cr.set_line_cap(cairo.LINE_CAP_ROUND)
+        cr.set_line_width(max(2.0, h * 0.1))
+        cr.move_to(end, h * 0.3)
+        cr.line_to(end, h * 0.7)
+        cr.set_source_rgb(*shapes.lighter(look.BAR_FILL["green"], 0.4))
+        cr.stroke()
+        cr.arc(w - end, h / 2, h * 0.18, 0, 2 * math.pi)
+        cr.set_source_rgb(*look.RIM)
+        cr.stroke()
     elif kind == "headband":
         # The sub-title and head band: a darker strip between two brass
         # lines that fade out at its ends.
@@ -796,7 +829,10 @@ def emblem_mark(name):
     numbered place or level (FIGURE_WORDS), or None. A backing ("icon_home_bg",
     under the to-do button's icon) and a piece of a larger picture
     ("icon_box_left_top", a border's corner) bear none."""
-    ws = set(words(mirror_base(name) or name))
+    base = mirror_base(name) or name
+    if base in NAMED_MARKS:
+        return NAMED_MARKS[base]
+    ws = set(words(base))
     if ws & (BACKGROUND_WORDS | PIECE_WORDS):
         return None
     if ws & FIGURE_WORDS and figure_of(name):
@@ -893,7 +929,8 @@ def draw_emblem(cr, traits, w, h):
 
 
 # Word marks whose details are cut out in the face's colour.
-EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull"}
+EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull",
+                    "calendar"}
 
 
 def picture(traits):
