@@ -1007,6 +1007,10 @@ def objects(tables_dir):
         out.append(("%d.png" % build_id, side, side, icon))
         produce = PRODUCE.get(build_id)
         out.append(("icon_produce%d.png" % build_id, 36, 36, glyph_icon(produce) if produce else icon))
+    # The legion's turret on the map (the legion technology 59010 stands for
+    # it): the battery's one-barrel model.
+    w, h = model_size(20020)
+    out.append(("59010.png", side, side, fitted(BUILDINGS[20020], w, h)))
     w, h = model_size(30000)
     out.append(("30000.png", side, side, fitted(model_drawer(30000, "30000_4"), w, h)))
     out.append(("30150.png", 260, 200, throne))
