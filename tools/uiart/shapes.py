@@ -587,3 +587,21 @@ def calendar(cr, x, y, s, rgb=look.INK, back=look.PANEL):
         rounded(cr, x + s * rx - s * 0.05, y + s * 0.06, s * 0.1, s * 0.22, s * 0.05)
         cr.set_source_rgb(*rgb)
         cr.fill()
+
+
+def invite(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A letter with a row of code marks on it: an invitation code."""
+    rounded(cr, x + s * 0.06, y + s * 0.2, s * 0.88, s * 0.62, max(1.0, s * 0.06))
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    # The flap's fold, cut in the face's colour.
+    cr.set_line_width(max(1.0, s * 0.05))
+    cr.move_to(x + s * 0.1, y + s * 0.24)
+    cr.line_to(x + s * 0.5, y + s * 0.5)
+    cr.line_to(x + s * 0.9, y + s * 0.24)
+    cr.set_source_rgb(*back)
+    cr.stroke()
+    # The code: three dots along the bottom.
+    for k in range(3):
+        cr.arc(x + s * (0.32 + k * 0.18), y + s * 0.68, s * 0.05, 0, 2 * math.pi)
+        cr.fill()

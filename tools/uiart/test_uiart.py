@@ -180,6 +180,22 @@ class KindsByWords(unittest.TestCase):
         self.assertTrue(all(abs(x - 28) <= 14 for x, _ in left) and all(abs(x - (w - 28)) <= 14 for x, _ in right),
                         "each under the knob's centre at its end")
 
+    def test_the_loading_screen_s_background_fills_the_screen_and_the_logo_its_slot(self):
+        # "loading" named a bar: its round ends at 640 x 960 were an ellipse
+        # over the black.
+        self.assertEqual(uiart.kind_of("loading_bg.jpg", (640, 960)), "backdrop")
+        s = drawn("loading_bg.jpg", (640, 960))
+        self.assertEqual((s.get_width(), s.get_height()), (640, 960))
+        px = pixels(s)
+        for x, y in ((0, 0), (639, 0), (0, 959), (639, 959), (320, 480)):
+            self.assertEqual(px[y * 640 + x][3], 255, (x, y))
+        # The logo: one crest in every language's name (the Arabic one turned
+        # over, as every "_AR" picture), at the layouts' 420 x 200.
+        logos = [bytes(drawn(n).get_data()) for n in ("logo.png", "logo_EN.png", "logo_RU.png")]
+        self.assertEqual(len(set(logos)), 1)
+        self.assertEqual(uiart.kind_of("logo_AR.png"), "logo")
+        self.assertEqual(uiart.traits_of("logo_EN.png")["size"], (420, 200))
+
     def test_words_split_at_underscores_camel_case_and_digits(self):
         self.assertEqual(uiart.words("tabBtn3_Normal_AR.png"), ["tab", "btn", "3", "normal"])
         self.assertEqual(uiart.words("ui/VIPLevel10.png"), ["vip", "level", "10"])
@@ -315,6 +331,13 @@ class Shapes(unittest.TestCase):
         a, b = drawn("icon_activity_display_150.png"), drawn("icon_activity_display_151.png")
         self.assertEqual((a.get_width(), a.get_height()), (576, 344))
         self.assertNotEqual(bytes(a.get_data()), bytes(b.get_data()), "each event its own banner")
+        # Each event's glyph in the banner's middle, where the fallback shapes
+        # repeated every eight (150 and 158 were one hexagon).
+        middles = set()
+        for n in range(150, 160):
+            px = pixels(drawn("icon_activity_display_%d.png" % n))
+            middles.add(tuple(px[y * 576 + x][:3] for y in range(120, 224, 4) for x in range(236, 340, 4)))
+        self.assertEqual(len(middles), 10)
         for name, size in (("img_ad_up.png", (640, 8)), ("img_ad_left.png", (8, 400))):
             with self.subTest(name=name):
                 s = drawn(name, (64, 64))
@@ -463,6 +486,7 @@ class Shapes(unittest.TestCase):
             # Where the words name another thing than the place shows: the
             # activity bar's reward boxes, the events button, the talents.
             ("icon_info.png", "gift"), ("total_activity_btn.png", "calendar"), ("btn_hero_talent.png", "star"),
+            ("icon_invite_code.png", "invite"),
         ]
         shapes_of = {}
         for name, mark in table:
