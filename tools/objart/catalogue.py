@@ -212,7 +212,7 @@ def classify(i, t):
         chapter = (i - 300000) // 16 if i < 301000 else 12 + (i - 301000) // 100
         return Recipe("zone", "landscape", 1 + (i // 1000) % 3, (chapter,), 0)
     if 310000 <= i < 320000:
-        return Recipe("chapter", "landscape", 4, (-1,), 0)
+        return None  # a chapter: a wide scene of the world's pictures, at the chapter cell's size
     if 320000 <= i < 330000:
         return Recipe("cabinet", "seat", 3, (), 0)
     if 350000 <= i < 360000:

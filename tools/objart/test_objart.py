@@ -366,6 +366,17 @@ class World(unittest.TestCase):
                 self.assertNotIn(picture, seen, "%s looks like %s" % (model, seen.get(picture)))
                 seen[picture] = model
 
+    def test_the_campaign_s_chapters_are_scenes_at_their_cell_s_size(self):
+        # Drawn as a square item and blown up to the 600 x 170 slot, a
+        # chapter was a few coarse blocks.
+        names = ["%d.png" % i for i in (310000, 310001, 310002)]
+        for name in names:
+            with self.subTest(name):
+                sheet, w, h, _ = self.by_name[name]
+                self.assertEqual((w, h), (600, 170))
+        self.assertEqual(len({self.png(n) for n in names}), len(names), "each chapter its own scene")
+        self.assertNotIn("310000.png", catalogue.catalogue(tables()))
+
     def test_the_legion_s_turret_is_pictured_as_a_turret(self):
         # The legion technology that stands for the turret shows the turret
         # (the battery's model) wherever its icon shows, not a research flag.
