@@ -178,7 +178,6 @@ RULES = [
     # The rankings' menu: a row's icon by its ranking kind.
     Rule("icon_{}.png", words("rank_power", "rank_kill", "rank_attack", "rank_destroy", "rank_win", "rank_winrate",
                               "rank_base_level")),
-    Rule("icon_build_{}.png", files("buildingdata", r"L_Build(\d+)\.json")),
     Rule("heroexpeffectlight{}.png", numbers(1, 7, 2)),
     Rule("icon_sci_skill_{}.png", numbers(1, 3)),
     # The buildings' loops and the squads that play a building's loop.

@@ -120,6 +120,11 @@ def _tier_of_troop(i):
     return (i - 80000) // 1000
 
 
+# The legion technology that stands for the turret the legion builds on the
+# map: its picture is the turret's, not a research flag.
+TURRET = 59010
+
+
 def classify(i, t):
     """The recipe (without its variant) of the object an icon id names, or
     None for ids whose pictures another generator draws (buildings, the
@@ -163,6 +168,8 @@ def classify(i, t):
         if i >= 57000:
             return Recipe("piece", "puzzle", (i - 57000) // 100, ("trap",), 0)
         return Recipe("piece", "puzzle", (i - 55000) // 500, ("troop",), 0)
+    if i == TURRET:
+        return None  # the legion's turret, a building: the world's pictures draw it
     if 59000 <= i < 59100:
         return Recipe("science", "flag", 3, (), 0)
     if 59100 <= i < 60000:
@@ -205,7 +212,7 @@ def classify(i, t):
         chapter = (i - 300000) // 16 if i < 301000 else 12 + (i - 301000) // 100
         return Recipe("zone", "landscape", 1 + (i // 1000) % 3, (chapter,), 0)
     if 310000 <= i < 320000:
-        return Recipe("chapter", "landscape", 4, (-1,), 0)
+        return None  # a chapter: a wide scene of the world's pictures, at the chapter cell's size
     if 320000 <= i < 330000:
         return Recipe("cabinet", "seat", 3, (), 0)
     if 350000 <= i < 360000:

@@ -124,6 +124,7 @@ class TellApart(unittest.TestCase):
             self.assertIn("%d.png" % i, objs)
         self.assertNotIn("20000.png", objs, "buildings are the city's pictures")
         self.assertNotIn("30300.png", objs, "map blocks are the world's pictures")
+        self.assertNotIn("59010.png", objs, "the legion technology the turret is: the world's turret, no flag")
 
 
 class Sheets(unittest.TestCase):
@@ -364,6 +365,24 @@ class World(unittest.TestCase):
                 picture = self.png(model + ".png")
                 self.assertNotIn(picture, seen, "%s looks like %s" % (model, seen.get(picture)))
                 seen[picture] = model
+
+    def test_the_campaign_s_chapters_are_scenes_at_their_cell_s_size(self):
+        # Drawn as a square item and blown up to the 600 x 170 slot, a
+        # chapter was a few coarse blocks.
+        names = ["%d.png" % i for i in (310000, 310001, 310002)]
+        for name in names:
+            with self.subTest(name):
+                sheet, w, h, _ = self.by_name[name]
+                self.assertEqual((w, h), (600, 170))
+        self.assertEqual(len({self.png(n) for n in names}), len(names), "each chapter its own scene")
+        self.assertNotIn("310000.png", catalogue.catalogue(tables()))
+
+    def test_the_legion_s_turret_is_pictured_as_a_turret(self):
+        # The legion technology that stands for the turret shows the turret
+        # (the battery's model) wherever its icon shows, not a research flag.
+        sheet, w, h, _ = self.by_name["59010.png"]
+        self.assertEqual(sheet, "buildings")
+        self.assertEqual(self.png("59010.png"), self.png("20020.png"))
 
     def test_objects_a_player_must_tell_apart_differ(self):
         pairs = [("resource field levels", "30300.png", "30301.png"), ("food and wood fields", "30306.png", "30312.png"),

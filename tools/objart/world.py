@@ -949,6 +949,52 @@ def fitted(draw, w, h, quality=1):
     return icon
 
 
+# The chapter cell's picture slot.
+CHAPTER_SIZE = (600, 170)
+
+
+def chapter_scene(n):
+    """Chapter n's scene: a sky, two ranges of hills in the chapter's own hue,
+    peaks that differ from chapter to chapter, and a fort with a flag on the
+    nearer range."""
+    hue = G.HUES[n % len(G.HUES)]
+
+    def draw(cr, w, h):
+        sky = cairo.LinearGradient(0, 0, 0, h)
+        sky.add_color_stop_rgb(0, *G.shade(G.BLUE, 0.7))
+        sky.add_color_stop_rgb(1, *G.shade(hue, 0.45))
+        cr.rectangle(0, 0, w, h)
+        cr.set_source(sky)
+        cr.fill()
+        for k, (top, rgb) in enumerate(((0.35, G.shade(hue, 0.55)), (0.55, G.shade(hue, 0.8)))):
+            cr.move_to(0, h)
+            steps = 6 + (n + k) % 4
+            for i in range(steps + 1):
+                x = w * i / steps
+                peak = math.sin(i * (1.3 + 0.17 * n) + k * 1.9 + n) * 0.5 + 0.5
+                cr.line_to(x, h * (top + (0.3 - 0.1 * k) * (1 - peak)))
+            cr.line_to(w, h)
+            cr.close_path()
+            cr.set_source_rgb(*rgb)
+            cr.fill()
+        # The fort: a wall with a tower and the flag, at a place of its own.
+        fx = w * (0.2 + 0.6 * ((n * 0.37) % 1))
+        fy = h * 0.78
+        cr.rectangle(fx - 40, fy - 26, 80, 26)
+        cr.rectangle(fx - 12, fy - 52, 24, 52)
+        cr.set_source_rgb(*G.shade(G.WALL, 0.9))
+        cr.fill()
+        cr.move_to(fx, fy - 52)
+        cr.line_to(fx, fy - 84)
+        cr.set_source_rgb(*look.INK)
+        cr.set_line_width(2)
+        cr.stroke()
+        G.poly(cr, [(fx, fy - 84), (fx + 24, fy - 77), (fx, fy - 70)])
+        cr.set_source_rgb(*G.RED)
+        cr.fill()
+    return draw
+
+
 def glyph_icon(glyph):
     def icon(cr, side, _):
         cr.save()
@@ -1007,6 +1053,16 @@ def objects(tables_dir):
         out.append(("%d.png" % build_id, side, side, icon))
         produce = PRODUCE.get(build_id)
         out.append(("icon_produce%d.png" % build_id, 36, 36, glyph_icon(produce) if produce else icon))
+    # The campaign's chapters: a scene at the chapter cell's 600 x 170, where
+    # an item cell's square landscape was blown up to blocks.
+    chapters = sorted({int(r["Icon"]) for r in _table(tables_dir, "L_Description")
+                       if 310000 <= int(r["Index"]) < 320000 and isinstance(r.get("Icon"), (int, float))})
+    for n, icon in enumerate(chapters):
+        out.append(("%d.png" % icon, CHAPTER_SIZE[0], CHAPTER_SIZE[1], chapter_scene(n)))
+    # The legion's turret on the map (the legion technology 59010 stands for
+    # it): the battery's one-barrel model.
+    w, h = model_size(20020)
+    out.append(("59010.png", side, side, fitted(BUILDINGS[20020], w, h)))
     w, h = model_size(30000)
     out.append(("30000.png", side, side, fitted(model_drawer(30000, "30000_4"), w, h)))
     out.append(("30150.png", 260, 200, throne))

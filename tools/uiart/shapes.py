@@ -569,3 +569,39 @@ def chevrons(cr, x, y, s, rgb=look.INK):
     """Two chevrons one after the other: troops on the march."""
     for k in (-0.2, 0.16):
         arrow(cr, x + k * s, y, s, s, "right", rgb)
+
+
+def calendar(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A page of days with its two rings: the events' mark."""
+    rounded(cr, x + s * 0.08, y + s * 0.16, s * 0.84, s * 0.76, max(1.0, s * 0.08))
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    # The days: a grid cut out in the face's colour under the page's head.
+    cell = s * 0.14
+    for row in range(2):
+        for col in range(3):
+            cr.rectangle(x + s * (0.2 + col * 0.22), y + s * (0.48 + row * 0.2), cell, cell)
+    cr.set_source_rgb(*back)
+    cr.fill()
+    for rx in (0.3, 0.7):
+        rounded(cr, x + s * rx - s * 0.05, y + s * 0.06, s * 0.1, s * 0.22, s * 0.05)
+        cr.set_source_rgb(*rgb)
+        cr.fill()
+
+
+def invite(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A letter with a row of code marks on it: an invitation code."""
+    rounded(cr, x + s * 0.06, y + s * 0.2, s * 0.88, s * 0.62, max(1.0, s * 0.06))
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    # The flap's fold, cut in the face's colour.
+    cr.set_line_width(max(1.0, s * 0.05))
+    cr.move_to(x + s * 0.1, y + s * 0.24)
+    cr.line_to(x + s * 0.5, y + s * 0.5)
+    cr.line_to(x + s * 0.9, y + s * 0.24)
+    cr.set_source_rgb(*back)
+    cr.stroke()
+    # The code: three dots along the bottom.
+    for k in range(3):
+        cr.arc(x + s * (0.32 + k * 0.18), y + s * 0.68, s * 0.05, 0, 2 * math.pi)
+        cr.fill()

@@ -115,10 +115,86 @@ class KindsByWords(unittest.TestCase):
             ("frame_common_title.png", "title"),
             ("frame_title_1.png", "title"),
             ("head_frame.png", "frame"),
+            # Names whose words say nothing of what their place shows.
+            ("btm_bottom.png", "band"),
+            ("dialog_bj_new_1.png", "headband"),
+            ("icon_setting_row.png", "headband"),
+            ("slider_setting_bg.png", "switch"),
+            ("slider_setting_ball.png", "knob"),
+            ("bg_btn_hero_talent.png", "slot"),
+            # The information buttons' own picture, apart from the boxes'.
+            ("btn_info.png", "button"),
         ]
         for name, kind in table:
             with self.subTest(name=name):
                 self.assertEqual(uiart.kind_of(name), kind)
+
+    def test_an_emblem_in_a_slot_of_a_row_s_shape_is_a_band_across_it(self):
+        # The kind follows the slot: a face squeezed into the middle of a
+        # 600 x 54 row lay over the row's texts.
+        table = [
+            ("img_stripe_shade.png", (600, 54), "band"),
+            ("img_stripe_shade.png", (20, 90), "band"),
+            ("img_stripe_shade.png", (60, 54), "emblem"),
+            ("img_stripe_shade.png", None, "emblem"),
+            # A word that names a thing keeps its face, and so do the main
+            # scene's side buttons.
+            ("img_battle_shade.png", (600, 54), "emblem"),
+            ("icon_todo_btn.png", (300, 60), "emblem"),
+        ]
+        for name, size, kind in table:
+            with self.subTest(name=name, size=size):
+                self.assertEqual(uiart.kind_of(name, size), kind)
+
+    def test_a_row_band_and_the_head_band_are_strips_with_no_mark(self):
+        for name, size in (("btm_bottom.png", (600, 54)), ("dialog_bj_new_1.png", None)):
+            with self.subTest(name=name):
+                traits = uiart.traits_of(name, size, stretched={"btm_bottom.png"})
+                w, h = traits["size"]
+                self.assertGreaterEqual(w, 2 * h, "a strip, longer than high")
+                px = pixels(drawn(name, size))
+                middle = [px[y * w + x] for y in range(h // 3, 2 * h // 3) for x in range(w // 3, 2 * w // 3)]
+                # One flat colour across the middle, where texts stand: no
+                # white mark, no face.
+                self.assertEqual(len({p[:3] for p in middle}), 1)
+                self.assertLess(max(middle[0][:3]), 120)
+        self.assertEqual(uiart.traits_of("dialog_bj_new_1.png", (100, 20))["size"], (468, 40))
+
+    def test_the_settings_switch_marks_on_and_off_where_its_knob_leaves_them(self):
+        # The code stretches the track to 200 x 56 and stands a 56-point knob
+        # 28 points from the end that is not its state's: each end's mark
+        # lies whole in the outer third the engine keeps, and the two differ.
+        traits = uiart.traits_of("slider_setting_bg.png", (200, 56), stretched=set())
+        w, h = traits["size"]
+        self.assertEqual(h, 56)
+        px = pixels(drawn("slider_setting_bg.png", (200, 56)))
+
+        def marked(x0, x1):
+            # Inside the rim: the track's edge runs the whole length.
+            return {(x, y) for y in range(8, h - 8) for x in range(x0, x1) if max(px[y * w + x][:3]) > 140}
+
+        left, middle, right = marked(10, w // 3), marked(w // 3, w - w // 3), marked(w - w // 3, w - 10)
+        self.assertTrue(left and right, "a mark at each end")
+        self.assertFalse(middle, "nothing in the stretched middle")
+        self.assertNotEqual({(x, y) for x, y in left}, {(w - 1 - x, y) for x, y in right}, "on and off differ")
+        self.assertTrue(all(abs(x - 28) <= 14 for x, _ in left) and all(abs(x - (w - 28)) <= 14 for x, _ in right),
+                        "each under the knob's centre at its end")
+
+    def test_the_loading_screen_s_background_fills_the_screen_and_the_logo_its_slot(self):
+        # "loading" named a bar: its round ends at 640 x 960 were an ellipse
+        # over the black.
+        self.assertEqual(uiart.kind_of("loading_bg.jpg", (640, 960)), "backdrop")
+        s = drawn("loading_bg.jpg", (640, 960))
+        self.assertEqual((s.get_width(), s.get_height()), (640, 960))
+        px = pixels(s)
+        for x, y in ((0, 0), (639, 0), (0, 959), (639, 959), (320, 480)):
+            self.assertEqual(px[y * 640 + x][3], 255, (x, y))
+        # The logo: one crest in every language's name (the Arabic one turned
+        # over, as every "_AR" picture), at the layouts' 420 x 200.
+        logos = [bytes(drawn(n).get_data()) for n in ("logo.png", "logo_EN.png", "logo_RU.png")]
+        self.assertEqual(len(set(logos)), 1)
+        self.assertEqual(uiart.kind_of("logo_AR.png"), "logo")
+        self.assertEqual(uiart.traits_of("logo_EN.png")["size"], (420, 200))
 
     def test_words_split_at_underscores_camel_case_and_digits(self):
         self.assertEqual(uiart.words("tabBtn3_Normal_AR.png"), ["tab", "btn", "3", "normal"])
@@ -255,6 +331,13 @@ class Shapes(unittest.TestCase):
         a, b = drawn("icon_activity_display_150.png"), drawn("icon_activity_display_151.png")
         self.assertEqual((a.get_width(), a.get_height()), (576, 344))
         self.assertNotEqual(bytes(a.get_data()), bytes(b.get_data()), "each event its own banner")
+        # Each event's glyph in the banner's middle, where the fallback shapes
+        # repeated every eight (150 and 158 were one hexagon).
+        middles = set()
+        for n in range(150, 160):
+            px = pixels(drawn("icon_activity_display_%d.png" % n))
+            middles.add(tuple(px[y * 576 + x][:3] for y in range(120, 224, 4) for x in range(236, 340, 4)))
+        self.assertEqual(len(middles), 10)
         for name, size in (("img_ad_up.png", (640, 8)), ("img_ad_left.png", (8, 400))):
             with self.subTest(name=name):
                 s = drawn(name, (64, 64))
@@ -358,7 +441,7 @@ class Shapes(unittest.TestCase):
             ("btn_chat_play.png", "play"), ("button_show.png", "eye"), ("icon_chat_btn_expand.png", "eye"),
             ("button_hide.png", "eye_shut"), ("btn_skill.png", "bolt"), ("btn_talent.png", "star"),
             ("btn_to.png", "go"), ("button_go_normal_1.png", "go"), ("btn_close_2.png", "cross"),
-            ("btn_green.png", None), ("bg_btn_hero_talent.png", None), ("btn_total.png", None),
+            ("btn_green.png", None), ("btn_total.png", None),
         ]
         middles = {}
         for name, mark in table:
@@ -375,8 +458,8 @@ class Shapes(unittest.TestCase):
                     self.assertEqual(sum(middle), 0)
         self.assertEqual(len(set(middles.values())), len(middles), "each mark its own shape")
         traits = [uiart.traits_of(n) for n, _mark in table]
-        self.assertEqual(uiart.plain_frames(traits), [("bg_btn_hero_talent.png", "button"), ("btn_green.png", "button"),
-                                                       ("btn_total.png", "button")])
+        # The talent button's backing is the well it stands in, no button.
+        self.assertEqual(uiart.plain_frames(traits), [("btn_green.png", "button"), ("btn_total.png", "button")])
         self.assertEqual(uiart.plain_frames([uiart.traits_of("tab_res_normal.png")]), [("tab_res_normal.png", "tab")])
 
     def test_an_emblem_s_words_give_the_mark_of_what_it_is_each_mark_its_own_shape(self):
@@ -400,6 +483,10 @@ class Shapes(unittest.TestCase):
             ("icon_rank_2.png", "figure"), ("icon_rank_10.png", "figure"), ("icon_jibie3.png", "figure"),
             ("lost_0001.png", "cross"), ("icon_home_bg.png", None), ("icon_box_left_top.png", None),
             ("ball.png", None),
+            # Where the words name another thing than the place shows: the
+            # activity bar's reward boxes, the events button, the talents.
+            ("icon_info.png", "gift"), ("total_activity_btn.png", "calendar"), ("btn_hero_talent.png", "star"),
+            ("icon_invite_code.png", "invite"),
         ]
         shapes_of = {}
         for name, mark in table:

@@ -33,6 +33,7 @@ import look  # noqa: E402
 
 sys.path.insert(0, os.path.join(HERE, "..", "objart"))
 from owned import WORLD_FRAMES  # noqa: E402  the world's sheets draw these
+import glyphs  # noqa: E402  the objects' glyphs, for the events' banners
 import shapes  # noqa: E402
 
 # The sheets the login screen loads for the whole run: every interface frame
@@ -193,14 +194,14 @@ def plain_frames(traits_list):
 MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
 
 # Kinds a layout stretches: drawn small with corners in the outer thirds.
-STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame"}
+STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame", "band"}
 
 DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "trim": (640, 8), "emblem": (64, 64),
-    "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24),
+    "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40), "switch": (168, 56), "logo": (420, 200), "backdrop": (640, 960),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
 # the clouds cover the tallest screen the layouts allow for.
@@ -284,11 +285,63 @@ NAMED_KINDS = {
     "icon_div.png": "separator",
     # The city's sun rays: each particle a soft streak along its way down.
     "sun_ray.png": "ray",
+    # The level tables' shaded row, stretched to the row under its texts
+    # (and the ways-to-obtain list's grey row), and their sub-title and head
+    # band, shown at its own size with the head texts on it: medallions
+    # there lay over the texts.
+    "btm_bottom.png": "band",
+    "dialog_bj_new_1.png": "headband",
+    # A fight's health bar, one point wide, stretched along the unit.
+    "battle_hpbar.png": "bar",
+    # The settings' headings: a band the heading's text stands on, shown at
+    # its own size (a cell's default square lay under the text as an empty
+    # frame).
+    "icon_setting_row.png": "headband",
+    # The settings' on-off switch: a track stretched to 200 x 56 that marks
+    # the state its knob leaves uncovered, and the knob.
+    "slider_setting_bg.png": "switch",
+    "slider_setting_ball.png": "knob",
+    # The game's logo on the login and start screens (one for each played
+    # language, the same crest: nothing drawn is text), in the layouts'
+    # 420 x 200 slot.
+    "logo.png": "logo", "logo_EN.png": "logo", "logo_AR.png": "logo", "logo_RU.png": "logo",
+    # The loading screen's whole background ("loading" names the screen, not
+    # a bar: drawn as one, a bar's round ends made it a grey ellipse).
+    "loading_bg.jpg": "backdrop",
+    # The hero talent button's backing: a well the button stands in,
+    # not a button of its own.
+    "bg_btn_hero_talent.png": "slot",
 }
+# Emblems whose words name something else than what their place shows: the
+# mark each bears. The legion activity bar's and the campaign's reward boxes
+# are "icon_info.png" (the information buttons have "btn_info.png"); the
+# events button opens the events; the hero talent button shows the talents.
+NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "btn_hero_talent.png": "star",
+               # The legion's invitation code: a sealed letter with its code.
+               "icon_invite_code.png": "invite"}
+# An emblem whose slot is this many times as long as it is high (or high as
+# long) is a band across the slot, not a round face in its middle: a name
+# with no word of its kind in a row's shape (`btm_bottom`, 600 x 54).
+BAND_ASPECT = 3
 # The events' banners: drawn at the size their pagers show them (a 64-px
 # emblem was scaled nine times over), a panel in the event's colour under its
 # emblem.
 EVENT_BANNER = re.compile(r"^icon_activity_display_\d+\.png$")
+# What each banner's event is about (the banner is named after the event's
+# title id, 150 to 159): the glyph its row's icon shows too, so that no two
+# banners share a picture.
+BANNER_GLYPHS = {
+    150: lambda cr: glyphs.g_food(cr),  # gathering
+    151: lambda cr: glyphs.g_sword(cr),  # training
+    152: lambda cr: glyphs.g_stone(cr),  # building
+    153: lambda cr: glyphs.g_book(cr, look.QUALITY[2], glyphs.g_arrow),  # research
+    154: lambda cr: glyphs.g_horn(cr),  # monster hunt
+    155: lambda cr: glyphs.g_medal(cr, glyphs.GOLD),  # power
+    156: lambda cr: glyphs.g_flag(cr, glyphs.BLUE),  # legion contest
+    157: lambda cr: glyphs.g_ingot(cr),  # total recharge
+    158: lambda cr: glyphs.g_shield(cr),  # legion invasion
+    159: lambda cr: glyphs.g_arrow(cr),  # grow plan
+}
 # The pager edges' strips, at the longest side a pager gives them.
 TRIM_SIZES = {"up": (640, 8), "down": (640, 8), "left": (8, 400), "right": (8, 400)}
 # Marked buttons the layouts stretch to boxes of different shapes (the hero
@@ -311,7 +364,20 @@ BAR_SWEEP_FRAMES = 7
 BACKGROUND_WORDS = {"bg", "bk", "background"}
 
 
-def kind_of(name):
+def kind_of(name, size=None):
+    """A name's kind: what the screens show in its place (NAMED_KINDS, the
+    slot's shape from `size`, the largest the list gives), else what its
+    words say."""
+    kind = kind_by_words(name)
+    base = mirror_base(name) or name
+    if kind == "emblem" and base not in SIDE_BUTTONS and size and emblem_mark(name) is None:
+        w, h = size
+        if min(w, h) > 0 and max(w, h) >= BAND_ASPECT * min(w, h):
+            return "band"
+    return kind
+
+
+def kind_by_words(name):
     base = mirror_base(name) or name
     if base in SIDE_BUTTONS:
         return "emblem"
@@ -390,7 +456,7 @@ def traits_of(name, size=None, stretched=None):
     """What to draw for a name: its kind, size and the details its words say."""
     ws = words(name)
     wset = set(ws)
-    kind = kind_of(name)
+    kind = kind_of(name, size)
     state = "normal"
     for st in ("disabled", "pressed", "selected"):
         if wset & STATE_WORDS[st]:
@@ -429,7 +495,9 @@ def traits_of(name, size=None, stretched=None):
         w = max(w, DEFAULT_SIZE["digit"][0] * len(digit) // 1)
     if VIP_FIGURE.match(mirror_base(name) or name):
         w, h = VIP_FIGURE_SIZE
-    if kind in ("sweep", "knob", "banner", "ray"):
+    # The head band is as wide as the tables' 428-point content with the row
+    # bands' overhang (468) and holds a line of 24-point head text.
+    if kind in ("sweep", "knob", "banner", "ray", "headband", "switch", "logo", "backdrop"):
         w, h = DEFAULT_SIZE[kind]
     if kind == "trim":
         w, h = next(size for side, size in TRIM_SIZES.items() if side in wset)
@@ -470,6 +538,50 @@ def draw(traits):
         shapes.box(cr, w, h, look.state_shift(fill, state) if state != "normal" else fill, look.RIM)
     elif kind == "slot":
         shapes.box(cr, w, h, look.BAR_BACK, look.RIM, gloss=False)
+    elif kind == "band":
+        # A row's shading: a flat strip a little lighter than the panel,
+        # with no rim or mark, so the row's texts read on it as on the panel.
+        r = min(h / 4, shapes.radius_for(w, h))
+        shapes.rounded(cr, 0, 0, w, h, r)
+        cr.set_source_rgb(*look.PANEL_LIGHT)
+        cr.fill()
+    elif kind == "switch":
+        # An on-off track: a green bar at its left end and a hollow ring at
+        # its right, each in its outer third (drawn 168 wide so that a mark
+        # under a 56-point knob's centre fits in it), which the engine keeps
+        # as it stretches the track to 200. The knob stands on the right end when the
+        # switch is on, so the bar shows; on the left when off, so the ring.
+        shapes.box(cr, w, h, look.BAR_BACK, look.RIM, r=h / 2, stroke=1, shadow=False, gloss=False)
+        end = h / 2
+        cr.set_line_cap(cairo.LINE_CAP_ROUND)
+        cr.set_line_width(max(2.0, h * 0.1))
+        cr.move_to(end, h * 0.3)
+        cr.line_to(end, h * 0.7)
+        cr.set_source_rgb(*shapes.lighter(look.BAR_FILL["green"], 0.4))
+        cr.stroke()
+        cr.arc(w - end, h / 2, h * 0.18, 0, 2 * math.pi)
+        cr.set_source_rgb(*look.RIM)
+        cr.stroke()
+    elif kind == "logo":
+        draw_logo(cr, w, h)
+    elif kind == "backdrop":
+        draw_backdrop(cr, w, h)
+    elif kind == "headband":
+        # The sub-title and head band: a darker strip between two brass
+        # lines that fade out at its ends.
+        cr.rectangle(0, 2, w, h - 4)
+        fade = cairo.LinearGradient(0, 0, w, 0)
+        for at, alpha in ((0, 0), (0.12, 1), (0.88, 1), (1, 0)):
+            fade.add_color_stop_rgba(at, *look.TAB, alpha)
+        cr.set_source(fade)
+        cr.fill()
+        for y in (1, h - 2):
+            line = cairo.LinearGradient(0, 0, w, 0)
+            for at, alpha in ((0, 0), (0.2, 1), (0.8, 1), (1, 0)):
+                line.add_color_stop_rgba(at, *look.TRIM, alpha)
+            cr.rectangle(0, y - 1, w, 2)
+            cr.set_source(line)
+            cr.fill()
     elif kind == "title":
         shapes.box(cr, w, h, shapes.darker(look.TRIM, 0.45), look.TRIM)
     elif kind in ("button", "tab"):
@@ -561,9 +673,18 @@ def draw(traits):
         _, rgb = emblem_look(traits["name"])
         shapes.box(cr, w, h, shapes.darker(rgb, 0.45), look.TRIM, gloss=False)
         side = h * 0.6
+        title = int(re.findall(r"\d+", traits["name"])[-1])
+        glyph = BANNER_GLYPHS.get(title)
         cr.save()
         cr.translate((w - side) / 2, (h - side) / 2)
-        draw_emblem(cr, traits, side, side)
+        if glyph:
+            # The event's glyph on a round face of the banner's colour.
+            shapes.circle(cr, side / 2, side / 2, side / 2 - 1, shapes.darker(rgb, 0.2), look.TRIM, stroke=3)
+            cr.translate(side * 0.1, side * 0.1)
+            cr.scale(side * 0.8, side * 0.8)
+            glyph(cr)
+        else:
+            draw_emblem(cr, traits, side, side)
         cr.restore()
     elif kind == "trim":
         # A brass strip with a darker line along its length.
@@ -626,6 +747,63 @@ def draw(traits):
         draw_emblem(cr, traits, w, h)
     s.flush()
     return s
+
+
+def draw_backdrop(cr, w, h):
+    """A whole screen behind the loading texts: a dusk sky over two ranges of
+    hills, darkest at the bottom where the bar and the tips stand."""
+    sky = cairo.LinearGradient(0, 0, 0, h)
+    sky.add_color_stop_rgb(0, *shapes.darker(look.BUTTON["blue"], 0.55))
+    sky.add_color_stop_rgb(0.55, *shapes.mix(look.PANEL, look.TRIM, 0.18))
+    sky.add_color_stop_rgb(1, *look.PANEL)
+    cr.set_source(sky)
+    cr.paint()
+    for k, (base, rgb) in enumerate(((0.58, shapes.darker(look.PANEL_LIGHT, 0.1)), (0.66, shapes.darker(look.PANEL, 0.3)))):
+        cr.move_to(0, h)
+        steps = 8
+        for i in range(steps + 1):
+            x = w * i / steps
+            peak = math.sin(i * 1.7 + k * 2.1) * 0.5 + 0.5
+            cr.line_to(x, h * (base - 0.06 * peak))
+        cr.line_to(w, h)
+        cr.close_path()
+        cr.set_source_rgb(*rgb)
+        cr.fill()
+    # The ground under the texts, one flat dark slate.
+    cr.rectangle(0, h * 0.7, w, h * 0.3)
+    cr.set_source_rgb(*shapes.darker(look.PANEL, 0.35))
+    cr.fill()
+
+
+def draw_logo(cr, w, h):
+    """The game's crest: a brass-rimmed shield with two crossed swords and a
+    star over it, on a dark plaque whose wings fan out to either side."""
+    cx, cy = w / 2, h / 2
+    # The wings: three brass chevrons a side, growing toward the middle.
+    for side in (-1, 1):
+        for k in range(3):
+            x0 = cx + side * (w * 0.14 + k * w * 0.09)
+            span = h * (0.5 - k * 0.11)
+            shapes.polygon(cr, [(x0, cy - span / 2), (x0 + side * w * 0.07, cy), (x0, cy + span / 2),
+                                (x0 + side * w * 0.03, cy)], shapes.darker(look.TRIM, 0.1 + 0.15 * k))
+    side = h * 0.86
+    x, y = cx - side / 2, cy - side / 2 + h * 0.04
+    cr.save()
+    cr.translate(x, y)
+    cr.scale(side, side)
+    # The shield: brass rim, slate face, a blue field.
+    shapes.shield(cr, 0, 0, 1, look.TRIM, back=look.TRIM)
+    shapes.shield(cr, 0.08, 0.08, 0.84, look.PANEL, back=look.PANEL)
+    shapes.shield(cr, 0.14, 0.14, 0.72, look.BUTTON["blue"], back=look.BUTTON["blue"])
+    cr.restore()
+    # Two swords crossed over the shield, and the star above them.
+    for angle in (-0.5, 0.5):
+        cr.save()
+        cr.translate(cx, cy + h * 0.06)
+        cr.rotate(angle)
+        shapes.sword(cr, -side * 0.3, -side * 0.32, side * 0.6, look.INK)
+        cr.restore()
+    shapes.star(cr, cx, y + side * 0.04, side * 0.1, shapes.lighter(look.TRIM, 0.3))
 
 
 def draw_button_mark(cr, mark, bw, bh, side, state, centred=False):
@@ -746,7 +924,10 @@ def emblem_mark(name):
     numbered place or level (FIGURE_WORDS), or None. A backing ("icon_home_bg",
     under the to-do button's icon) and a piece of a larger picture
     ("icon_box_left_top", a border's corner) bear none."""
-    ws = set(words(mirror_base(name) or name))
+    base = mirror_base(name) or name
+    if base in NAMED_MARKS:
+        return NAMED_MARKS[base]
+    ws = set(words(base))
     if ws & (BACKGROUND_WORDS | PIECE_WORDS):
         return None
     if ws & FIGURE_WORDS and figure_of(name):
@@ -843,7 +1024,8 @@ def draw_emblem(cr, traits, w, h):
 
 
 # Word marks whose details are cut out in the face's colour.
-EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull"}
+EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull",
+                    "calendar", "invite"}
 
 
 def picture(traits):

@@ -4,6 +4,11 @@
 // redraws that the world map and alliance managers' answers bring.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
 #include "app/Mgr.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/globalcmd.h"
@@ -32,6 +37,7 @@
 #include "app/widgets/UIButton.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Find.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -536,12 +542,18 @@ TEST_F(FortressScreensTest, WithoutIdleTroopsTheAllQueueButtonIsDisabledWhatever
 
 // ---- the turret windows ----
 
-TEST_F(FortressScreensTest, TheOwnTurretCountsItsLifetimeDownAndHidesItAtTheEnd) {
+// A turret's block on the map of kingdom 2.
+varo::BlockRow turretBlock(int64_t blockID, int x, int y, varo::TurretInfo turret) {
     varo::BlockRow block;
     block.cate = 113;
-    block.blockID = 30413;
-    block.point = {2, 118, 84};
-    block.turretData = varo::TurretInfo{kOwnAlliance, 2, 90061};
+    block.blockID = blockID;
+    block.point = {2, x, y};
+    block.turretData = turret;
+    return block;
+}
+
+TEST_F(FortressScreensTest, TheOwnTurretCountsItsLifetimeDownAndHidesItAtTheEnd) {
+    varo::BlockRow block = turretBlock(30413, 118, 84, varo::TurretInfo{kOwnAlliance, 2, 90061});
     // Without the map's countdown of the block no time shows.
     auto none = varo::TurretWindow::create(block);
     kit.show(none);
@@ -566,11 +578,7 @@ TEST_F(FortressScreensTest, TheOwnTurretCountsItsLifetimeDownAndHidesItAtTheEnd)
 }
 
 TEST_F(FortressScreensTest, AnotherAlliancesTurretShutsTheRallyForAPlayerWithoutAlliance) {
-    varo::BlockRow block;
-    block.cate = 113;
-    block.blockID = 30420;
-    block.point = {2, 115, 86};
-    block.turretData = varo::TurretInfo{72, 3, 0};
+    const varo::BlockRow block = turretBlock(30420, 115, 86, varo::TurretInfo{72, 3, 0});
     mgr<varo::AllianceBaseMgr>().SetAllianceID(0);
     auto w = varo::TurretOtherWindow::create(block);
     auto* war = w->widgets().get<varo::UIButton>("btn_war");
@@ -582,6 +590,32 @@ TEST_F(FortressScreensTest, AnotherAlliancesTurretShutsTheRallyForAPlayerWithout
     ASSERT_EQ(varo::ScreenRegistry::global().opened().size(), 1u);
     EXPECT_EQ(varo::ScreenRegistry::global().opened().front().name, "DetectCostWindow");
     EXPECT_TRUE(w->isClosed());
+}
+
+// The turret windows show the turret, the information's page dots and the
+// rows' arrows, each by a picture of what it is: never the unknown object's
+// "?" that stood in their layouts.
+TEST_F(FortressScreensTest, TheTurretWindowsShowTheTurretDotsAndArrowsNeverTheUnknownPicture) {
+    const varo::BlockRow block = turretBlock(30420, 115, 86, varo::TurretInfo{kOwnAlliance, 3, 0});
+    auto own = varo::TurretWindow::create(block);
+    auto other = varo::TurretOtherWindow::create(block);
+    auto information = varo::TurretDeteilWindow::create(2);
+    std::map<std::string, std::set<std::string>> shown;  // widget name: pictures
+    std::function<void(plat::Node&)> walk = [&](plat::Node& n) {
+        if (auto* image = dynamic_cast<plat::ui::ImageView*>(&n)) shown[n.getName()].insert(image->getImage());
+        for (const auto& child : n.getChildren()) walk(*child);
+    };
+    for (plat::Node* w : {static_cast<plat::Node*>(own.get()), static_cast<plat::Node*>(other.get()),
+                          static_cast<plat::Node*>(information.get())})
+        walk(*w);
+    for (const auto& [name, pictures] : shown)
+        for (const auto& picture : pictures) EXPECT_EQ(picture.find("icon_unknown"), std::string::npos) << name;
+    EXPECT_EQ(shown["img_turret"], (std::set<std::string>{"#59010.png"})) << "the legion technology the turret is";
+    EXPECT_EQ(shown["img_arrow"], (std::set<std::string>{"#icon_arrow_right.png"}));
+    EXPECT_EQ(shown["img_dot_1"], (std::set<std::string>{"#icon_red_dot.png"}));
+    own->closeWindow();
+    other->closeWindow();
+    information->closeWindow();
 }
 
 TEST_F(FortressScreensTest, TheTurretInformationOpensOnItsLevelAndGoesRoundTheEnds) {

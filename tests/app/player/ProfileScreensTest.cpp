@@ -419,6 +419,25 @@ TEST_F(ProfileScreens, TheLanguageSwitchRunsItsStepsInOrder) {
     gModuleMgr().setLanguageHook({});
 }
 
+// Each flag names its language in that language, whatever the one played:
+// a player who switched by mistake finds his own again.
+TEST_F(ProfileScreens, EachLanguageFlagNamesItsLanguageInItself) {
+    const std::map<int, std::string> names = {{12, "العربية"}, {0, "English"}, {7, "Русский"}, {1, "中文"}};
+    for (const auto played : {LanguageType::ENGLISH, LanguageType::ARABIC}) {
+        functionCommon::setGameLanguage(int(played));
+        auto row = kit.show(SettingLanguage::create());
+        for (const auto& [language, name] : names) {
+            auto* label = dynamic_cast<plat::Label*>(row->nameOf(language));
+            ASSERT_TRUE(label) << language;
+            EXPECT_EQ(label->getString(), name) << int(played);
+            // Under its own flag.
+            EXPECT_FLOAT_EQ(label->getPositionX(), row->flagOf(language)->getPositionX());
+            EXPECT_LT(label->getPositionY(), row->flagOf(language)->getPositionY());
+        }
+    }
+    functionCommon::setGameLanguage(int(LanguageType::ENGLISH));
+}
+
 TEST_F(ProfileScreens, NoLanguageIsMarkedWhenTheStoredOneIsNotPlayed) {
     plat::Settings::shared().setInteger(functionCommon::kDefaultLanguageKey, 3);
     auto row = kit.show(SettingLanguage::create());

@@ -2,6 +2,9 @@
 // the demo account: the rankings menu per tab, a list screen that keeps its
 // rows until the answer of its new list, a tabbed list, the comment wall's
 // paging, delete buttons and VIP marks, and the black list's removal.
+#include <algorithm>
+#include <cmath>
+
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -124,6 +127,15 @@ TEST_F(SocialScreensTest, ARowOfAnotherKingdomHasNoPositionAndNoArrow) {
     EXPECT_TRUE(own->positionLabel()->isVisible());
     EXPECT_EQ(own->positionLabel()->getString(), "X:120 Y:140");
     EXPECT_TRUE(own->arrow()->isVisible());
+    // The arrow is its whole picture scaled into a 44-point box, its shape
+    // kept: nine-sliced to that box it was a thin bar of its edges.
+    auto& arrow = *own->arrow();
+    EXPECT_FALSE(arrow.isScale9Enabled());
+    const plat::Size picture = arrow.getContentSize();
+    ASSERT_GT(picture.width * picture.height, 0);
+    const float shownW = picture.width * std::abs(arrow.getScaleX()), shownH = picture.height * arrow.getScaleY();
+    EXPECT_NEAR(std::max(shownW, shownH), 44, 0.5);
+    EXPECT_NEAR(shownW / shownH, picture.width / picture.height, 0.01);
     EXPECT_FALSE(other->positionLabel()->isVisible());
     EXPECT_FALSE(other->arrow()->isVisible());
     EXPECT_FALSE(own->rankLabel()->isVisible() && own->medal()->isVisible());

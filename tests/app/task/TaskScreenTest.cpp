@@ -71,6 +71,19 @@ TEST_F(TaskScreen, ALongGoalEndsInsideTheRecommendedCell) {
     varo::DescriptionLT::init();
 }
 
+// The go button is a tap area over the task's picture: the picture shows
+// through it (its art, drawn over the picture, hid it).
+TEST_F(TaskScreen, TheRecommendedTasksPictureShowsUnderItsTapArea) {
+    auto cell = kit.show(RecommendTask::create(varo::TaskItem(60124, 0, 0)));
+    auto* icon = cell->widgets().get("image_icon");
+    auto* go = cell->widgets().get("button_goto");
+    ASSERT_TRUE(icon && go);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_GE(go->getLocalZOrder(), icon->getLocalZOrder());
+    EXPECT_EQ(go->getOpacity(), 0);
+    cell->removeFromParent();
+}
+
 TEST_F(TaskScreen, RecommendedTasksThenOneRowPerCategory) {
     empireList(Record::array({empireTaskRow(60103, 0), empireTaskRow(60124, 1)}));
     auto screen = open();

@@ -103,3 +103,17 @@ TEST(Omission, CutsAtCharacterBoundaries) {
         EXPECT_EQ(chinese.compare(0, head.size(), head), 0) << width;
     }
 }
+
+// A name carries a level when one of its digit runs, whole, is the level.
+TEST(CarriesNumber, AWholeRunOfDigitsInAnyLanguage) {
+    const struct {
+        const char* text;
+        int64_t number;
+        bool carries;
+    } cases[] = {
+        {"Rebels Lv.3", 3, true},       {"2级叛军", 2, true},       {"المتمردون مستوى 2", 2, true},
+        {"Мятежники ур. 12", 12, true}, {"Rebels Lv.12", 2, false}, {"Rebels Lv.12", 1, false},
+        {"Rebels", 0, false},           {"Camp 3 Lv.10", 10, true}, {"", 1, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fc::carriesNumber(c.text, c.number), c.carries) << c.text << " " << c.number;
+}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
+#include "app/config/ltable/DescriptionLT.h"
+#include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -65,6 +67,11 @@ TEST_F(FinderTest, FoundMonstersFillOneRowATickTheCoolDownHoldsTheButtonAndOwnMa
     // Nearest first.
     EXPECT_EQ(tab->rows()[0]->entry().point.x, 104);
     EXPECT_EQ(tab->rows()[4]->entry().point.x, 116);
+    // The table's name carries the monster's level ("Rebels Lv.1"): the
+    // row does not add it again.
+    const std::string name = varo::DescriptionLT::GetName(30500);
+    ASSERT_NE(name.find(std::to_string(varo::WorldMapLT::GetMLV(30500).value_or(1))), std::string::npos);
+    EXPECT_EQ(tab->rows()[0]->widgets().get<plat::ui::Text>("lab_name")->getString(), name);
 
     tab->displayStep();
     const int64_t left = mgr<varo::WorldMapMgr>().getMonsterRefreshTime();

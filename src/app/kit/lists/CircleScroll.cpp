@@ -203,7 +203,8 @@ plat::Node::Ptr buildingWheel() {
     for (int64_t id : ids) {
         auto item = ccs::newLayer();
         item->setContentSize({200, 120});
-        auto icon = plat::Sprite::create("#icon_build_" + std::to_string(id) + ".png", {80, 80});
+        // The building's own picture, as its cells show it: each kind its own.
+        auto icon = plat::Sprite::create("#" + std::to_string(id) + ".png", {80, 80});
         icon->setPosition(100, 70);
         item->addChild(icon);
         auto name = ccs::newLabel(DescriptionLT::GetName(id), 22, macros::COLOR_WHITE);

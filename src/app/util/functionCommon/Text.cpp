@@ -136,4 +136,20 @@ std::string convertOmissionText(double width, const std::string& text, double fo
     return text.substr(0, static_cast<size_t>(pos - 1)) + " ...";
 }
 
+bool carriesNumber(std::string_view text, int64_t number) {
+    const std::string wanted = std::to_string(number);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t at = 0; at < text.size();) {
+        if (!digit(text[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && digit(text[end])) ++end;
+        if (text.substr(at, end - at) == wanted) return true;
+        at = end;
+    }
+    return false;
+}
+
 }  // namespace varo::functionCommon

@@ -1,6 +1,7 @@
 #pragma once
 // Checks and cuts of what the player types and of what labels show. Texts are
 // UTF-8 byte strings; a continuation byte is one whose top bits are 10.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ std::string filterEmoji(std::string_view text);
 // else (0,0).
 std::pair<int, int> getCodeByStr(std::string_view text);
 bool compareIsSameCode(std::string_view a, std::string_view b);
+
+// True when a run of digits of the text, whole, is the number: a table's
+// name that already carries its level in any language ("Rebels Lv.3",
+// "2级叛军"; "Lv.12" is not level 2), which a caller then does not add again.
+bool carriesNumber(std::string_view text, int64_t number);
 
 // Width of a text in one line at a font size and font (the label factory's
 // measure).

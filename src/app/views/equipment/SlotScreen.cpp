@@ -140,7 +140,7 @@ void EquipInfoViewController::bindWidget() {
         parent.addChild(b);
         return b.get();
     };
-    help_ = button(*info, "btn_help", "icon_info.png", arab ? 40 : 600, 40);
+    help_ = button(*info, "btn_help", "btn_info.png", arab ? 40 : 600, 40);
     auto compare = plat::Node::create();
     compare->setName("panel_equip_compare");
     addChild(compare, 1);

@@ -79,7 +79,7 @@ void ZergInvadeViewController::init() {
     text->setPosition(arab ? kZergRowWidth - 290 : 290, 200);
     text_ = text.get();
     info->addChild(text);
-    auto help = WindowParts::button("#icon_info.png", "#icon_info.png", "#icon_info.png");
+    auto help = WindowParts::button("#btn_info.png", "#btn_info.png", "#btn_info.png");
     help->setName("btn_info");
     help->setButtonSize(40, 40);
     help->setPosition(arab ? 30 : kZergRowWidth - 30, 230);

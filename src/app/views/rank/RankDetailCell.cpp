@@ -1,5 +1,7 @@
 #include "app/views/rank/RankDetailCell.h"
 
+#include <algorithm>
+
 #include "app/Mgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/PlayerLT.h"
@@ -24,6 +26,8 @@
 namespace varo {
 
 namespace {
+// The side of the box the arrow to a player's city fits in.
+constexpr float kArrowBox = 44;
 constexpr float kNameX = 180;
 const plat::Color kYellow{255, 214, 102};
 const plat::Color kRankGrey{190, 190, 190};
@@ -100,11 +104,15 @@ void RankDetailCell::build() {
     value_ = addLabel(*this, 24, plat::colors::White, 520, rank::kRowHeight / 2, 0.5f);
 
     auto arrow = plat::ui::Button::create("btn_arrow_right.png");
-    arrow->setScale9Enabled(true);
-    arrow->setContentSize({44, 44});
+    // The arrow is scaled whole into its 44-point box: nine-sliced to that
+    // box, its picture (70 by 90) left only a thin bar of its edges.
+    const plat::Size natural = arrow->getContentSize();
+    const float fit =
+        natural.width > 0 && natural.height > 0 ? std::min(kArrowBox / natural.width, kArrowBox / natural.height) : 1.f;
+    arrow->setScale(fit);
     arrow->setPosition(rowX(595), rank::kRowHeight / 2);
     // It points toward the row's end, the reading direction's.
-    if (functionCommon::isArabLanguageVersion()) arrow->setScaleX(-1);
+    if (functionCommon::isArabLanguageVersion()) arrow->setScaleX(-fit);
     arrow->setSwallowTouches(false);
     arrow->addClickEventListener(
         plat::weakly(this, [](RankDetailCell& self, plat::ui::Widget&) { self.arrowCallBack(); }));

@@ -78,6 +78,9 @@ std::shared_ptr<RecommendTask> RecommendTask::create(const TaskItem& task) {
     for (const char* name : {"button_goto", "button_show"})
         row->widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(row.get(), [](RecommendTask& self, ButtonEvent&) { self.openDetail(); }));
+    // The go button is the tap area over the task's picture: unseen, so the
+    // picture under it shows.
+    row->widgets_.require<UIButton>("button_goto").setOpacity(0);
     row->draw();
     return row;
 }

@@ -15,6 +15,7 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/util/functionCommon/Text.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
@@ -91,7 +92,11 @@ std::vector<PlaceRow> monsterPlaces(const std::vector<int64_t>& monsters) {
     std::vector<PlaceRow> rows;
     for (int64_t block : monsters) {
         PlaceRow row;
-        row.desc = "Lv." + std::to_string(WorldMapLT::GetMLV(block).value_or(0)) + " " + DescriptionLT::GetName(block);
+        // The tables name each level of a monster ("Rebels Lv.3"): the level
+        // goes before a name only where the name lacks it.
+        const int64_t level = WorldMapLT::GetMLV(block).value_or(0);
+        const std::string name = DescriptionLT::GetName(block);
+        row.desc = functionCommon::carriesNumber(name, level) ? name : "Lv." + std::to_string(level) + " " + name;
         row.iconCreate = [block] {
             auto sprite = plat::Sprite::create("#" + DescriptionLT::GetIconOrUnknown(block), kPlaceIconSize);
             sprite->setAnchorPoint(ccs::imageCenterAnchorPoint(block));

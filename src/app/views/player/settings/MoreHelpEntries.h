@@ -67,8 +67,13 @@ inline constexpr std::array<PushSwitch, 3> kPushSwitches = {
 struct Flag {
     int image;     // the picture is image + ".png"
     int language;  // LanguageType
+    // The language's name in itself, written under its flag whatever the
+    // language played, so that a player who switched by mistake finds his
+    // own again.
+    const char* name;
 };
-inline constexpr std::array<Flag, 4> kFlags = {Flag{2015, 12}, Flag{2018, 0}, Flag{2020, 7}, Flag{2032, 1}};
+inline constexpr std::array<Flag, 4> kFlags = {Flag{2015, 12, "العربية"}, Flag{2018, 0, "English"},
+                                               Flag{2020, 7, "Русский"}, Flag{2032, 1, "中文"}};
 // The language that carries the check mark: the stored choice, else the
 // device's.
 int currentLanguage();

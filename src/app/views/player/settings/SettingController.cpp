@@ -350,6 +350,13 @@ void SettingItem::tap() {
 
 // ---- the language flags ----
 
+namespace {
+plat::Node* nodeOf(const std::map<int, plat::Node*>& byLanguage, int language) {
+    auto it = byLanguage.find(language);
+    return it == byLanguage.end() ? nullptr : it->second;
+}
+}  // namespace
+
 std::shared_ptr<SettingLanguage> SettingLanguage::create() {
     std::shared_ptr<SettingLanguage> row(new SettingLanguage());
     row->setContentSize({kWidth, kHeight});
@@ -370,9 +377,14 @@ std::shared_ptr<SettingLanguage> SettingLanguage::create() {
         auto image = ccs::newImageView(picture);
         image->setName("btn_1");
         image->setScale(0.7f);
-        image->setPosition(start + float(i) * 140, kHeight / 2);
+        image->setPosition(start + float(i) * 140, kHeight / 2 + kNameRoom / 2);
         row->flags_[flag.language] = image.get();
         row->addChild(image, 1);
+        auto name = ccs::newLabel(flag.name, 20);
+        name->setName("lab_language");
+        name->setPosition(start + float(i) * 140, kNameRoom / 2 + 4);
+        row->names_[flag.language] = name.get();
+        row->addChild(name, 1);
         functionCommon::registerWidgetTouchEventListener(
             image.get(), plat::weakly(row, [language = flag.language](SettingLanguage& self, plat::ui::Widget&) {
                 self.tapFlag(language);
@@ -382,10 +394,9 @@ std::shared_ptr<SettingLanguage> SettingLanguage::create() {
     return row;
 }
 
-plat::Node* SettingLanguage::flagOf(int language) const {
-    auto it = flags_.find(language);
-    return it == flags_.end() ? nullptr : it->second;
-}
+plat::Node* SettingLanguage::flagOf(int language) const { return nodeOf(flags_, language); }
+
+plat::Node* SettingLanguage::nameOf(int language) const { return nodeOf(names_, language); }
 
 void SettingLanguage::mark(std::optional<int> language) {
     removeChildByTag(kCheckTag);

@@ -98,17 +98,22 @@ public:
     static constexpr float kWidth = 625;
     static constexpr float kHeight = 140;
     static constexpr int kCheckTag = 9001;
+    // The strip under the flags that holds each language's name.
+    static constexpr float kNameRoom = 30;
     static std::shared_ptr<SettingLanguage> create();
     // The flag carrying the check mark, or nothing.
     std::optional<int> checkedLanguage() const { return checked_; }
     // A tap on a flag: the mark moves, and a tip asks to confirm the switch.
     void tapFlag(int language);
     plat::Node* flagOf(int language) const;
+    // The language's own name under its flag.
+    plat::Node* nameOf(int language) const;
 
 private:
     SettingLanguage() = default;
     void mark(std::optional<int> language);
     std::map<int, plat::Node*> flags_;
+    std::map<int, plat::Node*> names_;
     std::optional<int> checked_;
 };
 

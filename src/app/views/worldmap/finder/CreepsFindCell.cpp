@@ -12,6 +12,7 @@
 #include "app/logic/BattleLogic.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Text.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/worldmap/MapLayer.h"
 #include "app/views/worldmap/finder/FinderRules.h"
@@ -44,7 +45,10 @@ void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {
     const auto text = [this](const char* name, const std::string& value) {
         widgets_.require<plat::ui::Text>(name).setString(value);
     };
-    text("lab_name", DescriptionLT::GetName(id) + "  Lv" + std::to_string(level));
+    // The tables name each level of a monster and a tile ("Rebels Lv.1"):
+    // the level follows a name only where the name lacks it.
+    const std::string name = DescriptionLT::GetName(id);
+    text("lab_name", functionCommon::carriesNumber(name, level) ? name : name + "  Lv" + std::to_string(level));
     text("lab_time", functionCommon::getTimeStringBySeconds(
                          BattleLogic::GetMoveTime(std::nullopt, entry.point, BattleQueue_Cate::BattleQueue_Battle)));
     if (auto* b = widgets_.get<UIButton>("btn_attack")) {
