@@ -589,19 +589,20 @@ def calendar(cr, x, y, s, rgb=look.INK, back=look.PANEL):
         cr.fill()
 
 
-def invite(cr, x, y, s, rgb=look.INK, back=look.PANEL):
-    """A letter with a row of code marks on it: an invitation code."""
-    rounded(cr, x + s * 0.06, y + s * 0.2, s * 0.88, s * 0.62, max(1.0, s * 0.06))
-    cr.set_source_rgb(*rgb)
-    cr.fill()
-    # The flap's fold, cut in the face's colour.
-    cr.set_line_width(max(1.0, s * 0.05))
-    cr.move_to(x + s * 0.1, y + s * 0.24)
-    cr.line_to(x + s * 0.5, y + s * 0.5)
-    cr.line_to(x + s * 0.9, y + s * 0.24)
-    cr.set_source_rgb(*back)
-    cr.stroke()
-    # The code: three dots along the bottom.
-    for k in range(3):
-        cr.arc(x + s * (0.32 + k * 0.18), y + s * 0.68, s * 0.05, 0, 2 * math.pi)
+def helpers(cr, x, y, s, rgb=look.INK):
+    """Two members side by side under a plus: the legion's help, members
+    speeding one another's work."""
+    for cx in (0.3, 0.7):
+        cr.arc(x + s * cx, y + s * 0.5, s * 0.11, 0, 2 * math.pi)
+        cr.set_source_rgb(*rgb)
         cr.fill()
+        cr.move_to(x + s * (cx - 0.19), y + s * 0.92)
+        cr.curve_to(x + s * (cx - 0.17), y + s * 0.66, x + s * (cx + 0.17), y + s * 0.66, x + s * (cx + 0.19),
+                    y + s * 0.92)
+        cr.close_path()
+        cr.fill()
+    t = s * 0.1
+    rounded(cr, x + s * 0.5 - t / 2, y + s * 0.04, t, s * 0.32, t * 0.3)
+    cr.fill()
+    rounded(cr, x + s * 0.34, y + s * 0.2 - t / 2, s * 0.32, t, t * 0.3)
+    cr.fill()

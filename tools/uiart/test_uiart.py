@@ -477,7 +477,7 @@ class Shapes(unittest.TestCase):
             ("icon_gift_box.png", "gift"), ("icon_mini_gift.png", "gift"), ("icon_alliance.png", "flag"),
             ("icon_legin_leader.png", "crown"), ("icon_chat_king.png", "crown"), ("icon_mail.png", "scroll"),
             ("icon_alliance_quest.png", "scroll"), ("icon_rank_1.png", "figure"), ("icon_statistics.png", "chart"),
-            ("icon_alliance_settings.png", "gear"), ("icon_treat.png", "plus"), ("icon_alliance_help.png", "question"),
+            ("icon_alliance_settings.png", "gear"), ("icon_treat.png", "plus"), ("icon_alliance_help.png", "helpers"),
             ("icon_march.png", "chevrons"), ("icon_todo_expedition.png", "chevrons"), ("yes.png", "check"), ("icon_trash.png", "cross"), ("icon_chat_voice.png", "microphone"),
             ("icon_world_1.png", "globe"), ("icon_member.png", "portrait"), ("icon_medal_iron.png", "star"),
             ("icon_rank_2.png", "figure"), ("icon_rank_10.png", "figure"), ("icon_jibie3.png", "figure"),
@@ -486,7 +486,7 @@ class Shapes(unittest.TestCase):
             # Where the words name another thing than the place shows: the
             # activity bar's reward boxes, the events button, the talents.
             ("icon_info.png", "gift"), ("total_activity_btn.png", "calendar"), ("btn_hero_talent.png", "star"),
-            ("icon_invite_code.png", "invite"),
+            ("icon_invite_code.png", "helpers"),
         ]
         shapes_of = {}
         for name, mark in table:

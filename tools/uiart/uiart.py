@@ -87,6 +87,7 @@ OWN_NAMES = [
     ("icon_help_blue_btn.png", "file", "96x96"), ("icon_alliance_activity.png", "file", "100x100"),
     ("icon_hero_talent.png", "file", "96x96"), ("bg_btn_hero_talent.png", "file", "96x96"),
     ("btn_hero_talent.png", "file", "80x80"), ("icon_alliance_help.png", "file", "96x96"),
+    ("icon_invite_code.png", "file", "96x96"),
     ("icon_recharge_emblem.png", "file", "100x100"), ("btnList_bk.png", "file,frame", "80x80"),
     ("btn_mini_map.png", "file", "56x56"), ("icon_todo_btn.png", "file", "64x64"),
     ("icon_alliance_discuss.png", "file", "64x64"), ("icon_sign.png", "file", "64x64"),
@@ -317,8 +318,11 @@ NAMED_KINDS = {
 # are "icon_info.png" (the information buttons have "btn_info.png"); the
 # events button opens the events; the hero talent button shows the talents.
 NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "btn_hero_talent.png": "star",
-               # The legion's invitation code: a sealed letter with its code.
-               "icon_invite_code.png": "invite"}
+               # The game names the legion help's picture "icon_invite_code"
+               # (the hub's help row, the side help button, a build's help
+               # notice): members helping one another, as the legion help's
+               # own "icon_alliance_help" is.
+               "icon_invite_code.png": "helpers", "icon_alliance_help.png": "helpers"}
 # An emblem whose slot is this many times as long as it is high (or high as
 # long) is a band across the slot, not a round face in its middle: a name
 # with no word of its kind in a row's shape (`btm_bottom`, 600 x 54).
@@ -1025,7 +1029,7 @@ def draw_emblem(cr, traits, w, h):
 
 # Word marks whose details are cut out in the face's colour.
 EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull",
-                    "calendar", "invite"}
+                    "calendar"}
 
 
 def picture(traits):

@@ -177,10 +177,11 @@ const KnownFault kKnownFaults[] = {
     {"WorldMiniMapController", "small-text", "legend_", "a long legend line shrinks to the legend's width"},
     {"CabinetViewController", "small-text", "CabinetCellLayer/post_",
      "a long Russian bonus line shrinks to the cell's width"},
-    {"ChatController", "contrast", "DialogOtherCell/root/panel_temp/lab_name",
-     "a game notice's name in the game's red on the chat's dark ground"},
-    {"ChatController", "contrast", "DialogOtherCell/root/lab_origial",
-     "the translate toggle's grey on the translate button's blue"},
+    // Not a name: another player's hero hides its level and experience behind
+    // question marks, as the game does.
+    {"OtherHeroController", "unknown-name", "lab_level", "another player's hero level is never shown: \"??\""},
+    {"OtherHeroController", "unknown-name", "lab_countdown",
+     "another player's hero experience is never shown: \"????? / ?????\""},
     {"MailInvestigateController", "text", "MailResourceCell",
      "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design"},
     {"CitiesLayer", "overlap", "img_cityName_bg/lab_",

@@ -103,6 +103,9 @@ void TroopUpgradeSkill::setTitleAndDes(const std::string& title, const std::stri
     desLabel->setAnchorPoint({desLabel->getAnchorPoint().x, 1});
     desLabel->setPosition(desLabel->getPositionX(), height - 6);
     titleLabel->setPosition(titleLabel->getPositionX(), height + 5);
+    // A skill's line with its figures may be longer than the row: it keeps
+    // inside it, shrunk.
+    shrinkToWidth(*titleLabel, width - titleLabel->getPositionX() * 2);
     setContentSize({width, height + 32});
     if (auto* root = getChildren().empty() ? nullptr : getChildren().front().get())
         root->setContentSize(getContentSize());
