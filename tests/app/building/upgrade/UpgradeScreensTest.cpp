@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/Mgr.h"
 #include "app/building/upgrade/UpgradeFixture.h"
 #include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/macros.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -284,6 +286,25 @@ TEST_F(UpgradeScreens, TheRowsOfEachKind) {
         }
         row->removeFromParent();
     }
+}
+
+// A research's name ends in its number ("Army Research 3"): in Chinese the
+// level needed must not run into it, or level 1 reads as level 31.
+TEST_F(UpgradeScreens, AResearchNameEndingInADigitKeepsApartFromTheLevelInChinese) {
+    functionCommon::setGameLanguage(LanguageType::CHINESE);
+    functionCommon::setMultiLanguagePostfix();
+    const std::string name = DescriptionLT::GetName(50002);
+    ASSERT_FALSE(name.empty());
+    ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(name.back()))) << name;
+    auto row = Row::create();
+    show(row);
+    row->setBuildCondition(50002, 0, 1);
+    const std::string shown = row->nameLabel()->getString();
+    EXPECT_NE(shown.find(name), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(name + "1"), std::string::npos) << shown;
+    row->removeFromParent();
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
+    functionCommon::setMultiLanguagePostfix();
 }
 
 // A row's go button leads on with its chevron. Drawn with the game's

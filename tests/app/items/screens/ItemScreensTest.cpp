@@ -7,6 +7,7 @@
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordingConnection.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/config/ltable/WorldMapLT.h"
@@ -348,7 +349,9 @@ TEST_F(ItemScreens, TheMonsterSourceListsThePlaces) {
     EXPECT_EQ(list->goButton(0)->getButtonLabel()->getString(), i18nText("btn_title_goto"));
     const auto places = monsterPlaces({dropping.front()});
     ASSERT_EQ(places.size(), 1u);
-    EXPECT_EQ(places.front().desc.rfind("Lv.", 0), 0u);
+    EXPECT_EQ(places.front().desc,
+              i18nText("name_level", {{"name", DescriptionLT::GetName(dropping.front())},
+                                      {"level", std::to_string(WorldMapLT::GetMLV(dropping.front()).value_or(0))}}));
 }
 
 TEST_F(ItemScreens, TheRandomTeleportAsksTheMapToMoveTheCurrentCityAtRandom) {

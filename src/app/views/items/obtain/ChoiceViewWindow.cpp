@@ -91,7 +91,8 @@ std::vector<PlaceRow> monsterPlaces(const std::vector<int64_t>& monsters) {
     std::vector<PlaceRow> rows;
     for (int64_t block : monsters) {
         PlaceRow row;
-        row.desc = "Lv." + std::to_string(WorldMapLT::GetMLV(block).value_or(0)) + " " + DescriptionLT::GetName(block);
+        row.desc = i18nText("name_level", {{"name", DescriptionLT::GetName(block)},
+                                           {"level", std::to_string(WorldMapLT::GetMLV(block).value_or(0))}});
         row.iconCreate = [block] {
             auto sprite = plat::Sprite::create("#" + DescriptionLT::GetIconOrUnknown(block), kPlaceIconSize);
             sprite->setAnchorPoint(ccs::imageCenterAnchorPoint(block));

@@ -44,7 +44,7 @@ void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {
     const auto text = [this](const char* name, const std::string& value) {
         widgets_.require<plat::ui::Text>(name).setString(value);
     };
-    text("lab_name", DescriptionLT::GetName(id) + "  Lv" + std::to_string(level));
+    text("lab_name", i18nText("name_level", {{"name", DescriptionLT::GetName(id)}, {"level", std::to_string(level)}}));
     text("lab_time", functionCommon::getTimeStringBySeconds(
                          BattleLogic::GetMoveTime(std::nullopt, entry.point, BattleQueue_Cate::BattleQueue_Battle)));
     if (auto* b = widgets_.get<UIButton>("btn_attack")) {
