@@ -164,6 +164,9 @@ void HeroTalentDetailController::loadView() {
     addChild(list, 1);
 
     if (auto loaded = ccs::loadLayer("hero_talent_base_info.csb", &base_)) {
+        // No right-to-left file ships: the portrait at the right in Arabic,
+        // as the column titles below read, the buttons at the left.
+        functionCommon::mirrorRowForArabic(*loaded->root);
         list_->pushBackCustomItem(loaded->root);
         functionCommon::bindButton(base_.get<UIButton>("btn_star"), this, &HeroTalentDetailController::starUp);
         if (auto* b = base_.get<UIButton>("btn_get")) {

@@ -8,6 +8,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -255,6 +256,10 @@ void FirstPayCell::build() {
     button->setSwallowTouches(false);
     button->onButtonClicked(plat::weakly(this, [](FirstPayCell& self, ButtonEvent&) { self.tapButton(); }));
     addCaption(*button, widgets_, 26);
+    // The row reads from the right in Arabic: the tier's icon at the right,
+    // the button at the left. What a refresh places follows the same side.
+    functionCommon::mirrorRowForArabic(*bonus);
+    functionCommon::mirrorRowForArabic(*this);
 }
 
 void FirstPayCell::refreshView(const Row& row) {
@@ -299,9 +304,13 @@ void FirstPayCell::refreshView(const Row& row) {
                     : functionCommon::isArabLanguageVersion() ? "+" + amount
                                                               : amount + "+");
     setFirstPayText(widgets_, "lab_extra", std::to_string(pack->scalesAmount));
+    // After the amount in the reading direction (before it, to its left, in
+    // Arabic).
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    const float after = arabic ? -1 : 1;
     if (auto* diamonds = named<plat::Label>(widgets_, "lab_diamond_num"))
         if (auto* gem = named(widgets_, "Image_16"))
-            gem->setPosition(diamonds->getPositionX() + diamonds->getContentSize().width / 2 + 22,
+            gem->setPosition(diamonds->getPositionX() + after * (diamonds->getContentSize().width / 2 + 22),
                              diamonds->getPositionY());
     auto* limit = named<plat::Label>(widgets_, "lab_limit");
     if (!limit) return;
@@ -310,12 +319,12 @@ void FirstPayCell::refreshView(const Row& row) {
         limit->setString(
             i18nText(RechargeMgr::getBottomRechargeSort(pack->id) == 1 ? "unline_recharge" : "large_recharge_str"));
         if (auto* diamonds = named<plat::Label>(widgets_, "lab_diamond_num"))
-            limit->setPosition(diamonds->getPositionX() + diamonds->getContentSize().width / 2 + 60 +
-                                   limit->getContentSize().width / 2,
+            limit->setPosition(diamonds->getPositionX() + after * (diamonds->getContentSize().width / 2 + 60 +
+                                                                   limit->getContentSize().width / 2),
                                diamonds->getPositionY());
     } else {
         limit->setString(i18nText("first_xiangou"));
-        limit->setPosition(220, 35);
+        limit->setPosition(arabic ? kWidth - 220 : 220, 35);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/hero/TalentItem.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/hero/HeroAltarInfoLayer.h"
@@ -201,6 +202,17 @@ TEST_F(HeroTalentScreensTest, ALongNameIsShortenedWithoutTheLevel) {
     varo::mgr<varo::HeroMgr>().dispatchEvent(varo::HeroMgr::HeroNameSuccess{std::string(60, 'W')});
     EXPECT_TRUE(name->getString().ends_with(" ...")) << name->getString();
     EXPECT_EQ(name->getString().find("LV."), std::string::npos);
+}
+
+// The head reads from the right in Arabic as the talents' column titles
+// do: the portrait and the first star at the right, the buttons at the left.
+TEST_F(HeroTalentScreensTest, TheHeadReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return open(varo::HeroTalentDetailController::create({10000, 1}));
+        },
+        {"img_portrait", "lab_name", "lab_star_title", "img_star_1", "img_star_5", "img_piece", "btn_star", "btn_get"},
+        "hero_talent_base_info");
 }
 
 // ---- the pop-up ----

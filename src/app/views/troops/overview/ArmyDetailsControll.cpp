@@ -10,6 +10,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/troops/TroopRowParts.h"
 #include "app/logic/HospitalLogic.h"
 #include "app/models/city/CityMgr.h"
@@ -46,6 +47,9 @@ std::shared_ptr<ArmyInfoCell> ArmyInfoCell::create(const Row& row) { return plat
 void ArmyInfoCell::init(const Row& row) {
     row_ = row;
     if (!troopRow::loadRow(*this, "ArmyInfoCell", kLayout, widgets_)) return;
+    // The layout ships no right-to-left file: turned here, before the level
+    // takes its place beside the name.
+    for (const auto& root : getChildren()) functionCommon::mirrorRowForArabic(*root);
     if (auto* name = widgets_.get<plat::ui::Text>("lab_army_name")) {
         name->setString(DescriptionLT::GetName(row.troopID));
         // The name and level end before the upkeep's icon.
@@ -80,6 +84,7 @@ void ArmyDetailsControll::loadView() {
     const float height = getContentSize().height;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
         loaded->root->setPosition(kLeft, height - kTitleBarHeight - loaded->root->getContentSize().height);
+        functionCommon::mirrorRowForArabic(*loaded->root);
         addChild(loaded->root, 1);
     }
     auto list = plat::ui::ListView::create({kListWidth, std::max(0.0f, height - kAboveList)});
