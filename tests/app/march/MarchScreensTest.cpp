@@ -359,6 +359,18 @@ TEST_F(MarchScreensTest, ArmyListRowsShowTheButtonsOfTheirKind) {
     }
 }
 
+// A march's row reads from the right in Arabic: its picture at the right,
+// the title and place from it leftwards, the count at the left, the recall
+// button first from the right.
+TEST_F(MarchScreensTest, AnArmyListRowReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return kit.show(varo::ArmyListCell::create({march(1, 120, 300), {}}));
+        },
+        {"img_icon", "lab_title", "lab_armycount", "lab_pos", "panl_loading", "btn_back", "btn_army", "btn_goto",
+         "btn_speed"});
+}
+
 TEST_F(MarchScreensTest, TheSpeedUpOpensTheMarchItems) {
     auto row = varo::ArmyListCell::create({march(1, 120, 300), {}});
     row->speedUp();

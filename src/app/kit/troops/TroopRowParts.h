@@ -34,10 +34,11 @@ std::string iconOf(int64_t troopID);
 // font size and colour, `kLevelGap` after the end of the name, in the
 // name's parent. In the Arabic version it stands before the name: where the
 // name starts (the name moving after it) when the name is kept to the left.
-// With `maxRight` (in the parent's space) a name and level that would pass
-// it shrink together to end there.
+// With `bound` (in the parent's space) a name and level that would pass it
+// shrink together to end there: their right end for a name kept to the
+// left, their left end for one kept to the right (a mirrored row).
 plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize,
-                               std::optional<float> maxRight = std::nullopt);
+                               std::optional<float> bound = std::nullopt);
 
 // The totals row of a troop choice ("lab_pop", "img_population",
 // "lab_troop_count", "lab_troop_limit_count") laid out one after the other,

@@ -114,6 +114,12 @@ std::shared_ptr<HeroTalentCell> HeroTalentCell::create(const TalentItem& talent)
         cell->setContentSize(loaded->root->getContentSize());
         cell->root_ = loaded->root.get();
         cell->addChild(loaded->root);
+        // Under the turned column titles in Arabic: the icon at the right,
+        // the name and the right-aligned description from it leftwards.
+        functionCommon::setAraVersionbPosition(cell->widgets_,
+                                               {"img_icon", "lab_learned", "panel_lock", "img_star_1", "img_star_2",
+                                                "img_star_3", "img_star_4", "img_star_5"},
+                                               {"lab_name", "lab_des"});
     }
     cell->refreshView(talent);
     return cell;

@@ -274,7 +274,9 @@ void FirstPayCell::refreshView(const Row& row) {
         std::string info;
         if (row_.kind == WholeDefine::rechargeType::growPlan) {
             const auto& end = mgr<ShopMgr>().getGrowUpData().data.endTime;
-            info = i18nText("growup_plan") + "\n" + i18nText("dead_line_date", {{"date", end.empty() ? " " : end}});
+            info = i18nText("growup_plan") + "\n" +
+                   i18nText("dead_line_date",
+                            {{"date", end.empty() ? std::string(" ") : functionCommon::keptLeftToRight(end)}});
         } else if (row_.totalRecharge) {
             auto& activity = mgr<ActivityMgr>();
             const auto next = recharge::nextRechargeTier(activity.GetRewardList(row_.totalRecharge->actID),

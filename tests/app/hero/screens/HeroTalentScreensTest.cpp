@@ -204,8 +204,9 @@ TEST_F(HeroTalentScreensTest, ALongNameIsShortenedWithoutTheLevel) {
     EXPECT_EQ(name->getString().find("LV."), std::string::npos);
 }
 
-// The head reads from the right in Arabic as the talents' column titles
-// do: the portrait and the first star at the right, the buttons at the left.
+// The head and the talents' rows read from the right in Arabic as the
+// column titles do: the portrait and the first star at the right, the
+// buttons at the left; a talent's icon at the right.
 TEST_F(HeroTalentScreensTest, TheHeadReadsFromTheRightInArabic) {
     testutil::expectTurnedOverInArabic(
         [&] {
@@ -213,6 +214,11 @@ TEST_F(HeroTalentScreensTest, TheHeadReadsFromTheRightInArabic) {
         },
         {"img_portrait", "lab_name", "lab_star_title", "img_star_1", "img_star_5", "img_piece", "btn_star", "btn_get"},
         "hero_talent_base_info");
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return open(varo::HeroTalentDetailController::create({10000, 1}));
+        },
+        {"img_icon", "lab_name", "lab_des", "lab_learned"}, "heroTalentCell");
 }
 
 // ---- the pop-up ----

@@ -18,6 +18,7 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/engine/Director.h"
@@ -54,8 +55,12 @@ void ArmyInfoCell::init(const Row& row) {
         name->setString(DescriptionLT::GetName(row.troopID));
         // The name and level end before the upkeep's icon.
         std::optional<float> room;
-        if (auto* icon = widgets_.get("img_res"))
-            room = icon->getPositionX() - icon->getAnchorPoint().x * icon->getContentSize().width - troopRow::kLevelGap;
+        if (auto* icon = widgets_.get("img_res")) {
+            const float left = icon->getPositionX() - icon->getAnchorPoint().x * icon->getContentSize().width;
+            // In Arabic the row is turned: the icon stands before the name.
+            room = functionCommon::isArabLanguageVersion() ? left + icon->getContentSize().width + troopRow::kLevelGap
+                                                           : left - troopRow::kLevelGap;
+        }
         troopRow::addLevelLabel(*name, row.troopID, kLevelFontSize, room);
     }
     setText(widgets_, "lab_army_count", plain(static_cast<double>(row.count)));
