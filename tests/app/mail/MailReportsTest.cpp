@@ -592,6 +592,12 @@ TEST_F(ReportScreens, TheBannerLeavesTheTaskStripClear) {
         ASSERT_NE(part, nullptr) << name;
         EXPECT_GE(testutil::drawnBox(*part).minY(), under.maxY() - 0.5f) << name;
     }
+    // The line stands on its band, across the banner.
+    const plat::Rect band = testutil::drawnBox(*banner->getChildByName("img_banner_bg"));
+    const plat::Rect line = testutil::drawnBox(*banner->text());
+    EXPECT_LE(band.minX(), line.minX());
+    EXPECT_GE(band.maxX(), line.maxX());
+    EXPECT_GE(band.size.height, 100) << "as high as the line's box, near enough";
 }
 
 TEST_F(ReportScreens, TheWarningReadsTheCitysWatchtowerAndACityNotHeldGetsTheNotice) {
