@@ -47,6 +47,21 @@ void showSliderStandIns(plat::ui::Slider& slider) {
     slider.addChild(track, -2);
 }
 
+void keepSliderBallBefore(plat::ui::Slider& slider, const plat::Node& next, float gap) {
+    const plat::Sprite* ball = slider.ball();
+    const float half = ball ? ball->getContentSize().width * ball->getScaleX() / 2 : 0;
+    const plat::Size size = slider.getContentSize();
+    const float left = slider.getPositionX() - slider.getAnchorPoint().x * size.width;
+    const float room = next.getPositionX() - next.getAnchorPoint().x * next.getContentSize().width - gap - half - left;
+    if (room <= 0 || room >= size.width) return;
+    slider.setContentSize({room, size.height});
+    slider.setPosition(left + slider.getAnchorPoint().x * room, slider.getPositionY());
+    if (auto* track = slider.getChildByName("img_slider_track")) {
+        track->setContentSize({room, size.height});
+        track->setPosition(room / 2, size.height / 2);
+    }
+}
+
 std::string iconOf(int64_t troopID) {
     return DescriptionLT::GetIcon(troopID).value_or(std::to_string(troopID) + ".png");
 }

@@ -27,6 +27,9 @@ bool loadRow(plat::ui::Layout& row, const char* name, const char* layout, Widget
 // A slider whose art did not load still shows its track and a ball of a
 // finger's size, so it can be seen and used.
 void showSliderStandIns(plat::ui::Slider& slider);
+// Shortens the slider from its right end where its ball, at the end, would
+// lie on `next` (the count box after it): `gap` stays between them.
+void keepSliderBallBefore(plat::ui::Slider& slider, const plat::Node& next, float gap);
 
 // The troop's picture (its own name when the descriptions give none).
 std::string iconOf(int64_t troopID);
