@@ -11,7 +11,7 @@ kept in the source tree.
 
 The check fails, naming the file, line and key, on a row without five cells,
 a key defined twice, an empty text, placeholders that differ between the
-languages, and a key of tools/i18n/required_keys.txt that no file defines.
+languages, two placeholders with nothing between them, and a key of tools/i18n/required_keys.txt that no file defines.
 """
 import json
 import os
@@ -25,6 +25,9 @@ REQUIRED = os.path.join(texts.HERE, "required_keys.txt")
 # generated ones, or stand in for them.
 STALE_TABLES = os.path.join(texts.ROOT, "res", "i18n")
 PLACEHOLDER = re.compile(r"%\{\s*(\w+)\s*\}")
+# Two values side by side read as one: a name that ends in a digit and a
+# level make "Army Research 3" at level 1 read as level 31.
+TOUCHING = re.compile(r"%\{\s*(\w+)\s*\}%\{\s*(\w+)\s*\}")
 
 
 def rel(path):
@@ -62,6 +65,10 @@ def read_tables(files):
                 elif names(value) != english:
                     errors.append(f"{at}: key {key}: the placeholders differ: English {shown(english)}, "
                                   f"{language} {shown(names(value))}")
+                touching = TOUCHING.search(value)
+                if touching:
+                    errors.append(f"{at}: key {key}: %{{{touching.group(1)}}} and %{{{touching.group(2)}}} touch in "
+                                  f"the {language} text")
             for loc, value in zip(texts.LOCALES, values):
                 tables[loc][key] = value.replace("\\n", "\n")
     return tables, defined, errors

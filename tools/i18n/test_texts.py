@@ -87,6 +87,9 @@ class GenerateTables(unittest.TestCase):
              "src/app/texts.txt:1: key gap has no Russian text"),
             ("placeholders differ", {"src/app/texts.txt": "n|%{n} left|剩%{n}|تبقى %{count}|Осталось %{n}\n"},
              "src/app/texts.txt:1: key n: the placeholders differ: English %{n}, Arabic %{count}"),
+            ("placeholders touch", {"src/app/texts.txt": "lv|Needs %{name} Lv.%{level}|需要%{name}%{level}级|"
+                                                        "يتطلب %{name} مستوى %{level}|Нужно: %{name} ур. %{level}\n"},
+             "src/app/texts.txt:1: key lv: %{name} and %{level} touch in the Chinese text"),
             ("required key missing", {"src/app/texts.txt": good, "tools/i18n/required_keys.txt": "ok\nneeded\n"},
              "tools/i18n/required_keys.txt:2: key needed is in no texts file under src/"),
             ("the old single table", {"src/app/texts.txt": good, "tools/i18n/texts.txt": good},

@@ -339,6 +339,22 @@ TEST_F(EventScreensTest, ThePointLayerFillsItsBarFromTheSortedTiers) {
     EXPECT_NE(layer->timeValue()->getString(), before);
 }
 
+// The bar over the tiers reads as the tier rows do: "$0" and the fill's
+// start at the right in Arabic, the tiers' amounts leftwards from it.
+TEST_F(EventScreensTest, TheTotalRechargeBarReadsFromTheRightInArabic) {
+    loadEvents();
+    const ScreenEntry* entry = ScreenRegistry::global().find("RechargeActController");
+    ASSERT_NE(entry, nullptr);
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto screen = ScreenRegistry::global().make(VARO_SCREEN("RechargeActController"), entry->demoArgs());
+            kit.show(screen);
+            stepUntil([&] { return screen->findDescendantByName("panel_tier_1") != nullptr; });
+            return screen;
+        },
+        {"lab_tier_0", "lab_tier_1", "lab_tier_2", "img_gift_1", "img_bar_fill"}, "panel_bar");
+}
+
 TEST_F(EventScreensTest, TheTotalRechargeStretchesItsBarAndTierRows) {
     loadEvents();
     const ScreenEntry* entry = ScreenRegistry::global().find("RechargeActController");

@@ -13,6 +13,7 @@
 #include "app/models/battle/RoundMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/views/battle/BattleAnimationModel.h"
 #include "app/views/battle/BattleDefine.h"
 #include "app/views/battle/BattleLayer.h"
@@ -119,6 +120,24 @@ TEST_F(ViewTest, ADefenceStrikeSlidesTheDefenderAndTheNextTroopStrikeSlidesBack)
     EXPECT_EQ(city->getPositionX(), W) << "back out of view";
     EXPECT_EQ(city->getPositionY(), H);
     finish();
+}
+
+// A vehicle's health bar stands over its own body, centred on it, for a
+// tank and a city's defence, on either side.
+TEST_F(ViewTest, AVehiclesHealthBarStandsOverItsBody) {
+    for (const auto& [troop, side] : {std::pair{int64_t{80003}, kAttacker}, std::pair{int64_t{89003}, kDefender}}) {
+        SCOPED_TRACE(troop);
+        auto model = BattleAnimationModel::create(troop, side, 100);
+        kit.scene().addChild(model);
+        ASSERT_TRUE(model->body() && model->redBar());
+        const plat::Rect body = testutil::drawnBox(*model->body());
+        const plat::Rect bar = testutil::drawnBox(*model->redBar());
+        EXPECT_GE(bar.minX(), body.minX() - 1);
+        EXPECT_LE(bar.maxX(), body.maxX() + 1);
+        EXPECT_GE(bar.minY(), body.maxY() - 1) << "over the body";
+        EXPECT_LE(bar.minY(), body.maxY() + 2 * BattleAnimationModel::kBarGap) << "just over it";
+        model->removeFromParent();
+    }
 }
 
 TEST_F(ViewTest, ATanksFireAndItsDamageNumbers) {

@@ -7,6 +7,7 @@
 
 #include "app/bunker/BunkerFixture.h"
 #include "app/constant/macros.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/bunker/BunkerTroopLayer.h"
 #include "app/views/troops/overview/ArmyDetailsControll.h"
@@ -75,15 +76,29 @@ TEST_F(ReadingDirectionTest, ATroopRowsLevelStandsBesideItsNameInsideTheRow) {
             ASSERT_TRUE(name && level);
             const plat::Rect row = worldBox(*cell), n = worldBox(*name), l = worldBox(*level);
             EXPECT_GE(l.minX(), row.minX()) << "the level inside the row";
-            EXPECT_LE(std::max(l.maxX(), n.maxX()), worldBox(*cell->widgets().get("img_res")).minX())
-                << "both end before the upkeep's icon";
-            if (lang.arabic)
+            const plat::Rect upkeep = worldBox(*cell->widgets().get("img_res"));
+            if (lang.arabic) {
                 EXPECT_LE(l.maxX(), n.minX()) << "the level before the name, read from the right";
-            else
+                EXPECT_GE(std::min(l.minX(), n.minX()), upkeep.maxX()) << "both end before the upkeep's icon";
+            } else {
                 EXPECT_GE(l.minX(), n.maxX()) << "the level after the name";
+                EXPECT_LE(std::max(l.maxX(), n.maxX()), upkeep.minX()) << "both end before the upkeep's icon";
+            }
         }
         screen->removeFromParent();
     }
+}
+
+// The overview's header and rows ship no right-to-left layout: in Arabic
+// they stand turned over, the counts from the right, a row's picture at its
+// right and its upkeep at its left.
+TEST_F(ReadingDirectionTest, TheArmyOverviewReadsFromTheRightInArabic) {
+    setIdleTroops({{80000, 100}});
+    testutil::expectTurnedOverInArabic([&] { return open(varo::ArmyDetailsControll::create()); },
+                                       {"lab_total", "lab_march", "lab_cost", "lab_wounded"}, "army_details");
+    testutil::expectTurnedOverInArabic([&] { return open(varo::ArmyDetailsControll::create()); },
+                                       {"img_army", "lab_army_name", "lab_army_count", "img_res", "lab_res_value"},
+                                       "army_info_cell");
 }
 
 }  // namespace

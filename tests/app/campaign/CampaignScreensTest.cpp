@@ -336,6 +336,18 @@ TEST_F(CampaignScreens, StarBoxesFollowTheChapterStars) {
     EXPECT_FALSE(win->button()->isButtonEnabled());
 }
 
+// A chapter reward's count stands inside its frame's lower right corner, on
+// the picture as its badge: the layout's place put it on the frame's edge.
+TEST_F(CampaignScreens, AChapterRewardsCountStandsInsideItsFrame) {
+    auto reward = kit.show(SingleReward::create(102000, 5));
+    const plat::Rect frame = testutil::drawnBox(*reward->findDescendantByName("img_bg"));
+    const plat::Rect count = testutil::drawnBox(*reward->findDescendantByName("lab_count"));
+    EXPECT_GE(count.minY(), frame.minY());
+    EXPECT_LE(count.maxX(), frame.maxX());
+    EXPECT_GE(count.minX(), frame.minX());
+    EXPECT_LE(count.maxY(), frame.maxY());
+}
+
 TEST_F(CampaignScreens, AClaimHoldsItsButtonUntilTheAnswer) {
     zoneData({{"chapterList", {chapterWithStars(310000, 16)}}});
     sent.clear();

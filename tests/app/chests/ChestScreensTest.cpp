@@ -6,11 +6,14 @@
 // claim gives its row back.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/ArtNames.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/ShownToPlayer.h"
@@ -221,6 +224,37 @@ TEST_F(RefusedBonus, ARefusedClaimGivesTheRowBackAndShowsItsTip) {
     today->tapRow();
     ASSERT_TRUE(stepUntil([&] { return screen->rows().at(0)->day() == 4; }));
     EXPECT_EQ(receivedFor(gc::CMD_GAME_INIT, gc::CTS_DAILY_LOGIN_CHECK_IN).size(), 2u);
+}
+
+// Drawn with the shipped sheets, the head's featured rewards stand side by
+// side, none of their frames over the next.
+TEST_F(ChestScreens, TheHeadsFeaturedRewardsStandApart) {
+    ASSERT_GT(artnames::loadEveryShippedSheet(), 0u);
+    auto& player = varo::mgr<varo::PlayerMgr>();
+    player.RequestDailyLoginData();
+    ASSERT_TRUE(stepUntil([&] { return player.IsDailyLoginDataBack(); }));
+    auto screen = testutil::openAsTheStackDoes(kit, varo::BonusController::create());
+    auto* strip = screen->findDescendantByName("panel_featured");
+    ASSERT_NE(strip, nullptr);
+    // A reward's pictures as drawn (its frame is wider than its layer),
+    // without the sparkle that plays over it.
+    std::function<void(const plat::Node&, plat::Rect&)> spread = [&](const plat::Node& n, plat::Rect& out) {
+        for (const auto& child : n.getChildren()) {
+            if (!child->isVisible() || child->getName() == "img_glow") continue;
+            const plat::Rect r = testutil::drawnBox(*child);
+            if (r.size.width > 0) out = out.size.width > 0 ? out.unionWith(r) : r;
+            spread(*child, out);
+        }
+    };
+    std::vector<plat::Rect> frames;
+    for (const auto& icon : strip->getChildren()) {
+        plat::Rect box = testutil::drawnBox(*icon);
+        spread(*icon, box);
+        frames.push_back(box);
+    }
+    ASSERT_GE(frames.size(), 2u);
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_LE(frames[i - 1].maxX(), frames[i].minX()) << "reward " << i << " against the one before";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/queue/QueueLogic.h"
+#include "app/support/ArtNames.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/ShownToPlayer.h"
@@ -209,6 +210,32 @@ TEST_F(SmithyScreensTest, ABusyQueueRefusesATimedCraftWhileAnInstantOneStillGoes
     EXPECT_EQ(sent[0]["reelID"], 1000000);
     EXPECT_EQ(sent[0]["isInstant"], true);
     EXPECT_EQ(sent[0]["item"].size(), screen->mergeInfo()->cond.size());
+}
+
+// Drawn with the shipped sheets: the material slots' frames keep to their
+// slots (the quality frames at their own size lay over each other), a
+// locked slot shows its slot under the lock, and the piece's time stands
+// clear of the piece's picture.
+TEST_F(SmithyScreensTest, TheSlotsFramesKeepToTheirSlotsAndThePiecesTimeToItself) {
+    ASSERT_GT(artnames::loadEveryShippedSheet(), 0u);
+    silver(15600);
+    auto screen = testutil::openAsTheStackDoes(kit, varo::SimpleCraftController::create(1000000));
+    std::vector<plat::Rect> frames;
+    for (int k = 1; k <= 12; ++k) {
+        auto* slot = screen->getChildByName("img_material_" + std::to_string(k));
+        ASSERT_NE(slot, nullptr) << k;
+        const plat::Rect box = testutil::drawnBox(*slot);
+        for (const auto& part : slot->getChildren()) {
+            const plat::Rect drawn = testutil::drawnBox(*part);
+            EXPECT_LE(drawn.size.width, box.size.width + 0.5f) << k << " " << part->getName();
+        }
+        if (slot->getChildByName("img_lock")) EXPECT_NE(slot->getChildByName("img_add_bg"), nullptr) << k;
+        if (auto* frame = slot->getChildByName("img_frame")) frames.push_back(testutil::drawnBox(*frame));
+    }
+    ASSERT_GE(frames.size(), 2u);
+    for (size_t i = 1; i < frames.size(); ++i) EXPECT_TRUE(testutil::apart(frames[i - 1], frames[i])) << i;
+    EXPECT_TRUE(testutil::apart(testutil::drawnBox(*screen->getChildByName("lab_remaining")),
+                                testutil::drawnBox(*screen->getChildByName("img_equip"))));
 }
 
 TEST_F(SmithyScreensTest, ACraftShortOfMaterialsIsRefusedAndNothingIsSent) {

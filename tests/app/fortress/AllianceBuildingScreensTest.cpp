@@ -141,7 +141,7 @@ TEST_F(AllianceBuildingScreensTest, TheTurretRowsAreMadeOnceAndTheRowGrowsByThem
     EXPECT_EQ(row->getContentSize().height, head + varo::AllianceBulidDeteilCell::kStep);
     const auto turret = row->turretRows().front();
     const auto& w = turret->widgets();
-    EXPECT_EQ(text(w, "lab_name").substr(text(w, "lab_name").size() - 3), "LV2");
+    EXPECT_TRUE(text(w, "lab_name").ends_with(" Lv.2")) << text(w, "lab_name");
     EXPECT_EQ(text(w, "lab_point"), varo::i18nText("turret_point", {{"x", 118}, {"y", 84}}));
     EXPECT_EQ(text(w, "lab_troop"), "1200/1200");
     keepPicture("AllianceBulidController_open");

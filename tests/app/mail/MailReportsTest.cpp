@@ -13,6 +13,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/main/MainScreen.h"
 #include "app/kit/tables/NewStyleTable.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/gViewEvent.h"
@@ -22,6 +23,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/mail/BattleCoursePopView.h"
 #include "app/views/mail/BattleDetailController.h"
@@ -31,6 +33,7 @@
 #include "app/views/mail/MailReportScreens.h"
 #include "app/views/mail/ReportRows.h"
 #include "app/views/mail/ReportRules.h"
+#include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
@@ -575,6 +578,26 @@ TEST_F(ReportScreens, TheBannerGoesAfterThreeSecondsOrOnAnyRecordAndReplaysItsOw
     kit.show(idle);
     idle->onTapped();
     EXPECT_EQ(sentOf(gc::CTS_MAIL_GET_MAIL_BATTLERECORD), 1u);
+}
+
+// The banner stands clear of the main screen's recommended-task strip: its
+// line and its background start above the strip's top.
+TEST_F(ReportScreens, TheBannerLeavesTheTaskStripClear) {
+    auto strip = kit.show(EmpireRecommendTaskCell::create());
+    strip->setPosition(0, mainscreen::kTaskStripY);
+    auto banner = kit.show(BattleCoursePopView::create(mgr<MailMgr>().storedMail(20062), true));
+    const plat::Rect under = testutil::drawnBox(*strip);
+    for (const char* name : {"lab_battle", "img_banner_bg", "img_march", "img_arrow"}) {
+        auto* part = banner->getChildByName(name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_GE(testutil::drawnBox(*part).minY(), under.maxY() - 0.5f) << name;
+    }
+    // The line stands on its band, across the banner.
+    const plat::Rect band = testutil::drawnBox(*banner->getChildByName("img_banner_bg"));
+    const plat::Rect line = testutil::drawnBox(*banner->text());
+    EXPECT_LE(band.minX(), line.minX());
+    EXPECT_GE(band.maxX(), line.maxX());
+    EXPECT_GE(band.size.height, 100) << "as high as the line's box, near enough";
 }
 
 TEST_F(ReportScreens, TheWarningReadsTheCitysWatchtowerAndACityNotHeldGetsTheNotice) {

@@ -27,6 +27,7 @@
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/ArtNames.h"
 #include "app/support/CityMessages.h"
 #include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
@@ -44,6 +45,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -124,6 +126,24 @@ TEST_F(MarchScreensTest, TroopRowsClampAgainstTheTallyAndTheMaximumNeedsMoreThan
         EXPECT_EQ(barracks.getMarchTroopNumByTroopID(80000), c.count);
         EXPECT_EQ(row->entry()->getText(), std::to_string(c.count));
         barracks.setMarchDataNil();
+    }
+}
+
+// At the full count a troop row's slider ball stands clear of the count's
+// box, with the shipped art and with the stand-ins alike.
+TEST_F(MarchScreensTest, TheSlidersBallAtTheFullCountStaysOffTheCountsBox) {
+    for (const bool art : {false, true}) {
+        SCOPED_TRACE(art);
+        if (art) ASSERT_GT(artnames::loadEveryShippedSheet(), 0u);
+        auto row = kit.show(varo::MarchTroopCell::create({80000, 500, {}}));
+        row->setSliderCount(500);
+        auto* slider = dynamic_cast<plat::ui::Slider*>(row->findDescendantByName("slider_count"));
+        ASSERT_TRUE(slider && slider->ball());
+        EXPECT_EQ(slider->getPercent(), 100);
+        const plat::Rect ball = testutil::drawnBox(*slider->ball());
+        const plat::Rect box = testutil::drawnBox(*row->entry());
+        EXPECT_LE(ball.maxX(), box.minX()) << "the ball before the box";
+        row->removeFromParent();
     }
 }
 
@@ -357,6 +377,18 @@ TEST_F(MarchScreensTest, ArmyListRowsShowTheButtonsOfTheirKind) {
         EXPECT_EQ(row->widgets().get("btn_speed")->isVisible(), c.speed);
         EXPECT_EQ(row->bar() != nullptr, c.cate != 7);
     }
+}
+
+// A march's row reads from the right in Arabic: its picture at the right,
+// the title and place from it leftwards, the count at the left, the recall
+// button first from the right.
+TEST_F(MarchScreensTest, AnArmyListRowReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return kit.show(varo::ArmyListCell::create({march(1, 120, 300), {}}));
+        },
+        {"img_icon", "lab_title", "lab_armycount", "lab_pos", "panl_loading", "btn_back", "btn_army", "btn_goto",
+         "btn_speed"});
 }
 
 TEST_F(MarchScreensTest, TheSpeedUpOpensTheMarchItems) {

@@ -3,6 +3,8 @@
 // countdowns, a buy from a row or a page going out once, a bought-up row
 // doing nothing, and a credit that renders rows and pages again by
 // position.
+#include <optional>
+
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
@@ -151,6 +153,21 @@ TEST_F(FirstPayScreenTest, TheLimitLineKeepsClearOfTheIconAndTheButton) {
         EXPECT_GT(checked, 0u);
         screen->removeFromParent();
     });
+}
+
+// A pack's row reads from the right in Arabic: the tier's icon and the hot
+// mark at the right, the amount with its gold icon after it leftwards, the
+// price button at the left.
+TEST_F(FirstPayScreenTest, APacksRowReadsFromTheRightInArabic) {
+    std::optional<varo::FirstPayCell::Row> bonus;
+    auto screen = open();
+    for (auto* cell : screen->cells())
+        if (!bonus && cell->row().pack && cell->row().pack->scalesAmount > 0) bonus = cell->row();
+    screen->removeFromParent();
+    ASSERT_TRUE(bonus) << "no pack with a first-purchase bonus";
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::FirstPayCell::create(*bonus)); },
+        {"img_icon", "img_hot", "lab_diamond_num", "Image_16", "lab_limit", "lab_extra", "btn_recharge"});
 }
 
 TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {

@@ -17,6 +17,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/worldmap/MapBlocks.h"
 #include "app/views/worldmap/MapFortressBlocks.h"
@@ -24,6 +25,7 @@
 #include "app/views/worldmap/MarchViews.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "app/worldmap/MapViewFixture.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ListView.h"
 
@@ -255,6 +257,19 @@ TEST_F(MapBlockViewsTest, ANameWiderThanThePlateIsCutWithAnEllipsis) {
     EXPECT_LT(cut.size(), longName.size());
     EXPECT_EQ(cut.substr(cut.size() - 4), " ...");
     EXPECT_EQ(longName.rfind(cut.substr(0, cut.size() - 4), 0), 0u);
+}
+
+// Drawn with the game's sheet, whose plate picture is a small square, the
+// plate keeps its size and the level stands apart from the name ("M[6]y
+// Base" where the level lay on it).
+TEST_F(MapBlockViewsTest, ThePlatesLevelStandsApartFromTheName) {
+    ASSERT_TRUE(plat::SpriteFrameCache::shared().addSpriteFramesWithFile("newCommonTp.plist"));
+    cacheCity(kPlayer, {}, {});
+    auto own = shown<varo::CityBlock>(row(mc::Block_City, 30001, kPlayer));
+    own->setNameAndLevel("My Base", "16");
+    const plat::Rect name = testutil::drawnBox(*own->nameLabel()), level = testutil::drawnBox(*own->lvLabel());
+    EXPECT_TRUE(testutil::apart(name, level)) << "the level beside the name";
+    EXPECT_GE(own->nameBkSpr()->getContentSize().width, 200);
 }
 
 // ---- skins and the army sprite ----

@@ -60,6 +60,7 @@ void LoadingBarBase::loadLayoutFile(const std::string& file) {
     background_ = widgets_.get<plat::ui::ImageView>("img_progressbar_bk");
     lightImage_ = widgets_.get<plat::ui::ImageView>("img_progress_light");
     label_ = widgets_.get<plat::ui::Text>("lab_countdown");
+    if (label_) label_->setLocalZOrder(kTextZ);
 }
 
 void LoadingBarBase::bindWidget() {
@@ -165,6 +166,7 @@ plat::Sprite::Ptr LoadingBarBase::makeAnimatedLight() const {
     const auto frames = plat::numberedFrames(kLightFrames, 1, kLightFrameCount);
     auto light = plat::Sprite::create(frames.empty() ? std::string() : "#" + frames.front());
     light->setAnchorPoint({1, 0.5f});
+    light->setOpacity(kLightOpacity);
     // Without the frames (no art installed) the light stays still rather
     // than asking for missing frames ten times a second.
     for (const auto& f : frames)

@@ -8,6 +8,7 @@
 //
 // Construction runs configure, loadView, bindWidget, setLBSize and initData
 // in this order; subclasses change the steps they need.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,11 @@ public:
     static constexpr int kLightFrameCount = 7;
     static constexpr double kLightFrameTime = 0.1;
     static constexpr float kAnimatedLightOffset = 45;
+    // The light lies over the fill and lets it show through; the bar's text
+    // stands over every light (they sit at 4, 9 and 10), so that a
+    // countdown stays readable wherever the light has got to.
+    static constexpr uint8_t kLightOpacity = 140;
+    static constexpr int kTextZ = 20;
     using UpdateListener = std::function<void(double percent)>;
 
     // Without a parameter record: an empty text, 0 percent, the layout's size.

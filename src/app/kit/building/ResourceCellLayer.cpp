@@ -24,6 +24,7 @@
 #include "app/models/queue/QueueLogic.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIButton.h"
@@ -197,7 +198,7 @@ void ResourceCellLayer::drawQueueTime() {
     // server named.
     std::string when = queue_.endTime;
     if (queued_ && queued_->timeInfo) when = functionCommon::getTimeStringBySeconds(queued_->timeInfo->remaining);
-    time->setString(i18nText("build_queue_endtime", {{"time", when}}));
+    time->setString(i18nText("build_queue_endtime", {{"time", functionCommon::keptLeftToRight(when)}}));
 }
 
 void ResourceCellLayer::setPrerequisiteLook(bool isMet) {

@@ -12,6 +12,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/general/BagMgr.h"
@@ -256,6 +257,9 @@ void BagItemWindow::init(const Param& param) {
     initWindow({i18nText("bagUse"), std::string("Medium"), std::nullopt, false});
     setName("BagItemWindow");
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
+    // No right-to-left file ships: in Arabic the item's picture at the right,
+    // its name, count and description from it leftwards, right-aligned.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_bg", "img_icon"}, {"lab_desc", "lab_own", "lab_detail"});
 
     widgets_.require<plat::ui::ImageView>("img_bg").loadTexture(functionCommon::getQualityFrame(param.objID));
     widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(DescriptionLT::GetIcon(param.objID).value_or(""));

@@ -51,6 +51,10 @@ void setMainScreen(MainScreen* screen);
 // column of side buttons.
 namespace mainscreen {
 inline constexpr float kTaskStripY = 200;
+// How high the strip reaches over its place: its row is 40 high, the badge
+// on its task's icon rises above it. What stands above the strip starts
+// there.
+inline constexpr float kTaskStripReach = 64;
 inline constexpr float kSideColumnX = 4;
 inline constexpr float kSideColumnWidth = 111;
 }  // namespace mainscreen

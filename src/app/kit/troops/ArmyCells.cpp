@@ -107,7 +107,12 @@ void ArmyCellNew::showMark(plat::Node*& mark, bool shown, const char* name) {
     if (!mark) {
         auto point = functionCommon::createPromptPoint();
         point->setName(name);
-        point->setPosition(getContentSize().width - kMarkInset, getContentSize().height - kMarkInset);
+        // Inside the cell's top right corner, whatever the mark's size: set
+        // by its centre 10 in, it stood half above the cell's top.
+        const plat::Size m = point->getContentSize();
+        const plat::Vec2 a = point->getAnchorPoint();
+        point->setPosition(getContentSize().width - kMarkInset - (1 - a.x) * m.width * point->getScaleX(),
+                           getContentSize().height - kMarkInset - (1 - a.y) * m.height * point->getScaleY());
         mark = point.get();
         addChild(point, kSelectedZ + 1);
     }

@@ -47,6 +47,8 @@ void MarchTroopCell::init(Param param) {
         .setString(i18nText("str_occupy_population", {{"value", functionCommon::convertkDecimalStyle(population_)}}));
     slider_ = widgets_.get<plat::ui::Slider>("slider_count");
     if (slider_) troopRow::showSliderStandIns(*slider_);
+    // At the full count the ball stood half under the count's box.
+    if (auto* box = widgets_.get("edit_count"); slider_ && box) troopRow::keepSliderBallBefore(*slider_, *box, 6);
     if (slider_)
         slider_->addEventListener(
             plat::weakly(this, [](MarchTroopCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) {

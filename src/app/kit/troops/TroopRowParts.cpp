@@ -47,11 +47,26 @@ void showSliderStandIns(plat::ui::Slider& slider) {
     slider.addChild(track, -2);
 }
 
+void keepSliderBallBefore(plat::ui::Slider& slider, const plat::Node& next, float gap) {
+    const plat::Sprite* ball = slider.ball();
+    const float half = ball ? ball->getContentSize().width * ball->getScaleX() / 2 : 0;
+    const plat::Size size = slider.getContentSize();
+    const float left = slider.getPositionX() - slider.getAnchorPoint().x * size.width;
+    const float room = next.getPositionX() - next.getAnchorPoint().x * next.getContentSize().width - gap - half - left;
+    if (room <= 0 || room >= size.width) return;
+    slider.setContentSize({room, size.height});
+    slider.setPosition(left + slider.getAnchorPoint().x * room, slider.getPositionY());
+    if (auto* track = slider.getChildByName("img_slider_track")) {
+        track->setContentSize({room, size.height});
+        track->setPosition(room / 2, size.height / 2);
+    }
+}
+
 std::string iconOf(int64_t troopID) {
     return DescriptionLT::GetIcon(troopID).value_or(std::to_string(troopID) + ".png");
 }
 
-plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize, std::optional<float> maxRight) {
+plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize, std::optional<float> bound) {
     const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID).value_or(1);
     auto label = ccs::newLabel(i18nText("troopLevel", {{"level", level}}), fontSize, name.getTextColor());
     label->setAnchorPoint({0.0f, name.getAnchorPoint().y});
@@ -61,15 +76,23 @@ plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float font
     const float y = name.getPositionY();
     const bool arabic = functionCommon::isArabLanguageVersion();
     if (arabic && name.getAnchorPoint().x >= 0.5f) {
-        // A name kept to the right (a mirrored row): the level before it.
-        label->setPosition(left - kLevelGap - lw, y);
+        // A name kept to the right (a mirrored row): the level before it,
+        // both shrinking together where they would pass `bound` leftwards.
+        const float right = left + w, pair = w + kLevelGap + lw;
+        const float fit = bound && pair > 0 && right - pair < *bound ? std::max(0.0f, right - *bound) / pair : 1;
+        if (fit < 1) {
+            name.setScale(fit * name.getScaleX());
+            label->setScale(fit);
+            name.setPosition(right - (1 - name.getAnchorPoint().x) * w * fit, y);
+        }
+        label->setPosition(right - pair * fit, y);
     } else {
         // A name kept to the left: after the name, or in Arabic at the
         // name's start with the name after it, so that the two read right to
         // left inside the row rather than the level running off its left
-        // edge. Both shrink together where they would pass `maxRight`.
+        // edge. Both shrink together where they would pass `bound`.
         const float pair = w + kLevelGap + lw;
-        const float fit = maxRight && pair > 0 && left + pair > *maxRight ? std::max(0.0f, *maxRight - left) / pair : 1;
+        const float fit = bound && pair > 0 && left + pair > *bound ? std::max(0.0f, *bound - left) / pair : 1;
         if (fit < 1) {
             name.setScale(fit * name.getScaleX());
             label->setScale(fit);

@@ -27,6 +27,9 @@ bool loadRow(plat::ui::Layout& row, const char* name, const char* layout, Widget
 // A slider whose art did not load still shows its track and a ball of a
 // finger's size, so it can be seen and used.
 void showSliderStandIns(plat::ui::Slider& slider);
+// Shortens the slider from its right end where its ball, at the end, would
+// lie on `next` (the count box after it): `gap` stays between them.
+void keepSliderBallBefore(plat::ui::Slider& slider, const plat::Node& next, float gap);
 
 // The troop's picture (its own name when the descriptions give none).
 std::string iconOf(int64_t troopID);
@@ -34,10 +37,11 @@ std::string iconOf(int64_t troopID);
 // font size and colour, `kLevelGap` after the end of the name, in the
 // name's parent. In the Arabic version it stands before the name: where the
 // name starts (the name moving after it) when the name is kept to the left.
-// With `maxRight` (in the parent's space) a name and level that would pass
-// it shrink together to end there.
+// With `bound` (in the parent's space) a name and level that would pass it
+// shrink together to end there: their right end for a name kept to the
+// left, their left end for one kept to the right (a mirrored row).
 plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize,
-                               std::optional<float> maxRight = std::nullopt);
+                               std::optional<float> bound = std::nullopt);
 
 // The totals row of a troop choice ("lab_pop", "img_population",
 // "lab_troop_count", "lab_troop_limit_count") laid out one after the other,

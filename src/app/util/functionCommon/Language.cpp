@@ -128,6 +128,11 @@ std::string getImageByLanguage(std::string_view name) {
 
 std::string getLanguageComma() { return isArabLanguageVersion() ? "\xD9\x88" : ","; }
 
+std::string keptLeftToRight(const std::string& text) {
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE, drawn as nothing.
+    return isArabLanguageVersion() && !text.empty() ? "\u2066" + text + "\u2069" : text;
+}
+
 TextAlign getTextAlign() { return isArabLanguageVersion() ? TextAlign::Right : TextAlign::Left; }
 double mirroredX(double parentWidth, double x) { return parentWidth - x; }
 double mirroredAnchorX(double anchorX) { return 1.0 - anchorX; }

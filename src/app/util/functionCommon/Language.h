@@ -60,6 +60,12 @@ bool isRussiaLanguageVersion();
 std::string getImageByLanguage(std::string_view name);
 std::string getLanguageComma();  // "و" in Arabic, else ","
 
+// A value that reads left to right whatever stands around it (a date with
+// its time): in the Arabic version it is kept as one left-to-right run
+// (isolated), else the bidi rules lay its numbers out from the right and
+// "2027-01-01 01:29:58" reads "01:29:58 2027-01-01".
+std::string keptLeftToRight(const std::string& text);
+
 enum class TextAlign { Left, Right };
 TextAlign getTextAlign();  // right in the Arabic version
 // The horizontal position of a widget mirrored in its parent of width W.

@@ -116,7 +116,8 @@ void ActivityTypeCell::init(const activity::Entry& entry) {
     switch (entry.actType) {
         case solo::GrowPlan: {
             const auto& end = mgr<ShopMgr>().getGrowUpData().data.endTime;
-            timeTitle_->setString(i18nText("dead_line_date", {{"date", end.empty() ? std::string(" ") : end}}));
+            timeTitle_->setString(i18nText(
+                "dead_line_date", {{"date", end.empty() ? std::string(" ") : functionCommon::keptLeftToRight(end)}}));
             break;
         }
         case solo::VKontakte:

@@ -8,6 +8,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/award/ObjetcItem.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
@@ -160,6 +161,9 @@ void RechargeActController::buildDetails() {
             barRow->addChild(divider, 2);
         }
     }
+    // The tiers follow the reading direction: $0 and the fill's start at
+    // the right in Arabic, as the rows below are.
+    functionCommon::mirrorRowForArabic(*barRow);
     details_->pushBackCustomItem(barRow);
 
     auto titleRow = rechargeHolder("panel_reward_title", 50);

@@ -6,6 +6,7 @@
 #include "app/Mgr.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/ErrHandle.h"
@@ -93,10 +94,16 @@ void AllianceSearchView::init() {
         if (self.view_) self.view_(self.box_->getText());
     });
     setBtnState("VIEW");
+    turnForReading();
     // The box waits for the join-first pop-up to close.
     box_->setEnabled(false);
     enable_ = gViewEvent().addEventListener<ViewEvents::EditboxEnableChange>([this] { box_->setEnabled(true); });
     own(std::move(enable_));
+}
+
+void AllianceSearchView::turnForReading() {
+    // The box reads from the right in Arabic, its button at its left end.
+    functionCommon::mirrorRowForArabic(*this);
 }
 
 void AllianceSearchView::setBtnState(const std::string& state) {
@@ -167,6 +174,13 @@ void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
     }
     info_ = info;
     refreshData();
+    turnForReading();
+}
+
+void AllianceListCell::turnForReading() {
+    // The badge and the texts from the right in Arabic, the buttons at the
+    // left; the background is centred and stays.
+    functionCommon::mirrorRowForArabic(*this);
 }
 
 void AllianceListCell::resetData(const AllianceListRow& info) {

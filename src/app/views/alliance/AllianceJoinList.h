@@ -45,6 +45,8 @@ public:
     UIPushButton* searchButton() const { return view_btn_; }
 
 private:
+    // In Arabic the row read from the right (the box right, its buttons left).
+    void turnForReading();
     friend plat::NodeMaker;
     AllianceSearchView() = default;
     void init();
@@ -76,6 +78,8 @@ public:
     plat::Label* memberLabel() const { return members_; }
 
 private:
+    // In Arabic the row turned over, once it is laid out.
+    void turnForReading();
     friend plat::NodeMaker;
     AllianceListCell() = default;
     void init(const AllianceListRow& info, Kind kind);

@@ -6,6 +6,7 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/macros.h"
 #include "app/controllers/GameRuleHelpers.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/TipWindow.h"
@@ -190,6 +191,7 @@ void CreateAllianceView::init(plat::Size size) {
         box = b.get();
         addChild(b);
         auto m = plat::ui::ImageView::create();
+        m->setName(std::string("img_") + name + "_mark");
         m->setPosition(size.width / 2 + 230, y - 25);
         m->setVisible(false);
         mark = m.get();
@@ -243,6 +245,8 @@ void CreateAllianceView::init(plat::Size size) {
     create_ = addButton(this, *this, "btn_create", i18nText("create_alliance"), {size.width / 2, y - 65},
                         [](CreateAllianceView& self, UIButton&) { self.btnCreateCallback(); });
     create_->setButtonEnabled(false);
+    // The checks' marks stand after their boxes in the reading direction.
+    functionCommon::setAraVersionbPosition({{name_mark_, ccs::mAnchor}, {sign_mark_, ccs::mAnchor}});
     onShown(true);
 }
 

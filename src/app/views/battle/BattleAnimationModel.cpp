@@ -83,7 +83,9 @@ void BattleAnimationModel::build(int64_t troopID) {
     flashList_.emplace_back(body_, body_->getSpriteFrameName());
     const plat::Size size = body_->getContentSize();
     const float cx = -(anchor_.x - 0.5f) * size.width, cy = -(anchor_.y - 0.5f) * size.height;
-    addBar(*this, size.width / 2 - 150 + cx, size.height / 2 - (cate_ == TT::Cavalry ? 100 : 70) + cy, 100);
+    // Centred over the body's top, whatever the picture's size: offsets
+    // fixed for one art's size left the bars apart from their units.
+    addBar(*this, cx, cy + size.height / 2 + kBarGap, 100);
     if (row_->move) move_ = part(row_->move, framePrefix(*row_->move), order_.move);
     if (row_->move1) move1_ = part(row_->move1, framePrefix(*row_->move1), order_.move, true);
     if (row_->moveEffect && (cate_ == TT::Cavalry || cate_ == TT::Ranged)) {

@@ -18,6 +18,9 @@ public:
     void beAttack(int64_t loss) override;
     void toDead() override;
     int64_t cate() const { return cate_; }
+    plat::Sprite* body() const { return body_; }
+    // The health bar's gap over the body's top.
+    static constexpr float kBarGap = 8;
 
 private:
     void build(int64_t troopID);

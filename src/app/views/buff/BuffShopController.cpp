@@ -12,11 +12,13 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/TimeLoadingBarBase.h"
 #include "app/kit/items/ItemsCell.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/buff/BuffItemController.h"
 #include "app/views/buff/BuffResourcesController.h"
 #include "app/widgets/BindButton.h"
@@ -66,6 +68,10 @@ std::shared_ptr<BuffShopCell> BuffShopCell::create(const buffs::BuffRow& row) {
 void BuffShopCell::init(const buffs::BuffRow& row) {
     row_ = row;
     items::loadRowLayout(*this, widgets_, kLayout);
+    // No right-to-left file ships: in Arabic the icon at the right, the
+    // texts from it leftwards, the go button at the left.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_item_box", "img_icon", "panel_loadingbar", "btn_to"},
+                                           {"lab_name", "lab_desc", "lab_buff"});
     auto tap = plat::weakly(this, [](BuffShopCell& self, plat::ui::Widget&) { self.btnToCheck(); });
     functionCommon::registerWidgetTouchEventListenerWithNoMove(widgets_.get("img_bk"), tap);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_to"), this, &BuffShopCell::btnToCheck);
@@ -253,6 +259,10 @@ void BuffShopControllerNew::init() {
     addChild(band, 1);
     auto text = ccs::newLabel(i18nText("buff_shop_desc"), 20);
     text->setDimensions(580, 0);
+    text->setAlignment(functionCommon::getTextAlign() == functionCommon::TextAlign::Right ? plat::TextHAlignment::Right
+                                                                                          : plat::TextHAlignment::Left,
+                       text->getVerticalAlignment());
+    text->setName("lab_shop_desc");
     text->setPosition(screen.width / 2, screen.height - kTopHeight - kBandHeight / 2);
     addChild(text, 2);
     auto list = BuffShopList::create({640, screen.height - kTopHeight - kBandHeight - 10});

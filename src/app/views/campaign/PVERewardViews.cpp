@@ -70,7 +70,11 @@ void SingleReward::init(int64_t key, int64_t value) {
     count.setString(std::to_string(value));
     count.setFontSize(24);
     pve::outline(count);
-    count.setPosition(count.getPositionX() + 12, count.getPositionY());
+    // Inside the frame's lower right corner, on the picture as its badge:
+    // where the layout sets it, it lay on the frame's lower edge.
+    const plat::Rect frame = bg.getBoundingBox();
+    count.setAnchorPoint({1, 0});
+    count.setPosition(frame.maxX() - kCountInset, frame.minY() + kCountInset);
     widgets_.require<Text>("lab_name").setString(DescriptionLT::GetName(key));
 }
 

@@ -24,6 +24,7 @@ class UIPushButton;
 class SingleReward : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "reward_cell.json";
+    static constexpr float kCountInset = 10;
     static std::shared_ptr<SingleReward> create(int64_t key, int64_t value);
     const WidgetStore& widgets() const { return widgets_; }
 

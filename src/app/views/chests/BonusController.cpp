@@ -216,17 +216,24 @@ void BonusController::buildHeader(float top) {
         sparkle.frames = plat::numberedFrames("daily_effect_%01d.png", 1, 8);
         sparkle.delayPerUnit = 0.125;
         auto glow = plat::Sprite::create("#daily_effect_1.png");
+        glow->setName("img_glow");
         glow->setScale(1.4f);
         glow->setPosition(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
         glow->runAction(plat::RepeatForever::create(plat::Animate::create(std::move(sparkle))));
         icon->addChild(glow, 5);
         icons.push_back(icon);
-        width += 100 * 0.7f;
     }
-    float at = -width / 2 + 35;
+    // Side by side by their own widths, a gap apart: at a fixed 70 the
+    // quality frames, which reach about 10 past an item's layer on each
+    // side, lay over each other.
+    constexpr float kScale = 0.7f, kGap = 20;
+    for (const auto& icon : icons) width += icon->getContentSize().width * kScale;
+    if (!icons.empty()) width += kGap * float(icons.size() - 1);
+    float left = -width / 2;
     for (auto& icon : icons) {
-        placeCentred(*icon, {at, 0}, 0.7f);
-        at += 70;
+        const float w = icon->getContentSize().width * kScale;
+        placeCentred(*icon, {left + w / 2, 0}, kScale);
+        left += w + kGap;
         strip->addChild(icon);
         ++featured_;
     }

@@ -155,7 +155,9 @@ void SimpleCraftController::build(int64_t designID) {
     text("lab_silver", 22, 160, top - 620);
     text("lab_gold", 22, 480, top - 620);
     text("lab_time", 22, 160, top - 660);
-    text("lab_remaining", 22, 320, top - 160);
+    // The piece's time beside its picture: under it, it lay on the frame's
+    // edge.
+    text("lab_remaining", 22, 320 + kCraftSlotSize / 2 + 12, top - 120)->setAnchorPoint({0, 0.5f});
     // Both buttons wide enough for a longer language's caption ("Выковать
     // сразу" ran past the gold picture's own width).
     const plat::Size buttonSize{200, 60};
@@ -208,7 +210,15 @@ void SimpleCraftController::refreshView() {
         UIPushButton& slot = *slots_[k];
         slot.removeAllChildren();
         const plat::Vec2 mid{kCraftSlotSize / 2, kCraftSlotSize / 2};
+        // Every picture of a slot is the slot's size: the quality frames drawn
+        // at their own lay over the next slots.
+        const plat::Size size{kCraftSlotSize, kCraftSlotSize};
         if (k >= units.size()) {
+            // A locked slot is still a slot: its empty back under the lock.
+            auto back = ccs::newImageView({"img_add_bg.png", true, {}, size});
+            back->setName("img_add_bg");
+            back->setPosition(mid);
+            slot.addChild(back);
             auto lock = ccs::newImageView("lock_1.png");
             lock->setName("img_lock");
             lock->setPosition(mid);
@@ -218,7 +228,7 @@ void SimpleCraftController::refreshView() {
         const auto& unit = units[k];
         const std::string icon = DescriptionLT::GetIcon(unit.key).value_or("");
         if (unit.own >= unit.value) {
-            auto frame = ccs::newImageView(functionCommon::getEquipCellBg1(unit.key));
+            auto frame = ccs::newImageView({functionCommon::getEquipCellBg1(unit.key), true, {}, size});
             frame->setName("img_frame");
             frame->setPosition(mid);
             slot.addChild(frame);
@@ -228,11 +238,11 @@ void SimpleCraftController::refreshView() {
             slot.addChild(image);
             continue;
         }
-        auto frame = ccs::newImageView("frame_blue_2.png");
+        auto frame = ccs::newImageView({"frame_blue_2.png", true, {}, size});
         frame->setName("img_frame");
         frame->setPosition(mid);
         slot.addChild(frame);
-        auto backdrop = ccs::newImageView({"img_add_bg.png", true, {}, plat::Size{kCraftSlotSize, kCraftSlotSize}});
+        auto backdrop = ccs::newImageView({"img_add_bg.png", true, {}, size});
         backdrop->setName("img_add_bg");
         backdrop->setPosition(mid);
         slot.addChild(backdrop);

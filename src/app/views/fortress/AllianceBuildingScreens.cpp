@@ -78,7 +78,8 @@ std::shared_ptr<AllianceBulidDeteilCell> AllianceBulidDeteilCell::create(int64_t
         cell->addChild(loaded->root);
     }
     const WidgetStore& w = cell->widgets_;
-    putText(w, "lab_name", DescriptionLT::GetName(techID) + "LV" + std::to_string(lv));
+    putText(w, "lab_name",
+            i18nText("name_level", {{"name", DescriptionLT::GetName(techID)}, {"level", std::to_string(lv)}}));
     putIcon(w, "img_icon", DescriptionLT::GetIcon(techID));
     putText(w, "lab_point", i18nText("turret_point", {{"x", turret.point.x}, {"y", turret.point.y}}));
     // The alliance's turret list carries no troops of its own: a turret

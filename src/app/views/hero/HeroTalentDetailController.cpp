@@ -117,6 +117,12 @@ std::shared_ptr<HeroTalentCell> HeroTalentCell::create(const TalentItem& talent)
         cell->setContentSize(loaded->root->getContentSize());
         cell->root_ = loaded->root.get();
         cell->addChild(loaded->root);
+        // Under the turned column titles in Arabic: the icon at the right,
+        // the name and the right-aligned description from it leftwards.
+        functionCommon::setAraVersionbPosition(cell->widgets_,
+                                               {"img_icon", "lab_learned", "panel_lock", "img_star_1", "img_star_2",
+                                                "img_star_3", "img_star_4", "img_star_5"},
+                                               {"lab_name", "lab_des"});
     }
     cell->refreshView(talent);
     return cell;
@@ -169,6 +175,9 @@ void HeroTalentDetailController::loadView() {
     addChild(list, 1);
 
     if (auto loaded = ccs::loadLayer("hero_talent_base_info.csb", &base_)) {
+        // No right-to-left file ships: the portrait at the right in Arabic,
+        // as the column titles below read, the buttons at the left.
+        functionCommon::mirrorRowForArabic(*loaded->root);
         list_->pushBackCustomItem(loaded->root);
         functionCommon::bindButton(base_.get<UIButton>("btn_star"), this, &HeroTalentDetailController::starUp);
         if (auto* b = base_.get<UIButton>("btn_get")) {

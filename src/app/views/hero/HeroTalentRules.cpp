@@ -4,6 +4,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/TalentItem.h"
+#include "app/util/I18n.h"
 #include "app/views/hero/HeroViewRules.h"
 
 namespace varo::herotalent {
@@ -55,6 +56,8 @@ StarUpButton starUpButton(const HeroItem& hero, double ownPieces, double neededP
     return b;
 }
 
-std::string nameWithLevel(const std::string& name, int64_t level) { return name + "   LV." + std::to_string(level); }
+std::string nameWithLevel(const std::string& name, int64_t level) {
+    return i18nText("name_level", {{"name", name}, {"level", std::to_string(level)}});
+}
 
 }  // namespace varo::herotalent

@@ -38,10 +38,11 @@ void BattleCoursePopView::build() {
     setContentSize({kWidth, kHeight});
     setPosition(0, kY);
     const bool arabic = functionCommon::isArabLanguageVersion();
-    auto bg = plat::Sprite::create("#guide_bg_new.png");
+    // The band behind the line, across the banner: the picture is a small
+    // square, which drawn as it is left the text on the bare city.
+    auto bg = plat::Scale9Sprite::create("#guide_bg_new.png", {}, {kWidth, kTextHeight});
     bg->setName("img_banner_bg");
     bg->setPosition(kWidth / 2, kLine);
-    bg->setScaleY(0.7f);
     addChild(bg);
     auto icon = plat::Sprite::create("#icon_march.png");
     icon->setName("img_march");

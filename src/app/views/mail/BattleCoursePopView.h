@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/kit/main/MainScreen.h"
 #include "app/models/mail/MailItem.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
@@ -18,7 +19,10 @@ namespace varo {
 
 class BattleCoursePopView : public plat::ui::Layout {
 public:
-    static constexpr float kWidth = 640, kHeight = 150, kY = 160, kLine = 72, kTextWidth = 400, kTextHeight = 110;
+    // Over the main screen's recommended-task strip the banner hid it for
+    // its three seconds: it stands above the strip and its badge instead.
+    static constexpr float kY = mainscreen::kTaskStripY + mainscreen::kTaskStripReach;
+    static constexpr float kWidth = 640, kHeight = 150, kLine = 72, kTextWidth = 400, kTextHeight = 110;
     static constexpr float kFontSize = 25;
     static constexpr double kRecordWait = 10;
 

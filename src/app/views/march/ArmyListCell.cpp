@@ -7,6 +7,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/bars/LoadingBarResCollect.h"
 #include "app/kit/troops/TroopRowParts.h"
@@ -60,6 +61,7 @@ void ArmyListCell::init(Param param) {
     const MarchEntry& m = param_.data;
     look_ = marchrules::rowLook(m.cate, hasTimer(m));
     if (!troopRow::loadRow(*this, "ArmyListCell", kLayout, widgets_)) return;
+    turnForReading();
     auto* city = widgets_.get<plat::ui::Text>("lab_cityname");
     if (city) {
         auto data = mgr<OtherMgr>().GetCityData(m.armyInfo.playerID, m.armyInfo.cityID);
@@ -103,6 +105,14 @@ void ArmyListCell::init(Param param) {
     } else {
         makeBar();
     }
+}
+
+void ArmyListCell::turnForReading() {
+    // No right-to-left file ships: in Arabic the march's picture at the
+    // right, its texts from it leftwards, the first button at the right.
+    for (const auto& root : getChildren()) functionCommon::mirrorRowForArabic(*root);
+    for (const char* panel : {"panl_data", "panl_btn"})
+        if (auto* p = widgets_.get(panel)) functionCommon::mirrorRowForArabic(*p);
 }
 
 void ArmyListCell::makeBar() {

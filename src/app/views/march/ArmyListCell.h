@@ -57,6 +57,7 @@ private:
     friend plat::NodeMaker;
     ArmyListCell() = default;
     void init(Param param);
+    void turnForReading();
     void makeBar();
 
     Param param_;

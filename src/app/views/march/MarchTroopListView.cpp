@@ -100,7 +100,7 @@ void MarchTroopListView::addTitanRow(float top) {
     auto titan = mgr<TaiTanMgr>().getTaiTanByID(*titan_);
     std::string text = DescriptionLT::GetName(titan_->ObjectID);
     if (titan) {
-        text += "  " + i18nText("titan_lv", {{"lv", std::to_string(titan->getLevel())}});
+        text = i18nText("name_level", {{"name", text}, {"level", std::to_string(titan->getLevel())}});
         if (auto full = titan->maxHp())
             text += "  " + std::to_string(titan->getHpSum()) + "/" + std::to_string(int64_t(*full));
     }

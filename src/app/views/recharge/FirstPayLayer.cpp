@@ -8,6 +8,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/shop/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -259,6 +260,10 @@ void FirstPayCell::build() {
     button->setSwallowTouches(false);
     button->onButtonClicked(plat::weakly(this, [](FirstPayCell& self, ButtonEvent&) { self.tapButton(); }));
     addCaption(*button, widgets_, 26);
+    // The row reads from the right in Arabic: the tier's icon at the right,
+    // the button at the left. What a refresh places follows the same side.
+    functionCommon::mirrorRowForArabic(*bonus);
+    functionCommon::mirrorRowForArabic(*this);
 }
 
 void FirstPayCell::refreshView(const Row& row) {
@@ -273,7 +278,9 @@ void FirstPayCell::refreshView(const Row& row) {
         std::string info;
         if (row_.kind == WholeDefine::rechargeType::growPlan) {
             const auto& end = mgr<ShopMgr>().getGrowUpData().data.endTime;
-            info = i18nText("growup_plan") + "\n" + i18nText("dead_line_date", {{"date", end.empty() ? " " : end}});
+            info = i18nText("growup_plan") + "\n" +
+                   i18nText("dead_line_date",
+                            {{"date", end.empty() ? std::string(" ") : functionCommon::keptLeftToRight(end)}});
         } else if (row_.totalRecharge) {
             auto& activity = mgr<ActivityMgr>();
             const auto next = recharge::nextRechargeTier(activity.GetRewardList(row_.totalRecharge->actID),
@@ -303,9 +310,13 @@ void FirstPayCell::refreshView(const Row& row) {
                     : functionCommon::isArabLanguageVersion() ? "+" + amount
                                                               : amount + "+");
     setFirstPayText(widgets_, "lab_extra", std::to_string(pack->scalesAmount));
+    // After the amount in the reading direction (before it, to its left, in
+    // Arabic).
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    const float after = arabic ? -1 : 1;
     if (auto* diamonds = named<plat::Label>(widgets_, "lab_diamond_num"))
         if (auto* gem = named(widgets_, "Image_16"))
-            gem->setPosition(diamonds->getPositionX() + diamonds->getContentSize().width / 2 + 22,
+            gem->setPosition(diamonds->getPositionX() + after * (diamonds->getContentSize().width / 2 + 22),
                              diamonds->getPositionY());
     auto* limit = named<plat::Label>(widgets_, "lab_limit");
     if (!limit) return;
@@ -314,14 +325,14 @@ void FirstPayCell::refreshView(const Row& row) {
         limit->setString(
             i18nText(RechargeMgr::getBottomRechargeSort(pack->id) == 1 ? "unline_recharge" : "large_recharge_str"));
         if (auto* diamonds = named<plat::Label>(widgets_, "lab_diamond_num"))
-            limit->setPosition(diamonds->getPositionX() + diamonds->getContentSize().width / 2 + 60 +
-                                   limit->getContentSize().width / 2,
+            limit->setPosition(diamonds->getPositionX() + after * (diamonds->getContentSize().width / 2 + 60 +
+                                                                   limit->getContentSize().width / 2),
                                diamonds->getPositionY());
     } else {
         // Between the tier's icon and the button, as the description line
         // stands ("Лимит первой покупки" ran onto the icon).
         limit->setString(i18nText("first_xiangou"));
-        limit->setPosition(kLimitX, 35);
+        limit->setPosition(arabic ? kWidth - kLimitX : kLimitX, 35);
         shrinkToWidth(*limit, kLimitWidth);
     }
 }

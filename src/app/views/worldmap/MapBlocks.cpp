@@ -139,7 +139,9 @@ void BaseBlock::refreshLayer(const std::shared_ptr<BlockData>& blockData) {
 }
 
 void BaseBlock::initNameWidget() {
-    auto plate = plat::Sprite::create("#img_cityName_bg.png", {200, 40});
+    // Stretched to the plate's size: the picture is a small square, and
+    // drawn as it is the level stood on the name ("M[6]y Base").
+    auto plate = plat::Scale9Sprite::create("#img_cityName_bg.png", {}, {200, 40});
     plate->setName("nameBkSpr");
     plate->setAnchorPoint({0.5f, 1});
     plate->setScale(0.7f);

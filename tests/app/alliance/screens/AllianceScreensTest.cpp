@@ -269,6 +269,33 @@ TEST_F(AllianceScreensTest, TheJoinListNeverScrollsPastItsFirstRow) {
     }
 }
 
+// The join tab and the own applications and invitations read from the right
+// in Arabic as the hub does: the search box at the right with its button at
+// its left; a row's badge and texts at the right, its buttons at the left;
+// the create form's check marks after their boxes.
+TEST_F(AllianceScreensTest, TheJoinAndInviteRowsAndTheFormsMarksReadFromTheRightInArabic) {
+    play(0);
+    testutil::useShippedTexts();
+    testutil::expectTurnedOverInArabic([&] { return kit.show(AllianceSearchView::create()); },
+                                       {"panel_input", "btn_view"});
+    RankCmd::Row row;
+    row.id = 72;
+    row.allianceTag = "AC";
+    row.allianceName = "Amber Crowns";
+    row.presidentName = "Mirela";
+    for (const auto kind : {AllianceListCell::Kind::Join, AllianceListCell::Kind::Invited}) {
+        SCOPED_TRACE(int(kind));
+        testutil::expectTurnedOverInArabic([&] { return kit.show(AllianceListCell::create(row, kind)); },
+                                           {"panel_icon", "lab_alliance_name", "lab_leader_name", "lab_member_count",
+                                            "lab_power", "lab_gift_level", "lab_language_value", "btn_join"});
+    }
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return kit.show(CreateAllianceView::create({640, 760}));
+        },
+        {"img_name_mark", "img_sign_mark"});
+}
+
 TEST_F(AllianceScreensTest, TheSearchBarInDigitsModeKeepsTheDigits) {
     play(0);
     auto bar = kit.show(AllianceSearchView::create());

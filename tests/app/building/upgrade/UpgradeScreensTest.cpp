@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/Mgr.h"
 #include "app/building/upgrade/UpgradeFixture.h"
 #include "app/config/ltable/BuildLT.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/macros.h"
 #include "app/controllers/BuildingOpeners.h"
@@ -37,6 +39,8 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/uiloader.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "platform/engine/TextMeasurer.h"
+#include "platform/engine/Utf8.h"
 #include "platform/render/Offscreen.h"
 #include "platform/ui/Text.h"
 
@@ -284,6 +288,25 @@ TEST_F(UpgradeScreens, TheRowsOfEachKind) {
         }
         row->removeFromParent();
     }
+}
+
+// A research's name ends in its number ("Army Research 3"): in Chinese the
+// level needed must not run into it, or level 1 reads as level 31.
+TEST_F(UpgradeScreens, AResearchNameEndingInADigitKeepsApartFromTheLevelInChinese) {
+    functionCommon::setGameLanguage(LanguageType::CHINESE);
+    functionCommon::setMultiLanguagePostfix();
+    const std::string name = DescriptionLT::GetName(50002);
+    ASSERT_FALSE(name.empty());
+    ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(name.back()))) << name;
+    auto row = Row::create();
+    show(row);
+    row->setBuildCondition(50002, 0, 1);
+    const std::string shown = row->nameLabel()->getString();
+    EXPECT_NE(shown.find(name), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(name + "1"), std::string::npos) << shown;
+    row->removeFromParent();
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
+    functionCommon::setMultiLanguagePostfix();
 }
 
 // A row's go button leads on with its chevron. Drawn with the game's
@@ -810,6 +833,38 @@ TEST_F(UpgradeScreens, AResearchPanelShowsResearchQueuesAndNoRewards) {
         << "the last end time on top";
     EXPECT_EQ(kit.text("lab_info1"), i18nText("research_condition"));
     panel->removeFromParent();
+}
+
+// The code points of a line as they stand from left to right, without the
+// direction marks that draw as nothing.
+std::u32string shownLeftToRight(const std::string& line) {
+    const plat::TextLine laid = plat::singleLine(line);
+    const std::u32string logical = plat::utf8ToCodePoints(line);
+    std::u32string shown;
+    for (const plat::TextRun& run : laid.runs) {
+        std::u32string part = logical.substr(run.start, run.length);
+        if (run.rightToLeft()) std::reverse(part.begin(), part.end());
+        for (char32_t c : part)
+            if (c < 0x2066 || c > 0x2069) shown += c;
+    }
+    return shown;
+}
+
+// A research queue's end, a date with its time, reads left to right inside
+// the Arabic line: its numbers laid out from the right read
+// "11:00:00 2027-01-01".
+TEST_F(UpgradeScreens, AQueuesEndDateAndTimeReadLeftToRightInArabic) {
+    functionCommon::setGameLanguage(LanguageType::ARABIC);
+    functionCommon::setMultiLanguagePostfix();
+    auto row = Row::create();
+    show(row);
+    row->setBuildQueue({"2027-01-01 11:00:00", int64_t{3}, false, std::nullopt});
+    const std::string text = row->text();
+    const std::string line = text.substr(text.find('\n') + 1);
+    EXPECT_NE(shownLeftToRight(line).find(U"2027-01-01 11:00:00"), std::u32string::npos) << line;
+    row->removeFromParent();
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
+    functionCommon::setMultiLanguagePostfix();
 }
 
 }  // namespace

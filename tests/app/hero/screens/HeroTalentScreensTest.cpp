@@ -13,6 +13,7 @@
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/hero/TalentItem.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
@@ -231,6 +232,23 @@ TEST_F(HeroTalentScreensTest, ALongNameIsShortenedWithoutTheLevel) {
     varo::mgr<varo::HeroMgr>().dispatchEvent(varo::HeroMgr::HeroNameSuccess{std::string(60, 'W')});
     EXPECT_TRUE(name->getString().ends_with(" ...")) << name->getString();
     EXPECT_EQ(name->getString().find("LV."), std::string::npos);
+}
+
+// The head and the talents' rows read from the right in Arabic as the
+// column titles do: the portrait and the first star at the right, the
+// buttons at the left; a talent's icon at the right.
+TEST_F(HeroTalentScreensTest, TheHeadReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return open(varo::HeroTalentDetailController::create({10000, 1}));
+        },
+        {"img_portrait", "lab_name", "lab_star_title", "img_star_1", "img_star_5", "img_piece", "btn_star", "btn_get"},
+        "hero_talent_base_info");
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return open(varo::HeroTalentDetailController::create({10000, 1}));
+        },
+        {"img_icon", "lab_name", "lab_des", "lab_learned"}, "heroTalentCell");
 }
 
 // ---- the pop-up ----

@@ -24,6 +24,7 @@
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/TextCatalogue.h"
@@ -296,6 +297,18 @@ TEST_F(ItemScreens, TheBuffListAddsItsRowsOneByOneInOrder) {
     EXPECT_EQ(list->order(), (std::vector<int64_t>{471, 466, 455, 480, 451, 452, 426, 431, 427, 456, 457, 422, 417, 419,
                                                    416, 418, 425}));
     EXPECT_EQ(screen->title(), i18nText("buff_shop_title"));
+}
+
+// The boosts' rows read from the right in Arabic: the icon at the right, the
+// name and description from it leftwards, the go button at the left.
+TEST_F(ItemScreens, TheBuffRowsReadFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto screen = kit.show(BuffShopControllerNew::create());
+            kit.advance(1.0);
+            return screen;
+        },
+        {"img_item_box", "img_icon", "lab_name", "lab_desc", "btn_to"}, "buff_type_cell");
 }
 
 TEST_F(ItemScreens, TheChoiceWindowShowsFourButtonsEnabledFirst) {

@@ -2,6 +2,8 @@
 // the fill (animated or particles), sizes, the update timer and its end with
 // the bar, a countdown driven by its listener, and the tips of the gift bar.
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "app/kit/CommonViewsFixture.h"
 #include "app/kit/bars/LoadingBarCommon.h"
@@ -92,6 +94,22 @@ TEST_F(LoadingBarTest, TheLightRidesOnTheFillAndIsNarrowedWhileTheFillIsShorter)
         // The animated light, anchored at its right, reaches 45 past the end.
         EXPECT_NEAR(bar->lightEffect()->getPositionX(), x + 45, 1e-3) << per;
     }
+}
+
+// The light runs along the fill under the countdown: the text stands over
+// it, and the light lets the fill show through, in each kind of bar ("00:?:58"
+// where the light lay over the digits).
+TEST_F(LoadingBarTest, TheCountdownStandsOverTheLightWhereverTheLightIs) {
+    const std::vector<std::shared_ptr<LoadingBarBase>> bars = {
+        show(LoadingBarBase::create()), show(ParticleBar::create()), show(LoadingBarResCollect::create())};
+    for (const auto& bar : bars) {
+        ASSERT_TRUE(bar->label() && bar->lightEffect());
+        ASSERT_EQ(bar->label()->getParent(), bar->lightEffect()->getParent()) << "in the bar's own panel";
+        EXPECT_GT(bar->label()->getLocalZOrder(), bar->lightEffect()->getLocalZOrder());
+        if (bar->lightTail()) EXPECT_GT(bar->label()->getLocalZOrder(), bar->lightTail()->getLocalZOrder());
+    }
+    EXPECT_LT(bars.front()->lightEffect()->getOpacity(), 255) << "the animated light is see-through";
+    EXPECT_LT(bars.back()->lightEffect()->getOpacity(), 255);
 }
 
 TEST_F(LoadingBarTest, TheParticleLightPutsItsHeadAndTailOnTheEndOfTheFill) {

@@ -16,6 +16,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/ui/Slider.h"
@@ -223,6 +224,14 @@ TEST_F(ItemWindowsTest, TheCountMovesWithinItsRangeAndADoubleTapBuysOnce) {
     EXPECT_EQ(performed[0].shopID, 120028);
     EXPECT_EQ(performed[0].count, 2);
     EXPECT_TRUE(window->isClosed());
+}
+
+// The use window reads from the right in Arabic: the item's picture at the
+// right, its name, count and description from it leftwards.
+TEST_F(ItemWindowsTest, TheUseWindowsHeadReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic([&] { return show(BagItemWindow::create(param(1, 0, 30, true))); },
+                                       {"img_bg", "img_icon", "lab_desc", "lab_own", "lab_detail"},
+                                       "panel_prop_window");
 }
 
 TEST_F(ItemWindowsTest, TooLittleGoldShowsTheShopConditionTipAndClosesOnTheNextFrame) {

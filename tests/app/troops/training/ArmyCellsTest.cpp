@@ -7,6 +7,7 @@
 #include "app/Mgr.h"
 #include "app/constant/objectCate.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/ArtNames.h"
 #include "app/troops/training/TroopFixture.h"
 #include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
@@ -54,6 +55,21 @@ TEST_F(ArmyCellsTest, TheOwnerHearsATapBeforeTheSelectionShowsAndTheMarksShareTh
     EXPECT_TRUE(cell->productionMarkShown());
     cell->stopProductAnimation();
     EXPECT_FALSE(cell->productionMarkShown());
+    cell->cleanupTree();
+}
+
+// Drawn with the shipped sheets, a cell's mark stands inside its top right
+// corner: set by its centre 10 in, half of it stood above the cell.
+TEST_F(ArmyCellsTest, TheMarkStandsInsideTheCellsCorner) {
+    ASSERT_GT(artnames::loadEveryShippedSheet(), 0u);
+    auto cell = ArmyCellNew::create({80000, {}});
+    cell->startProductAnimation();
+    auto* mark = plat::ui::find<plat::Node>(*cell, "img_production_mark");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_GT(mark->getContentSize().height, 0);
+    const plat::Rect box = mark->getBoundingBox();
+    EXPECT_LE(box.maxY(), cell->getContentSize().height);
+    EXPECT_LE(box.maxX(), cell->getContentSize().width);
     cell->cleanupTree();
 }
 

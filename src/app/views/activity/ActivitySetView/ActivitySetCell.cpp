@@ -190,7 +190,8 @@ void GrowUpPlanSetCell::initData() {
     setLabelTimeTitleDimensions();
     const auto& end = mgr<ShopMgr>().getGrowUpData().data.endTime;
     lab_time_title->setVisible(true);
-    lab_time_title->setString(i18nText("dead_line_date", {{"date", end.empty() ? std::string(" ") : end}}));
+    lab_time_title->setString(
+        i18nText("dead_line_date", {{"date", end.empty() ? std::string(" ") : functionCommon::keptLeftToRight(end)}}));
 }
 
 void GrowUpPlanSetCell::btnToCheck() { activity::openEntry({solo::GrowPlan, 159}); }

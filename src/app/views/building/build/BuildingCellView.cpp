@@ -20,6 +20,7 @@
 #include "app/models/queue/QueueLogic.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
@@ -157,7 +158,7 @@ void BuildingCellView::setReward(int64_t id, double value) {
 
 void BuildingCellView::setBuildQueue(const std::vector<std::string>& endTime, int64_t queueType) {
     const std::string first = endTime.empty() ? std::string() : endTime.front();
-    const std::string ends = i18nText("build_queue_endtime", {{"time", first}});
+    const std::string ends = i18nText("build_queue_endtime", {{"time", functionCommon::keptLeftToRight(first)}});
     setIcon("icon_building_queue.png");
     if (queueType == WholeDefine::QueueType::TechProQue) {
         form_ = Form::ResearchQueue;

@@ -93,10 +93,12 @@ std::vector<PlaceRow> monsterPlaces(const std::vector<int64_t>& monsters) {
     for (int64_t block : monsters) {
         PlaceRow row;
         // The tables name each level of a monster ("Rebels Lv.3"): the level
-        // goes before a name only where the name lacks it.
+        // is added, as one text with its name, only where the name lacks it.
         const int64_t level = WorldMapLT::GetMLV(block).value_or(0);
         const std::string name = DescriptionLT::GetName(block);
-        row.desc = functionCommon::carriesNumber(name, level) ? name : "Lv." + std::to_string(level) + " " + name;
+        row.desc = functionCommon::carriesNumber(name, level)
+                       ? name
+                       : i18nText("name_level", {{"name", name}, {"level", std::to_string(level)}});
         row.iconCreate = [block] {
             auto sprite = plat::Sprite::create("#" + DescriptionLT::GetIconOrUnknown(block), kPlaceIconSize);
             sprite->setAnchorPoint(ccs::imageCenterAnchorPoint(block));

@@ -10,6 +10,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/troops/TroopRowParts.h"
 #include "app/logic/HospitalLogic.h"
 #include "app/models/city/CityMgr.h"
@@ -17,6 +18,7 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/engine/Director.h"
@@ -46,12 +48,19 @@ std::shared_ptr<ArmyInfoCell> ArmyInfoCell::create(const Row& row) { return plat
 void ArmyInfoCell::init(const Row& row) {
     row_ = row;
     if (!troopRow::loadRow(*this, "ArmyInfoCell", kLayout, widgets_)) return;
+    // The layout ships no right-to-left file: turned here, before the level
+    // takes its place beside the name.
+    for (const auto& root : getChildren()) functionCommon::mirrorRowForArabic(*root);
     if (auto* name = widgets_.get<plat::ui::Text>("lab_army_name")) {
         name->setString(DescriptionLT::GetName(row.troopID));
         // The name and level end before the upkeep's icon.
         std::optional<float> room;
-        if (auto* icon = widgets_.get("img_res"))
-            room = icon->getPositionX() - icon->getAnchorPoint().x * icon->getContentSize().width - troopRow::kLevelGap;
+        if (auto* icon = widgets_.get("img_res")) {
+            const float left = icon->getPositionX() - icon->getAnchorPoint().x * icon->getContentSize().width;
+            // In Arabic the row is turned: the icon stands before the name.
+            room = functionCommon::isArabLanguageVersion() ? left + icon->getContentSize().width + troopRow::kLevelGap
+                                                           : left - troopRow::kLevelGap;
+        }
         troopRow::addLevelLabel(*name, row.troopID, kLevelFontSize, room);
     }
     setText(widgets_, "lab_army_count", plain(static_cast<double>(row.count)));
@@ -80,6 +89,7 @@ void ArmyDetailsControll::loadView() {
     const float height = getContentSize().height;
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
         loaded->root->setPosition(kLeft, height - kTitleBarHeight - loaded->root->getContentSize().height);
+        functionCommon::mirrorRowForArabic(*loaded->root);
         addChild(loaded->root, 1);
     }
     auto list = plat::ui::ListView::create({kListWidth, std::max(0.0f, height - kAboveList)});

@@ -191,7 +191,8 @@ void CitiesLayer::refreshNamePlate() {
     const auto [name, level] = plateOf(*data_);
     plateName_ = name;
     if (!plate_) {
-        auto plate = plat::Sprite::create("#img_cityName_bg.png", {220, 40});
+        // Stretched to the plate's size (the picture is a small square).
+        auto plate = plat::Scale9Sprite::create("#img_cityName_bg.png", {}, {220, 40});
         plate->setName("img_cityName_bg");
         plate->setScale(0.7f);
         plate->setPosition(kSize / 2, kSize - (cate_ == mc::Block_City ? 10 : 30));

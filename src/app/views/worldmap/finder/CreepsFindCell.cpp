@@ -46,9 +46,12 @@ void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {
         widgets_.require<plat::ui::Text>(name).setString(value);
     };
     // The tables name each level of a monster and a tile ("Rebels Lv.1"):
-    // the level follows a name only where the name lacks it.
+    // the level is added, as one text with its name, only where the name
+    // lacks it.
     const std::string name = DescriptionLT::GetName(id);
-    text("lab_name", functionCommon::carriesNumber(name, level) ? name : name + "  Lv" + std::to_string(level));
+    text("lab_name", functionCommon::carriesNumber(name, level)
+                         ? name
+                         : i18nText("name_level", {{"name", name}, {"level", std::to_string(level)}}));
     text("lab_time", functionCommon::getTimeStringBySeconds(
                          BattleLogic::GetMoveTime(std::nullopt, entry.point, BattleQueue_Cate::BattleQueue_Battle)));
     if (auto* b = widgets_.get<UIButton>("btn_attack")) {
