@@ -134,7 +134,13 @@ void HeroTalentCell::refreshView(const TalentItem& talent) {
         if (auto file = DescriptionLT::GetIcon(talent.talentID_)) icon->loadTexture(*file);
     setText(widgets_, "lab_name", DescriptionLT::GetName(talent.talentID_));
     // A long name keeps inside its row, over the description and the state.
-    if (auto* name = widgets_.get("lab_name")) shrinkToWidth(*name, kRowEnd - name->getPositionX());
+    // (Turned in Arabic, it ends where it started and runs leftwards.)
+    if (auto* name = widgets_.get("lab_name")) {
+        const float x = name->getPositionX();
+        const float room =
+            functionCommon::isArabLanguageVersion() ? x - (getContentSize().width - kRowEnd) : kRowEnd - x;
+        shrinkToWidth(*name, room);
+    }
     auto* des = widgets_.get<plat::ui::Text>("lab_des");
     if (des) {
         des->setTextAreaSize({kDesWidth, 0});

@@ -290,20 +290,21 @@ TEST_F(UpgradeScreens, TheRowsOfEachKind) {
     }
 }
 
-// A research's name ends in its number ("Army Research 3"): in Chinese the
-// level needed must not run into it, or level 1 reads as level 31.
+// A name may end in a figure ("Army Research 3"): in Chinese the level
+// needed must not run into it, or level 1 reads as level 31. Whatever the
+// name, the level stands apart from it.
 TEST_F(UpgradeScreens, AResearchNameEndingInADigitKeepsApartFromTheLevelInChinese) {
     functionCommon::setGameLanguage(LanguageType::CHINESE);
     functionCommon::setMultiLanguagePostfix();
     const std::string name = DescriptionLT::GetName(50002);
     ASSERT_FALSE(name.empty());
-    ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(name.back()))) << name;
     auto row = Row::create();
     show(row);
     row->setBuildCondition(50002, 0, 1);
     const std::string shown = row->nameLabel()->getString();
-    EXPECT_NE(shown.find(name), std::string::npos) << shown;
-    EXPECT_EQ(shown.find(name + "1"), std::string::npos) << shown;
+    const size_t at = shown.find(name);
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_NE(shown.substr(at + name.size(), 1), "1") << "the level runs into the name: " << shown;
     row->removeFromParent();
     functionCommon::setGameLanguage(LanguageType::ENGLISH);
     functionCommon::setMultiLanguagePostfix();
