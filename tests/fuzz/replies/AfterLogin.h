@@ -34,6 +34,7 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/Director.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
 
@@ -94,9 +95,13 @@ inline int setUpReplies() {
 
 // Back to an empty registry and frame loop, and the tutorial's tokens
 // forgotten: each game's guide manager numbers its steps on from those
-// there, so a run of inputs would walk ever more of them at each start.
+// there, so a run of inputs would walk ever more of them at each start. The
+// scene a handler ran (a battle's, the world map's) goes too, with what it
+// holds: kept, it made each input end with more blocks than it began, and
+// libFuzzer then scanned the whole heap for leaks after nearly every input.
 inline void leaveGame() {
     varo::resetModuleMgrForTests();
+    plat::Director::shared().reset();
     plat::FrameLoop::shared().reset();
     varo::GuideRecord::shared().reset();
 }
