@@ -58,6 +58,11 @@ inline std::shared_ptr<varo::Svrconn> emptyGame() {
 // chosen from the end of the input and a body from its front, each followed
 // by a second of frames so that what the handlers schedule runs too.
 inline void feedReplies(varo::Svrconn& conn, const std::vector<std::pair<int, int>>& keys, Input& in) {
+    // In frames of a quarter of a second: what is due within the second
+    // still runs, in its order, at a fifteenth of the frames' work.
+    auto& loop = plat::FrameLoop::shared();
+    const double interval = loop.frameInterval();
+    loop.setFrameInterval(0.25);
     plat::ManualClock clock;
     for (int n = 0; n < 4 && in.remaining() > 0; ++n) {
         const auto [cmd, action] = keys[in.choose(keys.size())];
@@ -69,6 +74,7 @@ inline void feedReplies(varo::Svrconn& conn, const std::vector<std::pair<int, in
         conn.dispatch(message);
         clock.advance(1.0);
     }
+    loop.setFrameInterval(interval);
 }
 
 inline std::shared_ptr<varo::Svrconn> afterLogin() {
