@@ -108,6 +108,8 @@ varo_fuzz_target(tilemap LIBS plat_engine)
 varo_fuzz_target(mail LIBS app)
 varo_fuzz_target(translation LIBS app)
 varo_fuzz_target(voice LIBS app)
+varo_fuzz_target(webservice LIBS app)
+varo_fuzz_target(versionreply LIBS app)
 varo_fuzz_target(codec LIBS plat_pb)
 # A feature's target is made from its folder's row (FuzzFeature.h above).
 foreach(row_name ${varo_fuzz_row_names})

@@ -11,19 +11,35 @@
 //   decoded) and as fifty of 6,000 (the cache keeps its bound: the blocks
 //   nearest the view and the marked places; what waits to be stored is
 //   bounded too).
+// - The mailbox: one push of 25,000 small mails (the box keeps its byte
+//   bound, the newest held), and what the process keeps once it is in: its
+//   resident size against the one before, as it stands and with the
+//   allocator's free pages given back.
+// - A shared battle report of 2,000 armies a side and 2,000 resource rows
+//   (232 KB), pushed unasked and then asked for, and the report screen
+//   showing it: the longest frame and what the process keeps after.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/kit/main/BottomBarFeeds.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/OpenScreen.h"
+#include "app/views/mail/MailBattleResultController.h"
 #include "app/views/main/bottom/MiniChatView.h"
 #include "bench/support/ModelConnection.h"
 #include "platform/core/Allocator.h"
@@ -152,6 +168,126 @@ void BM_MapFlood(benchmark::State& state) {
     }
 }
 
+// The resident size once the allocator has given its free pages back.
+double trimmedMegabytes() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    return statusMegabytes("VmRSS");
+}
+
+// One push of 25,000 small mails, as the server sends it.
+std::string mailFlood() {
+    Record mails = Record::array();
+    for (int64_t id = 1; id <= 25000; ++id)
+        mails.push_back({{"mailID", id},
+                         {"mailType", id % 3 + 1},
+                         {"mailStatus", 2},
+                         {"messageType", 1},
+                         {"title", "Mail " + std::to_string(id)},
+                         {"content", "Text"}});
+    plat::CommandMessage encoded;
+    varo::CmdPB::encode("tutorial.MailList", Record{{"mail", std::move(mails)}}, encoded);
+    return encoded.body();
+}
+
+void BM_MailFlood(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Client client;
+        auto& mails = varo::mgr<varo::MailMgr>();
+        const std::string body = mailFlood();
+        const double before = trimmedMegabytes();
+        resetPeak();
+        state.ResumeTiming();
+        client.dispatch(gc::CMD_GAME_MAIL, gc::STC_NOTICE_NEW_MAIL, body);
+        kit.stepFrames(1);  // the client's next frame
+        state.PauseTiming();
+        state.counters["before_MB"] = before;
+        state.counters["peak_MB"] = statusMegabytes("VmHWM");
+        state.counters["kept_MB"] = statusMegabytes("VmRSS") - before;
+        state.counters["kept_trimmed_MB"] = trimmedMegabytes() - before;
+        state.counters["mails_held"] = double(mails.storedMails());
+        state.ResumeTiming();
+    }
+}
+
+// A shared report of 2,000 armies a side and 2,000 resource rows.
+std::string sharedReport() {
+    Record armies = Record::array(), resources = Record::array();
+    for (int64_t i = 0; i < 2000; ++i) {
+        armies.push_back({{"id", 7000 + i},
+                          {"name", "Army " + std::to_string(i)},
+                          {"heroID", {{"ObjectID", 40001}, {"PrivateID", i + 1}}},
+                          {"troops", Record::array({{{"key", 10001}, {"value", 500}}})},
+                          {"death", Record::array({{{"key", 10001}, {"value", 20}}})},
+                          {"levelList", Record::array({1})}});
+        resources.push_back({{"key", 10001 + i % 4}, {"value", 1000 + i}});
+    }
+    plat::CommandMessage encoded;
+    varo::CmdPB::encode("tutorial.Mail",
+                        Record{{"mailID", 31001},
+                               {"mailType", 2},
+                               {"messageType", 11},
+                               {"receiver", Record::array({5002})},
+                               {"battleResult",
+                                {{"win", true},
+                                 {"atkInfo", {{"id", 5001}, {"name", "Aurelia"}}},
+                                 {"defInfo", {{"id", 5002}, {"name", "Rex"}}},
+                                 {"atkArmyList", armies},
+                                 {"defArmyList", armies},
+                                 {"resourceList", std::move(resources)}}}},
+                        encoded);
+    return encoded.body();
+}
+
+void BM_SharedReport(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    for (auto _ : state) {
+        state.PauseTiming();
+        double longest = 0;
+        {
+            Client client;
+            auto& mails = varo::mgr<varo::MailMgr>();
+            const std::string body = sharedReport();
+            const double before = trimmedMegabytes();
+            resetPeak();
+            state.ResumeTiming();
+            // Pushed unasked, then asked for and answered.
+            client.dispatch(gc::CMD_GAME_MAIL, gc::STC_GET_SHARE_MAIL_BACK, body);
+            mails.getSharedMail("31001", "5002");
+            client.dispatch(gc::CMD_GAME_MAIL, gc::STC_GET_SHARE_MAIL_BACK, body);
+            state.PauseTiming();
+            if (auto opening = varo::MailBattleResultController::openingOf(
+                    Record{{"mailID", 31001}, {"sharer", 5002}, {"isShared", true}})) {
+                using Clock = std::chrono::steady_clock;
+                // Opened as the screen stack opens it, within its first frame.
+                auto started = Clock::now();
+                auto screen = testutil::openAsTheStackDoes(kit, varo::MailBattleResultController::create(*opening));
+                kit.stepFrames(1);
+                longest = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+                for (int frame = 0; frame < 30; ++frame) {
+                    started = Clock::now();
+                    kit.stepFrames(1);
+                    longest =
+                        std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+                }
+                state.counters["army_rows"] = double(screen->armyRows());
+                screen->removeFromParent(true);
+            }
+            kit.stepFrames(1);
+            state.counters["peak_MB"] = statusMegabytes("VmHWM");
+            state.counters["kept_MB"] = statusMegabytes("VmRSS") - before;
+            state.counters["kept_trimmed_MB"] = trimmedMegabytes() - before;
+            state.counters["longest_frame_ms"] = longest;
+        }
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_MailFlood)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharedReport)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChatFlood)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapFlood)->Arg(60000)->Arg(6000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

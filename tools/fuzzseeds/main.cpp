@@ -246,6 +246,39 @@ void voiceSeeds() {
 
 // ---- the server list ---------------------------------------------------------
 
+// The web service target: the demo's invite replies to each invite
+// handler, its bind replies to each bind handler (the choice from the end:
+// 0-2 invite, 3-4 bind) and the redeem service's answers (5).
+void webServiceSeeds() {
+    const fs::path dir = seedsOf("webservice");
+    const fs::path demo = fs::path(plat::resourceRoot()) / "scenarios" / "demo";
+    size_t n = 0;
+    for (const char* file : {"share.json", "login.json"}) {
+        const Record scenario = readJson(demo / file);
+        for (const Record& route : scenario.value("http", Record::object()).value("routes", Record::array())) {
+            const std::string path = route.value("path", "");
+            const bool invite = path == "/gamephp/getcode.php", bind = path == "/gamephp/getbind.php";
+            if (!invite && !bind) continue;
+            for (const Record& reply : route.value("replies", Record::array())) {
+                if (!reply.contains("json")) continue;
+                for (size_t handler = invite ? 0 : 3; handler < (invite ? 3u : 5u); ++handler)
+                    put(dir, "reply-" + std::to_string(n++), reply["json"].dump() + choice(handler));
+            }
+        }
+    }
+    for (const char* code : {"0", "1", "3", "12\n"}) put(dir, "redeem-" + std::to_string(n++), code + choice(5));
+}
+
+// The version target: replies as the update server writes them.
+void versionReplySeeds() {
+    const fs::path dir = seedsOf("versionreply");
+    const Record replies[] = {{{"config_value", 1}, {"version", "1.0.3"}},
+                              {{"config_value", "000"}, {"version", "2.0.0.1"}},
+                              {{"config_value", 0}, {"version", "1.0.0"}}};
+    size_t n = 0;
+    for (const Record& reply : replies) put(dir, "reply-" + std::to_string(n++), reply.dump());
+}
+
 void fillPort(Record& v) {
     if (v.is_string() && v.get<std::string>() == "$tcpPort")
         v = 7000;
@@ -861,6 +894,8 @@ int main(int argc, char** argv) {
     if (wanted("downloads")) downloadSeeds();
     if (wanted("mail")) mailSeeds();
     if (wanted("voice")) voiceSeeds();
+    if (wanted("webservice")) webServiceSeeds();
+    if (wanted("versionreply")) versionReplySeeds();
     // The feature targets each take their own folder of reply seeds.
     featureSeeds(frames, [&wanted](std::string_view target) { return wanted(std::string(target).c_str()); });
     std::cout << "fuzz_seeds: " << gWritten << " seeds written under " << gOut.string() << "\n";

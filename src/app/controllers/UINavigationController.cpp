@@ -59,6 +59,9 @@ void UINavigationController::pushViewController(const std::shared_ptr<UIViewCont
 
     viewController->setPosition(0, 0);
     if (previous) previous->removeFromParent(false);
+    // A screen its opener keeps and pushes again was cleaned up at its pop,
+    // its back listener with it: it hears the back key again.
+    if (!viewController->hearsBackKey()) viewController->hearBackKey();
 
     viewController->loadView();
     viewController->bindWidget();

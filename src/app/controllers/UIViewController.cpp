@@ -12,6 +12,10 @@ namespace varo {
 
 UIViewController::UIViewController() {
     setContentSize(plat::Director::shared().getWinSize());
+    hearBackKey();
+}
+
+void UIViewController::hearBackKey() {
     // The back key pops the top screen of the one stack, whichever screen
     // hears it (the back-key rule sends it to the top screen only).
     handle_back_ = gViewEvent().addBackEventView(this, [] {

@@ -51,6 +51,7 @@ protected:
 
 private:
     friend class UINavigationController;
+    void hearBackKey();
 
     std::string title_;
     std::string screenName_;

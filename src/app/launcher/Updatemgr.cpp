@@ -12,6 +12,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/fs/FileSystem.h"
@@ -34,20 +35,26 @@ constexpr const char* kChangePackage = "change.zip";
 // The list inside the launcher package.
 constexpr const char* kPackagedListEntry = "launcher/flist";
 
+// The version reply is one flat object.
+constexpr size_t kVersionReplyDepth = 8;
+
 std::string sig(const std::string& path) { return path + update::kSignatureSuffix; }
 
 plat::Settings& settings() { return plat::Settings::shared(); }
 
-// The config value and the server version of a version reply (JSON);
-// none when either is missing or malformed.
+}  // namespace
+
 bool readVersionReply(const std::string& body, std::string& config, std::string& version, std::string& why) {
-    auto j = nlohmann::json::parse(body, nullptr, false);
-    if (!j.is_object() || !j.contains("config_value") || !j.contains("version")) {
+    const std::optional<plat::Record> parsed = plat::parseRecord(body, kVersionReplyDepth);
+    if (!parsed || !parsed->is_object() || !parsed->contains("config_value") || !parsed->contains("version")) {
         why = "the version reply lacks config_value or version";
         return false;
     }
+    const plat::Record& j = *parsed;
     const auto& c = j["config_value"];
-    if (c.is_number_integer()) {
+    if (c.is_number_unsigned()) {
+        config = std::to_string(c.get<uint64_t>());
+    } else if (c.is_number_integer()) {
         config = std::to_string(c.get<int64_t>());
     } else if (c.is_string() && !c.get_ref<const std::string&>().empty() &&
                c.get_ref<const std::string&>().find_first_not_of("0123456789") == std::string::npos) {
@@ -63,6 +70,8 @@ bool readVersionReply(const std::string& body, std::string& config, std::string&
     version = j["version"].get<std::string>();
     return true;
 }
+
+namespace {
 
 std::string packagedListPath() { return fs::join(plat::resourceRoot(), Launcher::fListName); }
 

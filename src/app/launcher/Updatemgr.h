@@ -20,6 +20,11 @@
 
 namespace varo {
 
+// The config value and the server version of the version service's reply
+// (JSON, nested at most a few levels); false with `why` when either is
+// missing or malformed. The update gates on it.
+bool readVersionReply(const std::string& body, std::string& config, std::string& version, std::string& why);
+
 // The five things the updater asks of the update scene.
 class UpdaterView {
 public:

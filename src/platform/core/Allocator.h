@@ -6,4 +6,9 @@ namespace plat {
 // Call first thing in main, before any thread starts.
 void tuneAllocator();
 
+// Gives the heap's free pages back to the system: after a flood let go of
+// what it brought, the blocks freed stay with the process otherwise (the
+// newest blocks, which are kept, hold the top of the heap).
+void releaseFreeMemory();
+
 }  // namespace plat

@@ -104,6 +104,7 @@ struct MessagePlan {
     std::unordered_map<uint32_t, uint16_t> sparse;
     bool acyclic = false;
     bool finished = false;
+    bool mapEntry = false;     // a map's entry: a key or value of another wire type is skipped, as libprotobuf does
     bool countsLists = false;  // holds a list of messages or texts, whose length is counted before it is read
     // The single texts, messages and enums outside a oneof: the decoder
     // gives them their defaults after the body when it did not carry them.
@@ -183,6 +184,7 @@ private:
         plans_.emplace(d, std::move(owned));
         unfinished_.push_back(p);
         p->d = d;
+        p->mapEntry = d->options().map_entry();
         p->fields.resize(static_cast<size_t>(d->field_count()));
         std::vector<const FD*> byName;
         for (int i = 0; i < d->field_count(); ++i) byName.push_back(d->field(i));
@@ -472,6 +474,8 @@ private:
             if (wire != f->wire && !(f->packable && wire == kLen)) {
                 // The value must still be whole before the body counts as of another type.
                 if (!skip(wire, number, p, end)) return broken();
+                // An entry read as a body of its own takes what it takes inside its map.
+                if (plan.mapEntry) continue;
                 return fail(error_, ": field " + f->name + " (" + std::to_string(number) + ") has the wrong wire type");
             }
             if (f->oneof >= 0 && !slots_[base + i]) takeOneof(plan, obj, base, i);
@@ -860,6 +864,14 @@ public:
     bool message(const MessagePlan& plan, const Record& rec) {
         if (!rec.is_object())
             return fail(error_, std::string(": expected a record for ") + plan.d->full_name() + ", got " + kindOf(rec));
+        path_.push_back(&plan);
+        const bool written = fields(plan, rec);
+        path_.pop_back();
+        return written;
+    }
+
+private:
+    bool fields(const MessagePlan& plan, const Record& rec) {
         const size_t base = given_.size();
         const size_t n = plan.fields.size();
         given_.resize(base + n, nullptr);
@@ -895,7 +907,6 @@ public:
         return true;
     }
 
-private:
     bool laterMemberGiven(const MessagePlan& plan, size_t base, size_t i) const {
         for (size_t j = i + 1; j < plan.fields.size(); ++j)
             if (plan.fields[j].oneof == plan.fields[i].oneof && given_[base + j]) return true;
@@ -904,7 +915,10 @@ private:
 
     bool field(const FieldPlan& f, const Record& v) {
         if (f.isMap) return map(f, v);
-        if (!f.repeated) return value(f, v, true, !f.presence);
+        if (!f.repeated) {
+            if (standsForAbsent(f, v)) return true;
+            return value(f, v, true, !f.presence);
+        }
         if (!v.is_array()) return fail(error_, std::string(": expected a list, got ") + kindOf(v));
         const auto& arr = v.get_ref<const Record::array_t&>();
         if (f.packed) {
@@ -919,6 +933,15 @@ private:
         for (size_t i = 0; i < arr.size(); ++i)
             if (!value(f, arr[i], true, false)) return element(i);
         return true;
+    }
+
+    // What a decoded record holds for an absent child of a type that holds
+    // itself (an empty record where the type stands further up) is not
+    // written: the child was not sent, and written as an empty one it would
+    // nest the body a level deeper at each reading and writing.
+    bool standsForAbsent(const FieldPlan& f, const Record& v) {
+        if (f.cpp != FD::CPPTYPE_MESSAGE || f.oneof >= 0 || f.sub->acyclic || !v.is_object()) return false;
+        return v == defaultOfField(f, path_);
     }
 
     bool element(size_t i) {
@@ -996,7 +1019,9 @@ private:
             case FD::CPPTYPE_DOUBLE:
             case FD::CPPTYPE_FLOAT: {
                 if (!v.is_number()) return fail(error_, std::string(": expected a number, got ") + kindOf(v));
-                const wire::RealBits r = wire::realBits(v.get<double>(), f.cpp == FD::CPPTYPE_DOUBLE);
+                const double d = v.get<double>();
+                if (!wire::realFits(d, f.cpp == FD::CPPTYPE_DOUBLE)) return fail(error_, ": real number out of range");
+                const wire::RealBits r = wire::realBits(d, f.cpp == FD::CPPTYPE_DOUBLE);
                 if (skipDefault && r.bits == 0) return true;
                 if (withTag) out_.tag(f.number, f.wire);
                 out_.real(r);
@@ -1042,6 +1067,7 @@ private:
     Sink& out_;
     std::string& error_;
     std::vector<const Record*> given_;
+    std::vector<const MessagePlan*> path_;  // the types being written, outermost first
 };
 
 }  // namespace

@@ -13,7 +13,9 @@
 // The body refuses what the codec refuses (bytes cut short, lengths past
 // the end, nesting past the codec's bound, a known field of another wire
 // type, a text that is not UTF-8) and skips what it skips (fields the type
-// does not know): every read afterwards stays within the bytes.
+// does not know; in a map's entry, inside its map or read as a body of its
+// own, a key or value of another wire type too, as libprotobuf does): every
+// read afterwards stays within the bytes.
 //
 // The view reads the bytes where they lie: the caller keeps them alive and
 // unchanged for as long as it reads the body or any message or text of it

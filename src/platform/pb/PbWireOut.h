@@ -2,9 +2,11 @@
 // Writing protobuf wire bytes: the buffer the codec's encoder and the body
 // writer both write into. Internal to src/platform/pb.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,12 @@ struct RealBits {
     uint64_t bits;
     bool wide;
 };
+// A finite real past a float's range would go on the wire as an infinity: it
+// is refused as a whole number past its field's range is (an infinity or a
+// NaN given as such goes as it is).
+inline bool realFits(double d, bool wide) {
+    return wide || !std::isfinite(d) || std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
 inline RealBits realBits(double d, bool wide) {
     if (wide) {
         uint64_t bits;

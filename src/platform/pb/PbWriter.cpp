@@ -371,6 +371,7 @@ bool BodyWriter::put(const WriteField& f, const Given& v, bool withTag, bool ski
                 d = static_cast<double>(v.u);
             else
                 return refuseKind("a number", v);
+            if (!wire::realFits(d, f.cpp == FD::CPPTYPE_DOUBLE)) return refuse(": real number out of range");
             const wire::RealBits r = wire::realBits(d, f.cpp == FD::CPPTYPE_DOUBLE);
             if (skipDefault && r.bits == 0) return true;
             if (withTag) out.raw(f.key, f.keySize);

@@ -270,6 +270,21 @@ TEST_F(ScreenStackTest, TheBackKeyPopsOneScreenPerPressAndNothingOnAnEmptyStack)
     EXPECT_EQ(popToRootEvents, 1);
 }
 
+// A screen its opener keeps and pushes again after its pop (the ranking's
+// detail) is popped by the back key as the first time.
+TEST_F(ScreenStackTest, AScreenPushedAgainAfterItsPopHearsTheBackKey) {
+    pushed("A");
+    auto kept = pushed("B");
+    kit.backKey();
+    ASSERT_EQ(stack().viewControllers().size(), 1u);
+    stack().pushViewController(kept, true);
+    ASSERT_EQ(stack().topViewController()->getName(), "B");
+    EXPECT_TRUE(kept->hearsBackKey());
+    kit.backKey();
+    ASSERT_EQ(stack().viewControllers().size(), 1u);
+    EXPECT_EQ(stack().topViewController()->getName(), "A");
+}
+
 TEST_F(ScreenStackTest, ADelayedScreenBuildsItsHeavierPartOnceASecondAfterItsPush) {
     class Delayed : public SimpleControllerDelay {
     public:

@@ -1,5 +1,6 @@
 #include "app/launcher/UpdateFixture.h"
 
+#include "app/launcher/Updatemgr.h"
 #include "platform/core/Log.h"
 #include "platform/fs/ZipWriter.h"
 
@@ -298,6 +299,41 @@ TEST_F(UpdaterTest, RefusedListsAndPackagesLeaveThePreviousFilesAndStartTheGame)
         if (!c.launcherPackage.empty()) {
             EXPECT_EQ(countOf("CreateZip.php"), zipsBefore) << "no package of a refused list";
         }
+    }
+}
+
+// The version reply, which gates every update, read for its config value
+// and version: parsed as all JSON from outside is (its nesting bounded), a
+// config of any whole number as digits, a version of dotted whole numbers.
+TEST(VersionReply, IsReadForItsConfigAndVersionOrRefusedSayingWhy) {
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* config;  // null: refused
+        const char* version;
+    };
+    const Case cases[] = {
+        {"a number", R"({"config_value": 1, "version": "1.0.3"})", "1", "1.0.3"},
+        {"digits", R"({"config_value": "007", "version": "2.0"})", "007", "2.0"},
+        {"past int64", R"({"config_value": 18446744073709551615, "version": "1.0"})", "18446744073709551615", "1.0"},
+        {"a config of letters", R"({"config_value": "x1", "version": "1.0"})", nullptr, nullptr},
+        {"a version of letters", R"({"config_value": 1, "version": "1.x"})", nullptr, nullptr},
+        {"no version", R"({"config_value": 1})", nullptr, nullptr},
+        {"not JSON", "<html>", nullptr, nullptr},
+        {"nested past its bound",
+         R"({"config_value": 1, "version": "1.0", "more": )" + std::string(20, '[') + std::string(20, ']') + "}",
+         nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string config, version, why;
+        const bool read = varo::readVersionReply(c.body, config, version, why);
+        EXPECT_EQ(read, c.config != nullptr) << c.what << ": " << why;
+        if (!c.config) {
+            EXPECT_FALSE(why.empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(config, c.config) << c.what;
+        EXPECT_EQ(version, c.version) << c.what;
     }
 }
 

@@ -5,6 +5,8 @@
 // server's answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
@@ -318,6 +320,65 @@ INSTANTIATE_TEST_SUITE_P(
                       SharedCase{"too_large", "99999999999999999999", "5002", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A shared report is shown only to a player who asked for it, and the
+// fetched ones are kept within their bound, the oldest fetched going first.
+TEST_F(MailFixture, ASharedReportIsShownOnlyWhenAskedForAndTheKeptOnesAreBounded) {
+    const Record answer = {{"cmd", "CMD_GAME_MAIL"},
+                           {"action", "CTS_GET_SHARE_MAIL"},
+                           {"request", {{"pbtype", "tutorial.Mail"}}},
+                           {"send", Record::array({{{"cmd", "CMD_GAME_MAIL"},
+                                                    {"action", "STC_GET_SHARE_MAIL_BACK"},
+                                                    {"pbtype", "tutorial.Mail"},
+                                                    {"record",
+                                                     {{"mailID", "$request.record.mailID"},
+                                                      {"receiver", Record::array({5002})},
+                                                      {"mailType", MType::BATTLE_MAIL},
+                                                      {"messageType", 11}}}}})}};
+    connect(mailboxScenario(Record::array(), Record::array({answer})));
+    auto reportsShown = [&] {
+        return std::count_if(feedback.windows.begin(), feedback.windows.end(),
+                             [](const auto& w) { return w.name == MailMgr::kBattleReportScreen.name; });
+    };
+    const int64_t kAsked = int64_t(MailMgr::kSharedKept) + 1;
+    for (int64_t id = 1; id <= kAsked; ++id) {
+        mails().getSharedMail(std::to_string(id), "5002");
+        ASSERT_TRUE(stepUntil([&] { return mails().sharedMail(5002, id) != nullptr; })) << id;
+    }
+    EXPECT_EQ(reportsShown(), kAsked);
+    EXPECT_EQ(mails().sharedHeld(), MailMgr::kSharedKept);
+    EXPECT_EQ(mails().sharedMail(5002, 1), nullptr) << "the oldest fetched goes";
+    EXPECT_NE(mails().sharedMail(5002, 2), nullptr);
+
+    // Pushed unasked, or a second time once in: dropped, nothing opens.
+    for (int64_t id : {int64_t{500}, kAsked})
+        pushAndSettle({{"cmd", "CMD_GAME_MAIL"},
+                       {"action", "STC_GET_SHARE_MAIL_BACK"},
+                       {"pbtype", "tutorial.Mail"},
+                       {"record", {{"mailID", id}, {"receiver", Record::array({5002})}, {"mailType", 2}}}});
+    EXPECT_EQ(reportsShown(), kAsked);
+    EXPECT_EQ(mails().sharedMail(5002, 500), nullptr);
+    EXPECT_TRUE(log.contains("a shared report 500 of 5002 that nobody asked for is dropped"));
+    EXPECT_TRUE(log.contains("a shared report " + std::to_string(kAsked) + " of 5002 that nobody asked for"));
+}
+
+// A report's armies and resource rows are kept to their bound, the leading
+// army first.
+TEST(MailReportRows, AReportOfThousandsOfRowsKeepsItsFirstWithinTheBound) {
+    Record armies = Record::array(), resources = Record::array();
+    for (int i = 0; i < 2000; ++i) {
+        armies.push_back({{"id", 7000 + i}, {"troops", Record::array({{{"key", 10001}, {"value", 5}}})}});
+        resources.push_back({{"key", 10 + i}, {"value", 100}});
+    }
+    const MailCmd::Mail m = MailCmd::mailOf(
+        {{"mailID", 9},
+         {"battleResult", {{"atkArmyList", armies}, {"defArmyList", armies}, {"resourceList", resources}}}});
+    ASSERT_EQ(m.battleResult.atkArmyList.size(), MailCmd::kMostReportRows);
+    EXPECT_EQ(m.battleResult.defArmyList.size(), MailCmd::kMostReportRows);
+    EXPECT_EQ(m.battleResult.resourceList.size(), MailCmd::kMostReportRows);
+    EXPECT_EQ(m.battleResult.atkArmyList.front().id, 7000);
+    EXPECT_EQ(m.battleResult.resourceList.back().key, int64_t(10 + MailCmd::kMostReportRows - 1));
+}
+
 // ---- battle records ----
 
 TEST_F(MailFixture, ABattleRecordLosesTheCityTurretsAndIsAnnounced) {
@@ -423,11 +484,10 @@ TEST_F(MailFixture, PastItsByteBoundTheOldestMailsGoAndComeBackByPage) {
     EXPECT_EQ(mails().unreadCount(MType::ALL_MAIL), unreadHeld());
 }
 
-// One push of 25,000 small mails leaves the box within its bound, the
-// newest held and the counts those of the mails held.
-TEST_F(MailFixture, APushOfTwentyFiveThousandMailsLeavesTheBoxWithinItsBound) {
+// A push of `count` small unread mails, ids 1 .. count, of the three types.
+MailCmd::MailList smallMails(int64_t count) {
     MailCmd::MailList push;
-    for (int64_t id = 1; id <= 25000; ++id) {
+    for (int64_t id = 1; id <= count; ++id) {
         MailCmd::Mail m;
         m.mailID = id;
         m.mailType = id % 3 + 1;
@@ -437,13 +497,40 @@ TEST_F(MailFixture, APushOfTwentyFiveThousandMailsLeavesTheBoxWithinItsBound) {
         m.content = "Text";
         push.mail.push_back(std::move(m));
     }
-    mails().NewMailRsp(push);
+    return push;
+}
+
+// One push of 25,000 small mails leaves the box within its bound, the
+// newest held and the counts those of the mails held.
+TEST_F(MailFixture, APushOfTwentyFiveThousandMailsLeavesTheBoxWithinItsBound) {
+    mails().NewMailRsp(smallMails(25000));
     EXPECT_LE(mails().storedBytes(), MailMgr::kMailBytes);
     EXPECT_LT(mails().storedMails(), 25000u);
     EXPECT_TRUE(mails().storedMail(25000));
     EXPECT_FALSE(mails().storedMail(1));
     EXPECT_TRUE(mails().olderOnServer());
     EXPECT_EQ(mails().unreadCount(MType::ALL_MAIL), int64_t(mails().storedMails()));
+}
+
+// The mails of such a push that the bound would let go at once are neither
+// stored nor told: the listeners hear of the mails kept alone, and nothing
+// is told as gone.
+TEST_F(MailFixture, APushPastTheBoundStoresAndTellsOnlyTheMailsItKeeps) {
+    std::vector<MailMgr::MailChanged> told;
+    plat::Subscription s = mails().addModuleEventListener([&](const MailMgr::MailChanged& e) { told.push_back(e); });
+    mails().NewMailRsp(smallMails(25000));
+    size_t added = 0, removed = 0;
+    for (const auto& e : told) {
+        if (e.op == WholeDefine::OperateType::ADD) ++added;
+        if (e.op == WholeDefine::OperateType::REMOVE) removed += e.mailID.size();
+    }
+    const size_t fit = MailMgr::kMailBytes / sizeof(MailItem) + 1;
+    EXPECT_LE(added, fit);
+    EXPECT_LE(removed, fit - mails().storedMails());
+    EXPECT_TRUE(mails().storedMail(25000));
+    EXPECT_LE(mails().storedBytes(), MailMgr::kMailBytes);
+    EXPECT_TRUE(mails().olderOnServer());
+    EXPECT_TRUE(log.contains("older mails of a push pass the mailbox's"));
 }
 
 // A list run asked while a page of older mails is out drops that page's

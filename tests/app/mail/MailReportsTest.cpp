@@ -7,6 +7,8 @@
 // delete, and the battle records the manager keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/constant/WholeDefine.h"
@@ -35,6 +37,7 @@
 #include "app/views/mail/ReportRules.h"
 #include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/widgets/UIPushButton.h"
+#include "app/widgets/list/UIListView.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Text.h"
@@ -436,6 +439,42 @@ TEST_F(ReportScreens, TheWinOverRexShowsBothSidesItsArmiesInRowsItsFramesAndThen
     ASSERT_FALSE(feedback.sounds.empty());
     EXPECT_EQ(feedback.sounds.back(), "victory");
     keepPicture("battle_report");
+}
+
+// A report of many armies builds the rows near the view: a screenful at
+// the opening, more each time the list reaches its end, before the buttons.
+TEST_F(ReportScreens, ARowOfArmiesIsBuiltAsTheListComesNearIt) {
+    Record armies = Record::array();
+    for (int i = 0; i < 20; ++i)
+        armies.push_back({{"id", 7000 + i}, {"troops", Record::array({{{"key", 10001}, {"value", 5}}})}});
+    auto report = openReport({{"data",
+                               {{"mailID", 9},
+                                {"mailType", 2},
+                                {"messageType", 11},
+                                {"battleResult", {{"atkArmyList", armies}, {"defArmyList", armies}}}}}});
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->armyRows(), 20u);
+    EXPECT_EQ(report->builtArmyRows(), MailBattleResultController::kArmyRowsAtOnce);
+    auto rowNames = [&] {
+        std::vector<std::string> names;
+        for (auto* list : all<UIListView>(report.get()))
+            for (const auto& item : list->getItems())
+                for (const auto& child : item->getChildren()) names.push_back(child->getName());
+        return names;
+    };
+    for (size_t built = MailBattleResultController::kArmyRowsAtOnce; built < 20;) {
+        report->onScrolledToBottom();
+        built = std::min<size_t>(20, built + MailBattleResultController::kArmyRowsAtOnce);
+        EXPECT_EQ(report->builtArmyRows(), built);
+    }
+    report->onScrolledToBottom();
+    EXPECT_EQ(report->builtArmyRows(), 20u);
+    const auto names = rowNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "row_army"), 20);
+    ASSERT_FALSE(names.empty());
+    const auto buttons = std::find(names.begin(), names.end(), "row_buttons");
+    ASSERT_NE(buttons, names.end());
+    EXPECT_EQ(std::find(buttons, names.end(), "row_army"), names.end()) << "the buttons follow every army";
 }
 
 TEST_F(ReportScreens, AReportClosedWithinASecondPlaysNoSound) {

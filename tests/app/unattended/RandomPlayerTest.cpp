@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "app/controllers/TopLayer.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/unattended/UnattendedPlay.h"
+#include "app/widgets/UIButton.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
@@ -78,6 +80,7 @@ struct Outcome {
     std::string fault;               // empty: none found
     std::vector<std::string> trail;  // the actions taken, in order
     std::set<std::string> reached;   // the screens and windows it came to
+    size_t deepest = 0;              // the most screens and windows it stood under at once
 };
 
 // The last actions, where a handler of a crash's signal can write them out
@@ -151,6 +154,10 @@ protected:
             return out;
         }
         closeTips();
+        // What a build sets up and the tests' does not (the web services'
+        // cipher key, the translation account) is said once a use.
+        errors->expect("RC4Encrypt: no cipher key");
+        errors->expect("translate: the service's account or address is not set up");
         std::ofstream trailFile;
         if (const std::string path = envText("VARO_RANDOM_TRAIL", ""); !path.empty()) trailFile.open(path);
         std::mt19937_64 rng(seed);
@@ -198,6 +205,7 @@ protected:
                 }
             }
             breathe(0.4, 0.1);
+            out.deepest = std::max(out.deepest, screens().size() + windows().size());
             if (const auto on = screens(); !on.empty()) out.reached.insert(on.back());
             for (const auto& window : windows()) out.reached.insert(window);
             if (auto lines = errors->take(); !lines.empty()) out.fault = "an error line: " + lines.front();
@@ -229,8 +237,12 @@ private:
             for (const auto& child : node->getChildren()) {
                 if (!child->isVisible()) continue;
                 auto* w = dynamic_cast<plat::ui::Widget*>(child.get());
-                if (w && w->isTouchEnabled() && w->isEnabled() && seenHere(*w) && testutil::touchPointOf(*w))
-                    out.push_back(w);
+                // The game's own buttons are nodes, not widgets: most ways
+                // onward (a window's go, use or open) are such buttons.
+                auto* button = dynamic_cast<varo::UIButton*>(child.get());
+                const bool takesTaps =
+                    (w && w->isTouchEnabled() && w->isEnabled()) || (button && button->isButtonEnabled());
+                if (takesTaps && seenHere(*child) && testutil::touchPointOf(*child)) out.push_back(child.get());
                 look(child.get());
             }
         };
@@ -308,7 +320,7 @@ TEST_P(RandomPlayer, TapsWithoutAFault) {
     const Outcome o = run(GetParam().kind, seed, taps);
     EXPECT_EQ(o.fault, "") << report(o, seed, GetParam().code);
     std::cout << "the random player (" << GetParam().code << ", seed " << seed << ") reached " << o.reached.size()
-              << " screens and windows:";
+              << " screens and windows, " << o.deepest << " deep at most:";
     for (const auto& name : o.reached) std::cout << " " << name;
     std::cout << "\n";
 }
@@ -346,6 +358,9 @@ TEST_F(RandomPlayerPlanted, SteeredToWhatItHasNotTappedItReachesMoreScreens) {
     std::string names;
     for (const auto& name : o.reached) names += " " + name;
     EXPECT_GE(o.reached.size(), 19u) << names;
+    // The game's own buttons (a window's go, use or open) lead on: it goes
+    // past a screen and its window, which was as deep as widgets alone led.
+    EXPECT_GE(o.deepest, 3u) << names;
 }
 
 // Run by the test below in a process of its own, which the planted crash ends.

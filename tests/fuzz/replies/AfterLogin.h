@@ -34,6 +34,7 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/Director.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
 
@@ -57,6 +58,11 @@ inline std::shared_ptr<varo::Svrconn> emptyGame() {
 // chosen from the end of the input and a body from its front, each followed
 // by a second of frames so that what the handlers schedule runs too.
 inline void feedReplies(varo::Svrconn& conn, const std::vector<std::pair<int, int>>& keys, Input& in) {
+    // In frames of a quarter of a second: what is due within the second
+    // still runs, in its order, at a fifteenth of the frames' work.
+    auto& loop = plat::FrameLoop::shared();
+    const double interval = loop.frameInterval();
+    loop.setFrameInterval(0.25);
     plat::ManualClock clock;
     for (int n = 0; n < 4 && in.remaining() > 0; ++n) {
         const auto [cmd, action] = keys[in.choose(keys.size())];
@@ -68,6 +74,7 @@ inline void feedReplies(varo::Svrconn& conn, const std::vector<std::pair<int, in
         conn.dispatch(message);
         clock.advance(1.0);
     }
+    loop.setFrameInterval(interval);
 }
 
 inline std::shared_ptr<varo::Svrconn> afterLogin() {
@@ -94,9 +101,13 @@ inline int setUpReplies() {
 
 // Back to an empty registry and frame loop, and the tutorial's tokens
 // forgotten: each game's guide manager numbers its steps on from those
-// there, so a run of inputs would walk ever more of them at each start.
+// there, so a run of inputs would walk ever more of them at each start. The
+// scene a handler ran (a battle's, the world map's) goes too, with what it
+// holds: kept, it made each input end with more blocks than it began, and
+// libFuzzer then scanned the whole heap for leaks after nearly every input.
 inline void leaveGame() {
     varo::resetModuleMgrForTests();
+    plat::Director::shared().reset();
     plat::FrameLoop::shared().reset();
     varo::GuideRecord::shared().reset();
 }

@@ -245,6 +245,7 @@ TEST_F(PbCodecTest, RecordsThatDoNotFitAreRefusedNamingTheField) {
         {{{"i32", "12"}}, "codectest.Everything.i32: expected a whole number, got string"},
         {{{"i32", 2147483648LL}}, "codectest.Everything.i32: whole number out of range"},
         {{{"i32", 1.5}}, "codectest.Everything.i32: expected a whole number, got 1.5"},
+        {{{"f", 1e300}}, "codectest.Everything.f: real number out of range"},
         {{{"u32", -1}}, "codectest.Everything.u32: negative value for an unsigned field"},
         {{{"flag", 1}}, "codectest.Everything.flag: expected true or false, got number"},
         {{{"text", 5}}, "codectest.Everything.text: expected a text, got number"},
@@ -264,6 +265,28 @@ TEST_F(PbCodecTest, RecordsThatDoNotFitAreRefusedNamingTheField) {
         EXPECT_FALSE(registry.encode(kType, c.record, bytes, error)) << c.record.dump();
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error;
     }
+}
+
+// A real past a float's range is refused wherever a float stands: a field,
+// a packed list, a map's value.
+TEST_F(PbCodecTest, ARealPastAFloatsRangeIsRefused) {
+    struct Case {
+        const char* type;
+        Record record;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"codectest.Lists", {{"fs", {1.0, -1e39}}}, "codectest.Lists.fs[1]: real number out of range"},
+        {"codectest.Kinds", {{"byS32", {{"1", 1e300}}}}, "codectest.Kinds.byS32[1]: real number out of range"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        EXPECT_FALSE(registry.encode(c.type, c.record, bytes, error)) << c.record.dump();
+        EXPECT_EQ(error, c.expected);
+    }
+    // The largest float and a double past it still go.
+    std::string bytes;
+    EXPECT_TRUE(registry.encode(kType, {{"f", 3.4028234663852886e38}, {"d", 1e300}}, bytes, error)) << error;
 }
 
 TEST_F(PbCodecTest, BodiesThatAreNotOfTheTypeAreRefusedAndLeaveTheRecordAlone) {
@@ -399,6 +422,23 @@ TEST_F(PbCodecAgainstLibprotobufTest, RepeatedOccurrencesReadAsLibprotobufReadsT
     for (const BodyCase& c : cases) readsAsLibprotobuf(c.what, c.bytes);
 }
 
+// A map's entry whose key or value comes with another wire type is read as
+// libprotobuf reads it, inside its map and as a body of its own alike: the
+// part is skipped, as a field the entry does not know.
+TEST_F(PbCodecAgainstLibprotobufTest, AMapEntryOfAnotherWireTypeReadsAsLibprotobufReadsIt) {
+    const std::string kKinds = "codectest.Kinds", kEntry = "codectest.Kinds.ByI32Entry";
+    const std::string keyAsText("\x0a\x01x\x10\x07", 5), valueAsText("\x08\x03\x12\x01y", 5);
+    for (const std::string& entry : {keyAsText, valueAsText}) {
+        readsAsLibprotobuf("inside its map", "\xf2\x01" + std::string(1, char(entry.size())) + entry, kKinds);
+        readsAsLibprotobuf("as a body of its own", entry, kEntry);
+    }
+    Record inMap, alone;
+    ASSERT_TRUE(registry.decode(kKinds, "\xf2\x01\x05" + keyAsText, inMap, error)) << error;
+    EXPECT_EQ(inMap["byI32"], (Record{{"0", 7}}));
+    ASSERT_TRUE(registry.decode(kEntry, keyAsText, alone, error)) << error;
+    EXPECT_EQ(alone, (Record{{"key", 0}, {"value", 7}}));
+}
+
 // A type that holds itself stands for its absent child with an empty
 // record; a second occurrence of a child merges into that record, which
 // must read as if the levels had come in one body.
@@ -413,6 +453,30 @@ TEST_F(PbCodecAgainstLibprotobufTest, AChildOfATypeHoldingItselfMergesWhenItCome
     Record deep;
     ASSERT_TRUE(registry.decode(kNode, std::string("\x12\x00\x12\x04\x12\x02\x08\x05", 8), deep, error));
     EXPECT_EQ(deep["child"]["child"]["value"], 5);
+}
+
+// A record of a type holding itself, decoded and encoded again, gives the
+// bytes it came as at every depth the codec reads: an absent child is not
+// written as a present empty one, which would nest the body a level deeper
+// than it came, past libprotobuf's bound at the deepest.
+TEST_F(PbCodecAgainstLibprotobufTest, ADecodedRecordOfATypeHoldingItselfIsWrittenAsItCame) {
+    const std::string kNode = "codectest.Node";
+    std::string body = "\x08\x05";  // value 5 at the bottom
+    int levels = 1;
+    for (;; ++levels) {
+        Record decoded;
+        if (!registry.decode(kNode, body, decoded, error)) break;
+        std::string again;
+        ASSERT_TRUE(registry.encode(kNode, decoded, again, error)) << error;
+        ASSERT_EQ(again, body) << levels << " levels";
+        EXPECT_EQ(reserialized(again, kNode), body) << levels << " levels";
+        body = pbtest::withLength("\x12", body);
+    }
+    EXPECT_GE(levels, 99) << "the codec's bound";
+    // A present empty child is still written.
+    std::string again;
+    ASSERT_TRUE(registry.encode(kNode, {{"child", {{"value", 0}, {"child", Record::object()}}}}, again, error));
+    EXPECT_EQ(again, std::string("\x12\x00", 2));
 }
 
 using pbtest::withLength;

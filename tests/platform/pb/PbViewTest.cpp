@@ -222,6 +222,24 @@ TEST_F(PbViewTest, BodiesTheCodecRefusesAreRefused) {
     EXPECT_EQ(error, "codectest.Everything.inner: field a (1) has the wrong wire type");
 }
 
+// A map's entry whose key comes with another wire type is taken by the view
+// where the codec takes it, inside its map and as a body of its own, and
+// reads as the codec's record.
+TEST_F(PbViewTest, AMapEntryOfAnotherWireTypeIsTakenAsTheCodecTakesIt) {
+    const std::string entry("\x0a\x01x\x10\x07", 5);
+    const ViewCase cases[] = {
+        {"inside its map", "codectest.Kinds", "\xf2\x01\x05" + entry},
+        {"as a body of its own", "codectest.Kinds.ByI32Entry", entry},
+    };
+    WireBody body;
+    for (const ViewCase& c : cases) {
+        Record decoded;
+        ASSERT_TRUE(registry().decode(c.type, c.bytes, decoded, error)) << c.what << ": " << error;
+        ASSERT_TRUE(body.parse(c.type, c.bytes, error)) << c.what << ": " << error;
+        EXPECT_EQ(viewreads::firstDifference(decoded, body.root()), "") << c.what;
+    }
+}
+
 // The depth bound is the codec's to the level: each depth around it is
 // taken or refused by both.
 TEST_F(PbViewTest, TheDepthBoundIsTheCodecs) {

@@ -335,6 +335,7 @@ TEST(BodyWriterTest, AValueThatDoesNotFitIsRefusedAsTheCodecRefusesIt) {
         {"a negative unsigned", R"({"u32": -1})"_record, [](W& w, T&) { w.whole(T::U32, -1); }},
         {"a real that is not whole", R"({"i64": 1.5})"_record, [](W& w, T&) { w.real(T::I64, 1.5); }},
         {"a text for a real", R"({"d": "x"})"_record, [](W& w, T&) { w.text(T::D, "x"); }},
+        {"a real past a float's range", R"({"f": 1e300})"_record, [](W& w, T&) { w.real(T::F, 1e300); }},
         {"a number for a truth", R"({"flag": 1})"_record, [](W& w, T&) { w.whole(T::Flag, 1); }},
         {"an unknown enum name", R"({"op": "MAYBE"})"_record, [](W& w, T&) { w.text(T::Op, "MAYBE"); }},
         {"an unknown enum number", R"({"op": 7})"_record, [](W& w, T&) { w.whole(T::Op, 7); }},

@@ -6,6 +6,7 @@
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
 #include "app/constant/globalcmd.h"
+#include "platform/core/Log.h"
 #include "platform/pb/PbWriter.h"
 
 namespace varo::MailCmd {
@@ -64,9 +65,19 @@ BattleArmy armyOf(const Record& r) {
     return a;
 }
 
-std::vector<BattleArmy> armiesOf(const Record& list) {
+// A report's list past its bound keeps its first rows (the leading army
+// first), logged.
+size_t reportRows(const Record& list, const char* key) {
+    if (list.size() <= kMostReportRows) return list.size();
+    plat::logWarnf("MailCmd: a report's {} of {} rows is cut to {}", key, list.size(), kMostReportRows);
+    return kMostReportRows;
+}
+
+std::vector<BattleArmy> armiesOf(const Record& list, const char* key) {
     std::vector<BattleArmy> out;
-    for (const auto& a : list) out.push_back(armyOf(a));
+    const size_t n = reportRows(list, key);
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) out.push_back(armyOf(list[i]));
     return out;
 }
 
@@ -100,9 +111,10 @@ BattleResult battleOf(const Record& r) {
     b.pos = pointField(r, "pos");
     b.atkInfo = sideOf(recordField(r, "atkInfo"));
     b.defInfo = sideOf(recordField(r, "defInfo"));
-    b.atkArmyList = armiesOf(listField(r, "atkArmyList"));
-    b.defArmyList = armiesOf(listField(r, "defArmyList"));
+    b.atkArmyList = armiesOf(listField(r, "atkArmyList"), "atkArmyList");
+    b.defArmyList = armiesOf(listField(r, "defArmyList"), "defArmyList");
     b.resourceList = amountsField(r, "resourceList");
+    b.resourceList.resize(reportRows(listField(r, "resourceList"), "resourceList"));
     b.starNum = wholeField(r, "starNum");
     b.allBattleRecordList = BattleRecordRead::newerFormOf(recordField(r, "allBattleRecordList"));
     return b;

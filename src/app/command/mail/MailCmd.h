@@ -4,6 +4,7 @@
 // one mail's attachments or all of a type, a battle report's record, sharing
 // a report and fetching one shared by another player. Every mail reply and
 // push is read into the typed mail below; no record outlives a read.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -89,6 +90,9 @@ struct BattleSide {
     bool hasCity() const { return cityID.ObjectID != 0 && cityID.PrivateID != 0; }
 };
 
+// A report keeps at most this many armies a side and resource rows: a
+// body of thousands would be held and laid out row by row.
+inline constexpr size_t kMostReportRows = 100;
 struct BattleResult {
     bool win = false;
     bool isNPC = false;

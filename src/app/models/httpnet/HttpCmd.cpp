@@ -25,12 +25,9 @@ Response response(const plat::HttpResponse& event) {
         plat::logWarnf("HttpCmd: HTTP status {}", event.status);
         return out;
     }
-    plat::Record body = plat::Record::parse(event.body, nullptr, false);
-    if (body.is_discarded()) {
-        plat::logErrorf("HttpCmd: the reply is not JSON ({} bytes)", event.body.size());
-        return out;
-    }
-    out.json = std::move(body);
+    // Parsed as every JSON from outside is: bounded in its nesting.
+    out.json = plat::parseRecord(event.body);
+    if (!out.json) plat::logErrorf("HttpCmd: the reply is not JSON ({} bytes)", event.body.size());
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
@@ -21,6 +22,8 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Text.h"
+#include "platform/core/Allocator.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 
 namespace varo {
@@ -139,6 +142,7 @@ void MailMgr::clearData() {
     bytes_ = 0;
     olderOnServer_ = olderOut_ = false;
     sharedMailList_.clear();
+    sharedAsked_.clear();
     recordsAsked_.clear();
     recordsKept_.clear();
     newsize_ = 0;
@@ -314,10 +318,9 @@ int64_t MailMgr::uncollectedCount(int64_t mailType) const {
 }
 
 std::shared_ptr<MailItem> MailMgr::sharedMail(int64_t sharer, int64_t mailid) const {
-    auto s = sharedMailList_.find(sharer);
-    if (s == sharedMailList_.end()) return nullptr;
-    auto m = s->second.find(mailid);
-    return m == s->second.end() ? nullptr : m->second;
+    for (const SharedReport& r : sharedMailList_)
+        if (r.sharer == sharer && r.mailID == mailid) return r.mail;
+    return nullptr;
 }
 
 // ---- the list ----
@@ -386,13 +389,43 @@ void MailMgr::ReqMailListRsp(const MailCmd::MailList& reply) {
 }
 
 void MailMgr::NewMailRsp(const MailCmd::MailList& push) {
+    // A push may bring more than the box holds: past the newest mails whose
+    // bytes alone fill the bound, every older one would go again at once,
+    // so it is neither stored nor told (a page past the held ones brings it).
+    std::vector<int64_t> newestFirst;
+    newestFirst.reserve(push.mail.size());
+    for (const auto& m : push.mail)
+        if (listedType(m.mailType)) newestFirst.push_back(m.mailID);
+    std::sort(newestFirst.rbegin(), newestFirst.rend());
+    newestFirst.erase(std::unique(newestFirst.begin(), newestFirst.end()), newestFirst.end());
+    // Each stored mail counts at least its record.
+    const size_t kept = std::min(newestFirst.size(), byteBound_ / sizeof(MailItem) + 1);
+    const int64_t oldestKept = kept < newestFirst.size() ? newestFirst[kept - 1] : INT64_MIN;
+    size_t passed = 0;
     for (const auto& m : push.mail) {
+        if (m.mailID < oldestKept && listedType(m.mailType)) {
+            ++passed;
+            continue;
+        }
         if (!storeMail(m)) continue;
         auto mail = storedMail(m.mailID);
         dispatchModuleEvent(MailChanged{OpT::ADD, mail->mailType_, {mail->mailID_}, std::nullopt});
         showBattleBanner(*mail);
     }
+    if (passed > 0) {
+        olderOnServer_ = true;
+        plat::logInfof(
+            "MailMgr: {} older mails of a push pass the mailbox's {} bytes; a page past the held ones "
+            "asks them again",
+            passed, byteBound_);
+    }
     keepToBound();
+    if (passed > 0) releaseAfterFlood();
+}
+
+void MailMgr::releaseAfterFlood() {
+    // On the next frame: the push itself is freed once its handlers are done.
+    flood_ = plat::sharedScheduler().performWithDelay([] { plat::releaseFreeMemory(); }, 0);
 }
 
 void MailMgr::showBattleBanner(MailItem& mail) {
@@ -561,11 +594,15 @@ void MailMgr::getSharedMail(std::string_view mailID, std::string_view playerID) 
         Feedback::openWindow(kBattleReportScreen, {{"mailID", *mail}, {"sharer", *sharer}, {"isShared", true}}, 0);
         return;
     }
+    const std::pair<int64_t, int64_t> key{*sharer, *mail};
+    if (std::find(sharedAsked_.begin(), sharedAsked_.end(), key) == sharedAsked_.end()) sharedAsked_.push_back(key);
     MailCmd::sendGetShareMail(*mail, *sharer);
 }
 
 void MailMgr::sharedMailRsp(const MailCmd::Mail& reply) {
     if (reply.err != 0) {
+        // The refusal names the mail, not always its sharer.
+        std::erase_if(sharedAsked_, [&](const auto& key) { return key.second == reply.mailID; });
         ErrHandle::Handle(int(reply.err));
         return;
     }
@@ -574,10 +611,25 @@ void MailMgr::sharedMailRsp(const MailCmd::Mail& reply) {
         return;
     }
     const int64_t sharer = reply.receiver.front();
+    // Shown only to a player who asked for it: a report pushed unasked
+    // would open over whatever the player is doing.
+    const auto asked = std::find(sharedAsked_.begin(), sharedAsked_.end(), std::pair{sharer, reply.mailID});
+    if (asked == sharedAsked_.end()) {
+        plat::logInfof("MailMgr: a shared report {} of {} that nobody asked for is dropped", reply.mailID, sharer);
+        return;
+    }
+    sharedAsked_.erase(asked);
     auto item = std::make_shared<MailItem>(reply.mailID);
     item->initData(reply);
     item->setExtProperty();
-    sharedMailList_[sharer][reply.mailID] = item;
+    std::erase_if(sharedMailList_,
+                  [&](const SharedReport& r) { return r.sharer == sharer && r.mailID == reply.mailID; });
+    std::erase(recordsKept_, std::pair{sharer, reply.mailID});
+    sharedMailList_.push_back({sharer, reply.mailID, std::move(item)});
+    while (sharedMailList_.size() > kSharedKept) {
+        std::erase(recordsKept_, std::pair{sharedMailList_.front().sharer, sharedMailList_.front().mailID});
+        sharedMailList_.erase(sharedMailList_.begin());
+    }
     Feedback::openWindow(kBattleReportScreen, {{"mailID", reply.mailID}, {"sharer", sharer}, {"isShared", true}}, 0);
 }
 

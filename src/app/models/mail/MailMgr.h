@@ -78,6 +78,9 @@ public:
     // Battle records are the largest bodies: this many mails keep theirs,
     // the oldest fetched goes first (and is asked again when opened).
     static constexpr size_t kRecordsKept = 8;
+    // Reports other players shared are kept for a second look, this many at
+    // most: the oldest fetched goes first (and is asked again when opened).
+    static constexpr size_t kSharedKept = 8;
     // A server mail's title and text are kept to this many bytes each, as
     // a chat line's are: a mail of a megabyte would be kept, laid out and
     // measured whole by the list and the detail screen.
@@ -121,7 +124,9 @@ public:
     size_t recordsAsked() const { return recordsAsked_.size(); }
     void ShareMail(int64_t mailid, int64_t isWin, int64_t enemyPlayerID, const std::string& enemyName);
     // A report shared in chat, by the texts the chat line carries; a pair
-    // that is not two ids is ignored (logged), never asked for as 0.
+    // that is not two ids is ignored (logged), never asked for as 0. Only a
+    // report asked for here is shown when it comes: one nobody asked for is
+    // dropped (logged).
     void getSharedMail(std::string_view mailID, std::string_view playerID);
     // Asks for the mail's text in the interface language; the answer keeps
     // the text as written in `origialContent`. A failure changes nothing.
@@ -154,6 +159,7 @@ public:
     void setByteBound(size_t bytes);
     // A shared report already fetched for that sharer.
     std::shared_ptr<MailItem> sharedMail(int64_t sharer, int64_t mailid) const;
+    size_t sharedHeld() const { return sharedMailList_.size(); }
     // True while a player's mail or the king's mail awaits its answer.
     bool sendOut() const { return sendsOut_ > 0; }
     // The list run's position and size (tests).
@@ -183,6 +189,8 @@ private:
     void setStatus(MailItem& m, std::optional<int64_t> mailStatus, std::optional<int64_t> attachmentStatus);
     void eraseId(int64_t mailType, int64_t mailid);
     void keepToBound();
+    // The heap's free pages go back to the system after a flood.
+    void releaseAfterFlood();
     void afterCollect(const MailItem& mail);
     void showBattleBanner(MailItem& mail);
     void sendRsp(const MailCmd::Mail& reply, bool king);
@@ -199,7 +207,14 @@ private:
     size_t byteBound_ = kMailBytes;
     bool olderOnServer_ = false;  // the bound let mails go that a page brings again
     bool olderOut_ = false;       // such a page is asked for
-    std::map<int64_t, std::map<int64_t, std::shared_ptr<MailItem>>> sharedMailList_;  // by sharer
+    // Shared reports fetched, oldest first (at most kSharedKept), and those
+    // the player asked for whose answer is still out.
+    struct SharedReport {
+        int64_t sharer = 0, mailID = 0;
+        std::shared_ptr<MailItem> mail;
+    };
+    std::vector<SharedReport> sharedMailList_;
+    std::vector<std::pair<int64_t, int64_t>> sharedAsked_;  // (sharer, mail)
     // Battle records: the (sharer, mail) pairs asked for, in order, and
     // those held, oldest first.
     std::vector<std::pair<int64_t, int64_t>> recordsAsked_;
@@ -216,6 +231,7 @@ private:
     int64_t sendsOut_ = 0;
     std::vector<int64_t> runIds_;  // ids seen in this run, for its progress
     plat::Subscription rows_;
+    plat::Subscription flood_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

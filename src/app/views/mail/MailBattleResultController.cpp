@@ -238,10 +238,26 @@ void MailBattleResultController::addResources() {
 }
 
 void MailBattleResultController::addArmies() {
+    const auto s = reportrules::sidesOf(mail().battleResult_);
+    armyRows_ = std::max(s.ownArmies->size(), s.enemyArmies->size());
+    armyRowsFrom_ = int(list_->getItems().size()) + 1;
+    list_->onTouch(plat::weakly(this, [](MailBattleResultController& self, const ListViewEvent& e) {
+        if (e.name == "scrollToBottomEnd") self.onScrolledToBottom();
+    }));
+    addArmyRows(kArmyRowsAtOnce);
+}
+
+void MailBattleResultController::onScrolledToBottom() {
+    if (builtArmyRows_ >= armyRows_) return;
+    addArmyRows(kArmyRowsAtOnce);
+    list_->reload();
+}
+
+void MailBattleResultController::addArmyRows(size_t count) {
     const auto& b = mail().battleResult_;
     const auto s = reportrules::sidesOf(b);
-    armyRows_ = std::max(s.ownArmies->size(), s.enemyArmies->size());
-    for (size_t i = 0; i < armyRows_; ++i) {
+    const size_t first = builtArmyRows_, end = std::min(armyRows_, first + count);
+    for (size_t i = first; i < end; ++i) {
         auto row = ccs::newLayer();
         row->setName("row_army");
         row->setContentSize({kRowWidth, kRowHeight});
@@ -255,7 +271,7 @@ void MailBattleResultController::addArmies() {
         // Each cell slides in from its edge, a row after the one above it.
         left->setPosition(-kRowWidth / 2, 0);
         right->setPosition(kRowWidth, 0);
-        const double delay = kSlide * double(i + 1);
+        const double delay = kSlide * double(i - first + 1);
         left->runAction(
             plat::Sequence::create({plat::DelayTime::create(delay),
                                     plat::MoveTo::create(kSlide, {half - left->getContentSize().width / 2 + 5, 0})}));
@@ -264,8 +280,10 @@ void MailBattleResultController::addArmies() {
              plat::MoveTo::create(kSlide, {3 * half - right->getContentSize().width / 2 - kEnemyInset, 0})}));
         row->addChild(left);
         row->addChild(right);
-        list_->insertCustomItem(row);
+        // Before the buttons' rows, which follow the armies.
+        list_->insertCustomItem(row, first == 0 ? std::nullopt : std::optional<int>(armyRowsFrom_ + int(i)));
     }
+    builtArmyRows_ = end;
 }
 
 void MailBattleResultController::addButtons() {

@@ -23,6 +23,10 @@ public:
     static constexpr const char* kSheets = "mailbattletp";
     static constexpr float kRowWidth = 620, kRowHeight = 245, kTopHeight = 101, kNameWidth = 175;
     static constexpr double kFrameSeconds = 0.2, kSoundDelay = 1, kRecordWait = 10, kSlide = 0.2;
+    // The army rows are built as the list comes near them: this many at
+    // the opening (more than a screen shows), as many again each time the
+    // list is scrolled to its end.
+    static constexpr size_t kArmyRowsAtOnce = 8;
     static constexpr int kFrames = 7;
 
     // `sharer` names who shared a fetched copy (0: the own mailbox or the
@@ -52,6 +56,9 @@ public:
     bool shareOffered() const { return share_ != nullptr; }
     UIPushButton* shareButton() const { return share_; }
     size_t armyRows() const { return armyRows_; }
+    size_t builtArmyRows() const { return builtArmyRows_; }
+    // The list scrolled to its end: the next army rows are built.
+    void onScrolledToBottom();
     size_t resourceRows() const { return resourceRows_; }
     bool soundPending() const { return sound_.active(); }
     const WidgetStore& widgets() const { return widgets_; }
@@ -66,6 +73,7 @@ private:
     void showOutcome();
     void addResources();
     void addArmies();
+    void addArmyRows(size_t count);
     void addButtons();
     void recordIn(int64_t mailID, int64_t sharer);
     void openDetail(bool own);
@@ -75,7 +83,8 @@ private:
     std::shared_ptr<UIListView> list_;
     UIPushButton* share_ = nullptr;
     UIPushButton* record_ = nullptr;
-    size_t armyRows_ = 0, resourceRows_ = 0;
+    size_t armyRows_ = 0, resourceRows_ = 0, builtArmyRows_ = 0;
+    int armyRowsFrom_ = 0;  // the list position of the first army row
     plat::Subscription sound_;
     plat::Subscription recordBack_;
 };
