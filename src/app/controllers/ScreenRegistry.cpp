@@ -76,6 +76,10 @@ bool ScreenRegistry::open(const ScreenName& name, const plat::Record& args) {
         ErrHandle::PopupTip(ErrHandle::tipOfKey("tip_error_screen_data"));
         return false;
     }
+    if (entry->options.shownAlready && entry->options.shownAlready()) {
+        plat::logInfof("ScreenRegistry: \"{}\" is shown already", name.str());
+        return true;
+    }
     if (entry->kind == ScreenKind::Overlay) return make(name, args) != nullptr;
     if (!host_) {
         plat::logInfof("ScreenRegistry: open \"{}\" (no screen host yet)", name.str());

@@ -65,6 +65,14 @@ struct ScreenOptions {
     // The screen asks the server for its data as it opens: the all-screens
     // test fails when it asked for none or a request of it went unanswered.
     bool waitsForData = false;
+    // A screen shown once at a time: opened again while this says it is
+    // shown, it stays as it is (it answers its openers' events itself) and
+    // nothing new is made.
+    std::function<bool()> shownAlready;
+    ScreenOptions& once(std::function<bool()> shown) {
+        shownAlready = std::move(shown);
+        return *this;
+    }
     ScreenOptions& z(int order) {
         zOrder = order;
         return *this;

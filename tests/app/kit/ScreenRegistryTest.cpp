@@ -70,6 +70,33 @@ TEST_F(ScreenRegistryTest, ScenesAreMadeByNameAndOnlyScenesAreScenes) {
     EXPECT_TRUE(log.contains("app:enterScene: no scene named SimpleTipWindow"));
 }
 
+// A screen shown once at a time (the chat, which answers its openers'
+// events itself): opened again while shown, nothing new is made and no
+// error is logged, as a player's second way to it is no fault.
+TEST_F(ScreenRegistryTest, AScreenShownOnceAtATimeOpenedAgainStaysAsItIs) {
+    bool shown = false;
+    int made = 0;
+    ASSERT_TRUE(registry().add({"OnceShownScreen", ScreenKind::Window,
+                                [&](const plat::Record&) {
+                                    ++made;
+                                    return std::make_shared<plat::Node>();
+                                },
+                                ScreenOptions().once([&] { return shown; })}));
+    int handed = 0;
+    registry().setHost([&](const ScreenEntry&, const std::shared_ptr<plat::Node>&, const plat::Record&) {
+        ++handed;
+        shown = true;
+        return true;
+    });
+    EXPECT_TRUE(registry().open(ScreenName(std::string("OnceShownScreen"))));
+    EXPECT_TRUE(registry().open(ScreenName(std::string("OnceShownScreen"))));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(handed, 1);
+    EXPECT_FALSE(log.contains("made nothing"));
+    EXPECT_TRUE(log.contains("ScreenRegistry: \"OnceShownScreen\" is shown already"));
+    registry().remove("OnceShownScreen");
+}
+
 TEST_F(ScreenRegistryTest, ASecondRegistrationUnderATakenNameIsRefused) {
     const auto* first = registry().find("SimpleWindow");
     ASSERT_NE(first, nullptr);

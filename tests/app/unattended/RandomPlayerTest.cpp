@@ -155,9 +155,11 @@ protected:
         }
         closeTips();
         // What a build sets up and the tests' does not (the web services'
-        // cipher key, the translation account) is said once a use.
+        // cipher key, the translation account, the web host voice lines are
+        // downloaded from) is said once a use.
         errors->expect("RC4Encrypt: no cipher key");
         errors->expect("translate: the service's account or address is not set up");
+        errors->expect("PlayAudioView: no web host chosen; nothing downloaded");
         std::ofstream trailFile;
         if (const std::string path = envText("VARO_RANDOM_TRAIL", ""); !path.empty()) trailFile.open(path);
         std::mt19937_64 rng(seed);

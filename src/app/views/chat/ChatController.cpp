@@ -662,16 +662,15 @@ void ChatController::onCleanup() {
 
 namespace {
 // args: {channel} (optional: the kingdom's).
-const ScreenRegistration VARO_UNIQUE_NAME(registration){"ChatController", ScreenKind::Screen,
-                                                        [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-                                                            // The open screen answers the opener's event itself.
-                                                            if (ChatController::isOpen()) return nullptr;
-                                                            std::optional<int64_t> channel;
-                                                            if (args.is_object() && args.contains("channel"))
-                                                                channel = plat::field<int64_t>(args, "channel", 0);
-                                                            return ChatController::create(channel);
-                                                        },
-                                                        ScreenOptions().demo("{}").delay(3)};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "ChatController", ScreenKind::Screen,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        std::optional<int64_t> channel;
+        if (args.is_object() && args.contains("channel")) channel = plat::field<int64_t>(args, "channel", 0);
+        return ChatController::create(channel);
+    },
+    // The open screen answers the opener's event itself.
+    ScreenOptions().demo("{}").delay(3).once([] { return ChatController::isOpen(); })};
 }  // namespace
 
 }  // namespace varo
