@@ -21,6 +21,7 @@
 #include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TMXTiledMap.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Utf8.h"
 #include "platform/render/Placeholder.h"
 #include "platform/render/Snapshot.h"

@@ -23,6 +23,10 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 
+namespace plat {
+struct Texture;
+}  // namespace plat
+
 namespace plat::render {
 
 class TextRenderer;

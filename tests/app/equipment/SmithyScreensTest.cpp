@@ -229,7 +229,9 @@ TEST_F(SmithyScreensTest, TheSlotsFramesKeepToTheirSlotsAndThePiecesTimeToItself
             const plat::Rect drawn = testutil::drawnBox(*part);
             EXPECT_LE(drawn.size.width, box.size.width + 0.5f) << k << " " << part->getName();
         }
-        if (slot->getChildByName("img_lock")) EXPECT_NE(slot->getChildByName("img_add_bg"), nullptr) << k;
+        if (slot->getChildByName("img_lock")) {
+            EXPECT_NE(slot->getChildByName("img_add_bg"), nullptr) << k;
+        }
         if (auto* frame = slot->getChildByName("img_frame")) frames.push_back(testutil::drawnBox(*frame));
     }
     ASSERT_GE(frames.size(), 2u);

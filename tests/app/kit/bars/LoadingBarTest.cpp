@@ -106,7 +106,9 @@ TEST_F(LoadingBarTest, TheCountdownStandsOverTheLightWhereverTheLightIs) {
         ASSERT_TRUE(bar->label() && bar->lightEffect());
         ASSERT_EQ(bar->label()->getParent(), bar->lightEffect()->getParent()) << "in the bar's own panel";
         EXPECT_GT(bar->label()->getLocalZOrder(), bar->lightEffect()->getLocalZOrder());
-        if (bar->lightTail()) EXPECT_GT(bar->label()->getLocalZOrder(), bar->lightTail()->getLocalZOrder());
+        if (bar->lightTail()) {
+            EXPECT_GT(bar->label()->getLocalZOrder(), bar->lightTail()->getLocalZOrder());
+        }
     }
     EXPECT_LT(bars.front()->lightEffect()->getOpacity(), 255) << "the animated light is see-through";
     EXPECT_LT(bars.back()->lightEffect()->getOpacity(), 255);
