@@ -134,7 +134,9 @@ TEST_F(MarchScreensTest, TroopRowsClampAgainstTheTallyAndTheMaximumNeedsMoreThan
 TEST_F(MarchScreensTest, TheSlidersBallAtTheFullCountStaysOffTheCountsBox) {
     for (const bool art : {false, true}) {
         SCOPED_TRACE(art);
-        if (art) ASSERT_GT(artnames::loadEveryShippedSheet(), 0u);
+        if (art) {
+            ASSERT_GT(artnames::loadEveryShippedSheet(), 0u);
+        }
         auto row = kit.show(varo::MarchTroopCell::create({80000, 500, {}}));
         row->setSliderCount(500);
         auto* slider = dynamic_cast<plat::ui::Slider*>(row->findDescendantByName("slider_count"));
