@@ -3,6 +3,14 @@
 
 #include <regex>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RUNLOOP_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUNLOOP_UNDER_ASAN 1
+#endif
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
@@ -82,6 +90,11 @@ TEST(RunOptions, DrawnTakesNeitherHeadlessNorAScreenshot) {
 // timed, a stretch at a time as the program names them, and every texture
 // the renderer handed the driver is counted, and counted gone with it.
 TEST(RunLoop, ADrawnRunReportsItsStretchesAndTheDriversPixels) {
+#if defined(RUNLOOP_UNDER_ASAN)
+    // A real window loads the system's video libraries, whose allocations
+    // outlive their unloading in modules the leak checker cannot name.
+    GTEST_SKIP() << "a window of the system's video stack, not under the leak checker";
+#endif
     testkit::ScreenKit kit;
     AssetFolder assets;
     assets.writePng("square.png", 64, 32, [](int, int) { return Color{0, 200, 0, 255}; });
