@@ -7,6 +7,7 @@
 // player's downloaded and played, a hostile name without a play button; the
 // bag's horn to the horn window, whose use brings the horn line and its
 // marquee.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/ModuleMgr.h"
@@ -142,6 +143,10 @@ TEST_F(ChatJourneys, BrannocsCardLeadsToHisPersonalChannelAndBackToWhereTheCardW
     EXPECT_EQ(chat()->chatChannel(), Chat::PERSONAL_CHAT);
     EXPECT_EQ(chat()->receiver(), 5002);
     EXPECT_TRUE(chat()->inputBar()->isVisible());
+    // The chat was shown: it stays as it is, one screen, and says no fault.
+    const auto stacked = screens();
+    EXPECT_EQ(std::count(stacked.begin(), stacked.end(), "ChatController"), 1);
+    EXPECT_FALSE(log.contains("made nothing"));
     back();
     ASSERT_TRUE(settleUntil([&] { return topScreen().empty(); }));
     EXPECT_EQ(kit.find("btn_personal_chat"), nullptr) << "the card closed as it opened the chat";
