@@ -3,9 +3,11 @@
 // records left after removals in any order go on counting.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include "app/models/general/TimerItem.h"
 #include "app/models/queue/CountdownGroup.h"
 #include "platform/core/FrameLoop.h"
 
@@ -48,6 +50,22 @@ TEST_F(CountdownGroupTest, EachRecordCountsFromItsStartUntilZero) {
     group.remove(a.get());  // twice is once
     group.remove(c.get());
     EXPECT_EQ(group.size(), 0u);
+}
+
+// A remaining from outside past the clock's range counts down from the
+// clock's end without overflowing; a negative one ends at once.
+TEST_F(CountdownGroupTest, ARemainingPastTheClocksRangeCountsWithoutOverflow) {
+    varo::CountdownGroup group;
+    auto huge = record(std::numeric_limits<int64_t>::max()), negative = record(-5);
+    group.start(huge);
+    group.start(negative);
+    clock.advance(2);
+    EXPECT_GT(huge->remaining, 0);
+    EXPECT_LE(negative->remaining, 0);
+    EXPECT_EQ(varo::TimerItem::stopTimeAfter(100, std::numeric_limits<int64_t>::max()),
+              std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(varo::TimerItem::stopTimeAfter(100, -7), 100);
+    EXPECT_EQ(varo::TimerItem::stopTimeAfter(100, 20), 120);
 }
 
 TEST_F(CountdownGroupTest, RecordsLeftAfterRemovalsInAnyOrderCountOn) {

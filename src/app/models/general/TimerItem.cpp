@@ -1,5 +1,7 @@
 #include "app/models/general/TimerItem.h"
 
+#include <limits>
+
 #include <cmath>
 
 #include "platform/core/FrameLoop.h"
@@ -20,6 +22,12 @@ int64_t TimerItem::deviceSecond() {
     return static_cast<int64_t>(std::floor(plat::FrameLoop::shared().wallTime() + kClockEpsilon));
 }
 
+int64_t TimerItem::stopTimeAfter(int64_t now, int64_t remaining) {
+    if (remaining <= 0) return now;
+    if (remaining > std::numeric_limits<int64_t>::max() - now) return std::numeric_limits<int64_t>::max();
+    return now + remaining;
+}
+
 void TimerItem::start(std::shared_ptr<TimeInfo> record, std::vector<MovingField> moving) {
     record_ = std::move(record);
     if (!record_) record_ = std::make_shared<TimeInfo>();
@@ -35,7 +43,7 @@ void TimerItem::start(std::shared_ptr<int64_t> remaining, std::vector<MovingFiel
 void TimerItem::startCounting(std::shared_ptr<int64_t> remaining, std::vector<MovingField> moving) {
     remaining_ = std::move(remaining);
     const int64_t now = deviceSecond();
-    stoptime_ = now + *remaining_;
+    stoptime_ = stopTimeAfter(now, *remaining_);
     moving_.clear();
     for (auto& field : moving) {
         if (!field.value) continue;

@@ -58,6 +58,10 @@ public:
 
     // The device clock in whole seconds.
     static int64_t deviceSecond();
+    // The device second a countdown of `remaining` seconds from `now` ends:
+    // a remaining from outside past the clock's range ends at its last
+    // second, a negative one at once.
+    static int64_t stopTimeAfter(int64_t now, int64_t remaining);
 
 protected:
     // The tick, once a second.

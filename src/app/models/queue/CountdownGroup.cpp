@@ -7,7 +7,7 @@ namespace varo {
 
 void CountdownGroup::start(const std::shared_ptr<TimeInfo>& record) {
     if (!record) return;
-    const int64_t stoptime = TimerItem::deviceSecond() + record->remaining;
+    const int64_t stoptime = TimerItem::stopTimeAfter(TimerItem::deviceSecond(), record->remaining);
     auto [at, added] = index_.try_emplace(record.get(), counted_.size());
     if (added)
         counted_.push_back({record, stoptime});
