@@ -175,7 +175,13 @@ TEST_F(DescriptionTables, PostsChestsPacksAndCardsAreNamedByWhatTheyAre) {
                                                                                {97013, "1000 Titan EXP"},
                                                                                {143101, "Purple Wood Production"}})
         EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
-    EXPECT_EQ(DescriptionLT::GetDes(138034), "Unlocks in 8h and holds 150 to 210 Gold");
+    // A chest's two texts are its drop window's: what it always holds, and
+    // what its random draws may add, each with its chance.
+    EXPECT_EQ(DescriptionLT::GetDes(138034), "150 to 210 Gold; Troop Shard ×3; Speed-up ×1; Forging Material ×4");
+    EXPECT_EQ(DescriptionLT::GetMoreInfo(138034),
+              "Speed-up ×3: 50% chance; Forging Material ×4: 40% chance; Gem ×1: 40% chance");
+    // No gem draw, and the draws of 0.1 %.
+    EXPECT_EQ(DescriptionLT::GetMoreInfo(138011), "Speed-up ×1: 0.1% chance; Forging Material ×2: 0.1% chance");
 }
 
 TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {
