@@ -606,6 +606,12 @@ class Composer:
             noun = vocab.RANDOM_PACK_NOUNS.get(cate)
             if not noun:
                 return None
+            counts = {n for _, n, _ in contents}
+            if len(counts) == 1 and is_whole(next(iter(counts))) and next(iter(counts)) > 1:
+                # Several at once: the pack says how many, beside its one-draw kin.
+                k = number_text(next(iter(counts)))
+                return (fill(vocab.FAMILY["random_pack_many"], goods=coloured(noun, colour), k=k),
+                        fill(vocab.DESC["random_pack_many"], k=k, n=len(contents)), oid)
             return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents)), oid
         given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
         desc = fill(vocab.DESC["shop_row"], goods=listed(given))

@@ -98,6 +98,10 @@ class Tables:
         self.skill_type = {r["Index"]: r["Cate"] for r in load("L_HeroSkill")}
         self.task_type = {r["TaskID"]: r["Type"] for r in load("L_Task")}
         self.titles = {r["TitleID"]: r["Level"] for r in load("L_ThroneWarTitle")}
+        # The packs that draw a gem: their crate shows one, wherever their id lies.
+        self.gem_packs = {r["Index"] for r in load("L_Object")
+                          if isinstance(r.get("Result"), list) and r["Result"]
+                          and isinstance(r["Result"][0], (int, float)) and 75000 <= r["Result"][0] < 78000}
 
     def icons(self):
         """Each icon name of the descriptions once, with the id it is drawn for:
@@ -193,6 +197,8 @@ def classify(i, t):
     if 90000 <= i < 100000:
         base = (i - 90000) // 1000
         content = ["food", "wood", "stone", "crystal", "coins", "ingot", "gem", "crate", "book", "coins"][base]
+        if i in t.gem_packs:
+            content = "gem"
         return Recipe("package", "crate", 1 + (i % 1000) // 100, (content,), 0)
     if 100000 <= i < 120000:
         glyph = "vip" if i <= 100005 else "ticket" if i <= 100009 else "horn" if i == 100010 else None

@@ -81,6 +81,12 @@ class TellApart(unittest.TestCase):
         self.assertEqual(len(set(glyphs.values())), len(glyphs), glyphs)
         self.assertEqual(catalogue.classify(500, tables()).glyph, "medallion", "a name of no known word")
 
+    def test_a_pack_that_draws_a_gem_shows_one_wherever_its_id_lies(self):
+        # The gem shop's dearer chests lie among the crates' ids.
+        for gems in (96000, 97000, 97500, 97501):
+            self.assertEqual(catalogue.classify(gems, tables()).args, ("gem",), gems)
+        self.assertEqual(catalogue.classify(97007, tables()).args, ("crate",), "a speed-up pack")
+
     def test_objects_named_by_words_are_drawn_and_differ(self):
         pairs = [("food and wood", "icon_res_food.png", "icon_res_wood.png"),
                  ("the storehouse's first two", "icon_res_1.png", "icon_res_2.png"),
@@ -180,6 +186,7 @@ def fixture_config(folder):
         "L_TroopType": [{"ID": 80000, "Type": 270}, {"ID": 80001, "Type": 270}],
         "L_HeroProperty": [], "L_TitanTechCard_Property": [], "L_HeroSkill": [],
         "L_Task": [{"TaskID": 60000, "Type": 1}], "L_ThroneWarTitle": [{"TitleID": 900, "Level": 1}],
+        "L_Object": [],
         "buildingdata/L_BuildModel": [{"BuildID": 20000, "Lv": 1, "ModelID": "20000_4"},
                                       {"BuildID": 30000, "Lv": 1, "ModelID": "30000_1"}],
         "L_ResourceGather": [{"BlockID": 30300, "Lv": 1, "TotalResource": [341, 50000]}],
