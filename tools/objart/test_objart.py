@@ -81,11 +81,17 @@ class TellApart(unittest.TestCase):
         self.assertEqual(len(set(glyphs.values())), len(glyphs), glyphs)
         self.assertEqual(catalogue.classify(500, tables()).glyph, "medallion", "a name of no known word")
 
-    def test_a_pack_that_draws_a_gem_shows_one_wherever_its_id_lies(self):
-        # The gem shop's dearer chests lie among the crates' ids.
-        for gems in (96000, 97000, 97500, 97501):
+    def test_a_pack_shows_what_it_draws_wherever_its_id_lies(self):
+        # The get-more shops' dearer chests lie among the crates' ids; the
+        # cheaper material chests among the gems'.
+        for gems in (96000, 96500, 97000, 97500, 97501):
             self.assertEqual(catalogue.classify(gems, tables()).args, ("gem",), gems)
+        for materials in (96001, 96501, 97001, 97502, 97503):
+            self.assertEqual(catalogue.classify(materials, tables()).args, ("material",), materials)
         self.assertEqual(catalogue.classify(97007, tables()).args, ("crate",), "a speed-up pack")
+        drawn = {what: png_of(objart.render(catalogue.classify(i, tables()), 64))
+                 for what, i in (("gems", 96000), ("materials", 96001), ("speed-ups", 97007))}
+        self.assertEqual(len(set(drawn.values())), 3, "each pack's picture its own")
 
     def test_objects_named_by_words_are_drawn_and_differ(self):
         pairs = [("food and wood", "icon_res_food.png", "icon_res_wood.png"),
