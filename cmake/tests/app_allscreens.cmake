@@ -4,7 +4,7 @@
 varo_test(test_app_allscreens DIRS tests/app/allscreens LIBS ${VARO_APP_TEST_LIBS} NO_DEFAULT_TEST)
 add_dependencies(test_app_allscreens varo_pb_descriptors varo_art_names)
 add_test(NAME test_app_allscreens_checks COMMAND test_app_allscreens --gtest_brief=1
-         --gtest_filter=ScreenChecks*:AllScreensExceptions.*)
+         --gtest_filter=ScreenChecks*:ContentChecks*:AllScreensExceptions.*)
 set_tests_properties(test_app_allscreens_checks PROPERTIES ENVIRONMENT "VARO_TEST=1")
 # Two entries a language (GoogleTest's shards): a case spends most of its
 # time waiting for the test server (under the sanitizers, in its own slowed

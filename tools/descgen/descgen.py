@@ -332,7 +332,12 @@ def fill(pattern, **parts):
 
 def listed(texts):
     """Texts (one per language each) joined as a list in each language."""
-    return {lang: vocab.LIST_SEPARATOR[lang].join(t[lang] for t in texts) for lang in LANGS}
+    return joined(texts, vocab.LIST_SEPARATOR)
+
+
+def joined(texts, separator):
+    """Texts (one per language each) joined by a separator of each language."""
+    return {lang: separator[lang].join(t[lang] for t in texts) for lang in LANGS}
 
 
 def coloured(noun, colour, k=None):
@@ -351,6 +356,7 @@ class Composer:
     def __init__(self, defined):
         self.d = defined
         self.unnamed = []
+        self.more_info = {}   # id: a more-info text composed with its name
         self.naming = set()   # shop rows being named (a row may give another row)
         # Shards belong to the officer or troop whose promotion asks for them.
         self.owner_of_shard = {}
@@ -600,6 +606,12 @@ class Composer:
             noun = vocab.RANDOM_PACK_NOUNS.get(cate)
             if not noun:
                 return None
+            counts = {n for _, n, _ in contents}
+            if len(counts) == 1 and is_whole(next(iter(counts))) and next(iter(counts)) > 1:
+                # Several at once: the pack says how many, beside its one-draw kin.
+                k = number_text(next(iter(counts)))
+                return (fill(vocab.FAMILY["random_pack_many"], goods=coloured(noun, colour), k=k),
+                        fill(vocab.DESC["random_pack_many"], k=k, n=len(contents)), oid)
             return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents)), oid
         given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
         desc = fill(vocab.DESC["shop_row"], goods=listed(given))
@@ -988,7 +1000,9 @@ class Composer:
 
     def f_chest(self, oid):
         """A chest is named by its quality (the id's last digit) and its grade
-        (the tens), and described by its unlock time and its Gold."""
+        (the tens). Its description is what it always holds (its Gold and
+        its regular draws), its more-info what it may hold besides (each
+        random draw with its chance): the two texts of the drop window."""
         quality = vocab.CHEST_QUALITIES.get(oid % 10)
         if not quality:
             return self.simple(oid, "chest", oid % 1000, "item")
@@ -997,9 +1011,36 @@ class Composer:
         gold = [x for x in row.get("gold") or [] if is_whole(x)]
         if len(gold) != 2 or not is_whole(row.get("UnlockTime")):
             return name, vocab.DESC["item"], oid
-        desc = fill(vocab.DESC["chest"], time=duration(row["UnlockTime"]), lo=number_text(gold[0]),
-                    hi=number_text(gold[1]))
-        return name, desc, oid
+        sure = [fill(vocab.DESC["chest_gold"], lo=number_text(gold[0]), hi=number_text(gold[1]))]
+        regular = row.get("RegularDrop") or []
+        for group, count in zip(regular[0::2], regular[1::2]):
+            kind = self.chest_award_kind(group)
+            if kind and is_whole(count) and count > 0:
+                sure.append(fill(vocab.DESC["chest_sure"], kind=kind, n=number_text(count)))
+        chance = []
+        for times, draws in (("HRandomTimes", "HeroRandom"), ("MRandomTimes", "MateriaRandom"),
+                             ("GRandomTimes", "GemRandom")):
+            n, cell = row.get(times), row.get(draws) or []
+            if not is_whole(n) or n <= 0:
+                continue
+            for group, rate in zip(cell[0::2], cell[1::2]):
+                kind = self.chest_award_kind(group)
+                if kind and isinstance(rate, (int, float)) and 0 < rate:
+                    chance.append(fill(vocab.DESC["chest_chance"], kind=kind, n=number_text(n),
+                                       pct=number_text(round(rate * 100, 10))))
+        if chance:
+            self.more_info[oid] = joined(chance, vocab.DROP_SEPARATOR)
+        return name, joined(sure, vocab.DROP_SEPARATOR), oid
+
+    def chest_award_kind(self, group):
+        """The kind of what an award group of the chests gives; group 0 is
+        nothing."""
+        if not is_whole(group) or group == 0:
+            return None
+        for award in self.d.tables.rows("L_ChestAwardInfo"):
+            if award.get("ID") == group:
+                return vocab.CHEST_AWARD_KINDS.get(award.get("AwardType"))
+        return None
 
     def f_achievement(self, oid):
         return self.goal_named(oid, "L_Achievement", "ReachedCond") or \
@@ -1164,6 +1205,15 @@ class Composer:
 
 # --- writing -------------------------------------------------------------------
 
+def more_info(composer, oid, lang):
+    """The more-info text of an object: a level page's head, or what the
+    composer made with its name (a chest's chance drops)."""
+    if oid in MORE_INFO:
+        return fixedtexts.MORE_INFO_HEAD[oid][lang]
+    made = composer.more_info.get(oid)
+    return made[lang] if made else None
+
+
 def description_rows(config):
     """The rows of the four object-text tables, by language, in id order."""
     defined = Defined(Tables(config))
@@ -1174,7 +1224,7 @@ def description_rows(config):
         for lang in LANGS:
             # Every column in every row; null where an object has none.
             row = {"Index": oid, "Name": name[lang], "Des": desc[lang] if desc else None, "Tip": None,
-                   "MoreInfo": fixedtexts.MORE_INFO_HEAD[oid][lang] if oid in MORE_INFO else None}
+                   "MoreInfo": more_info(composer, oid, lang)}
             row["Icon"] = icon
             row["Hint"] = 0
             tables[lang].append(row)

@@ -458,6 +458,7 @@ FAMILY = {
     "chest": T("Chest {k}", "宝箱{k}", "صندوق {k}", "Сундук {k}"),
     "graded_chest": T("Grade {g} {chest}", "{g}级{chest}", "{chest} من الدرجة {g}", "{chest}, уровень {g}"),
     "counted": T("{goods} ×{amount}", "{goods}×{amount}", "{goods} ×{amount}", "{goods} ×{amount}"),
+    "random_pack_many": T("{goods} (×{k})", "{goods}（×{k}）", "{goods} (×{k})", "{goods} (×{k})"),
     "speedup_pack": T("Speed-up Pack", "加速礼包", "حزمة التسريع", "Набор ускорений"),
     "card_bonus": T("{colour} {prop}", "{colour}{prop}卡", "بطاقة {colour}: {prop}", "{prop} ({colour})"),
     "bundle": T("{goods} Bundle", "{goods}礼包", "حزمة {goods}", "Набор: {goods}"),
@@ -576,6 +577,14 @@ DESC = {
                  "{props} {pct}% لكل نجمة من نجوم الضابط في المنصب", "{props} {pct}% за каждую звезду офицера на посту"),
     "chest": T("Unlocks in {time} and holds {lo} to {hi} Gold", "{time}后解锁，内含{lo}至{hi}金币",
                "يُفتح بعد {time} وفيه من {lo} إلى {hi} ذهب", "Открывается за {time}, внутри от {lo} до {hi} золота"),
+    # What a chest always holds (the drop window's "certain" text) and
+    # what it may hold besides ("chance"), from its award groups.
+    "chest_gold": T("{lo} to {hi} Gold", "{lo}至{hi}金币", "من {lo} إلى {hi} ذهب", "От {lo} до {hi} золота"),
+    "chest_sure": T("{kind} ×{n}", "{kind}×{n}", "{kind} ×{n}", "{kind} ×{n}"),
+    "chest_chance": T("{kind} ×{n}: {pct}% chance", "{kind}×{n}：{pct}%概率", "{kind} ×{n}: احتمال {pct}%",
+                      "{kind} ×{n}: шанс {pct}%"),
+    "random_pack_many": T("Gives {k} of {n} items at random", "随机获得{n}种道具中的{k}个",
+                          "يمنح {k} عناصر عشوائية من {n}", "Даёт {k} из {n} предметов наугад"),
     "random_pack": T("Gives one of {n} items at random", "随机获得{n}种道具之一", "يمنح عنصرًا واحدًا عشوائيًا من {n}",
                      "Даёт один из {n} предметов наугад"),
     "card_bonus": T("A Titan tech card: {prop} {pct}% at Lv.1", "泰坦科技卡：1级时{prop}{pct}%",
@@ -634,6 +643,16 @@ TITAN_EXP = 367
 
 # Between the items of a list in a text.
 LIST_SEPARATOR = T(", ", "、", "، ", ", ")
+# The drop lines of a chest: each line a kind of its contents.
+DROP_SEPARATOR = T("; ", "；", "؛ ", "; ")
+
+# The kinds of a chest's award groups (L_ChestAwardInfo.AwardType).
+CHEST_AWARD_KINDS = {
+    1: T("Troop Shard", "部队碎片", "شظية قوات", "Осколок войск"),
+    2: T("Speed-up", "加速道具", "تسريع", "Ускорение"),
+    3: T("Gem", "宝石", "جوهرة", "Камень"),
+    4: T("Forging Material", "锻造材料", "مادة صنع", "Материал ковки"),
+}
 
 LEGION_RESEARCH = T("Legion Research", "军团科技", "بحث الفيلق", "Исследование легиона")
 # "Набор", not "комплект": a set row has room for 25 letters beside its button.

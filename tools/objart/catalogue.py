@@ -98,6 +98,15 @@ class Tables:
         self.skill_type = {r["Index"]: r["Cate"] for r in load("L_HeroSkill")}
         self.task_type = {r["TaskID"]: r["Type"] for r in load("L_Task")}
         self.titles = {r["TitleID"]: r["Level"] for r in load("L_ThroneWarTitle")}
+        # The packs that draw a gem or a forging material: their crate shows
+        # what they draw, wherever their id lies.
+        self.pack_content = {}
+        for r in load("L_Object"):
+            first = r["Result"][0] if isinstance(r.get("Result"), list) and r["Result"] else None
+            if isinstance(first, (int, float)) and 75000 <= first < 78000:
+                self.pack_content[r["Index"]] = "gem"
+            elif isinstance(first, (int, float)) and 70000 <= first < 73000:
+                self.pack_content[r["Index"]] = "material"
 
     def icons(self):
         """Each icon name of the descriptions once, with the id it is drawn for:
@@ -193,6 +202,7 @@ def classify(i, t):
     if 90000 <= i < 100000:
         base = (i - 90000) // 1000
         content = ["food", "wood", "stone", "crystal", "coins", "ingot", "gem", "crate", "book", "coins"][base]
+        content = t.pack_content.get(i, content)
         return Recipe("package", "crate", 1 + (i % 1000) // 100, (content,), 0)
     if 100000 <= i < 120000:
         glyph = "vip" if i <= 100005 else "ticket" if i <= 100009 else "horn" if i == 100010 else None

@@ -57,6 +57,7 @@ CONTENT = {
     "food": G.g_food, "wood": G.g_wood, "stone": G.g_stone, "crystal": G.g_crystal,
     "coins": G.g_coins, "ingot": G.g_ingot, "gem": lambda cr: G.g_gem(cr, G.HUES[1], 5),
     "crate": G.g_crate, "book": lambda cr: G.g_book(cr, G.BLUE, G.g_arrow),
+    "material": lambda cr: G.g_ingot(cr, G.STEEL),
 }
 NAMED = {"silver": G.SILVER, "gold": G.GOLD, "green": G.GREEN, "blue": G.BLUE, "red": G.RED,
          "yellow": G.YELLOW}

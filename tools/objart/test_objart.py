@@ -81,6 +81,18 @@ class TellApart(unittest.TestCase):
         self.assertEqual(len(set(glyphs.values())), len(glyphs), glyphs)
         self.assertEqual(catalogue.classify(500, tables()).glyph, "medallion", "a name of no known word")
 
+    def test_a_pack_shows_what_it_draws_wherever_its_id_lies(self):
+        # The get-more shops' dearer chests lie among the crates' ids; the
+        # cheaper material chests among the gems'.
+        for gems in (96000, 96500, 97000, 97500, 97501):
+            self.assertEqual(catalogue.classify(gems, tables()).args, ("gem",), gems)
+        for materials in (96001, 96501, 97001, 97502, 97503):
+            self.assertEqual(catalogue.classify(materials, tables()).args, ("material",), materials)
+        self.assertEqual(catalogue.classify(97007, tables()).args, ("crate",), "a speed-up pack")
+        drawn = {what: png_of(objart.render(catalogue.classify(i, tables()), 64))
+                 for what, i in (("gems", 96000), ("materials", 96001), ("speed-ups", 97007))}
+        self.assertEqual(len(set(drawn.values())), 3, "each pack's picture its own")
+
     def test_objects_named_by_words_are_drawn_and_differ(self):
         pairs = [("food and wood", "icon_res_food.png", "icon_res_wood.png"),
                  ("the storehouse's first two", "icon_res_1.png", "icon_res_2.png"),
@@ -180,6 +192,7 @@ def fixture_config(folder):
         "L_TroopType": [{"ID": 80000, "Type": 270}, {"ID": 80001, "Type": 270}],
         "L_HeroProperty": [], "L_TitanTechCard_Property": [], "L_HeroSkill": [],
         "L_Task": [{"TaskID": 60000, "Type": 1}], "L_ThroneWarTitle": [{"TitleID": 900, "Level": 1}],
+        "L_Object": [],
         "buildingdata/L_BuildModel": [{"BuildID": 20000, "Lv": 1, "ModelID": "20000_4"},
                                       {"BuildID": 30000, "Lv": 1, "ModelID": "30000_1"}],
         "L_ResourceGather": [{"BlockID": 30300, "Lv": 1, "TotalResource": [341, 50000]}],

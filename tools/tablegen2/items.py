@@ -73,8 +73,10 @@ FURTHER_RANGES = {
     "SLIVER_PACKAGE": plain((94000, 94999)),
     "GOLD_PACKAGE": plain((95000, 95999)),
     # Gem and material packs, then the experience items of the get-exp shops.
-    "ANOTHER_PACKAGE": plain((96000, 97499), (98000, 98999)),
-    "ALLIANCE_GIFT_PACKAGE": plain((97500, 97999)),
+    # (97500 to 97503 are the dearer gem and material chests of the two
+    # get-more shops.)
+    "ANOTHER_PACKAGE": plain((96000, 97503), (98000, 98999)),
+    "ALLIANCE_GIFT_PACKAGE": plain((97504, 97999)),
     "CASINO_TOKEN_PACKAGE": plain((99000, 99999)),
     # The red packs' vouchers, below the heroes: kept in the bag's library.
     "RED_PACK_COUPON": plain((9000, 9999)),
@@ -165,14 +167,15 @@ def gem_ids(level, kinds=21):
 
 
 def bundles():
-    four = [FOOD, WOOD, STONE, ORE]
     rows = [
         item(96000, draw_one_of(gem_ids(1, 20)), ANY),
         item(96001, draw_one_of(list(range(70000, 70020))), ANY),
         item(96500, draw_one_of(gem_ids(3, 20)), ANY),
         item(96501, draw_one_of(list(range(70500, 70520))), ANY),
-        item(97000, [n for g in four for n in one(g, 50000)], ANY),
-        item(97001, [n for g in four for n in one(g, 200000)], ANY),
+        # The gem shop's dearer chests: Lv.5, Lv.7 and Lv.9 gems; the
+        # material shop's: blue and purple materials, three purple at once.
+        item(97000, draw_one_of(gem_ids(5, 20)), ANY),
+        item(97001, draw_one_of(list(range(71000, 71020))), ANY),
         item(97007, one(46000, 10) + one(46005, 5) + one(46200, 2), ANY),
         item(97008, one(HERO_EXP, 5000), ANY),
         item(97009, one(HERO_EXP, 20000), ANY),
@@ -182,10 +185,11 @@ def bundles():
         item(97013, one(TITAN_CATE, 1000), ANY),
         item(97014, one(TITAN_CATE, 5000), ANY),
     ]
-    # alliance gift boxes, small to grand, then the throne and activeness boxes
-    for k, scale in enumerate((1, 2, 5, 10)):
-        rows.append(item(97500 + k, one(SILVER, 10000 * scale) + one(46000, 2 * scale)
-                         + one(FOOD, 20000 * scale), ANY))
+    rows += [item(97500, draw_one_of(gem_ids(9, 20)), ANY),
+             item(97501, draw_one_of(gem_ids(7, 20)), ANY),
+             item(97502, draw_one_of(list(range(71500, 71520)), 3), ANY),
+             item(97503, draw_one_of(list(range(71500, 71520))), ANY)]
+    # the throne and activeness boxes
     rows.append(item(97510, one(SILVER, 200000) + one(46200, 5) + one(97503, 1), ANY))
     rows.append(item(97520, one(SILVER, 50000) + one(46005, 5) + one(96000, 1), ANY))
     rows += [item(98000, one(VIP_EXP, 1000), ANY),

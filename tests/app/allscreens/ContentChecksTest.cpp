@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/allscreens/ContentChecks.h"
+#include "app/allscreens/ScreenChecks.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/kit/ViewsFixture.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
@@ -75,7 +78,9 @@ TEST(ContentChecksText, FindsACountOverTheLimitTheScreenNames) {
     }
 }
 
-// The planted faults on the kit's stage, as the all-screens run meets them.
+// The planted faults on the kit's stage, as the all-screens run meets them:
+// the labels' content and the lists the screen's registration says the demo
+// fills (the slot machine's wheel among them).
 class ContentChecksPlanted : public views_test::ViewsTest {
 public:
     std::shared_ptr<plat::Node> root = plat::Node::create();
@@ -91,23 +96,70 @@ public:
         l->setPosition({20, y});
         root->addChild(l);
     }
+    // The slot machine's wheel as its screen builds it: a holder of no size
+    // at the middle, its prizes round it (none when `prizes` is 0).
+    void wheel(int prizes) {
+        auto screen = plat::Node::create();
+        screen->setName("CircelRouletteController");
+        auto circle = plat::Node::create();
+        circle->setName("panel_circle");
+        circle->setPosition({320, 540});
+        for (int i = 0; i < prizes; ++i) {
+            auto prize = plat::Node::create();
+            prize->setContentSize({96, 96});
+            prize->setPosition({float(i % 2 ? 150 : -246), float(i / 2 * 120 - 48)});
+            circle->addChild(prize);
+        }
+        screen->addChild(circle);
+        root->addChild(screen);
+    }
+    std::vector<std::string> found() const {
+        std::vector<std::string> out;
+        for (const auto& f : contentchecks::contentFindings(*root)) out.push_back(f.kind + " " + f.detail);
+        // The lists of the slot machine's registration, on its screen.
+        plat::Node* screen = root->getChildByName("CircelRouletteController");
+        const varo::ScreenEntry* slots = varo::ScreenRegistry::global().find("CircelRouletteController");
+        if (screen && slots)
+            for (const auto& f : screenchecks::listFindings(*screen, slots->options.filledLists))
+                out.push_back(f.kind + " " + f.detail);
+        return out;
+    }
 };
 
-TEST_F(ContentChecksPlanted, FindsEachPlantedFaultAndPassesTheMendedNames) {
-    label("quest", "Legion Quest 7", 40);
-    label("material", "Material 9", 80);
-    label("wounded", "Wounded: 30/0", 120);
-    label("officer", "??", 160);
-    label("mended", "Blue Legion Quest: Ore ×2500, 10:00", 200);
-    label("mendedMaterial", "White Iron Ore", 240);
-    label("rows", "Wounded: 20/30", 280);
-    std::vector<std::string> found;
-    for (const auto& f : contentchecks::contentFindings(*root)) found.push_back(f.kind + " " + f.detail);
-    ASSERT_EQ(found.size(), 4u) << ::testing::PrintToString(found);
-    EXPECT_NE(found[0].find("number-name planted/quest"), std::string::npos) << found[0];
-    EXPECT_NE(found[1].find("number-name planted/material"), std::string::npos) << found[1];
-    EXPECT_NE(found[2].find("over-limit planted/wounded"), std::string::npos) << found[2];
-    EXPECT_NE(found[3].find("unknown-name planted/officer"), std::string::npos) << found[3];
+TEST_F(ContentChecksPlanted, FindsEachPlantedFaultAndPassesTheMendedForms) {
+    struct Case {
+        const char* what;
+        std::function<void(ContentChecksPlanted&)> plant;
+        const char* finding;  // empty: the mended form passes
+    };
+    const Case cases[] = {
+        {"a legion quest named by its number", [](auto& t) { t.label("quest", "Legion Quest 7", 40); },
+         "number-name planted/quest"},
+        {"a material named by its number", [](auto& t) { t.label("material", "Material 9", 80); },
+         "number-name planted/material"},
+        {"a count over its limit", [](auto& t) { t.label("wounded", "Wounded: 30/0", 120); },
+         "over-limit planted/wounded"},
+        {"question marks for a name", [](auto& t) { t.label("officer", "??", 160); }, "unknown-name planted/officer"},
+        {"an empty slot machine", [](auto& t) { t.wheel(0); },
+         "empty-list CircelRouletteController/panel_circle shows no row, though the demo fills it"},
+        {"a legion quest by what it asks",
+         [](auto& t) { t.label("mended", "Blue Legion Quest: Ore ×2500, 10:00", 200); }, ""},
+        {"a material by its stuff", [](auto& t) { t.label("mendedMaterial", "White Iron Ore", 240); }, ""},
+        {"a count within its limit", [](auto& t) { t.label("rows", "Wounded: 20/30", 280); }, ""},
+        {"a slot machine with its prizes", [](auto& t) { t.wheel(10); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        root->removeAllChildren();
+        c.plant(*this);
+        const auto f = found();
+        if (*c.finding == '\0') {
+            EXPECT_TRUE(f.empty()) << ::testing::PrintToString(f);
+            continue;
+        }
+        ASSERT_EQ(f.size(), 1u) << ::testing::PrintToString(f);
+        EXPECT_NE(f[0].find(c.finding), std::string::npos) << f[0];
+    }
 }
 
 }  // namespace

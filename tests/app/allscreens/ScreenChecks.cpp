@@ -955,18 +955,22 @@ std::vector<Finding> contrastFindings(const std::vector<ShownLabel>& labels, con
 
 namespace {
 // Whether a list shows a row: a visible child of its content (a plain box's
-// own children) within its view.
+// own children) within its view. A plain holder of no size of its own (the
+// slot machine's wheel, which turns about its place) has no view to cut its
+// children: any shown child counts.
 bool showsARow(const plat::Node& list) {
     const plat::Node* content = &list;
     plat::Rect view = worldBox(list);
-    if (auto* scroll = dynamic_cast<const plat::ui::ScrollView*>(&list)) {
+    const auto* scroll = dynamic_cast<const plat::ui::ScrollView*>(&list);
+    if (scroll) {
         content = &scroll->getInnerContainer();
         view = scroll->nodeToWorldTransform().applyToRect(scroll->getViewRect());
     }
+    const bool holder = !scroll && list.getContentSize().empty();
     for (const auto& child : content->getChildren()) {
         if (!child->isVisible()) continue;
         const plat::Rect box = child->getCascadeBoundingBox();
-        if (!box.size.empty() && intersection(box, view)) return true;
+        if (!box.size.empty() && (holder || intersection(box, view))) return true;
     }
     return false;
 }

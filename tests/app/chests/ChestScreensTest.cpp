@@ -92,6 +92,13 @@ TEST_F(ChestScreens, TheDropWindowOffersWhatItsChestAllows) {
     auto window = kit.show(varo::TreasureBoxDropView::create(data.DropChestList[1], 2), 100);
     EXPECT_EQ(window->action(), varo::chests::DropAction::OpenForGold);
     EXPECT_EQ(window->price(), 15);
+    // What it holds for sure and what it may hold besides, from its own texts.
+    const auto textOf = [&](const char* name) {
+        auto* label = window->widgets().get<plat::Label>(name);
+        return label ? label->getString() : std::string("(no label)");
+    };
+    EXPECT_EQ(textOf("lab_certainly_text"), "1 to 3 Gold; Troop Shard ×1; Forging Material ×1");
+    EXPECT_EQ(textOf("lab_chance_text"), "Speed-up ×1: 0.1% chance; Forging Material ×2: 0.1% chance");
     EXPECT_TRUE(window->widgets().get("lab_notice")->isVisible());
     window->tapOpen();
     ASSERT_TRUE(stepUntil([&] { return operations() == 1; }));

@@ -175,7 +175,26 @@ TEST_F(DescriptionTables, PostsChestsPacksAndCardsAreNamedByWhatTheyAre) {
                                                                                {97013, "1000 Titan EXP"},
                                                                                {143101, "Purple Wood Production"}})
         EXPECT_EQ(DescriptionLT::GetName(id), name) << id;
-    EXPECT_EQ(DescriptionLT::GetDes(138034), "Unlocks in 8h and holds 150 to 210 Gold");
+    // The two get-more shops sell what their titles say, each good under a
+    // name of its own.
+    for (const auto& [shop, goods] : std::vector<std::pair<int64_t, std::vector<int64_t>>>{
+             {2519, {96000, 96500, 97000, 97500, 97501}}, {2520, {96001, 96501, 97001, 97502, 97503}}}) {
+        const std::string kind = shop == 2519 ? "Gem Chest" : "Material Chest";
+        EXPECT_EQ(DescriptionLT::GetName(shop), kind + "s");
+        std::map<std::string, int64_t> named;
+        for (int64_t id : goods) {
+            const std::string name = DescriptionLT::GetName(id);
+            EXPECT_NE(name.find(kind), std::string::npos) << id << " \"" << name << "\" in the shop of " << shop;
+            EXPECT_TRUE(named.emplace(name, id).second) << id << " \"" << name << "\" is also " << named[name];
+        }
+    }
+    // A chest's two texts are its drop window's: what it always holds, and
+    // what its random draws may add, each with its chance.
+    EXPECT_EQ(DescriptionLT::GetDes(138034), "150 to 210 Gold; Troop Shard ×3; Speed-up ×1; Forging Material ×4");
+    EXPECT_EQ(DescriptionLT::GetMoreInfo(138034),
+              "Speed-up ×3: 50% chance; Forging Material ×4: 40% chance; Gem ×1: 40% chance");
+    // No gem draw, and the draws of 0.1 %.
+    EXPECT_EQ(DescriptionLT::GetMoreInfo(138011), "Speed-up ×1: 0.1% chance; Forging Material ×2: 0.1% chance");
 }
 
 TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {

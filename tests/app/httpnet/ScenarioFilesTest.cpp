@@ -1,7 +1,14 @@
 #include "app/httpnet/HttpNetFixture.h"
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "TreePaths.h"
+#include "app/constant/macros.h"
+#include "app/util/functionCommon/Language.h"
 #include "platform/core/Log.h"
+#include "testserver/Scenario.h"
 
 namespace {
 
@@ -65,6 +72,42 @@ TEST_F(ScenarioFilesTest, SixFailuresScenarioRecoversThroughTheAlert) {
     ASSERT_TRUE(stepThroughRetries([&] { return !serverMgr().GetServerList().empty(); }));
     EXPECT_EQ(ids(), (std::vector<int64_t>{2, 3, 1, 4}));
     EXPECT_EQ(serverMgr().failedRequests(), 0);
+}
+
+// The demo's user centre names its kingdoms in the language the client asks
+// in, as the client names a kingdom the list does not hold ("Kingdom 4"
+// of the invasion beside "Kingdom 2" of the list, both in the player's
+// words).
+TEST_F(ScenarioFilesTest, TheDemoNamesItsKingdomsInTheLanguageAsked) {
+    std::ifstream file(std::string(VARO_SOURCE_DIR) + "/res/scenarios/demo.json");
+    plat::Record demo = plat::Record::parse(file);
+    testserver::fillTcpPort(demo, 4000);
+    const struct {
+        int64_t language;
+        std::vector<std::string> names;
+    } cases[] = {{varo::LanguageType::ENGLISH, {"Kingdom 1", "Kingdom 2", "Kingdom 3"}},
+                 {varo::LanguageType::CHINESE, {"王国 1", "王国 2", "王国 3"}},
+                 {varo::LanguageType::ARABIC, {"المملكة 1", "المملكة 2", "المملكة 3"}},
+                 {varo::LanguageType::RUSSIAN, {"Королевство 1", "Королевство 2", "Королевство 3"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names[0]);
+        freshRegistry();
+        plat::Settings::shared().remove(varo::ServerMgr::kCacheKey);
+        server_ = std::make_unique<testserver::HttpTestServer>(demo);
+        server_->start();
+        plat::Settings::shared().setString(varo::Launcher::kUserCenterIPKey, server_->hostAndPort());
+        varo::functionCommon::setGameLanguage(int(c.language));
+        serverMgr().ReqServerList("demo");
+        ASSERT_TRUE(stepUntilSettled());
+        std::vector<std::string> names;
+        for (int64_t id : {1, 2, 3}) {
+            const auto server = serverMgr().GetServerInfoByID(id);
+            names.push_back(server ? server->Name : "");
+        }
+        EXPECT_EQ(names, c.names);
+        server_->stop();
+    }
+    varo::functionCommon::setGameLanguage(int(varo::LanguageType::ENGLISH));
 }
 
 }  // namespace

@@ -423,6 +423,8 @@ TEST_F(ReportScreens, TheWinOverRexShowsBothSidesItsArmiesInRowsItsFramesAndThen
     EXPECT_FALSE(labelOf(rex->widgets(), "lab_battery_name_2").empty());
     EXPECT_EQ(labelOf(rex->widgets(), "lab_army_count"), "2.4k");  // 2,350
 
+    // The head band says the outcome beside its frames.
+    EXPECT_EQ(labelOf(report->widgets(), "lab_result"), "Victory");
     // The outcome's frames turn every 0.2 s; the sound comes after 1 s.
     auto frames = all<plat::Sprite>(report.get());
     plat::Sprite* result = nullptr;
@@ -439,6 +441,22 @@ TEST_F(ReportScreens, TheWinOverRexShowsBothSidesItsArmiesInRowsItsFramesAndThen
     ASSERT_FALSE(feedback.sounds.empty());
     EXPECT_EQ(feedback.sounds.back(), "victory");
     keepPicture("battle_report");
+}
+
+// A lost battle says so in the band, in red, beside the lost frames.
+TEST_F(ReportScreens, ALostBattleSaysDefeatBesideItsFrames) {
+    auto report = openReport(
+        {{"data", {{"mailID", 9}, {"mailType", 2}, {"messageType", 11}, {"battleResult", {{"win", false}}}}}});
+    ASSERT_NE(report, nullptr);
+    auto* word = report->widgets().get<plat::ui::Text>("lab_result");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->getString(), "Defeat");
+    EXPECT_EQ(word->getTextColor().r, 230);
+    plat::Sprite* result = nullptr;
+    for (auto* f : all<plat::Sprite>(report.get()))
+        if (f->getName() == "img_result_frames") result = f;
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getSpriteFrameName(), "lost_0000.png");
 }
 
 // A report of many armies builds the rows near the view: a screenful at

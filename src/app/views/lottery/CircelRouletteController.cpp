@@ -252,7 +252,10 @@ namespace {
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "CircelRouletteController", ScreenKind::Screen,
     [](const plat::Record&) { return CircelRouletteController::create(); },
-    ScreenOptions().delay(2).before([](const plat::Record&) { mgr<RouletteMgr>().StartSlotMachine(); })};
+    ScreenOptions()
+        .delay(2)
+        .before([](const plat::Record&) { mgr<RouletteMgr>().StartSlotMachine(); })
+        .fills("panel_circle")};
 }  // namespace
 
 }  // namespace varo

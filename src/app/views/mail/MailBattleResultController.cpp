@@ -20,6 +20,7 @@
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/mail/BattleDetailController.h"
 #include "app/views/mail/MailArmyLayer.h"
 #include "app/views/mail/MailBodies.h"
@@ -27,6 +28,7 @@
 #include "app/views/mail/ReportRows.h"
 #include "app/views/mail/ReportRules.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetText.h"
@@ -51,6 +53,7 @@ constexpr float kPanelSlide = 400, kPanelHeadOpacity = 100, kSideAvatarMax = 135
 constexpr float kEnemyInset = 35;
 constexpr float kReportButtonRow = 110, kLostAdPlacement = 2;
 constexpr plat::Color kLostRed{230, 60, 60, 255};
+constexpr float kOutcomeFont = 34, kOutcomeGap = 16;
 
 bool battleThroneSite(int64_t id) {
     return id == Th::EastBarrack || id == Th::WestBarrack || id == Th::SouthBarrack || id == Th::NorthBarrack ||
@@ -168,6 +171,23 @@ void MailBattleResultController::showOutcome() {
         sprite->setPosition(result->getContentSize().width / 2, result->getContentSize().height / 2);
         result->addChild(sprite);
         sprite->runAction(plat::RepeatForever::create(plat::Animate::create(frames)));
+        // The outcome in words beside its mark (the art holds no words): the
+        // two stand together in the band's middle, the mark first in the
+        // reading direction.
+        if (plat::Node* band = result->getParent()) {
+            auto word = plat::ui::Text::create(mail().tabTitle_, {}, kOutcomeFont);
+            word->setName("lab_result");
+            widgets_.put("lab_result", *word);
+            word->setTextColor(win ? look::kGold : kLostRed);
+            const float mark = result->getContentSize().height;
+            const float shift = (kOutcomeGap + word->getContentSize().width) / 2;
+            const bool rtl = functionCommon::isArabLanguageVersion();
+            const float x = result->getPositionX() + (rtl ? shift : -shift);
+            result->setPosition(x, result->getPositionY());
+            word->setAnchorPoint({rtl ? 1.0f : 0.0f, 0.5f});
+            word->setPosition(rtl ? x - mark / 2 - kOutcomeGap : x + mark / 2 + kOutcomeGap, result->getPositionY());
+            band->addChild(word, result->getLocalZOrder() + 1);
+        }
     }
     if (!win) mgr<DataAnalysisMgr>().showKoreanPlacement(int(kLostAdPlacement));
 }
