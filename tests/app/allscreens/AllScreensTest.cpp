@@ -226,10 +226,6 @@ const KnownFault kKnownFaults[] = {
     // their row, cell or window, a caption past its button, frames on one
     // another), with their languages: those not mended yet, then those left
     // for their screens.
-    {"TreasureBoxDetailedView", "out-of-holder", "box_detailed_info_",
-     "not mended yet: the chest names' Russian lines run to and past their rows' edges", "ru"},
-    {"ActivityScrollWindow", "out-of-holder", "ActivitySingleCell/lab_point",
-     "not mended yet: the rank row's Russian points run past the row", "ru"},
     {"CollectCoordinateWindow", "out-of-holder", "CollectCoordinateCell/lab_",
      "not mended yet: the bookmark rows' texts, not turned in Arabic, run past the row", "ar"},
     {"LimitedChallengeLayer", "out-of-holder", "task_row/lab_task_name",
