@@ -1,15 +1,18 @@
 #include "app/widgets/UIButton.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/TapOrigin.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/Text.h"
 
 namespace varo {
 
@@ -20,6 +23,26 @@ constexpr float kTitleMargin = 16;
 // What a button sized by its place keeps clear of its place's sides.
 constexpr float kPlaceMargin = 10;
 constexpr float kSmallestPlacedWidth = 60;
+constexpr float kSmallestPlacedHeight = 40;
+
+// A text the button holds centred across its middle is a caption too (a
+// layout lays one on the button in place of a title): it shrinks to the
+// titles' room. A cost or a time beside its icon, or a name under it, is
+// none.
+void fitCaptions(const UIButton& button, float room) {
+    if (button.sprites().empty()) return;
+    const plat::Size drawn = button.drawnButtonSize();
+    const plat::Size own = button.sprites().front()->getContentSize();
+    const plat::Vec2 anchor = button.getAnchorPoint();
+    const plat::Vec2 middle{own.width * (0.5f - anchor.x), own.height * (0.5f - anchor.y)};
+    for (const auto& child : button.getChildren()) {
+        auto* text = dynamic_cast<plat::ui::LabelWidget*>(child.get());
+        if (!text || std::abs(text->getAnchorPoint().x - 0.5f) > 0.01f) continue;
+        const plat::Vec2 at = text->getPosition();
+        if (std::abs(at.x - middle.x) > 1 || std::abs(at.y - middle.y) > drawn.height / 2) continue;
+        shrinkToWidth(*text, room);
+    }
+}
 }  // namespace
 
 UIButton::UIButton(std::vector<plat::StateMachine::EventDef> events, std::string initialState, Options options)
@@ -52,6 +75,10 @@ void UIButton::init_() {
         if (e.name == "enter") {
             updateButtonImage_();
             fitToPlace();
+            // A layout's caption texts have their words by now; its titles
+            // were fitted as they changed, and a screen may have set them
+            // smaller since (one size across a row).
+            if (titleRoom_) fitCaptions(*this, *titleRoom_);
         } else if (e.name == "cleanup")
             cleanup = true;
         return false;
@@ -116,11 +143,6 @@ UIButton& UIButton::fitButtonLabels(float width) {
 
 UIButton& UIButton::fitButtonLabelsToButton() { return fitButtonLabels(drawnButtonSize().width - kTitleMargin); }
 
-UIButton& UIButton::sizeButtonWithLabels(plat::Size size) {
-    setButtonSize(size.width, size.height);
-    return fitButtonLabels(size.width - kTitleMargin);
-}
-
 void UIButton::fitLabels() {
     if (!titleRoom_) return;
     for (auto& [state, label] : labels_) {
@@ -128,6 +150,7 @@ void UIButton::fitLabels() {
         const float w = label->getContentSize().width;
         label->setScale(w > *titleRoom_ && w > 0 ? *titleRoom_ / w : 1.f);
     }
+    fitCaptions(*this, *titleRoom_);
 }
 
 void UIButton::sizeFromPlace() {
@@ -159,7 +182,19 @@ void UIButton::fitToPlace() {
     // laid yet): it keeps its picture's size.
     if (half * 2 < kSmallestPlacedWidth) return;
     const float width = std::min(own.width, half * 2);
-    if (width != drawnButtonSize().width) applyButtonSize({width, own.height});
+    // A picture taller than the room above and below its centre (the large
+    // confirm picture in a 100-point row) takes that room less the margin.
+    float height = own.height;
+    const float worldPerPointUp = convertToWorldSpace(imageOffset(*sprite_.front()) + plat::Vec2{0, 1}).y - centre.y;
+    const float placeY = placeSpace.apply(centre).y;
+    const float placePerPointUp = placeSpace.apply(centre + plat::Vec2{0, worldPerPointUp}).y - placeY;
+    if (worldPerPointUp > 0 && placePerPointUp > 0) {
+        const float room = std::min(placeY, place->getContentSize().height - placeY);
+        const float fitted = 2 * (room - kPlaceMargin) / placePerPointUp;
+        if (own.height / 2 * placePerPointUp > room && fitted >= kSmallestPlacedHeight) height = fitted;
+    }
+    const plat::Size drawn = drawnButtonSize();
+    if (width != drawn.width || height != drawn.height) applyButtonSize({width, height});
     fitButtonLabels(width - kTitleMargin);
 }
 
@@ -199,7 +234,9 @@ void UIButton::setButtonLabelAlignment(int alignment) {
 UIButton& UIButton::setButtonSize(float width, float height) {
     sizesFromPlace_ = false;
     applyButtonSize({width, height});
-    return *this;
+    // Its titles keep to the size it was given, whoever gave it (a layout,
+    // a screen): a longer caption in another language ran past the button.
+    return fitButtonLabels(width - kTitleMargin);
 }
 
 void UIButton::applyButtonSize(plat::Size size) {

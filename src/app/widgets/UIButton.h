@@ -72,19 +72,21 @@ public:
     UIButton& setButtonLabelString(const std::string& text);
     // Shrinks each title wider than `width` to that width (a long title in
     // another language on a small button), now and after each later change
-    // of a title's text or font size.
+    // of a title's text or font size; so too each text it holds centred
+    // across its middle (a layout's caption), now and each time the button
+    // enters the stage.
     UIButton& fitButtonLabels(float width);
     // The same with the width the picture is drawn at, less the room of its
     // rounded ends.
     UIButton& fitButtonLabelsToButton();
-    // The size a button with a caption shows at, its titles fitted to it.
-    UIButton& sizeButtonWithLabels(plat::Size size);
     // A button made in code without a size: each time it enters the stage
     // it takes its width from its place, no wider than the room either side
     // of its centre inside the nearest node that holds it with a width (its
-    // row, cell or window) and inside the screen, and its titles fit it. A
-    // picture's own size (the confirm button's 280 points) would run past a
-    // row and off the screen. A size given later (setButtonSize) ends it.
+    // row, cell or window) and inside the screen, and its titles fit it; a
+    // picture taller than the room above and below its centre there takes
+    // that room. A picture's own size (the confirm button's 280 points, the
+    // large one's height) would run past a row and off the screen. A size
+    // given later (setButtonSize) ends it.
     void sizeFromPlace();
     UIButton& setButtonLabelString(const std::string& state, const std::string& text);
     UIButton& setTitleColor(plat::Color color);
@@ -94,6 +96,9 @@ public:
     void setButtonLabelOffset(float x, float y);
     int getButtonLabelAlignment() const { return labelAlign_; }
     void setButtonLabelAlignment(int alignment);
+    // The size it shows at, whatever size its pictures are drawn at; its
+    // titles fit it (as fitButtonLabels, less the room of the picture's
+    // rounded ends), now and after they change.
     UIButton& setButtonSize(float width, float height);
     plat::Size getButtonSize() const;
     // The size its widest picture is drawn at, in the button's own space

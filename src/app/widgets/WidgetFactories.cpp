@@ -110,7 +110,7 @@ UIPushButton::Ptr newButton(const ButtonParams& p) {
     auto button = UIPushButton::create({image(p.normal), image(p.pressed), image(p.disabled)}, p.options);
     if (p.text) button->setButtonLabel(newLabel(*p.text, p.fontSize.value_or(24), std::nullopt, p.font));
     if (p.size)
-        button->sizeButtonWithLabels(*p.size);
+        button->setButtonSize(p.size->width, p.size->height);
     else if (p.text)
         button->sizeFromPlace();
     return button;

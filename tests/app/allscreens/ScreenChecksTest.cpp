@@ -521,10 +521,12 @@ TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
              listWithRow(t)->addChild(clip);
          },
          {}},
-        {"a Russian caption past its sized button",
+        {"a Russian caption past its sized button, fitted to a wider room than the button's",
          [&](auto& t) {
              auto button = confirmButton("btn_get", "Получить фрагменты");
              button->setButtonSize(120, 48);
+             // A sized button fits its titles to itself unless asked otherwise.
+             button->fitButtonLabels(400);
              button->setPosition(200, 200);
              t.root->addChild(button);
          },

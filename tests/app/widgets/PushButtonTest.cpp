@@ -14,6 +14,7 @@
 #include "app/widgets/WidgetFactories.h"
 #include "platform/core/Assert.h"
 #include "platform/engine/Director.h"
+#include "platform/ui/Text.h"
 
 using namespace varo;
 using toolkit_test::ToolkitTest;
@@ -274,6 +275,69 @@ TEST_F(PushButtonTest, AnUnsizedCodeMadeButtonTakesItsWidthFromItsPlace) {
     sized->setPosition(630, 200);
     kit.show(sized);
     EXPECT_NEAR(drawnWidth(*sized), 260, 0.01);
+}
+
+// A picture taller than its row's room above and below its centre (the
+// large confirm picture in a 100-point row) takes that room less the
+// margin; in a row with room it keeps its height.
+TEST_F(PushButtonTest, AnUnsizedCodeMadeButtonTallerThanItsRowTakesTheRowsHeight) {
+    writeImage("btn_tall.png", 400, 108);
+    struct Case {
+        const char* what;
+        float rowHeight;
+        float height;
+    } cases[] = {{"in a 100-point row", 100, 80}, {"with room", 200, 108}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto row = plat::Node::create();
+        row->setContentSize({640, c.rowHeight});
+        row->setPosition(0, 300);
+        ccs::ButtonParams p;
+        p.normal = p.pressed = p.disabled = "btn_tall.png";
+        p.text = "More Info";
+        auto b = ccs::newButton(p);
+        b->setPosition(320, c.rowHeight / 2);
+        row->addChild(b);
+        kit.show(row);
+        EXPECT_NEAR(b->drawnButtonSize().height, c.height, 0.01);
+        EXPECT_NEAR(b->drawnButtonSize().width, 400, 0.01);
+        row->removeFromParent();
+    }
+}
+
+// A button given a size, by a layout or by a screen, keeps its titles to it,
+// also a title set later; so too a text it holds centred across its middle
+// (a layout's caption), but not a cost beside its icon or a name under it.
+TEST_F(PushButtonTest, AButtonGivenASizeFitsItsTitlesAndTheCaptionsItHolds) {
+    const std::string longText = "A caption far wider than the button it stands on";
+    auto titled = UIPushButton::create({{"btn_n.png"}, {"btn_p.png"}, {"btn_d.png"}});
+    titled->setButtonSize(130, 56);
+    titled->setButtonLabelString(longText);
+    const auto* title = titled->getButtonLabel();
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->getContentSize().width * title->getScaleX(), 130 - 16, 0.01);
+    titled->setButtonLabelString("Copy");
+    EXPECT_FLOAT_EQ(titled->getButtonLabel()->getScaleX(), 1) << "a short title shows whole again";
+
+    auto b = UIPushButton::create({{"btn_n.png"}, {"btn_p.png"}, {"btn_d.png"}});
+    b->setButtonSize(200, 56);
+    b->setPosition(320, 480);
+    const auto text = [&](const char* name, plat::Vec2 anchor, plat::Vec2 at) {
+        auto t = plat::ui::Text::create(longText, "", 20);
+        t->setName(name);
+        t->setAnchorPoint(anchor);
+        t->setPosition(at);
+        b->addChild(t);
+        return t.get();
+    };
+    auto* caption = text("lab_help", {0.5f, 0.5f}, {0, 12});
+    auto* cost = text("lab_cost", {0, 0.5f}, {-14, -13});
+    auto* under = text("lab_name", {0.5f, 0.5f}, {0, -60});
+    ASSERT_GT(caption->getContentSize().width, 200);
+    kit.show(b);
+    EXPECT_NEAR(caption->getContentSize().width * caption->getScaleX(), 200 - 16, 0.01);
+    EXPECT_FLOAT_EQ(cost->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(under->getScaleX(), 1);
 }
 
 TEST_F(PushButtonTest, AHighlightedButtonShowsItsPressedLookAndStillClicks) {

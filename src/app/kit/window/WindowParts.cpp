@@ -17,7 +17,7 @@ UIPushButton::Ptr button(const std::string& normal, const std::string& pressed, 
 
 void sizeForPair(UIPushButton& button) { sizeButton(button, {kPairButtonWidth, kPairButtonHeight}); }
 
-void sizeButton(UIPushButton& button, plat::Size size) { button.sizeButtonWithLabels(size); }
+void sizeButton(UIPushButton& button, plat::Size size) { button.setButtonSize(size.width, size.height); }
 
 plat::Label::Ptr label(const std::string& text, float size, plat::Color color, plat::TextHAlignment align,
                        plat::Size area, const std::string& font, plat::TextVAlignment valign) {

@@ -7,6 +7,7 @@
 #include "app/util/I18n.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/WidgetFactories.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 
@@ -29,15 +30,21 @@ std::shared_ptr<ActivitySingleCell> ActivitySingleCell::create(const Row& row, b
     bg->setPosition(kWidth / 2, kHeight / 2);
     bg->setVisible(showBackground);
     cell->addChild(bg);
+    // Each text keeps to its column's room, shrunk to it when longer (the
+    // Russian points' heading, a long name): the points' column ends at the
+    // row's edge.
     struct Column {
         const char* name;
         const std::string& text;
         float x;
-    } columns[] = {{"lab_rank", row.ranking, 70}, {"lab_name", row.name, 260}, {"lab_point", row.score, 460}};
+        float room;
+    } columns[] = {
+        {"lab_rank", row.ranking, 70, 120}, {"lab_name", row.name, 260, 180}, {"lab_point", row.score, 460, 160}};
     for (const auto& c : columns) {
         auto label = ccs::newLabel(c.text, 22, plat::colors::White);
         label->setName(c.name);
         label->setPosition(c.x, kHeight / 2);
+        shrinkToWidth(*label, c.room);
         cell->addChild(label);
     }
     return cell;

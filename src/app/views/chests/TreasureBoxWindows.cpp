@@ -19,6 +19,7 @@
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -35,6 +36,8 @@ using chests::DropAction;
 constexpr plat::Color kTimeGreen{120, 230, 90};
 // The rules window's chests: the grade-3 chest of each quality.
 constexpr int64_t kRuleChests[] = {138031, 138032, 138033, 138034};
+// What a rules table's text leaves of its third of the row.
+constexpr float kColumnGap = 16;
 
 ChestsMgr& chestBook() { return mgr<ChestsMgr>(); }
 
@@ -370,6 +373,9 @@ std::shared_ptr<plat::ui::Layout> tableRow(const char* layout, float width, cons
         } else {
             label->setPosition(columns[i], TreasureBoxDetailedView::kRowHeight / 2);
         }
+        // A text longer than its third of the row (a Russian chest name)
+        // shrinks to it, clear of the row's edge and the next column.
+        shrinkToWidth(*label, width / 3 - kColumnGap);
         row->addChild(label, 1);
     }
     return row;
