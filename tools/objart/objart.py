@@ -20,6 +20,7 @@ file's), a sheet's fails the run.
 import argparse
 import io
 import json
+import math
 import multiprocessing
 import os
 import re
@@ -100,6 +101,9 @@ def draw_glyph(cr, r):
     q = catalogue_quality(r.quality)
     a = r.args
     g = r.glyph
+    own = OWN_GLYPHS.get(g)
+    if own and own(cr, r, q, a) is not False:
+        return
     if g == "troop":
         arm, mark = a
         G.g_troop(cr, arm, G.shade(q, 0.9) if r.kind != "effect" else G.STEEL)
@@ -198,6 +202,119 @@ def draw_glyph(cr, r):
         fn(cr)
 
 
+def _inset(cr, x, y, k, draw):
+    """`draw` in a k-sized square centred at (x, y)."""
+    cr.save()
+    cr.translate(x, y)
+    cr.scale(k, k)
+    cr.translate(-0.5, -0.5)
+    draw()
+    cr.restore()
+
+
+def _face(cr, r, q, a):
+    if r.kind == "hero":  # an officer: his face, his class's sign under his chin
+        cls = a[0] % len(CLASS_COLOUR)
+        G.g_face(cr, a[1], CLASS_COLOUR[cls])
+        _inset(cr, 0.78, 0.78, 0.3, lambda: CLASS_EMBLEM[cls](cr))
+    else:
+        G.g_face(cr, a[0])
+
+
+def _shard(cr, r, q, a):
+    G.shard_of(cr, lambda: G.g_face(cr, a[0]))
+
+
+def _blueprint(cr, r, q, a):
+    arm, tier, mk, elite, box = a
+    white = (0.92, 0.95, 1.0)
+    figure = (lambda: G.g_troop(cr, "infantry", white)) if arm == "troop" else (lambda: G.g_troop(cr, arm, white))
+    if box:  # a box of blueprints: a crate with the rolled sheet on its lid
+        G.g_crate(cr, G.WOOD)
+        _inset(cr, 0.5, 0.34, 0.46, lambda: G.g_blueprint(cr, figure))
+    else:
+        G.g_blueprint(cr, figure)
+    G.chevrons(cr, tier, G.YELLOW if elite else look_trim())
+    for k in range(mk - 1):  # its mark: brass bars up the left side
+        G.rounded(cr, 0.09, 0.74 - k * 0.08, 0.1, 0.05, 0.015)
+        cr.set_source_rgb(*look_trim())
+        cr.fill()
+
+
+SPEEDUP_SAND = [G.GREEN, G.BLUE, (0.7, 0.4, 0.9), G.shade(G.GOLD, 0.95), (0.95, 0.5, 0.2)]
+
+
+def _speedup(cr, r, q, a):
+    if r.kind != "speedup" or len(a) != 2:
+        return False
+    queue, amount = a
+    if queue == "march":  # the marches' queue: an hourglass over a swept arrow
+        _inset(cr, 0.5, 0.6, 0.7, lambda: G.g_arrow(cr, G.GREEN))
+        _inset(cr, 0.42, 0.38, 0.58, lambda: G.g_hourglass(cr, G.YELLOW))
+        G.length_ring(cr, amount / 50.0, G.GREEN)
+        return None
+    sand = SPEEDUP_SAND[max(0, min(r.quality, len(SPEEDUP_SAND) - 1))]
+    _inset(cr, 0.5, 0.5, 0.82, lambda: G.g_hourglass(cr, sand))
+    # the length: a ring growing with the log of the minutes (1m .. 7d)
+    G.length_ring(cr, math.log(max(2, amount)) / math.log(10080), sand)
+    return None
+
+
+PACK_CONTENT = {
+    "food": (G.FOOD, G.g_food), "wood": (G.WOOD, G.g_wood), "stone": (G.STONE, G.g_stone),
+    "crystal": (G.ORE, G.g_crystal), "coins": (G.SILVER, G.g_coins), "ingot": (G.GOLD, G.g_ingot),
+    "lucky": (G.GREEN, lambda cr: G.g_coins(cr, G.GOLD)), "vip": ((0.6, 0.3, 0.7), lambda cr: G.g_vip(cr, G.GOLD)),
+    "officer": (G.BLUE, lambda cr: G.g_book(cr, G.BLUE, G.g_arrow)),
+    "titan": (G.RED, lambda cr: G.g_book(cr, G.RED, G.g_arrow)),
+    "hourglass": (G.BLUE, lambda cr: G.g_hourglass(cr, G.YELLOW)), "crate": (G.WOOD, G.g_crate),
+}
+
+
+def _sack(cr, r, q, a):
+    rgb, glyph = PACK_CONTENT.get(a[0], PACK_CONTENT["crate"])
+    G.g_sack(cr, G.shade(rgb, 0.75))
+    _inset(cr, 0.5, 0.6, 0.5, lambda: glyph(cr))
+
+
+def _chest(cr, r, q, a):
+    if r.kind == "package":  # a chest of gems or of materials: its content over the lid
+        G.g_chest(cr, G.shade(q, 0.6), look_trim())
+        inner = (lambda: G.g_gem(cr, G.HUES[1], 5)) if a[0] == "gem" else (lambda: G.g_ingot(cr, G.HUES[6]))
+        _inset(cr, 0.5, 0.3, 0.4, inner)
+        if a[1]:  # a bundle: three of them
+            G.pips(cr, 3, G.YELLOW)
+        return None
+    # a chest of the quality it names: its body in the quality's colour
+    G.g_chest(cr, G.shade(q, 0.55), q)
+    G.bars(cr, a[0], G.YELLOW)  # the grade, 1 to 10
+    return None
+
+
+def _item(draw):
+    return lambda cr, r, q, a: draw(cr, a)
+
+
+STAMP_SIGN = {"ingot": G.g_ingot, "star": lambda cr: G.g_star(cr, 0.5, 0.5, 0.32, G.YELLOW),
+              "bars": lambda cr: G.g_crate(cr, G.STEEL), "sword": G.g_sword, "scroll": G.g_scroll}
+
+OWN_GLYPHS = {
+    "face": _face, "shard": _shard, "blueprint": _blueprint, "hourglass": _speedup, "sack": _sack,
+    "chest": _chest,
+    "tongs": _item(lambda cr, a: G.g_tongs(cr)), "wrench": _item(lambda cr, a: G.g_wrench(cr)),
+    "core": _item(lambda cr, a: G.g_core(cr)),
+    "key": _item(lambda cr, a: G.g_key(cr, G.GOLD, lambda: G.g_flag(cr, G.RED))),
+    "hammer": _item(lambda cr, a: G.g_hammer(cr)),
+    "refresh": _item(lambda cr, a: (_inset(cr, 0.5, 0.5, 0.6, lambda: G.g_book(cr, G.BLUE, G.g_arrow)
+                                           if a[0] == "book" else G.g_scroll(cr)), G.g_refresh(cr))),
+    "stamp": _item(lambda cr, a: G.g_stamp(cr, lambda: STAMP_SIGN[a[0]](cr))),
+    "clipboard": lambda cr, r, q, a: (G.g_clipboard(cr, q), _inset(cr, 0.62, 0.62, 0.4, lambda: G.g_face(cr, 10000)))
+    if not a else False,
+    "heart": lambda cr, r, q, a: (_inset(cr, 0.5, 0.46, 0.8, lambda: G.g_face(cr, 10001)),
+                                  _inset(cr, 0.72, 0.72, 0.4, lambda: G.g_heart(cr)))
+    if a == ("officer",) else False,
+}
+
+
 def catalogue_quality(q):
     return G.look.QUALITY[max(0, min(q, len(G.look.QUALITY) - 1))]
 
@@ -211,8 +328,13 @@ def render(recipe, size):
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
     cr = cairo.Context(surface)
     cr.scale(size, size)
-    if recipe.kind not in ("flag", "badge"):  # an emblem's parts lie over each other, plateless
+    if recipe.kind == "resourcebar":  # plateless, the glyph filling the bar's square
+        cr.translate(0.5, 0.5)
+        cr.scale(1.3, 1.3)
+        cr.translate(-0.5, -0.5)
+    elif recipe.kind not in ("flag", "badge"):  # an emblem's parts lie over each other, plateless
         G.plate(cr, recipe.quality, round_=recipe.kind in ("hero", "talent", "avatar"))
+    G.corner_tab(cr, recipe.variant)
     draw_glyph(cr, recipe)
     G.variant_marks(cr, recipe.variant)
     surface.flush()
@@ -333,6 +455,8 @@ def objects_for(tables, listed):
         if found is None:
             continue
         recipe, default = found
+        if catalogue.FIXED_SIDE.fullmatch(name):
+            side = default
         extra[name] = catalogue.Obj(name, catalogue.SHEET_OF_KIND[recipe.kind], min(side or default, 256), recipe)
     objs.update(catalogue.with_variants(extra))
     return objs
