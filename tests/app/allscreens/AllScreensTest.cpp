@@ -5,7 +5,8 @@
 // read, let a label's text run off the screen, out of its box or over another
 // label, let a widget run off the screen or out of its row or window, lay
 // one frame partly on another or one plain-framed button on another, draw a small picture scaled
-// whole where it should be stretched, or, as a full screen, let the main
+// whole where it should be stretched, show the "?" stand-in for a named
+// object or two objects in one picture, or, as a full screen, let the main
 // layer's bars be seen through it.
 // A screen may declare a known exception with its reason in kKnownFaults
 // below; the check lists those instead of failing on them.
@@ -622,6 +623,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         add(screenchecks::placeFindings(*subject, screen));
         add(contentchecks::contentFindings(*subject));
         add(screenchecks::scaledWholeFindings(*subject, screen));
+        add(screenchecks::objectPictureFindings(*subject, artnames::buildList()));
         const auto shownLabels = screenchecks::shownLabels(*subject);
         add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
         std::vector<std::string> empty;
