@@ -427,7 +427,9 @@ WORD_NAMES = [
     (r"icon_equip_view|icon_equiped|equip_selected_bk",
      lambda m, t: Recipe("equip0", "equip", {"icon_equip_view.png": 2, "icon_equiped.png": 1}.get(m.group(0), 4),
                          (0, 0), 0)),
-    (r"icon_gem_(combination|view)", lambda m, t: Recipe("gem", "gem", 3, (0, 1 if m.group(1) == "view" else 2), 0)),
+    # the gem screens' tools: a lens over a stone (looking at the gems), three
+    # stones joining into one (combining them)
+    (r"icon_gem_(combination|view)", lambda m, t: Recipe("gem", "gemtool", 3, (m.group(1),), 0)),
     (r"item_(frame|icon)", lambda m, t: Recipe("item", "scroll", 0 if m.group(1) == "frame" else 2, (), 0)),
 ]
 

@@ -1166,11 +1166,11 @@ def shard_of(cr, draw):
     cr.stroke()
 
 
-def g_blueprint(cr, draw):
+def g_blueprint(cr, draw, paper=None):
     """A blueprint: a blue sheet with a grid and a corner turned, with what
     it builds drawn over it in white lines."""
     rounded(cr, 0.16, 0.16, 0.68, 0.68, 0.03)
-    cr.set_source_rgb(0.16, 0.36, 0.66)
+    cr.set_source_rgb(*(paper or (0.16, 0.36, 0.66)))
     cr.fill()
     cr.set_source_rgba(1, 1, 1, 0.25)
     cr.set_line_width(0.008)
@@ -1372,3 +1372,49 @@ def corner_tab(cr, v):
     cr.close_path()
     cr.set_source_rgba(*rgb, 0.9)
     cr.fill()
+
+
+def level_bar(cr, n, most, rgb=YELLOW):
+    """A level of `most` as segments along the foot, the first n lit: wide
+    enough to read where pips of a pixel would vanish."""
+    w = 0.64 / most
+    for k in range(most):
+        rounded(cr, 0.18 + k * w, 0.8, w - 0.02, 0.1, 0.02)
+        if k < n:
+            cr.set_source_rgb(*rgb)
+        else:
+            cr.set_source_rgba(*look.INK, 0.18)
+        cr.fill()
+
+
+def badge(cr, rgb, sign=None, x=0.8, y=0.2, r=0.14):
+    """A round badge in a corner with a sign in it: a kind within a kind."""
+    cr.arc(x, y, r, 0, 2 * math.pi)
+    cr.set_source_rgb(*rgb)
+    cr.fill_preserve()
+    cr.set_source_rgb(*shade(rgb, 0.5))
+    cr.set_line_width(0.02)
+    cr.stroke()
+    if sign:
+        cr.save()
+        cr.translate(x, y)
+        cr.scale(r * 1.5, r * 1.5)
+        cr.translate(-0.5, -0.5)
+        sign()
+        cr.restore()
+
+
+def g_lens(cr, c=STEEL):
+    """A magnifying glass, its lens over the middle."""
+    cr.set_line_width(0.05)
+    cr.set_source_rgb(*c)
+    cr.arc(0.44, 0.44, 0.2, 0, 2 * math.pi)
+    cr.stroke()
+    cr.arc(0.44, 0.44, 0.18, 0, 2 * math.pi)
+    cr.set_source_rgba(0.8, 0.9, 1.0, 0.25)
+    cr.fill()
+    cr.set_line_width(0.08)
+    cr.set_source_rgb(*LEATHER)
+    cr.move_to(0.6, 0.6)
+    cr.line_to(0.8, 0.8)
+    cr.stroke()

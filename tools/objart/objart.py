@@ -117,6 +117,17 @@ def draw_glyph(cr, r):
             G.g_bust(cr, G.HUES[a[0] % len(G.HUES)], CLASS_EMBLEM[a[1] % len(CLASS_EMBLEM)] if a[1] else None)
         else:
             G.g_bust(cr, q, None)
+    elif g == "gem" and len(a) == 2 and isinstance(a[0], int) and r.kind == "gem" and a[0] < len(GEM_OF_SORT):
+        # a gem by what it raises: its colour the thing (an arm, a resource,
+        # a speed), its sign the stat; its level the lit segments
+        sort, sub = a
+        hue, stat = GEM_OF_SORT[sort]
+        if sub:  # the higher level of its band: a second stone behind it
+            _inset(cr, 0.34, 0.56, 0.6, lambda: G.g_gem(cr, G.shade(hue, 0.8), 5))
+        G.g_gem(cr, hue, 5)
+        rgb, sign = STAT_BADGE[stat]
+        G.badge(cr, rgb, lambda: sign(cr))
+        G.level_bar(cr, sub + 1, 2)
     elif g == "gem":
         sort, sub = a
         G.g_gem(cr, G.HUES[sort % len(G.HUES)], 4 + sort // len(G.HUES))
@@ -129,6 +140,10 @@ def draw_glyph(cr, r):
             (sort // len(G.HUES)) % 3]()
     elif g == "equip":
         G.g_equip(cr, a[0], q, a[1])
+        if a[0] < 4 and r.kind.startswith("equip") and r.kind != "equip4":
+            # the line it belongs to (assault, supply, guard): a badge of its own
+            rgb, sign = EQUIP_LINES[a[1] % len(EQUIP_LINES)]
+            G.badge(cr, rgb, lambda: sign(cr), 0.8, 0.8, 0.13)
     elif g == "card":
         G.g_card(cr, q, a[0])
     elif g == "cog":
@@ -182,13 +197,12 @@ def draw_glyph(cr, r):
                 cr.set_source_rgb(*G.YELLOW)
                 cr.fill()
     elif g == "shield" and r.kind == "suit":
-        G.g_shield(cr, q)
-        cr.save()
-        cr.translate(0.5, 0.5)
-        cr.scale(0.4, 0.4)
-        cr.translate(-0.5, -0.5)
-        G.g_equip(cr, 2, q, 0)
-        cr.restore()
+        # a set: helmet, armour and boots together, not a shield (a
+        # protection's sign)
+        _inset(cr, 0.5, 0.6, 0.62, lambda: G.g_equip(cr, 2, q, 0))
+        _inset(cr, 0.5, 0.26, 0.4, lambda: G.g_equip(cr, 1, q, 0))
+        _inset(cr, 0.24, 0.74, 0.34, lambda: G.g_equip(cr, 3, q, 0))
+        _inset(cr, 0.76, 0.74, 0.34, lambda: G.g_equip(cr, 0, q, 0))
     elif g == "field":
         G.g_field(cr, G.HUES[a[0] % len(G.HUES)], a[1])
     elif g == "sign":
@@ -213,10 +227,13 @@ def _inset(cr, x, y, k, draw):
 
 
 def _face(cr, r, q, a):
-    if r.kind == "hero":  # an officer: his face, his class's sign under his chin
+    if r.kind == "hero":  # an officer: his face (his portrait's), his class's sign by his shoulder
         cls = a[0] % len(CLASS_COLOUR)
-        G.g_face(cr, a[1], CLASS_COLOUR[cls])
-        _inset(cr, 0.78, 0.78, 0.3, lambda: CLASS_EMBLEM[cls](cr))
+        G.g_face(cr, a[1])
+        cr.arc(0.78, 0.78, 0.14, 0, 2 * math.pi)
+        cr.set_source_rgb(*CLASS_COLOUR[cls])
+        cr.fill()
+        _inset(cr, 0.78, 0.78, 0.24, lambda: CLASS_EMBLEM[cls](cr))
     else:
         G.g_face(cr, a[0])
 
@@ -229,18 +246,17 @@ def _blueprint(cr, r, q, a):
     arm, tier, mk, elite, box = a
     white = (0.92, 0.95, 1.0)
     figure = (lambda: G.g_troop(cr, "infantry", white)) if arm == "troop" else (lambda: G.g_troop(cr, arm, white))
+    paper = ELITE_PAPER if elite else None  # an elite troop's in dark bronze
     if box:  # a box of blueprints: a crate with the rolled sheet on its lid
         G.g_crate(cr, G.WOOD)
-        _inset(cr, 0.5, 0.34, 0.46, lambda: G.g_blueprint(cr, figure))
+        _inset(cr, 0.5, 0.34, 0.46, lambda: G.g_blueprint(cr, figure, paper))
     else:
-        G.g_blueprint(cr, figure)
+        G.g_blueprint(cr, figure, paper)
     G.chevrons(cr, tier, G.YELLOW if elite else look_trim())
-    for k in range(mk - 1):  # its mark: brass bars up the left side
-        G.rounded(cr, 0.09, 0.74 - k * 0.08, 0.1, 0.05, 0.015)
-        cr.set_source_rgb(*look_trim())
-        cr.fill()
+    G.level_bar(cr, mk, 4, G.YELLOW if elite else look_trim())  # its mark, Mk.1 to Mk.4
 
 
+ELITE_PAPER = (0.45, 0.32, 0.16)
 SPEEDUP_SAND = [G.GREEN, G.BLUE, (0.7, 0.4, 0.9), G.shade(G.GOLD, 0.95), (0.95, 0.5, 0.2)]
 
 
@@ -297,7 +313,22 @@ def _item(draw):
 STAMP_SIGN = {"ingot": G.g_ingot, "star": lambda cr: G.g_star(cr, 0.5, 0.5, 0.32, G.YELLOW),
               "bars": lambda cr: G.g_crate(cr, G.STEEL), "sword": G.g_sword, "scroll": G.g_scroll}
 
+def _gemtool(cr, r, q, a):
+    if a[0] == "view":
+        _inset(cr, 0.44, 0.44, 0.5, lambda: G.g_gem(cr, G.HUES[1], 5))
+        G.g_lens(cr)
+    else:  # three small stones joined into one over a plus
+        for x, hue in ((0.24, G.HUES[0]), (0.5, G.HUES[2]), (0.76, G.HUES[1])):
+            _inset(cr, x, 0.72, 0.3, lambda hue=hue: G.g_gem(cr, hue, 5))
+        _inset(cr, 0.5, 0.34, 0.5, lambda: G.g_gem(cr, G.HUES[4], 5))
+        cr.set_source_rgb(*G.YELLOW)
+        for x, y, w, h in ((0.76, 0.2, 0.12, 0.04), (0.8, 0.16, 0.04, 0.12)):
+            G.rounded(cr, x, y, w, h, 0.01)
+            cr.fill()
+
+
 OWN_GLYPHS = {
+    "gemtool": _gemtool,
     "face": _face, "shard": _shard, "blueprint": _blueprint, "hourglass": _speedup, "sack": _sack,
     "chest": _chest,
     "tongs": _item(lambda cr, a: G.g_tongs(cr)), "wrench": _item(lambda cr, a: G.g_wrench(cr)),
@@ -313,6 +344,30 @@ OWN_GLYPHS = {
                                   _inset(cr, 0.72, 0.72, 0.4, lambda: G.g_heart(cr)))
     if a == ("officer",) else False,
 }
+
+
+# The equipment lines by the words of their names (the last digit's rest
+# by three: assault, supply, guard).
+EQUIP_LINES = [(G.RED, G.g_sword), (G.GREEN, G.g_crate), (G.BLUE, lambda cr: G.g_shield(cr, G.STEEL))]
+
+# A gem's colour and sign by its sort (the id's last two digits): what it
+# raises and which stat.
+_ARM_HUE = {"infantry": G.HUES[0], "ranged": G.HUES[1], "vehicle": G.HUES[2], "troop": G.HUES[4],
+            "trap": G.HUES[9], "march": G.HUES[5], "train": G.HUES[7], "research": G.HUES[11]}
+# The stat a gem raises: its badge's colour and sign.
+STAT_BADGE = {
+    "attack": (G.RED, G.g_sword), "defense": (G.shade(G.STEEL, 0.7), lambda cr: G.g_shield(cr, G.BLUE)),
+    "hp": ((0.95, 0.6, 0.75), G.g_heart), "speed": (G.GREEN, lambda cr: G.g_arrow(cr, G.look.INK)),
+    "yield": (G.WOOD, G.g_crate), "exp": (G.BLUE, lambda cr: G.g_book(cr, G.BLUE, G.g_arrow)),
+}
+GEM_OF_SORT = [
+    (_ARM_HUE["infantry"], "attack"), (_ARM_HUE["ranged"], "attack"), (_ARM_HUE["vehicle"], "attack"),
+    (_ARM_HUE["troop"], "attack"), (_ARM_HUE["trap"], "attack"), (_ARM_HUE["infantry"], "defense"),
+    (_ARM_HUE["ranged"], "defense"), (_ARM_HUE["vehicle"], "defense"), (_ARM_HUE["troop"], "hp"),
+    (_ARM_HUE["troop"], "defense"), (_ARM_HUE["trap"], "defense"), (_ARM_HUE["march"], "speed"),
+    (_ARM_HUE["train"], "speed"), (_ARM_HUE["research"], "speed"), (G.FOOD, "yield"), (G.WOOD, "yield"),
+    (G.STONE, "yield"), (G.ORE, "yield"), (G.HUES[6], "yield"), (G.HUES[3], "speed"), (G.HUES[10], "exp"),
+]
 
 
 def catalogue_quality(q):
