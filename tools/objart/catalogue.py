@@ -413,7 +413,12 @@ RESOURCE_WORDS = {"food": 357, "wood": 358, "stone": 359, "ore": 360, "silver": 
                   "1": 357, "2": 358, "3": 359, "4": 360}  # the storehouse numbers them in the same order
 BOX_QUALITY = {"gray": 0, "green": 1, "blue": 2, "purple": 3, "orange": 4}
 WORD_NAMES = [
-    (r"icon_res_(food|wood|stone|ore|silver|[1-4])", lambda m, t: classify(RESOURCE_WORDS[m.group(1)], t)),
+    # the resource bar's and the resource rows' icons, beside their figures:
+    # the resource's own glyph without a plate; the storehouse's numbered
+    # ones sit in cells, on the plate
+    (r"icon_res_(food|wood|stone|ore|silver)",
+     lambda m, t: classify(RESOURCE_WORDS[m.group(1)], t)._replace(kind="resourcebar")),
+    (r"icon_res_([1-4])", lambda m, t: classify(RESOURCE_WORDS[m.group(1)], t)),
     (r"icon_res_help", lambda m, t: Recipe("item", "crate", 2, ("crate",), 0)),
     (r"icon_box_(gray|green|blue|purple|orange)(_bg)?",
      lambda m, t: Recipe("chest", "chest", BOX_QUALITY[m.group(1)], (0 if m.group(2) else 1,), 0)),

@@ -101,7 +101,8 @@ class TellApart(unittest.TestCase):
                     drawn.append(png_of(objart.render(found[0], found[1])))
                 self.assertNotEqual(drawn[0], drawn[1])
         self.assertEqual(catalogue.by_pattern("icon_res_ore.png", tables())[0],
-                         catalogue.classify(360, tables()), "the ore field's icon is ore's")
+                         catalogue.classify(360, tables())._replace(kind="resourcebar"),
+                         "the ore field's icon is ore's, plateless as the bar shows it")
 
     def test_no_two_objects_of_a_kind_share_a_picture(self):
         def own(name):
@@ -185,6 +186,9 @@ class WhatEachIs(unittest.TestCase):
     def test_the_resource_bar_s_five_differ_at_the_bar_s_size(self):
         objs = catalogue.marks(tables())
         names = sorted(catalogue.RESOURCE_BAR)
+        for word in ("food", "wood", "stone", "ore", "silver"):  # the bar's layout shows these
+            recipe, _ = catalogue.by_pattern("icon_res_%s.png" % word, tables())
+            self.assertEqual(recipe.kind, "resourcebar")
         self.assertTrue(all(owned.WORLD_FRAMES.fullmatch(n) for n in names), "left to this generator")
         shrunk = {n: alike.small(objs[n].recipe, catalogue.BAR_SIDE) for n in names}
         for a in names:
