@@ -748,21 +748,6 @@ def g_clipboard(cr, c):
         cr.stroke()
 
 
-def g_puzzle(cr, c):
-    """A piece: a jigsaw piece with the thing it completes inside."""
-    cr.move_to(0.24, 0.3)
-    cr.line_to(0.42, 0.3)
-    cr.arc(0.5, 0.26, 0.08, math.pi * 0.8, math.pi * 2.2)
-    cr.line_to(0.76, 0.3)
-    cr.line_to(0.76, 0.48)
-    cr.arc(0.8, 0.56, 0.08, -math.pi * 0.7, math.pi * 0.7)
-    cr.line_to(0.76, 0.8)
-    cr.line_to(0.24, 0.8)
-    cr.close_path()
-    lit(cr, c, 0, 0.2, 0, 0.8)
-    cr.fill()
-
-
 def g_horn(cr, c=GOLD):
     cr.move_to(0.22, 0.44)
     cr.curve_to(0.42, 0.44, 0.6, 0.3, 0.74, 0.22)

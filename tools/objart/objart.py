@@ -109,14 +109,6 @@ def draw_glyph(cr, r):
         G.g_troop(cr, arm, G.shade(q, 0.9) if r.kind != "effect" else G.STEEL)
         if r.kind in ("troop", "troopfigure"):
             G.chevrons(cr, r.quality + 1, G.YELLOW if mark == "elite" else look_trim())
-    elif g == "bust":
-        if r.kind == "hero":
-            cls = a[0] % len(CLASS_COLOUR)
-            G.g_bust(cr, CLASS_COLOUR[cls], CLASS_EMBLEM[cls])
-        elif r.kind == "avatar":
-            G.g_bust(cr, G.HUES[a[0] % len(G.HUES)], CLASS_EMBLEM[a[1] % len(CLASS_EMBLEM)] if a[1] else None)
-        else:
-            G.g_bust(cr, q, None)
     elif g == "gem" and len(a) == 2 and isinstance(a[0], int) and r.kind == "gem" and a[0] < len(GEM_OF_SORT):
         # a gem by what it raises: its colour the thing (an arm, a resource,
         # a speed), its sign the stat; its level the lit segments
@@ -171,18 +163,6 @@ def draw_glyph(cr, r):
             cr.translate(-0.5, -0.5)
             CONTENT[a[0]](cr)
             cr.restore()
-    elif g == "chest":
-        G.g_chest(cr, G.WOOD, q)
-        G.bars(cr, a[0], G.YELLOW)  # the grade, 1 to 10
-    elif g == "puzzle":
-        G.g_puzzle(cr, q)
-        cr.save()
-        cr.translate(0.5, 0.55)
-        cr.scale(0.4, 0.4)
-        cr.translate(-0.5, -0.5)
-        {"hero": lambda: G.g_bust(cr, G.BLUE, None), "trap": lambda: G.g_troop(cr, "trap", G.STEEL)}.get(
-            a[0], lambda: G.g_troop(cr, "infantry", G.STEEL))()
-        cr.restore()
     elif g == "clipboard":
         G.g_clipboard(cr, G.HUES[a[0] % len(G.HUES)])
     elif g == "landscape":
