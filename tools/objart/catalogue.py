@@ -397,9 +397,16 @@ AVATAR_SIDE = 92
 FIXED_SIDE = re.compile(r"avatar_\d+\.png")
 
 
+# The chat's system lines ("avatar_777.png"): the kingdom's herald, a horn,
+# not a person.
+SYSTEM_AVATAR = 777
+
+
 def portrait(n):
     """A player's or an officer's portrait: a face of its own from its number
     (an officer's portrait and his icon show one face)."""
+    if n == SYSTEM_AVATAR:
+        return Recipe("avatar", "horn", 4, (), 0)
     return Recipe("avatar", "face", 2, (n,), 0)
 
 

@@ -148,6 +148,7 @@ class WhatEachIs(unittest.TestCase):
         self.assertEqual(len(set(traits)), 19)
         for a, b in zip(traits, traits[1:]):  # neighbours differ in more than one trait
             self.assertGreater(sum(x != y for x, y in zip(a, b)), 1)
+        self.assertEqual(catalogue.portrait(catalogue.SYSTEM_AVATAR).glyph, "horn", "the chat's system lines: no person")
         officer = self.recipe(10003)
         self.assertEqual((officer.glyph, officer.args[1]), ("face", 10003))
         # an officer's shard shows that officer's face
