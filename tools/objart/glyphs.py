@@ -1334,7 +1334,7 @@ def g_sack(cr, c):
 
 def length_ring(cr, fraction, c):
     """How long a speed-up is: an arc round the picture, full for the longest."""
-    cr.set_line_width(0.05)
+    cr.set_line_width(0.07)
     cr.set_source_rgba(*look.INK, 0.15)
     cr.arc(0.5, 0.5, 0.4, 0, 2 * math.pi)
     cr.stroke()

@@ -237,6 +237,8 @@ def _blueprint(cr, r, q, a):
 
 
 ELITE_PAPER = (0.45, 0.32, 0.16)
+# The speed-ups' lengths, in minutes.
+SPEEDUP_LENGTHS = [1, 5, 15, 30, 60, 120, 180, 480, 900, 1440, 4320, 10080]
 SPEEDUP_SAND = [G.GREEN, G.BLUE, (0.7, 0.4, 0.9), G.shade(G.GOLD, 0.95), (0.95, 0.5, 0.2)]
 
 
@@ -251,8 +253,10 @@ def _speedup(cr, r, q, a):
         return None
     sand = SPEEDUP_SAND[max(0, min(r.quality, len(SPEEDUP_SAND) - 1))]
     _inset(cr, 0.5, 0.5, 0.82, lambda: G.g_hourglass(cr, sand))
-    # the length: a ring growing with the log of the minutes (1m .. 7d)
-    G.length_ring(cr, math.log(max(2, amount)) / math.log(10080), sand)
+    # the length: a ring growing a step for each of the lengths there are
+    # (1m .. 7d), so two neighbouring lengths differ by a twelfth of it
+    steps = sum(1 for m in SPEEDUP_LENGTHS if m <= amount)
+    G.length_ring(cr, steps / len(SPEEDUP_LENGTHS), sand)
     return None
 
 
@@ -280,9 +284,11 @@ def _chest(cr, r, q, a):
         if a[1]:  # a bundle: three of them
             G.pips(cr, 3, G.YELLOW)
         return None
-    # a chest of the quality it names: its body in the quality's colour
+    # a chest of the quality it names: its body in the quality's colour; its
+    # grade (1 to 10) by bars up the side and a corner's hue, which reads small
+    G.corner_tab(cr, a[0])
     G.g_chest(cr, G.shade(q, 0.55), q)
-    G.bars(cr, a[0], G.YELLOW)  # the grade, 1 to 10
+    G.bars(cr, a[0], G.YELLOW)
     return None
 
 
