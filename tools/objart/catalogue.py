@@ -21,7 +21,7 @@ ICON = 90  # the item cells' side, the size most screens show an object at
 SHEET_OF_KIND = {
     "currency": "item", "effect": "arms", "event": "item", "buff": "item", "speedup": "item",
     "package": "item", "item": "item", "chest": "item", "cabinet": "item", "title": "item",
-    "vip": "item", "flag": "arms", "badge": "arms",
+    "vip": "item", "flag": "arms", "badge": "arms", "resourcebar": "item",
     "material": "item2", "gem": "item2", "piece": "item2",
     "troop": "arms", "hero": "arms", "titan": "arms", "skill": "arms", "talent": "arms",
     "science": "arms", "avatar": "arms",
@@ -35,8 +35,10 @@ SHEET_OF_KIND = {
 # Kinds whose objects a player tells apart by their texts: one picture per
 # type and quality, not one per object.
 SHARED_BY_TYPE = {"task"}
-# Kinds whose marks their own table numbers.
-NUMBERED_BY_TABLE = {"title"}
+# Kinds whose marks their own table numbers, or whose arguments name the
+# object itself (a face is its number's): a portrait asked under two names
+# is one picture.
+NUMBERED_BY_TABLE = {"title", "avatar", "resourcebar"}
 SHEETS = sorted(s for s in set(SHEET_OF_KIND.values()) if s)
 
 ARM = {270: "infantry", 271: "vehicle", 272: "ranged", 273: "siege", 274: "trap", 276: "titan"}
@@ -92,21 +94,32 @@ class Tables:
 
         self.descriptions = load("L_Description")
         self.english = {r["Index"]: r.get("Name") for r in load("L_Description_EN")}
+        self.icon_of = {}
+        for r in self.descriptions:
+            icon = r.get("Icon")
+            if isinstance(r.get("Index"), int) and isinstance(icon, (int, float)) and not isinstance(icon, bool) \
+                    and icon > 0:
+                self.icon_of[r["Index"]] = int(icon)
         self.troop_type = {r["ID"]: r["Type"] for r in load("L_TroopType")}
         self.hero_class = {r["Index"]: r["Cate"] for r in load("L_HeroProperty")}
         self.card_type = {r["CardID"]: r["Cate"] for r in load("L_TitanTechCard_Property")}
         self.skill_type = {r["Index"]: r["Cate"] for r in load("L_HeroSkill")}
         self.task_type = {r["TaskID"]: r["Type"] for r in load("L_Task")}
         self.titles = {r["TitleID"]: r["Level"] for r in load("L_ThroneWarTitle")}
-        # The packs that draw a gem or a forging material: their crate shows
-        # what they draw, wherever their id lies.
-        self.pack_content = {}
-        for r in load("L_Object"):
-            first = r["Result"][0] if isinstance(r.get("Result"), list) and r["Result"] else None
-            if isinstance(first, (int, float)) and 75000 <= first < 78000:
-                self.pack_content[r["Index"]] = "gem"
-            elif isinstance(first, (int, float)) and 70000 <= first < 73000:
-                self.pack_content[r["Index"]] = "material"
+
+    def borrowed_icon(self, i):
+        """The picture name of the object icon id `i` stands for where `i` is
+        itself an object whose description row shows another id's icon (a
+        legion shop's good shows its item's), else None."""
+        seen = {i}
+        j = i
+        while True:
+            icon = self.icon_of.get(j)
+            if icon is None or icon in seen:
+                break
+            seen.add(icon)
+            j = icon
+        return "%d.png" % j if j != i else None
 
     def icons(self):
         """Each icon name of the descriptions once, with the id it is drawn for:
@@ -153,7 +166,7 @@ def classify(i, t):
             return Recipe("event", glyph, 2 + (i // 1000) % 4, (), 0)
         return Recipe("event", "medallion", 2 + (i // 1000) % 4, ((i // 100) % 4 + 5,), 0)
     if 10000 <= i < 16000:
-        return Recipe("hero", "bust", (i - 10000) // 1000, (t.hero_class.get(i, i % 3),), 0)
+        return Recipe("hero", "face", (i - 10000) // 1000, (t.hero_class.get(i, i % 3), i), 0)
     if 20000 <= i < 24000 or 30000 <= i < 40000:
         return None
     if 24000 <= i < 25000:
@@ -161,7 +174,7 @@ def classify(i, t):
     if 41000 <= i < 46000:
         return Recipe("buff", _words_glyph(en, "medallion"), min(5, (i - 41000) // 1000 + 1), ("buff",), 0)
     if 46000 <= i < 48000:
-        return Recipe("speedup", "hourglass", 1 if i < 47400 else 2, ("march" if i >= 47400 else "",), 0)
+        return speedup_recipe(i, en)
     if 50000 <= i < 53000:
         branch = "army" if i < 51000 else "fort" if i < 52000 else "economy"
         return Recipe("tech", "cog", {"army": 5, "fort": 2, "economy": 1}[branch], (branch,), 0)
@@ -170,13 +183,9 @@ def classify(i, t):
     if 54000 <= i < 55000:
         return Recipe("skill", "book", 4, ("titan", 0), 0)
     if 55000 <= i < 59000:
-        if i >= 58000:
-            return Recipe("piece", "puzzle", 0, ("hero",), 0)
-        if i >= 57500:
-            return Recipe("piece", "puzzle", min(5, (i - 57500) // 200 + 1), ("troop",), 0)
-        if i >= 57000:
-            return Recipe("piece", "puzzle", (i - 57000) // 100, ("trap",), 0)
-        return Recipe("piece", "puzzle", (i - 55000) // 500, ("troop",), 0)
+        if i >= 58000:  # an officer's shard: the officer's face, cut to a shard
+            return Recipe("piece", "shard", 3, (OFFICER_OF_SHARD + i,), 0)
+        return blueprint_recipe(i, en)
     if i == TURRET:
         return None  # the legion's turret, a building: the world's pictures draw it
     if 59000 <= i < 59100:
@@ -200,19 +209,17 @@ def classify(i, t):
         tier = _tier_of_troop(i)
         return Recipe("troop", "troop", min(5, tier), (arm, "elite" if i >= 89000 else ""), 0)
     if 90000 <= i < 100000:
-        base = (i - 90000) // 1000
-        content = ["food", "wood", "stone", "crystal", "coins", "ingot", "gem", "crate", "book", "coins"][base]
-        content = t.pack_content.get(i, content)
-        return Recipe("package", "crate", 1 + (i % 1000) // 100, (content,), 0)
+        return package_recipe(i, en)
     if 100000 <= i < 120000:
         glyph = "vip" if i <= 100005 else "ticket" if i <= 100009 else "horn" if i == 100010 else None
         if glyph is None:
-            low = (en or "").lower()
-            glyph = ("portal" if "teleport" in low else "quill" if "rename" in low else
-                     "hourglass" if "recall" in low or "refresh" in low else "scroll")
+            glyph, args = _item_words(en)
+            return Recipe("item", glyph, 2 if i < 102000 else 3, args, 0)
         return Recipe("item", glyph, 2 if i < 102000 else 3, (), 0)
     if 138000 <= i < 139000:
-        return Recipe("chest", "chest", (i % 10) + 1, ((i - 138000) // 10,), 0)
+        # "Grade g <colour> Chest": its last digit is the quality (1 green ..
+        # 4 orange), its tens the grade
+        return Recipe("chest", "chest", i % 10, ((i - 138000) // 10,), 0)
     if 140000 <= i < 144000:
         return Recipe("card", "card", (i - 140000) // 1000, (t.card_type.get(i, 0),), 0)
     if 120000 <= i < 138000:
@@ -234,6 +241,86 @@ def classify(i, t):
         form = n % 2 if slot == 4 else n % 3  # a ring or an amulet; three outlines of the others
         return Recipe("equip%d" % slot, "equip", colour, (slot, form), 0)
     return Recipe("item", "scroll", 0, (), 0)
+
+
+# An officer's shard is 58000 + k, the officer 10000 + k.
+OFFICER_OF_SHARD = 10000 - 58000
+
+
+def _minutes(text):
+    """The length a name gives ("15m", "2h", "3d"), in minutes, or 0."""
+    m = re.search(r"(\d+)\s*([mhd])\b", text or "")
+    return int(m.group(1)) * {"m": 1, "h": 60, "d": 1440}[m.group(2)] if m else 0
+
+
+def speedup_recipe(i, en):
+    """A speed-up by its queue (all queues, or the marches') and its length:
+    the quality steps with the length, the ring round it shows it."""
+    low = (en or "").lower()
+    if "march" in low:
+        m = re.search(r"(\d+)%", low)
+        return Recipe("speedup", "hourglass", 3 if m and int(m.group(1)) > 25 else 2, ("march", int(m.group(1))
+                                                                                        if m else 0), 0)
+    minutes = _minutes(en)
+    quality = 0 if minutes < 60 else 1 if minutes < 480 else 2 if minutes < 1440 else 3 if minutes < 4320 else 4
+    return Recipe("speedup", "hourglass", quality, ("all", minutes), 0)
+
+
+ARM_WORDS = [("infantry", "infantry"), ("vehicle", "vehicle"), ("ranged", "ranged"), ("trap", "trap"),
+             ("troop", "troop")]
+
+
+def blueprint_recipe(i, en):
+    """A troop's or a trap's blueprint (its shard): the arm it builds, its tier
+    and mark; a box of them a crate of blueprints."""
+    low = (en or "").lower()
+    arm = next((a for w, a in ARM_WORDS if w in low), "infantry")
+    tier = re.search(r"\bt(\d)", low)
+    mk = re.search(r"mk\.?\s*(\d)", low)
+    tier = int(tier.group(1)) if tier else 1
+    return Recipe("piece", "blueprint", min(5, tier), (arm, tier, int(mk.group(1)) if mk else 1, "elite" in low,
+                                                       "box" in low), 0)
+
+
+# What a pack holds by the words of its English name, first match.
+PACK_WORDS = [("gem chest", "gem"), ("material chest", "material"), ("lucky", "lucky"), ("vip", "vip"),
+              ("officer exp", "officer"), ("titan exp", "titan"), ("speed-up", "hourglass"), ("food", "food"),
+              ("wood", "wood"), ("stone", "stone"), ("ore", "crystal"), ("silver", "coins"), ("gold", "ingot")]
+
+
+def package_recipe(i, en):
+    """A pack by what it holds: a sack of a resource, a chest of gems or
+    materials, a book of experience; the amount by its quality."""
+    low = (en or "").lower()
+    content = next((c for w, c in PACK_WORDS if w in low), "crate")
+    amount = re.match(r"(\d+)", low)
+    n = int(amount.group(1)) if amount else 0
+    quality = 0 if n < 1000 else 1 if n < 10000 else 2 if n < 100000 else 3 if n < 500000 else 4
+    if content in ("gem", "material"):
+        quality = 1 if "green" in low else 0
+        return Recipe("package", "chest", quality, (content, "bundle" in low), 0)
+    return Recipe("package", "sack", quality, (content,), 0)
+
+
+# The items' own pictures by the words of their English names, first match:
+# (word, glyph, arguments).
+ITEM_WORDS = [
+    ("gem extractor", "tongs", ()), ("refit parts", "wrench", ()), ("enhancement core", "core", ()),
+    ("key", "key", ("rally",)), ("demolition", "hammer", ()), ("skill reset", "refresh", ("book",)),
+    ("quest refresh", "refresh", ("scroll",)), ("revival", "heart", ("officer",)), ("roster", "clipboard", ()),
+    ("gold mine permit", "stamp", ("ingot",)), ("temple permit", "stamp", ("star",)),
+    ("prison permit", "stamp", ("bars",)), ("war halls permit", "stamp", ("sword",)),
+    ("permit", "stamp", ("scroll",)), ("recall", "hourglass", ("recall",)), ("teleport", "portal", ()),
+    ("rename", "quill", ()),
+]
+
+
+def _item_words(en):
+    low = (en or "").lower()
+    for word, glyph, args in ITEM_WORDS:
+        if word in low:
+            return glyph, args
+    return "scroll", ()
 
 
 def with_variants(objs):
@@ -266,6 +353,10 @@ BADGES = range(2000, 2045)
 FLAG_SIDE, BADGE_SIDE = 128, 96
 
 
+RESOURCE_BAR = {"food.png": 357, "wood.png": 358, "stone.png": 359, "ore.png": 360, "silver.png": 341}
+BAR_SIDE = 28
+
+
 def marks(tables):
     """The alliances' flags and badges and the throne titles' marks."""
     objs = {}
@@ -281,6 +372,10 @@ def marks(tables):
         if r is not None and r.kind == "troop":
             name = "bing%d.png" % troop
             objs[name] = Obj(name, SHEET_OF_KIND["troopfigure"], 120, r._replace(kind="troopfigure"))
+    # The resource bar's five, at the bar's side, plateless: each its own
+    # shape and colour where a plate's rim would leave the glyph too small.
+    for name, i in RESOURCE_BAR.items():
+        objs[name] = Obj(name, SHEET_OF_KIND["resourcebar"], BAR_SIDE, classify(i, tables)._replace(kind="resourcebar"))
     for title in sorted(tables.titles):
         name = "icon_post_%d.png" % title
         objs[name] = Obj(name, "item", ICON, title_recipe(title, tables))
@@ -296,9 +391,23 @@ def title_recipe(title, tables):
     return Recipe("title", "crown", min(5, level + 1), (), variant)
 
 
+# The players' and the officers' portraits "avatar_<n>.png" keep one side
+# (the chat, the cards and the lists scale them to their frames).
+AVATAR_SIDE = 92
+FIXED_SIDE = re.compile(r"avatar_\d+\.png")
+
+
+# The chat's system lines ("avatar_777.png"): the kingdom's herald, a horn,
+# not a person.
+SYSTEM_AVATAR = 777
+
+
 def portrait(n):
-    """A player's portrait, numbered: a bust in one of the wheel's hues."""
-    return Recipe("avatar", "bust", n % 6, (n % 12, n // 12), 0)
+    """A player's or an officer's portrait: a face of its own from its number
+    (an officer's portrait and his icon show one face)."""
+    if n == SYSTEM_AVATAR:
+        return Recipe("avatar", "horn", 4, (), 0)
+    return Recipe("avatar", "face", 2, (n,), 0)
 
 
 # Names the code builds around an id, beside the description icons: the big
@@ -311,7 +420,12 @@ RESOURCE_WORDS = {"food": 357, "wood": 358, "stone": 359, "ore": 360, "silver": 
                   "1": 357, "2": 358, "3": 359, "4": 360}  # the storehouse numbers them in the same order
 BOX_QUALITY = {"gray": 0, "green": 1, "blue": 2, "purple": 3, "orange": 4}
 WORD_NAMES = [
-    (r"icon_res_(food|wood|stone|ore|silver|[1-4])", lambda m, t: classify(RESOURCE_WORDS[m.group(1)], t)),
+    # the resource bar's and the resource rows' icons, beside their figures:
+    # the resource's own glyph without a plate; the storehouse's numbered
+    # ones sit in cells, on the plate
+    (r"icon_res_(food|wood|stone|ore|silver)",
+     lambda m, t: classify(RESOURCE_WORDS[m.group(1)], t)._replace(kind="resourcebar")),
+    (r"icon_res_([1-4])", lambda m, t: classify(RESOURCE_WORDS[m.group(1)], t)),
     (r"icon_res_help", lambda m, t: Recipe("item", "crate", 2, ("crate",), 0)),
     (r"icon_box_(gray|green|blue|purple|orange)(_bg)?",
      lambda m, t: Recipe("chest", "chest", BOX_QUALITY[m.group(1)], (0 if m.group(2) else 1,), 0)),
@@ -325,14 +439,17 @@ WORD_NAMES = [
     (r"icon_equip_view|icon_equiped|equip_selected_bk",
      lambda m, t: Recipe("equip0", "equip", {"icon_equip_view.png": 2, "icon_equiped.png": 1}.get(m.group(0), 4),
                          (0, 0), 0)),
-    (r"icon_gem_(combination|view)", lambda m, t: Recipe("gem", "gem", 3, (0, 1 if m.group(1) == "view" else 2), 0)),
+    # the gem screens' tools: a lens over a stone (looking at the gems), three
+    # stones joining into one (combining them)
+    (r"icon_gem_(combination|view)", lambda m, t: Recipe("gem", "gemtool", 3, (m.group(1),), 0)),
     (r"item_(frame|icon)", lambda m, t: Recipe("item", "scroll", 0 if m.group(1) == "frame" else 2, (), 0)),
 ]
 
 PATTERNS = [(re.compile("(?:%s)\\.png" % p), f, ICON) for p, f in WORD_NAMES] + [
     (re.compile(r"(\d+)_hd\.png"), lambda m, t: classify(int(m.group(1)), t), 2 * ICON),
     (re.compile(r"bing(\d+)_small\.png"), lambda m, t: classify(int(m.group(1)), t), 48),
-    (re.compile(r"(?:player_)?avatar_(\d+)\.png"), lambda m, t: portrait(int(m.group(1))), 120),
+    (re.compile(r"player_avatar_(\d+)\.png"), lambda m, t: portrait(int(m.group(1))), 120),
+    (re.compile(r"avatar_(\d+)\.png"), lambda m, t: portrait(int(m.group(1))), AVATAR_SIDE),
     (re.compile(r"(\d+)\.png"), lambda m, t: classify(int(m.group(1)), t), ICON),
 ]
 
@@ -350,9 +467,24 @@ def by_pattern(name, tables):
 def catalogue(tables):
     """Every object picture of the tables, by name."""
     objs = marks(tables)
+    borrowed = {}
     for name, i in tables.icons().items():
         r = classify(i, tables)
         if r is None:
             continue
+        target = tables.borrowed_icon(i)
+        if target is not None and target != name:
+            borrowed[name] = (target, Obj(name, SHEET_OF_KIND[r.kind], ICON, r))
+            continue
         objs[name] = Obj(name, SHEET_OF_KIND[r.kind], ICON, r)
-    return with_variants(objs)
+    objs = with_variants(objs)
+    # A shop's good or a bundle row whose own icon is another id's shows
+    # that id's picture: one object, one picture, wherever it is sold.
+    alone = {}
+    for name, (target, obj) in borrowed.items():
+        if target in objs:
+            objs[name] = objs[target]._replace(name=name)
+        else:
+            alone[name] = obj
+    objs.update(with_variants(alone))
+    return objs

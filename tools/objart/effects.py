@@ -122,9 +122,8 @@ def _figure(cr, number):
     """A hero's or a titan's figure: the object's own glyph without its plate."""
     if 24000 <= number < 25000:
         G.g_troop(cr, "titan", G.shade(G.look.QUALITY[4], 0.9 + 0.1 * (number % 2)))
-    else:
-        cls = number % 4
-        G.g_bust(cr, [G.RED, G.BLUE, G.GREEN, G.YELLOW][cls], None)
+    else:  # an officer: his own face, as his portrait and icon show it
+        G.g_face(cr, number)
 
 
 def _guide(cr, part):

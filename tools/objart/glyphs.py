@@ -748,21 +748,6 @@ def g_clipboard(cr, c):
         cr.stroke()
 
 
-def g_puzzle(cr, c):
-    """A piece: a jigsaw piece with the thing it completes inside."""
-    cr.move_to(0.24, 0.3)
-    cr.line_to(0.42, 0.3)
-    cr.arc(0.5, 0.26, 0.08, math.pi * 0.8, math.pi * 2.2)
-    cr.line_to(0.76, 0.3)
-    cr.line_to(0.76, 0.48)
-    cr.arc(0.8, 0.56, 0.08, -math.pi * 0.7, math.pi * 0.7)
-    cr.line_to(0.76, 0.8)
-    cr.line_to(0.24, 0.8)
-    cr.close_path()
-    lit(cr, c, 0, 0.2, 0, 0.8)
-    cr.fill()
-
-
 def g_horn(cr, c=GOLD):
     cr.move_to(0.22, 0.44)
     cr.curve_to(0.42, 0.44, 0.6, 0.3, 0.74, 0.22)
@@ -1004,3 +989,417 @@ def flame(cr, c=(1.0, 0.55, 0.15)):
     cr.set_source(g)
     cr.fill()
 
+
+
+# --- Faces, shards, blueprints and the tools of the items -------------------
+
+FACE_SKIN = [(0.96, 0.80, 0.66), (0.87, 0.70, 0.55), (0.74, 0.55, 0.40), (0.58, 0.40, 0.28), (0.42, 0.29, 0.20)]
+FACE_HAIR = [(0.12, 0.10, 0.09), (0.36, 0.22, 0.12), (0.70, 0.52, 0.26), (0.62, 0.26, 0.14), (0.80, 0.80, 0.78),
+             (0.25, 0.25, 0.30)]
+FACE_GEAR = ["none", "cap", "beret", "helmet", "bandana", "hood", "peaked", "none"]
+
+
+def face_traits(seed):
+    """The traits of the face a number stands for: the digits of a mixed
+    radix, so that neighbouring numbers differ in several at once."""
+    n = (seed * 2654435761) % 4294967296
+    n = n ^ (n >> 13)
+    traits = {}
+    for key, count in (("shape", 4), ("skin", len(FACE_SKIN)), ("hair", len(FACE_HAIR)), ("style", 5),
+                       ("gear", len(FACE_GEAR)), ("coat", len(HUES)), ("beard", 3)):
+        traits[key] = n % count
+        n //= count
+    # The coat and the headgear follow the number itself too: two numbers
+    # in a row never share both.
+    traits["coat"] = (traits["coat"] + seed) % len(HUES)
+    traits["gear"] = (traits["gear"] + seed * 3) % len(FACE_GEAR)
+    return traits
+
+
+def g_face(cr, seed, coat=None):
+    """A face of its own for a person: its shape, skin, hair, headgear and
+    coat come from the number (face_traits)."""
+    t = face_traits(seed)
+    coat = coat or HUES[t["coat"]]
+    skin = FACE_SKIN[t["skin"]]
+    hair = FACE_HAIR[t["hair"]]
+    # shoulders in the coat's colour, a collar in its dark tone
+    cr.move_to(0.14, 0.97)
+    cr.curve_to(0.14, 0.7, 0.3, 0.64, 0.5, 0.64)
+    cr.curve_to(0.7, 0.64, 0.86, 0.7, 0.86, 0.97)
+    cr.close_path()
+    lit(cr, coat, 0, 0.64, 0, 0.97)
+    cr.fill()
+    poly(cr, [(0.4, 0.65), (0.5, 0.78), (0.6, 0.65)])
+    cr.set_source_rgb(*shade(coat, 0.5))
+    cr.fill()
+    rx, ry = [(0.17, 0.2), (0.15, 0.22), (0.19, 0.19), (0.16, 0.2)][t["shape"]]
+    cx, cy = 0.5, 0.44
+    if t["style"] == 1:  # long hair behind the face
+        rounded(cr, cx - rx - 0.04, cy - 0.1, 2 * rx + 0.08, 0.34, 0.08)
+        cr.set_source_rgb(*hair)
+        cr.fill()
+    cr.save()
+    cr.translate(cx, cy)
+    cr.scale(rx, ry)
+    if t["shape"] == 2:  # a square jaw
+        rounded(cr, -1, -1, 2, 2, 0.6)
+    else:
+        cr.arc(0, 0, 1, 0, 2 * math.pi)
+    cr.restore()
+    lit(cr, skin, 0, cy - ry, 0, cy + ry)
+    cr.fill()
+    # eyes and a mouth
+    cr.set_source_rgb(0.12, 0.1, 0.1)
+    for dx in (-0.065, 0.065):
+        cr.arc(cx + dx, cy, 0.022, 0, 2 * math.pi)
+        cr.fill()
+    cr.set_line_width(0.02)
+    cr.move_to(cx - 0.05, cy + 0.1)
+    cr.line_to(cx + 0.05, cy + 0.1)
+    cr.stroke()
+    if t["beard"] == 1:
+        cr.move_to(cx - rx, cy + 0.02)
+        cr.curve_to(cx - rx, cy + ry + 0.06, cx + rx, cy + ry + 0.06, cx + rx, cy + 0.02)
+        cr.curve_to(cx + rx * 0.5, cy + ry * 0.6, cx - rx * 0.5, cy + ry * 0.6, cx - rx, cy + 0.02)
+        cr.set_source_rgb(*hair)
+        cr.fill()
+    elif t["beard"] == 2:
+        rounded(cr, cx - 0.07, cy + 0.06, 0.14, 0.03, 0.015)
+        cr.set_source_rgb(*hair)
+        cr.fill()
+    gear = FACE_GEAR[t["gear"]]
+    top = cy - ry
+    if gear == "none" or gear == "bandana":
+        if t["style"] != 2:  # bald shows none
+            cr.arc(cx, cy - 0.02, rx + 0.01, math.pi, 2 * math.pi)
+            cr.set_source_rgb(*hair)
+            cr.fill()
+            if t["style"] == 3:  # a crest
+                rounded(cr, cx - 0.03, top - 0.1, 0.06, 0.14, 0.03)
+                cr.fill()
+            elif t["style"] == 4:  # a side parting
+                poly(cr, [(cx - rx - 0.01, cy - 0.02), (cx - rx - 0.01, cy + 0.08), (cx - rx + 0.06, cy - 0.02)])
+                cr.fill()
+        if gear == "bandana":
+            rounded(cr, cx - rx - 0.01, top + 0.05, 2 * rx + 0.02, 0.06, 0.02)
+            cr.set_source_rgb(*RED)
+            cr.fill()
+        return
+    gear_rgb = {"cap": shade(coat, 0.8), "beret": shade(coat, 0.6), "helmet": (0.42, 0.46, 0.34),
+                "hood": shade(coat, 1.1), "peaked": (0.2, 0.22, 0.3)}[gear]
+    if gear == "cap":
+        cr.arc(cx, cy - 0.04, rx + 0.02, math.pi, 2 * math.pi)
+        cr.set_source_rgb(*gear_rgb)
+        cr.fill()
+        rounded(cr, cx - 0.02, cy - 0.07, rx + 0.14, 0.04, 0.02)
+        cr.fill()
+    elif gear == "beret":
+        cr.save()
+        cr.translate(cx + 0.03, top + 0.04)
+        cr.scale(rx + 0.06, 0.07)
+        cr.arc(0, 0, 1, 0, 2 * math.pi)
+        cr.restore()
+        cr.set_source_rgb(*gear_rgb)
+        cr.fill()
+    elif gear == "helmet":
+        cr.arc(cx, cy - 0.02, rx + 0.04, math.pi, 2 * math.pi)
+        cr.set_source_rgb(*gear_rgb)
+        cr.fill()
+        rounded(cr, cx - rx - 0.06, cy - 0.04, 2 * rx + 0.12, 0.04, 0.02)
+        cr.fill()
+    elif gear == "hood":
+        cr.arc(cx, cy + 0.02, rx + 0.06, math.pi * 0.9, math.pi * 2.1)
+        cr.set_line_width(0.07)
+        cr.set_source_rgb(*gear_rgb)
+        cr.stroke()
+    else:  # a peaked officer's cap with a brass badge
+        poly(cr, [(cx - rx - 0.04, cy - 0.06), (cx - rx + 0.02, top - 0.06), (cx + rx - 0.02, top - 0.06),
+                  (cx + rx + 0.04, cy - 0.06)])
+        cr.set_source_rgb(*gear_rgb)
+        cr.fill()
+        cr.arc(cx, top, 0.03, 0, 2 * math.pi)
+        cr.set_source_rgb(*look.TRIM)
+        cr.fill()
+
+
+def shard_outline(cr):
+    """A broken piece: the outline a shard's picture is cut to."""
+    poly(cr, [(0.16, 0.2), (0.42, 0.1), (0.58, 0.2), (0.86, 0.14), (0.8, 0.5), (0.9, 0.84), (0.56, 0.78),
+              (0.3, 0.9), (0.2, 0.62), (0.1, 0.46)])
+
+
+def shard_of(cr, draw):
+    """`draw` cut to a shard, with a brass rim and a crack across it."""
+    cr.save()
+    shard_outline(cr)
+    cr.clip()
+    cr.set_source_rgb(*shade(look.CELL, 1.25))
+    cr.paint()
+    draw()
+    cr.restore()
+    shard_outline(cr)
+    cr.set_source_rgb(*look.TRIM)
+    cr.set_line_width(0.035)
+    cr.stroke()
+    cr.move_to(0.58, 0.2)
+    cr.line_to(0.5, 0.42)
+    cr.line_to(0.6, 0.56)
+    cr.line_to(0.56, 0.78)
+    cr.set_source_rgba(*look.TRIM, 0.8)
+    cr.set_line_width(0.02)
+    cr.stroke()
+
+
+def g_blueprint(cr, draw, paper=None):
+    """A blueprint: a blue sheet with a grid and a corner turned, with what
+    it builds drawn over it in white lines."""
+    rounded(cr, 0.16, 0.16, 0.68, 0.68, 0.03)
+    cr.set_source_rgb(*(paper or (0.16, 0.36, 0.66)))
+    cr.fill()
+    cr.set_source_rgba(1, 1, 1, 0.25)
+    cr.set_line_width(0.008)
+    for k in range(1, 6):
+        cr.move_to(0.16 + k * 0.113, 0.16)
+        cr.line_to(0.16 + k * 0.113, 0.84)
+        cr.move_to(0.16, 0.16 + k * 0.113)
+        cr.line_to(0.84, 0.16 + k * 0.113)
+    cr.stroke()
+    poly(cr, [(0.84, 0.7), (0.84, 0.84), (0.7, 0.84)])
+    cr.set_source_rgb(0.75, 0.85, 0.96)
+    cr.fill()
+    cr.save()
+    cr.translate(0.5, 0.5)
+    cr.scale(0.78, 0.78)
+    cr.translate(-0.5, -0.5)
+    draw()
+    cr.restore()
+
+
+def g_key(cr, c=GOLD, bit=None):
+    """A key: a ring bow, a shaft, wards; `bit` draws what it opens in the bow."""
+    cr.arc(0.34, 0.36, 0.14, 0, 2 * math.pi)
+    cr.arc_negative(0.34, 0.36, 0.07, 2 * math.pi, 0)
+    lit(cr, c, 0, 0.22, 0, 0.5)
+    cr.fill()
+    cr.save()
+    cr.translate(0.34, 0.36)
+    cr.rotate(math.pi / 4)
+    rounded(cr, 0.12, -0.035, 0.46, 0.07, 0.02)
+    cr.set_source_rgb(*c)
+    cr.fill()
+    for x, h in ((0.42, 0.12), (0.52, 0.09)):
+        cr.rectangle(x, 0.0, 0.05, h)
+        cr.fill()
+    cr.restore()
+    if bit:
+        cr.save()
+        cr.translate(0.66, 0.3)
+        cr.scale(0.3, 0.3)
+        cr.translate(-0.5, -0.5)
+        bit()
+        cr.restore()
+
+
+def g_tongs(cr, c=STEEL, gem=(0.3, 0.78, 0.4)):
+    """A gem extractor: pincers holding a stone."""
+    cr.set_line_width(0.06)
+    cr.set_source_rgb(*c)
+    for side in (-1, 1):
+        cr.move_to(0.5 + side * 0.2, 0.84)
+        cr.curve_to(0.5 + side * 0.16, 0.6, 0.5 + side * 0.02, 0.5, 0.5 + side * 0.1, 0.32)
+        cr.stroke()
+    cr.arc(0.5, 0.6, 0.04, 0, 2 * math.pi)
+    cr.set_source_rgb(*look.TRIM)
+    cr.fill()
+    cr.save()
+    cr.translate(0.5, 0.26)
+    cr.scale(0.42, 0.42)
+    cr.translate(-0.5, -0.5)
+    g_gem(cr, gem, 5)
+    cr.restore()
+
+
+def g_wrench(cr, c=STEEL):
+    """Parts: a wrench across a cog."""
+    cr.save()
+    cr.translate(0.58, 0.58)
+    cr.scale(0.7, 0.7)
+    cr.translate(-0.5, -0.5)
+    g_cog(cr, shade(c, 0.8))
+    cr.restore()
+    cr.save()
+    cr.translate(0.42, 0.42)
+    cr.rotate(-math.pi / 4)
+    rounded(cr, -0.04, -0.05, 0.08, 0.38, 0.03)
+    cr.set_source_rgb(*c)
+    cr.fill()
+    cr.arc(0, -0.1, 0.1, 0, 2 * math.pi)
+    cr.fill()
+    rounded(cr, -0.035, -0.25, 0.07, 0.14, 0.01)
+    cr.set_source_rgb(*look.CELL)
+    cr.fill()
+    cr.restore()
+
+
+def g_core(cr, c=(0.35, 0.85, 1.0)):
+    """An enhancement core: a glowing orb in a brass cage."""
+    cr.set_source(radial((0.46, 0.44, 0.02, 0.5, 0.5, 0.24), [(0, (1, 1, 1), 1), (0.5, c, 1), (1, c, 0.2)]))
+    cr.arc(0.5, 0.5, 0.22, 0, 2 * math.pi)
+    cr.fill()
+    cr.set_source_rgb(*look.TRIM)
+    cr.set_line_width(0.03)
+    cr.arc(0.5, 0.5, 0.26, 0, 2 * math.pi)
+    cr.stroke()
+    for a in (0, math.pi / 2):
+        cr.save()
+        cr.translate(0.5, 0.5)
+        cr.rotate(a)
+        cr.scale(0.1, 0.26)
+        cr.arc(0, 0, 1, 0, 2 * math.pi)
+        cr.restore()
+        cr.stroke()
+
+
+def g_hammer(cr, c=STEEL):
+    """A demolition order: a sledgehammer over broken bricks."""
+    for x, y in ((0.2, 0.7), (0.42, 0.74), (0.62, 0.7)):
+        rounded(cr, x, y, 0.18, 0.1, 0.02)
+        cr.set_source_rgb(*RED_ROOF)
+        cr.fill()
+    cr.save()
+    cr.translate(0.5, 0.46)
+    cr.rotate(-0.6)
+    rounded(cr, -0.03, -0.08, 0.06, 0.42, 0.02)
+    cr.set_source_rgb(*LEATHER)
+    cr.fill()
+    rounded(cr, -0.16, -0.2, 0.32, 0.14, 0.03)
+    lit(cr, c, 0, -0.2, 0, -0.06)
+    cr.fill()
+    cr.restore()
+
+
+def g_refresh(cr, c=GREEN):
+    """Two arrows chasing round a circle: a refresh or a reset."""
+    cr.set_line_width(0.06)
+    cr.set_source_rgb(*c)
+    for a0 in (0.2, math.pi + 0.2):
+        cr.arc(0.5, 0.5, 0.24, a0, a0 + math.pi - 0.6)
+        cr.stroke()
+        a1 = a0 + math.pi - 0.6
+        x, y = 0.5 + 0.24 * math.cos(a1), 0.5 + 0.24 * math.sin(a1)
+        tx, ty = -math.sin(a1), math.cos(a1)
+        nx, ny = math.cos(a1), math.sin(a1)
+        poly(cr, [(x + tx * 0.1, y + ty * 0.1), (x + nx * 0.08, y + ny * 0.08), (x - nx * 0.08, y - ny * 0.08)])
+        cr.fill()
+
+
+def g_stamp(cr, draw, c=RED):
+    """A permit or an order: a paper with a round seal bearing what it allows."""
+    rounded(cr, 0.22, 0.16, 0.56, 0.68, 0.03)
+    lit(cr, PAPER, 0, 0.16, 0, 0.84)
+    cr.fill()
+    cr.set_source_rgb(*shade(PAPER, 0.55))
+    cr.set_line_width(0.015)
+    for k in range(2):
+        cr.move_to(0.3, 0.26 + k * 0.07)
+        cr.line_to(0.7, 0.26 + k * 0.07)
+    cr.stroke()
+    cr.arc(0.5, 0.6, 0.2, 0, 2 * math.pi)
+    cr.set_source_rgb(*c)
+    cr.fill()
+    cr.save()
+    cr.translate(0.5, 0.6)
+    cr.scale(0.34, 0.34)
+    cr.translate(-0.5, -0.5)
+    draw()
+    cr.restore()
+
+
+def g_sack(cr, c):
+    """A pack of a resource: a tied sack in the resource's colour."""
+    cr.move_to(0.3, 0.34)
+    cr.curve_to(0.1, 0.5, 0.14, 0.86, 0.5, 0.86)
+    cr.curve_to(0.86, 0.86, 0.9, 0.5, 0.7, 0.34)
+    cr.close_path()
+    lit(cr, c, 0, 0.34, 0, 0.86)
+    cr.fill()
+    poly(cr, [(0.36, 0.34), (0.3, 0.18), (0.5, 0.26), (0.7, 0.18), (0.64, 0.34)])
+    cr.set_source_rgb(*shade(c, 0.8))
+    cr.fill()
+    rounded(cr, 0.34, 0.31, 0.32, 0.05, 0.02)
+    cr.set_source_rgb(*look.TRIM)
+    cr.fill()
+
+
+def length_ring(cr, fraction, c):
+    """How long a speed-up is: an arc round the picture, full for the longest."""
+    cr.set_line_width(0.07)
+    cr.set_source_rgba(*look.INK, 0.15)
+    cr.arc(0.5, 0.5, 0.4, 0, 2 * math.pi)
+    cr.stroke()
+    cr.set_source_rgb(*c)
+    cr.arc(0.5, 0.5, 0.4, -math.pi / 2, -math.pi / 2 + 2 * math.pi * max(0.08, min(1.0, fraction)))
+    cr.stroke()
+
+
+def corner_tab(cr, v):
+    """A mark that keeps numbered objects apart even when small: a quarter
+    disc in one of the wheel's hues in one of the four corners."""
+    if v <= 0:
+        return
+    rgb = HUES[(v - 1) % len(HUES)]
+    corner = ((v - 1) // len(HUES)) % 4
+    x, y = [(0.03, 0.03), (0.97, 0.03), (0.03, 0.97), (0.97, 0.97)][corner]
+    a0 = [0, math.pi / 2, -math.pi / 2, math.pi][corner]
+    cr.move_to(x, y)
+    cr.arc(x, y, 0.3, a0, a0 + math.pi / 2)
+    cr.close_path()
+    cr.set_source_rgba(*rgb, 0.9)
+    cr.fill()
+
+
+def level_bar(cr, n, most, rgb=YELLOW):
+    """A level of `most` as segments along the foot, the first n lit: wide
+    enough to read where pips of a pixel would vanish."""
+    w = 0.64 / most
+    for k in range(most):
+        rounded(cr, 0.18 + k * w, 0.8, w - 0.02, 0.1, 0.02)
+        if k < n:
+            cr.set_source_rgb(*rgb)
+        else:
+            cr.set_source_rgba(*look.INK, 0.18)
+        cr.fill()
+
+
+def badge(cr, rgb, sign=None, x=0.8, y=0.2, r=0.14):
+    """A round badge in a corner with a sign in it: a kind within a kind."""
+    cr.arc(x, y, r, 0, 2 * math.pi)
+    cr.set_source_rgb(*rgb)
+    cr.fill_preserve()
+    cr.set_source_rgb(*shade(rgb, 0.5))
+    cr.set_line_width(0.02)
+    cr.stroke()
+    if sign:
+        cr.save()
+        cr.translate(x, y)
+        cr.scale(r * 1.5, r * 1.5)
+        cr.translate(-0.5, -0.5)
+        sign()
+        cr.restore()
+
+
+def g_lens(cr, c=STEEL):
+    """A magnifying glass, its lens over the middle."""
+    cr.set_line_width(0.05)
+    cr.set_source_rgb(*c)
+    cr.arc(0.44, 0.44, 0.2, 0, 2 * math.pi)
+    cr.stroke()
+    cr.arc(0.44, 0.44, 0.18, 0, 2 * math.pi)
+    cr.set_source_rgba(0.8, 0.9, 1.0, 0.25)
+    cr.fill()
+    cr.set_line_width(0.08)
+    cr.set_source_rgb(*LEATHER)
+    cr.move_to(0.6, 0.6)
+    cr.line_to(0.8, 0.8)
+    cr.stroke()

@@ -20,6 +20,7 @@ file's), a sheet's fails the run.
 import argparse
 import io
 import json
+import math
 import multiprocessing
 import os
 import re
@@ -101,19 +102,25 @@ def draw_glyph(cr, r):
     q = catalogue_quality(r.quality)
     a = r.args
     g = r.glyph
+    own = OWN_GLYPHS.get(g)
+    if own and own(cr, r, q, a) is not False:
+        return
     if g == "troop":
         arm, mark = a
         G.g_troop(cr, arm, G.shade(q, 0.9) if r.kind != "effect" else G.STEEL)
         if r.kind in ("troop", "troopfigure"):
             G.chevrons(cr, r.quality + 1, G.YELLOW if mark == "elite" else look_trim())
-    elif g == "bust":
-        if r.kind == "hero":
-            cls = a[0] % len(CLASS_COLOUR)
-            G.g_bust(cr, CLASS_COLOUR[cls], CLASS_EMBLEM[cls])
-        elif r.kind == "avatar":
-            G.g_bust(cr, G.HUES[a[0] % len(G.HUES)], CLASS_EMBLEM[a[1] % len(CLASS_EMBLEM)] if a[1] else None)
-        else:
-            G.g_bust(cr, q, None)
+    elif g == "gem" and len(a) == 2 and isinstance(a[0], int) and r.kind == "gem" and a[0] < len(GEM_OF_SORT):
+        # a gem by what it raises: its colour the thing (an arm, a resource,
+        # a speed), its sign the stat; its level the lit segments
+        sort, sub = a
+        hue, stat = GEM_OF_SORT[sort]
+        if sub:  # the higher level of its band: a second stone behind it
+            _inset(cr, 0.34, 0.56, 0.6, lambda: G.g_gem(cr, G.shade(hue, 0.8), 5))
+        G.g_gem(cr, hue, 5)
+        rgb, sign = STAT_BADGE[stat]
+        G.badge(cr, rgb, lambda: sign(cr))
+        G.level_bar(cr, sub + 1, 2)
     elif g == "gem":
         sort, sub = a
         G.g_gem(cr, G.HUES[sort % len(G.HUES)], 4 + sort // len(G.HUES))
@@ -126,6 +133,10 @@ def draw_glyph(cr, r):
             (sort // len(G.HUES)) % 3]()
     elif g == "equip":
         G.g_equip(cr, a[0], q, a[1])
+        if a[0] < 4 and r.kind.startswith("equip") and r.kind != "equip4":
+            # the line it belongs to (assault, supply, guard): a badge of its own
+            rgb, sign = EQUIP_LINES[a[1] % len(EQUIP_LINES)]
+            G.badge(cr, rgb, lambda: sign(cr), 0.8, 0.8, 0.13)
     elif g == "card":
         G.g_card(cr, q, a[0])
     elif g == "cog":
@@ -153,18 +164,6 @@ def draw_glyph(cr, r):
             cr.translate(-0.5, -0.5)
             CONTENT[a[0]](cr)
             cr.restore()
-    elif g == "chest":
-        G.g_chest(cr, G.WOOD, q)
-        G.bars(cr, a[0], G.YELLOW)  # the grade, 1 to 10
-    elif g == "puzzle":
-        G.g_puzzle(cr, q)
-        cr.save()
-        cr.translate(0.5, 0.55)
-        cr.scale(0.4, 0.4)
-        cr.translate(-0.5, -0.5)
-        {"hero": lambda: G.g_bust(cr, G.BLUE, None), "trap": lambda: G.g_troop(cr, "trap", G.STEEL)}.get(
-            a[0], lambda: G.g_troop(cr, "infantry", G.STEEL))()
-        cr.restore()
     elif g == "clipboard":
         G.g_clipboard(cr, G.HUES[a[0] % len(G.HUES)])
     elif g == "landscape":
@@ -179,13 +178,12 @@ def draw_glyph(cr, r):
                 cr.set_source_rgb(*G.YELLOW)
                 cr.fill()
     elif g == "shield" and r.kind == "suit":
-        G.g_shield(cr, q)
-        cr.save()
-        cr.translate(0.5, 0.5)
-        cr.scale(0.4, 0.4)
-        cr.translate(-0.5, -0.5)
-        G.g_equip(cr, 2, q, 0)
-        cr.restore()
+        # a set: helmet, armour and boots together, not a shield (a
+        # protection's sign)
+        _inset(cr, 0.5, 0.6, 0.62, lambda: G.g_equip(cr, 2, q, 0))
+        _inset(cr, 0.5, 0.26, 0.4, lambda: G.g_equip(cr, 1, q, 0))
+        _inset(cr, 0.24, 0.74, 0.34, lambda: G.g_equip(cr, 3, q, 0))
+        _inset(cr, 0.76, 0.74, 0.34, lambda: G.g_equip(cr, 0, q, 0))
     elif g == "field":
         G.g_field(cr, G.HUES[a[0] % len(G.HUES)], a[1])
     elif g == "sign":
@@ -197,6 +195,166 @@ def draw_glyph(cr, r):
         if fn is None:
             raise ValueError("no glyph %r" % g)
         fn(cr)
+
+
+def _inset(cr, x, y, k, draw):
+    """`draw` in a k-sized square centred at (x, y)."""
+    cr.save()
+    cr.translate(x, y)
+    cr.scale(k, k)
+    cr.translate(-0.5, -0.5)
+    draw()
+    cr.restore()
+
+
+def _face(cr, r, q, a):
+    if r.kind == "hero":  # an officer: his face (his portrait's), his class's sign by his shoulder
+        cls = a[0] % len(CLASS_COLOUR)
+        G.g_face(cr, a[1])
+        cr.arc(0.78, 0.78, 0.14, 0, 2 * math.pi)
+        cr.set_source_rgb(*CLASS_COLOUR[cls])
+        cr.fill()
+        _inset(cr, 0.78, 0.78, 0.24, lambda: CLASS_EMBLEM[cls](cr))
+    else:
+        G.g_face(cr, a[0])
+
+
+def _shard(cr, r, q, a):
+    G.shard_of(cr, lambda: G.g_face(cr, a[0]))
+
+
+def _blueprint(cr, r, q, a):
+    arm, tier, mk, elite, box = a
+    white = (0.92, 0.95, 1.0)
+    figure = (lambda: G.g_troop(cr, "infantry", white)) if arm == "troop" else (lambda: G.g_troop(cr, arm, white))
+    paper = ELITE_PAPER if elite else None  # an elite troop's in dark bronze
+    if box:  # a box of blueprints: a crate with the rolled sheet on its lid
+        G.g_crate(cr, G.WOOD)
+        _inset(cr, 0.5, 0.34, 0.46, lambda: G.g_blueprint(cr, figure, paper))
+    else:
+        G.g_blueprint(cr, figure, paper)
+    G.chevrons(cr, tier, G.YELLOW if elite else look_trim())
+    G.level_bar(cr, mk, 4, G.YELLOW if elite else look_trim())  # its mark, Mk.1 to Mk.4
+
+
+ELITE_PAPER = (0.45, 0.32, 0.16)
+# The speed-ups' lengths, in minutes.
+SPEEDUP_LENGTHS = [1, 5, 15, 30, 60, 120, 180, 480, 900, 1440, 4320, 10080]
+SPEEDUP_SAND = [G.GREEN, G.BLUE, (0.7, 0.4, 0.9), G.shade(G.GOLD, 0.95), (0.95, 0.5, 0.2)]
+
+
+def _speedup(cr, r, q, a):
+    if r.kind != "speedup" or len(a) != 2:
+        return False
+    queue, amount = a
+    if queue == "march":  # the marches' queue: an hourglass over a swept arrow
+        _inset(cr, 0.5, 0.6, 0.7, lambda: G.g_arrow(cr, G.GREEN))
+        _inset(cr, 0.42, 0.38, 0.58, lambda: G.g_hourglass(cr, G.YELLOW))
+        G.length_ring(cr, amount / 50.0, G.GREEN)
+        return None
+    sand = SPEEDUP_SAND[max(0, min(r.quality, len(SPEEDUP_SAND) - 1))]
+    _inset(cr, 0.5, 0.5, 0.82, lambda: G.g_hourglass(cr, sand))
+    # the length: a ring growing a step for each of the lengths there are
+    # (1m .. 7d), so two neighbouring lengths differ by a twelfth of it
+    steps = sum(1 for m in SPEEDUP_LENGTHS if m <= amount)
+    G.length_ring(cr, steps / len(SPEEDUP_LENGTHS), sand)
+    return None
+
+
+PACK_CONTENT = {
+    "food": (G.FOOD, G.g_food), "wood": (G.WOOD, G.g_wood), "stone": (G.STONE, G.g_stone),
+    "crystal": (G.ORE, G.g_crystal), "coins": (G.SILVER, G.g_coins), "ingot": (G.GOLD, G.g_ingot),
+    "lucky": (G.GREEN, lambda cr: G.g_coins(cr, G.GOLD)), "vip": ((0.6, 0.3, 0.7), lambda cr: G.g_vip(cr, G.GOLD)),
+    "officer": (G.BLUE, lambda cr: G.g_book(cr, G.BLUE, G.g_arrow)),
+    "titan": (G.RED, lambda cr: G.g_book(cr, G.RED, G.g_arrow)),
+    "hourglass": (G.BLUE, lambda cr: G.g_hourglass(cr, G.YELLOW)), "crate": (G.WOOD, G.g_crate),
+}
+
+
+def _sack(cr, r, q, a):
+    rgb, glyph = PACK_CONTENT.get(a[0], PACK_CONTENT["crate"])
+    G.g_sack(cr, G.shade(rgb, 0.75))
+    _inset(cr, 0.5, 0.6, 0.5, lambda: glyph(cr))
+
+
+def _chest(cr, r, q, a):
+    if r.kind == "package":  # a chest of gems or of materials: its content over the lid
+        G.g_chest(cr, G.shade(q, 0.6), look_trim())
+        inner = (lambda: G.g_gem(cr, G.HUES[1], 5)) if a[0] == "gem" else (lambda: G.g_ingot(cr, G.HUES[6]))
+        _inset(cr, 0.5, 0.3, 0.4, inner)
+        if a[1]:  # a bundle: three of them
+            G.pips(cr, 3, G.YELLOW)
+        return None
+    # a chest of the quality it names: its body in the quality's colour; its
+    # grade (1 to 10) by bars up the side and a corner's hue, which reads small
+    G.corner_tab(cr, a[0])
+    G.g_chest(cr, G.shade(q, 0.55), q)
+    G.bars(cr, a[0], G.YELLOW)
+    return None
+
+
+def _item(draw):
+    return lambda cr, r, q, a: draw(cr, a)
+
+
+STAMP_SIGN = {"ingot": G.g_ingot, "star": lambda cr: G.g_star(cr, 0.5, 0.5, 0.32, G.YELLOW),
+              "bars": lambda cr: G.g_crate(cr, G.STEEL), "sword": G.g_sword, "scroll": G.g_scroll}
+
+def _gemtool(cr, r, q, a):
+    if a[0] == "view":
+        _inset(cr, 0.44, 0.44, 0.5, lambda: G.g_gem(cr, G.HUES[1], 5))
+        G.g_lens(cr)
+    else:  # three small stones joined into one over a plus
+        for x, hue in ((0.24, G.HUES[0]), (0.5, G.HUES[2]), (0.76, G.HUES[1])):
+            _inset(cr, x, 0.72, 0.3, lambda hue=hue: G.g_gem(cr, hue, 5))
+        _inset(cr, 0.5, 0.34, 0.5, lambda: G.g_gem(cr, G.HUES[4], 5))
+        cr.set_source_rgb(*G.YELLOW)
+        for x, y, w, h in ((0.76, 0.2, 0.12, 0.04), (0.8, 0.16, 0.04, 0.12)):
+            G.rounded(cr, x, y, w, h, 0.01)
+            cr.fill()
+
+
+OWN_GLYPHS = {
+    "gemtool": _gemtool,
+    "face": _face, "shard": _shard, "blueprint": _blueprint, "hourglass": _speedup, "sack": _sack,
+    "chest": _chest,
+    "tongs": _item(lambda cr, a: G.g_tongs(cr)), "wrench": _item(lambda cr, a: G.g_wrench(cr)),
+    "core": _item(lambda cr, a: G.g_core(cr)),
+    "key": _item(lambda cr, a: G.g_key(cr, G.GOLD, lambda: G.g_flag(cr, G.RED))),
+    "hammer": _item(lambda cr, a: G.g_hammer(cr)),
+    "refresh": _item(lambda cr, a: (_inset(cr, 0.5, 0.5, 0.6, lambda: G.g_book(cr, G.BLUE, G.g_arrow)
+                                           if a[0] == "book" else G.g_scroll(cr)), G.g_refresh(cr))),
+    "stamp": _item(lambda cr, a: G.g_stamp(cr, lambda: STAMP_SIGN[a[0]](cr))),
+    "clipboard": lambda cr, r, q, a: (G.g_clipboard(cr, q), _inset(cr, 0.62, 0.62, 0.4, lambda: G.g_face(cr, 10000)))
+    if not a else False,
+    "heart": lambda cr, r, q, a: (_inset(cr, 0.5, 0.46, 0.8, lambda: G.g_face(cr, 10001)),
+                                  _inset(cr, 0.72, 0.72, 0.4, lambda: G.g_heart(cr)))
+    if a == ("officer",) else False,
+}
+
+
+# The equipment lines by the words of their names (the last digit's rest
+# by three: assault, supply, guard).
+EQUIP_LINES = [(G.RED, G.g_sword), (G.GREEN, G.g_crate), (G.BLUE, lambda cr: G.g_shield(cr, G.STEEL))]
+
+# A gem's colour and sign by its sort (the id's last two digits): what it
+# raises and which stat.
+_ARM_HUE = {"infantry": G.HUES[0], "ranged": G.HUES[1], "vehicle": G.HUES[2], "troop": G.HUES[4],
+            "trap": G.HUES[9], "march": G.HUES[5], "train": G.HUES[7], "research": G.HUES[11]}
+# The stat a gem raises: its badge's colour and sign.
+STAT_BADGE = {
+    "attack": (G.RED, G.g_sword), "defense": (G.shade(G.STEEL, 0.7), lambda cr: G.g_shield(cr, G.BLUE)),
+    "hp": ((0.95, 0.6, 0.75), G.g_heart), "speed": (G.GREEN, lambda cr: G.g_arrow(cr, G.look.INK)),
+    "yield": (G.WOOD, G.g_crate), "exp": (G.BLUE, lambda cr: G.g_book(cr, G.BLUE, G.g_arrow)),
+}
+GEM_OF_SORT = [
+    (_ARM_HUE["infantry"], "attack"), (_ARM_HUE["ranged"], "attack"), (_ARM_HUE["vehicle"], "attack"),
+    (_ARM_HUE["troop"], "attack"), (_ARM_HUE["trap"], "attack"), (_ARM_HUE["infantry"], "defense"),
+    (_ARM_HUE["ranged"], "defense"), (_ARM_HUE["vehicle"], "defense"), (_ARM_HUE["troop"], "hp"),
+    (_ARM_HUE["troop"], "defense"), (_ARM_HUE["trap"], "defense"), (_ARM_HUE["march"], "speed"),
+    (_ARM_HUE["train"], "speed"), (_ARM_HUE["research"], "speed"), (G.FOOD, "yield"), (G.WOOD, "yield"),
+    (G.STONE, "yield"), (G.ORE, "yield"), (G.HUES[6], "yield"), (G.HUES[3], "speed"), (G.HUES[10], "exp"),
+]
 
 
 def catalogue_quality(q):
@@ -212,8 +370,13 @@ def render(recipe, size):
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
     cr = cairo.Context(surface)
     cr.scale(size, size)
-    if recipe.kind not in ("flag", "badge"):  # an emblem's parts lie over each other, plateless
+    if recipe.kind == "resourcebar":  # plateless, the glyph filling the bar's square
+        cr.translate(0.5, 0.5)
+        cr.scale(1.3, 1.3)
+        cr.translate(-0.5, -0.5)
+    elif recipe.kind not in ("flag", "badge"):  # an emblem's parts lie over each other, plateless
         G.plate(cr, recipe.quality, round_=recipe.kind in ("hero", "talent", "avatar"))
+    G.corner_tab(cr, recipe.variant)
     draw_glyph(cr, recipe)
     G.variant_marks(cr, recipe.variant)
     surface.flush()
@@ -334,6 +497,8 @@ def objects_for(tables, listed):
         if found is None:
             continue
         recipe, default = found
+        if catalogue.FIXED_SIDE.fullmatch(name):
+            side = default
         extra[name] = catalogue.Obj(name, catalogue.SHEET_OF_KIND[recipe.kind], min(side or default, 256), recipe)
     objs.update(catalogue.with_variants(extra))
     return objs

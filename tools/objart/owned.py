@@ -5,9 +5,9 @@ it, and the names it leaves to that one: a frame must sit in one sheet
 only, and a file have one writer."""
 import re
 
-# The throne titles' marks are the objects' pictures (catalogue.py), whose
-# names read like the interface's.
-_OBJECTS = r"icon_post_\d+"
+# The throne titles' marks and the resource bar's five are the objects'
+# pictures (catalogue.py), whose names read like the interface's.
+_OBJECTS = r"icon_post_\d+|food|wood|stone|ore|silver"
 # The effects' pictures the code and the particle files name (effects.STILLS).
 _EFFECTS = r"img_top_bulb|slotmachine_bulb_light|VIP_light_1|celebrity_spark"
 _WORLD = r"building_\d{5}|plane_fire_\d{4}|Appearance_(plane|helicopter|tank)_\d+|helicopter_\d\d"

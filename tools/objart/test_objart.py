@@ -23,6 +23,8 @@ import objart  # noqa: E402
 import owned  # noqa: E402
 import people  # noqa: E402
 import world  # noqa: E402
+import alike  # noqa: E402
+import glyphs as G  # noqa: E402
 from glyphs import png_of  # noqa: E402
 
 # The tables as the build lays them out (the object texts are made there):
@@ -85,10 +87,10 @@ class TellApart(unittest.TestCase):
         # The get-more shops' dearer chests lie among the crates' ids; the
         # cheaper material chests among the gems'.
         for gems in (96000, 96500, 97000, 97500, 97501):
-            self.assertEqual(catalogue.classify(gems, tables()).args, ("gem",), gems)
+            self.assertEqual(catalogue.classify(gems, tables()).args[0], "gem", gems)
         for materials in (96001, 96501, 97001, 97502, 97503):
-            self.assertEqual(catalogue.classify(materials, tables()).args, ("material",), materials)
-        self.assertEqual(catalogue.classify(97007, tables()).args, ("crate",), "a speed-up pack")
+            self.assertEqual(catalogue.classify(materials, tables()).args[0], "material", materials)
+        self.assertEqual(catalogue.classify(97007, tables()).args[0], "hourglass", "a speed-up pack")
         drawn = {what: png_of(objart.render(catalogue.classify(i, tables()), 64))
                  for what, i in (("gems", 96000), ("materials", 96001), ("speed-ups", 97007))}
         self.assertEqual(len(set(drawn.values())), 3, "each pack's picture its own")
@@ -111,9 +113,14 @@ class TellApart(unittest.TestCase):
                     drawn.append(png_of(objart.render(found[0], found[1])))
                 self.assertNotEqual(drawn[0], drawn[1])
         self.assertEqual(catalogue.by_pattern("icon_res_ore.png", tables())[0],
-                         catalogue.classify(360, tables()), "the ore field's icon is ore's")
+                         catalogue.classify(360, tables())._replace(kind="resourcebar"),
+                         "the ore field's icon is ore's, plateless as the bar shows it")
 
     def test_no_two_objects_of_a_kind_share_a_picture(self):
+        def own(name):
+            m = re.fullmatch(r"(\d+)\.png", name)
+            return (tables().borrowed_icon(int(m.group(1))) or name) if m else name
+
         # Tasks share one picture per type and quality (their texts tell them
         # apart); every other kind gets one picture per object.
         objs = catalogue.catalogue(tables())
@@ -126,8 +133,9 @@ class TellApart(unittest.TestCase):
                 told = {(objs[n].recipe.args, objs[n].recipe.quality) for n in names}
                 self.assertEqual(len(told), 1, "tasks %s of other types or qualities look alike" % names[:4])
             else:
-                # one object may have two names (a title's icon and its post mark)
-                ids = {re.search(r"\d+", n).group(0) for n in names}
+                # one object may have two names (a title's icon and its post
+                # mark; a shop's good and the item it sells)
+                ids = {(re.search(r"\d+", own(n)) or re.match(".*", n)).group(0) for n in names}
                 self.assertEqual(len(ids), 1, "%s: %s share a picture" % (kind, names))
 
     def test_every_object_of_the_id_ranges_is_drawn_and_buildings_are_left(self):
@@ -137,6 +145,81 @@ class TellApart(unittest.TestCase):
         self.assertNotIn("20000.png", objs, "buildings are the city's pictures")
         self.assertNotIn("30300.png", objs, "map blocks are the world's pictures")
         self.assertNotIn("59010.png", objs, "the legion technology the turret is: the world's turret, no flag")
+
+
+class WhatEachIs(unittest.TestCase):
+    """The objects a player could not tell apart: each shows what it is."""
+
+    def recipe(self, i):
+        return catalogue.classify(i, tables())
+
+    def test_people_have_faces_of_their_own(self):
+        faces = [objart.render(catalogue.portrait(n), 92) for n in range(10000, 10019)]
+        self.assertEqual(len({png_of(f) for f in faces}), 19, "every player avatar its own face")
+        traits = [tuple(sorted(G.face_traits(n).items())) for n in range(10000, 10019)]
+        self.assertEqual(len(set(traits)), 19)
+        for a, b in zip(traits, traits[1:]):  # neighbours differ in more than one trait
+            self.assertGreater(sum(x != y for x, y in zip(a, b)), 1)
+        self.assertEqual(catalogue.portrait(catalogue.SYSTEM_AVATAR).glyph, "horn", "the chat's system lines: no person")
+        officer = self.recipe(10003)
+        self.assertEqual((officer.glyph, officer.args[1]), ("face", 10003))
+        # an officer's shard shows that officer's face
+        shard = self.recipe(58003)
+        self.assertEqual((shard.glyph, shard.args), ("shard", (10003,)))
+        self.assertNotEqual(png_of(objart.render(shard, 90)), png_of(objart.render(self.recipe(58004), 90)))
+
+    def test_blueprints_speed_ups_chests_and_packs_read_from_what_they_are(self):
+        cases = [
+            (55000, ("blueprint", ("infantry", 1, 1, False, False))),
+            (56503, ("blueprint", ("vehicle", 4, 2, False, False))),
+            (57101, ("blueprint", ("trap", 2, 2, False, False))),
+            (57505, ("blueprint", ("ranged", 1, 2, True, False))),
+            (55006, ("blueprint", ("troop", 1, 1, False, True))),
+            (46005, ("hourglass", ("all", 15))), (47001, ("hourglass", ("all", 10080))),
+            (47600, ("hourglass", ("march", 50))),
+            (90000, ("sack", ("food",))), (93000, ("sack", ("crystal",))), (97008, ("sack", ("officer",))),
+            (96000, ("chest", ("gem", False))), (96501, ("chest", ("material", False))),
+            (102011, ("tongs", ())), (102020, ("key", ("rally",))), (102016, ("stamp", ("ingot",))),
+            (102100, ("wrench", ())), (104100, ("core", ())), (102001, ("refresh", ("scroll",))),
+        ]
+        for i, (glyph, args) in cases:
+            with self.subTest(i):
+                r = self.recipe(i)
+                self.assertEqual((r.glyph, r.args), (glyph, args), tables().english.get(i))
+        # a chest's last digit is its quality: green 1 .. orange 4
+        self.assertEqual([self.recipe(i).quality for i in (138011, 138012, 138013, 138014)], [1, 2, 3, 4])
+        self.assertLess(self.recipe(46000).quality, self.recipe(47001).quality, "a longer speed-up, a higher quality")
+
+    def test_a_shop_s_good_shows_the_item_it_sells(self):
+        objs = catalogue.catalogue(tables())
+        self.assertEqual(tables().borrowed_icon(121005), "42003.png")
+        self.assertEqual(objs["121005.png"].recipe, objs["42003.png"].recipe)
+        self.assertIsNone(tables().borrowed_icon(42003))
+
+    def test_the_resource_bar_s_five_differ_at_the_bar_s_size(self):
+        objs = catalogue.marks(tables())
+        names = sorted(catalogue.RESOURCE_BAR)
+        for word in ("food", "wood", "stone", "ore", "silver"):  # the bar's layout shows these
+            recipe, _ = catalogue.by_pattern("icon_res_%s.png" % word, tables())
+            self.assertEqual(recipe.kind, "resourcebar")
+        self.assertTrue(all(owned.WORLD_FRAMES.fullmatch(n) for n in names), "left to this generator")
+        shrunk = {n: alike.small(objs[n].recipe, catalogue.BAR_SIDE) for n in names}
+        for a in names:
+            for b in names:
+                if a < b:
+                    d = sum(abs(x - y) for x, y in zip(shrunk[a], shrunk[b])) / len(shrunk[a])
+                    self.assertGreater(d, 6, "%s and %s look alike at 16 px" % (a, b))
+
+    def test_the_measure_counts_look_alikes_once_per_picture(self):
+        same = catalogue.Recipe("speedup", "hourglass", 0, ("all", 1), 0)
+        objs = {"a.png": catalogue.Obj("a.png", "item", 90, same),
+                "b.png": catalogue.Obj("b.png", "item", 90, same._replace(variant=1)),
+                "c.png": catalogue.Obj("c.png", "item", 90, catalogue.Recipe("equip0", "equip", 4, (0, 0), 0)),
+                "d.png": catalogue.Obj("d.png", "item", 90, catalogue.Recipe("hero", "face", 0, (0, 10000), 0))}
+        count, total, found = alike.measure(objs, 1000)
+        self.assertEqual((count, total), (3, 3), "everything alike at a huge threshold; the officer not measured")
+        count, total, found = alike.measure(objs, 0.01)
+        self.assertEqual(count, 0)
 
 
 class Sheets(unittest.TestCase):

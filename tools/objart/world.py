@@ -687,6 +687,28 @@ def beast(rgb, horns, phase=0.0, eyes=(1.0, 0.85, 0.2), scale=1.0):
     return draw
 
 
+def level_marked(draw, level):
+    """A monster with its level under it: brass chevrons, one a level in
+    rows of five, so that two levels of one kind never differ by size alone."""
+    def marked(cr, w, h):
+        draw(cr, w, h)
+        for k in range(level):
+            row, col = divmod(k, 5)
+            n = min(5, level - row * 5)
+            x = w / 2 + (col - (n - 1) / 2) * 16
+            y = h - 10 - row * 9
+            cr.move_to(x - 6, y - 4)
+            cr.line_to(x, y + 2)
+            cr.line_to(x + 6, y - 4)
+            cr.set_source_rgb(*INK_DARK)
+            cr.set_line_width(5)
+            cr.stroke_preserve()
+            cr.set_source_rgb(*look.TRIM)
+            cr.set_line_width(3)
+            cr.stroke()
+    return marked
+
+
 def camp(cr, w, h):
     x, y = w / 2, h * 0.62
     pad(cr, x, y, w * 0.42, (0.52, 0.46, 0.36))
@@ -905,7 +927,10 @@ def sheets(tables_dir):
         size = 1.0 + min(row["Lv"], 20) / 40
         # The block's picture is an object the monster screens show off
         # the map too: in the sheet both groups load.
-        look_of = guardian(0) if block_id == 30900 else beast(rgb, horns, scale=size)  # the warlord, the largest
+        # the warlord, the largest; a rebel's level by its horns and the
+        # brass chevrons under it, its kind by its hue
+        horns = 1 + min(3, (row["Lv"] - 1) // 4)
+        look_of = guardian(0) if block_id == 30900 else level_marked(beast(rgb, horns, scale=size), row["Lv"])
         out["citymap9"].append(("%d.png" % block_id, 200, 150, look_of))
         if block_id in (30514, 30900):  # the ones the map plays as frames, in two looks
             for variant in (1, 2):

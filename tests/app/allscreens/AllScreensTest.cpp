@@ -5,7 +5,8 @@
 // read, let a label's text run off the screen, out of its box or over another
 // label, let a widget run off the screen or out of its row or window, lay
 // one frame partly on another or one plain-framed button on another, draw a small picture scaled
-// whole where it should be stretched, or, as a full screen, let the main
+// whole where it should be stretched, show the "?" stand-in for a named
+// object or two objects in one picture, or, as a full screen, let the main
 // layer's bars be seen through it.
 // A screen may declare a known exception with its reason in kKnownFaults
 // below; the check lists those instead of failing on them.
@@ -267,6 +268,16 @@ const KnownFault kKnownFaults[] = {
      "the bag's tab bar lays its first and last tabs 3 points past the screen's edges"},
     {"WorldMiniMapController", "off-screen", "btn_close",
      "the mini map's close tab stands 60 points off the screen's left edge"},
+    // Object pictures: tasks of one type and quality are one kind, told apart
+    // by their texts; the two stand-ins are faults of their screens' data.
+    {"MainActivityLayer", "shared-picture", "AllianceActivityCell/img_icon",
+     "the legion's tasks of one type and quality share their kind's picture; their texts tell them apart"},
+    {"WallController", "shared-picture", "WallAchievementCell",
+     "the wall's achievements of one type and quality share their kind's picture; their texts tell them apart"},
+    {"ObjListController", "unknown-picture", "object_cell/img_object",
+     "the demo account holds material 72501, an id the tables do not know: it has no name and no picture"},
+    {"FortressArmyInfoLayer", "unknown-picture", "StarFieldTempleArmyInfoCell/panel_cell/img_head",
+     "a commander whose player record is not cached keeps the layout's stand-in until the record comes"},
 };
 
 bool declared(const std::string& screen, const std::string& language, const screenchecks::Finding& f) {
@@ -592,6 +603,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         add(screenchecks::placeFindings(*subject, screen));
         add(contentchecks::contentFindings(*subject));
         add(screenchecks::scaledWholeFindings(*subject, screen));
+        add(screenchecks::objectPictureFindings(*subject, artnames::buildList()));
         const auto shownLabels = screenchecks::shownLabels(*subject);
         add(screenchecks::contrastFindings(shownLabels, screenchecks::pictureUnder(shownLabels)));
         std::vector<std::string> empty;

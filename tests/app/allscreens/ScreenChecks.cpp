@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
@@ -24,6 +25,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/Texture.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Placeholder.h"
 #include "platform/ui/Button.h"
@@ -859,6 +861,66 @@ std::vector<Finding> scaledWholeFindings(const plat::Node& root, plat::Rect scre
         findings.push_back(
             {kScaledWhole, seen.first + (seen.count > 1 ? " (and " + std::to_string(seen.count - 1) + " more like it)"
                                                         : std::string())});
+    }
+    return findings;
+}
+
+namespace {
+
+// What a shown picture shows: the place of a sheet's frame on its texture,
+// or a file's bytes (two files of one drawing are one picture).
+std::string pictureKey(const plat::Sprite& sprite) {
+    const plat::TexturePtr& texture = sprite.getTexture();
+    if (!texture || texture->placeholder) return {};
+    const plat::Rect r = sprite.getTextureRect();
+    const std::string rect = std::to_string(int(r.origin.x)) + "," + std::to_string(int(r.origin.y)) + "," +
+                             std::to_string(int(r.size.width)) + "," + std::to_string(int(r.size.height));
+    const bool whole = r.size.empty() || (r.origin.x == 0 && r.origin.y == 0 && r.size == texture->size);
+    if (!whole || texture->path.empty()) return texture->key + "|" + texture->path + "|" + rect;
+    static std::map<std::string, std::string> bytesOf;
+    auto [it, fresh] = bytesOf.try_emplace(texture->path);
+    if (fresh) {
+        std::ifstream in(texture->path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        it->second = "file|" + std::to_string(std::hash<std::string>{}(bytes)) + "|" + std::to_string(bytes.size());
+    }
+    return it->second;
+}
+
+}  // namespace
+
+std::vector<Finding> objectPictureFindings(const plat::Node& root, const artnames::List& list) {
+    std::vector<Finding> findings;
+    std::map<std::string, std::map<std::string, std::string>> namesOf;  // picture -> name -> first path
+    std::vector<std::string> order;
+    int unknown = 0;
+    std::string firstUnknown;
+    for (const auto& p : shownPictures(root)) {
+        const plat::Sprite& sprite = *p.sprite;
+        const std::string name = baseName(sprite.getImageName());
+        if (name.empty()) continue;
+        if (name == kUnknownImage) {
+            if (unknown++ == 0) firstUnknown = pathOf(*p.owner, root);
+            continue;
+        }
+        const artnames::Name* listed = list.find(name);
+        if (!listed || !listed->object) continue;
+        const std::string key = pictureKey(sprite);
+        if (key.empty()) continue;
+        auto& names = namesOf[key];
+        if (names.empty()) order.push_back(key);
+        names.try_emplace(name, pathOf(*p.owner, root));
+    }
+    if (unknown > 0)
+        findings.push_back(
+            {kUnknownPicture, firstUnknown + " shows the \"?\" stand-in (" + kUnknownImage + ") for a named object" +
+                                  (unknown > 1 ? " (and " + std::to_string(unknown - 1) + " more)" : std::string())});
+    for (const std::string& key : order) {
+        const auto& names = namesOf[key];
+        if (names.size() < 2) continue;
+        std::string detail;
+        for (const auto& [name, path] : names) detail += (detail.empty() ? "" : " and ") + name + " (" + path + ")";
+        findings.push_back({kSharedPicture, detail + " show one picture"});
     }
     return findings;
 }

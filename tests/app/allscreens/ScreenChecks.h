@@ -50,11 +50,14 @@ inline constexpr const char* kButtonOnButton = "button-on-button";
 inline constexpr const char* kScaledWhole = "scaled-whole";
 inline constexpr const char* kOutOfHolder = "out-of-holder";
 inline constexpr const char* kFrameOnFrame = "frame-on-frame";
+inline constexpr const char* kUnknownPicture = "unknown-picture";
+inline constexpr const char* kSharedPicture = "shared-picture";
 // Every kind, for the exceptions' own check.
-inline constexpr const char* kAllKinds[] = {
-    kText,        kOffScreen,     kOutOfBox,       kOverlap,     kSeeThrough,  kErrorLine,   kBlankButton, kOverWidget,
-    kSmallText,   kContrast,      kEmptyList,      kNoData,      kBlankKey,    kIdName,      kGlossary,    kArtMissing,
-    kArtUnlisted, kHiddenStandIn, kButtonOnButton, kScaledWhole, kOutOfHolder, kFrameOnFrame};
+inline constexpr const char* kAllKinds[] = {kText,        kOffScreen,    kOutOfBox,       kOverlap,        kSeeThrough,
+                                            kErrorLine,   kBlankButton,  kOverWidget,     kSmallText,      kContrast,
+                                            kEmptyList,   kNoData,       kBlankKey,       kIdName,         kGlossary,
+                                            kArtMissing,  kArtUnlisted,  kHiddenStandIn,  kButtonOnButton, kScaledWhole,
+                                            kOutOfHolder, kFrameOnFrame, kUnknownPicture, kSharedPicture};
 
 struct Finding {
     std::string kind;
@@ -240,6 +243,14 @@ public:
 std::vector<Finding> artFindings(const plat::Node& root, const std::vector<artnames::MissingLine>& missing,
                                  const artnames::List& list, const artnames::Excuses& excuses,
                                  size_t* objectsMissing = nullptr);
+
+// The object pictures a player cannot tell apart: the "?" stand-in
+// (kUnknownPicture, `icon_unknown.png`) shown where the screen names an
+// object, and two object pictures of different names (objects of the list)
+// that show one picture (kSharedPicture: one place of one sheet, or files of
+// the same bytes). The same name shown twice is one object, not a finding.
+inline constexpr const char* kUnknownImage = "icon_unknown.png";
+std::vector<Finding> objectPictureFindings(const plat::Node& root, const artnames::List& list);
 
 std::string describe(const std::vector<Finding>& findings);
 

@@ -1006,4 +1006,65 @@ TEST(ScreenChecksArt, NamesMissingUnlistedAndHiddenPicturesOfAScreen) {
     EXPECT_EQ(objects, required ? 0u : 2u) << "the object missing, and asked as a file the list does not record";
 }
 
+// A planted "?" for a named item and two items of different names on one
+// picture are found; one item shown twice, and an interface picture on the
+// same place, are not.
+TEST(ScreenChecksArt, FindsTheStandInAndTwoObjectsOnOnePicture) {
+    plat::testkit::ScreenKit kit;
+    artnames::List list;
+    for (const char* n : {"42003.png", "121005.png", "46000.png", "icon_unknown.png"})
+        list.names[n] = artnames::Name{n, std::string(n) != "icon_unknown.png", {plat::PictureWay::Frame}, "", ""};
+    list.names["cell_bg.png"] = artnames::Name{"cell_bg.png", false, {plat::PictureWay::Frame}, "", ""};
+    auto sheet = std::make_shared<plat::Texture>();
+    sheet->key = "planted_items.png";
+    sheet->size = {256, 256};
+    sheet->pixels = std::make_shared<plat::Image>(256, 256, plat::Color{90, 70, 50, 255});
+    const auto frame = [&](const char* name, float x) {
+        auto f = std::make_shared<plat::SpriteFrame>();
+        f->name = name;
+        f->texture = sheet;
+        f->rect = plat::Rect(x, 0, 64, 64);
+        plat::SpriteFrameCache::shared().addSpriteFrame(f, "planted_items.plist");
+    };
+    frame("42003.png", 0);
+    frame("121005.png", 0);  // the boost and the shop's good drawn as one
+    frame("46000.png", 64);
+    frame("cell_bg.png", 64);
+    frame("icon_unknown.png", 128);
+
+    struct Case {
+        const char* what;
+        std::vector<const char*> shown;
+        std::vector<const char*> kinds;
+    };
+    const std::vector<Case> cases = {
+        {"one item, twice", {"46000.png", "46000.png"}, {}},
+        {"two items on one picture", {"42003.png", "121005.png", "46000.png"}, {screenchecks::kSharedPicture}},
+        {"an item on an interface picture's place", {"46000.png", "cell_bg.png"}, {}},
+        {"the stand-in for a named item", {"icon_unknown.png", "46000.png"}, {screenchecks::kUnknownPicture}},
+    };
+    for (const Case& c : cases) {
+        auto root = plat::Node::create();
+        root->setName("Planted");
+        float x = 40;
+        for (const char* n : c.shown) {
+            auto cell = plat::ui::ImageView::create(std::string("#") + n);
+            cell->setName("cell");
+            cell->setPosition(x += 70, 300);
+            root->addChild(cell);
+        }
+        kit.show(root);
+        const auto found = screenchecks::objectPictureFindings(*root, list);
+        std::vector<std::string> kinds, expected(c.kinds.begin(), c.kinds.end());
+        for (const Finding& f : found) kinds.push_back(f.kind);
+        EXPECT_EQ(kinds, expected) << c.what << ": " << screenchecks::describe(found);
+        if (!found.empty() && found[0].kind == screenchecks::kSharedPicture) {
+            EXPECT_NE(found[0].detail.find("121005.png (Planted/cell) and 42003.png (Planted/cell) show one picture"),
+                      std::string::npos)
+                << found[0].detail;
+        }
+    }
+    plat::SpriteFrameCache::shared().removeSpriteFramesFromFile("planted_items.plist");
+}
+
 }  // namespace

@@ -167,6 +167,18 @@ TEST_F(AvatarScreens, NothingBeforeAWebHostAndNoAddressForABadId) {
     EXPECT_EQ(w->getImage(), PlayerLT::GetIcon(3));
 }
 
+// Before the web host is known (a chat line of another player, in a run
+// with no web service), a stock face still shows: only a custom picture
+// waits for the host.
+TEST_F(AvatarScreens, AStockFaceShowsWithoutAWebHost) {
+    auto w = widget();
+    global().DN.reset();
+    UpdateCustomAvatar::updateIcon(w, 3, 555, 90.f);
+    EXPECT_EQ(w->getImage(), PlayerLT::GetIcon(3));
+    EXPECT_FALSE(UpdateCustomAvatar::downloading(555));
+    global().DN = server_.hostAndPort();
+}
+
 TEST_F(AvatarScreens, TheCustomAvatarIsChosenOnlyAfterTheServiceAcceptedTheUpload) {
     mgr<PlayerMgr>().SetPayerid(kOwn);
     profile_test::writeFile(avatar::filePath(kOwn), profile_test::pngBytes(16, 16));

@@ -123,7 +123,14 @@ void updateIcon(const std::shared_ptr<plat::ui::ImageView>& widget, int64_t icon
                 std::optional<float> width) {
     if (!widget) return;
     const auto& host = global().DN;
-    if (!host || host->empty()) return;
+    if (!host || host->empty()) {
+        // Only a custom picture needs the web host; a stock face shows at once
+        // (a chat line that arrives before the host is known keeps its face).
+        if (iconID == WholeDefine::CustomAvatarIndex) return;
+        widget->loadTexture(PlayerLT::GetIcon(iconID));
+        scaleTo(*widget, width);
+        return;
+    }
     widget->loadTexture(avatar::kPlaceholder);
     State& s = state();
     if (auto it = s.updateIconInfo.find(playerID); it != s.updateIconInfo.end()) {
