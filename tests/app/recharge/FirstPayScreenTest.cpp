@@ -170,6 +170,20 @@ TEST_F(FirstPayScreenTest, APacksRowReadsFromTheRightInArabic) {
         {"img_icon", "img_hot", "lab_diamond_num", "Image_16", "lab_limit", "lab_extra", "btn_recharge"});
 }
 
+// A pack's page reads from the right in Arabic as its rows do: the value,
+// the amount with its gold icon, the countdown, the limit and the button at
+// the mirror images of their places.
+TEST_F(FirstPayScreenTest, APacksPageReadsFromTheRightInArabic) {
+    const auto packs = varo::mgr<varo::RechargeMgr>().getTopRechargeData();
+    ASSERT_EQ(packs.size(), 2u);
+    for (const auto& pack : packs) {
+        SCOPED_TRACE(pack->id);
+        testutil::expectTurnedOverInArabic(
+            [&] { return kit.show(varo::FirstPay::create(pack)); },
+            {"lab_pecent", "lab_bigPrice", "img_diamond", "lab_timeData", "btn_recharge", "lab_getNum"});
+    }
+}
+
 TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {
     auto screen = open();
     varo::FirstPayCell* open = nullptr;
