@@ -295,8 +295,6 @@ const KnownFault kKnownFaults[] = {
      "the goods tab bar lays its first and last tabs 3 points past the screen's edges"},
     {"ShopBagviewController", "off-screen", "panel_tab/btn_",
      "the bag's tab bar lays its first and last tabs 3 points past the screen's edges"},
-    {"WorldMiniMapController", "off-screen", "btn_close",
-     "the mini map's close tab stands 60 points off the screen's left edge"},
 };
 
 bool declared(const std::string& screen, const std::string& language, const screenchecks::Finding& f) {

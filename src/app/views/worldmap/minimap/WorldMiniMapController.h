@@ -26,6 +26,7 @@ class WorldMiniMapController : public plat::ui::Layout {
 public:
     static constexpr const char* kName = "WorldMiniMapController";
     static constexpr int kZOrder = 99;
+    static constexpr const char* kSheet = "minimaptp";
     static constexpr float kImageSize = 1024;
     static constexpr float kBottomBand = 160, kTopBand = 95, kViewTrim = 119;
     // The height of the close and zone buttons at the map's bottom corners.
