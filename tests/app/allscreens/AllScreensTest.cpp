@@ -179,8 +179,6 @@ const KnownFault kKnownFaults[] = {
      "another player's hero experience is never shown: \"????? / ?????\""},
     {"MailInvestigateController", "text", "MailResourceCell",
      "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design"},
-    {"CitiesLayer", "overlap", "img_cityName_bg/lab_",
-     "a resource field's Arabic and Russian name, which holds its level, runs over the plate's level figure"},
     {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
      "a campaign stage's long name runs under its star pictures"},
     {"ForgeController", "over-widget", "ForgeController/menu_forge",
