@@ -169,7 +169,6 @@ const KnownFault kKnownFaults[] = {
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
     {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button"},
-    {"WorldMiniMapController", "small-text", "legend_", "a long legend line shrinks to the legend's width"},
     {"CabinetViewController", "small-text", "CabinetCellLayer/post_",
      "a long Russian bonus line shrinks to the cell's width"},
     // Not a name: another player's hero hides its level and experience behind

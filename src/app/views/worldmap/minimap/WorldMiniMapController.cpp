@@ -362,9 +362,19 @@ void WorldMiniMapController::buildLegend() {
             text->setTextColor({0, 162, 237, 255});
             text->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
             text->setPosition(inReading(44), bg->getContentSize().height / 2);
-            // A long entry shrinks to its cell rather than run into the next.
+            // A long entry takes two lines of a smaller size within its cell
+            // (shrunk whole into one line it read at 11 points), and shrinks
+            // only if even those run past the cell.
             const float room = bg->getContentSize().width - 50;
-            if (const float w = text->getContentSize().width; w > room) text->setScale(room / w);
+            if (text->getContentSize().width > room) {
+                text->setFontSize(kLegendWrappedSize);
+                text->setTextAreaSize({room, 0});
+                text->setTextHorizontalAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
+            }
+            const plat::Size fits = text->getContentSize();
+            const float height = bg->getContentSize().height - 2;
+            if (fits.width > room || fits.height > height)
+                text->setScale(std::min(room / fits.width, height / fits.height));
             bg->addChild(text);
             addChild(bg, 3);
         }

@@ -31,6 +31,7 @@ public:
     static constexpr float kBottomBand = 160, kTopBand = 95, kViewTrim = 119;
     // The height of the close and zone buttons at the map's bottom corners.
     static constexpr float kButtonRoom = 80;
+    static constexpr float kLegendWrappedSize = 17;
     static constexpr float kDragStep = 5;
     static constexpr double kFortressStep = 0.03;
     static constexpr double kZoneFade = 0.2;
