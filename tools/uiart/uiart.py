@@ -353,10 +353,11 @@ BANNER_GLYPHS = {
 # The recharge screen's timed packs' pages (one background an art style):
 # a panel of the style's colour with a chest of gold where the style leaves
 # the page free of its texts, given as the chest's centre in fractions of
-# the page from its top left: the lower left for styles 1 and 4, the lower
-# right for 2, 3 and 5, the upper left for 6.
+# the page from its top left: the lower left for styles 1 and 4, the right
+# between the countdown and the limit line for 2, 3 and 5, the upper left
+# for 6.
 OFFER_PAGE = re.compile(r"^icon_purchase_bg_(\d+)\.png$")
-OFFER_HOARD_AT = {1: (0.22, 0.6), 2: (0.8, 0.58), 3: (0.8, 0.58), 4: (0.22, 0.6), 5: (0.8, 0.58), 6: (0.24, 0.3)}
+OFFER_HOARD_AT = {1: (0.22, 0.6), 2: (0.8, 0.48), 3: (0.8, 0.48), 4: (0.22, 0.6), 5: (0.8, 0.48), 6: (0.24, 0.3)}
 OFFER_COLOURS = {1: (0.55, 0.32, 0.62), 2: (0.22, 0.45, 0.70), 3: (0.20, 0.55, 0.45), 4: (0.70, 0.30, 0.28),
                  5: (0.62, 0.48, 0.20), 6: (0.35, 0.35, 0.65)}
 # The mini map's kingdom: a diamond 1024 wide and 512 high centred on its
@@ -779,7 +780,7 @@ def draw(traits):
         rgb = OFFER_COLOURS.get(style, OFFER_COLOURS[1])
         shapes.box(cr, w, h, shapes.darker(rgb, 0.5), look.TRIM, gloss=False)
         fx, fy = OFFER_HOARD_AT.get(style, OFFER_HOARD_AT[1])
-        side = h * 0.5
+        side = h * 0.42
         cx, cy = w * fx, h * fy
         # A soft light behind the chest, then the chest with gold heaped
         # before it.
