@@ -184,6 +184,37 @@ TEST_F(FirstPayScreenTest, APacksPageReadsFromTheRightInArabic) {
     }
 }
 
+// The pager's title names the shown pack's event, and every style keeps the
+// countdown inside its page and below the title, in every played language
+// (it lay on the Russian title; in the right-hand styles it ran past the
+// page's edge).
+TEST_F(FirstPayScreenTest, TheTitleNamesThePackAndTheCountdownKeepsInsideThePageInEveryStyle) {
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string& language) {
+        auto screen = open();
+        auto* title = dynamic_cast<plat::Label*>(screen->findDescendantByName("lab_pager_title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->getString().empty()) << language << ": the starter pack's event has a name";
+        const plat::Rect titleBox = testutil::drawnBox(*title);
+        for (int64_t event : {200, 203, 210, 999999}) {
+            SCOPED_TRACE(event);
+            auto pack = std::make_shared<varo::RechargeCmd::RechargeRow>(*screen->pages()[0]->row());
+            pack->timeInfo = varo::RechargeCmd::PackTime{3600 * 30, event};
+            auto page = varo::FirstPay::create(pack);
+            screen->pages()[0]->getParent()->addChild(page);
+            page->refershTime();
+            const plat::Rect time = testutil::drawnBox(*findIn(page.get(), "lab_timeData"));
+            const plat::Rect frame = testutil::drawnBox(*page);
+            EXPECT_GE(time.minX(), frame.minX()) << language;
+            EXPECT_LE(time.maxX(), frame.maxX()) << language;
+            EXPECT_TRUE(testutil::apart(time, titleBox)) << language;
+            page->removeFromParent();
+        }
+        screen->removeFromParent();
+    });
+}
+
 TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {
     auto screen = open();
     varo::FirstPayCell* open = nullptr;
