@@ -33,7 +33,7 @@ Which object ids get a row (the ids that the data tables define):
      march looks 8000 to 8004 (L_MarchIcon's id, by which the march screen
      names a look).
 
-The event titles (EVENT_TITLES: 150 to 159, 165 and 212) and the newcomer titles
+The event titles (EVENT_TITLES: 150 to 159, 165, the timed packs' 200 to 211 and 212) and the newcomer titles
 (NEWCOMER_TITLES: 179 to 184) and the invasion's waves (ZERG_WAVE: 30600 to
 30624) are named constants too.
 Not named here: the other events and activities. Their ids (L_OperateEvent 101 up,

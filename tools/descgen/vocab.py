@@ -146,7 +146,8 @@ ALLIANCE_POSTS = {
 }
 
 # The titles of the timed events that the event screens name by object id
-# (the design data's titles 150 to 159, 165 and the cross-server invasion 212;
+# (the design data's titles 150 to 159, 165, the timed packs' 200 to 211 and
+# the cross-server invasion 212;
 # 163 is the honour badge of SHARED_ICON_OBJECTS).
 EVENT_TITLES = {
     150: T("Gathering Contest", "采集大赛", "مسابقة الجمع", "Турнир сбора"),
@@ -161,6 +162,20 @@ EVENT_TITLES = {
     159: T("Grow Plan", "成长计划", "خطة النمو", "План роста"),
     165: T("M-VIP", "M-VIP", "M-VIP", "M-VIP"),
     212: T("Cross-server Invasion", "跨服入侵", "غزو عبر الخوادم", "Межсерверное вторжение"),
+    # The timed purchase packs' events, which the recharge screen's pager
+    # names above each pack's page (each with its own art style).
+    200: T("Starter Pack", "新手礼包", "حزمة البداية", "Стартовый набор"),
+    201: T("Weekend Pack", "周末礼包", "حزمة نهاية الأسبوع", "Набор выходного дня"),
+    202: T("Holiday Pack", "节日礼包", "حزمة العطلة", "Праздничный набор"),
+    203: T("Builder's Pack", "建造者礼包", "حزمة البنّاء", "Набор строителя"),
+    204: T("Warlord's Pack", "军阀礼包", "حزمة أمير الحرب", "Набор полководца"),
+    205: T("Daily Deal", "每日特惠", "عرض اليوم", "Предложение дня"),
+    206: T("Weekly Deal", "每周特惠", "عرض الأسبوع", "Предложение недели"),
+    207: T("Monthly Deal", "每月特惠", "عرض الشهر", "Предложение месяца"),
+    208: T("Flash Sale", "限时抢购", "تخفيض خاطف", "Молниеносная распродажа"),
+    209: T("Festival Pack", "庆典礼包", "حزمة المهرجان", "Фестивальный набор"),
+    210: T("Legend Pack", "传奇礼包", "حزمة الأسطورة", "Легендарный набор"),
+    211: T("Commander's Pack", "指挥官礼包", "حزمة القائد", "Набор командира"),
 }
 
 # The newcomer events: the set row's title (179) and the five ladders'

@@ -95,7 +95,8 @@ class KindsByWords(unittest.TestCase):
             ("spr9_gray_1.png", "panel"),
             ("spr9_gray_2_AR.png", "panel"),
             ("icon_box_spr9.png", "panel"),
-            ("icon_purchase_bg_1.png", "panel"),
+            # The timed packs' pages: a panel with its own chest of gold.
+            ("icon_purchase_bg_1.png", "offer"),
             ("icon_build_tip_background.png", "panel"),
             ("select_server_bg1.png", "panel"),
             ("img_mail_enemy.png", "panel"),
@@ -480,7 +481,7 @@ class Shapes(unittest.TestCase):
             ("icon_alliance_settings.png", "gear"), ("icon_treat.png", "plus"), ("icon_alliance_help.png", "helpers"),
             ("icon_march.png", "chevrons"), ("icon_todo_expedition.png", "chevrons"), ("yes.png", "check"), ("icon_trash.png", "cross"), ("icon_chat_voice.png", "microphone"),
             ("icon_world_1.png", "globe"), ("icon_member.png", "portrait"), ("icon_medal_iron.png", "star"),
-            ("icon_rank_2.png", "figure"), ("icon_rank_10.png", "figure"), ("icon_jibie3.png", "figure"),
+            ("icon_rank_2.png", "figure"), ("icon_rank_10.png", "figure"),
             ("lost_0001.png", "cross"), ("icon_home_bg.png", None), ("icon_box_left_top.png", None),
             ("ball.png", None),
             # Where the words name another thing than the place shows: the
@@ -509,6 +510,52 @@ class Shapes(unittest.TestCase):
             for b in shapes_of:
                 if a < b:
                     self.assertGreater(apart(shapes_of[a], shapes_of[b]), 0.2, f"{a} and {b} look alike")
+
+    def test_the_recharge_tiers_are_heaps_of_gold_that_grow_not_numbers(self):
+        def gold(name):
+            px = pixels(drawn(name, (64, 64)))
+            # Yellow: red and green well above blue.
+            return sum(1 for p in px if p[0] > 150 and p[1] > 110 and p[2] < p[1] - 60)
+        heaps = []
+        for tier in range(1, 6):
+            name = f"icon_jibie{tier}.png"
+            with self.subTest(name=name):
+                self.assertEqual(uiart.emblem_mark(name), "hoard")
+                heaps.append(gold(name))
+        self.assertGreater(heaps[0], 40, "the first tier shows its ingot")
+        self.assertEqual(heaps, sorted(heaps), "each tier at least as much gold as the one before")
+        self.assertGreater(heaps[4], heaps[0], "the fifth more than the first")
+
+    def test_a_timed_pack_s_page_holds_a_chest_of_gold_where_its_style_leaves_room(self):
+        for style, (fx, fy) in uiart.OFFER_HOARD_AT.items():
+            name = f"icon_purchase_bg_{style}.png"
+            with self.subTest(name=name):
+                self.assertEqual(uiart.kind_of(name), "offer")
+                surface = drawn(name, (596, 364))
+                self.assertEqual((surface.get_width(), surface.get_height()), (596, 364))
+                px = pixels(surface)
+                w = surface.get_width()
+                def gold_near(x, y):
+                    return sum(1 for dy in range(-30, 31, 3) for dx in range(-30, 31, 3)
+                               if (lambda p: p[0] > 150 and p[1] > 110 and p[2] < p[1] - 60)(
+                                   px[(y + dy) * w + x + dx]))
+                self.assertGreater(gold_near(int(596 * fx), int(364 * fy)), 5, "the chest at its place")
+                self.assertEqual(gold_near(int(596 * (1 - fx)), int(364 * fy)), 0, "the other side is free")
+
+    def test_the_mini_map_is_the_kingdom_s_diamond_and_its_fog_tints_the_zones(self):
+        surface = drawn("bg_mini_map.png", (1024, 1024))
+        self.assertEqual((surface.get_width(), surface.get_height()), (1024, 1024))
+        px = pixels(surface)
+        at = lambda x, y: px[y * 1024 + x]
+        for x, y in ((512, 512), (512, 270), (20, 512), (1004, 512), (512, 754), (300, 512)):
+            self.assertEqual(at(x, y)[3], 255, f"the ground at {x}, {y}")
+        for x, y in ((10, 10), (512, 240), (512, 790), (200, 300), (900, 800)):
+            self.assertEqual(at(x, y)[3], 0, f"nothing outside the diamond at {x}, {y}")
+        fog = drawn("bg_mini_fog.png", (1024, 512))
+        self.assertEqual((fog.get_width(), fog.get_height()), (1024, 512))
+        tints = pixels(fog)
+        self.assertTrue(0 < tints[256 * 1024 + 512][3] < 255, "see-through over the map")
+        self.assertEqual(tints[5 * 1024 + 5][3], 0)
 
     def test_two_unmarked_emblems_of_a_screen_rarely_draw_the_same_picture(self):
         def alike(names):

@@ -20,6 +20,7 @@ import json
 import math
 import multiprocessing
 import os
+import random
 import re
 import sys
 import zlib
@@ -201,7 +202,7 @@ DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
     "plus": (32, 32), "minus": (32, 32), "lock": (32, 32), "star": (32, 32), "badge": (40, 28),
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
-    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "trim": (640, 8), "emblem": (64, 64),
+    "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "offer": (596, 364), "minimap": (1024, 1024), "minifog": (1024, 512), "trim": (640, 8), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40), "switch": (168, 56), "logo": (420, 200), "backdrop": (640, 960),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
@@ -309,6 +310,9 @@ NAMED_KINDS = {
     # The loading screen's whole background ("loading" names the screen, not
     # a bar: drawn as one, a bar's round ends made it a grey ellipse).
     "loading_bg.jpg": "backdrop",
+    # The world mini map: the kingdom as a diamond on its picture, and the
+    # tint of its resource zones over it.
+    "bg_mini_map.png": "minimap", "bg_mini_fog.png": "minifog",
     # The hero talent button's backing: a well the button stands in,
     # not a button of its own.
     "bg_btn_hero_talent.png": "slot",
@@ -346,6 +350,82 @@ BANNER_GLYPHS = {
     158: lambda cr: glyphs.g_shield(cr),  # legion invasion
     159: lambda cr: glyphs.g_arrow(cr),  # grow plan
 }
+# The recharge screen's timed packs' pages (one background an art style):
+# a panel of the style's colour with a chest of gold where the style leaves
+# the page free of its texts, given as the chest's centre in fractions of
+# the page from its top left: the lower left for styles 1 and 4, the right
+# between the countdown and the limit line for 2, 3 and 5, the upper left
+# for 6.
+OFFER_PAGE = re.compile(r"^icon_purchase_bg_(\d+)\.png$")
+OFFER_HOARD_AT = {1: (0.22, 0.6), 2: (0.8, 0.48), 3: (0.8, 0.48), 4: (0.22, 0.6), 5: (0.8, 0.48), 6: (0.24, 0.3)}
+OFFER_COLOURS = {1: (0.55, 0.32, 0.62), 2: (0.22, 0.45, 0.70), 3: (0.20, 0.55, 0.45), 4: (0.70, 0.30, 0.28),
+                 5: (0.62, 0.48, 0.20), 6: (0.35, 0.35, 0.65)}
+# The mini map's kingdom: a diamond 1024 wide and 512 high centred on its
+# 1024-square picture, the map's 351 tiles a side; its four resource zones
+# are rings 43 tiles wide from the edge inwards (the last holds the rest),
+# the throne a small diamond in the middle. Colours from the outer zone in.
+MINIMAP_TILES, MINIMAP_ZONE = 351, 43
+MINIMAP_GROUND = [(0.40, 0.58, 0.30), (0.46, 0.54, 0.28), (0.52, 0.48, 0.28), (0.50, 0.40, 0.30)]
+MINIMAP_FOG = [(0.45, 0.85, 0.45), (0.95, 0.85, 0.30), (0.95, 0.55, 0.25), (0.90, 0.30, 0.25)]
+
+
+def minimap_diamond(cr, cx, cy, half_w, half_h):
+    cr.move_to(cx - half_w, cy)
+    cr.line_to(cx, cy - half_h)
+    cr.line_to(cx + half_w, cy)
+    cr.line_to(cx, cy + half_h)
+    cr.close_path()
+
+
+def draw_minimap(cr, w, h, fog):
+    """The kingdom's diamond (or, for the fog, its zones' tints) centred on
+    a picture w wide: 1024 x 1024 for the map, 1024 x 512 for the fog."""
+    cx, cy, half_w, half_h = w / 2, h / 2, 512, 256
+    for zone in range(4):
+        f = (MINIMAP_TILES - 2 * MINIMAP_ZONE * zone) / MINIMAP_TILES
+        minimap_diamond(cr, cx, cy, half_w * f, half_h * f)
+        if fog:
+            cr.set_source_rgba(*MINIMAP_FOG[zone], 0.35)
+        else:
+            cr.set_source_rgb(*MINIMAP_GROUND[zone])
+        cr.fill_preserve()
+        cr.set_source_rgba(1, 1, 1, 0.5 if fog else 0.25)
+        cr.set_line_width(2)
+        cr.stroke()
+    if not fog:
+        # Woods, lakes and hills scattered over the ground, the same each run.
+        rnd = random.Random(351)
+        cr.save()
+        minimap_diamond(cr, cx, cy, half_w, half_h)
+        cr.clip()
+        for _ in range(260):
+            u, v = rnd.random(), rnd.random()
+            x = cx + half_w * (v - u)
+            y = cy - half_h + 2 * half_h * (u + v) / 2
+            r = rnd.uniform(4, 11)
+            kind = rnd.random()
+            colour = (0.22, 0.40, 0.20) if kind < 0.6 else (0.30, 0.50, 0.70) if kind < 0.8 else (0.55, 0.50, 0.42)
+            cr.arc(x, y, r, 0, 2 * math.pi)
+            cr.set_source_rgba(*colour, 0.7)
+            cr.fill()
+        cr.restore()
+        # The throne in the middle, and the kingdom's brass rim.
+        minimap_diamond(cr, cx, cy, 47, 29)
+        cr.set_source_rgb(*look.TRIM)
+        cr.fill_preserve()
+        cr.set_source_rgb(*shapes.darker(look.TRIM, 0.5))
+        cr.set_line_width(3)
+        cr.stroke()
+        minimap_diamond(cr, cx, cy, half_w - 2, half_h - 1)
+        cr.set_source_rgb(*look.TRIM)
+        cr.set_line_width(4)
+        cr.stroke()
+
+
+# The recharge rows' tier icons ("icon_jibie1" to "icon_jibie5"): a heap of
+# gold ingots that grows with the tier, not its number.
+TIER_HOARD = re.compile(r"^icon_jibie(\d+)\.png$")
+TIER_FACE = (0.20, 0.36, 0.55)
 # The pager edges' strips, at the longest side a pager gives them.
 TRIM_SIZES = {"up": (640, 8), "down": (640, 8), "left": (8, 400), "right": (8, 400)}
 # Marked buttons the layouts stretch to boxes of different shapes (the hero
@@ -391,6 +471,8 @@ def kind_by_words(name):
         return "sweep"
     if EVENT_BANNER.match(base):
         return "banner"
+    if OFFER_PAGE.match(base):
+        return "offer"
     if name.startswith(CLOUD_FRAMES):
         return "cloud"
     ws = set(words(name))
@@ -501,7 +583,8 @@ def traits_of(name, size=None, stretched=None):
         w, h = VIP_FIGURE_SIZE
     # The head band is as wide as the tables' 428-point content with the row
     # bands' overhang (468) and holds a line of 24-point head text.
-    if kind in ("sweep", "knob", "banner", "ray", "headband", "switch", "logo", "backdrop"):
+    if kind in ("sweep", "knob", "banner", "offer", "minimap", "minifog", "ray", "headband", "switch", "logo",
+                "backdrop"):
         w, h = DEFAULT_SIZE[kind]
     if kind == "trim":
         w, h = next(size for side, size in TRIM_SIZES.items() if side in wset)
@@ -518,7 +601,7 @@ def traits_of(name, size=None, stretched=None):
                and (name in stretched or (mirror_base(name) or "") in stretched))
     if centred and name in MARKED_STRETCHED_SIZES:
         w, h = MARKED_STRETCHED_SIZES[name]
-    most = MAX_CLOUD if kind == "cloud" else MAX_SIDE
+    most = MAX_CLOUD if kind == "cloud" else DEFAULT_SIZE[kind] if kind in ("minimap", "minifog") else MAX_SIDE
     w, h = max(2, min(int(w), most[0])), max(2, min(int(h), most[1]))
     return {"name": name, "kind": kind, "state": state, "colour": colour, "quality": quality,
             "direction": direction, "digit": digit, "size": (w, h), "centred": centred}
@@ -690,6 +773,34 @@ def draw(traits):
         else:
             draw_emblem(cr, traits, side, side)
         cr.restore()
+    elif kind in ("minimap", "minifog"):
+        draw_minimap(cr, w, h, kind == "minifog")
+    elif kind == "offer":
+        style = int(OFFER_PAGE.match(mirror_base(traits["name"]) or traits["name"]).group(1))
+        rgb = OFFER_COLOURS.get(style, OFFER_COLOURS[1])
+        shapes.box(cr, w, h, shapes.darker(rgb, 0.5), look.TRIM, gloss=False)
+        fx, fy = OFFER_HOARD_AT.get(style, OFFER_HOARD_AT[1])
+        side = h * 0.42
+        cx, cy = w * fx, h * fy
+        # A soft light behind the chest, then the chest with gold heaped
+        # before it.
+        glow = cairo.RadialGradient(cx, cy, 0, cx, cy, side * 0.8)
+        glow.add_color_stop_rgba(0, *look.TRIM, 0.55)
+        glow.add_color_stop_rgba(1, *look.TRIM, 0)
+        cr.set_source(glow)
+        cr.paint()
+        cr.save()
+        cr.translate(cx - side / 2, cy - side / 2)
+        cr.scale(side, side)
+        glyphs.g_chest(cr, star=True)
+        cr.restore()
+        ingot = side * 0.45
+        for dx, dy in ((-0.42, 0.34), (0.42, 0.34), (0, 0.36), (-0.21, 0.44), (0.21, 0.44)):
+            cr.save()
+            cr.translate(cx + dx * side - ingot / 2, cy + dy * side - ingot / 2)
+            cr.scale(ingot, ingot)
+            glyphs.g_ingot(cr)
+            cr.restore()
     elif kind == "trim":
         # A brass strip with a darker line along its length.
         cr.rectangle(0, 0, w, h)
@@ -934,6 +1045,8 @@ def emblem_mark(name):
     ws = set(words(base))
     if ws & (BACKGROUND_WORDS | PIECE_WORDS):
         return None
+    if TIER_HOARD.match(base):
+        return "hoard"
     if ws & FIGURE_WORDS and figure_of(name):
         return "figure"
     return next((mark for mark, keys in EMBLEM_MARKS if ws & keys), None)
@@ -967,6 +1080,9 @@ def emblem_look(name):
         pick = name_hash(base)
     count = len(EMBLEM_COLOURS)
     colour = EMBLEM_COLOURS[pick % count]
+    if TIER_HOARD.match(base):
+        # The tiers differ by their heaps, on one face.
+        colour = TIER_FACE
     mark = emblem_mark(name)
     if mark is None and not (set(words(base)) & (BACKGROUND_WORDS | PIECE_WORDS)):
         mark = FALLBACK_MARKS[(pick // count + pick) % len(FALLBACK_MARKS)]
@@ -1011,6 +1127,23 @@ def draw_emblem(cr, traits, w, h):
         for i, ch in enumerate(text):
             pad = max(1.0, dw * 0.1)
             shapes.digit(cr, ch, x0 + i * dw + pad, cy - dh / 2, dw - 2 * pad, dh, look.INK)
+    elif mark == "hoard":
+        # One ingot for the first tier, up to five heaped in rows for the
+        # fifth, from the bottom row up.
+        tier = max(1, min(5, int(TIER_HOARD.match(mirror_base(traits["name"]) or traits["name"]).group(1))))
+        rows = {1: [1], 2: [2], 3: [2, 1], 4: [3, 1], 5: [3, 2]}[tier]
+        cell = side * 0.62 / 3 * 1.4
+        unit = cell / 0.56
+        bottom = cy + side * 0.16
+        for level, count in enumerate(rows):
+            for i in range(count):
+                x0 = cx + (i - (count - 1) / 2) * cell - unit / 2
+                y0 = bottom - level * cell * 0.62 - unit * 0.72
+                cr.save()
+                cr.translate(x0, y0)
+                cr.scale(unit, unit)
+                glyphs.g_ingot(cr)
+                cr.restore()
     elif mark == "square":
         cr.rectangle(x + inner * 0.1, y + inner * 0.1, inner * 0.8, inner * 0.8)
         cr.rectangle(x + inner * 0.65, y + inner * 0.35, -inner * 0.3, inner * 0.3)

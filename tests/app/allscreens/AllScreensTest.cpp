@@ -170,7 +170,6 @@ const KnownFault kKnownFaults[] = {
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
     {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button"},
-    {"WorldMiniMapController", "small-text", "legend_", "a long legend line shrinks to the legend's width"},
     {"CabinetViewController", "small-text", "CabinetCellLayer/post_",
      "a long Russian bonus line shrinks to the cell's width"},
     // Not a name: another player's hero hides its level and experience behind
@@ -180,8 +179,6 @@ const KnownFault kKnownFaults[] = {
      "another player's hero experience is never shown: \"????? / ?????\""},
     {"MailInvestigateController", "text", "MailResourceCell",
      "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design"},
-    {"CitiesLayer", "overlap", "img_cityName_bg/lab_",
-     "a resource field's Arabic and Russian name, which holds its level, runs over the plate's level figure"},
     {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
      "a campaign stage's long name runs under its star pictures"},
     {"ForgeController", "over-widget", "ForgeController/menu_forge",
@@ -266,8 +263,6 @@ const KnownFault kKnownFaults[] = {
      "the goods tab bar lays its first and last tabs 3 points past the screen's edges"},
     {"ShopBagviewController", "off-screen", "panel_tab/btn_",
      "the bag's tab bar lays its first and last tabs 3 points past the screen's edges"},
-    {"WorldMiniMapController", "off-screen", "btn_close",
-     "the mini map's close tab stands 60 points off the screen's left edge"},
     // Object pictures: tasks of one type and quality are one kind, told apart
     // by their texts; the two stand-ins are faults of their screens' data.
     {"MainActivityLayer", "shared-picture", "AllianceActivityCell/img_icon",

@@ -170,6 +170,51 @@ TEST_F(FirstPayScreenTest, APacksRowReadsFromTheRightInArabic) {
         {"img_icon", "img_hot", "lab_diamond_num", "Image_16", "lab_limit", "lab_extra", "btn_recharge"});
 }
 
+// A pack's page reads from the right in Arabic as its rows do: the value,
+// the amount with its gold icon, the countdown, the limit and the button at
+// the mirror images of their places.
+TEST_F(FirstPayScreenTest, APacksPageReadsFromTheRightInArabic) {
+    const auto packs = varo::mgr<varo::RechargeMgr>().getTopRechargeData();
+    ASSERT_EQ(packs.size(), 2u);
+    for (const auto& pack : packs) {
+        SCOPED_TRACE(pack->id);
+        testutil::expectTurnedOverInArabic(
+            [&] { return kit.show(varo::FirstPay::create(pack)); },
+            {"lab_pecent", "lab_bigPrice", "img_diamond", "lab_timeData", "btn_recharge", "lab_getNum"});
+    }
+}
+
+// The pager's title names the shown pack's event, and every style keeps the
+// countdown inside its page and below the title, in every played language
+// (it lay on the Russian title; in the right-hand styles it ran past the
+// page's edge).
+TEST_F(FirstPayScreenTest, TheTitleNamesThePackAndTheCountdownKeepsInsideThePageInEveryStyle) {
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string& language) {
+        auto screen = open();
+        auto* title = dynamic_cast<plat::Label*>(screen->findDescendantByName("lab_pager_title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->getString().empty()) << language << ": the starter pack's event has a name";
+        const plat::Rect titleBox = testutil::drawnBox(*title);
+        for (int64_t event : {200, 203, 210, 999999}) {
+            SCOPED_TRACE(event);
+            auto pack = std::make_shared<varo::RechargeCmd::RechargeRow>(*screen->pages()[0]->row());
+            pack->timeInfo = varo::RechargeCmd::PackTime{3600 * 30, event};
+            auto page = varo::FirstPay::create(pack);
+            screen->pages()[0]->getParent()->addChild(page);
+            page->refershTime();
+            const plat::Rect time = testutil::drawnBox(*findIn(page.get(), "lab_timeData"));
+            const plat::Rect frame = testutil::drawnBox(*page);
+            EXPECT_GE(time.minX(), frame.minX()) << language;
+            EXPECT_LE(time.maxX(), frame.maxX()) << language;
+            EXPECT_TRUE(testutil::apart(time, titleBox)) << language;
+            page->removeFromParent();
+        }
+        screen->removeFromParent();
+    });
+}
+
 TEST_F(FirstPayScreenTest, ARowBuysOnceAndABoughtUpRowDoesNothing) {
     auto screen = open();
     varo::FirstPayCell* open = nullptr;

@@ -13,6 +13,8 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/player/other/OtherMgr.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/views/worldmap/cities/CitiesLayer.h"
 #include "app/worldmap/MapViewFixture.h"
 #include "platform/core/Log.h"
@@ -125,6 +127,32 @@ TEST_F(CitiesLayerTest, ThePlateFollowsTheKindTheStatusTheGathererAndNoRecordRel
     EXPECT_EQ(layer->cate(), mc::Block_Resources);
     layer->refreshLayer(std::nullopt);
     EXPECT_FALSE(layer->bound());
+}
+
+// The plate's name keeps to the room right of its level figure in every
+// played language (the Arabic and Russian field names ran over the figure).
+TEST_F(CitiesLayerTest, ThePlatesNameKeepsClearOfItsLevelInEveryLanguage) {
+    connect();
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    varo::BlockRow res;
+    res.cate = mc::Block_Resources;
+    res.blockID = 30300;
+    res.point = {kKingdom, 103, 96};
+    testutil::inEachPlayedLanguage([&](const std::string& language) {
+        auto layer = kit.show(CitiesLayer::create("30300.json", 30300));
+        layer->refreshLayer(res);
+        const plat::Node* plate = layer->getChildByName("img_cityName_bg");
+        ASSERT_NE(plate, nullptr);
+        const plat::Node* name = plate->getChildByName("lab_name");
+        const plat::Node* level = plate->getChildByName("lab_lv");
+        ASSERT_TRUE(name && level);
+        const plat::Rect nameBox = testutil::drawnBox(*name), plateBox = testutil::drawnBox(*plate);
+        EXPECT_TRUE(testutil::apart(nameBox, testutil::drawnBox(*level))) << language;
+        EXPECT_GE(nameBox.minX(), plateBox.minX()) << language;
+        EXPECT_LE(nameBox.maxX(), plateBox.maxX()) << language;
+        layer->removeFromParent();
+    });
 }
 
 TEST_F(CitiesLayerTest, AGatheringShowsOneGlowOfItsRelationAndNobodyGatheringHidesThePanel) {

@@ -10,12 +10,15 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/SideBySide.h"
 #include "app/views/worldmap/minimap/MiniMapGeometry.h"
 #include "app/views/worldmap/minimap/WorldMiniMapController.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/worldmap/MapViewFixture.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/SpriteFrameCache.h"
+#include "platform/ui/Text.h"
 
 namespace maptest {
 namespace {
@@ -72,6 +75,38 @@ protected:
     ~MiniMapTest() override { WorldMiniMapController::setJumpForTests({}); }
     std::vector<mm::Tile> jumps;
 };
+
+// Each legend entry shows its words inside its cell (on a picture smaller
+// than the cell they shrank to nothing), and the close and zone buttons
+// stand inside the screen's lower corners above the bottom band (the close
+// tab stood 60 points off the left edge).
+TEST_F(MiniMapTest, TheLegendsWordsShowAndTheButtonsStandInTheScreensCorners) {
+    // The shipped sheets: the legend's ground is a small picture there.
+    ASSERT_TRUE(plat::SpriteFrameCache::shared().addSpriteFramesWithFile("newCommonPerfect.plist"));
+    ASSERT_TRUE(plat::SpriteFrameCache::shared().addSpriteFramesWithFile("commonTP.plist"));
+    auto map = kit.show(WorldMiniMapController::create(std::nullopt), WorldMiniMapController::kZOrder);
+    const float screenW = plat::Director::shared().getWinSize().width;
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        plat::Node& cell = kit.get("legend_" + std::to_string(i));
+        const plat::Node* text = nullptr;
+        for (const auto& child : cell.getChildren())
+            if (dynamic_cast<const plat::ui::Text*>(child.get())) text = child.get();
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(kit.textOf(*text).value_or("").empty());
+        EXPECT_GT(text->getScaleX(), 0.5f) << "readable";
+        const plat::Rect box = testutil::drawnBox(*text), frame = testutil::drawnBox(cell);
+        EXPECT_GE(box.minX(), frame.minX() - 0.5f);
+        EXPECT_LE(box.maxX(), frame.maxX() + 0.5f);
+    }
+    const plat::Rect back = testutil::drawnPicture(kit.as<varo::UIPushButton>("btn_close"));
+    const plat::Rect zones = testutil::drawnPicture(kit.as<varo::UIPushButton>("btn_zones"));
+    EXPECT_NEAR(back.minX(), 0, 0.5f);
+    EXPECT_NEAR(zones.maxX(), screenW, 0.5f);
+    EXPECT_NEAR(back.minY(), WorldMiniMapController::kBottomBand, 0.5f);
+    EXPECT_NEAR(zones.minY(), WorldMiniMapController::kBottomBand, 0.5f);
+    map->closeView(std::nullopt);
+}
 
 TEST_F(MiniMapTest, ATapOnTheDiamondJumpsTheThroneWinsItsDiamondAndOutsideNothingHappens) {
     struct Case {

@@ -1,6 +1,7 @@
 #include "app/kit/award/ObjetcItem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/EquipGemLT.h"
@@ -27,6 +28,8 @@ const plat::Size kFrameSize{100, 100};
 const plat::Size kWideFrameSize{130, 130};
 const plat::Size kIconSize{90, 90};
 const plat::Size kMarkSize{36, 36};
+// The level tag's caption shrinks no further: 20 points down to 12.
+constexpr float kLeastTagScale = 0.6f;
 
 plat::Label::Ptr whiteLabel(const std::string& text, float size) {
     return ccs::newLabel(text, size, macros::COLOR_WHITE);
@@ -157,13 +160,26 @@ void ObjetcWideItem::setTroopPieces() {
     if (piecesImg_) piecesImg_->setPosition(26, frameSize().height - 26);
 }
 
-plat::Vec2 ObjetcItem::levelTagPosition() const { return {0, frameSize().height - 10}; }
-plat::Vec2 ObjetcWideItem::levelTagPosition() const { return {4, frameSize().height - 16}; }
+plat::Vec2 ObjetcItem::levelTagPosition() const {
+    // Wholly on the icon's top left corner, as its badge: at the frame's
+    // corner it lay half over the icon's top edge.
+    if (itemIcon_ && itemIcon_->getContentSize().width > 0) {
+        const plat::Size drawn{itemIcon_->getContentSize().width * itemIcon_->getScaleX(),
+                               itemIcon_->getContentSize().height * itemIcon_->getScaleY()};
+        const plat::Vec2 at = itemIcon_->getPosition();
+        return {at.x - drawn.width / 2 + kTagInset, at.y + drawn.height / 2 - kTagInset - kTagHeight / 2};
+    }
+    return {0, frameSize().height - 10};
+}
+plat::Vec2 ObjetcWideItem::levelTagPosition() const {
+    if (itemIcon_ && itemIcon_->getContentSize().width > 0) return ObjetcItem::levelTagPosition();
+    return {4, frameSize().height - 16};
+}
 
 void ObjetcItem::setLevelTag() {
     const bool tagged = itemCate_ == objectCateID::GEM || itemCate_ == objectCateID::EQUIPMENT;
     if (tagged && !bgImage_) {
-        auto tag = plat::Scale9Sprite::create(kLevelTag, {3, 3, 4, 4}, {50, 25});
+        auto tag = plat::Scale9Sprite::create(kLevelTag, {3, 3, 4, 4}, {50, kTagHeight});
         tag->setAnchorPoint({0, 0.5f});
         addChild(tag);
         bgImage_ = tag;
@@ -178,10 +194,19 @@ void ObjetcItem::setLevelTag() {
     const auto level =
         itemCate_ == objectCateID::GEM ? EquipGemLT::GetGemLV(param_.itemKey) : EquipGemLT::GetEquipLV(param_.itemKey);
     lvLabel_->setString(i18nText("level_short", {{"level", std::to_string(level.value_or(0))}}));
-    // The tag holds its whole caption, which is longer in some languages.
-    if (auto tag = std::dynamic_pointer_cast<plat::Scale9Sprite>(bgImage_))
-        tag->setPreferredSize({std::max(50.0f, lvLabel_->getContentSize().width + 10), 25});
     const plat::Vec2 at = levelTagPosition();
+    // The tag holds its whole caption, which is longer in some languages,
+    // within the icon and short of the red badge: a long caption shrinks
+    // (the Arabic one ran under the badge), no smaller than a readable size.
+    float room = std::numeric_limits<float>::max();
+    if (itemIcon_ && itemIcon_->getContentSize().width > 0)
+        room = itemIcon_->getPositionX() + itemIcon_->getContentSize().width * itemIcon_->getScaleX() / 2 - kTagInset -
+               at.x;
+    if (param_.isSetRedCount) room = std::min(room, redBadgeCentre().x - kMarkSize.width / 2 - kTagInset - at.x);
+    const float text = lvLabel_->getContentSize().width;
+    lvLabel_->setScale(text + 10 > room && text > 0 ? std::max(kLeastTagScale, (room - 10) / text) : 1.0f);
+    if (auto tag = std::dynamic_pointer_cast<plat::Scale9Sprite>(bgImage_))
+        tag->setPreferredSize({std::max(std::min(50.0f, room), text * lvLabel_->getScaleX() + 10), kTagHeight});
     bgImage_->setPosition(at);
     lvLabel_->setPosition(at.x + 5, at.y);
 }
@@ -219,18 +244,13 @@ void ObjetcItem::setRedItemCount() {
     redNumBg_->setVisible(param_.isSetRedCount);
     redNumLabel_->setVisible(param_.isSetRedCount);
     redNumLabel_->setString(std::to_string(param_.itemCount));
-    const plat::Size f = frameSize();
-    redNumBg_->setPosition(f.width + 5, f.height - 5);
-    redNumLabel_->setPosition(f.width + 5, f.height - 2);
+    const plat::Vec2 at = redBadgeCentre();
+    redNumBg_->setPosition(at);
+    redNumLabel_->setPosition(at.x, at.y + 3);
 }
 
-void ObjetcWideItem::setRedItemCount() {
-    ObjetcItem::setRedItemCount();
-    if (!redNumBg_) return;
-    const plat::Size f = frameSize();
-    redNumBg_->setPosition(f.width - 12, f.height - 12);
-    redNumLabel_->setPosition(f.width - 12, f.height - 9);
-}
+plat::Vec2 ObjetcItem::redBadgeCentre() const { return {frameSize().width + 5, frameSize().height - 5}; }
+plat::Vec2 ObjetcWideItem::redBadgeCentre() const { return {frameSize().width - 12, frameSize().height - 12}; }
 
 void ObjetcItem::setGoldLabelCount() {
     if (param_.isSetGoldFont && !labelGold_) {

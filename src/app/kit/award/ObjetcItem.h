@@ -31,6 +31,7 @@ public:
     static constexpr float kFrameScale = 1.2f;
     static constexpr const char* kPiecesMark = "#icon_troop_pieces2.png";
     static constexpr const char* kLevelTag = "#bg_level.png";
+    static constexpr float kTagHeight = 25, kTagInset = 3;
     static constexpr const char* kRedCircle = "#icon_red_circle.png";
     static constexpr const char* kGoldFont = "font/goldfont.fnt";
     static constexpr int kPiecesZ = 3, kRedBadgeZ = 50;
@@ -67,6 +68,8 @@ protected:
     virtual void setGoldLabelCount();
     // Where the level tag stands (its left middle).
     virtual plat::Vec2 levelTagPosition() const;
+    // Where the red count badge stands (its centre).
+    virtual plat::Vec2 redBadgeCentre() const;
     plat::Size frameSize() const { return getContentSize(); }
 
     ObjetcItemParam param_;
@@ -96,9 +99,9 @@ protected:
     void createItemBg() override;
     void resetItemIconSize() override;
     void setTroopPieces() override;
-    void setRedItemCount() override;
     void setGoldLabelCount() override;
     plat::Vec2 levelTagPosition() const override;
+    plat::Vec2 redBadgeCentre() const override;
 };
 
 // Opens the detail of an object over the running scene: the troop pop-up

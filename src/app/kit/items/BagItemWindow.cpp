@@ -25,6 +25,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
@@ -258,8 +259,11 @@ void BagItemWindow::init(const Param& param) {
     setName("BagItemWindow");
     if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
     // No right-to-left file ships: in Arabic the item's picture at the right,
-    // its name, count and description from it leftwards, right-aligned.
-    functionCommon::setAraVersionbPosition(widgets_, {"img_bg", "img_icon"}, {"lab_desc", "lab_own", "lab_detail"});
+    // its name, count and description from it leftwards, right-aligned; the
+    // count row turned over (the plus at the left, where the slider grows
+    // to) and the price read from its gold at the right.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_bg", "img_icon", "btn_desc", "btn_add", "img_gold"},
+                                           {"lab_desc", "lab_own", "lab_detail", "lab_total_price"});
 
     widgets_.require<plat::ui::ImageView>("img_bg").loadTexture(functionCommon::getQualityFrame(param.objID));
     widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(DescriptionLT::GetIcon(param.objID).value_or(""));
@@ -293,9 +297,10 @@ void BagItemWindow::init(const Param& param) {
 
     if (auto* s = slider()) {
         s->setEnabled(!range_.fixed);
-        s->setPercent(range_.fixed ? 100 : 0);
-        s->addEventListener(
-            [this](plat::ui::Slider& sl, plat::ui::Slider::EventType) { setFromSlider(sl.getPercent()); });
+        s->setPercent(readingPercent(range_.fixed ? 100 : 0));
+        s->addEventListener([this](plat::ui::Slider& sl, plat::ui::Slider::EventType) {
+            setFromSlider(readingPercent(sl.getPercent()));
+        });
     }
     widgets_.require("panel_total_price").setVisible(range_.pricePanel);
     if (auto* use = widgets_.get<UIButton>("btn_use")) {
@@ -335,6 +340,10 @@ int BagItemWindow::percentOf(int64_t count) const {
         std::lround(100.0 * static_cast<double>(count - range_.low) / static_cast<double>(range_.high - range_.low)));
 }
 
+int BagItemWindow::readingPercent(int percent) {
+    return functionCommon::isArabLanguageVersion() ? 100 - percent : percent;
+}
+
 void BagItemWindow::setFromSlider(int percent) {
     if (range_.fixed) return;
     const double value = static_cast<double>(range_.low) +
@@ -361,14 +370,14 @@ void BagItemWindow::showCount() {
 void BagItemWindow::plus() {
     if (range_.fixed || range_.high < 2 || count_ >= range_.high) return;
     ++count_;
-    if (auto* s = slider()) s->setPercent(percentOf(count_));
+    if (auto* s = slider()) s->setPercent(readingPercent(percentOf(count_)));
     showCount();
 }
 
 void BagItemWindow::minus() {
     if (range_.fixed || count_ <= 1) return;
     --count_;
-    if (auto* s = slider()) s->setPercent(percentOf(count_));
+    if (auto* s = slider()) s->setPercent(readingPercent(percentOf(count_)));
     showCount();
 }
 

@@ -37,6 +37,9 @@ namespace {
 constexpr const char* kFirstPayArt = "rechargetp";
 // The room of a row's lines between the tier's icon and the button.
 constexpr float kLimitX = 270, kLimitWidth = 290;
+// Where a page's panels hold their content: the centre's x of each
+// panel's text or button, the point the Arabic page mirrors.
+constexpr float kPercentX = 60, kDiamondsX = 110, kTimeX = 100, kBuyX = 150;
 
 template <class T = plat::Node>
 T* named(const WidgetStore& w, const char* name) {
@@ -145,24 +148,30 @@ void FirstPay::build() {
         addChild(node, 2);
         widgets_.put(panel, *node);
     }
-    addLabel(*named(widgets_, "panel_percent"), widgets_, "lab_pecent", 40, look::kGold, {60, 30});
-    addLabel(*named(widgets_, "panel_diamond"), widgets_, "lab_bigPrice", 36, plat::colors::White, {110, 30});
+    addLabel(*named(widgets_, "panel_percent"), widgets_, "lab_pecent", 40, look::kGold, {kPercentX, 30});
+    addLabel(*named(widgets_, "panel_diamond"), widgets_, "lab_bigPrice", 36, plat::colors::White, {kDiamondsX, 30});
     auto icon = plat::ui::ImageView::create("#icon_price.png");
     icon->setName("img_diamond");
     icon->setContentSize({36, 36});
     named(widgets_, "panel_diamond")->addChild(icon, 2);
     widgets_.put("img_diamond", *icon);
-    addLabel(*named(widgets_, "panel_time"), widgets_, "lab_timeData", 24, plat::colors::White, {150, 20});
-    auto buy = addButton(*named(widgets_, "panel_buy"), widgets_, "btn_recharge", "#btn_pay2.png", {150, 40});
+    // At its panel's height, below the pager's title (which stands over the
+    // page's top), and within the page in every style.
+    addLabel(*named(widgets_, "panel_time"), widgets_, "lab_timeData", 24, plat::colors::White, {kTimeX, 0});
+    auto buy = addButton(*named(widgets_, "panel_buy"), widgets_, "btn_recharge", "#btn_pay2.png", {kBuyX, 40});
     buy->setButtonSize(170, 44);
     buy->onButtonClicked(plat::weakly(this, [](FirstPay& self, ButtonEvent&) { recharge::buyFromScreen(self.row_); }));
     addCaption(*buy, widgets_, 26);
     // The limit stands above the button: its lower left corner at the place,
-    // wrapped within the page.
-    auto limit = WindowParts::label("", 20, plat::colors::White, plat::TextHAlignment::Left, {kWidth - 306, 0});
+    // wrapped within the page (in Arabic its lower right corner at the
+    // mirrored place, read from the right).
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    auto limit =
+        WindowParts::label("", 20, plat::colors::White,
+                           arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {kWidth - 306, 0});
     limit->setName("lab_getNum");
-    limit->setAnchorPoint({0, 0});
-    limit->setPosition(296, 46);
+    limit->setAnchorPoint({arabic ? 1.f : 0.f, 0});
+    limit->setPosition(arabic ? kWidth - 296 : 296, 46);
     addChild(limit, 2);
     widgets_.put("lab_getNum", *limit);
     setFirstPayText(widgets_, "lab_timeData", "00:00:00");
@@ -182,20 +191,28 @@ void FirstPay::refreshView(RechargeMgr::RowPtr row) {
     setFirstPayText(widgets_, "lab_price", row_->priceStr);
     setFirstPayText(widgets_, "lab_pecent", amountText(row_->scales) + "%");
     setFirstPayText(widgets_, "lab_bigPrice", std::to_string(row_->toAmount));
+    // The page reads from the right in Arabic: each panel's content stands
+    // at the mirror image of its place, the gold icon on the amount's right,
+    // the background turned over with them.
+    const bool arabic = functionCommon::isArabLanguageVersion();
     if (auto* diamonds = named<plat::Label>(widgets_, "lab_bigPrice"))
         if (auto* icon = named(widgets_, "img_diamond"))
-            icon->setPosition(diamonds->getPositionX() - diamonds->getContentSize().width / 2 - 22,
-                              diamonds->getPositionY());
+            icon->setPosition(
+                diamonds->getPositionX() + (arabic ? 1 : -1) * (diamonds->getContentSize().width / 2 + 22),
+                diamonds->getPositionY());
     const auto art = RechargeMgr::getRechargeImageByActivityID(getActivityID());
-    if (auto* bg = named<plat::ui::ImageView>(widgets_, "img_DownBg")) bg->loadTexture(art.background);
+    if (auto* bg = named<plat::ui::ImageView>(widgets_, "img_DownBg")) {
+        bg->loadTexture(art.background);
+        bg->setScaleX(arabic ? -1.f : 1.f);
+    }
     const auto at = recharge::pageLayout(art.style);
-    auto place = [&](const char* name, plat::Vec2 p) {
-        if (auto* node = named(widgets_, name)) node->setPosition(p.x, p.y);
+    auto place = [&](const char* name, plat::Vec2 p, float contentX) {
+        if (auto* node = named(widgets_, name)) node->setPosition(arabic ? kWidth - p.x - 2 * contentX : p.x, p.y);
     };
-    place("panel_percent", at.percent);
-    place("panel_diamond", at.diamonds);
-    place("panel_time", at.countdown);
-    place("panel_buy", at.buy);
+    place("panel_percent", at.percent, kPercentX);
+    place("panel_diamond", at.diamonds, kDiamondsX);
+    place("panel_time", at.countdown, kTimeX);
+    place("panel_buy", at.buy, kBuyX);
 }
 
 void FirstPay::refershTime() {

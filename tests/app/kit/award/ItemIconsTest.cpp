@@ -165,6 +165,29 @@ TEST_F(ItemIconsTest, RefreshingInPlaceSwapsTheFrameAndIconAndHidesOrShowsTheLev
     EXPECT_EQ(icon->lvLabel()->getString(), level(kOtherGem));
 }
 
+// A level tag stands wholly on its icon's top left corner, as its badge, in
+// both forms (it lay half over the icon's top edge).
+TEST_F(ItemIconsTest, TheLevelTagStandsWhollyOnTheIconsCorner) {
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "plain");
+        auto icon = wide ? ObjetcWideItem::create(item(kGem)) : ObjetcItem::create(item(kGem));
+        kit.show(icon);
+        ASSERT_TRUE(icon->bgImage() && icon->itemIcon());
+        ASSERT_GT(icon->itemIcon()->getContentSize().width, 0);
+        const auto box = [](const plat::Node& n) {
+            return n.nodeToWorldTransform().applyToRect(
+                plat::Rect(0, 0, n.getContentSize().width, n.getContentSize().height));
+        };
+        const plat::Rect tag = box(*icon->bgImage()), picture = box(*icon->itemIcon());
+        EXPECT_GE(tag.minX(), picture.minX());
+        EXPECT_LE(tag.maxX(), picture.maxX());
+        EXPECT_GE(tag.minY(), picture.minY());
+        EXPECT_LE(tag.maxY(), picture.maxY()) << "under the icon's top edge";
+        EXPECT_LT(tag.maxY(), picture.maxY() - 1) << "not on the edge";
+        icon->removeFromParent();
+    }
+}
+
 TEST_F(ItemIconsTest, ATapOpensTheTroopPopupForATroopAndTheDetailWindowForAnythingElse) {
     auto p = item(kTroop);
     p.isClickPopDetail = true;

@@ -230,8 +230,42 @@ TEST_F(ItemWindowsTest, TheCountMovesWithinItsRangeAndADoubleTapBuysOnce) {
 // right, its name, count and description from it leftwards.
 TEST_F(ItemWindowsTest, TheUseWindowsHeadReadsFromTheRightInArabic) {
     testutil::expectTurnedOverInArabic([&] { return show(BagItemWindow::create(param(1, 0, 30, true))); },
-                                       {"img_bg", "img_icon", "lab_desc", "lab_own", "lab_detail"},
+                                       {"img_bg", "img_icon", "lab_desc", "lab_own", "lab_detail", "btn_desc",
+                                        "btn_add", "img_gold", "lab_total_price"},
                                        "panel_prop_window");
+}
+
+// Its count row turns over with it: the slider grows leftwards, towards the
+// plus button at the left, its ball starting at the right.
+TEST_F(ItemWindowsTest, TheUseWindowsSliderGrowsLeftwardsInArabic) {
+    holdGoods(342, 95);
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ARABIC);
+    varo::functionCommon::setMultiLanguagePostfix();
+    auto window = show(BagItemWindow::create(param(1, 0, 30)));
+    auto* slider = window->slider();
+    ASSERT_NE(slider, nullptr);
+    const plat::Rect track = slider->nodeToWorldTransform().applyToRect(
+        plat::Rect(0, 0, slider->getContentSize().width, slider->getContentSize().height));
+    const auto ballX = [&] {
+        auto& ball = kit.get("img_slider_ball");
+        return ball.getParent()->convertToWorldSpace(ball.getPosition()).x;
+    };
+    EXPECT_EQ(window->count(), 1);
+    EXPECT_NEAR(ballX(), track.maxX(), 1) << "one at the right";
+    EXPECT_LT(kit.get("btn_add").convertToWorldSpace({kit.get("btn_add").getContentSize().width, 0}).x, track.minX())
+        << "the plus at the left";
+    EXPECT_GT(kit.get("btn_desc").convertToWorldSpace({0, 0}).x, track.maxX()) << "the minus at the right";
+    window->plus();
+    window->plus();
+    EXPECT_EQ(window->count(), 3);
+    EXPECT_NEAR(ballX(), track.minX(), 1) << "the top at the left";
+    const float midY = (track.minY() + track.maxY()) / 2;
+    ASSERT_TRUE(kit.tapAt({track.maxX() - 2, midY}));
+    EXPECT_EQ(window->count(), 1) << "a touch at the right end is the least";
+    ASSERT_TRUE(kit.tapAt({(track.minX() + track.maxX()) / 2, midY}));
+    EXPECT_EQ(window->count(), 2) << "the middle";
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(ItemWindowsTest, TooLittleGoldShowsTheShopConditionTipAndClosesOnTheNextFrame) {

@@ -10,6 +10,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/buff/BuffMgr.h"
@@ -209,8 +210,18 @@ void CitiesLayer::refreshNamePlate() {
         plate_ = plate.get();
         addChild(plate, 5);
     }
-    plateLabel_->setString(name);
     levelLabel_->setString(level);
+    // The name keeps to the room right of the level figure, centred there
+    // and cut with an ellipsis when wider (a long Arabic or Russian name ran
+    // over the figure).
+    constexpr float kInset = 6;
+    const float from =
+        level.empty() ? kInset : levelLabel_->getPositionX() + levelLabel_->getContentSize().width / 2 + kInset;
+    const float room = plate_->getContentSize().width - kInset - from;
+    plateLabel_->setString(name);
+    if (plateLabel_->getContentSize().width > room)
+        plateLabel_->setString(functionCommon::convertOmissionText(room, name, 20, "Arial-BoldMT").text);
+    plateLabel_->setPosition(from + room / 2, plateLabel_->getPositionY());
 }
 
 void CitiesLayer::refreshFlag() {

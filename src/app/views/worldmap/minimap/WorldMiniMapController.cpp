@@ -12,7 +12,9 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/Sounds.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -72,6 +74,8 @@ std::shared_ptr<WorldMiniMapController> WorldMiniMapController::create(std::opti
 
 void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
     setName(kName);
+    // Its pictures are a sheet of their own, loaded while it is open.
+    mgr<ResLoadMgr>().loadUITexturePacker(kSheet);
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     setTouchEnabled(true);
@@ -85,6 +89,9 @@ void WorldMiniMapController::init(std::optional<mm::Tile> curPoint) {
     band->setPosition(0, kBottomBand);
     band->setTouchEnabled(true);
     band->setSwallowTouches(true);
+    // The map's picture is clear beside its diamond: a dark ground there, or
+    // the city showed through between the marks.
+    band->setBackGroundColor({18, 24, 34}, 235);
     addChild(band, 1);
 
     const plat::Size view{win.width, win.height - kViewTrim};
@@ -331,26 +338,43 @@ void WorldMiniMapController::buildLegend() {
                                   {"fortress_other_occupy", "#fortress_other.png", 0.6f},
                                   {"fortress_none_occupy", "#fortress_none.png", 0.6f}};
     const float width = getContentSize().width / 3;
+    const bool arabic = functionCommon::isArabLanguageVersion();
     // Above the close and zone buttons: the band under them is the main
     // screen's bottom bar, which stays in sight.
     const float lowest = kBottomBand + kButtonRoom + 30;
     int n = 0;
     for (auto [row, y] : {std::pair{lower, lowest}, {upper, lowest + 54}})
         for (int i = 0; i < 3; ++i, ++n) {
-            auto bg = plat::Sprite::create("#bg_minimap_text.png", {width - 10, 44});
+            // Stretched to its cell: at the picture's own small size the
+            // text had no room and shrank to nothing.
+            auto bg = plat::Scale9Sprite::create("#bg_minimap_text.png", {}, {width - 10, 44});
             bg->setName("legend_" + std::to_string(n + 1));
-            bg->setPosition(width * (float(i) + 0.5f), y);
+            bg->setPosition(width * (float(arabic ? 2 - i : i) + 0.5f), y);
+            // An entry reads from the right in Arabic: its marker at the
+            // right end, the text leftwards from it.
+            const float cellW = bg->getContentSize().width;
+            const auto inReading = [&](float x) { return arabic ? cellW - x : x; };
             auto icon = plat::Sprite::create(row[i].image, {40, 40});
             icon->setScale(row[i].scale);
-            icon->setPosition(22, bg->getContentSize().height / 2);
+            icon->setPosition(inReading(22), bg->getContentSize().height / 2);
             bg->addChild(icon);
             auto text = plat::ui::Text::create(i18nText(row[i].key), "", 20);
             text->setTextColor({0, 162, 237, 255});
-            text->setAnchorPoint({0, 0.5f});
-            text->setPosition(44, bg->getContentSize().height / 2);
-            // A long entry shrinks to its cell rather than run into the next.
+            text->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
+            text->setPosition(inReading(44), bg->getContentSize().height / 2);
+            // A long entry takes two lines of a smaller size within its cell
+            // (shrunk whole into one line it read at 11 points), and shrinks
+            // only if even those run past the cell.
             const float room = bg->getContentSize().width - 50;
-            if (const float w = text->getContentSize().width; w > room) text->setScale(room / w);
+            if (text->getContentSize().width > room) {
+                text->setFontSize(kLegendWrappedSize);
+                text->setTextAreaSize({room, 0});
+                text->setTextHorizontalAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
+            }
+            const plat::Size fits = text->getContentSize();
+            const float height = bg->getContentSize().height - 2;
+            if (fits.width > room || fits.height > height)
+                text->setScale(std::min(room / fits.width, height / fits.height));
             bg->addChild(text);
             addChild(bg, 3);
         }
@@ -360,16 +384,19 @@ void WorldMiniMapController::buildButtons() {
     const plat::Size win = getContentSize();
     auto back = UIPushButton::create("#btn_mini_map_bg.png");
     back->setName("btn_close");
-    if (back->getContentSize().width <= 0) back->setContentSize({80, 80});
-    back->setPosition(back->getContentSize().width / 2, kBottomBand + back->getContentSize().height / 2);
+    // A size of its own, which its picture is drawn at and by which it is
+    // placed: placed by its node's size, the tab stood 60 points off the
+    // screen's left edge.
+    back->setButtonSize(kButtonRoom, kButtonRoom);
+    back->setPosition(kButtonRoom / 2, kBottomBand + kButtonRoom / 2);
     back->addChild(plat::Sprite::create("#btn_mini_back.png", {50, 50}));
     functionCommon::registerButtonEvent(
         back.get(), plat::weakly(this, [](WorldMiniMapController& self, UIButton&) { self.closeView(std::nullopt); }));
     addChild(back, 4);
     auto zones = UIPushButton::create("#btn_mini_map_res.png");
     zones->setName("btn_zones");
-    if (zones->getContentSize().width <= 0) zones->setContentSize({80, 80});
-    zones->setPosition(win.width - zones->getContentSize().width / 2, kBottomBand + zones->getContentSize().height / 2);
+    zones->setButtonSize(kButtonRoom, kButtonRoom);
+    zones->setPosition(win.width - kButtonRoom / 2, kBottomBand + kButtonRoom / 2);
     auto icon = plat::Sprite::create("#icon_mini_hide_res_div.png", {50, 50});
     zoneIcon_ = icon.get();
     zones->addChild(icon);
@@ -383,6 +410,7 @@ void WorldMiniMapController::onCleanup() {
     cityRecords_.cancel();
     memberList_.cancel();
     fortressPoints_.cancel();
+    mgr<ResLoadMgr>().unloadUITexturePacker(kSheet);
     plat::ui::Layout::onCleanup();
 }
 

@@ -26,10 +26,12 @@ class WorldMiniMapController : public plat::ui::Layout {
 public:
     static constexpr const char* kName = "WorldMiniMapController";
     static constexpr int kZOrder = 99;
+    static constexpr const char* kSheet = "minimaptp";
     static constexpr float kImageSize = 1024;
     static constexpr float kBottomBand = 160, kTopBand = 95, kViewTrim = 119;
     // The height of the close and zone buttons at the map's bottom corners.
     static constexpr float kButtonRoom = 80;
+    static constexpr float kLegendWrappedSize = 17;
     static constexpr float kDragStep = 5;
     static constexpr double kFortressStep = 0.03;
     static constexpr double kZoneFade = 0.2;
