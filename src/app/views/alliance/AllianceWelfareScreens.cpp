@@ -11,6 +11,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/SimpleTipWindow.h"
@@ -618,8 +619,13 @@ void AlliancePaycell::recountBadge() {
     badge_.setCount(
         *head_, alliancewelfare::unclaimed(alliancewelfare::rewardsOf(kind_)),
         [](BadgeLayer& b, plat::Node& holder) {
-            b.setAnchorPoint({0.5f, 0.5f});
+            // In the head's top right corner, 10 points in: by its centre
+            // there it stood past the section's edges. The Arabic head is
+            // turned, its title at the right: the badge takes the arrow's
+            // corner there too.
+            b.setAnchorPoint({1, 1});
             b.setPosition(holder.getContentSize().width - 10, holder.getContentSize().height - 10);
+            functionCommon::setAraVersionbPosition({{&b, ccs::mAnchor}});
         },
         5);
 }

@@ -40,6 +40,10 @@ plat::Node::Ptr rewardTile(const GeneralLogic::KeyValue& reward, float scale) {
     auto icon = ccs::createItemLayer(reward.key, 0, true).layer;
     if (icon) {
         icon->setScale(scale);
+        // Centred across the tile's spot, over its count: the layer reads
+        // from its left edge, which ran a mirrored row's last icon past it.
+        const plat::Rect box = icon->getBoundingBox();
+        icon->setPosition(icon->getPositionX() - (box.minX() + box.maxX()) / 2, icon->getPositionY());
         tile->addChild(icon);
     }
     auto count = ccs::newLabel(countText(reward.value), 20, look::kGold);
