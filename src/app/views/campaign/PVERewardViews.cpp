@@ -281,9 +281,16 @@ void FullStarRewardTabView::init() {
     if (!root) return;
     const plat::Size screen = plat::Director::shared().getWinSize();
     const plat::Size size = root->getContentSize();
-    setContentSize({screen.width, size.height});
-    root->setAnchorPoint({0.5f, 0});
-    root->setPosition(screen.width / 2 - 10, 0);
+    // The chapter list stands 10 points in from the screen's left edge: the
+    // strip, drawn screen-wide, is scaled into the list's part of the
+    // screen, 2 points in, as the chapter cells are.
+    constexpr float kListLeft = 10, kMargin = 2;
+    const float room = screen.width - kListLeft - 2 * kMargin;
+    const float scale = size.width > room ? room / size.width : 1;
+    setContentSize({screen.width, size.height * scale});
+    root->setAnchorPoint({0, 0});
+    root->setScale(scale);
+    root->setPosition(kMargin, 0);
     addChild(root);
     const auto& tiers = PVELT::getFullStarRewardList();
     for (int i = 1; i <= kButtons; ++i) {
