@@ -619,12 +619,19 @@ void AlliancePaycell::recountBadge() {
     badge_.setCount(
         *head_, alliancewelfare::unclaimed(alliancewelfare::rewardsOf(kind_)),
         [](BadgeLayer& b, plat::Node& holder) {
-            // In the head's top right corner, 10 points in: by its centre
-            // there it stood past the section's edges. The Arabic head is
-            // turned, its title at the right: the badge takes the arrow's
-            // corner there too.
+            // At the head's top right, 10 points below its top and 5 before
+            // the arrow: by its centre on the corner it stood past the
+            // section's edges, and on the arrow it hid it. The Arabic head is
+            // turned, its arrow at the left: the badge turns with it.
+            const float width = holder.getContentSize().width;
+            float right = width - 10;
+            if (const plat::Node* arrow = holder.getChildByName("btn_arrow")) {
+                const float fromEnd =
+                    functionCommon::isArabLanguageVersion() ? arrow->getPositionX() : width - arrow->getPositionX();
+                right = width - fromEnd - arrow->getContentSize().width / 2 - 5;
+            }
             b.setAnchorPoint({1, 1});
-            b.setPosition(holder.getContentSize().width - 10, holder.getContentSize().height - 10);
+            b.setPosition(right, holder.getContentSize().height - 10);
             functionCommon::setAraVersionbPosition({{&b, ccs::mAnchor}});
         },
         5);
