@@ -281,16 +281,18 @@ void FullStarRewardTabView::init() {
     if (!root) return;
     const plat::Size screen = plat::Director::shared().getWinSize();
     const plat::Size size = root->getContentSize();
-    // The chapter list stands 10 points in from the screen's left edge: the
-    // strip, drawn screen-wide, is scaled into the list's part of the
-    // screen, 2 points in, as the chapter cells are.
+    // Centred 10 points left of the screen's middle, where the chapter list
+    // (10 in from the screen's left edge) has its own: the strip, drawn
+    // screen-wide, is scaled to keep 2 points inside the list's part of the
+    // screen.
     constexpr float kListLeft = 10, kMargin = 2;
-    const float room = screen.width - kListLeft - 2 * kMargin;
+    const float middle = screen.width / 2 - kListLeft;
+    const float room = 2 * (middle - kMargin);
     const float scale = size.width > room ? room / size.width : 1;
     setContentSize({screen.width, size.height * scale});
-    root->setAnchorPoint({0, 0});
+    root->setAnchorPoint({0.5f, 0});
     root->setScale(scale);
-    root->setPosition(kMargin, 0);
+    root->setPosition(middle, 0);
     addChild(root);
     const auto& tiers = PVELT::getFullStarRewardList();
     for (int i = 1; i <= kButtons; ++i) {
