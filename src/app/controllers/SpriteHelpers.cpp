@@ -1,5 +1,6 @@
 #include "app/controllers/SpriteHelpers.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "app/config/ltable/DescriptionLT.h"
@@ -17,6 +18,9 @@
 namespace varo::functionCommon {
 
 namespace {
+// The prompt point's sign, as a part of its circle's side.
+constexpr float kPromptSignPart = 0.6f;
+
 plat::Vec2 centreOf(const plat::Node& n) {
     const plat::Size s = n.getContentSize();
     return {s.width / 2, s.height / 2};
@@ -142,6 +146,11 @@ void addWorldBoxSpriteBg(plat::Node& target, float width, float height, bool hid
 plat::Node::Ptr createPromptPoint() {
     auto point = plat::Sprite::create("icon_red_circle.png");
     auto plus = plat::Sprite::create("button_plus_gth.png");
+    // The sign's art is drawn for the larger buttons that show it: inside
+    // the circle it keeps to the circle's middle, the red ring around it.
+    const float side = std::min(point->getContentSize().width, point->getContentSize().height) * kPromptSignPart;
+    const float longest = std::max(plus->getContentSize().width, plus->getContentSize().height);
+    if (side > 0 && longest > side) plus->setScale(side / longest);
     plus->setPosition(centreOf(*point));
     point->addChild(plus);
     return point;

@@ -195,6 +195,19 @@ TEST_F(PositionToolsTest, TheBookmarkListShowsTheServersListAndItsRowsCutLongRem
     const std::string& shown = second->shownRemark();
     ASSERT_GE(shown.size(), 4u);
     EXPECT_EQ(shown.substr(shown.size() - 4), " ...");
+    // The window is narrower than a row: the row, scaled to the list, keeps
+    // its own size, so its buttons and texts stay within it as drawn.
+    ASSERT_LT(window->list()->getContentSize().width, varo::CollectCoordinateCell::kWidth);
+    const plat::Rect row = second->nodeToWorldTransform().applyToRect(
+        {0, 0, second->getContentSize().width, second->getContentSize().height});
+    for (const char* name : {"btn_goto", "btn_delete", "lab_x", "lab_y", "lab_remark"}) {
+        const plat::Node* part = second->getChildByName(name);
+        ASSERT_NE(part, nullptr) << name;
+        const plat::Rect box = part->getCascadeBoundingBox();
+        EXPECT_TRUE(box.minX() >= row.minX() && box.maxX() <= row.maxX() && box.minY() >= row.minY() &&
+                    box.maxY() <= row.maxY())
+            << name << " runs past its row";
+    }
     second->btnDelete();
     EXPECT_TRUE(second->isRmove());
     EXPECT_EQ(window->rowCount(), 2u) << "the row waits for the answer";

@@ -124,7 +124,8 @@ void GainCell::initData() {
     table_ = table.get();
     addChild(table);
     if (header_) header_->setPosition(0, size.height + kTableBottom);
-    setContentSize({width, headerHeight + size.height});
+    // The head stands on the table and its margin below: the cell holds all three.
+    setContentSize({width, headerHeight + size.height + kTableBottom});
 }
 
 }  // namespace varo

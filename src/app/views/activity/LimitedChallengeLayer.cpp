@@ -52,6 +52,9 @@ size_t doneCount(const std::vector<TaskCmd::GameTask>& tasks) {
 namespace {
 using limitchallenge::State;
 constexpr float kChallengeContentWidth = 440, kChallengeTaskRow = 96;
+// A task row's name hangs from its top; the description's line keeps the
+// row's lowest points.
+constexpr float kChallengeNameTop = 8, kChallengeDescRoom = 46;
 
 std::string challengeTime(int64_t seconds) {
     return i18nText("challenge_time", {{"value", functionCommon::getTimeStringBySeconds(double(seconds))}});
@@ -255,13 +258,18 @@ void LimitedChallengeLayer::layTaskView(bool fromText) {
     for (const auto& t : sorted) {
         auto row = plat::ui::Layout::create();
         row->setName("task_row");
-        row->setContentSize({420, kChallengeTaskRow});
         const int64_t finish = t.target ? t.target->targetFinishNum : 0, need = t.target ? t.target->targetNum : 0;
         auto name = WindowParts::label(
             DescriptionLT::GetName(t.TaskID) + "(" + std::to_string(finish) + "/" + std::to_string(need) + ")", 22,
             macros::COLOR_GREEN, plat::TextHAlignment::Center, {410, 0});
         name->setName("lab_task_name");
-        name->setPosition(210, kChallengeTaskRow - 22);
+        // A name that wraps (a long Arabic or Russian one) grows its row
+        // downwards, above the description's line.
+        const float rowHeight =
+            std::max(kChallengeTaskRow, kChallengeNameTop + name->getContentSize().height + kChallengeDescRoom);
+        row->setContentSize({420, rowHeight});
+        name->setAnchorPoint({0.5f, 1});
+        name->setPosition(210, rowHeight - kChallengeNameTop);
         row->addChild(name);
         auto desc = WindowParts::label(DescriptionLT::GetDes(t.TaskID).value_or(""), 21, plat::colors::White,
                                        arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {370, 0});

@@ -11,6 +11,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/SimpleTipWindow.h"
@@ -618,8 +619,20 @@ void AlliancePaycell::recountBadge() {
     badge_.setCount(
         *head_, alliancewelfare::unclaimed(alliancewelfare::rewardsOf(kind_)),
         [](BadgeLayer& b, plat::Node& holder) {
-            b.setAnchorPoint({0.5f, 0.5f});
-            b.setPosition(holder.getContentSize().width - 10, holder.getContentSize().height - 10);
+            // At the head's top right, 10 points below its top and 5 before
+            // the arrow: by its centre on the corner it stood past the
+            // section's edges, and on the arrow it hid it. The Arabic head is
+            // turned, its arrow at the left: the badge turns with it.
+            const float width = holder.getContentSize().width;
+            float right = width - 10;
+            if (const plat::Node* arrow = holder.getChildByName("btn_arrow")) {
+                const float fromEnd =
+                    functionCommon::isArabLanguageVersion() ? arrow->getPositionX() : width - arrow->getPositionX();
+                right = width - fromEnd - arrow->getContentSize().width / 2 - 5;
+            }
+            b.setAnchorPoint({1, 1});
+            b.setPosition(right, holder.getContentSize().height - 10);
+            functionCommon::setAraVersionbPosition({{&b, ccs::mAnchor}});
         },
         5);
 }

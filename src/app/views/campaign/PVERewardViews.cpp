@@ -281,9 +281,18 @@ void FullStarRewardTabView::init() {
     if (!root) return;
     const plat::Size screen = plat::Director::shared().getWinSize();
     const plat::Size size = root->getContentSize();
-    setContentSize({screen.width, size.height});
+    // Centred 10 points left of the screen's middle, where the chapter list
+    // (10 in from the screen's left edge) has its own: the strip, drawn
+    // screen-wide, is scaled to keep 2 points inside the list's part of the
+    // screen.
+    constexpr float kListLeft = 10, kMargin = 2;
+    const float middle = screen.width / 2 - kListLeft;
+    const float room = 2 * (middle - kMargin);
+    const float scale = size.width > room ? room / size.width : 1;
+    setContentSize({screen.width, size.height * scale});
     root->setAnchorPoint({0.5f, 0});
-    root->setPosition(screen.width / 2 - 10, 0);
+    root->setScale(scale);
+    root->setPosition(middle, 0);
     addChild(root);
     const auto& tiers = PVELT::getFullStarRewardList();
     for (int i = 1; i <= kButtons; ++i) {

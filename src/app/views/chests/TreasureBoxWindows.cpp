@@ -1,6 +1,7 @@
 #include "app/views/chests/TreasureBoxWindows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Mgr.h"
 #include "app/config/ltable/ChestsLT.h"
@@ -411,9 +412,11 @@ void TreasureBoxDetailedView::build() {
         if (head.strip) {
             head.strip->setScale(tableWidth_ / 640);
             auto holder = plat::ui::Layout::create();
-            holder->setContentSize({tableWidth_, 60});
             head.strip->setPosition(0, 0);
             holder->addChild(head.strip);
+            // As high as the scaled strip draws, its top line included.
+            const plat::Rect drawn = holder->worldToNodeTransform().applyToRect(head.strip->getCascadeBoundingBox());
+            holder->setContentSize({tableWidth_, std::max(60.f, std::ceil(drawn.maxY()))});
             list->pushBackCustomItem(holder);
         }
     };

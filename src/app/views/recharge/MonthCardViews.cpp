@@ -40,6 +40,10 @@ plat::Node::Ptr rewardTile(const GeneralLogic::KeyValue& reward, float scale) {
     auto icon = ccs::createItemLayer(reward.key, 0, true).layer;
     if (icon) {
         icon->setScale(scale);
+        // Centred across the tile's spot, over its count: placed by its left
+        // edge, a mirrored row's last icon ran past the row.
+        icon->setAnchorPoint({0.5f, 0});
+        icon->setIgnoreAnchorPointForPosition(false);
         tile->addChild(icon);
     }
     auto count = ccs::newLabel(countText(reward.value), 20, look::kGold);

@@ -111,6 +111,9 @@ void RechargeVoucherLayer::fillRows() {
         cell->setContentSize({kVoucherWidth - 40, kVoucherRow});
         if (auto icon = ccs::createItemLayer(choice.kind, 0).layer) {
             icon->setScale(0.7f);
+            // Centred on its place: by its corner there it stood past the row's top.
+            icon->setAnchorPoint({0.5f, 0.5f});
+            icon->setIgnoreAnchorPointForPosition(false);
             icon->setPosition(60, kVoucherRow / 2);
             cell->addChild(icon, 1);
         }

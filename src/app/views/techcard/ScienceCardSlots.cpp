@@ -16,6 +16,7 @@ namespace varo {
 
 namespace {
 constexpr float kSlotW = ScienceCardBlank::kWidth, kSlotH = ScienceCardBlank::kHeight;
+constexpr float kBlankRowHeight = 261;
 }  // namespace
 
 // ---- a slot ----
@@ -124,8 +125,10 @@ std::shared_ptr<ScienceCardRowLayer> ScienceCardRowLayer::create(const std::vect
     row->class_ = std::move(viewClass);
     row->scale_ = scale;
     const float width = plat::Director::shared().getWinSize().width;
+    // A row of slots is at least a slot high: the slot's drawn ground stands
+    // 10 points above its foot.
     if (row->class_.isBlank)
-        row->setContentSize({width * scale, 261 * scale});
+        row->setContentSize({width * scale, std::max(kBlankRowHeight, (kSlotH + 10) * row->class_.scale) * scale});
     else
         row->setContentSize({width, 277.75f});
     row->setData(records);

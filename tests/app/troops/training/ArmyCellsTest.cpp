@@ -59,7 +59,9 @@ TEST_F(ArmyCellsTest, TheOwnerHearsATapBeforeTheSelectionShowsAndTheMarksShareTh
 }
 
 // Drawn with the shipped sheets, a cell's mark stands inside its top right
-// corner: set by its centre 10 in, half of it stood above the cell.
+// corner, its sign within its circle: set by its centre 10 in, half of it
+// stood above the cell, and the sign's art, drawn for larger buttons, ran
+// past the circle and the cell.
 TEST_F(ArmyCellsTest, TheMarkStandsInsideTheCellsCorner) {
     ASSERT_GT(artnames::loadEveryShippedSheet(), 0u);
     auto cell = ArmyCellNew::create({80000, {}});
@@ -67,9 +69,14 @@ TEST_F(ArmyCellsTest, TheMarkStandsInsideTheCellsCorner) {
     auto* mark = plat::ui::find<plat::Node>(*cell, "img_production_mark");
     ASSERT_NE(mark, nullptr);
     ASSERT_GT(mark->getContentSize().height, 0);
+    ASSERT_FALSE(mark->getChildren().empty());
     const plat::Rect box = mark->getBoundingBox();
     EXPECT_LE(box.maxY(), cell->getContentSize().height);
     EXPECT_LE(box.maxX(), cell->getContentSize().width);
+    const plat::Rect circle =
+        mark->nodeToWorldTransform().applyToRect({0, 0, mark->getContentSize().width, mark->getContentSize().height});
+    const plat::Rect drawn = mark->getCascadeBoundingBox();
+    EXPECT_EQ(drawn, circle) << "the sign stays within the circle";
     cell->cleanupTree();
 }
 

@@ -47,6 +47,25 @@ void openScreen(const ScreenName& name, const plat::Record& args = plat::Record:
     ScreenRegistry::global().open(name, args);
 }
 
+// The icon's pictures within `room` of its row, 5 points in: a picture drawn
+// larger than the place the rows were laid out for shrinks, and the whole
+// is centred in the room.
+void keepIconInRoom(plat::Node& icon, const plat::Node& row, const plat::Rect& room) {
+    constexpr float kMargin = 5;
+    const auto drawn = [&] { return row.worldToNodeTransform().applyToRect(icon.getCascadeBoundingBox()); };
+    plat::Rect box = drawn();
+    const float width = room.size.width - 2 * kMargin, height = room.size.height - 2 * kMargin;
+    if (box.size.width <= 0 || box.size.height <= 0 || width <= 0 || height <= 0) return;
+    const float k = std::min({1.f, width / box.size.width, height / box.size.height});
+    if (k < 1) {
+        icon.setScaleX(icon.getScaleX() * k);
+        icon.setScaleY(icon.getScaleY() * k);
+        box = drawn();
+    }
+    icon.setPosition(icon.getPositionX() + (room.minX() + room.maxX() - box.minX() - box.maxX()) / 2,
+                     icon.getPositionY() + (room.minY() + room.maxY() - box.minY() - box.maxY()) / 2);
+}
+
 // A zone's picture as the campaign list shows it.
 std::shared_ptr<plat::Node> zoneIcon(int64_t zoneID) {
     auto node = ccs::newNode();
@@ -278,6 +297,7 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
                 icon->setScale(0.8f);
                 icon->setPosition(arabic ? panel.width - 70 : 70, icon->getPositionY());
                 row->addChild(icon, 1);
+                keepIconInRoom(*icon, *row, {arabic ? panel.width - 140 : 0, 0, 140, param_.rowHeight});
             }
         }
         auto text = ccs::newLabel(place.desc, 25, macros::COLOR_WHITE);

@@ -39,15 +39,12 @@ void CollectCoordinateWindow::onList() {
     spacer->setContentSize({10, 6});
     list_->pushBackCustomItem(spacer);
     // A row is drawn 600 wide; in a narrower window it is scaled to fit, so
-    // neither its coordinates nor its buttons are cut by the list's edge.
+    // neither its coordinates nor its buttons are cut by the list's edge. It
+    // keeps its own size: the list lays it out by its scaled box.
     const float width = list_->getContentSize().width;
     for (const auto& site : mgr<PlayerMgr>().GetDtatList()) {
         auto cell = CollectCoordinateCell::create(site);
-        if (width > 0 && width < CollectCoordinateCell::kWidth) {
-            const float k = width / CollectCoordinateCell::kWidth;
-            cell->setScale(k);
-            cell->setContentSize({width, CollectCoordinateCell::kHeight * k});
-        }
+        if (width > 0 && width < CollectCoordinateCell::kWidth) cell->setScale(width / CollectCoordinateCell::kWidth);
         list_->pushBackCustomItem(cell);
     }
     list_->doLayout();
