@@ -36,12 +36,12 @@ constexpr int kDrawPriority = INT_MAX;
 constexpr int kFrameStartPriority = INT_MIN;
 // A frame's share of decoding pictures and handing them to the driver.
 constexpr double kLoadBudgetSeconds = 0.006;
-// Five seconds at sixty frames a second: a picture shown again soon (a
+// Three seconds at sixty frames a second: a picture shown again soon (a
 // screen closed and opened again) is not decoded again.
-constexpr uint64_t kIdleFrames = 300;
-// What a screen's first frame usually shows of the groups its loading
-// steps bring in (the main scene draws about 60 MB of pictures here).
-constexpr size_t kAheadBytes = size_t(32) << 20;
+constexpr uint64_t kIdleFrames = 180;
+// Loading steps bring in whole groups, of which the next screen's first
+// frames show a few sheets; the rest load as they are drawn.
+constexpr size_t kAheadBytes = size_t(16) << 20;
 
 bool parseSeconds(const char* text, double& out) {
     char* end = nullptr;
