@@ -196,6 +196,14 @@ float Renderer::pixelsPerUnit(const AffineTransform& t) const {
 
 // --- clipping ---
 
+bool Renderer::outOfView(const Rect& world) const {
+    if (scaleX_ <= 0 || scaleY_ <= 0 || targetW_ <= 0 || targetH_ <= 0) return false;
+    // The target's corners in world units: toScreen turned around.
+    const float x0 = -viewport_.origin.x / scaleX_, x1 = (float(targetW_) - viewport_.origin.x) / scaleX_;
+    const float y0 = -viewport_.origin.y / scaleY_, y1 = (float(targetH_) - viewport_.origin.y) / scaleY_;
+    return world.maxX() < x0 || world.minX() > x1 || world.maxY() < y0 || world.minY() > y1;
+}
+
 void Renderer::pushClip(const Rect& world) {
     flush();
     const Vec2 lo = toScreen({world.minX(), world.maxY()}), hi = toScreen({world.maxX(), world.minY()});

@@ -90,6 +90,8 @@ public:
     void drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_t opacity) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
+    // Outside the target (world units, this frame's mapping).
+    bool outOfView(const Rect& world) const override;
     void beginStencil(const ClippingNode& node, const AffineTransform& t) override;
     void endStencil(const ClippingNode& node, const AffineTransform& t) override;
 

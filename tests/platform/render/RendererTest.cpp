@@ -741,3 +741,41 @@ TEST_F(RendererTest, NoDecodedCopyIsKeptOnceUploaded) {
 }
 
 }  // namespace
+
+namespace {
+
+class BoxedHolder : public Node {
+public:
+    const Rect* visitBox() const override { return &box_; }
+
+private:
+    Rect box_{0, 0, 100, 100};
+};
+
+// The renderer's view is its target: a subtree whose box lies wholly off it
+// is not visited (no quads); one partly on it is drawn; without a box a
+// subtree off the target is still visited.
+TEST_F(RendererTest, SubtreesOffTheTargetAreNotVisited) {
+    auto boxed = std::make_shared<BoxedHolder>();
+    boxed->addChild(box(kRed, {100, 100}, {0, 0}));
+    auto plain = Node::create();
+    plain->addChild(box(kBlue, {100, 100}, {0, 0}));
+    auto root = Node::create();
+    root->addChild(boxed);
+    root->addChild(plain);
+    kit.show(root);
+    const auto quadsWith = [&](Vec2 boxedAt, Vec2 plainAt) {
+        boxed->setPosition(boxedAt);
+        plain->setPosition(plainAt);
+        draw();
+        return target.renderer().lastFrame().quads;
+    };
+    const size_t both = quadsWith({100, 100}, {300, 100});
+    EXPECT_EQ(quadsWith({-50, 100}, {300, 100}), both) << "partly on the target: drawn";
+    EXPECT_PRED2(near, at(25, 150), kRed);
+    EXPECT_EQ(quadsWith({-500, 100}, {300, 100}), both - 1) << "off the target: skipped";
+    EXPECT_EQ(quadsWith({-500, 100}, {-500, 300}), both - 1) << "no box: visited off the target too";
+    EXPECT_EQ(quadsWith({100, 5000}, {300, 100}), both - 1) << "above the target: skipped";
+}
+
+}  // namespace
