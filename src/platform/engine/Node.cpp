@@ -272,6 +272,7 @@ void Node::visit(NodeVisitor& v) const {
 void Node::visit(NodeVisitor& v, const AffineTransform& parentToWorld, uint8_t parentOpacity) const {
     if (!visible_) return;
     const AffineTransform toWorld = parentToWorld.concat(nodeToParentTransform());
+    if (const Rect* box = visitBox(); box && v.outOfView(toWorld.applyToRect(*box))) return;
     const uint8_t shown = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     const uint8_t passed = cascadeOpacity_ ? shown : 255;
     const Rect* clip = clipRect();

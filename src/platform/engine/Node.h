@@ -171,6 +171,10 @@ public:
     // A clipping node limits drawing and touches of its subtree to this
     // rectangle (node space); nullptr when it does not clip.
     virtual const Rect* clipRect() const { return nullptr; }
+    // A rectangle (node space) that holds all its subtree draws, for a kind
+    // that knows one: a visitor whose view misses it skips the subtree, so
+    // that a frame's work follows what is in view. nullptr: always visited.
+    virtual const Rect* visitBox() const { return nullptr; }
     // Draws this node alone: each kind of node hands itself to the visitor's
     // member for that kind; a plain node calls drawNode.
     virtual void draw(NodeVisitor& visitor, const AffineTransform& toWorld, uint8_t opacity) const;
@@ -298,6 +302,9 @@ public:
     virtual void drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_t opacity);
     virtual void pushClip(const Rect&) {}
     virtual void popClip() {}
+    // Whether a rectangle of the world lies wholly outside what the visitor
+    // looks at (a node's visit box): its subtree is then not visited.
+    virtual bool outOfView(const Rect&) const { return false; }
     // A stencil clipping node's children are drawn between these two; a
     // visitor that masks draws the node's stencil with `t` at the end. Those
     // that do not mask see the children plainly.

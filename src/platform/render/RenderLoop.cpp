@@ -10,6 +10,9 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <fmt/format.h>
 
@@ -33,6 +36,12 @@ constexpr int kDrawPriority = INT_MAX;
 constexpr int kFrameStartPriority = INT_MIN;
 // A frame's share of decoding pictures and handing them to the driver.
 constexpr double kLoadBudgetSeconds = 0.006;
+// Three seconds at sixty frames a second: a picture shown again soon (a
+// screen closed and opened again) is not decoded again.
+constexpr uint64_t kIdleFrames = 180;
+// Loading steps bring in whole groups, of which the next screen's first
+// frames show a few sheets; the rest load as they are drawn.
+constexpr size_t kAheadBytes = size_t(16) << 20;
 
 bool parseSeconds(const char* text, double& out) {
     char* end = nullptr;
@@ -56,7 +65,18 @@ int runHeadless(const RunOptions& o) {
     return 0;
 }
 
+// A picture's pixels (the driver's, a decode's) are blocks of their own,
+// which go back to the system when freed: with the C library's sliding
+// threshold they come from the heap once one has been freed, and a heap
+// holed by pictures given back keeps its peak.
+void picturesApartFromTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 int runWindowed(const RunOptions& o) {
+    picturesApartFromTheHeap();
     auto window = Window::open(o.title);
     if (!window) {
         logInfo("render: no window; running headless");
@@ -67,6 +87,11 @@ int runWindowed(const RunOptions& o) {
     // Decoding and handing pictures to the driver is spread over frames:
     // never all of a new scene's in the one frame that first shows it.
     renderer.setLoadBudget(kLoadBudgetSeconds);
+    // Only what the screens show is held: pictures at the size drawn, given
+    // back once off the screens for a while.
+    renderer.setIdleFrames(kIdleFrames);
+    renderer.setSizedToScreen(true);
+    renderer.setAheadRoom(kAheadBytes);
     auto sound = std::make_shared<SdlAudioEngine>();
     if (sound->ok()) audio::setAudioEngine(sound);
     auto keyboard = std::make_shared<SdlKeyboard>();

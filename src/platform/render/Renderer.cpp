@@ -109,6 +109,12 @@ void Renderer::setLoadBudget(double seconds) {
     if (!loadsAhead_) ahead_.clear();
 }
 
+void Renderer::setIdleFrames(uint64_t frames) { textures_->setIdleFrames(frames); }
+
+void Renderer::setSizedToScreen(bool on) { textures_->setSizedToScreen(on); }
+
+void Renderer::setAheadRoom(size_t bytes) { textures_->setAheadRoom(bytes); }
+
 // --- frame ---
 
 void Renderer::drawFrame() {
@@ -150,6 +156,7 @@ void Renderer::beginFrame(bool clear) {
         viewport_ = d.getViewport();
         scaleX_ = d.getScaleX();
         scaleY_ = d.getScaleY();
+        textures_->setScreenScale(std::max(scaleX_, scaleY_));
     } else {
         viewport_ = Rect(0, 0, float(targetW_), float(targetH_));
         scaleX_ = scaleY_ = 1;
@@ -188,6 +195,14 @@ float Renderer::pixelsPerUnit(const AffineTransform& t) const {
 }
 
 // --- clipping ---
+
+bool Renderer::outOfView(const Rect& world) const {
+    if (scaleX_ <= 0 || scaleY_ <= 0 || targetW_ <= 0 || targetH_ <= 0) return false;
+    // The target's corners in world units: toScreen turned around.
+    const float x0 = -viewport_.origin.x / scaleX_, x1 = (float(targetW_) - viewport_.origin.x) / scaleX_;
+    const float y0 = -viewport_.origin.y / scaleY_, y1 = (float(targetH_) - viewport_.origin.y) / scaleY_;
+    return world.maxX() < x0 || world.minX() > x1 || world.maxY() < y0 || world.minY() > y1;
+}
 
 void Renderer::pushClip(const Rect& world) {
     flush();
@@ -398,12 +413,20 @@ void Renderer::drawShapes(const DrawNode& d, const AffineTransform& t, uint8_t o
     }
 }
 
-const GpuImage* Renderer::spriteImage(const Sprite& s) {
+float Renderer::shownScale(const Sprite& s, const AffineTransform& t) const {
+    const Size size = s.getContentSize();
+    const Rect r = s.getTextureRect();
+    const Size pixels = r.size.empty() ? s.getTexture()->size : r.size;
+    if (pixels.empty() || size.empty()) return 1;
+    return pixelsPerUnit(t) * std::max(size.width / pixels.width, size.height / pixels.height);
+}
+
+const GpuImage* Renderer::spriteImage(const Sprite& s, float shown) {
     // A sprite without an image is only a holder of other nodes.
     if (s.getContentSize().empty() || s.getImageName().empty()) return nullptr;
     const TexturePtr& tex = s.getTexture();
     if (!tex || s.isPlaceholder() || tex->placeholder || (tex->path.empty() && !tex->pixels)) return nullptr;
-    const GpuImage& img = textures_->image(tex, s.isGray());
+    const GpuImage& img = textures_->image(tex, s.isGray(), shown);
     if (!img.texture || img.width <= 0 || img.height <= 0) return nullptr;
     return &img;
 }
@@ -412,7 +435,7 @@ void Renderer::drawSprite(const Sprite& s, const AffineTransform& t, uint8_t opa
     const Size size = s.getContentSize();
     if (size.empty() || s.getImageName().empty()) return;
     const Color tint = s.getDisplayedColor().withAlpha(opacity);
-    const GpuImage* img = spriteImage(s);
+    const GpuImage* img = spriteImage(s, s.getTexture() ? shownScale(s, t) : 1);
     if (!img && textures_->deferred(s.getTexture(), s.isGray())) return;  // drawn from a later frame
     if (!img) return drawPlaceholder(s.getImageName(), t, size, tint, s.isGray());
     Rect r = s.getTextureRect();
@@ -435,7 +458,8 @@ void Renderer::drawScale9Sprite(const Scale9Sprite& s, const AffineTransform& t,
     const Size size = s.getContentSize();
     if (size.empty() || s.getImageName().empty()) return;
     const Color tint = s.getDisplayedColor().withAlpha(opacity);
-    const GpuImage* img = spriteImage(s);
+    // The corners keep the picture's pixels one a unit.
+    const GpuImage* img = spriteImage(s, pixelsPerUnit(t));
     if (!img && textures_->deferred(s.getTexture(), s.isGray())) return;  // drawn from a later frame
     if (!img) return drawPlaceholder(s.getImageName(), t, size, tint);
     drawScale9(s, img->texture, img->width, img->height, t, tint);
@@ -737,7 +761,7 @@ void Renderer::drawProgressTimer(const ProgressTimer& p, const AffineTransform& 
     const std::vector<Vec2> poly = p.shownPolygon();
     if (poly.size() < 3) return;
     const Color tint = sprite->getColor().modulate(p.getDisplayedColor()).withAlpha(opacity);
-    const GpuImage* img = spriteImage(*sprite);
+    const GpuImage* img = spriteImage(*sprite, sprite->getTexture() ? shownScale(*sprite, t) : 1);
     if (!img) return fan(t, poly, placeholderColor(sprite->getImageName()).opaque().modulate(tint));
     Rect r = sprite->getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(img->width), float(img->height));
@@ -764,7 +788,9 @@ void Renderer::drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_
         if (!images[tile.tileset]) {
             const TexturePtr& tx = l.textureOf(tile.tileset);
             static const GpuImage kNone;
-            images[tile.tileset] = tx && !tx->placeholder ? &textures_->image(tx) : &kNone;
+            const float shown =
+                tile.source.size.width > 0 ? pixelsPerUnit(t) * tile.dest.size.width / tile.source.size.width : 1;
+            images[tile.tileset] = tx && !tx->placeholder ? &textures_->image(tx, false, shown) : &kNone;
         }
         const GpuImage& img = *images[tile.tileset];
         if (!img.texture) {

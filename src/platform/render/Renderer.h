@@ -10,6 +10,7 @@
 // of their own, masked on the CPU by the stencil, then laid over the frame).
 // Optionally an overlay of every node's bounds and name. It also draws
 // render textures: a renderer on the texture's own pixels.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,14 @@ public:
     // cache has made since, ahead of their first drawing. 0: no bound, as
     // for a single picture.
     void setLoadBudget(double seconds);
+    // For a renderer that draws every frame: pictures no frame has drawn for
+    // `frames` frames are handed back to the driver (0, the default: kept
+    // while the engine keeps their textures), and pictures are uploaded at
+    // the size they are drawn rather than their own when that is smaller.
+    void setIdleFrames(uint64_t frames);
+    void setSizedToScreen(bool on);
+    // The most bytes of pictures loaded ahead and not drawn yet (0: no bound).
+    void setAheadRoom(size_t bytes);
 
     // Clears the target and draws the director's running scene, mapped to
     // the target through the director's viewport and scale.
@@ -81,6 +90,8 @@ public:
     void drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_t opacity) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
+    // Outside the target (world units, this frame's mapping).
+    bool outOfView(const Rect& world) const override;
     void beginStencil(const ClippingNode& node, const AffineTransform& t) override;
     void endStencil(const ClippingNode& node, const AffineTransform& t) override;
 
@@ -113,8 +124,11 @@ private:
     void applyClip();
 
     // --- nodes ---
-    // The sprite's image, or null when a placeholder stands in.
-    const GpuImage* spriteImage(const Sprite& s);
+    // The target pixels one pixel of the sprite's picture covers.
+    float shownScale(const Sprite& s, const AffineTransform& t) const;
+    // The sprite's image (`shown` as for shownScale), or null when a
+    // placeholder stands in.
+    const GpuImage* spriteImage(const Sprite& s, float shown);
     void drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int texH, const AffineTransform& t, Color tint);
     // gray: the stand-in of a greyed sprite is grey too, as its image would be.
     void drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Color tint, bool gray = false);

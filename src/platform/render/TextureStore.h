@@ -3,8 +3,11 @@
 // or taken from the texture's own pixels) into a texture of one SDL
 // renderer, its grey twin on demand, and filtered copies of a part of it
 // (the filters computed on the CPU), for as long as the engine keeps its
-// texture. A file that cannot be decoded is logged once and then drawn as a
-// placeholder.
+// texture, or, for a store that gives back idle pictures, until no frame
+// has drawn it for a while. No copy of the pixels stays on the CPU once the
+// driver has them. A file that cannot be decoded is logged once and then
+// drawn as a placeholder.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,7 +24,10 @@ namespace plat::render {
 
 struct GpuImage {
     SDL_Texture* texture = nullptr;  // null: draw a placeholder
+    // The picture's own size: texture coordinates are fractions of it.
     int width = 0, height = 0;
+    // The pixels handed to the driver, fewer when the picture is shown smaller.
+    int storedWidth = 0, storedHeight = 0;
 };
 
 class TextureStore {
@@ -33,22 +39,42 @@ public:
 
     // The image of an engine texture (which must have a path or pixels).
     // Past the frame's load budget a picture not loaded yet is left for a
-    // later frame: an empty image, and deferred() says so.
-    const GpuImage& image(const TexturePtr& texture, bool gray = false);
+    // later frame: an empty image, and deferred() says so. `shown`: the
+    // target pixels one of its pixels covers where it is drawn (a store
+    // sized to the screen uploads no more than that, nor less than the
+    // screen's own scale; one drawn larger later is uploaded again, the
+    // smaller one shown meanwhile).
+    const GpuImage& image(const TexturePtr& texture, bool gray = false, float shown = 1);
     // A frame's time for decoding and handing pictures to the driver (0: no
     // bound, the default); beginFrame() starts the frame's count.
     void setLoadBudget(double seconds) { budget_ = seconds; }
     void beginFrame();
     bool deferred(const TexturePtr& texture, bool gray = false) const;
-    // Loads pictures ahead of their first drawing while the frame's budget
-    // lasts; those left wait for the next call.
+    // Loads pictures ahead of their first drawing (at the screen's scale)
+    // while the frame's budget lasts and those loaded ahead and not drawn
+    // yet fit in the room; those left wait for a later call.
     void loadAhead(std::vector<std::weak_ptr<Texture>>& pending);
+    // The most bytes of pictures loaded ahead and not drawn yet (0, the
+    // default: no bound). Loading steps bring in whole groups, of which a
+    // screen may show a few sheets.
+    void setAheadRoom(size_t bytes) { aheadRoom_ = bytes; }
+    // Pictures no frame has drawn for `frames` frames are given back at the
+    // next prune() (0, the default: kept while the engine keeps the texture).
+    void setIdleFrames(uint64_t frames) { idleFrames_ = frames; }
+    // Pictures are uploaded at the size they are drawn, never larger than
+    // their own (off, the default: always their own).
+    void setSizedToScreen(bool on) { sizedToScreen_ = on; }
+    // The target pixels a unit of the screen covers: pictures sized to the
+    // screen are uploaded at no less (a sheet of small icons is not uploaded
+    // again for each larger frame of it).
+    void setScreenScale(float scale) { screenScale_ = scale; }
     // The part `rect` of a texture (its pixels, origin top left; empty: all
     // of it) through a chain of filters, as an image of the part's size.
     const GpuImage& filtered(const TexturePtr& texture, Rect rect, const FilterChain& chain);
     // An image file that no engine texture stands for (bitmap-font pages).
     const GpuImage& file(const std::string& path);
-    // Frees the images of textures the engine has let go.
+    // Frees the images of textures the engine has let go, and those idle
+    // past setIdleFrames().
     void prune();
     size_t size() const { return byTexture_.size() + byPath_.size() + filtered_.size(); }
     void clear();
@@ -58,6 +84,8 @@ public:
     // that makes many short-lived renderers over the same art (a test of
     // every screen). The files must not change meanwhile.
     static void keepDecodedFiles(size_t bytes);
+    // The bytes of decoded pixels kept so (none unless asked for).
+    static size_t keptBytes();
     // The pixels of a texture (decoded from its file, or its own); false
     // when there are none.
     static bool decode(const Texture& texture, Image& out);
@@ -70,6 +98,9 @@ private:
         const Image* pixels = nullptr;  // the pixels the images were made of
         GpuImage image[2];              // plain, grey
         bool loaded[2] = {false, false};
+        float scale[2] = {1, 1};  // of the picture's own size, as uploaded
+        uint64_t used = 0;        // the last frame that asked for it
+        bool ahead = false;       // loaded ahead, not drawn yet
     };
     using FilterKey = std::tuple<const Texture*, int, int, int, int, std::string>;
     struct FilteredEntry {
@@ -77,12 +108,20 @@ private:
         const Image* pixels = nullptr;
         GpuImage image;
         bool loaded = false;
+        uint64_t used = 0;
     };
-    GpuImage load(const Texture& texture, const FilterChain& chain, Rect rect);
+    GpuImage load(const Texture& texture, const FilterChain& chain, Rect rect, float scale = 1);
+    // The scale a picture shown at `shown` is uploaded at.
+    float uploadScale(float shown) const;
     static void release(GpuImage& image);
     bool overBudget() const;
     SDL_Renderer* renderer_;
     double budget_ = 0, spent_ = 0;
+    uint64_t frame_ = 0, idleFrames_ = 0;
+    bool sizedToScreen_ = false;
+    float screenScale_ = 1;
+    size_t aheadRoom_ = 0, aheadBytes_ = 0;
+    void leaveAhead(Entry& e);
     std::map<const Texture*, Entry> byTexture_;
     std::map<FilterKey, FilteredEntry> filtered_;
     std::map<std::string, GpuImage> byPath_;

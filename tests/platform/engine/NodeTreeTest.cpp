@@ -348,3 +348,51 @@ TEST(NodeTree, EachNodeKindHandsItselfToItsOwnVisitorMember) {
                                                 "fill:layer:40:20", "node:shapes", "node:gradient"}))
         << "a nine-slice sprite is a sprite to a visitor that does not draw it apart";
 }
+
+namespace {
+// A node that says where its subtree draws: its own square.
+class BoxedNode : public Node {
+public:
+    const Rect* visitBox() const override { return &box_; }
+
+private:
+    Rect box_{0, 0, 100, 100};
+};
+}  // namespace
+
+// A visit follows the view: a subtree whose box the visitor's view misses
+// is not visited at all (nor its children); moving the holder (a map's
+// camera) brings others in; a node without a box is always visited.
+TEST(NodeTree, SubtreesOutOfTheVisitorsViewAreNotVisited) {
+    struct ViewVisitor : NodeVisitor {
+        Rect view{0, 0, 300, 300};
+        int visited = 0;
+        void drawNode(const Node&, const AffineTransform&, uint8_t) override { ++visited; }
+        bool outOfView(const Rect& w) const override {
+            return w.maxX() < view.minX() || w.minX() > view.maxX() || w.maxY() < view.minY() || w.minY() > view.maxY();
+        }
+    };
+    auto camera = Node::create();
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 10; ++j) {
+            auto block = std::make_shared<BoxedNode>();
+            block->setPosition(float(i) * 100, float(j) * 100);
+            block->addChild(Node::create());  // its picture
+            camera->addChild(block);
+        }
+    }
+    auto unboxed = Node::create();
+    unboxed->setPosition(5000, 5000);
+    camera->addChild(unboxed);
+    const auto visits = [&](Vec2 at) {
+        camera->setPosition(at);
+        ViewVisitor v;
+        camera->visit(v, AffineTransform::identity(), 255);
+        return v.visited;
+    };
+    // The camera, the unboxed node, and two nodes for each block in view.
+    EXPECT_EQ(visits({0, 0}), 2 + 2 * 16) << "blocks 0-3 by 0-3 touch the view";
+    EXPECT_EQ(visits({-850, -850}), 2 + 2 * 4) << "blocks 8-9 by 8-9";
+    EXPECT_EQ(visits({2000, 0}), 2) << "none in view";
+    EXPECT_EQ(visits({-250, 0}), 2 + 2 * 4 * 4);
+}

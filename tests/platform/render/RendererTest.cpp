@@ -30,6 +30,21 @@ struct NamedStandIns {
     ~NamedStandIns() { setPlaceholderNamesShown(placeholderNamesShownByDefault()); }
 };
 
+// A software renderer on a surface of its own, for the texture store alone.
+struct SoftwareSurface {
+    SoftwareSurface(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~SoftwareSurface() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SoftwareSurface(const SoftwareSurface&) = delete;
+    SoftwareSurface& operator=(const SoftwareSurface&) = delete;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
 class RendererTest : public ::testing::Test {
 protected:
     LayerColor::Ptr box(Color c, Size s, Vec2 at) {
@@ -407,8 +422,8 @@ TEST_F(RendererTest, SpriteWithoutAnImageDrawsNothingButItsChildren) {
 TEST_F(RendererTest, ImagesOfTexturesTheEngineDroppedAreFreed) {
     assets.writePng("kept.png", 4, 4, [](int, int) { return kBlue; });
     assets.writePng("dropped.png", 4, 4, [](int, int) { return kRed; });
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SoftwareSurface soft(8, 8);
+    SDL_Renderer* sdl = soft.renderer;
     {
         TextureStore store(sdl);
         TexturePtr kept = TextureCache::shared().addImage("kept.png");
@@ -422,8 +437,6 @@ TEST_F(RendererTest, ImagesOfTexturesTheEngineDroppedAreFreed) {
         store.prune();
         EXPECT_EQ(store.size(), 1u);
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 // A run of many short-lived renderers over the same art keeps each file
@@ -558,6 +571,211 @@ TEST_F(RendererTest, PicturesPastTheFramesBudgetComeOnALaterFrameAndLoadedOnesAh
     draw();
     EXPECT_EQ(textureBytes::live() - before, size_t(64 * 64 * 4));
     target.renderer().setLoadBudget(0);
+}
+
+}  // namespace
+
+namespace {
+
+// What a drawing renderer holds: only what frames draw. A picture no frame
+// has drawn for the idle frames goes back to the driver at the next prune,
+// the engine's texture still held (a screen closed, its sheet still cached);
+// one drawn again meanwhile stays; one drawn later comes back.
+TEST_F(RendererTest, PicturesNoFrameDrawsAreGivenBackAfterTheIdleFrames) {
+    assets.writePng("idle_sheet.png", 32, 16, [](int, int) { return kBlue; });
+    assets.writePng("idle_shown.png", 8, 8, [](int, int) { return kRed; });
+    SoftwareSurface soft(8, 8);
+    SDL_Renderer* sdl = soft.renderer;
+    {
+        TextureStore store(sdl);
+        store.setIdleFrames(3);
+        TexturePtr sheet = TextureCache::shared().addImage("idle_sheet.png");
+        TexturePtr shown = TextureCache::shared().addImage("idle_shown.png");
+        const size_t before = textureBytes::live();
+        store.beginFrame();
+        EXPECT_NE(store.image(sheet).texture, nullptr);
+        EXPECT_NE(store.image(shown).texture, nullptr);
+        EXPECT_EQ(textureBytes::live() - before, size_t(32 * 16 * 4 + 8 * 8 * 4));
+        for (int frame = 0; frame < 3; ++frame) {
+            store.beginFrame();
+            store.image(shown);
+            store.prune();
+            EXPECT_EQ(store.size(), 2u) << "within the idle frames: kept, frame " << frame;
+        }
+        store.beginFrame();
+        store.image(shown);
+        store.prune();
+        EXPECT_EQ(store.size(), 1u);
+        EXPECT_EQ(textureBytes::live() - before, size_t(8 * 8 * 4)) << "the sheet's pixels are given back";
+        ASSERT_NE(store.image(sheet).texture, nullptr) << "drawn again, it comes back";
+        EXPECT_EQ(textureBytes::live() - before, size_t(32 * 16 * 4 + 8 * 8 * 4));
+    }
+}
+
+// The same through the renderer: a sheet whose screen closed is given back
+// by the prunes of the frames after, while the texture cache still holds
+// it; with no idle frames set (a renderer of single pictures) it stays.
+TEST_F(RendererTest, ASheetsPicturesGoBackAfterItsScreenCloses) {
+    assets.writePng("closed_screen.png", 64, 64, [](int, int) { return kBlue; });
+    TexturePtr cached = TextureCache::shared().addImage("closed_screen.png");
+    const auto bytesAfterClosing = [&](uint64_t idle) {
+        target.renderer().setIdleFrames(idle);
+        auto s = Sprite::create("closed_screen.png");
+        s->setPosition(100, 100);
+        kit.show(s);
+        draw();
+        const size_t shown = textureBytes::live();
+        s->removeFromParent();
+        for (int frame = 0; frame < 250; ++frame) draw();
+        return shown - textureBytes::live();
+    };
+    EXPECT_EQ(bytesAfterClosing(0), 0u) << "no idle frames: kept";
+    EXPECT_EQ(bytesAfterClosing(10), size_t(64 * 64 * 4)) << "given back";
+    target.renderer().setIdleFrames(0);
+}
+
+// Sized to the screen, a picture is uploaded at the size it is drawn (in
+// eighths of its own), its texture coordinates unchanged; drawn larger
+// later it is uploaded again at that size. Shrunk, each pixel is the
+// average of what it covers, transparent pixels lending no colour: a red
+// edge against transparency stays red, half covered.
+TEST_F(RendererTest, PicturesShownSmallAreUploadedAtTheSizeShown) {
+    assets.writePng("shown_small.png", 64, 32, [](int x, int) {
+        return x % 2 ? Color{255, 0, 0, 255} : Color{0, 0, 0, 0};
+    });
+    SoftwareSurface soft(32, 16);
+    SDL_Renderer* sdl = soft.renderer;
+    {
+        TextureStore store(sdl);
+        store.setSizedToScreen(true);
+        store.setScreenScale(0.25f);
+        TexturePtr texture = TextureCache::shared().addImage("shown_small.png");
+        const size_t before = textureBytes::live();
+        const GpuImage& half = store.image(texture, false, 0.45f);
+        EXPECT_EQ(half.width, 64);
+        EXPECT_EQ(half.height, 32);
+        EXPECT_EQ(half.storedWidth, 32);
+        EXPECT_EQ(half.storedHeight, 16);
+        EXPECT_EQ(textureBytes::live() - before, size_t(32 * 16 * 4));
+        int w = 0, h = 0;
+        SDL_QueryTexture(half.texture, nullptr, nullptr, &w, &h);
+        EXPECT_EQ(w, 32);
+        EXPECT_EQ(h, 16);
+        // Laid 1:1 over opaque black: red at half cover, not a darker red.
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        SDL_RenderCopy(sdl, half.texture, nullptr, nullptr);
+        SDL_RenderPresent(sdl);
+        const auto* p = static_cast<const uint8_t*>(soft.surface->pixels) + 5 * soft.surface->pitch + 7 * 4;
+        EXPECT_PRED2(near, (Color{p[0], p[1], p[2], 255}), (Color{128, 0, 0, 255}))
+            << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+
+        store.image(texture, false, 0.4f);
+        EXPECT_EQ(textureBytes::live() - before, size_t(32 * 16 * 4)) << "drawn smaller: the same upload";
+        const GpuImage& full = store.image(texture, false, 1.5f);
+        EXPECT_EQ(full.storedWidth, 64);
+        EXPECT_EQ(textureBytes::live() - before, size_t(64 * 32 * 4))
+            << "drawn larger: uploaded again, the smaller gone";
+        assets.writePng("floor.png", 64, 32, [](int, int) { return kBlue; });
+        TexturePtr floor = TextureCache::shared().addImage("floor.png");
+        store.setScreenScale(0.75f);
+        EXPECT_EQ(store.image(floor, false, 0.2f).storedWidth, 48) << "never below the screen's scale";
+        store.setSizedToScreen(false);
+        EXPECT_EQ(store.image(floor, true, 0.2f).storedWidth, 64) << "not sized to the screen: always whole";
+    }
+}
+
+// Loading ahead holds no more than its room of pictures not drawn yet: the
+// rest wait until a drawing takes one out of the room.
+TEST_F(RendererTest, PicturesLoadedAheadKeepWithinTheirRoom) {
+    SoftwareSurface soft(8, 8);
+    SDL_Renderer* sdl = soft.renderer;
+    {
+        TextureStore store(sdl);
+        store.setAheadRoom(2 * 16 * 16 * 4);
+        std::vector<TexturePtr> held;
+        std::vector<std::weak_ptr<Texture>> pending;
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "ahead_" + std::to_string(i) + ".png";
+            assets.writePng(name, 16, 16, [](int, int) { return kBlue; });
+            held.push_back(TextureCache::shared().addImage(name));
+            pending.push_back(held.back());
+        }
+        const size_t before = textureBytes::live();
+        store.loadAhead(pending);
+        EXPECT_EQ(textureBytes::live() - before, size_t(2 * 16 * 16 * 4));
+        EXPECT_EQ(pending.size(), 2u);
+        store.loadAhead(pending);
+        EXPECT_EQ(pending.size(), 2u) << "the room is full";
+        store.image(held[0]);  // drawn: out of the room
+        store.loadAhead(pending);
+        EXPECT_EQ(pending.size(), 1u);
+        EXPECT_EQ(textureBytes::live() - before, size_t(3 * 16 * 16 * 4));
+    }
+}
+
+// No decoded copy of a picture stays on the CPU once the driver has it:
+// outside a run that asks for the decoded files to be kept, a file changed
+// on disk is read afresh by the next store.
+TEST_F(RendererTest, NoDecodedCopyIsKeptOnceUploaded) {
+    assets.writePng("uploaded.png", 4, 4, [](int, int) { return kBlue; });
+    TexturePtr texture = TextureCache::shared().addImage("uploaded.png");
+    const auto firstPixel = [&] {
+        Image image;
+        if (!TextureStore::decode(*texture, image) || image.rgba.size() < 4) return Color{};
+        return Color{image.rgba[0], image.rgba[1], image.rgba[2], image.rgba[3]};
+    };
+    EXPECT_EQ(TextureStore::keptBytes(), 0u);
+    {
+        SoftwareSurface soft(8, 8);
+        SDL_Renderer* sdl = soft.renderer;
+        {
+            TextureStore store(sdl);
+            EXPECT_NE(store.image(texture).texture, nullptr);
+            EXPECT_NE(store.image(texture, true).texture, nullptr);
+            EXPECT_EQ(TextureStore::keptBytes(), 0u) << "nothing kept beside the driver's";
+        }
+    }
+    assets.writePng("uploaded.png", 4, 4, [](int, int) { return kRed; });
+    EXPECT_PRED2(near, firstPixel(), kRed);
+}
+
+}  // namespace
+
+namespace {
+
+class BoxedHolder : public Node {
+public:
+    const Rect* visitBox() const override { return &box_; }
+
+private:
+    Rect box_{0, 0, 100, 100};
+};
+
+// The renderer's view is its target: a subtree whose box lies wholly off it
+// is not visited (no quads); one partly on it is drawn; without a box a
+// subtree off the target is still visited.
+TEST_F(RendererTest, SubtreesOffTheTargetAreNotVisited) {
+    auto boxed = std::make_shared<BoxedHolder>();
+    boxed->addChild(box(kRed, {100, 100}, {0, 0}));
+    auto plain = Node::create();
+    plain->addChild(box(kBlue, {100, 100}, {0, 0}));
+    auto root = Node::create();
+    root->addChild(boxed);
+    root->addChild(plain);
+    kit.show(root);
+    const auto quadsWith = [&](Vec2 boxedAt, Vec2 plainAt) {
+        boxed->setPosition(boxedAt);
+        plain->setPosition(plainAt);
+        draw();
+        return target.renderer().lastFrame().quads;
+    };
+    const size_t both = quadsWith({100, 100}, {300, 100});
+    EXPECT_EQ(quadsWith({-50, 100}, {300, 100}), both) << "partly on the target: drawn";
+    EXPECT_PRED2(near, at(25, 150), kRed);
+    EXPECT_EQ(quadsWith({-500, 100}, {300, 100}), both - 1) << "off the target: skipped";
+    EXPECT_EQ(quadsWith({-500, 100}, {-500, 300}), both - 1) << "no box: visited off the target too";
+    EXPECT_EQ(quadsWith({100, 5000}, {300, 100}), both - 1) << "above the target: skipped";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The client's render options and the screenshot run on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -111,8 +112,13 @@ TEST(RunLoop, ADrawnRunReportsItsStretchesAndTheDriversPixels) {
     o.stretch = [&] { return std::string(frames < 2 ? "loading" : "playing"); };
     size_t drawnBytes = 0;
     auto peek = kit.scene().scheduleUpdate([&](double) { drawnBytes = std::max(drawnBytes, textureBytes::live()); });
+    float scale = 1;  // the window's pixels a unit, as the run drew
+    auto scaled = kit.scene().scheduleUpdate([&](double) { scale = Director::shared().getScaleX(); });
     ASSERT_EQ(runRenderLoop(o), 0);
-    EXPECT_GE(drawnBytes, size_t(64 * 32 * 4)) << "the square's pixels were handed over";
+    // Uploaded at the size the window shows it (the offscreen display may
+    // be smaller than the design).
+    const size_t shown = size_t(64 * std::min(scale, 1.0f)) * size_t(32 * std::min(scale, 1.0f)) * 4;
+    EXPECT_GE(drawnBytes, shown) << "the square's pixels were handed over, at scale " << scale;
     EXPECT_EQ(textureBytes::live(), 0u) << "and went with the renderer";
     std::string line;
     for (const auto& l : log.lines())

@@ -116,6 +116,11 @@ BaseBlock::BaseBlock(std::shared_ptr<BlockData> blockData) : blockData_(std::mov
     setAnchorPoint({0.5f, 0.5f});
 }
 
+const plat::Rect* BaseBlock::visitBox() const {
+    static const plat::Rect kAround(-kSize, -kSize, 3 * kSize, 3 * kSize);
+    return &kAround;
+}
+
 void BaseBlock::resetView(const std::shared_ptr<BlockData>& blockData) {
     if (!blockData) return;
     if (blockLayer_) blockLayer_->removeFromParent();

@@ -66,6 +66,11 @@ public:
     virtual void playZhencha() {}
     void setNameVisible(bool flag);
     virtual int64_t getPlayerID() const { return 0; }
+    // The tile's block, its name plate and effects keep within a block's
+    // size around its square: off the screen the map's frames skip it. The
+    // larger kinds (the throne's, a fortress's, a turret's range) are
+    // always visited.
+    const plat::Rect* visitBox() const override;
 
     // Fills the plate; a name wider than 136 is cut with " ...".
     void setNameAndLevel(const std::string& name, const std::string& level);

@@ -60,6 +60,7 @@ Beam beamTo(plat::Vec2 P, float h, plat::Vec2 A);
 
 class FortressBlock : public BaseBlock {
 public:
+    const plat::Rect* visitBox() const override { return nullptr; }
     using BaseBlock::BaseBlock;
     static constexpr int64_t kRang = 4;
     static constexpr float kFootprintShift = 150;
@@ -102,6 +103,7 @@ private:
 
 class FortBlock : public BaseBlock {
 public:
+    const plat::Rect* visitBox() const override { return nullptr; }
     FortBlock(std::shared_ptr<BlockData> blockData, MapLayer* mapLayer);
     void resetView(const std::shared_ptr<BlockData>& blockData) override;
     void refreshLayer(const std::shared_ptr<BlockData>& blockData) override;

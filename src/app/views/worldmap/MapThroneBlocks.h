@@ -19,6 +19,7 @@ namespace varo {
 // What the throne and the barracks share: the king's record and his flag.
 class KingFlagBlock : public BaseBlock {
 public:
+    const plat::Rect* visitBox() const override { return nullptr; }
     using BaseBlock::BaseBlock;
     void refreshLayer(const std::shared_ptr<BlockData>& blockData) override;
     const std::shared_ptr<OtherCmd::PlayerData>& playerData() const { return playerData_; }
@@ -75,6 +76,7 @@ private:
 
 class NpcBlock : public BaseBlock {
 public:
+    const plat::Rect* visitBox() const override { return nullptr; }
     using BaseBlock::BaseBlock;
     bool refreshing() const;
     plat::FilteredSprite* imgBarrack() const { return img_barrack_; }
