@@ -15,6 +15,7 @@
 #include "app/models/techcard/ScienceCardMgr.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/WidgetFactories.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 
@@ -241,9 +242,8 @@ std::optional<Countdown> queueCountdown(int64_t queueType, std::optional<int64_t
     out.label->setPosition(size.width / 2, (size.height + 4) / 2);
     out.layer->addChild(background, 0);
     out.layer->addChild(out.label, 1);
-    std::weak_ptr<plat::Label> label = out.label;
-    std::weak_ptr<plat::ui::ImageView> back = background;
-    out.refresh = [label, back, queueType, timeID] {
+    // The layer holds both; the fan's calls do nothing once it has gone.
+    out.refresh = plat::weakly(out.layer, [l = out.label.get(), b = background.get(), queueType, timeID](plat::Node&) {
         std::optional<QueueRecord> queue;
         if (timeID) {
             queue = QueueLogic::GetTimeQueue(queueType, *timeID);
@@ -251,13 +251,10 @@ std::optional<Countdown> queueCountdown(int64_t queueType, std::optional<int64_t
             queue = all->front();
         }
         const int64_t seconds = queue && queue->timeInfo ? queue->timeInfo->remaining : 0;
-        auto l = label.lock();
-        auto b = back.lock();
-        if (!l || !b) return;
         l->setString(functionCommon::getTimeStringBySeconds(static_cast<double>(std::max<int64_t>(seconds, 0))));
         l->setVisible(seconds > 0);
         b->setVisible(seconds > 0);
-    };
+    });
     out.refresh();
     return out;
 }

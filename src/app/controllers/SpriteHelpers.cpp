@@ -8,6 +8,7 @@
 #include "app/constant/macros.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
 #include "platform/engine/Director.h"
@@ -172,14 +173,13 @@ TroopPieces crateTroopPieces(std::optional<int64_t> objectId, bool withQualityFr
     plat::Sprite::Ptr frame;
     if (withQualityFrame)
         frame = plat::Sprite::create("#" + (objectId ? getQualityFrame1(*objectId) : std::string("frame_blue_1.png")));
-    std::weak_ptr<plat::Sprite> weakIcon = icon, weakFrame = frame;
-    auto setImage = [weakIcon, weakFrame, withQualityFrame](int64_t id) {
+    // One outer layer holds the frame and the icon: the frame is there while the icon is.
+    std::function<void(int64_t)> setImage = plat::weakly(icon, [f = frame.get()](plat::Sprite& i, int64_t id) {
         const std::string image = iconFrame(id);
         plat::logDebug("图片id " + image);
-        if (auto i = weakIcon.lock()) i->setSpriteFrame(image);
-        if (withQualityFrame)
-            if (auto f = weakFrame.lock()) f->setSpriteFrame(getQualityFrame1(id));
-    };
+        i.setSpriteFrame(image);
+        if (f) f->setSpriteFrame(getQualityFrame1(id));
+    });
     if (objectId) setImage(*objectId);
 
     TroopPieces result{layer, pieces.get(), setImage};

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "app/httpnet/HttpNetFixture.h"
 
 #include "platform/bridge/RC4Encrypt.h"
@@ -146,7 +148,9 @@ TEST_F(ServerMgrTest, ChosenServerReportCarriesIdAndProofAndMarksTheCache) {
     EXPECT_FALSE(log.contains(nss)) << "the proof never reaches the log";
 
     // The cache read on the next run marks that server.
-    varo::ServerMgr nextRun(plat::Record{{"id", "ServerMgr"}});
+    // Held as the registry holds a manager: its completions reach it weakly.
+    auto nextRunHeld = std::make_shared<varo::ServerMgr>(plat::Record{{"id", "ServerMgr"}});
+    auto& nextRun = *nextRunHeld;
     nextRun.ReqServerList("acc1");
     ASSERT_TRUE(nextRun.GetDefaultServer());
     EXPECT_EQ(nextRun.GetDefaultServer()->ID, 13);
@@ -235,7 +239,8 @@ TEST_F(ServerMgrTest, CacheKeepsNamesWithSeparatorsAcrossRuns) {
     ASSERT_TRUE(stepUntilIdle());
     const auto fetched = serverMgr().GetServerList();
 
-    varo::ServerMgr nextRun(plat::Record{{"id", "ServerMgr"}});
+    auto nextRunHeld = std::make_shared<varo::ServerMgr>(plat::Record{{"id", "ServerMgr"}});
+    auto& nextRun = *nextRunHeld;
     nextRun.ReqServerList("acc1");
     EXPECT_EQ(nextRun.GetServerList(), fetched);
     EXPECT_EQ(nextRun.GetServerList().at(0).Name, "West@@2");
@@ -247,7 +252,8 @@ TEST_F(ServerMgrTest, CacheThatDoesNotParseIsDroppedWithALogLine) {
         plat::Settings::shared().setString(varo::ServerMgr::kCacheKey, damaged);
         serve({listRoute({{{"json", json::array({serverEntry(61, 5)})}}})});
         plat::LogCapture log;
-        varo::ServerMgr mgr(plat::Record{{"id", "ServerMgr"}});
+        auto mgrHeld = std::make_shared<varo::ServerMgr>(plat::Record{{"id", "ServerMgr"}});
+        auto& mgr = *mgrHeld;
         // This manager is not the registry's: its own announcements count.
         auto hearing = mgr.addEventListener<varo::ServerMgr::ServerListSuccess>([this] { ++listEvents_; });
         const int eventsBefore = listEvents_;

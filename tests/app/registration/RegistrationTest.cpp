@@ -4,11 +4,15 @@
 // its own; then the game's own registrations by name and type.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "app/ModuleMgr.h"
+#include "app/command/CmdPB.h"
+#include "app/command/Svrconn.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/gViewEvent.h"
@@ -17,8 +21,10 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
+#include "command/notebookcmd.h"
 #include "models/notebook/NotebookMgr.h"
 #include "platform/core/Assert.h"
+#include "platform/core/Log.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/ui/Text.h"
 
@@ -29,12 +35,33 @@ using varo::ScreenRegistry;
 
 class SelfRegistration : public ::testing::Test {
 protected:
-    void SetUp() override { varo::resetModuleMgrForTests(); }
+    // A connection that is never opened: the feature's reply rows register
+    // with it, the test hands it the replies, and requests are kept.
+    void SetUp() override {
+        varo::resetModuleMgrForTests();
+        conn_ = std::make_shared<varo::Svrconn>(plat::Record{{"id", "svrconn"}});
+        varo::gModuleMgr().setObject("svrconn", conn_);
+        varo::CmdPB::setSvrConn(&sink_);
+    }
     void TearDown() override {
+        varo::CmdPB::setSvrConn(nullptr);
         ScreenRegistry::global().setHost({});
         ScreenRegistry::global().clearOpened();
         varo::resetModuleMgrForTests();
     }
+
+    // The server's reply to an add-note request; `cutShort` leaves its text out.
+    void confirmNote(const std::string& text, bool cutShort = false) {
+        plat::CommandMessage reply;
+        reply.PutCmd(static_cast<uint32_t>(varo::notebookcmd::AddNoteBack.cmd));
+        reply.PutAction(static_cast<uint32_t>(varo::notebookcmd::AddNoteBack.action));
+        if (!cutShort) reply.WriteString(text);
+        conn_->dispatch(reply);
+    }
+
+    std::shared_ptr<varo::Svrconn> conn_;
+    std::vector<plat::CommandMessage> sent_;
+    varo::CommandSinkFn sink_{[this](const plat::CommandMessage& m) { sent_.push_back(m); }};
 };
 
 std::string textOf(const plat::Node& node, const std::string& name) {
@@ -49,12 +76,22 @@ TEST_F(SelfRegistration, TheFeatureManagerIsOneInstanceUnderItsName) {
     EXPECT_EQ(varo::gModuleMgr().managerNames(), std::vector<std::string>{"NotebookMgr"});
     EXPECT_EQ(varo::ModuleMgr::managerName(typeid(varo::NotebookMgr)), "NotebookMgr");
 
-    plat::CommandMessage reply;
-    reply.WriteString("buy milk");
-    byType.AddNoteRsp(reply);
+    byType.AddNote("buy milk");
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].Cmd(), static_cast<uint32_t>(varo::notebookcmd::AddNoteBack.cmd));
+    EXPECT_TRUE(byType.notes().empty()) << "a note counts once the server confirms it";
+    confirmNote("buy milk");
     EXPECT_EQ(byType.notes(), std::vector<std::string>{"buy milk"});
     varo::gModuleMgr().RefreshAllMgr();
     EXPECT_TRUE(byType.notes().empty());
+}
+
+TEST_F(SelfRegistration, TheFeatureDropsAReplyCutShort) {
+    auto& notebook = varo::mgr<varo::NotebookMgr>();
+    plat::LogCapture log;
+    confirmNote("", true);
+    EXPECT_TRUE(notebook.notes().empty());
+    EXPECT_TRUE(log.contains("add-note reply cut short, dropped"));
 }
 
 TEST_F(SelfRegistration, TheFeatureCommandModuleLoadsOnceByItsShortName) {
@@ -73,9 +110,8 @@ TEST_F(SelfRegistration, TheFeatureScreenOpensByNameThroughTheHost) {
             shown.push_back(node);
             return true;
         });
-    plat::CommandMessage reply;
-    reply.WriteString("call home");
-    varo::mgr<varo::NotebookMgr>().AddNoteRsp(reply);
+    varo::mgr<varo::NotebookMgr>();
+    confirmNote("call home");
 
     ASSERT_TRUE(ScreenRegistry::global().open(VARO_SCREEN("NotebookController"), {{"title", "My notes"}}));
     ASSERT_EQ(shown.size(), 1u);

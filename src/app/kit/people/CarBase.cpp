@@ -29,7 +29,23 @@ const char* carPattern(D d) {
     }
     return "car3%03d.png";
 }
+
+// The still frames are numbered 1..5 in the directions' order (Down,
+// Down-left, Left, Up-left, Up).
+int stillNumber(D d) { return static_cast<int>(d) + 1; }
 }  // namespace
+
+VehicleView::VehicleView(std::shared_ptr<PeopleBase> people) : PeopleView(std::move(people)) {
+    speed_ = kSpeed;
+    carSpr_ = blankSprite();
+    addChild(carSpr_);
+    shadow_->setVisible(false);
+}
+
+void VehicleView::showStill(const std::string& prefix, int number, bool mirror) {
+    carSpr_->setSpriteFrame(fmt::format("{}{}.png", prefix, number));
+    carSpr_->setFlippedX(mirror);
+}
 
 bool CarBase::isInit = false;
 
@@ -41,44 +57,12 @@ bool CarBase::initActions() {
     return true;
 }
 
-CarBase::CarBase(std::shared_ptr<PeopleBase> people) : PeopleView(std::move(people)) {
-    speed_ = kSpeed;
-    initActions();
-    carSpr_ = blankSprite();
-    addChild(carSpr_);
-    shadow_->setVisible(false);
-}
-
-void CarBase::showStill(const char* prefix, int number, bool mirror) {
-    carSpr_->setSpriteFrame(fmt::format("{}{}.png", prefix, number));
-    carSpr_->setFlippedX(mirror);
-}
-
-void CarBase::drive(D d, int number, bool mirror) {
-    changTexture(number, mirror);
-    playLoop(*peopleSpr_, std::string("Car_Walk_") + directionWord(d));
-}
+CarBase::CarBase(std::shared_ptr<PeopleBase> people) : VehicleView(std::move(people)) { initActions(); }
 
 // Straight up and down take the still frame mirrored, whatever the walk.
-void CarBase::Walk_Down() {
-    PeopleView::Walk_Down();
-    drive(D::Down, 1, true);
-}
-void CarBase::Walk_LeftDown(bool mirror) {
-    PeopleView::Walk_LeftDown(mirror);
-    drive(D::LeftDown, 2, mirror);
-}
-void CarBase::Walk_Left(bool mirror) {
-    PeopleView::Walk_Left(mirror);
-    drive(D::Left, 3, mirror);
-}
-void CarBase::Walk_LeftUp(bool mirror) {
-    PeopleView::Walk_LeftUp(mirror);
-    drive(D::LeftUp, 4, mirror);
-}
-void CarBase::Walk_Up() {
-    PeopleView::Walk_Up();
-    drive(D::Up, 5, true);
+void CarBase::turn(D d, bool mirror) {
+    changTexture(stillNumber(d), mirror || d == D::Up || d == D::Down);
+    playLoop(*peopleSpr_, std::string("Car_Walk_") + directionWord(d));
 }
 
 AppearanceTank::AppearanceTank(std::shared_ptr<PeopleBase> people) : CarBase(std::move(people)) {
@@ -89,8 +73,7 @@ AppearanceTank::AppearanceTank(std::shared_ptr<PeopleBase> people) : CarBase(std
 
 // ---- the appearance plane ------------------------------------------------
 
-AppearancePlane::AppearancePlane(std::shared_ptr<PeopleBase> people) : PeopleView(std::move(people)) {
-    speed_ = CarBase::kSpeed;
+AppearancePlane::AppearancePlane(std::shared_ptr<PeopleBase> people) : VehicleView(std::move(people)) {
     static bool built = false;
     if (needsBuild(built, "Appearance_plane_Walk_Xia")) {
         loadSheetOnce("appearance_plane");
@@ -101,9 +84,6 @@ AppearancePlane::AppearancePlane(std::shared_ptr<PeopleBase> people) : PeopleVie
             cacheAnimation(std::string("Appearance_plane_Walk_") + directionWord(d), patterns[size_t(d)], 1, 2,
                            frame_delay);
     }
-    carSpr_ = blankSprite();
-    addChild(carSpr_);
-    shadow_->setVisible(false);
 }
 
 void AppearancePlane::changTexture(int number, bool mirror) {
@@ -111,20 +91,15 @@ void AppearancePlane::changTexture(int number, bool mirror) {
     carSpr_->setFlippedX(mirror);
 }
 
-void AppearancePlane::fly(D d, int number, bool mirror) {
-    changTexture(number, mirror);
+// As a car's: straight up and down take the still frame mirrored.
+void AppearancePlane::turn(D d, bool mirror) {
+    changTexture(stillNumber(d), mirror || d == D::Up || d == D::Down);
     playLoop(*peopleSpr_, std::string("Appearance_plane_Walk_") + directionWord(d));
 }
-void AppearancePlane::Walk_Down() { fly(D::Down, 1, true); }
-void AppearancePlane::Walk_LeftDown(bool mirror) { fly(D::LeftDown, 2, mirror); }
-void AppearancePlane::Walk_Left(bool mirror) { fly(D::Left, 3, mirror); }
-void AppearancePlane::Walk_LeftUp(bool mirror) { fly(D::LeftUp, 4, mirror); }
-void AppearancePlane::Walk_Up() { fly(D::Up, 5, true); }
 
 // ---- the appearance helicopter ---------------------------------------------
 
-AppearanceHelicopter::AppearanceHelicopter(std::shared_ptr<PeopleBase> people) : PeopleView(std::move(people)) {
-    speed_ = CarBase::kSpeed;
+AppearanceHelicopter::AppearanceHelicopter(std::shared_ptr<PeopleBase> people) : VehicleView(std::move(people)) {
     static bool built = false;
     if (needsBuild(built, "Helicopter_propeller")) {
         loadSheetOnce("appearance_helicopter");
@@ -134,13 +109,10 @@ AppearanceHelicopter::AppearanceHelicopter(std::shared_ptr<PeopleBase> people) :
         a.delayPerUnit = 1.0 / 15;
         plat::AnimationCache::shared().addAnimation(a, "Helicopter_propeller");
     }
-    carSpr_ = blankSprite();
     propeller_1 = blankSprite();
     propeller_2 = blankSprite();
-    addChild(carSpr_);
     addChild(propeller_1);
     addChild(propeller_2);
-    shadow_->setVisible(false);
 }
 
 void AppearanceHelicopter::changTexture(int number, bool mirror) {
@@ -148,20 +120,29 @@ void AppearanceHelicopter::changTexture(int number, bool mirror) {
     carSpr_->setFlippedX(mirror);
 }
 
-void AppearanceHelicopter::fly(int number, bool mirror, plat::Vec2 first, plat::Vec2 second) {
-    changTexture(number, mirror);
+// One still frame for up and down, never mirrored; the propellers' places by
+// direction.
+void AppearanceHelicopter::turn(D d, bool mirror) {
+    struct Pose {
+        int number;
+        plat::Vec2 first, second;
+    };
+    static const std::array<Pose, 5> kPoses{{
+        {1, {-14, 57}, {0, 176}},    // Down
+        {2, {-63, 63}, {82, 154}},   // Down-left
+        {3, {-85, 83}, {115, 110}},  // Left
+        {4, {-70, 113}, {64, 59}},   // Up-left
+        {1, {-14, 57}, {0, 176}},    // Up
+    }};
+    const Pose& pose = kPoses[static_cast<size_t>(d)];
+    changTexture(pose.number, mirror);
     for (auto* p : {propeller_1.get(), propeller_2.get()}) {
         p->stopAllActions();
         playLoop(*p, "Helicopter_propeller");
     }
     // The propellers' places are not mirrored.
-    propeller_1->setPosition(first);
-    propeller_2->setPosition(second);
+    propeller_1->setPosition(pose.first);
+    propeller_2->setPosition(pose.second);
 }
-void AppearanceHelicopter::Walk_Left(bool mirror) { fly(3, mirror, {-85, 83}, {115, 110}); }
-void AppearanceHelicopter::Walk_Up() { fly(1, false, {-14, 57}, {0, 176}); }
-void AppearanceHelicopter::Walk_Down() { fly(1, false, {-14, 57}, {0, 176}); }
-void AppearanceHelicopter::Walk_LeftUp(bool mirror) { fly(4, mirror, {-70, 113}, {64, 59}); }
-void AppearanceHelicopter::Walk_LeftDown(bool mirror) { fly(2, mirror, {-63, 63}, {82, 154}); }
 
 }  // namespace varo

@@ -1,36 +1,52 @@
 #pragma once
-// The vehicles: a body sprite that plays the moving car animation (built
-// once for every vehicle kind, from the sheet "car") under a vehicle sprite
-// that shows one still frame per direction. The appearance plane and
-// helicopter are built the same way on their own animations.
+// The vehicles: a vehicle sprite that shows one still frame per direction,
+// over a body sprite that plays the moving animation. The cars build theirs
+// once for every kind, from the sheet "car"; the appearance plane and
+// helicopter build their own.
+#include <string>
+
 #include "app/kit/people/PeopleView.h"
 
 namespace varo {
 
-class CarBase : public PeopleView {
+// What every vehicle shares: its speed, no shadow, the vehicle sprite, and a
+// walk in each direction that turns it.
+class VehicleView : public PeopleView {
 public:
     static constexpr float kSpeed = 40;
+    explicit VehicleView(std::shared_ptr<PeopleBase> people);
+
+    void Walk_Left(bool mirror = false) override { turn(PeopleDirection::Left, mirror); }
+    void Walk_Up() override { turn(PeopleDirection::Up, false); }
+    void Walk_Down() override { turn(PeopleDirection::Down, false); }
+    void Walk_LeftUp(bool mirror = false) override { turn(PeopleDirection::LeftUp, mirror); }
+    void Walk_LeftDown(bool mirror = false) override { turn(PeopleDirection::LeftDown, mirror); }
+
+    plat::Sprite& carSpr() const { return *carSpr_; }
+
+protected:
+    // Faces the direction; `mirror` when drawn facing right.
+    virtual void turn(PeopleDirection d, bool mirror) = 0;
+    // Shows "<prefix><number>.png" on the vehicle sprite, flipped by the flag.
+    void showStill(const std::string& prefix, int number, bool mirror);
+    plat::Sprite::Ptr carSpr_;
+};
+
+class CarBase : public VehicleView {
+public:
+    static constexpr float kSpeed = VehicleView::kSpeed;
     explicit CarBase(std::shared_ptr<PeopleBase> people);
 
-    void Walk_Left(bool mirror = false) override;
-    void Walk_Up() override;
-    void Walk_Down() override;
-    void Walk_LeftUp(bool mirror = false) override;
-    void Walk_LeftDown(bool mirror = false) override;
     // The still frame of direction number 1..5 (Down, Down-left, Left,
     // Up-left, Up); blank here.
     virtual void changTexture(int, bool) {}
 
-    plat::Sprite& carSpr() const { return *carSpr_; }
     // Builds the car animations; true when it did (once per process).
     static bool initActions();
 
 protected:
     // The car animation of the direction and the still frame.
-    void drive(PeopleDirection d, int number, bool mirror);
-    // Shows "<prefix><number>.png" on the vehicle sprite, flipped by the flag.
-    void showStill(const char* prefix, int number, bool mirror);
-    plat::Sprite::Ptr carSpr_;
+    void turn(PeopleDirection d, bool mirror) override;
     static bool isInit;
 };
 
@@ -52,37 +68,24 @@ public:
     void changTexture(int number, bool mirror) override { showStill("Appearance_tank_0", number, mirror); }
 };
 
-class AppearancePlane : public PeopleView {
+class AppearancePlane : public VehicleView {
 public:
     explicit AppearancePlane(std::shared_ptr<PeopleBase> people);
-    void Walk_Left(bool mirror = false) override;
-    void Walk_Up() override;
-    void Walk_Down() override;
-    void Walk_LeftUp(bool mirror = false) override;
-    void Walk_LeftDown(bool mirror = false) override;
     void changTexture(int number, bool mirror);
-    plat::Sprite& carSpr() const { return *carSpr_; }
 
 private:
-    void fly(PeopleDirection d, int number, bool mirror);
-    plat::Sprite::Ptr carSpr_;
+    void turn(PeopleDirection d, bool mirror) override;
 };
 
-class AppearanceHelicopter : public PeopleView {
+class AppearanceHelicopter : public VehicleView {
 public:
     explicit AppearanceHelicopter(std::shared_ptr<PeopleBase> people);
-    void Walk_Left(bool mirror = false) override;
-    void Walk_Up() override;
-    void Walk_Down() override;
-    void Walk_LeftUp(bool mirror = false) override;
-    void Walk_LeftDown(bool mirror = false) override;
     void changTexture(int number, bool mirror);
-    plat::Sprite& carSpr() const { return *carSpr_; }
     plat::Sprite& propeller(int n) const { return n == 1 ? *propeller_1 : *propeller_2; }
 
 private:
-    void fly(int number, bool mirror, plat::Vec2 first, plat::Vec2 second);
-    plat::Sprite::Ptr carSpr_, propeller_1, propeller_2;
+    void turn(PeopleDirection d, bool mirror) override;
+    plat::Sprite::Ptr propeller_1, propeller_2;
 };
 
 }  // namespace varo

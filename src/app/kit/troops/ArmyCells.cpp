@@ -1,6 +1,7 @@
 #include "app/kit/troops/ArmyCells.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -39,6 +40,17 @@ plat::Node::Ptr greyCopy(const plat::Sprite& sprite) {
     return grey;
 }
 
+// The cell's layout on the cell, which takes its size, its widgets in
+// `widgets`; false when the layout does not load.
+bool loadInto(plat::Node& cell, const char* layout, WidgetStore& widgets) {
+    auto loaded = ccs::loadLayer(layout);
+    if (!loaded) return false;
+    functionCommon::getAllChildFromWidget(loaded->root.get(), widgets);
+    cell.setContentSize(loaded->root->getContentSize());
+    cell.addChild(loaded->root);
+    return true;
+}
+
 std::string armyCellIconOf(int64_t id) { return DescriptionLT::GetIcon(id).value_or(std::to_string(id) + ".png"); }
 
 }  // namespace
@@ -50,12 +62,7 @@ std::shared_ptr<ArmyCellNew> ArmyCellNew::create(Param param) { return plat::mak
 void ArmyCellNew::init(Param param) {
     param_ = std::move(param);
     setName("ArmyCellNew");
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) return;
-    auto root = layout->root;
-    functionCommon::getAllChildFromWidget(root.get(), widgets_);
-    setContentSize(root->getContentSize());
-    addChild(root);
+    if (!loadInto(*this, kLayout, widgets_)) return;
     functionCommon::registerWidgetTouchEventListener(
         this, plat::weakly(this, [](ArmyCellNew& self, plat::ui::Widget&) { self.cellClick(); }));
     widgets_.require<plat::ui::ImageView>("img_army_bg")
@@ -165,12 +172,7 @@ std::shared_ptr<ArmySkillCell> ArmySkillCell::create(int64_t key, int64_t level,
 
 void ArmySkillCell::init(int64_t key, int64_t level, int64_t troopID) {
     setName("ArmySkillCell");
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) return;
-    auto root = layout->root;
-    functionCommon::getAllChildFromWidget(root.get(), widgets_);
-    setContentSize(root->getContentSize());
-    addChild(root);
+    if (!loadInto(*this, kLayout, widgets_)) return;
     // Taps on the cell are taken and do nothing.
     setTouchEnabled(true);
     const int64_t troopLevel = mgr<BarracksMgr>().GetTroopLevel(troopID).value_or(1);
@@ -202,33 +204,13 @@ void ResourceCell::init(int64_t resourceID) {
     resourceID_ = resourceID;
     setName("ResourceCell");
     totalCount_ = static_cast<double>(mgr<PlayerMgr>().GetGoodsCount(resourceID));
-    auto layout = ccs::loadLayer(kLayout);
-    if (!layout) return;
-    auto root = layout->root;
-    functionCommon::getAllChildFromWidget(root.get(), widgets_);
-    setContentSize(root->getContentSize());
-    addChild(root);
-    const char* image = nullptr;
-    switch (resourceID) {
-        case objectCateID::SILVER:
-            image = "silver.png";
-            break;
-        case objectCateID::FOOD:
-            image = "food.png";
-            break;
-        case objectCateID::WOOD:
-            image = "wood.png";
-            break;
-        case objectCateID::STONE:
-            image = "stone.png";
-            break;
-        case objectCateID::ORE:
-            image = "ore.png";
-            break;
-        default:
-            break;
-    }
-    if (image) widgets_.require<plat::ui::ImageView>("img_res").loadTexture(std::string("#") + image);
+    if (!loadInto(*this, kLayout, widgets_)) return;
+    static constexpr std::pair<int64_t, const char*> kImages[] = {
+        {objectCateID::SILVER, "silver.png"}, {objectCateID::FOOD, "food.png"}, {objectCateID::WOOD, "wood.png"},
+        {objectCateID::STONE, "stone.png"},   {objectCateID::ORE, "ore.png"},
+    };
+    for (const auto& [id, image] : kImages)
+        if (id == resourceID) widgets_.require<plat::ui::ImageView>("img_res").loadTexture(std::string("#") + image);
     stock_ = mgr<PlayerMgr>().addObjectIDEventListener<PlayerMgr::GoodsChanged>(resourceID, 0, [this] {
         totalCount_ = static_cast<double>(mgr<PlayerMgr>().GetGoodsCount(resourceID_));
         refresh();

@@ -29,6 +29,7 @@
 #include "app/util/functionCommon/Time.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/store/Settings.h"
 
@@ -415,32 +416,31 @@ void ChatMgr::requestTranslate(const ChatLinePtr& msg) {
     if (!msg) return;
     std::weak_ptr<ChatRecord> weak = msg;
     const int64_t identify = msg->identify;
-    std::weak_ptr<bool> alive = alive_;
-    translate::request(msg->content, [this, alive, weak, identify](const std::optional<std::string>& translated) {
-        auto record = weak.lock();
-        if (alive.expired()) return;
-        if (!translated) {
-            // The tip is shown; the original stays, and the bubble may ask again.
-            dispatchEvent(ChatTranslateRefresh{identify, record.get(), true});
-            return;
-        }
-        std::string text = *translated;
-        cutText(text, kLineBytes);
-        auto apply = [&](ChatRecord& r) {
-            r.original = r.content;
-            r.content = text;
-            r.isTranslate = true;
-        };
-        if (record) apply(*record);
-        for (auto* channel : {&kingdom_, &alliance_, &personal_}) {
-            for (const auto& line : channel->lines())
-                if (line->identify == identify && line != record) {
-                    apply(*line);
-                    break;
-                }
-        }
-        dispatchEvent(ChatTranslateRefresh{identify, record.get()});
-    });
+    translate::request(
+        msg->content, plat::weakly(this, [weak, identify](ChatMgr& self, const std::optional<std::string>& translated) {
+            auto record = weak.lock();
+            if (!translated) {
+                // The tip is shown; the original stays, and the bubble may ask again.
+                self.dispatchEvent(ChatTranslateRefresh{identify, record.get(), true});
+                return;
+            }
+            std::string text = *translated;
+            cutText(text, kLineBytes);
+            auto apply = [&](ChatRecord& r) {
+                r.original = r.content;
+                r.content = text;
+                r.isTranslate = true;
+            };
+            if (record) apply(*record);
+            for (auto* channel : {&self.kingdom_, &self.alliance_, &self.personal_}) {
+                for (const auto& line : channel->lines())
+                    if (line->identify == identify && line != record) {
+                        apply(*line);
+                        break;
+                    }
+            }
+            self.dispatchEvent(ChatTranslateRefresh{identify, record.get()});
+        }));
 }
 
 namespace {

@@ -23,7 +23,9 @@
 
 namespace varo {
 
-class ChatMgr : public Manager, public WithModuleEvent {
+// Held by the registry's shared_ptr, so that a completion held elsewhere
+// (a translation) reaches it through plat::weakly.
+class ChatMgr : public Manager, public WithModuleEvent, public std::enable_shared_from_this<ChatMgr> {
 public:
     // ---- module event (addModuleEventListener) ----
     // A line was added (`op` ADD): a live line that is shown, with the line
@@ -169,8 +171,6 @@ private:
     // Never wound back, so identify stays unique for the whole run.
     int64_t idCount = 0;
     plat::Subscription rows_;
-    // Ends with the manager: a translation answering later finds no lists.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace varo

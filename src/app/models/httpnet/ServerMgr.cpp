@@ -15,6 +15,7 @@
 #include "platform/bridge/RC4Encrypt.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/store/Settings.h"
 
 namespace varo {
@@ -48,13 +49,11 @@ void ServerMgr::ReqServerList(std::optional<std::string> openid) {
     const std::string account = accountId(std::move(openid));
     const std::string url = serverListUrl(account);
     reportUsage("req serverlist");
-    std::weak_ptr<int> alive = life_;
     retryTimer_.cancel();
     HttpCmd::request(
         url,
-        [this, alive, account](const plat::HttpResponse& event) {
-            if (!alive.expired()) onServerListReply(event, account);
-        },
+        plat::weakly(this, [account](ServerMgr& self,
+                                     const plat::HttpResponse& event) { self.onServerListReply(event, account); }),
         kMaxListBytes);
 }
 
@@ -119,12 +118,8 @@ void ServerMgr::onServerListFailed(const std::string& openid, const std::string&
         reportUsage("req serverlist failed");
         const double delay = kFirstRetryDelay * static_cast<double>(1 << (failures_ - 1));
         plat::logInfof("ServerMgr: the server list is asked again in {} s", delay);
-        std::weak_ptr<int> alive = life_;
-        retryTimer_ = plat::sharedScheduler().performWithDelay(
-            [this, alive, openid] {
-                if (!alive.expired()) ReqServerList(openid);
-            },
-            delay, this);
+        // The timer is the manager's own: it ends with it.
+        retryTimer_ = plat::sharedScheduler().performWithDelay([this, openid] { ReqServerList(openid); }, delay, this);
         return;
     }
     reportUsage("try req serverlist 5 times failed");
@@ -144,10 +139,7 @@ void ServerMgr::showRetryAlert(const std::string& openid) {
     alert.secondButton = textOf("update_err_OK");
     alert.textKey = "tip_error_login_server_fail";
     alert.onFirst = [] { plat::bridge::exitProcess(); };
-    std::weak_ptr<int> alive = life_;
-    alert.onSecond = [this, alive, openid] {
-        if (!alive.expired()) ReqServerList(openid);
-    };
+    alert.onSecond = plat::weakly(this, [openid](ServerMgr& self) { self.ReqServerList(openid); });
     plat::bridge::showAlert(alert);
 }
 

@@ -20,7 +20,9 @@ struct HttpResponse;
 
 namespace varo {
 
-class ServerMgr : public Manager {
+// Held by the registry's shared_ptr, so that a completion held elsewhere
+// (the list's HTTP reply or the alert's button) reaches it through plat::weakly.
+class ServerMgr : public Manager, public std::enable_shared_from_this<ServerMgr> {
 public:
     static constexpr const char* kName = "ServerMgr";
     static constexpr const char* kCacheKey = "ServerInfo";
@@ -93,8 +95,6 @@ private:
     int failures_ = 0;
     int fetched_ = 0;
     plat::Subscription retryTimer_;
-    // Replies that arrive after this manager is gone are dropped.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace varo

@@ -25,6 +25,7 @@
 #include "platform/core/Allocator.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -638,16 +639,16 @@ void MailMgr::sharedMailRsp(const MailCmd::Mail& reply) {
 void MailMgr::requestTranslate(int64_t mailid) {
     auto mail = storedMail(mailid);
     if (!mail) return;
-    std::weak_ptr<bool> alive = alive_;
-    translate::request(mail->content_, [this, alive, mailid](const std::optional<std::string>& translated) {
-        if (!translated || alive.expired()) return;
-        auto mail = storedMail(mailid);
-        if (!mail) return;
-        mail->origialContent = mail->content_;
-        mail->content_ = *translated;
-        mail->isTranslate = true;
-        dispatchEvent(MailTranslateRefresh{mailid});
-    });
+    translate::request(mail->content_,
+                       plat::weakly(this, [mailid](MailMgr& self, const std::optional<std::string>& translated) {
+                           if (!translated) return;
+                           auto mail = self.storedMail(mailid);
+                           if (!mail) return;
+                           mail->origialContent = mail->content_;
+                           mail->content_ = *translated;
+                           mail->isTranslate = true;
+                           self.dispatchEvent(MailTranslateRefresh{mailid});
+                       }));
 }
 
 namespace {

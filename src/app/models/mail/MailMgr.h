@@ -25,7 +25,9 @@
 
 namespace varo {
 
-class MailMgr : public Manager, public WithModuleEvent {
+// Held by the registry's shared_ptr, so that a completion held elsewhere
+// (a translation) reaches it through plat::weakly.
+class MailMgr : public Manager, public WithModuleEvent, public std::enable_shared_from_this<MailMgr> {
 public:
     // ---- module event (addModuleEventListener) ----
     // The mailbox changed. `op` is "ADD" (a pushed mail, one event a mail),
@@ -232,7 +234,6 @@ private:
     std::vector<int64_t> runIds_;  // ids seen in this run, for its progress
     plat::Subscription rows_;
     plat::Subscription flood_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace varo

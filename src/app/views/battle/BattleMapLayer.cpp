@@ -10,6 +10,7 @@
 #include "app/views/battle/BattleDefine.h"
 #include "app/views/battle/BattleEffectFactory.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/ClippingNode.h"
 #include "platform/engine/Director.h"
@@ -161,10 +162,9 @@ void BattleMapLayer::startShakeScreen() {
     if (!scene) return;
     BattleTrace::note("shake");
     scene->runAction(plat::Repeat::create(
-        plat::Sequence::create({plat::MoveTo::create(0.05, {0, 20}), plat::MoveTo::create(0.05, {0, 0}),
-                                plat::CallFunc::create([w = std::weak_ptr<plat::Node>(shared_from_this())] {
-                                    if (auto n = w.lock()) static_cast<BattleMapLayer&>(*n).isShaking_ = false;
-                                })}),
+        plat::Sequence::create(
+            {plat::MoveTo::create(0.05, {0, 20}), plat::MoveTo::create(0.05, {0, 0}),
+             plat::CallFunc::create(plat::weakly(this, [](BattleMapLayer& layer) { layer.isShaking_ = false; }))}),
         3));
 }
 

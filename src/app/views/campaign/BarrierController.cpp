@@ -245,24 +245,21 @@ std::vector<RewardCell*> PVEBottomLayer::boxes() const {
 }
 
 void PVEBottomLayer::onEnter() {
-    Layout::onEnter();
+    VitalityBar::onEnter();
     listening_.clear();
     listening_ += mgr<PVEMgr>().addEventListener<PVEMgr::PveGetRewardSuccess>([this] { refreshBoxes(); });
-    vitality_.start();
     refreshBoxes();
     refreshStars();
 }
 
 void PVEBottomLayer::onExit() {
     listening_.clear();
-    vitality_.stop();
-    Layout::onExit();
+    VitalityBar::onExit();
 }
 
 void PVEBottomLayer::onCleanup() {
     listening_.clear();
-    vitality_.end();
-    Layout::onCleanup();
+    VitalityBar::onCleanup();
 }
 
 // ---- the screen ----

@@ -18,6 +18,7 @@
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/views/campaign/PVERules.h"
+#include "app/views/campaign/VitalityBar.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
@@ -64,7 +65,7 @@ private:
     std::function<void(int64_t)> tap_;
 };
 
-class PVEBottomLayer : public plat::ui::Layout {
+class PVEBottomLayer : public pve::VitalityBar {
 public:
     static constexpr const char* kLayout = "pve_reward.json";
     static std::shared_ptr<PVEBottomLayer> create(int64_t chapterID);
@@ -73,8 +74,6 @@ public:
     void refreshStars();
     void refreshBoxes();
     std::vector<RewardCell*> boxes() const;
-    const WidgetStore& widgets() const { return widgets_; }
-    const pve::VitalityPurchase& purchase() const { return vitality_.purchase(); }
 
 protected:
     void onEnter() override;
@@ -83,13 +82,11 @@ protected:
 
 private:
     friend plat::NodeMaker;
-    PVEBottomLayer() = default;
+    PVEBottomLayer() : VitalityBar("PVEBottomLayer", "lab_vitality_value") {}
     void init(int64_t chapterID);
 
     int64_t chapterID_ = 0;
-    WidgetStore widgets_{"PVEBottomLayer"};
     plat::Subscriptions listening_;
-    pve::VitalityCounter vitality_{widgets_, "lab_vitality_value"};
 };
 
 class BarrierController : public SimpleControllerBase {

@@ -121,21 +121,6 @@ float ChapterBottom::changeDes(const std::string& str) {
 
 void ChapterBottom::refreshvitality() { vitality_.refresh(); }
 
-void ChapterBottom::onEnter() {
-    Layout::onEnter();
-    vitality_.start();
-}
-
-void ChapterBottom::onExit() {
-    vitality_.stop();
-    Layout::onExit();
-}
-
-void ChapterBottom::onCleanup() {
-    vitality_.end();
-    Layout::onCleanup();
-}
-
 // ---- a chapter cell ----
 
 std::shared_ptr<PVEChapterCell> PVEChapterCell::create(int64_t chapterID) {
@@ -261,14 +246,13 @@ void PVEChapterCell::FlipSpriteHandler(std::function<void()> callback) {
     auto boom = explosion();
     boom->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(boom, 10);
-    std::weak_ptr<plat::Node> boomWeak = boom;
     content_->runAction(plat::Sequence::create({
         plat::ScaleTo::create(0.3, 1, 0),
         plat::CallFunc::create(plat::weakly(this, [](PVEChapterCell& cell) { cell.initView(); })),
         plat::ScaleTo::create(0.5, 1, 1),
         plat::CallFunc::create(plat::weakly(this,
-                                            [boomWeak](PVEChapterCell& cell) {
-                                                if (auto b = boomWeak.lock()) b->removeFromParent();
+                                            [boom](PVEChapterCell& cell) {
+                                                boom->removeFromParent();
                                                 auto done = std::move(cell.flipDone_);
                                                 cell.flipDone_ = nullptr;
                                                 if (done) done();

@@ -14,6 +14,7 @@
 
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/views/campaign/PVERules.h"
+#include "app/views/campaign/VitalityBar.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Layout.h"
@@ -27,7 +28,7 @@ namespace varo {
 class ChapterItem;
 class TabBarTwoBtnLayer;
 
-class ChapterBottom : public plat::ui::Layout {
+class ChapterBottom : public pve::VitalityBar {
 public:
     static constexpr const char* kLayout = "chapter_bottom.json";
     static constexpr float kWrap = 600;
@@ -36,21 +37,11 @@ public:
     // Shows the description, lays the bar out again and gives its height.
     float changeDes(const std::string& str);
     void refreshvitality();
-    const WidgetStore& widgets() const { return widgets_; }
-    const pve::VitalityPurchase& purchase() const { return vitality_.purchase(); }
-
-protected:
-    void onEnter() override;
-    void onExit() override;
-    void onCleanup() override;
 
 private:
     friend plat::NodeMaker;
-    ChapterBottom() = default;
+    ChapterBottom() : VitalityBar("ChapterBottom", "lab_vitality") {}
     void init();
-
-    WidgetStore widgets_{"ChapterBottom"};
-    pve::VitalityCounter vitality_{widgets_, "lab_vitality"};
 };
 
 class PVEChapterCell : public plat::ui::Layout {

@@ -89,12 +89,13 @@ void VitalityPurchase::open(plat::Node& opener) {
     p.title = i18nText("pve_buy_vitality");
     p.content = i18nText("pve_buy_content",
                          {{"money", mgr<PVEMgr>().getMoney()}, {"count", int64_t(PVELT::getBuyVitalityCount())}});
-    p.lBtnCallback = [this, alive = std::weak_ptr<plat::Node>(opener_)] {
-        if (alive.expired() || waiting()) return;
+    // Bought only while the screen that asked is still there.
+    p.lBtnCallback = plat::weakly(&opener, [this](plat::Node&) {
+        if (waiting()) return;
         hold(true);
         answer_ = mgr<PVEMgr>().addModuleEventListener([this](const PVEMgr::VitalityAnswer&) { cancel(); });
         mgr<PVEMgr>().ReqBuyvitality();
-    };
+    });
     functionCommon::addWidgetToCurWindow(SimpleWindow::create(std::move(p)), 99);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Url.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/ui/ImageView.h"
 
 namespace varo::voiceplayback {
@@ -115,20 +116,17 @@ void playAudioCallBack(DialogCell& bubble, const std::string& file, int64_t, int
         p.storePath = "voice";
         p.maxBytes = kMaxVoiceBytes;
         p.owner = bubble.weak_from_this();
-        std::weak_ptr<plat::Node> weak = bubble.weak_from_this();
-        p.downLoadCallBack = [weak, file, identify, marker](const DownloadEvent& e) {
+        p.downLoadCallBack = plat::weakly(&bubble, [file, identify, marker](DialogCell& cell, const DownloadEvent& e) {
             if (e.name == "onProgress") return;
-            auto cell = std::dynamic_pointer_cast<DialogCell>(weak.lock());
-            if (!cell) return;
-            if (auto* r = registeredOf(*cell)) r->loading = false;
-            setSpinner(*cell, false);
+            if (auto* r = registeredOf(cell)) r->loading = false;
+            setSpinner(cell, false);
             if (e.name != "onSuccess") {
                 plat::logWarnf("PlayAudioView: the voice file of line {} did not come", identify);
                 return;
             }
             if (marker) marker->mark(identify, [] {});
-            playFile(*cell, file);
-        };
+            playFile(cell, file);
+        });
         DownloaderManager::download(std::move(p));
         return;
     }

@@ -251,17 +251,16 @@ void SimpleCraftController::refreshView() {
         sign->setName("img_add");
         sign->setPosition(mid);
         slot.addChild(sign);
-        std::weak_ptr<plat::ui::ImageView> weakSign = sign;
         auto showing = std::make_shared<bool>(true);
-        sign->runAction(plat::RepeatForever::create(
-            plat::Sequence::create({plat::FadeTo::create(1.5, 0), plat::CallFunc::create([weakSign, showing, icon] {
-                                        auto s = weakSign.lock();
-                                        if (!s) return;
-                                        *showing = !*showing;
-                                        s->loadTexture(*showing ? std::string("img_add.png") : icon);
-                                        s->setScale(*showing ? 1.0f : 0.5f);
-                                    }),
-                                    plat::FadeTo::create(1.5, 255)})));
+        sign->runAction(plat::RepeatForever::create(plat::Sequence::create(
+            {plat::FadeTo::create(1.5, 0),
+             plat::CallFunc::create(plat::weakly(sign,
+                                                 [showing, icon](plat::ui::ImageView& s) {
+                                                     *showing = !*showing;
+                                                     s.loadTexture(*showing ? std::string("img_add.png") : icon);
+                                                     s.setScale(*showing ? 1.0f : 0.5f);
+                                                 })),
+             plat::FadeTo::create(1.5, 255)})));
     }
     const int64_t need = silverNeed();
     texts_["lab_silver"]->setString(craftscreen::silverText(need));

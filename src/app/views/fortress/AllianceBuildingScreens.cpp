@@ -156,9 +156,7 @@ void AllianceBulidCell::layOut() {
 // ---- the page ----
 
 std::shared_ptr<AllianceBulidController> AllianceBulidController::create() {
-    std::shared_ptr<AllianceBulidController> screen(new AllianceBulidController());
-    screen->setName(kName);
-    return screen;
+    return plat::makeNode<AllianceBulidController>();
 }
 
 void AllianceBulidController::translateWidget() { setTitle(i18nText("alliance_bulid")); }
@@ -169,12 +167,7 @@ void AllianceBulidController::loadView() {
         objectCateID::LOYAL_POINT, [this] { drawInfoBar(); });
     const plat::Size win = plat::Director::shared().getWinSize();
     float top = win.height - look::kTitleBarHeight;
-    if (auto bar = fortressparts::infoBar(widgets_)) {
-        top -= bar->getContentSize().height;
-        bar->setPosition(0, top);
-        fortressparts::mirrorRowForArabic(*bar);
-        addChild(bar, 1);
-    }
+    top = fortressparts::addInfoBar(*this, widgets_, top);
     struct Icon {
         const char* widget;
         const char* file;

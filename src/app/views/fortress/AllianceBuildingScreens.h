@@ -83,7 +83,9 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     AllianceBulidController() : SimpleControllerBase(kName) {}
+    void init() { setName(kName); }
     void drawInfoBar();
 
     std::shared_ptr<UIListView> list_;

@@ -251,9 +251,7 @@ void AllianceFortressDetailedView::init() {
 // ---- the page ----
 
 std::shared_ptr<AllianceFortressController> AllianceFortressController::create() {
-    std::shared_ptr<AllianceFortressController> screen(new AllianceFortressController());
-    screen->setName(kName);
-    return screen;
+    return plat::makeNode<AllianceFortressController>();
 }
 
 void AllianceFortressController::translateWidget() { setTitle(i18nText("fortress")); }
@@ -302,12 +300,7 @@ void AllianceFortressController::loadView() {
         .onButtonClicked(plat::weakly(this, [](AllianceFortressController&, ButtonEvent&) {
             ScreenRegistry::global().open(std::string(AllianceFortressDetailedView::kName), {});
         }));
-    if (auto bar = fortressparts::infoBar(widgets_)) {
-        top -= bar->getContentSize().height;
-        bar->setPosition(0, top);
-        fortressparts::mirrorRowForArabic(*bar);
-        addChild(bar, 1);
-    }
+    top = fortressparts::addInfoBar(*this, widgets_, top);
     for (const char* hidden : {"img_icon_1", "img_icon_2", "img_contribution", "lab_contribution"})
         widgets_.require(hidden).setVisible(false);
     widgets_.require<plat::ui::ImageView>("img_icon_3").loadTexture("icon_fortress_contribution.png");

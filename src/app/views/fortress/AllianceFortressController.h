@@ -93,7 +93,9 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     AllianceFortressController() : SimpleControllerBase(kName) {}
+    void init() { setName(kName); }
     void readList();
     void drawInfoBar();
     void buildRows();

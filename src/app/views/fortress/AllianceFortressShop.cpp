@@ -129,11 +129,7 @@ void AllianceFortressShopCell::btnBuy() {
 
 // ---- the screen ----
 
-std::shared_ptr<AllianceFortressShop> AllianceFortressShop::create() {
-    std::shared_ptr<AllianceFortressShop> screen(new AllianceFortressShop());
-    screen->setName(kName);
-    return screen;
-}
+std::shared_ptr<AllianceFortressShop> AllianceFortressShop::create() { return plat::makeNode<AllianceFortressShop>(); }
 
 void AllianceFortressShop::translateWidget() { setTitle(i18nText("alliance_fortress_shop")); }
 
@@ -149,13 +145,7 @@ void AllianceFortressShop::loadView() {
 
     const plat::Size win = plat::Director::shared().getWinSize();
     float top = win.height - look::kTitleBarHeight;
-    if (auto bar = fortressparts::infoBar(widgets_)) {
-        top -= bar->getContentSize().height;
-        bar->setPosition(0, top);
-        // Drawn left to right: the Arabic bar reads from the right.
-        fortressparts::mirrorRowForArabic(*bar);
-        addChild(bar, 1);
-    }
+    top = fortressparts::addInfoBar(*this, widgets_, top);
     widgets_.require("img_icon_1").setVisible(false);
     widgets_.require("lab_info_1").setVisible(false);
     for (const char* hidden : {"img_contribution", "lab_contribution"}) widgets_.require(hidden).setVisible(false);

@@ -58,7 +58,9 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     AllianceFortressShop() : SimpleControllerBase(kName) {}
+    void init() { setName(kName); }
     void drawCurrencies();
     void refreshCells();
     void addNext();

@@ -193,12 +193,7 @@ void FortressController::loadView() {
     };
     hook("btn_upgrade", &FortressController::btnUpgrade);
     hook("btn_info", &FortressController::btnInfo);
-    if (auto bar = fortressparts::infoBar(widgets_)) {
-        top -= bar->getContentSize().height;
-        bar->setPosition(0, top);
-        fortressparts::mirrorRowForArabic(*bar);
-        addChild(bar, 1);
-    }
+    top = fortressparts::addInfoBar(*this, widgets_, top);
     for (const char* hidden : {"img_contribution", "lab_contribution", "img_icon_1"})
         widgets_.require(hidden).setVisible(false);
     auto box = fortressparts::explainBox(i18nText("fortress_explain"), "panel_explain");

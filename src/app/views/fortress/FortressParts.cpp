@@ -38,11 +38,17 @@ std::shared_ptr<plat::Node> explainBox(const std::string& text, const std::strin
     return box;
 }
 
-std::shared_ptr<plat::Node> infoBar(WidgetStore& widgets) {
+float addInfoBar(plat::Node& screen, WidgetStore& widgets, float top) {
     auto loaded = ccs::loadLayer(kInfoBar, &widgets);
-    if (!loaded) return nullptr;
-    loaded->root->setTouchEnabled(false);
-    return loaded->root;
+    if (!loaded) return top;
+    auto& bar = *loaded->root;
+    bar.setTouchEnabled(false);
+    top -= bar.getContentSize().height;
+    bar.setPosition(0, top);
+    // Drawn left to right: the Arabic bar reads from the right.
+    mirrorRowForArabic(bar);
+    screen.addChild(loaded->root, 1);
+    return top;
 }
 
 plat::Node* addRowHead(plat::Node& row, const char* layout, WidgetStore& widgets) {

@@ -20,8 +20,10 @@ inline constexpr float kBoxPadding = 22, kBoxMinHeight = 60;
 // plus the padding, at least 60; anchored at its lower-left corner.
 std::shared_ptr<plat::Node> explainBox(const std::string& text, const std::string& name);
 
-// The bar loaded into `widgets`; null when the layout cannot be read.
-std::shared_ptr<plat::Node> infoBar(WidgetStore& widgets);
+// The bar loaded into `widgets`, put on `screen` under `top` (mirrored for
+// the Arabic version); gives the top left under it, `top` when the layout
+// cannot be read.
+float addInfoBar(plat::Node& screen, WidgetStore& widgets, float top);
 
 // The Arabic version reads from the right: the named labels of a panel laid
 // out left to right start at the mirrored place, right-aligned, and the

@@ -1,20 +1,19 @@
 #pragma once
-// The notebook's command module: the one request of the test feature and the
-// decoding of its reply. It owns its command and action numbers.
-#include <cstdint>
+// The notebook's command module: the one request of the test feature and its
+// typed reply. Only this module knows its command and action numbers.
 #include <string>
 
-namespace plat {
-class CommandMessage;
-}
+#include "app/command/cmdbase.h"
 
 namespace varo::notebookcmd {
 
-inline constexpr uint32_t kCmd = 0x7e01;
-inline constexpr uint32_t kActionAddNote = 1;
+// The note the server confirmed.
+struct AddedNote {
+    std::string text;
+};
 
-plat::CommandMessage encodeAddNote(const std::string& text);
-// The note a reply carries.
-std::string readAddNote(plat::CommandMessage& reply);
+void sendAddNote(const std::string& text);
+
+extern const CmdReply<AddedNote> AddNoteBack;
 
 }  // namespace varo::notebookcmd

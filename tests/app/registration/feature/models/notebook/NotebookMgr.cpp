@@ -1,11 +1,18 @@
 #include "models/notebook/NotebookMgr.h"
 
 #include "app/ModuleCatalogue.h"
-#include "command/notebookcmd.h"
+#include "app/models/ManagerSupport.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 
-void NotebookMgr::AddNoteRsp(plat::CommandMessage& reply) { notes_.push_back(notebookcmd::readAddNote(reply)); }
+NotebookMgr::NotebookMgr(const plat::Record& properties) : Manager(properties) {
+    own(addReplyRows({
+        replyRow(notebookcmd::AddNoteBack, [this](const notebookcmd::AddedNote& note) { notes_.push_back(note.text); }),
+    }));
+}
+
+void NotebookMgr::AddNote(const std::string& text) { notebookcmd::sendAddNote(text); }
 
 namespace {
 const ManagerRegistration<NotebookMgr> VARO_UNIQUE_NAME(registration){"NotebookMgr"};

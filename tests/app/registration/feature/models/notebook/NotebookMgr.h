@@ -5,21 +5,17 @@
 #include <vector>
 
 #include "app/Manager.h"
-#include "platform/core/Record.h"
-
-namespace plat {
-class CommandMessage;
-}
+#include "command/notebookcmd.h"
 
 namespace varo {
 
 class NotebookMgr : public Manager {
 public:
-    explicit NotebookMgr(const plat::Record& properties) : Manager(properties) {}
+    explicit NotebookMgr(const plat::Record& properties);
 
     void Refresh() override { notes_.clear(); }
-    // A reply of the add-note request.
-    void AddNoteRsp(plat::CommandMessage& reply);
+    // Asks the server to add a note; the one it confirms joins notes().
+    void AddNote(const std::string& text);
     const std::vector<std::string>& notes() const { return notes_; }
 
 private:

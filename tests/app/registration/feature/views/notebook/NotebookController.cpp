@@ -10,12 +10,10 @@
 namespace varo {
 
 std::shared_ptr<NotebookController> NotebookController::create(const std::string& title) {
-    std::shared_ptr<NotebookController> screen(new NotebookController());
-    screen->build(title);
-    return screen;
+    return plat::makeNode<NotebookController>(title);
 }
 
-void NotebookController::build(const std::string& title) {
+void NotebookController::init(const std::string& title) {
     setName("NotebookController");
     auto titleText = plat::ui::Text::create(title);
     titleText->setName("lbl_title");

@@ -9,11 +9,12 @@ namespace varo {
 
 class NotebookController : public plat::Node {
 public:
+    friend plat::NodeMaker;
     static std::shared_ptr<NotebookController> create(const std::string& title);
 
 private:
     NotebookController() = default;
-    void build(const std::string& title);
+    void init(const std::string& title);
 };
 
 }  // namespace varo
