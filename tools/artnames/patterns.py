@@ -257,7 +257,7 @@ def extra_names():
             out.append((f"frame_{colour}{suffix}", ("frame", "file"), "src/app/config/ltable/Quality.cpp:74"))
     # The vehicles' still frames: a kind's prefix and the heading's number,
     # 1 to 5 (CarBase::showStill).
-    for prefix, line in (("car1", 40), ("car2", 46), ("Appearance_tank_0", 52)):
+    for prefix, line in (("car1", 56), ("car2", 62), ("Appearance_tank_0", 68)):
         for n in range(1, 6):
             out.append((f"{prefix}{n}.png", ("frame",), f"src/app/kit/people/CarBase.h:{line}"))
     # The buildings' models: frames of the city's sheet, and files where the
