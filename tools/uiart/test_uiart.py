@@ -123,6 +123,7 @@ class KindsByWords(unittest.TestCase):
             ("bg_btn_hero_talent.png", "slot"),
             ("equip_selected_bk.png", "selection"),
             ("icon_equiped.png", "check"),
+            ("icon_drect.png", "arrow"),
             ("icon_purchase_bg_1.png", "promo"),
             ("icon_purchase_bg_4.png", "promo"),
             ("img_Helmet_1.png", "equipslot"),

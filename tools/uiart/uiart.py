@@ -320,6 +320,9 @@ NAMED_KINDS = {
     # The mark of a piece a hero wears, in the corner of its cell (a sword
     # there said nothing of a helmet).
     "icon_equiped.png": "check",
+    # The arrow from a figure now to the next one in the upgrade tables
+    # (turned over in Arabic by the code), not a ring.
+    "icon_drect.png": "arrow",
     # The newcomer event's pages and the packs' pages: a scene of what the
     # page is about under its title, countdown and speech bubble.
     "icon_purchase_bg_1.png": "promo", "icon_purchase_bg_2.png": "promo", "icon_purchase_bg_3.png": "promo",
