@@ -642,7 +642,7 @@ class PicturesOfTheirPlace(unittest.TestCase):
         for name in uiart.EQUIP_SLOTS:
             self.assertEqual(uiart.traits_of(name)["size"], (100, 100))
 
-    def test_each_building_s_emblem_bears_its_own_glyph(self):
+    def test_each_building_s_and_resource_s_emblem_bears_its_own_glyph(self):
         # A numbered family's fallback marks gave the wheel's buildings stars,
         # squares and houses that said nothing of them.
         faces = {}
@@ -655,13 +655,22 @@ class PicturesOfTheirPlace(unittest.TestCase):
                    for b, px in faces.items()}
         self.assertEqual(len(set(middles.values())), len(uiart.BUILDING_GLYPHS))
         self.assertIsNone(uiart.building_glyph("circle_bg_small.png"))
+        # The draw's gold and silver prices stand side by side.
+        self.assertNotEqual(pixels(drawn("gold_small_hd.png")), pixels(drawn("silver_hd.png")))
+        self.assertIsNotNone(uiart.building_glyph("food_hd.png"))
 
     def test_the_chosen_cell_s_ring_leaves_the_cell_s_piece_in_view(self):
-        s = drawn("equip_selected_bk.png")
-        px = pixels(s)
-        w, h = s.get_width(), s.get_height()
-        self.assertEqual(px[(h // 2) * w + w // 2][3], 0)
-        self.assertGreater(px[(h // 2) * w + 8][3], 128)
+        # The grids' mark was a sword over the chosen helmet; the tech card's
+        # mark of a card in use a glow that washed the card out.
+        for name, size in (("equip_selected_bk.png", (132, 132)), ("icon_card_select.png", (360, 505)),
+                           ("icon_sci_skill_select.png", (84, 84))):
+            s = drawn(name)
+            px = pixels(s)
+            w, h = s.get_width(), s.get_height()
+            with self.subTest(name=name):
+                self.assertEqual((w, h), size)
+                self.assertEqual(px[(h // 2) * w + w // 2][3], 0)
+                self.assertGreater(px[(h // 2) * w + 6][3], 128)
 
 
 class Build(unittest.TestCase):

@@ -317,6 +317,9 @@ NAMED_KINDS = {
     # roulette's prize and the avatar choice: a brass ring around the cell
     # (drawn as a piece of equipment, it hid the chosen piece under a sword).
     "equip_selected_bk.png": "selection",
+    # The tech card's mark of a card in use, around the whole card, and the
+    # ring around its chosen benefit (a glow over the card washed it out).
+    "icon_card_select.png": "selection", "icon_sci_skill_select.png": "selection",
     # The mark of a piece a hero wears, in the corner of its cell (a sword
     # there said nothing of a helmet).
     "icon_equiped.png": "check",
@@ -328,6 +331,8 @@ NAMED_KINDS = {
     "icon_purchase_bg_1.png": "promo", "icon_purchase_bg_2.png": "promo", "icon_purchase_bg_3.png": "promo",
     "icon_purchase_bg_4.png": "promo",
 }
+# The rings drawn at the size the code shows them (the card's whole body).
+SELECTION_SIZES = {"icon_card_select.png": (360, 505), "icon_sci_skill_select.png": (84, 84)}
 # A hero's empty equipment slots, each a well with the outline of the piece
 # it takes (EQUIP_SLOTS: the piece's kind in the objects' equipment glyph).
 EQUIP_SLOTS = {"img_Helmet_1.png": 1, "img_clothing_1.png": 2, "img_shoes_1.png": 3, "img_arms_1.png": 0,
@@ -384,6 +389,14 @@ BUILDING_GLYPHS = {
     21005: _unit(lambda cr: _G.g_chest(cr)),  # goblin shop
     21007: _unit(lambda cr: _G.g_portal(cr, _G.STEEL)),  # bunker
     59010: _unit(lambda cr: draw_turret(cr, 1, flag=True)),  # legion turret
+}
+# The resources' large pictures the screens name apart from the objects'
+# (the castle's food row, the tech card draw's gold and silver prices): the
+# resource's own glyph, so that gold and silver, side by side, differ.
+RESOURCE_GLYPHS = {
+    "food_hd.png": _unit(lambda cr: _G.g_food(cr)),
+    "gold_small_hd.png": _unit(lambda cr: _G.g_coins(cr, _G.GOLD)),
+    "silver_hd.png": _unit(lambda cr: _G.g_coins(cr)),
 }
 # The tech card's body in its quality (the number of its name: white, green,
 # blue, purple, orange, red), laid over the card's own picture: opaque but
@@ -596,6 +609,8 @@ def traits_of(name, size=None, stretched=None):
         w, h = DEFAULT_SIZE[kind]
     if kind == "trim":
         w, h = next(size for side, size in TRIM_SIZES.items() if side in wset)
+    if kind == "selection":
+        w, h = SELECTION_SIZES.get(mirror_base(name) or name, (w, h))
     ins = INSETS.get(name)
     if ins:
         # An inset thinner than the rim and shadow leaves them in the part
@@ -844,7 +859,7 @@ def draw(traits):
         # A brass ring just inside the cell's edge, with a soft light on
         # either side of it; the cell's piece shows through the middle.
         r = shapes.radius_for(w, h)
-        line = max(3.0, side * 0.045)
+        line = max(3.0, min(6.0, side * 0.045))
         for width, alpha in ((line * 3.2, 0.25), (line * 2, 0.45)):
             shapes.rounded(cr, line * 1.6, line * 1.6, w - line * 3.2, h - line * 3.2, r)
             cr.set_source_rgba(*shapes.lighter(look.TRIM, 0.4), alpha)
@@ -871,9 +886,11 @@ def draw(traits):
 
 
 def building_glyph(name):
-    """The glyph of a building's emblem (BUILDING_GLYPHS), or None."""
-    m = BUILDING_EMBLEM.match(mirror_base(name) or name)
-    return BUILDING_GLYPHS.get(int(m.group(1))) if m else None
+    """The glyph of a building's emblem (BUILDING_GLYPHS) or of a resource's
+    (RESOURCE_GLYPHS), or None."""
+    base = mirror_base(name) or name
+    m = BUILDING_EMBLEM.match(base)
+    return BUILDING_GLYPHS.get(int(m.group(1))) if m else RESOURCE_GLYPHS.get(base)
 
 
 def draw_building_emblem(cr, traits, w, h, glyph):
