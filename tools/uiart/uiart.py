@@ -1358,14 +1358,15 @@ def draw_emblem(cr, traits, w, h):
         shapes.circle(cr, cx, cy, r, look.INK)
         shapes.circle(cr, cx + r * 0.45, cy - r * 0.2, r * 0.8, rgb)
     elif mark == "figure":
-        # The place's or the level's number in the look's brass segments.
+        # The place's or the level's number in round strokes: segments
+        # shrunk with the emblem read as letters (a 3 as a turned-over E).
         text = figure_of(traits["name"])
         dh = inner
-        dw = dh * DEFAULT_SIZE["digit"][0] / DEFAULT_SIZE["digit"][1]
+        dw = dh * 0.62
         x0 = cx - dw * len(text) / 2
         for i, ch in enumerate(text):
-            pad = max(1.0, dw * 0.1)
-            shapes.digit(cr, ch, x0 + i * dw + pad, cy - dh / 2, dw - 2 * pad, dh, look.INK)
+            pad = dw * 0.12
+            shapes.figure(cr, ch, x0 + i * dw + pad, cy - dh / 2, dw - 2 * pad, dh, look.INK, width=max(1.5, dh * 0.13))
     elif mark == "square":
         cr.rectangle(x + inner * 0.1, y + inner * 0.1, inner * 0.8, inner * 0.8)
         cr.rectangle(x + inner * 0.65, y + inner * 0.35, -inner * 0.3, inner * 0.3)
