@@ -209,7 +209,8 @@ RULES = [
     Rule("icon_box_{}_bg.png", words(*QUALITY_COLOURS[:5]), kind="object"),
     Rule("avatar_{}.png", column("L_Avatar.json", "avararID", pick=r"avatar_(\d+)\.png"), kind="object"),
     Rule("player_avatar_{}.png", column("L_Avatar.json", "avararID", pick=r"avatar_(\d+)\.png"), kind="object"),
-    Rule("icon_sci_card_{}.png", numbers(1, 6), kind="object"),
+    # The tech cards' bodies by quality: interface (_INTERFACE).
+    Rule("icon_sci_card_{}.png", numbers(1, 6)),
     # Not ours to draw, or listed another way.
     Rule("custom_{}.png", why="a player's own avatar, downloaded at run time"),
     Rule("{}.png", why="an object's icon from a table: the description tables' icons are listed"),
@@ -286,5 +287,12 @@ _OBJECT = re.compile(
     r"|troop_\d|icon_troop_\d)")
 
 
+# Names with an object's words that the screens show as interface: the ring
+# over a grid's chosen cell, a worn piece's mark and the tech cards' bodies,
+# which are laid over the cell's or the card's own picture.
+_INTERFACE = re.compile(r"^(equip_selected_bk|icon_equiped|icon_sci_card_[1-6])\.png$")
+
+
 def kind_of(name):
-    return "object" if _OBJECT.search(os.path.basename(name)) else "interface"
+    base = os.path.basename(name)
+    return "object" if _OBJECT.search(base) and not _INTERFACE.match(base) else "interface"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of the titan tech cards into res/: the card
-frames of the four qualities, the empty slot, the category icons and the
-burst of the draw result ("FxSJXG": its rays and glow).
+"""Writes the placeholder art of the titan tech cards into res/: the empty
+slot and the burst of the draw result ("FxSJXG": its rays and glow). The
+cards' bodies by quality and their categories' marks are drawn by the build
+(tools/uiart).
 
     tools/cardart/cardart.py [--res DIR]
 
@@ -14,12 +15,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "mainbarart"))
 from mainbarart import Canvas, radial  # noqa: E402
-
-QUALITIES = [("icon_sci_card_1.png", (200, 200, 200, 255)), ("icon_sci_card_2.png", (70, 190, 80, 255)),
-             ("icon_sci_card_3.png", (60, 130, 230, 255)), ("icon_sci_card_4.png", (170, 80, 230, 255))]
-CATEGORIES = [("icon_sci_type_millity.png", (190, 70, 60, 255), "M"),
-              ("icon_sci_type_affairs.png", (200, 160, 50, 255), "A"),
-              ("icon_sci_type_defend.png", (60, 140, 190, 255), "S")]
 
 
 def frame(path, w, h, colour):
@@ -34,15 +29,7 @@ def main():
     parser.add_argument("--res", default=os.path.join(os.path.dirname(__file__), "..", "..", "res"))
     out = parser.parse_args().res
     p = lambda name: os.path.join(out, name)
-    for name, colour in QUALITIES:
-        frame(p(name), 360, 505, colour)
     frame(p("icon_sci_card_0.png"), 200, 281, (90, 100, 120, 255))
-    for name, colour, mark in CATEGORIES:
-        c = Canvas(56, 56)
-        c.circle(28, 28, 27, (20, 24, 30, 255))
-        c.circle(28, 28, 24, colour)
-        c.text(mark, 28, 28, 4, (255, 255, 255, 255))
-        c.save(p(name))
     radial(p("FxSJXG_rays.png"), 520, (255, 220, 120, 255), 8)
     radial(p("FxSJXG_glow.png"), 360, (255, 240, 200, 255), 0)
 

@@ -213,6 +213,53 @@ def digit(cr, ch, x, y, w, h, rgb, rim=None):
     cr.fill()
 
 
+# The figures' strokes in a unit box, each a run of pieces: ("to", u, v) a
+# line (a move at a run's start), ("arc", u, v, ru, rv, from, to) an arc of an
+# ellipse in half turns, ("curve", u1, v1, u2, v2, u3, v3) a curve.
+FIGURE_STROKES = {
+    "0": [[("arc", 0.5, 0.5, 0.5, 0.5, 0, 2)]],
+    "1": [[("to", 0.2, 0.22), ("to", 0.58, 0), ("to", 0.58, 1)]],
+    "2": [[("arc", 0.5, 0.28, 0.48, 0.28, 1.05, 2.2), ("to", 0.02, 1), ("to", 1, 1)]],
+    "3": [[("arc", 0.5, 0.25, 0.44, 0.25, 1.1, 2.5)], [("arc", 0.5, 0.72, 0.5, 0.28, 1.5, 2.9)]],
+    "4": [[("to", 0.74, 1), ("to", 0.74, 0), ("to", 0, 0.7), ("to", 1, 0.7)]],
+    "5": [[("to", 0.92, 0), ("to", 0.16, 0), ("to", 0.08, 0.46), ("arc", 0.5, 0.68, 0.5, 0.32, 1.15, 2.85)]],
+    "6": [[("to", 0.86, 0.04), ("curve", 0.4, 0.02, 0.02, 0.3, 0.0, 0.68)], [("arc", 0.5, 0.68, 0.5, 0.32, 0, 2)]],
+    "7": [[("to", 0, 0), ("to", 1, 0), ("to", 0.38, 1)]],
+    "8": [[("arc", 0.5, 0.25, 0.4, 0.25, 0, 2)], [("arc", 0.5, 0.72, 0.5, 0.28, 0, 2)]],
+    "9": [[("arc", 0.5, 0.32, 0.5, 0.32, 0, 2)], [("to", 1.0, 0.32), ("curve", 0.98, 0.7, 0.6, 0.98, 0.14, 0.96)]],
+}
+
+
+def figure(cr, ch, x, y, w, h, rgb, width=None):
+    """Draws a figure 0-9 in round strokes filling the box, its bowls curved
+    as written (no font): read at sizes where segments turn into letters.
+    A dark edge under the strokes keeps it apart from any ground."""
+    t = width or max(1.5, h * 0.16)
+    cr.new_path()
+    for run in FIGURE_STROKES[ch]:
+        cr.new_sub_path()
+        for i, (op, *a) in enumerate(run):
+            if op == "to":
+                (cr.move_to if i == 0 else cr.line_to)(x + a[0] * w, y + a[1] * h)
+            elif op == "curve":
+                cr.curve_to(*(x + v * w if k % 2 == 0 else y + v * h for k, v in enumerate(a)))
+            else:
+                cu, cv, ru, rv, a0, a1 = a
+                cr.save()
+                cr.translate(x + cu * w, y + cv * h)
+                cr.scale(ru * w, rv * h)
+                cr.arc(0, 0, 1, a0 * math.pi, a1 * math.pi)
+                cr.restore()
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    cr.set_source_rgba(0, 0, 0, 0.6)
+    cr.set_line_width(t * 1.7)
+    cr.stroke_preserve()
+    cr.set_source_rgb(*rgb)
+    cr.set_line_width(t)
+    cr.stroke()
+
+
 def mirrored(src):
     """The picture turned over left to right, pixel for pixel."""
     w, h = src.get_width(), src.get_height()

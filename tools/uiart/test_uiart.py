@@ -95,8 +95,11 @@ class KindsByWords(unittest.TestCase):
             ("spr9_gray_1.png", "panel"),
             ("spr9_gray_2_AR.png", "panel"),
             ("icon_box_spr9.png", "panel"),
-            # The timed packs' pages: a panel with its own chest of gold.
-            ("icon_purchase_bg_1.png", "offer"),
+            # The newcomer event's and the packs' pages 1 to 4: a scene of
+            # their subject; the timed packs' further styles a panel with
+            # its own chest of gold.
+            ("icon_purchase_bg_1.png", "promo"),
+            ("icon_purchase_bg_5.png", "offer"),
             ("icon_build_tip_background.png", "panel"),
             ("select_server_bg1.png", "panel"),
             ("img_mail_enemy.png", "panel"),
@@ -108,7 +111,6 @@ class KindsByWords(unittest.TestCase):
             ("slider_button_new_1.png", "knob"),
             ("slider_line_new_1.png", "bar"),
             # ... and names that only look like them.
-            ("equip_selected_bk.png", "glow"),
             ("icon_pop_cancel.png", "emblem"),
             ("icon_home_bg.png", "emblem"),
             ("icon_titan_circle_skill.png", "emblem"),
@@ -123,6 +125,15 @@ class KindsByWords(unittest.TestCase):
             ("slider_setting_bg.png", "switch"),
             ("slider_setting_ball.png", "knob"),
             ("bg_btn_hero_talent.png", "slot"),
+            ("equip_selected_bk.png", "selection"),
+            ("icon_equiped.png", "check"),
+            ("icon_drect.png", "arrow"),
+            ("icon_purchase_bg_1.png", "promo"),
+            ("icon_purchase_bg_4.png", "promo"),
+            ("img_Helmet_1.png", "equipslot"),
+            ("img_arms_1.png", "equipslot"),
+            ("icon_sci_card_2.png", "sciencecard"),
+            ("icon_sci_card_0.png", "emblem"),
             # The information buttons' own picture, apart from the boxes'.
             ("btn_info.png", "button"),
         ]
@@ -315,6 +326,30 @@ class Shapes(unittest.TestCase):
                 ys = [i // w for i, p in enumerate(px) if p[3]]
                 # The figures fill the height, apart from their margin.
                 self.assertGreaterEqual(max(ys) - min(ys) + 1, s.get_height() - 6)
+
+    def test_a_vip_level_is_a_plate_its_light_figure_reads_on_and_no_two_levels_alike(self):
+        # The chat's light bubbles showed a bare brass seven-segment 3 that
+        # read as a turned-over E: the plate carries the figure anywhere.
+        faces = {}
+        for level in range(0, 16):
+            s = drawn(f"vip_num{level}.png")
+            px = pixels(s)
+            w, h = s.get_width(), s.get_height()
+            faces[level] = tuple(px)
+            with self.subTest(level=level):
+                # Opaque across its middle row, but for the rounded ends.
+                row = px[(h // 2) * w + 3:(h // 2) * w + w - 3]
+                self.assertTrue(all(p[3] == 255 for p in row))
+                # The figures' half: light strokes over the dark plate.
+                half = [px[y * w + x] for y in range(4, h - 4) for x in range(w // 2, w - 6)]
+                light = max(half, key=lambda p: sum(p[:3]))
+                dark = min(half, key=lambda p: sum(p[:3]))
+                self.assertGreaterEqual(contrast([c / 255 for c in light[:3]], [c / 255 for c in dark[:3]]), 3)
+        self.assertEqual(len(set(faces.values())), 16)
+        # A figure's strokes are not the segments' (3 is no mirror of E's
+        # shape): the 3 and the 8 differ in its left half, where 8 closes.
+        three, eight = pixels(drawn("vip_num3.png")), pixels(drawn("vip_num8.png"))
+        self.assertNotEqual(three, eight)
 
     def test_a_screens_background_has_no_band_where_its_light_ends(self):
         # The boxes' light on their upper half ended in a hard edge, which on
@@ -605,6 +640,87 @@ class Shapes(unittest.TestCase):
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960), stretched=set())["size"], (640, 960))
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960), stretched={"common_bk_1.png"})["size"],
                          uiart.DEFAULT_SIZE["panel"])
+
+
+class PicturesOfTheirPlace(unittest.TestCase):
+    """Pictures drawn for what their place shows, whatever their words say."""
+
+    def test_a_tech_card_body_is_opaque_around_the_window_its_picture_shows_through(self):
+        # Drawn as a hollow rim, the card let the screen through behind its
+        # name and figures; stretched from a small picture, it blurred.
+        for n in range(1, 7):
+            s = drawn(f"icon_sci_card_{n}.png", (180, 253))
+            self.assertEqual((s.get_width(), s.get_height()), uiart.SCIENCE_CARD_SIZE)
+            px = pixels(s)
+            w = s.get_width()
+            wx, wy, ww, wh = uiart.SCIENCE_CARD_WINDOW
+            with self.subTest(card=n):
+                # The name band, the foot under the figures and the sides.
+                for x, y in ((w // 2, 30), (w // 2, 420), (w // 2, 480), (15, 250), (w - 15, 250)):
+                    self.assertEqual(px[y * w + x][3], 255, (x, y))
+                self.assertEqual(px[(wy + wh // 2) * w + wx + ww // 2][3], 0)
+        self.assertNotEqual(pixels(drawn("icon_sci_card_2.png")), pixels(drawn("icon_sci_card_4.png")))
+
+    def test_a_page_of_the_newcomer_event_and_the_packs_shows_its_subject_where_the_bubble_leaves_room(self):
+        pages = {n: drawn(f"icon_purchase_bg_{n}.png") for n in range(1, 5)}
+        for n, s in pages.items():
+            self.assertEqual((s.get_width(), s.get_height()), (596, 364))
+            px = pixels(s)
+            w, h = s.get_width(), s.get_height()
+            # Opaque inside its rounded corners.
+            self.assertTrue(all(px[y * w + x][3] == 255 for y in range(12, h - 12, 20) for x in range(12, w - 12, 20)))
+
+            def busy(x0, x1):
+                # How much a half differs along its middle row: the subject's
+                # face and its mark, or the plain sky.
+                row = [px[(h // 2) * w + x] for x in range(x0, x1)]
+                return len({p[:3] for p in row})
+            side = uiart.PROMO_PAGES[n][1]
+            left, right = busy(0, w // 2), busy(w // 2, w)
+            with self.subTest(page=n):
+                self.assertGreater(left if side == "left" else right, 2 * (right if side == "left" else left))
+                # The title's band at the top stays dark for its white text.
+                top = [px[20 * w + x] for x in range(40, w - 40, 10)]
+                self.assertTrue(all(contrast([1, 1, 1], [c / 255 for c in p[:3]]) >= 4.5 for p in top))
+        self.assertEqual(len({tuple(pixels(s)) for s in pages.values()}), 4)
+
+    def test_each_empty_equipment_slot_shows_the_piece_it_takes(self):
+        # Their names' words made a crescent, a square, a sword and two
+        # hexagons of the six slots.
+        faces = {name: tuple(pixels(drawn(name))) for name in uiart.EQUIP_SLOTS}
+        self.assertEqual(len(set(faces.values())), len(uiart.EQUIP_SLOTS))
+        for name in uiart.EQUIP_SLOTS:
+            self.assertEqual(uiart.traits_of(name)["size"], (100, 100))
+
+    def test_each_building_s_and_resource_s_emblem_bears_its_own_glyph(self):
+        # A numbered family's fallback marks gave the wheel's buildings stars,
+        # squares and houses that said nothing of them.
+        faces = {}
+        for building in uiart.BUILDING_GLYPHS:
+            name = f"circle_{building}.png"
+            self.assertIsNotNone(uiart.building_glyph(name))
+            faces[building] = pixels(drawn(name, (120, 120)))
+        # The middle, where the glyph stands, differs between any two.
+        middles = {b: tuple(p[:3] for i, p in enumerate(px) if 40 <= i % 120 < 80 and 40 <= i // 120 < 80)
+                   for b, px in faces.items()}
+        self.assertEqual(len(set(middles.values())), len(uiart.BUILDING_GLYPHS))
+        self.assertIsNone(uiart.building_glyph("circle_bg_small.png"))
+        # The draw's gold and silver prices stand side by side.
+        self.assertNotEqual(pixels(drawn("gold_small_hd.png")), pixels(drawn("silver_hd.png")))
+        self.assertIsNotNone(uiart.building_glyph("food_hd.png"))
+
+    def test_the_chosen_cell_s_ring_leaves_the_cell_s_piece_in_view(self):
+        # The grids' mark was a sword over the chosen helmet; the tech card's
+        # mark of a card in use a glow that washed the card out.
+        for name, size in (("equip_selected_bk.png", (132, 132)), ("icon_card_select.png", (360, 505)),
+                           ("icon_sci_skill_select.png", (84, 84))):
+            s = drawn(name)
+            px = pixels(s)
+            w, h = s.get_width(), s.get_height()
+            with self.subTest(name=name):
+                self.assertEqual((w, h), size)
+                self.assertEqual(px[(h // 2) * w + w // 2][3], 0)
+                self.assertGreater(px[(h // 2) * w + 6][3], 128)
 
 
 class Build(unittest.TestCase):

@@ -204,6 +204,7 @@ DEFAULT_SIZE = {
     "tab": (120, 48), "bar": (48, 16), "button": (120, 52), "frame": (48, 48), "title": (48, 36),
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "offer": (596, 364), "minimap": (1024, 1024), "minifog": (1024, 512), "trim": (640, 8), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40), "switch": (168, 56), "logo": (420, 200), "backdrop": (640, 960),
+    "selection": (132, 132), "equipslot": (100, 100), "promo": (596, 364), "sciencecard": (360, 505),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
 # the clouds cover the tallest screen the layouts allow for.
@@ -316,7 +317,103 @@ NAMED_KINDS = {
     # The hero talent button's backing: a well the button stands in,
     # not a button of its own.
     "bg_btn_hero_talent.png": "slot",
+    # The mark laid over the chosen cell of the equipment and gem grids, the
+    # roulette's prize and the avatar choice: a brass ring around the cell
+    # (drawn as a piece of equipment, it hid the chosen piece under a sword).
+    "equip_selected_bk.png": "selection",
+    # The tech card's mark of a card in use, around the whole card, and the
+    # ring around its chosen benefit (a glow over the card washed it out).
+    "icon_card_select.png": "selection", "icon_sci_skill_select.png": "selection",
+    # The mark of a piece a hero wears, in the corner of its cell (a sword
+    # there said nothing of a helmet).
+    "icon_equiped.png": "check",
+    # The arrow from a figure now to the next one in the upgrade tables
+    # (turned over in Arabic by the code), not a ring.
+    "icon_drect.png": "arrow",
+    # The newcomer event's pages and the packs' pages: a scene of what the
+    # page is about under its title, countdown and speech bubble.
+    "icon_purchase_bg_1.png": "promo", "icon_purchase_bg_2.png": "promo", "icon_purchase_bg_3.png": "promo",
+    "icon_purchase_bg_4.png": "promo",
 }
+# The rings drawn at the size the code shows them (the card's whole body).
+SELECTION_SIZES = {"icon_card_select.png": (360, 505), "icon_sci_skill_select.png": (84, 84)}
+# A hero's empty equipment slots, each a well with the outline of the piece
+# it takes (EQUIP_SLOTS: the piece's kind in the objects' equipment glyph).
+EQUIP_SLOTS = {"img_Helmet_1.png": 1, "img_clothing_1.png": 2, "img_shoes_1.png": 3, "img_arms_1.png": 0,
+               "img_command_1.png": 4}
+for _name in EQUIP_SLOTS:
+    NAMED_KINDS[_name] = "equipslot"
+# The building choice's wheel shows each building on an emblem of its own
+# ("circle_<building>.png"): what the building is for, drawn by the objects'
+# glyphs or this generator's marks (a numbered family's fallback marks said
+# nothing of the building).
+BUILDING_EMBLEM = re.compile(r"^circle_(\d+)\.png$")
+_G = glyphs
+
+
+def _unit(fn):
+    """A glyph drawn in the unit square, as a mark in a square of side s at
+    (x, y)."""
+    def mark(cr, x, y, s):
+        cr.save()
+        cr.translate(x, y)
+        cr.scale(s, s)
+        fn(cr)
+        cr.restore()
+    return mark
+
+
+BUILDING_GLYPHS = {
+    20000: lambda cr, x, y, s: draw_keep(cr, x, y, s),  # castle
+    20001: _unit(lambda cr: _G.g_shield(cr, _G.STEEL)),  # wall
+    20002: _unit(lambda cr: _G.g_sword(cr)),  # barracks
+    20003: _unit(lambda cr: _G.g_heart(cr)),  # hospital
+    20004: _unit(lambda cr: _G.g_flag(cr, _G.BLUE)),  # embassy
+    20005: lambda cr, x, y, s: shapes.lock(cr, x, y, s, look.INK),  # prison
+    20006: lambda cr, x, y, s: shapes.house(cr, x, y, s, look.INK),  # villa
+    20007: _unit(lambda cr: _G.g_cog(cr, _G.STEEL)),  # smithy
+    20008: _unit(lambda cr: _G.g_crate(cr)),  # storehouse
+    20009: _unit(lambda cr: _G.g_book(cr, look.QUALITY[2], _G.g_arrow)),  # research institute
+    20010: lambda cr, x, y, s: shapes.eye(cr, x, y, s, look.INK),  # watchtower
+    20011: lambda cr, x, y, s: shapes.skull(cr, x, y, s, look.INK, back=look.PANEL),  # officer cemetery
+    20012: _unit(lambda cr: _G.g_medal(cr, _G.GOLD)),  # officer experience altar
+    20013: _unit(lambda cr: _G.g_medallion(cr, look.QUALITY[3], 6)),  # altar
+    20014: _unit(lambda cr: _G.g_horn(cr)),  # war halls
+    20015: _unit(lambda cr: _G.g_coins(cr, _G.GOLD)),  # market
+    20017: _unit(lambda cr: _G.g_troop(cr, "vehicle", _G.STEEL)),  # armoured base
+    20018: lambda cr, x, y, s: shapes.plane(cr, x, y, s, look.INK),  # airport
+    20019: lambda cr, x, y, s: shapes.bolt(cr, x, y, s, look.INK),  # titan hangar
+    20020: _unit(lambda cr: draw_turret(cr, 1)),  # turret I
+    20021: _unit(lambda cr: draw_turret(cr, 2)),  # turret II
+    21000: _unit(lambda cr: _G.g_food(cr)),  # farm
+    21001: _unit(lambda cr: _G.g_wood(cr)),  # logging field
+    21002: _unit(lambda cr: _G.g_stone(cr)),  # quarry
+    21003: _unit(lambda cr: _G.g_crystal(cr)),  # ore mine
+    21004: _unit(lambda cr: _G.g_ingot(cr)),  # gold mine
+    21005: _unit(lambda cr: _G.g_chest(cr)),  # goblin shop
+    21007: _unit(lambda cr: _G.g_portal(cr, _G.STEEL)),  # bunker
+    59010: _unit(lambda cr: draw_turret(cr, 1, flag=True)),  # legion turret
+}
+# The resources' large pictures the screens name apart from the objects'
+# (the castle's food row, the tech card draw's gold and silver prices): the
+# resource's own glyph, so that gold and silver, side by side, differ.
+RESOURCE_GLYPHS = {
+    "food_hd.png": _unit(lambda cr: _G.g_food(cr)),
+    "gold_small_hd.png": _unit(lambda cr: _G.g_coins(cr, _G.GOLD)),
+    "silver_hd.png": _unit(lambda cr: _G.g_coins(cr)),
+}
+# The tech card's body in its quality (the number of its name: white, green,
+# blue, purple, orange, red), laid over the card's own picture: opaque but
+# for the window the picture shows through (SCIENCE_CARD_WINDOW, the card's
+# 300-point picture whose centre stands 300 points over its foot).
+SCIENCE_CARD = re.compile(r"^icon_sci_card_([1-6])\.png$")
+SCIENCE_CARD_SIZE = DEFAULT_SIZE["sciencecard"]
+SCIENCE_CARD_WINDOW = (30, 55, 300, 300)
+# What the newcomer event's and the packs' pages show, by the number of their
+# picture: the recharge pack's gold, the castle's level, the power reached,
+# the login days; and the side their speech bubble leaves free (the bubble
+# stands on the right of the pictures 1 and 4).
+PROMO_PAGES = {1: ("gold", "left"), 2: ("castle", "right"), 3: ("power", "right"), 4: ("days", "left")}
 # Emblems whose words name something else than what their place shows: the
 # mark each bears. The legion activity bar's and the campaign's reward boxes
 # are "icon_info.png" (the information buttons have "btn_info.png"); the
@@ -326,7 +423,12 @@ NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "b
                # (the hub's help row, the side help button, a build's help
                # notice): members helping one another, as the legion help's
                # own "icon_alliance_help" is.
-               "icon_invite_code.png": "helpers", "icon_alliance_help.png": "helpers"}
+               "icon_invite_code.png": "helpers", "icon_alliance_help.png": "helpers",
+               # The tech cards' three categories ("sci" would make all three
+               # cogs): military, defence, and the city's affairs (its
+               # production).
+               "icon_sci_type_millity.png": "sword", "icon_sci_type_defend.png": "shield",
+               "icon_sci_type_affairs.png": "coins"}
 # An emblem whose slot is this many times as long as it is high (or high as
 # long) is a band across the slot, not a round face in its middle: a name
 # with no word of its kind in a row's shape (`btm_bottom`, 600 x 54).
@@ -473,6 +575,8 @@ def kind_by_words(name):
         return "banner"
     if OFFER_PAGE.match(base):
         return "offer"
+    if SCIENCE_CARD.match(base):
+        return "sciencecard"
     if name.startswith(CLOUD_FRAMES):
         return "cloud"
     ws = set(words(name))
@@ -584,10 +688,12 @@ def traits_of(name, size=None, stretched=None):
     # The head band is as wide as the tables' 428-point content with the row
     # bands' overhang (468) and holds a line of 24-point head text.
     if kind in ("sweep", "knob", "banner", "offer", "minimap", "minifog", "ray", "headband", "switch", "logo",
-                "backdrop"):
+                "backdrop", "promo", "sciencecard"):
         w, h = DEFAULT_SIZE[kind]
     if kind == "trim":
         w, h = next(size for side, size in TRIM_SIZES.items() if side in wset)
+    if kind == "selection":
+        w, h = SELECTION_SIZES.get(mirror_base(name) or name, (w, h))
     ins = INSETS.get(name)
     if ins:
         # An inset thinner than the rim and shadow leaves them in the part
@@ -721,6 +827,8 @@ def draw(traits):
         shapes.circle(cr, w / 2, h / 2, side / 2 - 1, fill, look.INK, stroke=max(1.0, side * 0.08))
     elif kind == "badge":
         shapes.box(cr, w, h, look.BADGE_RED, shapes.lighter(look.BADGE_RED, 0.4), r=h / 2, shadow=False)
+    elif kind == "digit" and VIP_FIGURE.match(mirror_base(traits["name"]) or traits["name"]):
+        draw_vip_figure(cr, w, h, traits["digit"] or "0")
     elif kind == "digit":
         ch = traits["digit"] or "0"
         n = len(ch)
@@ -858,10 +966,257 @@ def draw(traits):
             cr.translate(w, 0)
             cr.scale(-1, 1)
         draw_cloud(cr, w, h)
+    elif kind == "selection":
+        # A brass ring just inside the cell's edge, with a soft light on
+        # either side of it; the cell's piece shows through the middle.
+        r = shapes.radius_for(w, h)
+        line = max(3.0, min(6.0, side * 0.045))
+        for width, alpha in ((line * 3.2, 0.25), (line * 2, 0.45)):
+            shapes.rounded(cr, line * 1.6, line * 1.6, w - line * 3.2, h - line * 3.2, r)
+            cr.set_source_rgba(*shapes.lighter(look.TRIM, 0.4), alpha)
+            cr.set_line_width(width)
+            cr.stroke()
+        shapes.rounded(cr, line * 1.6, line * 1.6, w - line * 3.2, h - line * 3.2, r)
+        cr.set_source_rgb(*shapes.lighter(look.TRIM, 0.25))
+        cr.set_line_width(line)
+        cr.stroke()
+    elif kind == "equipslot":
+        draw_equip_slot(cr, w, h, EQUIP_SLOTS[mirror_base(traits["name"]) or traits["name"]])
+    elif kind == "promo":
+        number = int(re.findall(r"\d+", traits["name"])[-1])
+        draw_promo(cr, w, h, *PROMO_PAGES[number])
+    elif kind == "sciencecard":
+        quality = int(SCIENCE_CARD.match(mirror_base(traits["name"]) or traits["name"]).group(1)) - 1
+        draw_science_card(cr, w, h, look.QUALITY[quality])
+    elif building_glyph(traits["name"]):
+        draw_building_emblem(cr, traits, w, h, building_glyph(traits["name"]))
     else:  # emblem: a round face with a mark of its own, chosen from the name
         draw_emblem(cr, traits, w, h)
     s.flush()
     return s
+
+
+def building_glyph(name):
+    """The glyph of a building's emblem (BUILDING_GLYPHS) or of a resource's
+    (RESOURCE_GLYPHS), or None."""
+    base = mirror_base(name) or name
+    m = BUILDING_EMBLEM.match(base)
+    return BUILDING_GLYPHS.get(int(m.group(1))) if m else RESOURCE_GLYPHS.get(base)
+
+
+def draw_building_emblem(cr, traits, w, h, glyph):
+    """A building's emblem: the round face in its colour with the building's
+    glyph on it."""
+    _, rgb = emblem_look(traits["name"])
+    side = min(w, h)
+    shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(rgb, 0.5))
+    shapes.circle(cr, w / 2, h / 2, side / 2 - max(2.0, side * 0.06), shapes.darker(rgb, 0.15), look.TRIM,
+                  stroke=max(1.0, side * 0.04))
+    inner = side * 0.66
+    glyph(cr, (w - inner) / 2, (h - inner) / 2, inner)
+
+
+def draw_turret(cr, barrels, flag=False):
+    """A gun turret in the unit square: a round steel base under a dome and
+    one or two barrels pointing up and right; the legion's flies a flag."""
+    steel = glyphs.STEEL
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    for k in range(barrels):
+        # Side by side, across the barrels' direction.
+        off = (k - (barrels - 1) / 2) * 0.12
+        cr.move_to(0.5 + off, 0.5 + off)
+        cr.line_to(0.84 + off, 0.18 + off)
+        cr.set_source_rgb(*shapes.darker(steel, 0.3))
+        cr.set_line_width(0.09)
+        cr.stroke()
+    cr.arc(0.5, 0.55, 0.2, math.pi, 2 * math.pi)
+    cr.close_path()
+    cr.set_source_rgb(*steel)
+    cr.fill()
+    shapes.rounded(cr, 0.18, 0.55, 0.64, 0.22, 0.05)
+    cr.set_source_rgb(*shapes.darker(steel, 0.2))
+    cr.fill()
+    if flag:
+        cr.move_to(0.26, 0.55)
+        cr.line_to(0.26, 0.14)
+        cr.set_source_rgb(*look.INK)
+        cr.set_line_width(0.03)
+        cr.stroke()
+        shapes.polygon(cr, [(0.26, 0.14), (0.44, 0.2), (0.26, 0.27)], look.BUTTON["blue"])
+
+
+def draw_vip_figure(cr, w, h, figure):
+    """A VIP level: a dark plate with a gold rim, a crown at its head and the
+    level in round strokes (a seven-segment 3 at the chat's 18 points read as
+    a turned-over E); it reads on the chat's light bubbles and on the dark
+    strips alike."""
+    r = h / 2
+    shapes.rounded(cr, 0.5, 0.5, w - 1, h - 1, r)
+    cr.set_source_rgb(*shapes.darker(look.BUTTON["red"], 0.35))
+    cr.fill_preserve()
+    cr.set_source_rgb(*look.TRIM)
+    cr.set_line_width(max(1.0, h * 0.07))
+    cr.stroke()
+    crown = h * 0.72
+    shapes.crown(cr, h * 0.28, (h - crown) / 2, crown, shapes.lighter(look.TRIM, 0.3))
+    left = h * 0.28 + crown
+    room = w - left - h * 0.3
+    fh = h * 0.66
+    fw = min(fh * 0.62, room / len(figure))
+    x0 = left + (room - fw * len(figure)) / 2
+    for i, ch in enumerate(figure):
+        shapes.figure(cr, ch, x0 + i * fw + fw * 0.12, (h - fh) / 2, fw * 0.76, fh, look.INK)
+
+
+def draw_equip_slot(cr, w, h, piece):
+    """An empty equipment slot: a round dark well with the outline of the
+    piece it takes, dim, so that a worn piece's own picture stands apart."""
+    side = min(w, h)
+    shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(look.TRIM, 0.45))
+    shapes.circle(cr, w / 2, h / 2, side / 2 - max(2.0, side * 0.05), look.BAR_BACK, look.RIM,
+                  stroke=max(1.0, side * 0.03))
+    inner = side * 0.72
+    cr.save()
+    cr.translate((w - inner) / 2, (h - inner) / 2)
+    cr.scale(inner, inner)
+    cr.push_group()
+    glyphs.g_equip(cr, piece, look.RIM, 0)
+    cr.pop_group_to_source()
+    cr.paint_with_alpha(0.55)
+    cr.restore()
+
+
+def draw_promo(cr, w, h, subject, side):
+    """A page of the newcomer event or of the packs: a dusk sky over hills,
+    dark at the top where the page's title stands and at the foot where its
+    countdown and price stand, and the page's subject on a brass-rimmed face
+    on the side its speech bubble leaves free."""
+    shapes.rounded(cr, 0, 0, w, h, shapes.radius_for(w, h))
+    cr.save()
+    cr.clip()
+    sky = cairo.LinearGradient(0, 0, 0, h)
+    sky.add_color_stop_rgb(0, *shapes.darker(look.PANEL, 0.2))
+    sky.add_color_stop_rgb(0.45, *shapes.mix(look.PANEL, look.BUTTON["blue"], 0.45))
+    sky.add_color_stop_rgb(0.7, *shapes.mix(look.PANEL, look.TRIM, 0.25))
+    sky.add_color_stop_rgb(1, *shapes.darker(look.PANEL, 0.25))
+    cr.set_source(sky)
+    cr.paint()
+    for k, (base, rgb) in enumerate(((0.66, shapes.darker(look.PANEL_LIGHT, 0.05)),
+                                     (0.76, shapes.darker(look.PANEL, 0.25)))):
+        cr.move_to(0, h)
+        steps = 7
+        for i in range(steps + 1):
+            peak = math.sin(i * 1.9 + k * 2.3) * 0.5 + 0.5
+            cr.line_to(w * i / steps, h * (base - 0.08 * peak))
+        cr.line_to(w, h)
+        cr.close_path()
+        cr.set_source_rgb(*rgb)
+        cr.fill()
+    cr.restore()
+    shapes.rounded(cr, 1, 1, w - 2, h - 2, shapes.radius_for(w, h))
+    cr.set_source_rgb(*look.TRIM)
+    cr.set_line_width(look.STROKE)
+    cr.stroke()
+    # The subject: a face in the middle of the outer third on its free side,
+    # which the engine keeps as it stretches the page to its pager (so the
+    # face stays round) and the speech bubble leaves clear; between the title
+    # above it and the countdown below.
+    r = min(w * 0.14, h * 0.27)
+    cx = w / 6 if side == "left" else w * 5 / 6
+    cy = h * 0.5
+    colour = {"gold": look.BUTTON["gold"], "castle": look.BUTTON["blue"], "power": look.BUTTON["red"],
+              "days": look.BUTTON["green"]}[subject]
+    cr.arc(cx, cy, r * 1.15, 0, 2 * math.pi)
+    glow = cairo.RadialGradient(cx, cy, r * 0.9, cx, cy, r * 1.15)
+    glow.add_color_stop_rgba(0, *look.TRIM, 0.45)
+    glow.add_color_stop_rgba(1, *look.TRIM, 0)
+    cr.set_source(glow)
+    cr.fill()
+    shapes.circle(cr, cx, cy, r, shapes.darker(colour, 0.2), look.TRIM, stroke=max(3.0, r * 0.06))
+    m = r * 1.3
+    x, y = cx - m / 2, cy - m / 2
+    if subject == "days":
+        shapes.calendar(cr, x, y, m, look.INK, back=shapes.darker(colour, 0.2))
+    elif subject == "castle":
+        draw_keep(cr, x, y, m)
+    else:
+        cr.save()
+        cr.translate(x, y)
+        cr.scale(m, m)
+        if subject == "gold":
+            glyphs.g_ingot(cr)
+        else:
+            glyphs.g_medal(cr, glyphs.GOLD)
+        cr.restore()
+
+
+def draw_keep(cr, x, y, s):
+    """A castle's keep in stone: a tower with battlements between two lower
+    walls, a gate cut out and a flag on top (the castle's level)."""
+    stone = (0.72, 0.72, 0.70)
+    dark = shapes.darker(stone, 0.45)
+    for bx, bw, top in ((0.1, 0.24, 0.5), (0.66, 0.24, 0.5), (0.3, 0.4, 0.3)):
+        cr.rectangle(x + s * bx, y + s * top, s * bw, s * (0.92 - top))
+        for k in range(3):
+            cr.rectangle(x + s * (bx + k * bw / 2.5), y + s * (top - 0.07), s * bw / 5, s * 0.08)
+    cr.set_source_rgb(*stone)
+    cr.fill_preserve()
+    cr.set_source_rgb(*dark)
+    cr.set_line_width(s * 0.02)
+    cr.stroke()
+    cr.move_to(x + s * 0.42, y + s * 0.92)
+    cr.line_to(x + s * 0.42, y + s * 0.72)
+    cr.arc(x + s * 0.5, y + s * 0.72, s * 0.08, math.pi, 2 * math.pi)
+    cr.line_to(x + s * 0.58, y + s * 0.92)
+    cr.close_path()
+    cr.set_source_rgb(*dark)
+    cr.fill()
+    cr.move_to(x + s * 0.5, y + s * 0.23)
+    cr.line_to(x + s * 0.5, y + s * 0.04)
+    cr.set_line_width(s * 0.025)
+    cr.stroke()
+    shapes.polygon(cr, [(x + s * 0.5, y + s * 0.04), (x + s * 0.68, y + s * 0.09), (x + s * 0.5, y + s * 0.14)],
+                   look.BUTTON["red"])
+
+
+def draw_science_card(cr, w, h, rgb):
+    """A tech card's body: a rounded card in its quality's colour with a
+    darker face, opaque around the window its own picture shows through,
+    a band across its top for its name and one at its foot for its level
+    and what it gives."""
+    r = shapes.radius_for(w, h) * 2
+    shapes.rounded(cr, 0, 0, w, h, r)
+    body = cairo.LinearGradient(0, 0, 0, h)
+    body.add_color_stop_rgb(0, *shapes.darker(rgb, 0.25))
+    body.add_color_stop_rgb(1, *shapes.darker(rgb, 0.55))
+    cr.set_source(body)
+    cr.fill()
+    # The face under the texts: the panel's slate, so white texts read.
+    wx, wy, ww, wh = SCIENCE_CARD_WINDOW
+    edge = w * 0.045
+    shapes.rounded(cr, edge, edge, w - 2 * edge, h - 2 * edge, r * 0.6)
+    cr.set_source_rgb(*shapes.darker(look.PANEL, 0.1))
+    cr.fill()
+    # The name band across the top, in the quality's colour, dark enough for
+    # the white name.
+    shapes.rounded(cr, edge, edge, w - 2 * edge, wy - edge - 2, r * 0.6)
+    cr.set_source_rgb(*shapes.darker(rgb, 0.5))
+    cr.fill()
+    # The window: cut out, with a brass rim around it.
+    shapes.rounded(cr, wx, wy, ww, wh, r * 0.4)
+    cr.save()
+    cr.set_operator(cairo.OPERATOR_CLEAR)
+    cr.fill()
+    cr.restore()
+    shapes.rounded(cr, wx - 1.5, wy - 1.5, ww + 3, wh + 3, r * 0.4)
+    cr.set_source_rgb(*look.TRIM)
+    cr.set_line_width(3)
+    cr.stroke()
+    # The card's rim in its quality's colour.
+    shapes.rounded(cr, 2, 2, w - 4, h - 4, r)
+    cr.set_source_rgb(*rgb)
+    cr.set_line_width(4)
+    cr.stroke()
 
 
 def draw_backdrop(cr, w, h):
@@ -1119,14 +1474,15 @@ def draw_emblem(cr, traits, w, h):
         shapes.circle(cr, cx, cy, r, look.INK)
         shapes.circle(cr, cx + r * 0.45, cy - r * 0.2, r * 0.8, rgb)
     elif mark == "figure":
-        # The place's or the level's number in the look's brass segments.
+        # The place's or the level's number in round strokes: segments
+        # shrunk with the emblem read as letters (a 3 as a turned-over E).
         text = figure_of(traits["name"])
         dh = inner
-        dw = dh * DEFAULT_SIZE["digit"][0] / DEFAULT_SIZE["digit"][1]
+        dw = dh * 0.62
         x0 = cx - dw * len(text) / 2
         for i, ch in enumerate(text):
-            pad = max(1.0, dw * 0.1)
-            shapes.digit(cr, ch, x0 + i * dw + pad, cy - dh / 2, dw - 2 * pad, dh, look.INK)
+            pad = dw * 0.12
+            shapes.figure(cr, ch, x0 + i * dw + pad, cy - dh / 2, dw - 2 * pad, dh, look.INK, width=max(1.5, dh * 0.13))
     elif mark == "hoard":
         # One ingot for the first tier, up to five heaped in rows for the
         # fifth, from the bottom row up.
