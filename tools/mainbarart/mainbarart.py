@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The pixel canvas and PNG writer that the older placeholder art tools
-(cardart, chestart, mainheaderart) draw with; it needs nothing beyond
+(cardart, chestart) draw with; it needs nothing beyond
 Python 3. The main screen's bars and side buttons it once drew are now
 drawn by the build (tools/uiart, docs/art.md).
 """

@@ -353,6 +353,8 @@ BADGES = range(2000, 2045)
 FLAG_SIDE, BADGE_SIDE = 128, 96
 
 
+GOLD, GOLD_ICON, GOLD_SIDE = 342, "icon_diamond.png", 40
+HOSTESS = "icon_limit_beauty.png"
 RESOURCE_BAR = {"food.png": 357, "wood.png": 358, "stone.png": 359, "ore.png": 360, "silver.png": 341}
 BAR_SIDE = 28
 
@@ -376,6 +378,13 @@ def marks(tables):
     # shape and colour where a plate's rim would leave the glyph too small.
     for name, i in RESOURCE_BAR.items():
         objs[name] = Obj(name, SHEET_OF_KIND["resourcebar"], BAR_SIDE, classify(i, tables)._replace(kind="resourcebar"))
+    # The header's gold and the prices in gold: the gold's own glyph, as on
+    # the resource bar.
+    objs[GOLD_ICON] = Obj(GOLD_ICON, SHEET_OF_KIND["resourcebar"], GOLD_SIDE,
+                          classify(GOLD, tables)._replace(kind="resourcebar"))
+    # The game's own portrait (its notices, the secretary, the challenges she
+    # sets), which an avatar also shows until its own picture is there.
+    objs[HOSTESS] = Obj(HOSTESS, SHEET_OF_KIND["avatar"], AVATAR_SIDE, Recipe("avatar", "hostess", 4, (), 0))
     for title in sorted(tables.titles):
         name = "icon_post_%d.png" % title
         objs[name] = Obj(name, "item", ICON, title_recipe(title, tables))

@@ -1123,6 +1123,76 @@ def g_face(cr, seed, coat=None):
         cr.fill()
 
 
+def g_hostess(cr):
+    """The game's own adviser, the secretary: long dark hair framing her
+    face, a headset's band and microphone, a navy coat with brass lapels.
+    Her face stands for the game itself (its notices, the challenges she
+    sets) and for a portrait not yet shown."""
+    hair = (0.20, 0.12, 0.10)
+    coat = (0.18, 0.24, 0.42)
+    cx, cy = 0.5, 0.42
+    # the hair falling behind the face to the shoulders
+    cr.move_to(cx - 0.24, 0.74)
+    cr.curve_to(cx - 0.3, 0.46, cx - 0.26, 0.16, cx, 0.16)
+    cr.curve_to(cx + 0.26, 0.16, cx + 0.3, 0.46, cx + 0.24, 0.74)
+    cr.close_path()
+    lit(cr, hair, 0, 0.16, 0, 0.74)
+    cr.fill()
+    # shoulders in the coat, brass lapels over a white collar
+    cr.move_to(0.14, 0.97)
+    cr.curve_to(0.14, 0.72, 0.3, 0.66, 0.5, 0.66)
+    cr.curve_to(0.7, 0.66, 0.86, 0.72, 0.86, 0.97)
+    cr.close_path()
+    lit(cr, coat, 0, 0.66, 0, 0.97)
+    cr.fill()
+    poly(cr, [(0.42, 0.66), (0.5, 0.8), (0.58, 0.66)])
+    cr.set_source_rgb(*WHITE)
+    cr.fill()
+    cr.set_source_rgb(*look.TRIM)
+    for side in (-1, 1):
+        poly(cr, [(0.5 + side * 0.08, 0.66), (0.5 + side * 0.02, 0.82), (0.5 + side * 0.16, 0.74)])
+        cr.fill()
+    cr.arc(0.5, 0.86, 0.025, 0, 2 * math.pi)
+    cr.fill()
+    # the face, oval, with eyes, brows and a smile
+    cr.save()
+    cr.translate(cx, cy + 0.02)
+    cr.scale(0.15, 0.19)
+    cr.arc(0, 0, 1, 0, 2 * math.pi)
+    cr.restore()
+    lit(cr, FACE_SKIN[0], 0, cy - 0.17, 0, cy + 0.21)
+    cr.fill()
+    cr.set_source_rgb(0.14, 0.1, 0.1)
+    for dx in (-0.06, 0.06):
+        cr.arc(cx + dx, cy + 0.03, 0.02, 0, 2 * math.pi)
+        cr.fill()
+    cr.set_line_width(0.016)
+    cr.arc(cx, cy + 0.08, 0.05, 0.2 * math.pi, 0.8 * math.pi)
+    cr.set_source_rgb(0.72, 0.28, 0.3)
+    cr.stroke()
+    # the fringe swept to one side
+    cr.move_to(cx - 0.16, cy + 0.0)
+    cr.curve_to(cx - 0.16, cy - 0.2, cx + 0.12, cy - 0.24, cx + 0.17, cy - 0.04)
+    cr.curve_to(cx + 0.06, cy - 0.12, cx - 0.06, cy - 0.08, cx - 0.16, cy + 0.0)
+    cr.set_source_rgb(*hair)
+    cr.fill()
+    # the headset: a band over the head, an earpiece, the microphone's arm
+    cr.set_line_width(0.03)
+    cr.arc(cx, cy + 0.02, 0.2, 1.05 * math.pi, 1.95 * math.pi)
+    cr.set_source_rgb(0.12, 0.12, 0.14)
+    cr.stroke()
+    rounded(cr, cx + 0.15, cy - 0.02, 0.07, 0.12, 0.03)
+    cr.set_source_rgb(0.12, 0.12, 0.14)
+    cr.fill()
+    cr.move_to(cx + 0.18, cy + 0.09)
+    cr.curve_to(cx + 0.17, cy + 0.16, cx + 0.12, cy + 0.17, cx + 0.06, cy + 0.15)
+    cr.set_line_width(0.02)
+    cr.stroke()
+    cr.arc(cx + 0.05, cy + 0.15, 0.025, 0, 2 * math.pi)
+    cr.set_source_rgb(*look.TRIM)
+    cr.fill()
+
+
 def shard_outline(cr):
     """A broken piece: the outline a shard's picture is cut to."""
     poly(cr, [(0.16, 0.2), (0.42, 0.1), (0.58, 0.2), (0.86, 0.14), (0.8, 0.5), (0.9, 0.84), (0.56, 0.78),

@@ -315,7 +315,7 @@ def _gemtool(cr, r, q, a):
 
 
 OWN_GLYPHS = {
-    "gemtool": _gemtool,
+    "gemtool": _gemtool, "hostess": lambda cr, r, q, a: G.g_hostess(cr),
     "face": _face, "shard": _shard, "blueprint": _blueprint, "hourglass": _speedup, "sack": _sack,
     "chest": _chest,
     "tongs": _item(lambda cr, a: G.g_tongs(cr)), "wrench": _item(lambda cr, a: G.g_wrench(cr)),

@@ -5,12 +5,15 @@ it, and the names it leaves to that one: a frame must sit in one sheet
 only, and a file have one writer."""
 import re
 
-# The throne titles' marks and the resource bar's five are the objects'
-# pictures (catalogue.py), whose names read like the interface's.
-_OBJECTS = r"icon_post_\d+|food|wood|stone|ore|silver"
+# The throne titles' marks, the resource bar's five, the header's gold and
+# the game's own portrait are the objects' pictures (catalogue.py), whose
+# names read like the interface's.
+_OBJECTS = r"icon_post_\d+|food|wood|stone|ore|silver|icon_diamond|icon_limit_beauty"
 # The effects' pictures the code and the particle files name (effects.STILLS).
 _EFFECTS = r"img_top_bulb|slotmachine_bulb_light|VIP_light_1|celebrity_spark"
-_WORLD = r"building_\d{5}|plane_fire_\d{4}|Appearance_(plane|helicopter|tank)_\d+|helicopter_\d\d"
+# The world guide's four pages are scenes of the world's (world.GUIDE_PAGES).
+_WORLD = (r"icon_(getres|hitmonster|hitplayer|enteralliance)|building_\d{5}|plane_fire_\d{4}"
+          r"|Appearance_(plane|helicopter|tank)_\d+|helicopter_\d\d")
 _PEOPLE = (r"(woman1|man2|prisoner[12]|man3[WR]1|miner[123])\d{3}|man3O\d|mineraction\d\d|car\d{4}|car[12]\d"
            r"|helicopter[1-5]0\d\d|Appearance_titan_\d{4}|helicopter(NE|SW)\d|Dragon(SN|DW)_\d"
            r"|crow(SN|SW|Shadow)_\d\d|transparent|shadow|img_city_activity|icon_battleship|icon_online_gift"

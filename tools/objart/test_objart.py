@@ -210,6 +210,19 @@ class WhatEachIs(unittest.TestCase):
                     d = sum(abs(x - y) for x, y in zip(shrunk[a], shrunk[b])) / len(shrunk[a])
                     self.assertGreater(d, 6, "%s and %s look alike at 16 px" % (a, b))
 
+    def test_the_header_s_gold_and_the_game_s_own_portrait_are_drawn_here(self):
+        objs = catalogue.marks(tables())
+        gold, hostess = objs["icon_diamond.png"], objs["icon_limit_beauty.png"]
+        # the header's gold is the gold's glyph at the header's 40 px, plateless as on the bar
+        self.assertEqual((gold.recipe.kind, gold.recipe.glyph, gold.size), ("resourcebar", "ingot", 40))
+        self.assertEqual(gold.recipe.glyph, catalogue.classify(catalogue.GOLD, tables()).glyph)
+        # the game's own portrait is a person, and no player's face
+        self.assertEqual((hostess.recipe.kind, hostess.recipe.glyph, hostess.size), ("avatar", "hostess", 92))
+        faces = {png_of(objart.render(catalogue.portrait(n), 92)) for n in range(10000, 10019)}
+        self.assertNotIn(picture(objs, "icon_limit_beauty.png"), faces)
+        for name in ("icon_diamond.png", "icon_limit_beauty.png"):
+            self.assertTrue(owned.WORLD_FRAMES.fullmatch(name), "left to this generator")
+
     def test_the_measure_counts_look_alikes_once_per_picture(self):
         same = catalogue.Recipe("speedup", "hourglass", 0, ("all", 1), 0)
         objs = {"a.png": catalogue.Obj("a.png", "item", 90, same),
@@ -473,6 +486,16 @@ class World(unittest.TestCase):
         self.assertEqual(len({self.png(n) for n in names}), len(names), "each chapter its own scene")
         self.assertNotIn("310000.png", catalogue.catalogue(tables()))
 
+    def test_the_world_guide_s_pages_are_scenes_at_the_size_the_guide_shows(self):
+        # Drawn by the interface art from the words of their names they were
+        # small medallions in a 400 x 160 place.
+        for name in world.GUIDE_PAGES:
+            with self.subTest(name):
+                sheet, w, h, _ = self.by_name[name]
+                self.assertEqual((sheet, w, h), ("buildings", 400, 160))
+                self.assertTrue(world.OWNED.fullmatch(name), "left to this generator")
+        self.assertEqual(len({self.png(n) for n in world.GUIDE_PAGES}), 4, "each page its own scene")
+
     def test_the_legion_s_turret_is_pictured_as_a_turret(self):
         # The legion technology that stands for the turret shows the turret
         # (the battery's model) wherever its icon shows, not a research flag.
@@ -511,7 +534,8 @@ class World(unittest.TestCase):
         with tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False) as f:
             f.write("plane_fire_0001.png\tinterface\tframe\t\ta.cpp:1\n"
                     "helicopter_02.png\tinterface\tframe,file\t\ta.cpp:2\n"
-                    "icon_idle.png\tinterface\tframe\t\ta.cpp:3\n")
+                    "icon_idle.png\tinterface\tframe\t\ta.cpp:3\n"
+                    "icon_hitmonster.png\tinterface\tframe,file\t\ta.cpp:4\n")
         try:
             self.assertEqual([n for n, _, _ in uiart.read_names(f.name)], ["icon_idle.png"])
         finally:

@@ -1020,6 +1020,184 @@ def chapter_scene(n):
     return draw
 
 
+# The world guide's four pages, each a scene of what its page tells, at the
+# size the guide window shows it: gathering (a cart of resources leaving a
+# field), fighting monsters (a squad before a rebel), fighting players (two
+# armies, blue and red, meeting) and joining a legion (members under its
+# banner before its keep).
+GUIDE_SIZE = (400, 160)
+GUIDE_PAGES = ("icon_getres.png", "icon_hitmonster.png", "icon_hitplayer.png", "icon_enteralliance.png")
+
+
+def _guide_backdrop(cr, w, h, ground):
+    """A sky over one range of hills and the field the page plays on, in a
+    rounded frame with the look's rim."""
+    G.rounded(cr, 1, 1, w - 2, h - 2, look.RADIUS)
+    cr.save()
+    cr.clip_preserve()
+    sky = cairo.LinearGradient(0, 0, 0, h * 0.55)
+    sky.add_color_stop_rgb(0, *G.shade(G.BLUE, 0.75))
+    sky.add_color_stop_rgb(1, *G.shade((0.62, 0.74, 0.86), 0.95))
+    cr.set_source(sky)
+    cr.fill()
+    cr.move_to(0, h * 0.55)
+    for i in range(9):
+        cr.line_to(w * i / 8, h * (0.42 + 0.08 * math.sin(i * 1.7)))
+    cr.line_to(w, h * 0.6)
+    cr.line_to(0, h * 0.6)
+    cr.close_path()
+    cr.set_source_rgb(*G.shade(ground, 0.7))
+    cr.fill()
+    field_ = cairo.LinearGradient(0, h * 0.52, 0, h)
+    field_.add_color_stop_rgb(0, *G.shade(ground, 0.9))
+    field_.add_color_stop_rgb(1, *G.shade(ground, 1.1))
+    cr.rectangle(0, h * 0.52, w, h * 0.48)
+    cr.set_source(field_)
+    cr.fill()
+    cr.restore()
+
+
+def _guide_rim(cr, w, h):
+    G.rounded(cr, 1, 1, w - 2, h - 2, look.RADIUS)
+    cr.set_source_rgb(*look.RIM)
+    cr.set_line_width(look.STROKE)
+    cr.stroke()
+
+
+def _at(cr, x, y, side, draw, flip=False):
+    """A glyph of the unit square drawn `side` wide, its middle at (x, y)."""
+    cr.save()
+    cr.translate(x, y)
+    cr.scale(-side if flip else side, side)
+    cr.translate(-0.5, -0.5)
+    draw()
+    cr.restore()
+
+
+def _shadow(cr, x, y, r):
+    cr.save()
+    cr.translate(x, y)
+    cr.scale(1, 0.28)
+    cr.arc(0, 0, r, 0, TAU)
+    cr.restore()
+    cr.set_source_rgba(0, 0, 0, look.SHADOW_ALPHA)
+    cr.fill()
+
+
+def cart(cr, x, y, s, loads):
+    """A two-wheeled cart heaped with resources, its shaft to the right."""
+    _shadow(cr, x, y + 2 * s, 38 * s)
+    for k, glyph in enumerate(loads):
+        _at(cr, x - 18 * s + k * 18 * s, y - 30 * s - (k % 2) * 4 * s, 30 * s, lambda glyph=glyph: glyph(cr))
+    G.rounded(cr, x - 36 * s, y - 22 * s, 72 * s, 14 * s, 3 * s)
+    cr.set_source_rgb(*G.TIMBER)
+    cr.fill_preserve()
+    cr.set_source_rgba(*INK_DARK, 0.6)
+    cr.set_line_width(1.2)
+    cr.stroke()
+    cr.move_to(x + 36 * s, y - 14 * s)
+    cr.line_to(x + 62 * s, y - 8 * s)
+    cr.set_source_rgb(*G.shade(G.TIMBER, 0.7))
+    cr.set_line_width(3 * s)
+    cr.stroke()
+    for wx in (x - 20 * s, x + 20 * s):
+        cr.arc(wx, y - 6 * s, 9 * s, 0, TAU)
+        cr.set_source_rgb(*G.shade(G.WOOD, 0.8))
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK_DARK)
+        cr.set_line_width(2 * s)
+        cr.stroke()
+        cr.arc(wx, y - 6 * s, 2.5 * s, 0, TAU)
+        cr.set_source_rgb(*look.TRIM)
+        cr.fill()
+
+
+def _squad(cr, x, y, side, rgb, arms, flip=False, step=0.62):
+    """A row of troops in their side's colour, the front one largest."""
+    for k, arm in reversed(list(enumerate(arms))):
+        size = side * (1 - 0.12 * k)
+        dx = -k * size * step * (1 if not flip else -1)
+        _shadow(cr, x + dx, y + size * 0.32, size * 0.3)
+        _at(cr, x + dx, y, size, lambda arm=arm, size=size: G.g_troop(cr, arm, rgb), flip)
+
+
+def _clash(cr, x, y, side):
+    """Two crossed swords over a spark where the sides meet."""
+    cr.save()
+    cr.translate(x - side * 0.5, y - side * 0.5)
+    cr.scale(side, side)
+    G.spark(cr, (1.0, 0.9, 0.5))
+    cr.restore()
+    _at(cr, x, y, side * 1.7, lambda: (G.g_sword(cr, G.STEEL, 0), G.g_sword(cr, G.STEEL, -math.pi / 2)))
+
+
+def guide_getres(cr, w, h):
+    _guide_backdrop(cr, w, h, (0.52, 0.62, 0.32))
+    # the field: heaps of wood, stone and food on the left
+    for x, y, glyph in ((60, 108, G.g_wood), (104, 120, G.g_stone), (46, 136, G.g_food), (130, 96, G.g_crystal)):
+        _shadow(cr, x, y + 16, 20)
+        _at(cr, x, y, 44, lambda glyph=glyph: glyph(cr))
+    # the cart carries its load along a track to the keep on the right
+    cr.move_to(150, 138)
+    cr.curve_to(210, 150, 270, 120, 330, 116)
+    cr.set_source_rgba(*G.shade(G.TIMBER, 0.8), 0.6)
+    cr.set_line_width(10)
+    cr.stroke()
+    cart(cr, 226, 140, 1.0, (G.g_wood, G.g_food, G.g_stone))
+    for k in range(3):  # its way so far, as dust behind it
+        cr.arc(168 - k * 14, 134 + k * 2, 5 - k, 0, TAU)
+        cr.set_source_rgba(1, 1, 1, 0.35)
+        cr.fill()
+    cr.save()
+    cr.translate(272, 14)
+    castle(cr, 120, 120, 3)
+    cr.restore()
+    _guide_rim(cr, w, h)
+
+
+def guide_hitmonster(cr, w, h):
+    _guide_backdrop(cr, w, h, (0.50, 0.54, 0.34))
+    _squad(cr, 110, 104, 70, G.BLUE, ("infantry", "infantry", "vehicle"))
+    _clash(cr, 200, 92, 44)
+    cr.save()
+    cr.translate(240, 12)
+    beast(MONSTER_HUES[0], 3, eyes=(1.0, 0.3, 0.2), scale=1.1)(cr, 150, 150)
+    cr.restore()
+    _guide_rim(cr, w, h)
+
+
+def guide_hitplayer(cr, w, h):
+    _guide_backdrop(cr, w, h, (0.56, 0.52, 0.36))
+    _squad(cr, 140, 104, 66, G.BLUE, ("infantry", "vehicle", "infantry"))
+    _squad(cr, 260, 104, 66, G.RED, ("infantry", "vehicle", "infantry"), flip=True)
+    flag(cr, 36, 96, 50, G.BLUE)
+    flag(cr, 360, 96, 50, G.RED)
+    _clash(cr, 200, 84, 46)
+    _guide_rim(cr, w, h)
+
+
+def guide_enteralliance(cr, w, h):
+    _guide_backdrop(cr, w, h, (0.46, 0.58, 0.36))
+    cr.save()
+    cr.translate(248, 10)
+    castle(cr, 140, 140, 5)
+    cr.restore()
+    # the legion's banner on a tall pole, its field and its sign
+    cr.rectangle(128, 14, 4, 130)
+    cr.set_source_rgb(*look.TRIM)
+    cr.fill()
+    _at(cr, 164, 52, 72, lambda: G.g_field(cr, look.QUALITY[3], 1))
+    _at(cr, 164, 48, 40, lambda: G.g_sign(cr, 0, G.GOLD))
+    # members gathering under it from both sides
+    for k, (x, rgb) in enumerate(((56, G.HUES[0]), (90, G.HUES[3]), (200, G.HUES[6]), (234, G.HUES[9]))):
+        _shadow(cr, x, 142, 12)
+        _at(cr, x, 116, 58, lambda rgb=rgb: G.g_troop(cr, "infantry", rgb), flip=x > 150)
+    _guide_rim(cr, w, h)
+
+
+GUIDE_SCENES = dict(zip(GUIDE_PAGES, (guide_getres, guide_hitmonster, guide_hitplayer, guide_enteralliance)))
+
+
 def glyph_icon(glyph):
     def icon(cr, side, _):
         cr.save()
@@ -1084,6 +1262,8 @@ def objects(tables_dir):
                        if 310000 <= int(r["Index"]) < 320000 and isinstance(r.get("Icon"), (int, float))})
     for n, icon in enumerate(chapters):
         out.append(("%d.png" % icon, CHAPTER_SIZE[0], CHAPTER_SIZE[1], chapter_scene(n)))
+    for name, scene in GUIDE_SCENES.items():
+        out.append((name, GUIDE_SIZE[0], GUIDE_SIZE[1], scene))
     # The legion's turret on the map (the legion technology 59010 stands for
     # it): the battery's one-barrel model.
     w, h = model_size(20020)

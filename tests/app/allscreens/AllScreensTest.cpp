@@ -227,15 +227,11 @@ const KnownFault kKnownFaults[] = {
      "the battle report's army panels run past their row: the panel's offsets cannot all fit its cell, and its "
      "layout is redrawn whole or not at all"},
     // Object pictures: tasks of one type and quality are one kind, told apart
-    // by their texts; the two stand-ins are faults of their screens' data.
+    // by their texts.
     {"MainActivityLayer", "shared-picture", "AllianceActivityCell/img_icon",
      "the legion's tasks of one type and quality share their kind's picture; their texts tell them apart"},
     {"WallController", "shared-picture", "WallAchievementCell",
      "the wall's achievements of one type and quality share their kind's picture; their texts tell them apart"},
-    {"ObjListController", "unknown-picture", "object_cell/img_object",
-     "the demo account holds material 72501, an id the tables do not know: it has no name and no picture"},
-    {"FortressArmyInfoLayer", "unknown-picture", "StarFieldTempleArmyInfoCell/panel_cell/img_head",
-     "a commander whose player record is not cached keeps the layout's stand-in until the record comes"},
 };
 
 bool declared(const std::string& screen, const std::string& language, const screenchecks::Finding& f) {

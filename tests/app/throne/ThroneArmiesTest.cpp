@@ -12,6 +12,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/player/AvatarRules.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
@@ -23,6 +24,7 @@
 #include "app/views/throne/StarFieldArmyInfoController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -196,6 +198,11 @@ TEST_F(ThroneArmiesTest, DetailsOpenOnlyOnceTheOwnersRecordIsCached) {
     auto cell = varo::StarFieldTempleArmyInfoCell::create({{80003, 900}}, occupy::Player, 5003);
     kit.show(cell);
     ASSERT_EQ(mgr<varo::OtherMgr>().GetPlayerDataNotRequest(5003), nullptr);
+    // Until the record comes the commander shows the portrait avatars show
+    // before their own, not the layout's "?".
+    const auto* head = cell->widgets().get<plat::ui::ImageView>("img_head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getImage(), varo::avatar::kPlaceholder);
     cell->btnDetails();
     EXPECT_EQ(forms(), 0u);
     ASSERT_TRUE(stepUntil([] { return mgr<varo::OtherMgr>().GetPlayerDataNotRequest(5003) != nullptr; }));

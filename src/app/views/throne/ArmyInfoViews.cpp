@@ -5,6 +5,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/troops/TroopDetailForm.h"
+#include "app/models/player/AvatarRules.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/util/I18n.h"
@@ -22,6 +23,16 @@ namespace varo {
 namespace {
 namespace occupy = WholeDefine::throneOccupyState;
 constexpr float kArmyListTop = 101;
+// The width a commander's face shows at.
+constexpr float kHeadWidth = 150;
+
+// The portrait any avatar shows until its own is there, at a face's width:
+// the layout's "?" would name no one.
+void showStandInFace(plat::ui::ImageView& head) {
+    head.loadTexture(avatar::kPlaceholder);
+    const float w = head.getContentSize().width;
+    head.setScale(w > 0 ? kHeadWidth / w : 1);
+}
 }  // namespace
 
 // ---- one army ----
@@ -42,6 +53,7 @@ void StarFieldTempleArmyInfoCell::init() {
     loaded->root->setTouchEnabled(false);
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
+    if (auto* head = widgets_.get<plat::ui::ImageView>("img_head")) showStandInFace(*head);
     if (auto* b = widgets_.get<UIButton>("btn_details")) {
         b->setButtonLabelString(i18nText("title_troop_detail"));
         b->onButtonClicked(
@@ -71,7 +83,7 @@ void StarFieldTempleArmyInfoCell::draw() {
         if (auto owner = mgr<OtherMgr>().GetPlayerData(playerID_)) {
             head.setScale(1);
             UpdateCustomAvatar::updateIcon(std::static_pointer_cast<plat::ui::ImageView>(head.shared_from_this()),
-                                           owner->icon, playerID_, 150);
+                                           owner->icon, playerID_, kHeadWidth);
             name.setString(i18nText("starfield_investname", {{"name", owner->playerName}}));
             alliance.setString(i18nText("lab_stralliance", {{"name", owner->allianceName}}));
         }
