@@ -70,3 +70,4 @@ install(CODE "
 # The generator's rules on small fixtures: states, contrast, packing,
 # mirrors, insets, kinds by words, digits.
 add_test(NAME uiart_checks COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uiart/test_uiart.py)
+add_test(NAME uiart_sheet COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uiart/test_sheet.py)
