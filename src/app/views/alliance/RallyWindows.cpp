@@ -7,6 +7,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/march/MarchOpener.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/WindowParts.h"
@@ -81,7 +82,7 @@ void AllianceDeclareWindow::build(const MapPoint& point, bool isThroneWar) {
     content->setAlignment(arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
     const float boxesTop = size.height - 80 - content->getContentSize().height - 30;
     for (size_t i = 0; i < kTimes.size(); ++i) {
-        const float column = float(i % 3), row = float(i / 3);
+        const float column = float(functionCommon::readingColumn(i, 3)), row = float(i / 3);
         const float x = 70 + column * (size.width - 100) / 3, y = boxesTop - row * 60;
         // The box's frame and tick stand as pictures of their own, sized,
         // so that the choice shows without the box's art.
