@@ -69,6 +69,11 @@ void mirrorRowForArabic(plat::Node& row) {
     setAraVersionbPosition(list);
 }
 
+size_t readingColumn(size_t index, size_t columns) {
+    const size_t column = index % columns;
+    return isArabLanguageVersion() ? columns - 1 - column : column;
+}
+
 void setAraVersionbPosition(const WidgetStore& widgets, std::initializer_list<const char*> turned,
                             std::initializer_list<const char*> texts) {
     std::vector<MirrorEntry> list;

@@ -2,6 +2,7 @@
 // Placing widgets in the reading direction: rows laid out left to right (right
 // to left in the Arabic version), widgets mirrored across their parent for
 // the Arabic version, and a text cut to a width on a measuring label.
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ void setAraVersionbPosition(const WidgetStore& widgets, std::initializer_list<co
 // In the Arabic version only: every child of a row laid out left to right
 // turned over with its anchor, for a layout that ships no right-to-left file.
 void mirrorRowForArabic(plat::Node& row);
+// The column, counted from the left, in which item `index` of a grid of
+// `columns` filled in reading order stands: from the right in the Arabic
+// version, so that a short last row ends where its reader ends.
+size_t readingColumn(size_t index, size_t columns);
 
 struct OmittedText {
     std::string text;

@@ -157,6 +157,16 @@ TEST_F(WidgetLookupTest, RowsRunInTheReadingDirection) {
         EXPECT_FLOAT_EQ(two[1]->getPositionX(), c.x2) << "its scaled width and 5 units on";
         EXPECT_EQ(two[0]->getAnchorPoint(), plat::Vec2(c.anchor, 0.3f));
     }
+    // A grid of three filled in reading order: the fifth item stands second
+    // of its row from the left, or from the right in Arabic.
+    for (int language : {LanguageType::ENGLISH, LanguageType::ARABIC}) {
+        playLanguage(language);
+        const bool arabic = language == LanguageType::ARABIC;
+        EXPECT_EQ(fc::readingColumn(0, 3), arabic ? 2u : 0u);
+        EXPECT_EQ(fc::readingColumn(4, 3), 1u);
+        EXPECT_EQ(fc::readingColumn(5, 3), arabic ? 0u : 2u);
+        EXPECT_EQ(fc::readingColumn(3, 1), 0u) << "one column stands alone";
+    }
 }
 
 TEST_F(WidgetLookupTest, MirroringMovesEachKindForTheArabicVersionOnly) {

@@ -10,6 +10,7 @@
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/kit/window/WindowWithALabel.h"
@@ -414,7 +415,7 @@ void AllianceShopListView::addNext() {
     }
     const size_t i = cells_.size();
     auto cell = maker_(&items_[i]);
-    const float column = float(i % 3), row = float(i / 3);
+    const float column = float(functionCommon::readingColumn(i, 3)), row = float(i / 3);
     cell->setPosition(grid_.gap + column * (cellW_ + grid_.gap),
                       grid_.height - kRowGap - row * (cellH_ + kRowGap) - cellH_);
     addChild(cell);

@@ -82,7 +82,10 @@ void AllianceDeclareWindow::build(const MapPoint& point, bool isThroneWar) {
     const float boxesTop = size.height - 80 - content->getContentSize().height - 30;
     for (size_t i = 0; i < kTimes.size(); ++i) {
         const float column = float(i % 3), row = float(i / 3);
-        const float x = 70 + column * (size.width - 100) / 3, y = boxesTop - row * 60;
+        // Mirrored in Arabic: the choices read from the right, each box
+        // before its time.
+        const float across = 70 + column * (size.width - 100) / 3;
+        const float x = arab ? size.width - across : across, y = boxesTop - row * 60;
         // The box's frame and tick stand as pictures of their own, sized,
         // so that the choice shows without the box's art.
         auto frame = plat::ui::ImageView::create("#check_box_bg.png");
@@ -108,8 +111,8 @@ void AllianceDeclareWindow::build(const MapPoint& point, bool isThroneWar) {
         widgets_.put(name, *box);
         const std::string label = "lab_time_" + std::to_string(i + 1);
         rallyLabel(*view, widgets_, label.c_str(),
-                   i18nText("alliance_declare_time", {{"time", std::to_string(kTimes[i] / 60)}}), 22, {x + 30, y},
-                   {0, 0.5f});
+                   i18nText("alliance_declare_time", {{"time", std::to_string(kTimes[i] / 60)}}), 22,
+                   {arab ? x - 30 : x + 30, y}, {arab ? 1.f : 0.f, 0.5f});
     }
     auto* cancel = rallyButton(*view, widgets_, "btn_cancel", i18nText("btn_title_cancel"), size.width / 2, false);
     functionCommon::bindButton(cancel, this, &WindowBase::closeWindow);

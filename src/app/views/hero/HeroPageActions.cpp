@@ -214,7 +214,9 @@ void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero, 
         auto plus = ccs::newImageView(ccs::ImageParams{"button_plus_gth.png", false, {}, plat::Size{20, 20}});
         plus->setPosition(15, 15);
         badge->addChild(plus);
-        badge->setPosition(size.width, size.height);
+        // Inside the slot's upper corner: the right column's slots stand at
+        // the screen's edge, where a mark on the corner itself runs off it.
+        badge->setPosition(size.width - 15, size.height - 15);
         slot.addChild(badge, kBadgeZ);
     }
 }

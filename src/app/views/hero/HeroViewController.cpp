@@ -451,8 +451,16 @@ void HeroViewController::loadFragment() {
             count->setString(panel.atTop
                                  ? functionCommon::plainNumberText(p.own) + "/" + i18nText("hero_talent_max_level")
                                  : heroview::countText(p));
-            widgets_.require("img_num_bg")
-                .setContentSize({panel.atTop ? count->getContentSize().width + 10 : 120.f, 45});
+            // The box grows rightwards from beside the avatar, so that a long
+            // word ("0/Max level" in Russian) never lies over the picture.
+            auto& box = widgets_.require("img_num_bg");
+            const auto& face = widgets_.require("img_fragment");
+            const float left = face.getPositionX() +
+                               (1 - face.getAnchorPoint().x) * face.getContentSize().width * face.getScaleX() + 15;
+            const float width = std::max(120.f, count->getContentSize().width + 10);
+            box.setContentSize({width, 45});
+            box.setPosition(left + width / 2, box.getPositionY());
+            count->setPosition(box.getPositionX(), count->getPositionY());
         }
         setShown(widgets_, "btn_up_level", panel.starUp);
         setShown(widgets_, "panel_img", panel.picture);

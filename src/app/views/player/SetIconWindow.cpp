@@ -5,6 +5,7 @@
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/AvatarRules.h"
@@ -116,7 +117,8 @@ void SetIconWindow::init() {
     };
     for (size_t i = 0; i < ids.size(); ++i) {
         auto cell = IconCellLayer::create(ids[i], choose);
-        const float x = left + float(i % 3) * (kRowWidth / 3) + (kRowWidth / 3 - IconCellLayer::kWidth) / 2;
+        const float x = left + float(functionCommon::readingColumn(i, 3)) * (kRowWidth / 3) +
+                        (kRowWidth / 3 - IconCellLayer::kWidth) / 2;
         const float y = innerHeight - float(i / 3 + 1) * kRowHeight;
         cell->setPosition(x, y);
         cells_.push_back(cell.get());

@@ -6,6 +6,7 @@
 #include "app/config/ltable/TaskLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/I18n.h"
@@ -199,7 +200,8 @@ void WallController::addMedalCell() {
     const size_t row = i / kColumns, column = i % kColumns;
     const float top = grid_->getContentSize().height - kRowHeight * static_cast<float>(row);
     const float left = (kListWidth - kCellSpacing * kColumns) / 2;
-    cell->setPosition(left + kCellSpacing * static_cast<float>(column), top - kRowHeight);
+    const size_t place = functionCommon::readingColumn(i, kColumns);
+    cell->setPosition(left + kCellSpacing * static_cast<float>(place), top - kRowHeight);
     grid_->addChild(cell);
     if (column == 0) {
         auto line = separator(kListWidth);

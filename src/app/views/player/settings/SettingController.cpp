@@ -9,6 +9,7 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/main/MainScreen.h"
@@ -230,7 +231,8 @@ void MoreHelpController::init() {
     for (size_t i = 0; i < entries.size(); ++i) {
         const auto entry = entries[i];
         auto cell = MoreHelpCell::create(entry, [entry] { act(entry); });
-        cell->setPosition(left + float(i % 3) * MoreHelpCell::kSize, inner - float(i / 3 + 1) * MoreHelpCell::kSize);
+        cell->setPosition(left + float(functionCommon::readingColumn(i, 3)) * MoreHelpCell::kSize,
+                          inner - float(i / 3 + 1) * MoreHelpCell::kSize);
         cells_.push_back(cell.get());
         scroll->getInnerContainer().addChild(cell);
     }
