@@ -562,7 +562,10 @@ class Shapes(unittest.TestCase):
         self.assertGreater(heaps[4], heaps[0], "the fifth more than the first")
 
     def test_a_timed_pack_s_page_holds_a_chest_of_gold_where_its_style_leaves_room(self):
-        for style, (fx, fy) in uiart.OFFER_HOARD_AT.items():
+        # The first four pages are the newcomer event's scenes too (promo).
+        offers = {s: at for s, at in uiart.OFFER_HOARD_AT.items() if uiart.kind_of(f"icon_purchase_bg_{s}.png") != "promo"}
+        self.assertEqual(sorted(offers), [5, 6])
+        for style, (fx, fy) in offers.items():
             name = f"icon_purchase_bg_{style}.png"
             with self.subTest(name=name):
                 self.assertEqual(uiart.kind_of(name), "offer")

@@ -140,7 +140,7 @@ TEST_F(StoreHouseTest, TheDemoAccountsStoreHouseFillsTheStoreAndTheOwners) {
     struct Held {
         int64_t objectId;
         double count;
-    } held[] = {{342, 1280}, {345, 15600}, {356, 3}, {100001, 3}, {100006, 2}, {46000, 10}, {72501, 1}, {55001, 20}};
+    } held[] = {{342, 1280}, {345, 15600}, {356, 3}, {100001, 3}, {100006, 2}, {46000, 10}, {71503, 1}, {55001, 20}};
     for (const auto& h : held) EXPECT_EQ(store().GetItemStock(h.objectId), h.count) << h.objectId;
     EXPECT_EQ(store().GetItem(ObjectIdPair{100006, 9})->items.at(9).timeInfo->remaining, 600);
     EXPECT_EQ(mgr<varo::BagMgr>().GetCountByOID(1030000), 1) << "equipment went to its manager";
