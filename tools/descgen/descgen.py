@@ -445,7 +445,7 @@ class Composer:
         if oid in vocab.BUILDINGS:
             levels = [r.get("Lv", 0) for r in self.building_rows(oid)]
             name = vocab.BUILDINGS[oid]
-            return name, fill(vocab.DESC["building"], lv=max(levels) if levels else 1), oid
+            return name, fill(vocab.BUILDING_DESCS.get(oid, vocab.DESC["building"]), lv=max(levels) if levels else 1), oid
         for s in d.shops:
             if s["index"] == oid:
                 name = vocab.SHOPS.get(oid) or fill(vocab.FAMILY["object"], k=oid)
