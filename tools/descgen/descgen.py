@@ -642,7 +642,7 @@ class Composer:
         tier, n = next(iter(tiers)), number_text(next(iter(counts)))
         family = "shard_box" if n == "1" else "shard_box_more"
         return (fill(vocab.NAMED[family], kind=kind, tier=tier, n=n),
-                fill(vocab.NAMED_DESC["shard_box"], kind=kind, tier=tier, n=n), oid)
+                fill(vocab.NAMED_DESC[family], kind=kind, tier=tier, n=n), oid)
 
     def f_buff(self, oid):
         row = self.d.key_row(oid, "L_BuffObject")

@@ -349,6 +349,7 @@ SPECIAL_ITEMS = {
 # What the items the code names directly do, one line each; the vouchers'
 # line comes from their table (L_Voucher's Ratio).
 SPECIAL_DESCS = {
+    100011: T("Opens the list of your Officers", "打开你的军官列表", "يفتح قائمة ضباطك", "Открывает список ваших офицеров"),
     102000: T("Resets an Officer's skill points", "重置军官的技能点", "يعيد ضبط نقاط مهارات الضابط",
               "Сбрасывает очки навыков офицера"),
     102001: T("Deals a new set of daily quests", "刷新每日任务", "يجدد المهام اليومية", "Обновляет задания дня"),
@@ -855,8 +856,10 @@ NAMED_DESC = {
               "{cate}: {prop} {pct}% на ур. {lv}"),
     "legion_tech": T("Legion Research, up to Lv.{lv}: {buff}", "军团科技，最高{lv}级：{buff}",
                      "بحث الفيلق حتى المستوى {lv}: {buff}", "Исследование легиона, до ур. {lv}: {buff}"),
-    "shard_box": T("Gives {n} shard(s) of one {kind} T{tier} troop at random", "随机获得{n}个{tier}级{kind}部队碎片",
+    "shard_box": T("Gives 1 shard of one {kind} T{tier} at random", "随机获得{n}个{tier}级{kind}部队碎片",
                    "يمنح {n} من شظايا قوات {kind} م{tier} عشوائيًا", "Даёт осколки войск {kind} T{tier} наугад: {n}"),
+    "shard_box_more": T("Gives {n} shards of one {kind} T{tier} at random", "随机获得{n}个{tier}级{kind}部队碎片",
+                        "يمنح {n} من شظايا قوات {kind} م{tier} عشوائيًا", "Даёт осколки войск {kind} T{tier} наугад: {n}"),
     "throne_barracks": T("A barracks of the Throne on its {side} side, held by the guards", "王座{side}侧的兵营，由守军驻守",
                          "ثكنة للعرش في جهته {side} يحرسها الجنود", "Казарма трона, сторона: {side}; её держит стража"),
     "throne_guardian": T("Guards the Throne from the {side}", "从{side}侧守护王座", "يحرس العرش من جهة {side}",
