@@ -48,6 +48,7 @@
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
@@ -533,7 +534,7 @@ protected:
         // The first data, as the client's start of play asks for it once the
         // store house is in (the armies, the map around the city, ...), with
         // the player's own record and city (the name, the base's name and place).
-        mgr<DataLoadMgr>();
+        mgr<DataLoadMgr>(), mgr<OtherMgr>();
         auto& player = mgr<PlayerMgr>();
         player.PlayerProperty();
         items.ReqInitGameData();

@@ -121,13 +121,16 @@ std::vector<PassedValue> passedValues() {
         static constexpr std::string_view call = "i18nText(\"";
         for (size_t at = s.find(call); at != std::string_view::npos; at = s.find(call, at + 1)) {
             const size_t keyStart = at + call.size(), keyEnd = s.find('"', keyStart);
+            if (keyEnd == std::string_view::npos) break;
             const size_t open = s.find_first_not_of(" \t\n", keyEnd + 1);
             if (open == std::string_view::npos || s[open] != ',') continue;
             const size_t list = s.find_first_not_of(" \t\n", open + 1);
             if (list == std::string_view::npos || s[list] != '{') continue;
             const size_t listEnd = closingBrace(s, list);
+            if (listEnd == std::string_view::npos) continue;
             for (size_t pair = s.find('{', list + 1); pair != std::string_view::npos && pair < listEnd;) {
                 const size_t pairEnd = closingBrace(s, pair);
+                if (pairEnd == std::string_view::npos) break;
                 const std::string_view body = s.substr(pair + 1, pairEnd - pair - 1);
                 const size_t q1 = body.find('"'), q2 = body.find('"', q1 + 1), comma = body.find(',', q2);
                 if (q1 != std::string_view::npos && q2 != std::string_view::npos && comma != std::string_view::npos)
