@@ -533,7 +533,7 @@ protected:
         auto& city = mgr<CityMgr>();
         // The first data, as the client's start of play asks for it once the
         // store house is in (the armies, the map around the city, ...), with
-        // the player's own record and city (the name, the base's name and place).
+        // the player's own record (the name the header and the castle show).
         mgr<DataLoadMgr>(), mgr<OtherMgr>();
         auto& player = mgr<PlayerMgr>();
         player.PlayerProperty();
