@@ -445,7 +445,7 @@ class Composer:
         if oid in vocab.BUILDINGS:
             levels = [r.get("Lv", 0) for r in self.building_rows(oid)]
             name = vocab.BUILDINGS[oid]
-            return name, fill(vocab.DESC["building"], lv=max(levels) if levels else 1), oid
+            return name, fill(vocab.BUILDING_DESCS.get(oid, vocab.DESC["building"]), lv=max(levels) if levels else 1), oid
         for s in d.shops:
             if s["index"] == oid:
                 name = vocab.SHOPS.get(oid) or fill(vocab.FAMILY["object"], k=oid)
@@ -642,7 +642,7 @@ class Composer:
         tier, n = next(iter(tiers)), number_text(next(iter(counts)))
         family = "shard_box" if n == "1" else "shard_box_more"
         return (fill(vocab.NAMED[family], kind=kind, tier=tier, n=n),
-                fill(vocab.NAMED_DESC["shard_box"], kind=kind, tier=tier, n=n), oid)
+                fill(vocab.NAMED_DESC[family], kind=kind, tier=tier, n=n), oid)
 
     def f_buff(self, oid):
         row = self.d.key_row(oid, "L_BuffObject")

@@ -47,6 +47,8 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/player/other/OtherMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/ScreenHost.h"
@@ -487,10 +489,14 @@ protected:
         auto& items = mgr<ItemCenter>();
         auto& city = mgr<CityMgr>();
         // The first data, as the client's start of play asks for it once the
-        // store house is in (the armies, the map around the city, ...).
-        mgr<DataLoadMgr>();
+        // store house is in (the armies, the map around the city, ...), with
+        // the player's own record (the name the header and the castle show).
+        mgr<DataLoadMgr>(), mgr<OtherMgr>();
+        auto& player = mgr<PlayerMgr>();
+        player.PlayerProperty();
         items.ReqInitGameData();
-        ASSERT_TRUE(stepUntil([&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr; }));
+        ASSERT_TRUE(stepUntil(
+            [&] { return items.libdataready() && city.GetCurrentCityItem() != nullptr && !player.GetName().empty(); }));
         // The task lists, as the start of play asks for them.
         mgr<TaskMgr>().InitTask();
         // The pictures the client holds once the main scene shows.

@@ -29,7 +29,7 @@ TEST_F(GrowthPlanJourneys, TheGrowthPlansFromAVouchersTopUp) {
         {"the growth plan",
          inRowShowing("FirstPayCell", "Growth Plan", "btn_recharge"),
          "GrowUpPlanController",
-         {"Growth Plan", "7-day Plan", "Pay 500, get 120 (total 840)", "30-day Plan", "2000",
+         {"Growth Plan", "7-day Plan", "Pay 500, get 120 a day (840 in total)", "30-day Plan", "2000",
           "Buy the plan and claim Gold as your base grows"},
          "",
          {},

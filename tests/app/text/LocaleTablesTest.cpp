@@ -3,9 +3,15 @@
 // agree between the locales.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -69,6 +75,99 @@ TEST_F(LocaleTables, PlaceholdersAgreeBetweenLocales) {
                 continue;
             }
             EXPECT_EQ(placeholders(it->second), placeholders(text)) << locale << " " << key;
+        }
+    }
+}
+
+// One value the code hands to a text: the key, the placeholder's name and the
+// expression of its value, as written at the call.
+struct PassedValue {
+    std::string file, key, name, value;
+};
+
+// The end of the bracket that opens at `open` (a '{'), skipping string literals.
+size_t closingBrace(std::string_view s, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < s.size(); ++i) {
+        if (s[i] == '"') {
+            for (++i; i < s.size() && s[i] != '"'; ++i)
+                if (s[i] == '\\') ++i;
+        } else if (s[i] == '{') {
+            ++depth;
+        } else if (s[i] == '}' && --depth == 0) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t\n");
+    if (b == std::string_view::npos) return {};
+    return std::string(s.substr(b, s.find_last_not_of(" \t\n") - b + 1));
+}
+
+// The calls i18nText("key", {{"name", value}, ...}) of the client's sources.
+std::vector<PassedValue> passedValues() {
+    std::vector<PassedValue> out;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(VARO_SOURCE_DIR) / "src" / "app")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        const std::string source = buffer.str();
+        const std::string_view s = source;
+        static constexpr std::string_view call = "i18nText(\"";
+        for (size_t at = s.find(call); at != std::string_view::npos; at = s.find(call, at + 1)) {
+            const size_t keyStart = at + call.size(), keyEnd = s.find('"', keyStart);
+            if (keyEnd == std::string_view::npos) break;
+            const size_t open = s.find_first_not_of(" \t\n", keyEnd + 1);
+            if (open == std::string_view::npos || s[open] != ',') continue;
+            const size_t list = s.find_first_not_of(" \t\n", open + 1);
+            if (list == std::string_view::npos || s[list] != '{') continue;
+            const size_t listEnd = closingBrace(s, list);
+            if (listEnd == std::string_view::npos) continue;
+            for (size_t pair = s.find('{', list + 1); pair != std::string_view::npos && pair < listEnd;) {
+                const size_t pairEnd = closingBrace(s, pair);
+                if (pairEnd == std::string_view::npos) break;
+                const std::string_view body = s.substr(pair + 1, pairEnd - pair - 1);
+                const size_t q1 = body.find('"'), q2 = body.find('"', q1 + 1), comma = body.find(',', q2);
+                if (q1 != std::string_view::npos && q2 != std::string_view::npos && comma != std::string_view::npos)
+                    out.push_back({entry.path().filename().string(), std::string(s.substr(keyStart, keyEnd - keyStart)),
+                                   std::string(body.substr(q1 + 1, q2 - q1 - 1)), trimmed(body.substr(comma + 1))});
+                pair = s.find('{', pairEnd + 1);
+            }
+        }
+    }
+    return out;
+}
+
+// A value the code hands to a text is shown by it: "Days left" with the days
+// passed and dropped, "combined a gem" without who and which gem. A value
+// passed empty, or the same value under a second name for another form of the
+// text, is not one.
+TEST_F(LocaleTables, TheTextsShowTheValuesTheCodePasses) {
+    const std::set<std::pair<std::string, std::string>> notShown = {
+        // A field of the server's turret line that the line does not explain.
+        {"turret_chat_attack_player", "content3"},
+    };
+    const auto values = passedValues();
+    ASSERT_GT(values.size(), 400u);
+    std::map<std::string, std::vector<const PassedValue*>> byCall;
+    for (const auto& v : values) byCall[v.file + "/" + v.key].push_back(&v);
+    for (const auto& locale : localize::locales()) {
+        const StringTable& table = *TextCatalogue::shared().table(locale);
+        for (const auto& v : values) {
+            auto text = table.find(v.key);
+            if (text == table.end() || v.value == "\"\"" || notShown.count({v.key, v.name})) continue;
+            const auto shown = placeholders(text->second);
+            if (shown.count(v.name)) continue;
+            bool alias = false;
+            for (const auto* other : byCall[v.file + "/" + v.key])
+                alias = alias || (other->value == v.value && shown.count(other->name));
+            EXPECT_TRUE(alias) << locale << " " << v.key << " drops %{" << v.name << "} (" << v.file
+                               << "): " << text->second;
         }
     }
 }

@@ -54,7 +54,7 @@ TEST_F(ProductionBoostJourneys, TheFoodProductionRowPointsToTheLegion) {
         {"food production",
          food,
          "BuffResourcesController",
-         {"Food Production", "Food Production output +", "Boosts resource output", "Legion Shop"},
+         {"Food Production", "Food Production output +", "Boosts Food Production for a while", "Legion Shop"},
          "",
          {},
          ""},
