@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/kit/main/BottomBarFeeds.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/gViewEvent.h"

@@ -31,8 +31,8 @@
 #endif
 
 #include "app/command/CmdPB.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Chat.h"
 #include "app/kit/main/BottomBarFeeds.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/mail/MailMgr.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Mail.h"
 #include "app/kit/main/BottomBarFeeds.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/mail/MailLogic.h"

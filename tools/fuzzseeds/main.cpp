@@ -27,6 +27,7 @@
 #include "FuzzSupport.h"
 #include "TreePaths.h"
 #include "app/config/TableLoader.h"
+#include "app/constant/whole/Chat.h"
 #include "app/launcher/FileList.h"
 #include "app/models/chat/ChatContent.h"
 #include "app/models/httpnet/ServerRecord.h"

@@ -1,4 +1,6 @@
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Equipment.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Heroes.h"
 
 #include <fmt/format.h>
 

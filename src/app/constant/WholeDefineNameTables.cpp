@@ -2,7 +2,25 @@
 
 #include <map>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Alliance.h"
+#include "app/constant/whole/Chat.h"
+#include "app/constant/whole/Equipment.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Heroes.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Modules.h"
+#include "app/constant/whole/Player.h"
+#include "app/constant/whole/Quality.h"
+#include "app/constant/whole/Queues.h"
+#include "app/constant/whole/Rankings.h"
+#include "app/constant/whole/ScienceCards.h"
+#include "app/constant/whole/Shops.h"
+#include "app/constant/whole/Sound.h"
+#include "app/constant/whole/Tasks.h"
+#include "app/constant/whole/Throne.h"
+#include "app/constant/whole/Troops.h"
+#include "app/constant/whole/WorldMap.h"
 
 namespace varo {
 

@@ -5,8 +5,9 @@
 
 #include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Queues.h"
+#include "app/constant/whole/Troops.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/models/city/BuildingLogic.h"

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Sound.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/gViewEvent.h"
 #include "app/widgets/Sounds.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 
 namespace varo::marchrules {
 

@@ -5,8 +5,8 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/TaskLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/task/TaskMgr.h"

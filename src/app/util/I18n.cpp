@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "app/ModuleCatalogue.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Heroes.h"
 #include "app/util/functionCommon/NumberText.h"
 
 namespace varo {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
+#include "app/constant/whole/Sound.h"
 #include "app/util/functionCommon/Dump.h"
 #include "app/widgets/NodeEx.h"
 #include "app/widgets/Sounds.h"

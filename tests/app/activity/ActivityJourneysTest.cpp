@@ -12,7 +12,7 @@
 #include "app/Mgr.h"
 #include "app/activity/ActivityRoads.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/hero/HeroMgr.h"

@@ -4,8 +4,10 @@
 // the layers' fills, and the notice pop-up's pages, tags and start-up
 // showing.
 #include "app/activity/EventsFixture.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/bars/LoadingBarBase.h"

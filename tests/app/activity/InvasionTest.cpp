@@ -3,8 +3,8 @@
 // screen by state, and the set screen's row.
 #include "app/activity/EventsFixture.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Events.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/util/I18n.h"

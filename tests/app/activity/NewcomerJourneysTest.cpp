@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/activity/ActivityRoads.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/models/activity/NewhandActMgr.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/support/SideBySide.h"

@@ -2,8 +2,8 @@
 // display order, the two countdowns from the server clock and the wait for
 // it, the claims, and the reward screen's bar and rows.
 #include "app/activity/EventsFixture.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/activity/NewhandActMgr.h"
 #include "app/support/ScreenFixture.h"

@@ -5,7 +5,7 @@
 
 #include "app/Mgr.h"
 #include "app/battle/BattleFixture.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/FightMgr.h"

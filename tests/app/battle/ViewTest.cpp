@@ -6,7 +6,7 @@
 
 #include "app/Mgr.h"
 #include "app/battle/BattleFixture.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/FightMgr.h"

@@ -6,7 +6,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Heroes.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/kit/troops/MarchTroopCell.h"
 #include "app/logic/BattleLogic.h"

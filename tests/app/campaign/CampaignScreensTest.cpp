@@ -8,9 +8,9 @@
 
 #include "app/Mgr.h"
 #include "app/campaign/CampaignFixture.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/window/SimpleWindow.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/chat/ChatScreenFixture.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/views/chat/ChatRules.h"
 #include "app/views/chat/DialogCell.h"
 

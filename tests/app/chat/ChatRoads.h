@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/chat/ChatMgr.h"

@@ -1,7 +1,7 @@
 #include "app/chat/ChatScreenFixture.h"
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/support/OpenScreen.h"

@@ -11,7 +11,7 @@
 #include "app/chat/ChatScreenFixture.h"
 #include "app/command/activity/ActivityCmd.h"
 #include "app/constant/NamedItems.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/activity/ActivityMgr.h"

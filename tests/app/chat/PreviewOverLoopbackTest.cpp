@@ -6,8 +6,8 @@
 
 #include "app/chat/ChatFixture.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Chat.h"
 #include "app/kit/main/BottomBarFeeds.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/views/main/bottom/MiniChatView.h"

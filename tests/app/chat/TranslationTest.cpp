@@ -5,8 +5,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/chat/ChatFixture.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
+#include "app/constant/whole/Chat.h"
+#include "app/constant/whole/Player.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/chat/translate/Translation.h"
 #include "app/util/functionCommon/Language.h"

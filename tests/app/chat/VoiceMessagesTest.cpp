@@ -8,9 +8,9 @@
 
 #include "app/chat/ChatScreenFixture.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Chat.h"
 #include "app/support/NetworkFrames.h"
 #include "app/util/I18n.h"
 #include "app/views/chat/ChatRules.h"

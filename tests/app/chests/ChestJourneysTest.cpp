@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Quality.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/buttons/BadgeLayer.h"

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Quality.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/ArtNames.h"

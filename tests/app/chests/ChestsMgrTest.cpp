@@ -8,8 +8,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Quality.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"

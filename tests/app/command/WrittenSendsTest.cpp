@@ -23,8 +23,9 @@
 #include "app/command/techcard/ScienceCardCmd.h"
 #include "app/command/titan/TaiTanCmd.h"
 #include "app/command/troops/TroopCmd.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Throne.h"
+#include "app/constant/whole/WorldMap.h"
 #include "platform/core/Record.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/WholeDefineNameTables.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Queues.h"
 
 namespace varo {
 namespace {

@@ -3,8 +3,18 @@
 #include <map>
 #include <string>
 
-#include "app/constant/WholeDefine.h"
 #include "app/constant/WholeDefineNameTables.h"
+#include "app/constant/whole/Equipment.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Heroes.h"
+#include "app/constant/whole/Modules.h"
+#include "app/constant/whole/Player.h"
+#include "app/constant/whole/Quality.h"
+#include "app/constant/whole/ScienceCards.h"
+#include "app/constant/whole/Sound.h"
+#include "app/constant/whole/Throne.h"
+#include "app/constant/whole/Troops.h"
+#include "app/constant/whole/WorldMap.h"
 #include "platform/core/Log.h"
 
 namespace varo {

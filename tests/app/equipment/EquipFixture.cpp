@@ -1,7 +1,7 @@
 #include "app/equipment/EquipFixture.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"

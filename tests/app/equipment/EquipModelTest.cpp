@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Queues.h"
 #include "app/equipment/EquipFixture.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/hero/HeroEquipment.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Quality.h"
 #include "app/equipment/EquipFixture.h"
 #include "app/logic/EquipGemLogic.h"
 

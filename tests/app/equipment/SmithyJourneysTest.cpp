@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
 #include "app/kit/items/EquipCell.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"

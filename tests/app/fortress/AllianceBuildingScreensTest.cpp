@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Player.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"

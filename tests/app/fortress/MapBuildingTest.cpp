@@ -7,8 +7,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SimpleControllerBase.h"
 #include "app/controllers/UINavigationController.h"

@@ -10,8 +10,8 @@
 
 #include "app/Mgr.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Guide.h"
 #include "app/guide/GuideFixture.h"
 #include "app/models/gViewEvent.h"
 #include "app/support/HandedReplies.h"

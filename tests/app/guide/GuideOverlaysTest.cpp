@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/guide/GuideFixture.h"
 #include "app/views/guide/GuideOverlays.h"
 #include "platform/engine/Director.h"

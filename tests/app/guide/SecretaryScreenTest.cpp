@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/guide/GuideFixture.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/player/PlayerMgr.h"

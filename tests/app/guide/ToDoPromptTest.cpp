@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/guide/GuideFixture.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/I18n.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/hospital/HospitalFixture.h"
 #include "app/kit/bars/TimeLBSpeedUpAndCancelView.h"

@@ -3,7 +3,8 @@
 // life, and the fly-up's arch, flights and end.
 #include "app/Mgr.h"
 #include "app/command/items/itemcentercmd.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
+#include "app/constant/whole/Sound.h"
 #include "app/kit/ViewsFixture.h"
 #include "app/kit/award/AwardCell.h"
 #include "app/kit/award/DisplayAward.h"

@@ -10,9 +10,9 @@
 
 #include "app/Mgr.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Chat.h"
 #include "app/logic/FilterIllegalLogic.h"
 #include "app/lottery/LotteryRoads.h"
 #include "app/models/ScreenFeedback.h"

@@ -9,8 +9,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Modules.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/gViewEvent.h"

@@ -11,9 +11,12 @@
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Modules.h"
+#include "app/constant/whole/Troops.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/kit/tables/NewStyleTable.h"

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Modules.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"

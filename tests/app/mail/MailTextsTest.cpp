@@ -10,8 +10,10 @@
 #include <functional>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Alliance.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Throne.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/mail/MailItem.h"
 #include "app/models/player/other/OtherMgr.h"
@@ -264,7 +266,7 @@ TEST_F(MailFixture, APlayerNotCachedIsUnknownUntilTheCacheAnswers) {
         size_t n = 0;
         for (const auto& body :
              sentBodies(globalcmd::CMD_GAME_INIT, globalcmd::CTS_GET_PLAYER_BYID, "tutorial.PersonInfoPB"))
-            if (body["playerID"] == Record(id)) ++n;
+            if (body["playerID"] == plat::Record(id)) ++n;
         return n;
     };
     mc m;

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Mail.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenFeedbackHost.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/ScenarioVariants.h"

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/logic/MarchRules.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Player.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/util/I18n.h"

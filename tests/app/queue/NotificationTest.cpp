@@ -12,7 +12,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Player.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"

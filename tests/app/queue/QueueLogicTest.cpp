@@ -5,8 +5,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Queues.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/city/CityMgr.h"

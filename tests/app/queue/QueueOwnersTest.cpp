@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Queues.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/task/TaskMgr.h"

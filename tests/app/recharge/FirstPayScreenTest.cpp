@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Shops.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/RechargeMgr.h"

@@ -2,7 +2,7 @@
 // activation buff coming from the server over loopback.
 #include "app/config/ltable/VIPLT.h"
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Player.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/buff/VipLogic.h"
 #include "app/models/general/ItemCenter.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Queues.h"
 #include "app/models/city/CityMgr.h"
 #include "app/session/SessionFixture.h"
 

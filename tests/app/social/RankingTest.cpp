@@ -2,8 +2,8 @@
 // each answer is stored (plain lists by type, event lists by event id, the
 // cross-server M-VIP list by type) and the key it is announced with; and
 // the ranking screens' rules per tab and per list.
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/social/SocialFixture.h"
 #include "app/views/rank/RankRules.h"

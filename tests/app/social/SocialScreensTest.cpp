@@ -6,9 +6,10 @@
 #include <cmath>
 
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/macros.h"
+#include "app/constant/whole/Player.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/kit/lists/AsyncLoadListView.h"
 #include "app/kit/menus/MenuScrollView.h"
 #include "app/kit/players/AllianceApplicationCell.h"

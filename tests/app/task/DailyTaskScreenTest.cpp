@@ -2,9 +2,10 @@
 // state, the running bar that takes 60 px from the list, one expanded row,
 // rows kept in step with the list by position and id, and a refused request
 // that frees the row's button.
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Player.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/kit/bars/TimeLoadingBarWithSpeed.h"
 #include "app/task/TaskScreens.h"
 #include "app/util/I18n.h"

@@ -2,8 +2,8 @@
 // tap claims the finished task, and the push that follows the claim finishes
 // 60187, which the strip then shows while the achievement pop-up opens.
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/task/TasksFixture.h"
 #include "app/views/task/EmpireRecommendTaskCell.h"

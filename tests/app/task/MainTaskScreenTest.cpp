@@ -5,10 +5,11 @@
 // and its turn into the entrance; on the main screen it leaves the left side
 // column free in both reading directions.
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Player.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/kit/buttons/BadgeLayer.h"

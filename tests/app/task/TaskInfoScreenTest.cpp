@@ -2,8 +2,8 @@
 // button enabled only for a done task the model holds, and a finish that
 // claims and closes the screen at once; the recommended row opens it.
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/task/TaskScreens.h"

@@ -6,9 +6,13 @@
 #include <optional>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Quality.h"
+#include "app/constant/whole/Sound.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/kit/main/SideButtonFeeds.h"
 #include "app/logic/TaskLogic.h"
 #include "app/models/general/ItemMgr.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/window/SimpleTipWindow.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/config/ltable/ScienceCardLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Quality.h"
 #include "app/models/techcard/ScienceCardItem.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/views/techcard/ScienceCard.h"

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Quality.h"
+#include "app/constant/whole/ScienceCards.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/buttons/BottomButtonOne.h"
 #include "app/kit/buttons/BottomButtonThree.h"

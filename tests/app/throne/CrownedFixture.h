@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/player/PlayerMgr.h"

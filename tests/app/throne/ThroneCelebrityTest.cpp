@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/RankingMgr.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Sound.h"
 #include "app/kit/bars/TimeLBSpeedUpAndCancelView.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/gViewEvent.h"

@@ -8,8 +8,9 @@
 #include <algorithm>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/support/MainSceneJourney.h"

@@ -10,7 +10,9 @@
 
 #include "app/Mgr.h"
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Modules.h"
+#include "app/constant/whole/Queues.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/kit/menus/MenuScrollView.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/queue/TimeQueueMgr.h"

@@ -6,7 +6,7 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/kit/ViewsFixture.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/troops/BuildingBattryMgr.h"

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Sound.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/worldmap/BlockData.h"

@@ -9,7 +9,8 @@
 #include <fstream>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Throne.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/player/other/OtherMgr.h"

@@ -9,8 +9,10 @@
 #include <set>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Queues.h"
+#include "app/constant/whole/Throne.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/city/CityMgr.h"

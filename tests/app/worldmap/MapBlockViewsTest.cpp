@@ -11,6 +11,8 @@
 #include "app/config/ltable/LookupSupport.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/macros.h"
+#include "app/constant/whole/Throne.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/guide/GuideMgr.h"

@@ -4,8 +4,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/views/worldmap/popups/TilePopup.h"
 #include "app/views/worldmap/position/CollectCoordinateCell.h"

@@ -6,7 +6,8 @@
 #include <iterator>
 
 #include "FeatureReplies.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
+#include "app/constant/whole/Throne.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::setUpReplies(); }
 

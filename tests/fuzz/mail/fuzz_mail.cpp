@@ -13,7 +13,7 @@
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
 #include "app/command/mail/MailCmd.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Mail.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/mail/MailItem.h"
 #include "app/models/mail/MailMgr.h"

@@ -5,8 +5,8 @@
 #include "app/ModuleCatalogue.h"
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Alliance.h"
 #include "platform/pb/PbWriter.h"
 
 namespace varo::AllianceLogicCmd {

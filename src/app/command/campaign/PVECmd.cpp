@@ -6,8 +6,8 @@
 #include "app/command/CmdPB.h"
 #include "app/command/DecodeAhead.h"
 #include "app/command/RecordFields.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/WorldMap.h"
 
 namespace varo::PVECmd {
 

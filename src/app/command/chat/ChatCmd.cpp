@@ -6,8 +6,8 @@
 
 #include "app/command/CmdPB.h"
 #include "app/command/RecordFields.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Throne.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Log.h"
 #include "platform/net/CommandMessage.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/config/GeneralLogic.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Tasks.h"
 
 namespace varo::NewEventLT {
 namespace {

@@ -6,8 +6,8 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/Quality.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Throne.h"
 #include "platform/core/Log.h"
 
 namespace varo::ObjectLT {

@@ -4,8 +4,8 @@
 
 #include "app/config/TableLoader.h"
 #include "app/config/ltable/ObjectKey.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Quality.h"
 #include "app/util/functionCommon/Format.h"
 #include "platform/core/Log.h"
 

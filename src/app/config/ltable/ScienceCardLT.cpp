@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Quality.h"
 #include "platform/core/Log.h"
 
 namespace varo::ScienceCardLT {

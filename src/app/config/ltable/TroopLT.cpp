@@ -9,8 +9,9 @@
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/Quality.h"
 #include "app/config/ltable/TroopIntensify.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Quality.h"
+#include "app/constant/whole/Troops.h"
 #include "platform/core/Log.h"
 
 namespace varo::TroopLT {

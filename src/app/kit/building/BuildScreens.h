@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/ScreenName.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Equipment.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/widgets/WidgetStore.h"
 #include "platform/engine/Node.h"

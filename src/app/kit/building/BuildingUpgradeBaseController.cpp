@@ -3,6 +3,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
+#include "app/constant/whole/Equipment.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/building/ResourceRewardLayer.h"
 #include "app/models/city/CityItem.h"

@@ -4,7 +4,7 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/building/UpgradeRules.h"
 #include "app/models/city/CityItem.h"

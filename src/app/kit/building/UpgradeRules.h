@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
 #include "app/models/city/BuildingLogic.h"
 #include "platform/core/Subscription.h"
 

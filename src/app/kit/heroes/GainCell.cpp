@@ -2,8 +2,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
+#include "app/constant/whole/Heroes.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/tables/NewStyleTable.h"

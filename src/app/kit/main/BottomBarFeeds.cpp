@@ -1,7 +1,8 @@
 #include "app/kit/main/BottomBarFeeds.h"
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
+#include "app/constant/whole/Mail.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"

@@ -2,7 +2,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/logic/BattleLogic.h"

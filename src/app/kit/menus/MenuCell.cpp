@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/tables/TableForm.h"
 #include "app/models/guide/GuideMgr.h"

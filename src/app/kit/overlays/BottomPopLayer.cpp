@@ -1,6 +1,6 @@
 #include "app/kit/overlays/BottomPopLayer.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Sound.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"

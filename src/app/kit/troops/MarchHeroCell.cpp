@@ -2,7 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Heroes.h"
 #include "app/kit/troops/TroopRowParts.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"

@@ -9,7 +9,7 @@
 #include "app/config/ltable/LookupSupport.h"
 #include "app/config/ltable/NewEventLT.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"

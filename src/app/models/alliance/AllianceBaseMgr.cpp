@@ -6,7 +6,6 @@
 #include "app/ModuleCatalogue.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/MainSceneRequests.h"

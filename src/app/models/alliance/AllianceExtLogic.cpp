@@ -6,7 +6,8 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/TroopLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/player/PlayerMgr.h"
 

@@ -2,7 +2,7 @@
 #include "app/ModuleCatalogue.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/troops/BarracksLogic.h"
 

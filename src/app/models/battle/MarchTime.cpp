@@ -5,7 +5,7 @@
 
 #include "app/Mgr.h"
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/worldmap/BlockData.h"

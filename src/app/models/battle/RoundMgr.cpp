@@ -6,7 +6,7 @@
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
 #include "app/constant/BattleRecordKinds.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/models/battle/BlockStanceRule.h"
 #include "app/models/battle/FightMgr.h"
 #include "platform/core/FrameLoop.h"

@@ -3,8 +3,8 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/VIPLT.h"
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Player.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/player/PlayerMgr.h"
 

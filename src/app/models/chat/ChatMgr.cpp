@@ -5,9 +5,11 @@
 
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Chat.h"
+#include "app/constant/whole/Modules.h"
+#include "app/constant/whole/Throne.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/ScreenFeedback.h"

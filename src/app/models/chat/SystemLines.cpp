@@ -2,7 +2,8 @@
 
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/Quality.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
+#include "app/constant/whole/Quality.h"
 #include "app/models/chat/ChatContent.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"

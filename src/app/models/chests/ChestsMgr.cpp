@@ -8,7 +8,7 @@
 #include "app/ModuleCatalogue.h"
 #include "app/config/ltable/ChestsLT.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Quality.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"

@@ -1,6 +1,6 @@
 #include "app/models/dataAnalysis/DataAnalysisDefine.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 
 namespace varo {
 

@@ -7,7 +7,7 @@
 
 #include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/battle/FightMgr.h"
 #include "app/models/campaign/PVEMgr.h"

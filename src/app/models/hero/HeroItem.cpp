@@ -4,7 +4,7 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/EquipGemLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Heroes.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroEquipment.h"
 #include "app/models/hero/HeroMgr.h"

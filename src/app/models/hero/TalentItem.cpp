@@ -1,6 +1,6 @@
 #include "app/models/hero/TalentItem.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
 
 namespace varo {
 

@@ -3,7 +3,7 @@
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"

@@ -7,7 +7,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Alliance.h"
+#include "app/constant/whole/Throne.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/mail/MailItem.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"

@@ -4,7 +4,7 @@
 #include "app/ModuleCatalogue.h"
 #include "app/config/TableLoader.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Modules.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"

@@ -1,7 +1,7 @@
 #include "app/models/player/RankingMgr.h"
 
 #include "app/ModuleCatalogue.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/models/ManagerSupport.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/core/Record.h"

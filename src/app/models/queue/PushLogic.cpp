@@ -6,8 +6,9 @@
 
 #include "app/Mgr.h"
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Player.h"
+#include "app/constant/whole/Queues.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"

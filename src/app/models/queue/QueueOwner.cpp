@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Modules.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "platform/core/Log.h"
 

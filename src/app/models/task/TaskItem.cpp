@@ -5,8 +5,8 @@
 
 #include "app/command/task/TaskCmd.h"
 #include "app/config/ltable/ItemLibClassify.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Quality.h"
 #include "platform/core/Log.h"
 
 namespace varo {

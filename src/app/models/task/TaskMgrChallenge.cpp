@@ -1,7 +1,7 @@
 // TaskMgr: the limit challenge with its reminder, and the seasonal gift.
 #include <algorithm>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/task/TaskMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/ScienceCards.h"
 
 namespace varo::scienceCardCategory {
 

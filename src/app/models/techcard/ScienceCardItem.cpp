@@ -4,7 +4,7 @@
 
 #include "app/config/ltable/Quality.h"
 #include "app/config/ltable/ScienceCardLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Quality.h"
 
 namespace varo {
 

@@ -6,7 +6,7 @@
 #include "app/ModuleCatalogue.h"
 #include "app/config/ltable/TaiTanLT.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Sound.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"

@@ -5,7 +5,7 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Modules.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/city/CityMgr.h"

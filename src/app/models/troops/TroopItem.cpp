@@ -7,7 +7,8 @@
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Heroes.h"
+#include "app/constant/whole/Troops.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/troops/BarracksLogic.h"
 

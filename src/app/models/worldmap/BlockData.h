@@ -10,7 +10,7 @@
 
 #include "app/command/MapBlockRow.h"
 #include "app/command/player/OtherCmd.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/queue/CountdownGroup.h"
 
 namespace varo {

@@ -3,7 +3,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Throne.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/alliance/AllianceBaseMgr.h"

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Modules.h"
+#include "app/constant/whole/Queues.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/city/CityItem.h"

@@ -26,7 +26,7 @@
 #include "app/command/worldmap/WorldMapCmd.h"
 #include "app/component/ModuleEvent.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/general/TimerItem.h"
 #include "app/models/queue/CountdownGroup.h"
 #include "app/models/queue/QueueOwner.h"

@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityDisplay.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
 #include "app/util/I18n.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/WidgetFactories.h"

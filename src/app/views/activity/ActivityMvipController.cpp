@@ -1,7 +1,8 @@
 #include "app/views/activity/ActivityMvipController.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/player/RankingMgr.h"

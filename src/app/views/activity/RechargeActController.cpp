@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"

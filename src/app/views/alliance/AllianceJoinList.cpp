@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/overlays/WaitingView.h"

@@ -6,7 +6,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Modules.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"

@@ -1,6 +1,6 @@
 #include "app/views/battle/BattleAnimationModel.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/models/battle/BlockStanceRule.h"
 #include "app/views/battle/BattleDefine.h"
 #include "app/views/battle/BattleEffectFactory.h"

@@ -1,7 +1,7 @@
 #include "app/views/battle/BattleBlock.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/models/battle/BattleEvents.h"
 #include "app/models/battle/BlockStanceRule.h"
 #include "app/models/battle/RoundMgr.h"

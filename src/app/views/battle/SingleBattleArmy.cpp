@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/models/battle/BlockStanceRule.h"
 #include "app/models/battle/RoundMgr.h"
 #include "app/views/battle/BattleDefine.h"

@@ -1,6 +1,6 @@
 #include "app/views/battle/SoldierAnimationModel.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/views/battle/BattleDefine.h"
 #include "app/views/battle/BattleEffectFactory.h"
 #include "platform/engine/Action.h"

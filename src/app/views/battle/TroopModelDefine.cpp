@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/config/ltable/TroopLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 
 namespace varo::TroopModelDefine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Alliance.h"
 
 namespace varo::buffs {
 

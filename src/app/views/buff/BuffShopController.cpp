@@ -9,7 +9,6 @@
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"

@@ -4,7 +4,10 @@
 
 #include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Sound.h"
+#include "app/constant/whole/Troops.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"

@@ -5,8 +5,8 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/PVELT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/kit/march/MarchOpener.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/ErrHandle.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
+#include "app/constant/whole/Chat.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/overlays/WaitingView.h"

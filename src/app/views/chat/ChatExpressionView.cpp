@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/chat/ChatContent.h"
 #include "app/models/chat/ChatMgr.h"

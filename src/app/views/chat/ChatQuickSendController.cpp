@@ -4,7 +4,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/chat/ChatMgr.h"

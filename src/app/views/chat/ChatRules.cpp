@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/config/ltable/PlayerLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/logic/FilterIllegalLogic.h"
 #include "app/models/chat/ChatContent.h"
 #include "app/util/I18n.h"

@@ -2,7 +2,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/NamedItems.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/views/chat/ChatRules.h"

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Throne.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/images/UpdateCustomAvatar.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/alliance/AllianceBaseMgr.h"

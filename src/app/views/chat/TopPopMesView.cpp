@@ -1,6 +1,6 @@
 #include "app/views/chat/TopPopMesView.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Sound.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/models/chat/TopPopQueue.h"

@@ -4,7 +4,7 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/VIPLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/items/ItemLayers.h"

@@ -5,7 +5,7 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/ChestsLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Quality.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"

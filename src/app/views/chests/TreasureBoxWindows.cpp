@@ -6,7 +6,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/ChestsLT.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Quality.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/text/TitleStrips.h"

@@ -7,7 +7,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/EquipGemLT.h"
 #include "app/config/ltable/LookupSupport.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/tables/NewStyleTable.h"

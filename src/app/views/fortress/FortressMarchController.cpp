@@ -6,7 +6,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Sound.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/march/MarchOpener.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/util/I18n.h"

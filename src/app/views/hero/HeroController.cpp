@@ -2,7 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/models/guide/GuideMgr.h"

@@ -1,7 +1,7 @@
 #include "app/views/hero/HeroTalentRules.h"
 
 #include "app/config/ltable/HeroLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/TalentItem.h"
 #include "app/util/I18n.h"

@@ -1,8 +1,9 @@
 #include "app/views/login/TotalController.h"
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Modules.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/GameTop.h"

@@ -4,8 +4,9 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/ObjectLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Chat.h"
+#include "app/constant/whole/Shops.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"

@@ -4,8 +4,9 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Sound.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/kit/window/WindowParts.h"

@@ -5,7 +5,7 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/PlayerLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Mail.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/launcher/Launcher.h"
 #include "app/launcher/LauncherCore.h"

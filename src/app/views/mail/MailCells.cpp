@@ -1,7 +1,8 @@
 #include "app/views/mail/MailCells.h"
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Mail.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/guide/GuideMgr.h"

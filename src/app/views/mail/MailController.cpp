@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Modules.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/gViewEvent.h"

@@ -4,8 +4,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Modules.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/overlays/WaitingView.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Mail.h"
 #include "app/util/functionCommon/Text.h"
 #include "platform/bridge/LauncherBridge.h"
 

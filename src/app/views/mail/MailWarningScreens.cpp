@@ -3,7 +3,7 @@
 // they open.
 #include "app/ModuleMgr.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/CityItem.h"
 #include "app/models/city/CityMgr.h"

@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Mail.h"
+#include "app/constant/whole/Troops.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/util/functionCommon/Format.h"
 
 namespace varo::reportrules {

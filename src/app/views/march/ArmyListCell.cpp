@@ -4,8 +4,8 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/macros.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/LoadingBarBase.h"

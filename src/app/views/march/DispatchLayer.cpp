@@ -1,7 +1,7 @@
 #include "app/views/march/DispatchLayer.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/models/player/PlayerMgr.h"

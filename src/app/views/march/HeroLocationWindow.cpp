@@ -4,8 +4,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"

@@ -1,8 +1,8 @@
 #include "app/views/march/MarchActions.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/kit/items/PropWindow.h"
 #include "app/logic/MarchRules.h"

@@ -2,8 +2,8 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/PlayerLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Player.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/images/UpdateCustomAvatar.h"

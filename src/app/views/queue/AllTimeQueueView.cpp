@@ -4,8 +4,9 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Modules.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/gViewEvent.h"

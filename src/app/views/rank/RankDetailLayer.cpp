@@ -1,7 +1,7 @@
 #include "app/views/rank/RankDetailLayer.h"
 
 #include "app/ModuleMgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
 #include "app/models/httpnet/ServerMgr.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Shops.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/screen/OpenByName.h"
 #include "app/kit/text/TitleStrips.h"

@@ -1,7 +1,7 @@
 #include "app/views/recharge/RechargeButton.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Modules.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/BottomBarFeeds.h"
 #include "app/kit/main/SideButtonFeeds.h"

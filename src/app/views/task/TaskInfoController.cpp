@@ -3,7 +3,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TaskLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/task/TaskMgr.h"

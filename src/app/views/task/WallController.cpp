@@ -4,7 +4,7 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/TaskLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"

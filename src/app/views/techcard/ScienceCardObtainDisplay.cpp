@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/ScienceCards.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/models/gViewEvent.h"
 #include "app/util/I18n.h"

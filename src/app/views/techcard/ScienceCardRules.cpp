@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/ScienceCards.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Text.h"
 

@@ -1,7 +1,8 @@
 #include "app/views/techcard/ScienceConvertController.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Quality.h"
+#include "app/constant/whole/ScienceCards.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/buttons/BottomButtonOne.h"

@@ -2,7 +2,8 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/ScienceCardLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Quality.h"
+#include "app/constant/whole/ScienceCards.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/buttons/BottomButtonOne.h"

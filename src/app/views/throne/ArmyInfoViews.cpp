@@ -1,7 +1,7 @@
 #include "app/views/throne/ArmyInfoViews.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Throne.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/troops/TroopDetailForm.h"

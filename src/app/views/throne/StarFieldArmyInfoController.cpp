@@ -1,7 +1,8 @@
 #include "app/views/throne/StarFieldArmyInfoController.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Rankings.h"
+#include "app/constant/whole/Throne.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/window/WindowParts.h"

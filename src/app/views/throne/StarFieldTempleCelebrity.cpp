@@ -1,7 +1,7 @@
 #include "app/views/throne/StarFieldTempleCelebrity.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
 #include "app/kit/window/WindowParts.h"

@@ -4,7 +4,7 @@
 
 #include "app/Mgr.h"
 #include "app/command/march/ArmyData.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Throne.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/march/MarchOpener.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Throne.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceLogic.h"

@@ -1,8 +1,9 @@
 #include "app/views/todo/WidgetToDo.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Queues.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/screen/ViewParts.h"
 #include "app/models/player/PlayerMgr.h"

@@ -5,7 +5,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/BatteryLT.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/CityMgr.h"
 #include "app/util/I18n.h"

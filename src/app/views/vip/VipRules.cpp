@@ -6,8 +6,9 @@
 #include <set>
 
 #include "app/config/ltable/VIPLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Player.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 

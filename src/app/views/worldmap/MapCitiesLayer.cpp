@@ -7,7 +7,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Sound.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MapJumps.h"
 #include "app/models/ErrHandle.h"

@@ -5,7 +5,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/WorldMapLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Sound.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"

@@ -1,7 +1,7 @@
 #include "app/views/worldmap/MapThroneBlocks.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Throne.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"

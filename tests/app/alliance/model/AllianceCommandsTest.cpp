@@ -11,8 +11,8 @@
 #include "app/command/alliance/AllianceBaseCmd.h"
 #include "app/command/alliance/AllianceLogicCmd.h"
 #include "app/command/alliance/EmbassyCmd.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Alliance.h"
 #include "platform/core/Log.h"
 #include "platform/net/CommandMessage.h"
 

@@ -7,9 +7,9 @@
 
 #include "app/ModuleMgr.h"
 #include "app/alliance/model/AllianceFixture.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Alliance.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"

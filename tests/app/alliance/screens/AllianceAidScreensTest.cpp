@@ -10,8 +10,8 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/TroopLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/troops/MarchTroopCell.h"

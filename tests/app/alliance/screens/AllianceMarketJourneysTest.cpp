@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/alliance/screens/AllianceHubJourney.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 
 namespace {
 

@@ -11,10 +11,12 @@
 
 #include "app/Mgr.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/macros.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Player.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/menus/MenuCell.h"

@@ -8,7 +8,7 @@
 
 #include "app/Mgr.h"
 #include "app/alliance/screens/AllianceHubJourney.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Alliance.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/scenes/MainLayer.h"
 #include "app/views/main/side/MainLayerBtnManager.h"

@@ -9,9 +9,10 @@
 
 #include "app/building/home/HomesFixture.h"
 #include "app/config/ltable/BuildLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"

@@ -10,7 +10,7 @@
 #include "app/config/TableLoader.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"

@@ -9,7 +9,7 @@
 #include "app/building/view/BuildingViewFixture.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "platform/engine/Label.h"
 #include "platform/store/Settings.h"
 

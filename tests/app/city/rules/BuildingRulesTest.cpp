@@ -12,7 +12,6 @@
 #include "app/config/ltable/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/general/GeneralLogicRules.h"
 

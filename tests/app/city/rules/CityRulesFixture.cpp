@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Heroes.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"

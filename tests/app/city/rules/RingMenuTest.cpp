@@ -6,7 +6,7 @@
 
 #include "app/city/rules/CityRulesFixture.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/BuildingOpenLogic.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"

@@ -9,7 +9,7 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/city/CityMgr.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Modules.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ChallengeGoActions.h"
 #include "app/controllers/GameRuleHelpers.h"

@@ -8,7 +8,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/NewEventLT.h"
 #include "app/config/ltable/PlayerLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/logic/FilterIllegalLogic.h"
 #include "app/models/marchskin/MarchAppearanceMgr.h"
 

@@ -4,7 +4,8 @@
 #include "app/config/ltable/BatteryLT.h"
 #include "app/config/ltable/TechnologyLT.h"
 #include "app/config/ltable/TroopLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Player.h"
+#include "app/constant/whole/Troops.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/util/functionCommon/Language.h"
 

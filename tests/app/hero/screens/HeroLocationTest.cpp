@@ -2,9 +2,9 @@
 
 #include "app/Mgr.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/kit/bars/LoadingBarBase.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/models/city/CityItem.h"

@@ -9,9 +9,10 @@
 
 #include "app/config/ltable/PlayerLT.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Player.h"
 #include "app/items/goods/GoodsFixture.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/city/CityMgr.h"

@@ -15,6 +15,7 @@
 #include "app/config/ltable/VIPLT.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Modules.h"
 #include "app/items/goods/GoodsFixture.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/equipment/EquipCardMgr.h"

@@ -7,8 +7,10 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Player.h"
+#include "app/constant/whole/Queues.h"
 #include "app/kit/ViewsFixture.h"
 #include "app/kit/items/BagItemWindow.h"
 #include "app/kit/items/PropWindow.h"

@@ -5,7 +5,8 @@
 
 #include "app/ModuleMgr.h"
 #include "app/command/Svrconn.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Player.h"
 #include "app/kit/CommonViewsFixture.h"
 #include "app/kit/menus/BtnMoreInfoWidget.h"
 #include "app/kit/menus/MenuCell.h"

@@ -4,7 +4,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/login/model/LoginTestSupport.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisDefine.h"

@@ -10,7 +10,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"

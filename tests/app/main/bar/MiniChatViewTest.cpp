@@ -6,7 +6,7 @@
 
 #include "MainBarFixture.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
 #include "app/models/chat/ChatMgr.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/models/general/BagMgr.h"
 #include "app/support/MainSceneJourney.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/whole/Troops.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/troops/ArmyCells.h"

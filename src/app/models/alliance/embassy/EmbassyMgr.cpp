@@ -3,7 +3,7 @@
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
 #include "app/config/ltable/TroopLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Modules.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/city/CityItem.h"

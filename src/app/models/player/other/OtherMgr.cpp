@@ -3,7 +3,6 @@
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
 #include "app/models/ManagerSupport.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Text.h"

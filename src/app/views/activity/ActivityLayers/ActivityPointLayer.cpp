@@ -2,7 +2,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/chests/ChestsMgr.h"

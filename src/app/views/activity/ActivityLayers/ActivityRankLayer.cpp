@@ -1,7 +1,7 @@
 #include "app/views/activity/ActivityLayers/ActivityRankLayer.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Rankings.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/kit/text/TitleStrips.h"

@@ -1,6 +1,6 @@
 #include "app/views/activity/ActivityLayers/ActivityRewardLayer.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/kit/text/TitleStrips.h"
 #include "app/kit/window/WindowParts.h"

@@ -2,7 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"

@@ -1,7 +1,7 @@
 #include "app/views/activity/ActivitySetView/ActivitySetButton.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/SideButtonFeeds.h"
 #include "app/kit/screen/ViewParts.h"

@@ -2,7 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/launcher/Launcher.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/activity/CountryIntrusionMgr.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/kit/building/BuildingBaseController.h"
 #include "app/kit/building/ProductionPanels.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "platform/core/StateMachine.h"
 #include "platform/core/Subscription.h"
 #include "platform/engine/Sprite.h"

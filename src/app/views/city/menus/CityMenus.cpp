@@ -4,8 +4,9 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/models/guide/GuideMgr.h"

@@ -1,8 +1,9 @@
 #include "app/views/city/menus/OnlineButton.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Events.h"
+#include "app/constant/whole/Tasks.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/kit/overlays/WaitingView.h"

@@ -2,8 +2,8 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Events.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/people/PeopleFactory.h"
 #include "app/models/gViewEvent.h"

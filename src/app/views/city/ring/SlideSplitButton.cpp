@@ -5,7 +5,7 @@
 
 #include "app/Mgr.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"

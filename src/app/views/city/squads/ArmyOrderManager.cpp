@@ -1,7 +1,7 @@
 #include "app/views/city/squads/ArmyOrderManager.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Modules.h"
 #include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/troops/BarracksMgr.h"

@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Queues.h"
+#include "app/constant/whole/Troops.h"
 
 namespace varo::ArmyPosConfig {
 

@@ -1,6 +1,6 @@
 #include "app/views/city/squads/CityArmyCell.h"
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Troops.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/widgets/TapHandling.h"

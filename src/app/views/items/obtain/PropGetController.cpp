@@ -6,7 +6,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Sound.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/items/ItemsCell.h"
 #include "app/kit/overlays/WaitingView.h"

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Modules.h"
+#include "app/constant/whole/Queues.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/kit/bars/TimeLoadingBarBase.h"

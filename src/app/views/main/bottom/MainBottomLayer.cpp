@@ -2,7 +2,9 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Modules.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/controllers/UINavigationController.h"

@@ -1,7 +1,7 @@
 #include "app/views/main/bottom/MiniChatView.h"
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Chat.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/buttons/BadgeLayer.h"

@@ -3,7 +3,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/NamedItems.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/window/SimpleTipWindow.h"
 #include "app/models/city/CityMgr.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/ModuleMgr.h"
+#include "app/constant/whole/Player.h"
 #include "app/controllers/AppScenes.h"
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/models/player/PlayerMgr.h"

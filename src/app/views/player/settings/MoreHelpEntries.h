@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Player.h"
 
 namespace varo::morehelp {
 

@@ -4,9 +4,10 @@
 
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
 #include "app/constant/global.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Guide.h"
+#include "app/constant/whole/Sound.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"

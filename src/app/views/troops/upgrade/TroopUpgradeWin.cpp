@@ -7,7 +7,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/ViewEventEnum.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Guide.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"

@@ -7,7 +7,7 @@
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/constant/StateDefine.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/WorldMap.h"
 #include "app/controllers/NodeActions.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/WidgetPlacing.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Sound.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/models/alliance/AllianceBaseMgr.h"

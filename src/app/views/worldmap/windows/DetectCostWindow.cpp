@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Mgr.h"
-#include "app/constant/WholeDefine.h"
+#include "app/constant/whole/Throne.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/logic/BattleLogic.h"
