@@ -1,8 +1,10 @@
 #pragma once
 // One feature's replies and pushes: the feature's managers in a fresh game
 // (emptyGame, AfterLogin.h), and of the handlers then registered those of
-// the feature's commands, fed as the reply target feeds every handler. The
-// feature targets and the seed maker share the table below.
+// the feature's commands, fed as the reply target feeds every handler. A
+// target includes its own row alone (its folder's FuzzFeature.h), so that a
+// feature's headers rebuild its target and no other; the seed maker reads
+// every row through FeatureTable.h.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -12,24 +14,10 @@
 #include <vector>
 
 #include "FeatureRow.h"
-#include "FuzzFeatureRows.h"  // made by the build: every folder's row
 #include "FuzzSupport.h"
 #include "replies/AfterLogin.h"
 
 namespace fuzz {
-
-// Every feature's row, in folder order; looked up by name.
-inline const std::vector<Feature>& features() {
-    static const std::vector<Feature> all = {VARO_FUZZ_FEATURE_ROWS};
-    return all;
-}
-
-inline const Feature& feature(std::string_view name) {
-    const auto& all = features();
-    auto it = std::find_if(all.begin(), all.end(), [&](const Feature& f) { return f.name == name; });
-    FUZZ_CHECK(it != all.end());
-    return *it;
-}
 
 // A game with the feature's managers; `keys` gets the handlers of its commands.
 inline std::shared_ptr<varo::Svrconn> featureGame(const Feature& f, std::vector<std::pair<int, int>>& keys) {
@@ -44,10 +32,10 @@ inline std::shared_ptr<varo::Svrconn> featureGame(const Feature& f, std::vector<
 
 // One input to the feature's handlers: `ready` once its managers are made,
 // `check` after the feed, then back to an empty game.
-inline void feedFeature(std::string_view name, const uint8_t* data, size_t size,
-                        const std::function<void()>& ready = {}, const std::function<void()>& check = {}) {
+inline void feedFeature(const Feature& f, const uint8_t* data, size_t size, const std::function<void()>& ready = {},
+                        const std::function<void()>& check = {}) {
     std::vector<std::pair<int, int>> keys;
-    auto conn = featureGame(feature(name), keys);
+    auto conn = featureGame(f, keys);
     if (ready) ready();
     Input in(data, size);
     feedReplies(*conn, keys, in);

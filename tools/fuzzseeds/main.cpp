@@ -24,6 +24,7 @@
 
 #include "Descriptors.h"
 #include "FeatureReplies.h"
+#include "FeatureTable.h"
 #include "FuzzSupport.h"
 #include "TreePaths.h"
 #include "app/config/TableLoader.h"

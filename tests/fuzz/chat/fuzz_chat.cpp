@@ -8,13 +8,15 @@
 #include "FeatureReplies.h"
 #include "app/constant/whole/Chat.h"
 #include "app/constant/whole/Throne.h"
+#include "chat/FuzzFeature.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::setUpReplies(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace Chat = varo::WholeDefine::ChatType;
     std::vector<std::pair<int, int>> keys;
-    auto conn = fuzz::featureGame(fuzz::feature("chat"), keys);
+    static const fuzz::Feature row = fuzz::chatFeature();
+    auto conn = fuzz::featureGame(row, keys);
     auto& chat = varo::mgr<varo::ChatMgr>();
     fuzz::Input in(data, size);
     if (in.flag()) {
