@@ -6,7 +6,10 @@ import re
 import struct
 import sys
 import tempfile
+import unicodedata
 import unittest
+
+import cairo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -711,6 +714,33 @@ class PicturesOfTheirPlace(unittest.TestCase):
         # The draw's gold and silver prices stand side by side.
         self.assertNotEqual(pixels(drawn("gold_small_hd.png")), pixels(drawn("silver_hd.png")))
         self.assertIsNotNone(uiart.building_glyph("food_hd.png"))
+
+    def test_each_language_plate_shows_its_own_script_in_a_font_that_holds_it(self):
+        # The settings' four choices showed a gear, a star, a sword and
+        # chevrons: a player who switched by mistake could not find his own.
+        scripts = {"ar": "ARABIC", "en": "LATIN", "ru": "CYRILLIC", "zh": "CJK"}
+        faces = {}
+        for name, (sample, family) in uiart.LANGUAGE_PLATES.items():
+            script = scripts[re.match(r"icon_language_(\w+)\.png$", name).group(1)]
+            s = drawn(name, (105, 77))
+            w, h = s.get_width(), s.get_height()
+            with self.subTest(name=name):
+                self.assertEqual(uiart.traits_of(name)["kind"], "language")
+                self.assertEqual((w, h), (150, 110))
+                self.assertTrue(all(unicodedata.name(c).startswith(script) for c in sample), sample)
+                # Every letter is a glyph of the font, none the missing-glyph box.
+                cr = cairo.Context(shapes.surface(4, 4))
+                cr.select_font_face(family, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+                glyphs, _clusters, _flags = cr.get_scaled_font().text_to_glyphs(0, 0, sample, True)
+                self.assertEqual(len(glyphs), len(sample))
+                self.assertNotIn(0, [g[0] for g in glyphs])
+                # The letters stand white in the plate's middle.
+                px = pixels(s)
+                ink = sum(1 for y in range(h // 4, 3 * h // 4) for x in range(w // 5, 4 * w // 5)
+                          if min(px[y * w + x][:3]) > 220)
+                self.assertGreater(ink, w * h // 40)
+            faces[name] = tuple(px)
+        self.assertEqual(len(set(faces.values())), 4)
 
     def test_the_chosen_cell_s_ring_leaves_the_cell_s_piece_in_view(self):
         # The grids' mark was a sword over the chosen helmet; the tech card's

@@ -205,6 +205,7 @@ DEFAULT_SIZE = {
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "offer": (596, 364), "minimap": (1024, 1024), "minifog": (1024, 512), "trim": (640, 8), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40), "switch": (168, 56), "logo": (420, 200), "backdrop": (640, 960),
     "selection": (132, 132), "equipslot": (100, 100), "promo": (596, 364), "sciencecard": (360, 505),
+    "language": (150, 110),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
 # the clouds cover the tallest screen the layouts allow for.
@@ -335,6 +336,19 @@ NAMED_KINDS = {
     "icon_purchase_bg_1.png": "promo", "icon_purchase_bg_2.png": "promo", "icon_purchase_bg_3.png": "promo",
     "icon_purchase_bg_4.png": "promo",
 }
+# The settings' four language choices: each a plate with a sample of its own
+# script, the one place a picture holds letters, since a player who switched
+# by mistake must find his own language whatever the texts around it say.
+# The sample in the order it is drawn left to right (the Arabic in its joined
+# presentation forms: the letters alef, beh, jeem of "abjad"), and the Debian
+# font that holds the script.
+LANGUAGE_PLATES = {
+    "icon_language_ar.png": ("\ufe9e\ufe91\ufe83", "Noto Sans Arabic"),
+    "icon_language_en.png": ("Abc", "DejaVu Sans"),
+    "icon_language_ru.png": ("\u0410\u0431\u0432", "DejaVu Sans"),
+    "icon_language_zh.png": ("\u6c49\u5b57", "Noto Sans CJK SC"),
+}
+NAMED_KINDS.update({name: "language" for name in LANGUAGE_PLATES})
 # The rings drawn at the size the code shows them (the card's whole body).
 SELECTION_SIZES = {"icon_card_select.png": (360, 505), "icon_sci_skill_select.png": (84, 84)}
 # A hero's empty equipment slots, each a well with the outline of the piece
@@ -688,7 +702,7 @@ def traits_of(name, size=None, stretched=None):
     # The head band is as wide as the tables' 428-point content with the row
     # bands' overhang (468) and holds a line of 24-point head text.
     if kind in ("sweep", "knob", "banner", "offer", "minimap", "minifog", "ray", "headband", "switch", "logo",
-                "backdrop", "promo", "sciencecard"):
+                "backdrop", "promo", "sciencecard", "language"):
         w, h = DEFAULT_SIZE[kind]
     if kind == "trim":
         w, h = next(size for side, size in TRIM_SIZES.items() if side in wset)
@@ -988,6 +1002,8 @@ def draw(traits):
     elif kind == "sciencecard":
         quality = int(SCIENCE_CARD.match(mirror_base(traits["name"]) or traits["name"]).group(1)) - 1
         draw_science_card(cr, w, h, look.QUALITY[quality])
+    elif kind == "language":
+        draw_language_plate(cr, w, h, *LANGUAGE_PLATES[mirror_base(traits["name"]) or traits["name"]])
     elif building_glyph(traits["name"]):
         draw_building_emblem(cr, traits, w, h, building_glyph(traits["name"]))
     else:  # emblem: a round face with a mark of its own, chosen from the name
@@ -1043,6 +1059,23 @@ def draw_turret(cr, barrels, flag=False):
         cr.set_line_width(0.03)
         cr.stroke()
         shapes.polygon(cr, [(0.26, 0.14), (0.44, 0.2), (0.26, 0.27)], look.BUTTON["blue"])
+
+
+def draw_language_plate(cr, w, h, sample, family):
+    """A brass-rimmed slate plate with the sample in white, as large as fits
+    a little above its middle: the chosen language's check mark sits on the
+    plate's lower right corner."""
+    shapes.box(cr, w, h, look.PANEL_LIGHT, look.TRIM, stroke=3)
+    cr.select_font_face(family, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    cr.set_font_size(100)
+    x_bearing, y_bearing, tw, th, _dx, _dy = cr.text_extents(sample)
+    scale = min(w * 0.62 / tw, h * 0.5 / th)
+    cr.set_font_size(100 * scale)
+    x_bearing, y_bearing, tw, th, _dx, _dy = cr.text_extents(sample)
+    off = look.SHADOW_OFFSET
+    cr.move_to((w - off - tw) / 2 - x_bearing, (h - off) * 0.45 - th / 2 - y_bearing)
+    cr.set_source_rgb(*look.INK)
+    cr.show_text(sample)
 
 
 def draw_vip_figure(cr, w, h, figure):

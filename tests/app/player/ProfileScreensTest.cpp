@@ -451,6 +451,32 @@ TEST_F(ProfileScreens, EachLanguageFlagNamesItsLanguageInItself) {
     functionCommon::setGameLanguage(int(LanguageType::ENGLISH));
 }
 
+// The flags' pictures are legion badges of the same names, which say nothing
+// of a language: each carries a sample of its own script over it, and a tap
+// on the sample is a tap on the flag.
+TEST_F(ProfileScreens, EachLanguageFlagShowsItsOwnScriptOverItsBadge) {
+    const std::map<int, std::pair<std::string, std::string>> pictures = {{12, {"2015.png", "icon_language_ar.png"}},
+                                                                         {0, {"2018.png", "icon_language_en.png"}},
+                                                                         {7, {"2020.png", "icon_language_ru.png"}},
+                                                                         {1, {"2032.png", "icon_language_zh.png"}}};
+    plat::Settings::shared().setInteger(functionCommon::kDefaultLanguageKey, 0);
+    auto row = kit.show(SettingLanguage::create());
+    for (const auto& [language, names] : pictures) {
+        auto* flag = dynamic_cast<plat::ui::ImageView*>(row->flagOf(language));
+        auto* plate = dynamic_cast<plat::ui::ImageView*>(row->plateOf(language));
+        ASSERT_TRUE(flag && plate) << language;
+        EXPECT_EQ(flag->getImage(), names.first);
+        EXPECT_EQ(plate->getImage(), names.second);
+        EXPECT_EQ(plate->getParent(), flag);
+        EXPECT_EQ(plate->getContentSize().width, flag->getContentSize().width);
+        EXPECT_EQ(plate->getContentSize().height, flag->getContentSize().height);
+        EXPECT_EQ(plate->getPositionX(), flag->getContentSize().width / 2);
+        EXPECT_EQ(plate->getPositionY(), flag->getContentSize().height / 2);
+    }
+    ASSERT_TRUE(kit.tapAt(plat::testkit::ScreenKit::centreOf(*row->plateOf(7))));
+    EXPECT_EQ(row->checkedLanguage(), 7);
+}
+
 TEST_F(ProfileScreens, NoLanguageIsMarkedWhenTheStoredOneIsNotPlayed) {
     plat::Settings::shared().setInteger(functionCommon::kDefaultLanguageKey, 3);
     auto row = kit.show(SettingLanguage::create());

@@ -71,9 +71,14 @@ struct Flag {
     // language played, so that a player who switched by mistake finds his
     // own again.
     const char* name;
+    // A plate with a sample of the language's own script, laid over the
+    // flag: the flag's picture is also a legion badge of the same name,
+    // which says nothing of a language.
+    const char* plate;
 };
-inline constexpr std::array<Flag, 4> kFlags = {Flag{2015, 12, "العربية"}, Flag{2018, 0, "English"},
-                                               Flag{2020, 7, "Русский"}, Flag{2032, 1, "中文"}};
+inline constexpr std::array<Flag, 4> kFlags = {
+    Flag{2015, 12, "العربية", "icon_language_ar.png"}, Flag{2018, 0, "English", "icon_language_en.png"},
+    Flag{2020, 7, "Русский", "icon_language_ru.png"}, Flag{2032, 1, "中文", "icon_language_zh.png"}};
 // The language that carries the check mark: the stored choice, else the
 // device's.
 int currentLanguage();

@@ -381,6 +381,15 @@ std::shared_ptr<SettingLanguage> SettingLanguage::create() {
         image->setName("btn_1");
         image->setScale(0.7f);
         image->setPosition(start + float(i) * 140, kHeight / 2 + kNameRoom / 2);
+        // The plate covers the badge inside the flag's tap area.
+        ccs::ImageParams plate;
+        plate.image = flag.plate;
+        plate.size = picture.size;
+        auto sample = ccs::newImageView(plate);
+        sample->setName("img_language");
+        sample->setPosition(image->getContentSize().width / 2, image->getContentSize().height / 2);
+        row->plates_[flag.language] = sample.get();
+        image->addChild(sample, 1);
         row->flags_[flag.language] = image.get();
         row->addChild(image, 1);
         auto name = ccs::newLabel(flag.name, 20);
@@ -400,6 +409,8 @@ std::shared_ptr<SettingLanguage> SettingLanguage::create() {
 plat::Node* SettingLanguage::flagOf(int language) const { return nodeOf(flags_, language); }
 
 plat::Node* SettingLanguage::nameOf(int language) const { return nodeOf(names_, language); }
+
+plat::Node* SettingLanguage::plateOf(int language) const { return nodeOf(plates_, language); }
 
 void SettingLanguage::mark(std::optional<int> language) {
     removeChildByTag(kCheckTag);

@@ -108,12 +108,15 @@ public:
     plat::Node* flagOf(int language) const;
     // The language's own name under its flag.
     plat::Node* nameOf(int language) const;
+    // The sample of the language's script over its flag.
+    plat::Node* plateOf(int language) const;
 
 private:
     SettingLanguage() = default;
     void mark(std::optional<int> language);
     std::map<int, plat::Node*> flags_;
     std::map<int, plat::Node*> names_;
+    std::map<int, plat::Node*> plates_;
     std::optional<int> checked_;
 };
 
