@@ -1,5 +1,6 @@
 #include "app/kit/tabs/TabBarBase.h"
 
+#include "app/controllers/WidgetPlacing.h"
 #include "app/widgets/WidgetLookup.h"
 #include "app/widgets/uiloader.h"
 
@@ -11,6 +12,10 @@ void TabBarBase::loadBar(const std::string& file) {
     setContentSize(root->getContentSize());
     addChild(root);
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
+    // Arabic reads from the right, so the first tab stands rightmost: the
+    // strip's buttons are turned over once here, for every bar. Only places
+    // move; each tab keeps its tag, listener and selection.
+    if (auto* strip = widget("panel_tab")) functionCommon::mirrorRowForArabic(*strip);
 }
 
 void TabBarBase::addSwallowLayer() {

@@ -43,7 +43,8 @@ public:
     static void fitTitle(plat::ui::Button& button, float fullSize);
 
 protected:
-    // Loads the layout (by the engine's reader) and takes its size.
+    // Loads the layout (by the engine's reader) and takes its size; in the
+    // Arabic version the tabs of its strip ("panel_tab") read from the right.
     void loadBar(const std::string& file);
     // A layer of the bar's size under the layout that takes and swallows
     // every touch on the bar.

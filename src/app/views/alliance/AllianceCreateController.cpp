@@ -19,6 +19,11 @@
 
 namespace varo {
 
+namespace {
+// The invitations' badge's centre stands this far in from its tab's right edge.
+constexpr float kInviteBadgeInset = 17;
+}  // namespace
+
 std::shared_ptr<AllianceCreateController> AllianceCreateController::create(int tab) {
     return plat::makeNode<AllianceCreateController>(tab);
 }
@@ -99,14 +104,19 @@ void AllianceCreateController::refreshInviteCount() {
     if (!got) return;
     // On the screen over the third tab's upper right corner (the bar's own
     // badge of its turned third tab stands past the screen's edge), on the
-    // tab's corner so that a long title (Russian) stays clear of it.
+    // tab's corner so that a long title (Russian) stays clear of it. The
+    // third tab stands leftmost in Arabic: its own edge is taken.
     const float top = bottom_ + tabBar_->getContentSize().height;
-    const float right = getContentSize().width;
+    float right = getContentSize().width;
+    if (auto* third = tabBar_->tab(kInvites)) {
+        const plat::Size s = third->getContentSize();
+        right = convertToNodeSpace(third->convertToWorldSpace({s.width / 2, s.height / 2})).x + s.width / 2;
+    }
     inviteBadge_.setCount(
         *this, (long long)got.value->size(),
         [top, right](BadgeLayer& badge, plat::Node&) {
             badge.setAnchorPoint({0.5f, 0.5f});
-            badge.setPosition(right - 20, top - 12);
+            badge.setPosition(right - kInviteBadgeInset, top - 12);
         },
         3);
 }

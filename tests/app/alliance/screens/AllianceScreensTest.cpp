@@ -21,6 +21,7 @@
 #include "app/kit/images/UpdateCustomAvatar.h"
 #include "app/kit/menus/MenuCell.h"
 #include "app/kit/players/AllianceApplicationCell.h"
+#include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/alliance/AllianceLogic.h"
@@ -783,6 +784,25 @@ TEST_F(AllianceScreensTest, TheManageMenuOfAVicePresidentAndLeavingOnlyOnSuccess
     EXPECT_EQ(own->aid, 71);
     ASSERT_TRUE(stepUntil([&] { return quits == 1; }));
     EXPECT_EQ(mgr<AllianceBaseMgr>().GetAllianceID(), 0);
+}
+
+// The invitations' count stands on the invite tab's upper right corner in
+// every language, though the tab stands leftmost in Arabic.
+TEST_F(AllianceScreensTest, TheInvitationsBadgeStandsOnTheInviteTabInEachLanguage) {
+    play(0);
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto screen = kit.show(AllianceCreateController::create(AllianceCreateController::kJoin));
+        screen->viewDidLoad();
+        ASSERT_TRUE(stepUntil([&] { return screen->inviteBadge() != nullptr; }));
+        auto* invite = screen->tabBar()->tab(AllianceCreateController::kInvites);
+        ASSERT_NE(invite, nullptr);
+        const plat::Size s = invite->getContentSize();
+        const float tabRight = invite->convertToWorldSpace({s.width / 2, s.height / 2}).x + s.width / 2;
+        const float x = screen->inviteBadge()->getParent()->convertToWorldSpace(screen->inviteBadge()->getPosition()).x;
+        EXPECT_GT(x, tabRight - s.width / 4) << code;
+        EXPECT_LT(x, tabRight) << code;
+        screen->removeFromParent();
+    });
 }
 
 TEST_F(AllianceScreensTest, TheOwnApplicationsAndInvitationsRevokeAndAgree) {

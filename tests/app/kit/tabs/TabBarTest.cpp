@@ -257,6 +257,62 @@ TEST_F(TabBarTest, TheFourTabBarHasNoFourthTabAndRussianFontSizesOnTheFiveTabBar
     for (int n = 1; n <= 5; ++n) EXPECT_FLOAT_EQ(five->tab(n)->getTitleFontSize(), sizes[n - 1]) << n;
 }
 
+// Arabic reads from the right: every bar's first tab stands right of its
+// second (left in English), and a tap at a place hears the tab standing
+// there, with its own tag, listener and look.
+TEST_F(TabBarTest, EveryBarReadsFromTheRightInArabicWithEachTabKeepingItsNumber) {
+    for (int language : {LanguageType::ENGLISH, LanguageType::ARABIC}) {
+        playLanguage(language);
+        const bool arabic = language == LanguageType::ARABIC;
+        auto two = TabBarTwoBtnLayer::create();
+        auto three = TabBarThreeBtnLayer::create();
+        auto four = TabBarFourBtnLayer::create();
+        auto five = TabBarFiveBtnLayer::create();
+        const std::pair<plat::ui::Button*, plat::ui::Button*> firstAndSecond[] = {
+            {two->leftButton(), two->rightButton()},
+            {three->tab(0), three->tab(1)},
+            {four->tab(1), four->tab(2)},
+            {five->tab(1), five->tab(2)}};
+        for (auto [first, second] : firstAndSecond) {
+            ASSERT_TRUE(first && second);
+            EXPECT_EQ(first->getPositionX() > second->getPositionX(), arabic) << first->getName();
+            EXPECT_EQ(first->getTag(), 1);
+            EXPECT_EQ(second->getTag(), 2);
+        }
+
+        // The three-tab bar's rightmost place holds the first tab in Arabic,
+        // the third in English; the first tab starts chosen either way.
+        heard.clear();
+        auto bar = show(three);
+        bar->setTitle(titles({"Mail", "Reports", "System"}));
+        EXPECT_TRUE(looksChosen(*bar->tab(0), macros::COLOR_LEMON_YELLOW));
+        const plat::Vec2 rightEnd = bar->convertToWorldSpace({600, 42});
+        const plat::Vec2 middle = bar->convertToWorldSpace({320, 42});
+        kit.tapAt(middle);
+        kit.tapAt(rightEnd);
+        EXPECT_EQ(heard, (std::vector<int>{2, arabic ? 1 : 3})) << arabic;
+        EXPECT_TRUE(looksChosen(*bar->tab(arabic ? 0 : 2), macros::COLOR_LEMON_YELLOW)) << arabic;
+        bar->switchTab(1);
+        EXPECT_EQ(heard.back(), 2);
+        bar->removeFromParent();
+
+        // The two-tab bar: the left place is the second tab in Arabic.
+        auto pair = show(two);
+        std::vector<std::string> calls;
+        auto t = titles({"Craft", "Equipment"});
+        t.listener = [&](plat::ui::Widget& b) { calls.push_back("common " + std::to_string(b.getTag())); };
+        pair->setTitle(t);
+        pair->setRightBtnListener([&](plat::ui::Widget&) { calls.push_back("right"); });
+        kit.tapAt(pair->convertToWorldSpace({40, 42}));
+        if (arabic) {
+            EXPECT_EQ(calls, (std::vector<std::string>{"right", "common 2"}));
+        } else {
+            EXPECT_TRUE(calls.empty());  // the chosen first tab
+        }
+        pair->removeFromParent();
+    }
+}
+
 TEST_F(TabBarTest, TheOverlayBlinksBesideItsTabInOneSlot) {
     auto bar = show(TabBarThreeBtnLayer::create());
     bar->removeObjLayer();  // nothing held: nothing happens
