@@ -248,12 +248,15 @@ void ActivityCircelRouletteController::onCleanup() {
 
 std::shared_ptr<ActivityCircleRouletteRewardLayer> ActivityCircleRouletteRewardLayer::create(
     std::vector<TurnTableMgr::Prize> rewards, int64_t times) {
-    std::shared_ptr<ActivityCircleRouletteRewardLayer> window(new ActivityCircleRouletteRewardLayer());
-    window->setName("ActivityCircleRouletteRewardLayer");
-    window->initWindow();
+    return plat::makeNode<ActivityCircleRouletteRewardLayer>(std::move(rewards), times);
+}
+
+void ActivityCircleRouletteRewardLayer::init(std::vector<TurnTableMgr::Prize> rewards, int64_t times) {
+    setName("ActivityCircleRouletteRewardLayer");
+    initWindow();
     constexpr float kW = 560, kH = 600;
-    auto& panel = window->makePanel("tai_tan_detail_info_window", {kW, kH}, i18nText("activity_reward_title"));
-    window->marked_ = lottery::turntableMarkedPrize(int64_t(rewards.size()), times);
+    auto& panel = makePanel("tai_tan_detail_info_window", {kW, kH}, i18nText("activity_reward_title"));
+    marked_ = lottery::turntableMarkedPrize(int64_t(rewards.size()), times);
     for (size_t i = 0; i < rewards.size(); ++i) {
         const auto& r = rewards[i].result;
         auto icon = ccs::createItemLayer(r.key, r.value, true).layer;
@@ -262,7 +265,7 @@ std::shared_ptr<ActivityCircleRouletteRewardLayer> ActivityCircleRouletteRewardL
         const plat::Size size = icon->getContentSize();
         icon->setPosition(x - size.width / 2, y - size.height / 2);
         panel.addChild(icon, 1);
-        if (int64_t(i) + 1 == window->marked_) {
+        if (int64_t(i) + 1 == marked_) {
             plat::Animation sparkle;
             sparkle.frames = plat::numberedFrames("daily_effect_%01d.png", 1, 8);
             sparkle.delayPerUnit = 0.125;
@@ -274,7 +277,6 @@ std::shared_ptr<ActivityCircleRouletteRewardLayer> ActivityCircleRouletteRewardL
             icon->addChild(glow, 5);
         }
     }
-    return window;
 }
 
 // ---- ActivityCircleRouletteRecord ----

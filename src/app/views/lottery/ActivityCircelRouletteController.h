@@ -66,6 +66,8 @@ public:
     int64_t marked() const { return marked_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(std::vector<TurnTableMgr::Prize> rewards, int64_t times);
     ActivityCircleRouletteRewardLayer() = default;
     int64_t marked_ = 0;
 };
