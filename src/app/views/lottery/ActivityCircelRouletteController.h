@@ -82,6 +82,8 @@ public:
     static std::string lineOf(size_t n, const TurnTableMgr::DrawRecord& record);
 
 private:
+    friend plat::NodeMaker;
+    void init();
     ActivityCircleRouletteRecord() = default;
     void showList(bool all);
     // Appends the next page of the waiting lines and brings it into view.
