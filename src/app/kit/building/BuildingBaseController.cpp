@@ -82,7 +82,8 @@ const char* speedModeName(BuildingBaseController::SpeedMode mode) {
     return "";
 }
 
-void BuildingBaseController::initBase() {
+void BuildingBaseController::init(const std::string& name) {
+    setName(name);
     setContentSize(plat::Director::shared().getWinSize());
     initWidget();
     // Held for the call: the building's removal pops the screen.

@@ -81,8 +81,9 @@ public:
 
 protected:
     BuildingBaseController() = default;
-    // The head and the two listeners; a subclass's create() calls it first.
-    void initBase();
+    // The screen's name, the head and the two listeners: the init that
+    // plat::makeNode calls, or the first step of a subclass's own.
+    void init(const std::string& name);
     void onEnter() override;
     void onCleanup() override;
     // The visible design height of the screen.

@@ -25,15 +25,12 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 int roundHalfUp(double v) { return int(std::floor(v + 0.5)); }
 }  // namespace
 
-CircleScroll::CircleScroll(plat::Rect rectSize) : rectSize_(rectSize) {}
-
 std::shared_ptr<CircleScroll> CircleScroll::create(plat::Rect rectSize) {
-    std::shared_ptr<CircleScroll> wheel(new CircleScroll(rectSize));
-    wheel->init();
-    return wheel;
+    return plat::makeNode<CircleScroll>(rectSize);
 }
 
-void CircleScroll::init() {
+void CircleScroll::init(plat::Rect rectSize) {
+    rectSize_ = rectSize;
     setClippingRegion(rectSize_);
     setContentSize(rectSize_.size);
     setTouchEnabled(true);

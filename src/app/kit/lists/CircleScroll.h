@@ -55,8 +55,9 @@ public:
     bool hitTest(plat::Vec2 world) const override;
 
 private:
-    explicit CircleScroll(plat::Rect rectSize);
-    void init();
+    friend plat::NodeMaker;
+    CircleScroll() = default;
+    void init(plat::Rect rectSize);
     bool onTouchEvent(const plat::Touch& touch, plat::TouchPhase phase);
     // Opacity, scale and upright turn of every item for the wheel at angle a.
     void turnItemsTo(float angle, double seconds);

@@ -154,13 +154,15 @@ void TechCell::onCleanup() {
 // ---- the tree ----
 
 std::shared_ptr<TechContentView> TechContentView::create(TechTreeParam param) {
-    std::shared_ptr<TechContentView> view(new TechContentView());
-    view->setName("TechContentView");
-    view->param_ = std::move(param);
-    view->listen();
-    view->build();
-    view->initData();
-    return view;
+    return plat::makeNode<TechContentView>(std::move(param));
+}
+
+void TechContentView::init(TechTreeParam param) {
+    setName("TechContentView");
+    param_ = std::move(param);
+    listen();
+    build();
+    initData();
 }
 
 void TechContentView::listen() {
@@ -347,19 +349,22 @@ void TechContentView::onCleanup() {
 // ---- the top-level window ----
 
 std::shared_ptr<TechInfoLayer> TechInfoLayer::create(ObjectIdPair tech, int64_t sid) {
-    std::shared_ptr<TechInfoLayer> window(new TechInfoLayer());
-    window->setName("TechInfoLayer");
-    window->tech_ = tech;
-    window->sid_ = sid;
+    return plat::makeNode<TechInfoLayer>(tech, sid);
+}
+
+void TechInfoLayer::init(ObjectIdPair tech, int64_t sid) {
+    setName("TechInfoLayer");
+    tech_ = tech;
+    sid_ = sid;
     Param p;
     p.title = DescriptionLT::GetName(sid);
     p.wType = "Medium";
-    window->initWindow(p);
-    auto loaded = ccs::loadLayer(kLayout, &window->widgets_);
-    if (!loaded) return window;
+    initWindow(p);
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    if (!loaded) return;
     loaded->root->setTouchEnabled(false);
-    window->addToWindowBottom(loaded->root);
-    const WidgetStore& w = window->widgets_;
+    addToWindowBottom(loaded->root);
+    const WidgetStore& w = widgets_;
     setText(w, "lab_desc", DescriptionLT::GetDes(sid).value_or(""));
     if (auto* icon = w.get<plat::ui::ImageView>("img_icon"))
         if (auto file = DescriptionLT::GetIcon(sid)) icon->loadTexture(*file);
@@ -370,10 +375,9 @@ std::shared_ptr<TechInfoLayer> TechInfoLayer::create(ObjectIdPair tech, int64_t 
     if (auto* more = w.get<UIButton>("btn_more")) {
         more->setButtonLabelString(i18nText("more_info"));
         functionCommon::registerButtonEvent(
-            more, plat::weakly(window.get(), [](TechInfoLayer& self, UIButton&) { self.btnMoreCallback(); }),
+            more, plat::weakly(this, [](TechInfoLayer& self, UIButton&) { self.btnMoreCallback(); }),
             functionCommon::TapSound::none());
     }
-    return window;
 }
 
 void TechInfoLayer::btnMoreCallback() {

@@ -110,6 +110,8 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
+    void init(TechTreeParam param);
     TechContentView() = default;
     void build();
     void listen();
@@ -139,6 +141,8 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(ObjectIdPair tech, int64_t sid);
     TechInfoLayer() = default;
     WidgetStore widgets_{"TechInfoLayer"};
     ObjectIdPair tech_;

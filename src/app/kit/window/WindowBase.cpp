@@ -220,10 +220,12 @@ namespace {
 class PlainWindowBase : public WindowBase {
 public:
     static std::shared_ptr<PlainWindowBase> create(const Param& param) {
-        std::shared_ptr<PlainWindowBase> window(new PlainWindowBase());
-        window->initWindow(param);
-        return window;
+        return plat::makeNode<PlainWindowBase>(param);
     }
+
+private:
+    friend plat::NodeMaker;
+    void init(const Param& param) { initWindow(param); }
 };
 // args: {title, wType}.
 const ScreenRegistration VARO_UNIQUE_NAME(registration){

@@ -32,17 +32,19 @@ std::shared_ptr<plat::ui::Layout> part(const char* name, float height) {
 }  // namespace
 
 std::shared_ptr<WindowNewStyleTip> WindowNewStyleTip::create(Param param) {
-    std::shared_ptr<WindowNewStyleTip> window(new WindowNewStyleTip());
-    window->initWindow();
-    window->setName("WindowNewStyleTip");
-    window->type_ = std::clamp(param.WindowType, int(SHOW_TIP), int(SHOW_SELECT_CHECK_WITH_ERROR));
-    window->title_ = std::move(param.titleText);
-    window->content_ = std::move(param.textContent);
-    window->callback_ = std::move(param.callback);
-    if (window->type_ == SHOW_SELECT_CHECK_WITH_ERROR) window->events_ = std::move(param.eventBindList);
-    window->initView();
-    window->bindEvent();
-    return window;
+    return plat::makeNode<WindowNewStyleTip>(std::move(param));
+}
+
+void WindowNewStyleTip::init(Param param) {
+    initWindow();
+    setName("WindowNewStyleTip");
+    type_ = std::clamp(param.WindowType, int(SHOW_TIP), int(SHOW_SELECT_CHECK_WITH_ERROR));
+    title_ = std::move(param.titleText);
+    content_ = std::move(param.textContent);
+    callback_ = std::move(param.callback);
+    if (type_ == SHOW_SELECT_CHECK_WITH_ERROR) events_ = std::move(param.eventBindList);
+    initView();
+    bindEvent();
 }
 
 void WindowNewStyleTip::initView() {

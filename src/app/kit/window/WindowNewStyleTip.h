@@ -56,6 +56,8 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
+    void init(Param param);
     WindowNewStyleTip() = default;
     void initView();
     float createBottomLayer(float y);

@@ -20,10 +20,10 @@ plat::Node::Ptr blankItem(float width) {
 }  // namespace
 
 std::shared_ptr<WindowWithALabel> WindowWithALabel::create(const LabelParam& param) {
-    std::shared_ptr<WindowWithALabel> window(new WindowWithALabel());
-    window->initLabelWindow(param);
-    return window;
+    return plat::makeNode<WindowWithALabel>(param);
 }
+
+void WindowWithALabel::init(const LabelParam& param) { initLabelWindow(param); }
 
 void WindowWithALabel::initLabelWindow(const LabelParam& param) {
     initWindow({param.title, param.wType.value_or("Medium"), param.titleColor, false});

@@ -52,6 +52,8 @@ public:
     plat::ui::ListView* scrollList() const { return list_; }
 
 protected:
+    friend plat::NodeMaker;
+    void init(const LabelParam& param);
     WindowWithALabel() = default;
     // Builds the window with its title and message.
     void initLabelWindow(const LabelParam& param);

@@ -4,10 +4,10 @@
 namespace varo {
 
 std::shared_ptr<WindowWithTwoButton> WindowWithTwoButton::create(const Param& param) {
-    std::shared_ptr<WindowWithTwoButton> window(new WindowWithTwoButton());
-    window->initTwoButtonWindow(param);
-    return window;
+    return plat::makeNode<WindowWithTwoButton>(param);
 }
+
+void WindowWithTwoButton::init(const Param& param) { initTwoButtonWindow(param); }
 
 void WindowWithTwoButton::initTwoButtonWindow(const Param& param) {
     initWindow(param);

@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<WindowWithTwoButton> create(const Param& param);
 
 protected:
+    friend plat::NodeMaker;
+    void init(const Param& param);
     WindowWithTwoButton() = default;
     // Builds the window and its buttons; subclasses call it first.
     void initTwoButtonWindow(const Param& param);

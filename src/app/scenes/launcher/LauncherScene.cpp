@@ -46,11 +46,13 @@ std::shared_ptr<LauncherScene> LauncherScene::create(std::function<void()> enter
 }
 
 std::shared_ptr<LauncherScene> LauncherScene::create(std::function<void()> enterGame, Updatemgr::Options options) {
-    auto scene = std::make_shared<LauncherScene>();
-    scene->updatemgr_ = Updatemgr::create(std::move(options));
-    scene->updatemgr_->init(scene.get(), std::move(enterGame));
-    scene->build();
-    return scene;
+    return plat::makeNode<LauncherScene>(std::move(enterGame), std::move(options));
+}
+
+void LauncherScene::init(std::function<void()> enterGame, Updatemgr::Options options) {
+    updatemgr_ = Updatemgr::create(std::move(options));
+    updatemgr_->init(this, std::move(enterGame));
+    build();
 }
 
 LauncherScene::LauncherScene() { setName(kName); }

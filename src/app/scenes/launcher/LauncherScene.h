@@ -62,6 +62,8 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
+    void init(std::function<void()> enterGame, Updatemgr::Options options);
     void build();
     void buildGear(float cx, float cy);
     void initPlatform();

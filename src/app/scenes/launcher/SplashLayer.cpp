@@ -10,13 +10,11 @@
 namespace varo {
 
 std::shared_ptr<SplashLayer> SplashLayer::create(std::function<void()> callback) {
-    auto layer = std::make_shared<SplashLayer>();
-    layer->callback_ = std::move(callback);
-    layer->initView();
-    return layer;
+    return plat::makeNode<SplashLayer>(std::move(callback));
 }
 
-void SplashLayer::initView() {
+void SplashLayer::init(std::function<void()> callback) {
+    callback_ = std::move(callback);
     setName(kName);
     setContentSize(plat::Director::shared().getVisibleSize());
     // Touches are seen and passed on.

@@ -19,12 +19,13 @@ public:
     static constexpr double kLogoSeconds = 2;
 
     static std::shared_ptr<SplashLayer> create(std::function<void()> callback = {});
-    void initView();
     // The logo screen: white, the logo in the middle, then the finish.
     void showSplash();
     bool showsLogo() const { return logo_ != nullptr; }
 
 private:
+    friend plat::NodeMaker;
+    void init(std::function<void()> callback);
     std::function<void()> callback_;
     plat::Node* logo_ = nullptr;
 };

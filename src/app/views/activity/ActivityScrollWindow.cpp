@@ -56,17 +56,19 @@ bool ActivitySingleCell::backgroundShown() const {
 }
 
 std::shared_ptr<ActivityScrollWindow> ActivityScrollWindow::create(const std::string& title) {
-    std::shared_ptr<ActivityScrollWindow> win(new ActivityScrollWindow());
-    win->initWindow({title, "Large", std::nullopt, false});
-    win->setName("ActivityScrollWindow");
+    return plat::makeNode<ActivityScrollWindow>(title);
+}
+
+void ActivityScrollWindow::init(const std::string& title) {
+    initWindow({title, "Large", std::nullopt, false});
+    setName("ActivityScrollWindow");
     auto list = plat::ui::ListView::create({kListWidth, kListHeight});
     list->setName("list_rank");
-    win->list_ = list.get();
+    list_ = list.get();
     auto holder = plat::ui::Layout::create();
     holder->setContentSize({kListWidth, kListHeight});
     holder->addChild(list);
-    win->addToWindowCenter(holder);
-    return win;
+    addToWindowCenter(holder);
 }
 
 void ActivityScrollWindow::setContent(const std::vector<RankCmd::Row>& rows) {

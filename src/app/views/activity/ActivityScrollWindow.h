@@ -35,6 +35,8 @@ public:
     plat::ui::ListView* list() const { return list_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(const std::string& title);
     ActivityScrollWindow() = default;
     plat::ui::ListView* list_ = nullptr;
 };

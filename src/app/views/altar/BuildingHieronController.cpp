@@ -65,10 +65,7 @@ const int64_t BuildingHieronController::kRows[4] = {
     PropertyAdditionID::MarchSpeed};
 
 std::shared_ptr<BuildingHieronController> BuildingHieronController::create() {
-    std::shared_ptr<BuildingHieronController> screen(new BuildingHieronController());
-    screen->setName("BuildingHieronController");
-    screen->initBase();
-    return screen;
+    return plat::makeNode<BuildingHieronController>("BuildingHieronController");
 }
 
 std::string BuildingHieronController::text(const std::string& name) const {

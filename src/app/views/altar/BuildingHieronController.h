@@ -43,6 +43,7 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     BuildingHieronController() = default;
     void tick();
     void showActive(bool on);

@@ -126,10 +126,12 @@ void ChapterBottom::refreshvitality() { vitality_.refresh(); }
 // ---- a chapter cell ----
 
 std::shared_ptr<PVEChapterCell> PVEChapterCell::create(int64_t chapterID) {
-    std::shared_ptr<PVEChapterCell> cell(new PVEChapterCell());
-    cell->build(chapterID);
-    cell->initView();
-    return cell;
+    return plat::makeNode<PVEChapterCell>(chapterID);
+}
+
+void PVEChapterCell::init(int64_t chapterID) {
+    build(chapterID);
+    initView();
 }
 
 void PVEChapterCell::build(int64_t chapterID) {
@@ -271,11 +273,13 @@ void PVEChapterCell::onClick() {
 // ---- an explore cell ----
 
 std::shared_ptr<PVEChapterCell_explore> PVEChapterCell_explore::create(int64_t chapterID) {
-    std::shared_ptr<PVEChapterCell_explore> cell(new PVEChapterCell_explore());
-    cell->widgets_ = WidgetStore("PVEChapterCell_explore");
-    cell->build(chapterID);
-    cell->initView();
-    return cell;
+    return plat::makeNode<PVEChapterCell_explore>(chapterID);
+}
+
+void PVEChapterCell_explore::init(int64_t chapterID) {
+    widgets_ = WidgetStore("PVEChapterCell_explore");
+    build(chapterID);
+    initView();
 }
 
 int64_t PVEChapterCell_explore::zoneID() const {

@@ -62,6 +62,8 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 protected:
+    friend plat::NodeMaker;
+    void init(int64_t chapterID);
     PVEChapterCell() = default;
     void build(int64_t chapterID);
     const ChapterItem* chapter() const;
@@ -88,6 +90,8 @@ public:
     bool available() const { return available_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(int64_t chapterID);
     PVEChapterCell_explore() = default;
     int64_t zoneID() const;
     bool available_ = false;

@@ -161,12 +161,10 @@ void GetRewardWin::onCleanup() {
 // ---- the full-star claim window ----
 
 std::shared_ptr<GetChapterRewardTabWin> GetChapterRewardTabWin::create(TabParam param) {
-    std::shared_ptr<GetChapterRewardTabWin> win(new GetChapterRewardTabWin());
-    win->initTab(std::move(param));
-    return win;
+    return plat::makeNode<GetChapterRewardTabWin>(std::move(param));
 }
 
-void GetChapterRewardTabWin::initTab(TabParam param) {
+void GetChapterRewardTabWin::init(TabParam param) {
     tab_ = std::move(param);
     build("GetChapterRewardTabWin");
     auto& panel = widgets_.require("panel_reward");

@@ -83,8 +83,9 @@ public:
     plat::Node* allStarLabel() const { return allStar_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(TabParam param);
     GetChapterRewardTabWin() = default;
-    void initTab(TabParam param);
     TabParam tab_;
     plat::Node* allStar_ = nullptr;
 };

@@ -76,13 +76,15 @@ plat::ui::Layout& TreasureBoxWindow::makePanel(const char* name, plat::Size size
 // ---- TreasureBoxDropView ----
 
 std::shared_ptr<TreasureBoxDropView> TreasureBoxDropView::create(const ChestsMgr::DropChest& record, int64_t slot) {
-    std::shared_ptr<TreasureBoxDropView> window(new TreasureBoxDropView());
-    window->setName("TreasureBoxDropView");
-    window->slot_ = slot;
-    window->record_ = record;
-    window->initWindow();
-    window->build();
-    return window;
+    return plat::makeNode<TreasureBoxDropView>(record, slot);
+}
+
+void TreasureBoxDropView::init(const ChestsMgr::DropChest& record, int64_t slot) {
+    setName("TreasureBoxDropView");
+    slot_ = slot;
+    record_ = record;
+    initWindow();
+    build();
 }
 
 void TreasureBoxDropView::build() {
@@ -242,11 +244,13 @@ void TreasureBoxDropView::tapOpen() {
 // ---- TreasureBoxInterimView ----
 
 std::shared_ptr<TreasureBoxInterimView> TreasureBoxInterimView::create() {
-    std::shared_ptr<TreasureBoxInterimView> window(new TreasureBoxInterimView());
-    window->setName("TreasureBoxInterimView");
-    window->initWindow();
-    window->build();
-    return window;
+    return plat::makeNode<TreasureBoxInterimView>();
+}
+
+void TreasureBoxInterimView::init() {
+    setName("TreasureBoxInterimView");
+    initWindow();
+    build();
 }
 
 void TreasureBoxInterimView::build() {
@@ -336,11 +340,13 @@ void TreasureBoxInterimView::discard(int place) {
 // ---- TreasureBoxDetailedView ----
 
 std::shared_ptr<TreasureBoxDetailedView> TreasureBoxDetailedView::create() {
-    std::shared_ptr<TreasureBoxDetailedView> window(new TreasureBoxDetailedView());
-    window->setName("TreasureBoxDetailedView");
-    window->initWindow();
-    window->build();
-    return window;
+    return plat::makeNode<TreasureBoxDetailedView>();
+}
+
+void TreasureBoxDetailedView::init() {
+    setName("TreasureBoxDetailedView");
+    initWindow();
+    build();
 }
 
 namespace {

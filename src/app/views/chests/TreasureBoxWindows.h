@@ -44,6 +44,8 @@ public:
     WidgetStore& widgets() { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(const ChestsMgr::DropChest& record, int64_t slot);
     TreasureBoxDropView() = default;
     void build();
     void redraw();
@@ -67,6 +69,8 @@ public:
     WidgetStore& widgets() { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
+    void init();
     TreasureBoxInterimView() = default;
     void build();
     void redraw();
@@ -86,6 +90,8 @@ public:
     WidgetStore& widgets() { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
+    void init();
     TreasureBoxDetailedView() = default;
     void build();
     void addPointRow();

@@ -167,19 +167,15 @@ bool topScreenIs(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<MainCityLayer> MainCityLayer::create(MainScreen* mainLayer) {
-    std::shared_ptr<MainCityLayer> layer(new MainCityLayer(mainLayer));
-    layer->init();
-    return layer;
-}
-
-MainCityLayer::MainCityLayer(MainScreen* mainLayer) : mainLayer_(mainLayer) {
-    setName("MainCityLayer");
-    setContentSize(plat::Director::shared().getWinSize());
+    return plat::makeNode<MainCityLayer>(mainLayer);
 }
 
 MainCityLayer::~MainCityLayer() = default;
 
-void MainCityLayer::init() {
+void MainCityLayer::init(MainScreen* mainLayer) {
+    mainLayer_ = mainLayer;
+    setName("MainCityLayer");
+    setContentSize(plat::Director::shared().getWinSize());
     if (Launcher::current().model == "ipad") scaleMax_ = 1.1f;
     loadGround();
     initBackdrop();

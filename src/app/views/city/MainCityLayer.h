@@ -142,8 +142,9 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit MainCityLayer(MainScreen* mainLayer);
-    void init();
+    friend plat::NodeMaker;
+    MainCityLayer() = default;
+    void init(MainScreen* mainLayer);
     void loadGround();
     static void bindBuildingAnimations();
     void initSlots();
@@ -174,7 +175,7 @@ private:
     plat::Size viewSize() const;
     plat::Vec2 slotPosition(const CitySlot& slot) const;
 
-    MainScreen* mainLayer_;
+    MainScreen* mainLayer_ = nullptr;
     std::shared_ptr<plat::ui::ScrollNode> scroll_;
     plat::Node::Ptr inner_;  // the scroll view's container
     plat::Node::Ptr root_;   // the layout's root, "scroll_content"

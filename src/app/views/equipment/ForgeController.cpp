@@ -83,12 +83,11 @@ std::vector<MenuRecord> forgeEntries() {
 
 }  // namespace
 
-std::shared_ptr<ForgeController> ForgeController::create() {
-    std::shared_ptr<ForgeController> screen(new ForgeController());
-    screen->setName("ForgeController");
-    screen->initBase();
+std::shared_ptr<ForgeController> ForgeController::create() { return plat::makeNode<ForgeController>(); }
+
+void ForgeController::init() {
+    BuildingBaseController::init("ForgeController");
     TabBarTwoBtnController::loadForgeSheet();
-    return screen;
 }
 
 void ForgeController::loadView() { BuildingBaseController::loadView(); }

@@ -41,7 +41,9 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     ForgeController() = default;
+    void init();
     void onQueue(const std::string& op, int64_t queueType, int64_t timeID);
 
     std::shared_ptr<MenuScrollView> menuScroll_;

@@ -54,29 +54,29 @@ void setGoodsIcon(const WidgetStore& w, const char* name, int64_t goods) {
 // ---- one held fortress ----
 
 std::shared_ptr<AllianceFortressLookCell> AllianceFortressLookCell::create(int64_t fortressID) {
-    std::shared_ptr<AllianceFortressLookCell> cell(new AllianceFortressLookCell());
-    cell->setName("AllianceFortressLookCell");
-    if (auto loaded = ccs::loadLayer(kLayout, &cell->widgets_)) {
-        cell->setContentSize(loaded->root->getContentSize());
-        cell->addChild(loaded->root);
+    return plat::makeNode<AllianceFortressLookCell>(fortressID);
+}
+
+void AllianceFortressLookCell::init(int64_t fortressID) {
+    setName("AllianceFortressLookCell");
+    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+        setContentSize(loaded->root->getContentSize());
+        addChild(loaded->root);
         // Drawn left to right: the Arabic cell reads the picture and name
         // from the right, the upgrade button at the left.
         fortressparts::mirrorRowForArabic(*loaded->root);
     }
-    if (auto* b = cell->widgets_.get<UIButton>("btn_upgrade")) {
+    if (auto* b = widgets_.get<UIButton>("btn_upgrade")) {
         b->setButtonLabelString(i18nText("building_btn_upgrade"));
-        b->onButtonClicked(
-            plat::weakly(cell.get(), [](AllianceFortressLookCell& self, ButtonEvent&) { self.btnUpgrade(); }));
+        b->onButtonClicked(plat::weakly(this, [](AllianceFortressLookCell& self, ButtonEvent&) { self.btnUpgrade(); }));
     }
-    if (auto* where = cell->widgets_.get<plat::ui::Widget>("lab_position")) {
+    if (auto* where = widgets_.get<plat::ui::Widget>("lab_position")) {
         where->setTouchEnabled(true);
         functionCommon::registerWidgetTouchEventListener(
-            where,
-            plat::weakly(cell.get(), [](AllianceFortressLookCell& self, plat::ui::Widget&) { self.tapPosition(); }));
+            where, plat::weakly(this, [](AllianceFortressLookCell& self, plat::ui::Widget&) { self.tapPosition(); }));
     }
-    cell->initData(fortressID);
-    cell->initWidgetData();
-    return cell;
+    initData(fortressID);
+    initWidgetData();
 }
 
 void AllianceFortressLookCell::initData(int64_t fortressID) {

@@ -29,6 +29,8 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(int64_t fortressID);
     AllianceFortressLookCell() = default;
     WidgetStore widgets_{"AllianceFortressLookCell"};
     FortressRecord record_;

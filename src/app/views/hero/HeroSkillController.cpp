@@ -167,34 +167,36 @@ void HeroSkillController::resetSkills() {
 // ---- the study pop-up ----
 
 std::shared_ptr<HeroTechPopLayer> HeroTechPopLayer::create(ObjectIdPair hero, int64_t skillID, bool isUnlock) {
-    std::shared_ptr<HeroTechPopLayer> window(new HeroTechPopLayer());
-    window->setName("HeroTechPopLayer");
-    window->hero_ = hero;
-    window->sid_ = skillID;
-    window->isUnlock_ = isUnlock;
+    return plat::makeNode<HeroTechPopLayer>(hero, skillID, isUnlock);
+}
+
+void HeroTechPopLayer::init(ObjectIdPair hero, int64_t skillID, bool isUnlock) {
+    setName("HeroTechPopLayer");
+    hero_ = hero;
+    sid_ = skillID;
+    isUnlock_ = isUnlock;
     Param p;
     p.title = DescriptionLT::GetName(skillID);
     p.wType = "Medium";
-    window->initWindow(p);
-    window->heroEvents_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(
-        hero.ObjectID, hero.PrivateID, [w = window.get()] { w->draw(); });
-    auto loaded = ccs::loadLayer(kLayout, &window->widgets_);
-    if (!loaded) return window;
+    initWindow(p);
+    heroEvents_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(hero.ObjectID, hero.PrivateID,
+                                                                                [w = this] { w->draw(); });
+    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    if (!loaded) return;
     loaded->root->setTouchEnabled(false);
-    window->addToWindowBottom(loaded->root);
-    setText(window->widgets_, "lab_cond_title", i18nText("str_jiesuo"));
+    addToWindowBottom(loaded->root);
+    setText(widgets_, "lab_cond_title", i18nText("str_jiesuo"));
     if (functionCommon::isRussiaLanguageVersion())
         for (const char* name : {"lab_cond_title", "lab_unlock_cond", "lab_desc"})
-            window->widgets_.require<plat::ui::Text>(name).setFontSize(20);
+            widgets_.require<plat::ui::Text>(name).setFontSize(20);
     for (const auto& [name, full] : {std::pair{"btn_study", false}, std::pair{"btn_study_full", true}}) {
-        if (auto* button = window->widgets_.get<UIButton>(name)) {
+        if (auto* button = widgets_.get<UIButton>(name)) {
             button->setButtonLabelString(i18nText(full ? "upgrade_hero_skill_full" : "btn_title_study_skill"));
             functionCommon::registerButtonEvent(
-                button, plat::weakly(window.get(), [full](HeroTechPopLayer& self, UIButton&) { self.study(full); }));
+                button, plat::weakly(this, [full](HeroTechPopLayer& self, UIButton&) { self.study(full); }));
         }
     }
-    window->draw();
-    return window;
+    draw();
 }
 
 void HeroTechPopLayer::draw() {

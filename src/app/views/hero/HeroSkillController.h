@@ -68,6 +68,8 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
+    void init(ObjectIdPair hero, int64_t skillID, bool isUnlock);
     HeroTechPopLayer() = default;
     void draw();
     void drawUnlockPanel(const class HeroItem& hero);

@@ -20,16 +20,18 @@
 namespace varo {
 
 std::shared_ptr<PosSelectLayer> PosSelectLayer::create(ObjectIdPair hero) {
-    std::shared_ptr<PosSelectLayer> window(new PosSelectLayer());
-    window->setName("PosSelectLayer");
-    window->hero_ = hero;
+    return plat::makeNode<PosSelectLayer>(hero);
+}
+
+void PosSelectLayer::init(ObjectIdPair hero) {
+    setName("PosSelectLayer");
+    hero_ = hero;
     Param p;
     p.title = i18nText("pos_select");
     p.wType = "Medium";
     p.noInnerBg = true;
-    window->initWindow(p);
-    window->loadView();
-    return window;
+    initWindow(p);
+    loadView();
 }
 
 void PosSelectLayer::loadView() {

@@ -23,6 +23,8 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(ObjectIdPair hero);
     PosSelectLayer() = default;
     void loadView();
 

@@ -41,10 +41,14 @@ int64_t woundedOf(int64_t troopID) {
 }  // namespace
 
 std::shared_ptr<CampSelectTreat> CampSelectTreat::create(int64_t troopID, int64_t maxCount) {
-    std::shared_ptr<CampSelectTreat> window(new CampSelectTreat(troopID, maxCount));
-    window->initWindow({DescriptionLT::GetName(troopID), std::string("Large"), std::nullopt, false});
-    window->initData();
-    return window;
+    return plat::makeNode<CampSelectTreat>(troopID, maxCount);
+}
+
+void CampSelectTreat::init(int64_t troopID, int64_t maxCount) {
+    troopID_ = troopID;
+    maxCureCount_ = maxCount;
+    initWindow({DescriptionLT::GetName(troopID), std::string("Large"), std::nullopt, false});
+    initData();
 }
 
 UIPushButton* CampSelectTreat::healButton() const { return widgets_.get<UIPushButton>("btn_train"); }

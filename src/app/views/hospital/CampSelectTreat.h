@@ -46,13 +46,15 @@ protected:
     void onCleanup() override;
 
 private:
-    CampSelectTreat(int64_t troopID, int64_t maxCount) : troopID_(troopID), maxCureCount_(maxCount) {}
+    friend plat::NodeMaker;
+    CampSelectTreat() = default;
+    void init(int64_t troopID, int64_t maxCount);
     void initData();
     void setSlider();
     void send(int64_t proMode);
 
-    int64_t troopID_;
-    int64_t maxCureCount_;
+    int64_t troopID_ = 0;
+    int64_t maxCureCount_ = 0;
     int64_t cureCount_ = 0;
     bool sent_ = false;
     HospitalLogic::CureInfo figures_;

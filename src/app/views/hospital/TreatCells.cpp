@@ -107,12 +107,11 @@ int percentOf(int64_t count, int64_t total) {
 // ---- a wounded kind ----
 
 std::shared_ptr<ArmyTreatCell> ArmyTreatCell::create(Param param) {
-    std::shared_ptr<ArmyTreatCell> cell(new ArmyTreatCell(std::move(param)));
-    cell->init();
-    return cell;
+    return plat::makeNode<ArmyTreatCell>(std::move(param));
 }
 
-void ArmyTreatCell::init() {
+void ArmyTreatCell::init(Param param) {
+    param_ = std::move(param);
     setName("ArmyTreatCell_" + std::to_string(param_.troopID));
     if (!loadRow(*this, kLayout, widgets_)) return;
     showKind(widgets_, param_.troopID);
@@ -174,12 +173,12 @@ void ArmyTreatCell::btnMaxCallback() {
 // ---- a kind being healed ----
 
 std::shared_ptr<ArmyTreatCell_ing> ArmyTreatCell_ing::create(int64_t troopID, int64_t count) {
-    std::shared_ptr<ArmyTreatCell_ing> cell(new ArmyTreatCell_ing(troopID, count));
-    cell->init();
-    return cell;
+    return plat::makeNode<ArmyTreatCell_ing>(troopID, count);
 }
 
-void ArmyTreatCell_ing::init() {
+void ArmyTreatCell_ing::init(int64_t troopID, int64_t count) {
+    troopID_ = troopID;
+    count_ = count;
     setName("ArmyTreatCell_ing_" + std::to_string(troopID_));
     if (!loadRow(*this, kLayout, widgets_)) return;
     showKind(widgets_, troopID_);

@@ -68,8 +68,9 @@ public:
     void btnMaxCallback();
 
 private:
-    explicit ArmyTreatCell(Param param) : param_(std::move(param)) {}
-    void init();
+    friend plat::NodeMaker;
+    ArmyTreatCell() = default;
+    void init(Param param);
     void showCount();
 
     Param param_;
@@ -87,10 +88,11 @@ public:
     const WidgetStore& widgets() const { return widgets_; }
 
 private:
-    ArmyTreatCell_ing(int64_t troopID, int64_t count) : troopID_(troopID), count_(count) {}
-    void init();
-    int64_t troopID_;
-    int64_t count_;
+    friend plat::NodeMaker;
+    ArmyTreatCell_ing() = default;
+    void init(int64_t troopID, int64_t count);
+    int64_t troopID_ = 0;
+    int64_t count_ = 0;
     WidgetStore widgets_{"ArmyTreatCell_ing"};
 };
 

@@ -41,12 +41,12 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-std::shared_ptr<KakaoSettingView> KakaoSettingView::create() {
-    std::shared_ptr<KakaoSettingView> window(new KakaoSettingView());
-    window->initWindow({});
-    window->initWidget();
-    window->initView();
-    return window;
+std::shared_ptr<KakaoSettingView> KakaoSettingView::create() { return plat::makeNode<KakaoSettingView>(); }
+
+void KakaoSettingView::init() {
+    initWindow({});
+    initWidget();
+    initView();
 }
 
 void KakaoSettingView::initWidget() {

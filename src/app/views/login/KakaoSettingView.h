@@ -47,6 +47,8 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
+    void init();
     KakaoSettingView() = default;
     void initWidget();
     void initView();

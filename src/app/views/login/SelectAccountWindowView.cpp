@@ -26,20 +26,15 @@ void onTap(plat::ui::Widget* w, std::function<void()> action) {
 }  // namespace
 
 std::shared_ptr<SelectAccountWindowView> SelectAccountWindowView::create(std::shared_ptr<SelectAccountWindow> window) {
-    std::shared_ptr<SelectAccountWindowView> view(new SelectAccountWindowView(std::move(window)));
-    view->init();
-    return view;
+    return plat::makeNode<SelectAccountWindowView>(std::move(window));
 }
 
-SelectAccountWindowView::SelectAccountWindowView(std::shared_ptr<SelectAccountWindow> window)
-    : window_(std::move(window)) {
+void SelectAccountWindowView::init(std::shared_ptr<SelectAccountWindow> window) {
+    window_ = std::move(window);
     setContentSize(plat::Director::shared().getWinSize());
     // Nothing below the window is reached.
     setTouchEnabled(true);
     setSwallowTouches(true);
-}
-
-void SelectAccountWindowView::init() {
     adoptLayout(*this, kLayout);
     window_->setRemover(plat::weakly(this, [](SelectAccountWindowView& view) { view.removeFromParent(true); }));
     onTap(find<plat::ui::Widget>(*this, "panel_outside"), plat::weakly(this, &SelectAccountWindowView::close));

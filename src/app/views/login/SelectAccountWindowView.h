@@ -21,8 +21,9 @@ public:
     SelectAccountWindow& model() const { return *window_; }
 
 private:
-    explicit SelectAccountWindowView(std::shared_ptr<SelectAccountWindow> window);
-    void init();
+    friend plat::NodeMaker;
+    SelectAccountWindowView() = default;
+    void init(std::shared_ptr<SelectAccountWindow> window);
     void setTexts();
     void fillRoles();
     plat::Node::Ptr makeRow(size_t position, bool remembered);

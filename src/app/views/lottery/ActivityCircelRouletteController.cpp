@@ -248,12 +248,15 @@ void ActivityCircelRouletteController::onCleanup() {
 
 std::shared_ptr<ActivityCircleRouletteRewardLayer> ActivityCircleRouletteRewardLayer::create(
     std::vector<TurnTableMgr::Prize> rewards, int64_t times) {
-    std::shared_ptr<ActivityCircleRouletteRewardLayer> window(new ActivityCircleRouletteRewardLayer());
-    window->setName("ActivityCircleRouletteRewardLayer");
-    window->initWindow();
+    return plat::makeNode<ActivityCircleRouletteRewardLayer>(std::move(rewards), times);
+}
+
+void ActivityCircleRouletteRewardLayer::init(std::vector<TurnTableMgr::Prize> rewards, int64_t times) {
+    setName("ActivityCircleRouletteRewardLayer");
+    initWindow();
     constexpr float kW = 560, kH = 600;
-    auto& panel = window->makePanel("tai_tan_detail_info_window", {kW, kH}, i18nText("activity_reward_title"));
-    window->marked_ = lottery::turntableMarkedPrize(int64_t(rewards.size()), times);
+    auto& panel = makePanel("tai_tan_detail_info_window", {kW, kH}, i18nText("activity_reward_title"));
+    marked_ = lottery::turntableMarkedPrize(int64_t(rewards.size()), times);
     for (size_t i = 0; i < rewards.size(); ++i) {
         const auto& r = rewards[i].result;
         auto icon = ccs::createItemLayer(r.key, r.value, true).layer;
@@ -262,7 +265,7 @@ std::shared_ptr<ActivityCircleRouletteRewardLayer> ActivityCircleRouletteRewardL
         const plat::Size size = icon->getContentSize();
         icon->setPosition(x - size.width / 2, y - size.height / 2);
         panel.addChild(icon, 1);
-        if (int64_t(i) + 1 == window->marked_) {
+        if (int64_t(i) + 1 == marked_) {
             plat::Animation sparkle;
             sparkle.frames = plat::numberedFrames("daily_effect_%01d.png", 1, 8);
             sparkle.delayPerUnit = 0.125;
@@ -274,7 +277,6 @@ std::shared_ptr<ActivityCircleRouletteRewardLayer> ActivityCircleRouletteRewardL
             icon->addChild(glow, 5);
         }
     }
-    return window;
 }
 
 // ---- ActivityCircleRouletteRecord ----
@@ -300,16 +302,19 @@ std::string ActivityCircleRouletteRecord::lineOf(size_t n, const TurnTableMgr::D
 }
 
 std::shared_ptr<ActivityCircleRouletteRecord> ActivityCircleRouletteRecord::create() {
-    std::shared_ptr<ActivityCircleRouletteRecord> window(new ActivityCircleRouletteRecord());
-    window->setName("ActivityCircleRouletteRecord");
-    window->initWindow();
+    return plat::makeNode<ActivityCircleRouletteRecord>();
+}
+
+void ActivityCircleRouletteRecord::init() {
+    setName("ActivityCircleRouletteRecord");
+    initWindow();
     constexpr float kW = 560, kH = 640;
-    auto& panel = window->makePanel("tai_tan_detail_info_window", {kW, kH}, i18nText("activity_reward_title"));
+    auto& panel = makePanel("tai_tan_detail_info_window", {kW, kH}, i18nText("activity_reward_title"));
     auto list = plat::ui::ListView::create({kW - 40, kH - 180});
     list->setName("list_records");
     list->setPosition(20, 100);
     panel.addChild(list, 2);
-    window->widgets_.put("list_records", *list);
+    widgets_.put("list_records", *list);
     auto button = WindowParts::button("button_confirm_normal_mid_1.png", "button_confirm_normal_mid_1.png",
                                       "button_confirm_normal_mid_1.png", i18nText("world_lottery_record"));
     button->setName("btn_switch");
@@ -317,24 +322,23 @@ std::shared_ptr<ActivityCircleRouletteRecord> ActivityCircleRouletteRecord::crea
     button->setPosition(kW / 2, 50);
     button->setVisible(false);
     button->onButtonClicked(
-        plat::weakly(window.get(), [](ActivityCircleRouletteRecord& self, ButtonEvent&) { self.tapSwitch(); }));
+        plat::weakly(this, [](ActivityCircleRouletteRecord& self, ButtonEvent&) { self.tapSwitch(); }));
     panel.addChild(button, 3);
-    window->widgets_.put("btn_switch", *button);
+    widgets_.put("btn_switch", *button);
     list->setBounceEnabled(true);
-    list->setEventListener(plat::weakly(window.get(), [](ActivityCircleRouletteRecord& self, plat::ui::ScrollView&,
-                                                         const plat::ui::ScrollView::Event& e) {
-        if (e.type == plat::ui::ScrollView::EventType::BouncedBottom) self.appendPage();
-    }));
+    list->setEventListener(plat::weakly(
+        this, [](ActivityCircleRouletteRecord& self, plat::ui::ScrollView&, const plat::ui::ScrollView::Event& e) {
+            if (e.type == plat::ui::ScrollView::EventType::BouncedBottom) self.appendPage();
+        }));
     // The window holds the listening: it goes with it.
-    auto* raw = window.get();
-    window->records_ = mgr<TurnTableMgr>().addEventListener([raw](const TurnTableMgr::RecordsBack&) {
+    auto* raw = this;
+    records_ = mgr<TurnTableMgr>().addEventListener([raw](const TurnTableMgr::RecordsBack&) {
         raw->widgets_.require("btn_switch").setVisible(true);
         if (const auto& all = mgr<TurnTableMgr>().getRewardListAllPlayer())
             for (const auto& r : *all) mgr<OtherMgr>().GetPlayerData(r.playerID);
         raw->showList(false);
     });
     mgr<TurnTableMgr>().ReqGetRecordList();
-    return window;
 }
 
 void ActivityCircleRouletteRecord::showList(bool all) {

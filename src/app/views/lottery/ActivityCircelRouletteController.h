@@ -66,6 +66,8 @@ public:
     int64_t marked() const { return marked_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(std::vector<TurnTableMgr::Prize> rewards, int64_t times);
     ActivityCircleRouletteRewardLayer() = default;
     int64_t marked_ = 0;
 };
@@ -80,6 +82,8 @@ public:
     static std::string lineOf(size_t n, const TurnTableMgr::DrawRecord& record);
 
 private:
+    friend plat::NodeMaker;
+    void init();
     ActivityCircleRouletteRecord() = default;
     void showList(bool all);
     // Appends the next page of the waiting lines and brings it into view.

@@ -63,12 +63,14 @@ void RedPackWindow::onCleanup() {
 // ---- RedPackRobWindow ----
 
 std::shared_ptr<RedPackRobWindow> RedPackRobWindow::create(const Param& param) {
-    std::shared_ptr<RedPackRobWindow> window(new RedPackRobWindow());
-    window->setName(param.nothing ? "RedPackReceiveWindow" : "RedPackRobWindow");
-    window->param_ = param;
-    window->initWindow();
-    window->build();
-    return window;
+    return plat::makeNode<RedPackRobWindow>(param);
+}
+
+void RedPackRobWindow::init(const Param& param) {
+    setName(param.nothing ? "RedPackReceiveWindow" : "RedPackRobWindow");
+    param_ = param;
+    initWindow();
+    build();
 }
 
 std::string RedPackRobWindow::message() const {
@@ -195,26 +197,30 @@ std::vector<RedPackRow> RedPackReceiveDetailedWindow::rowsOf(const RouletteMgr::
 
 std::shared_ptr<RedPackReceiveDetailedWindow> RedPackReceiveDetailedWindow::create(bool isGrant,
                                                                                    const RouletteMgr::Pack& given) {
-    std::shared_ptr<RedPackReceiveDetailedWindow> window(new RedPackReceiveDetailedWindow());
-    window->setName("RedPackReceiveDetailedWindow");
-    window->initWindow();
+    return plat::makeNode<RedPackReceiveDetailedWindow>(isGrant, given);
+}
+
+void RedPackReceiveDetailedWindow::init(bool isGrant, const RouletteMgr::Pack& given) {
+    setName("RedPackReceiveDetailedWindow");
+    initWindow();
     const RouletteMgr::Pack pack = isGrant ? given : mgr<RouletteMgr>().GetRobRedDataList();
-    window->rows_ = rowsOf(pack);
-    window->buildList("redPack_detailed_view", i18nText("Package_money"),
-                      i18nText("Package_name", {{"name", pack.nameStr}}), pack.totleMoney);
-    return window;
+    rows_ = rowsOf(pack);
+    buildList("redPack_detailed_view", i18nText("Package_money"), i18nText("Package_name", {{"name", pack.nameStr}}),
+              pack.totleMoney);
 }
 
 std::shared_ptr<RedPackGrantDetailedWindow> RedPackGrantDetailedWindow::create() {
-    std::shared_ptr<RedPackGrantDetailedWindow> window(new RedPackGrantDetailedWindow());
-    window->setName("RedPackGrantDetailedWindow");
-    window->initWindow();
+    return plat::makeNode<RedPackGrantDetailedWindow>();
+}
+
+void RedPackGrantDetailedWindow::init() {
+    setName("RedPackGrantDetailedWindow");
+    initWindow();
     const auto& sent = mgr<RouletteMgr>().GetRedPackDataList();
-    window->packs_ = sent.list;
+    packs_ = sent.list;
     for (const auto& pack : sent.list)
-        window->rows_.push_back({std::to_string(pack.totleMoney), i18nText("Package_look"), true, false, false});
-    window->buildList("redPack_detailed_view", i18nText("Package_me"), i18nText("Package_num"), sent.totleMoney);
-    return window;
+        rows_.push_back({std::to_string(pack.totleMoney), i18nText("Package_look"), true, false, false});
+    buildList("redPack_detailed_view", i18nText("Package_me"), i18nText("Package_num"), sent.totleMoney);
 }
 
 void RedPackGrantDetailedWindow::tapPack(size_t index) {
@@ -223,21 +229,21 @@ void RedPackGrantDetailedWindow::tapPack(size_t index) {
                                          functionCommon::PopupZ::kRedPackDetail);
 }
 
-std::shared_ptr<RedPackDeteilWindow> RedPackDeteilWindow::create() {
-    std::shared_ptr<RedPackDeteilWindow> window(new RedPackDeteilWindow());
-    window->setName("RedPackDeteilWindow");
-    window->initWindow();
+std::shared_ptr<RedPackDeteilWindow> RedPackDeteilWindow::create() { return plat::makeNode<RedPackDeteilWindow>(); }
+
+void RedPackDeteilWindow::init() {
+    setName("RedPackDeteilWindow");
+    initWindow();
     auto& roulette = mgr<RouletteMgr>();
     const auto& grabs = roulette.getAllRedPackData();
-    auto& rows = window->rows_;
+    auto& rows = rows_;
     rows.push_back({i18nText("lab_get_window_title"), i18nText("redPack_lucky"), true, false, true});
     rows.push_back({std::to_string(grabs.size()), std::to_string(roulette.getLuckyCount()), false, false, false});
     rows.push_back({i18nText("redPack_player"), i18nText("redPack_gold"), true, false, true});
     for (size_t i = 0; i < grabs.size(); ++i)
         rows.push_back({grabs[i].nameStr, std::to_string(grabs[i].money), i % 2 == 1, false, false});
-    window->buildList("redPack_detailed_view", i18nText("lab_get_window_title"),
-                      i18nText("Package_get_money", {{"name", mgr<PlayerMgr>().GetName()}}), roulette.getTotleMoney());
-    return window;
+    buildList("redPack_detailed_view", i18nText("lab_get_window_title"),
+              i18nText("Package_get_money", {{"name", mgr<PlayerMgr>().GetName()}}), roulette.getTotleMoney());
 }
 
 namespace {

@@ -49,6 +49,8 @@ public:
     void tapRecord();
 
 private:
+    friend plat::NodeMaker;
+    void init(const Param& param);
     RedPackRobWindow() = default;
     void build();
     Param param_;
@@ -81,6 +83,8 @@ public:
     static std::vector<RedPackRow> rowsOf(const RouletteMgr::Pack& pack);
 
 private:
+    friend plat::NodeMaker;
+    void init(bool isGrant, const RouletteMgr::Pack& given);
     RedPackReceiveDetailedWindow() = default;
 };
 
@@ -91,6 +95,8 @@ public:
     void tapPack(size_t index);
 
 private:
+    friend plat::NodeMaker;
+    void init();
     RedPackGrantDetailedWindow() = default;
 };
 
@@ -100,6 +106,8 @@ public:
     static std::shared_ptr<RedPackDeteilWindow> create();
 
 private:
+    friend plat::NodeMaker;
+    void init();
     RedPackDeteilWindow() = default;
 };
 

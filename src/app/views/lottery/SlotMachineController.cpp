@@ -87,11 +87,14 @@ bool SlotMachineItem::playGoodiesSound() const {
 // ---- SlotMachineRewardLayer ----
 
 std::shared_ptr<SlotMachineRewardLayer> SlotMachineRewardLayer::create() {
-    std::shared_ptr<SlotMachineRewardLayer> window(new SlotMachineRewardLayer());
-    window->setName("SlotMachineRewardLayer");
-    window->initWindow();
+    return plat::makeNode<SlotMachineRewardLayer>();
+}
+
+void SlotMachineRewardLayer::init() {
+    setName("SlotMachineRewardLayer");
+    initWindow();
     constexpr float kW = 560, kH = 680, kRowH = 205;
-    auto& panel = window->makePanel("tai_tan_detail_info_window", {kW, kH}, i18nText("activity_reward_title"));
+    auto& panel = makePanel("tai_tan_detail_info_window", {kW, kH}, i18nText("activity_reward_title"));
     auto list = plat::ui::ListView::create({kW - 40, kH - 100});
     list->setName("list_wheels");
     list->setPosition(20, 20);
@@ -104,7 +107,7 @@ std::shared_ptr<SlotMachineRewardLayer> SlotMachineRewardLayer::create() {
     spacer->setContentSize({kW - 40, 10});
     list->pushBackCustomItem(spacer);
     for (const auto& wheel : wheels) {
-        window->order_.push_back(wheel.index);
+        order_.push_back(wheel.index);
         auto row = plat::ui::Layout::create();
         row->setName("wheel_" + std::to_string(wheel.index));
         row->setContentSize({kW - 40, kRowH});
@@ -126,7 +129,6 @@ std::shared_ptr<SlotMachineRewardLayer> SlotMachineRewardLayer::create() {
         list->pushBackCustomItem(row);
     }
     list->doLayout();
-    return window;
 }
 
 // ---- SlotMachineController ----

@@ -46,6 +46,8 @@ public:
     const std::vector<int64_t>& order() const { return order_; }
 
 private:
+    friend plat::NodeMaker;
+    void init();
     SlotMachineRewardLayer() = default;
     std::vector<int64_t> order_;
 };

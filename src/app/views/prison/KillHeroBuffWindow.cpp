@@ -36,12 +36,14 @@ void openMail(int64_t owner) {
 // ---- the bonuses of the prison's level ----
 
 std::shared_ptr<KillHeroBuffWindow> KillHeroBuffWindow::create(std::optional<Prisoner> data) {
-    std::shared_ptr<KillHeroBuffWindow> window(new KillHeroBuffWindow());
-    window->setName("KillHeroBuffWindow");
-    window->data_ = std::move(data);
-    window->initWindow();
-    window->loadView();
-    return window;
+    return plat::makeNode<KillHeroBuffWindow>(std::move(data));
+}
+
+void KillHeroBuffWindow::init(std::optional<Prisoner> data) {
+    setName("KillHeroBuffWindow");
+    data_ = std::move(data);
+    initWindow();
+    loadView();
 }
 
 void KillHeroBuffWindow::loadView() {
@@ -109,16 +111,18 @@ void KillHeroBuffWindow::btnMailCheck() {
 // ---- one prisoner and the bonuses in force ----
 
 std::shared_ptr<KillPrisonerInfoView> KillPrisonerInfoView::create(const Prisoner& data) {
-    std::shared_ptr<KillPrisonerInfoView> window(new KillPrisonerInfoView());
-    window->setName("KillPrisonerInfoView");
-    window->data_ = data;
+    return plat::makeNode<KillPrisonerInfoView>(data);
+}
+
+void KillPrisonerInfoView::init(const Prisoner& data) {
+    setName("KillPrisonerInfoView");
+    data_ = data;
     WindowBase::Param p;
     p.title = i18nText("killHerosInfo");
     p.wType = "Large";
-    window->initWindow(p);
-    window->initWidget();
-    window->initData();
-    return window;
+    initWindow(p);
+    initWidget();
+    initData();
 }
 
 void KillPrisonerInfoView::initWidget() {

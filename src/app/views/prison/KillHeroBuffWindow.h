@@ -33,6 +33,8 @@ public:
     const std::vector<std::pair<std::string, std::string>>& buffRows() const { return rows_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(std::optional<Prisoner> data);
     KillHeroBuffWindow() = default;
     void loadView();
     void initBuffView();
@@ -54,6 +56,8 @@ public:
     const std::vector<std::pair<std::string, std::string>>& buffRows() const { return rows_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(const Prisoner& data);
     KillPrisonerInfoView() = default;
     void initWidget();
     void initData();

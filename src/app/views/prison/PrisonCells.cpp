@@ -49,12 +49,14 @@ bool sameHeroAs(const Prisoner& p, const CityMgr::PrisonRefreshTime& e) {
 // ---- the prisoner row ----
 
 std::shared_ptr<PrisonCellLayer> PrisonCellLayer::create(const Prisoner& data) {
-    std::shared_ptr<PrisonCellLayer> row(new PrisonCellLayer());
-    row->setName("PrisonCellLayer");
-    row->data_ = data;
-    row->initWidget();
-    row->initData();
-    return row;
+    return plat::makeNode<PrisonCellLayer>(data);
+}
+
+void PrisonCellLayer::init(const Prisoner& data) {
+    setName("PrisonCellLayer");
+    data_ = data;
+    initWidget();
+    initData();
 }
 
 void PrisonCellLayer::initWidget() {
@@ -150,12 +152,12 @@ void PrisonCellLayer::onCleanup() {
 
 // ---- the buff row ----
 
-std::shared_ptr<PrisonBuffCellLayer> PrisonBuffCellLayer::create() {
-    std::shared_ptr<PrisonBuffCellLayer> row(new PrisonBuffCellLayer());
-    row->setName("PrisonBuffCellLayer");
-    row->initWidget();
-    row->refreshView();
-    return row;
+std::shared_ptr<PrisonBuffCellLayer> PrisonBuffCellLayer::create() { return plat::makeNode<PrisonBuffCellLayer>(); }
+
+void PrisonBuffCellLayer::init() {
+    setName("PrisonBuffCellLayer");
+    initWidget();
+    refreshView();
 }
 
 void PrisonBuffCellLayer::initWidget() {

@@ -49,6 +49,8 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
+    void init(const Prisoner& data);
     PrisonCellLayer() = default;
     void initWidget();
     void initData();
@@ -81,6 +83,8 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
+    void init();
     PrisonBuffCellLayer() = default;
     void initWidget();
     void stopTimer();

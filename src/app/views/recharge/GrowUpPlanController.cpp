@@ -36,10 +36,12 @@ int64_t firstValue(const std::vector<GeneralLogic::KeyValue>& list) {
 // ---- GrowUpPlanItem ----
 
 std::shared_ptr<GrowUpPlanItem> GrowUpPlanItem::create(const ShopCmd::GrowPlan& plan) {
-    std::shared_ptr<GrowUpPlanItem> item(new GrowUpPlanItem());
-    item->plan_ = plan;
-    item->initData();
-    return item;
+    return plat::makeNode<GrowUpPlanItem>(plan);
+}
+
+void GrowUpPlanItem::init(const ShopCmd::GrowPlan& plan) {
+    plan_ = plan;
+    initData();
 }
 
 void GrowUpPlanItem::initData() {

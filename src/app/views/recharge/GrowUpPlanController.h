@@ -30,6 +30,8 @@ public:
     UIPushButton* button() const { return button_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(const ShopCmd::GrowPlan& plan);
     GrowUpPlanItem() = default;
     void initData();
     void setNotBuyState();

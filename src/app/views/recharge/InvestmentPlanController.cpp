@@ -58,12 +58,14 @@ std::string planAmountText(double amount) { return functionCommon::convertkDecim
 // ---- InvestmentPlanCell ----
 
 std::shared_ptr<InvestmentPlanCell> InvestmentPlanCell::create(const recharge::InvestmentRow& row, bool isBuy) {
-    std::shared_ptr<InvestmentPlanCell> cell(new InvestmentPlanCell());
-    cell->isBuy_ = isBuy;
-    cell->build();
-    cell->initData(row);
-    cell->initWidgetData();
-    return cell;
+    return plat::makeNode<InvestmentPlanCell>(row, isBuy);
+}
+
+void InvestmentPlanCell::init(const recharge::InvestmentRow& row, bool isBuy) {
+    isBuy_ = isBuy;
+    build();
+    initData(row);
+    initWidgetData();
 }
 
 void InvestmentPlanCell::build() {

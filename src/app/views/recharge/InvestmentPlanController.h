@@ -37,6 +37,8 @@ public:
     UIButton* button() const;
 
 private:
+    friend plat::NodeMaker;
+    void init(const recharge::InvestmentRow& row, bool isBuy);
     InvestmentPlanCell() = default;
     void build();
     recharge::InvestmentRow row_;

@@ -237,11 +237,13 @@ void MonthCardViewController::onCleanup() {
 // ---- MonthCardPopWindowView ----
 
 std::shared_ptr<MonthCardPopWindowView> MonthCardPopWindowView::create() {
-    std::shared_ptr<MonthCardPopWindowView> window(new MonthCardPopWindowView());
-    window->setName("MonthCardPopWindowView");
-    window->initWindow();
-    window->build();
-    return window;
+    return plat::makeNode<MonthCardPopWindowView>();
+}
+
+void MonthCardPopWindowView::init() {
+    setName("MonthCardPopWindowView");
+    initWindow();
+    build();
 }
 
 void MonthCardPopWindowView::build() {

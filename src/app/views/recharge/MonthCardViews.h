@@ -68,6 +68,8 @@ public:
     size_t rewardTiles() const { return tiles_; }
 
 private:
+    friend plat::NodeMaker;
+    void init();
     MonthCardPopWindowView() = default;
     void build();
     int64_t cardID_ = 0;

@@ -33,13 +33,15 @@ std::string diamondsText(double value) { return std::to_string(static_cast<int64
 
 std::shared_ptr<RechargeVoucherLayer> RechargeVoucherLayer::create(RechargeMgr::RowPtr row,
                                                                    std::vector<VoucherChoice> choices) {
-    std::shared_ptr<RechargeVoucherLayer> window(new RechargeVoucherLayer());
-    window->setName("RechargeVoucherLayer");
-    window->row_ = std::move(row);
-    window->choices_ = std::move(choices);
-    window->initWindow();
-    window->build();
-    return window;
+    return plat::makeNode<RechargeVoucherLayer>(std::move(row), std::move(choices));
+}
+
+void RechargeVoucherLayer::init(RechargeMgr::RowPtr row, std::vector<VoucherChoice> choices) {
+    setName("RechargeVoucherLayer");
+    row_ = std::move(row);
+    choices_ = std::move(choices);
+    initWindow();
+    build();
 }
 
 void RechargeVoucherLayer::build() {

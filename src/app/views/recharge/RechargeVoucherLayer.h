@@ -43,6 +43,8 @@ public:
     void refreshChoices(bool keepChoice);
 
 private:
+    friend plat::NodeMaker;
+    void init(RechargeMgr::RowPtr row, std::vector<VoucherChoice> choices);
     RechargeVoucherLayer() = default;
     void build();
     void fillRows();

@@ -28,13 +28,15 @@
 namespace varo {
 
 std::shared_ptr<TechnologyUpgradeViewController> TechnologyUpgradeViewController::create() {
-    std::shared_ptr<TechnologyUpgradeViewController> screen(new TechnologyUpgradeViewController());
-    screen->setName("TechnologyUpgradeViewController");
-    screen->initWidget();
+    return plat::makeNode<TechnologyUpgradeViewController>();
+}
+
+void TechnologyUpgradeViewController::init() {
+    setName("TechnologyUpgradeViewController");
+    initWidget();
     // Every answer gives the gold buttons back their state.
-    screen->answers_ = mgr<ResearchInstituteMgr>().addEventListener<ResearchInstituteMgr::ResearchAnswer>(
-        [s = screen.get()] { s->refreshUpgradeBtn(); });
-    return screen;
+    answers_ = mgr<ResearchInstituteMgr>().addEventListener<ResearchInstituteMgr::ResearchAnswer>(
+        [s = this] { s->refreshUpgradeBtn(); });
 }
 
 void TechnologyUpgradeViewController::translateWidget() {

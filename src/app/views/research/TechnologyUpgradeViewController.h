@@ -31,6 +31,8 @@ public:
     const std::vector<int64_t>& watchedGoods() const { return watched_; }
 
 protected:
+    friend plat::NodeMaker;
+    void init();
     TechnologyUpgradeViewController() : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Technology) {}
     void onCleanup() override;
 

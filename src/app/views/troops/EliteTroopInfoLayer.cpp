@@ -88,10 +88,13 @@ std::shared_ptr<plat::Node> EliteTroopInfoLayer::refreshExpProperty(int64_t troo
 // ---- the window ----
 
 std::shared_ptr<EliteTroopInfoLayer> EliteTroopInfoLayer::create(int64_t troopID) {
-    std::shared_ptr<EliteTroopInfoLayer> window(new EliteTroopInfoLayer(troopID));
-    window->initWindow();
-    window->initWidget();
-    return window;
+    return plat::makeNode<EliteTroopInfoLayer>(troopID);
+}
+
+void EliteTroopInfoLayer::init(int64_t troopID) {
+    troopID_ = troopID;
+    initWindow();
+    initWidget();
 }
 
 CountSlider* EliteTroopInfoLayer::slider() const { return slider_; }

@@ -53,10 +53,12 @@ public:
     void btnDismissCheck();
 
 private:
-    explicit EliteTroopInfoLayer(int64_t troopID) : troopID_(troopID) {}
+    friend plat::NodeMaker;
+    EliteTroopInfoLayer() = default;
+    void init(int64_t troopID);
     void initWidget();
 
-    int64_t troopID_;
+    int64_t troopID_ = 0;
     int64_t dismissValue_ = 0;
     WidgetStore widgets_{"EliteTroopInfoLayer"};
     CountSlider* slider_ = nullptr;

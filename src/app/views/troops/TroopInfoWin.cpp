@@ -174,10 +174,14 @@ void TroopInfoSkillCell::init(int64_t key) {
 // ---- window ----
 
 std::shared_ptr<TroopInfoWin> TroopInfoWin::create(int64_t troopID, std::function<void()> dismisslisten) {
-    std::shared_ptr<TroopInfoWin> window(new TroopInfoWin(troopID, std::move(dismisslisten)));
-    window->initWindow();
-    window->initWidget();
-    return window;
+    return plat::makeNode<TroopInfoWin>(troopID, std::move(dismisslisten));
+}
+
+void TroopInfoWin::init(int64_t troopID, std::function<void()> dismisslisten) {
+    troopID_ = troopID;
+    dismisslisten_ = std::move(dismisslisten);
+    initWindow();
+    initWidget();
 }
 
 std::string TroopInfoWin::percentText(double value) {

@@ -99,8 +99,9 @@ protected:
     void onCleanup() override;
 
 private:
-    TroopInfoWin(int64_t troopID, std::function<void()> dismisslisten)
-        : troopID_(troopID), dismisslisten_(std::move(dismisslisten)) {}
+    friend plat::NodeMaker;
+    TroopInfoWin() = default;
+    void init(int64_t troopID, std::function<void()> dismisslisten);
     void initElite();
     void initGains();
     void initWidget();
@@ -111,7 +112,7 @@ private:
     void initSlider();
     void showValue();
 
-    int64_t troopID_;
+    int64_t troopID_ = 0;
     std::function<void()> dismisslisten_;
     std::optional<int64_t> eliteID_;
     int64_t totalCount_ = 0;

@@ -48,11 +48,15 @@ std::string valueText(const char* key, const std::string& value) {
 }  // namespace
 
 std::shared_ptr<UnlockBatteryView> UnlockBatteryView::create(int64_t type, int64_t instance) {
-    std::shared_ptr<UnlockBatteryView> window(new UnlockBatteryView(type, instance));
-    window->initWindow();
-    window->initWidget();
-    window->initView();
-    return window;
+    return plat::makeNode<UnlockBatteryView>(type, instance);
+}
+
+void UnlockBatteryView::init(int64_t type, int64_t instance) {
+    type_ = type;
+    instance_ = instance;
+    initWindow();
+    initWidget();
+    initView();
 }
 
 std::vector<std::string> UnlockBatteryView::advantaged(const std::vector<int64_t>& troopTypes) {

@@ -41,12 +41,14 @@ protected:
     void onCleanup() override;
 
 private:
-    UnlockBatteryView(int64_t type, int64_t instance) : type_(type), instance_(instance) {}
+    friend plat::NodeMaker;
+    UnlockBatteryView() = default;
+    void init(int64_t type, int64_t instance);
     void initWidget();
     void initView();
     void refreshStateView();
 
-    int64_t type_, instance_;
+    int64_t type_ = 0, instance_ = 0;
     int64_t price_ = 0;
     WidgetStore widgets_{"UnlockBatteryView"};
     plat::Subscription unlocked_;

@@ -59,11 +59,11 @@ void setBarText(WidgetStore& store, const char* name, const std::string& text) {
 
 // ---- MVipCell ----
 
-std::shared_ptr<MVipCell> MVipCell::create() {
-    std::shared_ptr<MVipCell> cell(new MVipCell());
-    cell->build();
-    cell->initData();
-    return cell;
+std::shared_ptr<MVipCell> MVipCell::create() { return plat::makeNode<MVipCell>(); }
+
+void MVipCell::init() {
+    build();
+    initData();
 }
 
 void MVipCell::build() {
@@ -184,10 +184,12 @@ void MVipCell::tapBuy() {
 // ---- MVipPrivilegeCell ----
 
 std::shared_ptr<MVipPrivilegeCell> MVipPrivilegeCell::create(const ChestsCmd::Benefit& benefit) {
-    std::shared_ptr<MVipPrivilegeCell> cell(new MVipPrivilegeCell());
-    cell->build();
-    cell->initData(benefit);
-    return cell;
+    return plat::makeNode<MVipPrivilegeCell>(benefit);
+}
+
+void MVipPrivilegeCell::init(const ChestsCmd::Benefit& benefit) {
+    build();
+    initData(benefit);
 }
 
 void MVipPrivilegeCell::build() {

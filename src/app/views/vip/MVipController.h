@@ -42,6 +42,8 @@ public:
     WidgetStore& widgets() { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
+    void init();
     MVipCell() = default;
     void build();
     int64_t level_ = 0;
@@ -63,6 +65,8 @@ public:
     WidgetStore& widgets() { return widgets_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(const ChestsCmd::Benefit& benefit);
     MVipPrivilegeCell() = default;
     void build();
     ChestsCmd::Benefit benefit_;

@@ -61,14 +61,12 @@ void MapCitiesLayer::setGotoArmyHook(std::function<bool(int64_t)> hook) { varo::
 bool MapCitiesLayer::gotoArmyHookSet() { return varo::gotoArmyHookSet(); }
 
 std::shared_ptr<MapCitiesLayer> MapCitiesLayer::create(MapLayer* mapLayer) {
-    std::shared_ptr<MapCitiesLayer> layer(new MapCitiesLayer(mapLayer));
-    layer->init();
-    return layer;
+    return plat::makeNode<MapCitiesLayer>(mapLayer);
 }
 
-MapCitiesLayer::MapCitiesLayer(MapLayer* mapLayer) : mapLayer_(mapLayer) { setName("citiesMap"); }
-
-void MapCitiesLayer::init() {
+void MapCitiesLayer::init(MapLayer* mapLayer) {
+    mapLayer_ = mapLayer;
+    setName("citiesMap");
     own(mgr<WorldMapMgr>().addEventListener(
         [this](const WorldMapMgr::WorldmapData& e) { onWorldmapData(e.pointList); }));
     own(mgr<ArmyMgr>().addEventListener([this](const ArmyMgr::CallbackArmy& e) { removeLine(e.queueID, true); }));

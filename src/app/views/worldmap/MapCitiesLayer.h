@@ -95,8 +95,9 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit MapCitiesLayer(MapLayer* mapLayer);
-    void init();
+    friend plat::NodeMaker;
+    MapCitiesLayer() = default;
+    void init(MapLayer* mapLayer);
     void onWorldmapData(const std::vector<MapPoint>& points);
     void tick();
     void drawBlock(const std::shared_ptr<BlockData>& record);
@@ -125,7 +126,7 @@ private:
     void openPopup();
     bool fortressArea(const MapPoint& tile);
 
-    MapLayer* mapLayer_;
+    MapLayer* mapLayer_ = nullptr;
     std::unordered_map<std::string, Shown> mapdata_;
     std::unordered_map<std::string, std::shared_ptr<BlockData>> preDraw_;
     std::map<int64_t, std::vector<BaseBlock::Ptr>> cateCityCache_;

@@ -142,22 +142,18 @@ std::shared_ptr<AppearanceBase> AppearanceFactory::createAppearance(int64_t id, 
 // ---- the army sprite ----
 
 std::shared_ptr<MapArmyAnimationLayer> MapArmyAnimationLayer::create(const Params& params) {
-    std::shared_ptr<MapArmyAnimationLayer> layer(new MapArmyAnimationLayer(params));
-    layer->init();
-    return layer;
-}
-
-MapArmyAnimationLayer::MapArmyAnimationLayer(Params params) : params_(std::move(params)) {
-    setName("MapArmyAnimationLayer");
-    setContentSize({AppearanceBase::kSize, AppearanceBase::kSize});
-    setScale(MapLayer::MAP_SCALE_FACTOR * 0.8f);
+    return plat::makeNode<MapArmyAnimationLayer>(params);
 }
 
 bool MapArmyAnimationLayer::own() const {
     return params_.data.armyInfo.playerID != 0 && params_.data.armyInfo.playerID == mgr<PlayerMgr>().GetPlayerid();
 }
 
-void MapArmyAnimationLayer::init() {
+void MapArmyAnimationLayer::init(const Params& params) {
+    params_ = params;
+    setName("MapArmyAnimationLayer");
+    setContentSize({AppearanceBase::kSize, AppearanceBase::kSize});
+    setScale(MapLayer::MAP_SCALE_FACTOR * 0.8f);
     const int64_t player = params_.data.armyInfo.playerID;
     listeners_ += mgr<OtherMgr>().addModuleEventListener([this, player](const OtherMgr::PlayerChanged& e) {
         if (e.PlayerID == player) initPlayerData();

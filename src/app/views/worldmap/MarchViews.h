@@ -99,8 +99,9 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit MapArmyAnimationLayer(Params params);
-    void init();
+    friend plat::NodeMaker;
+    MapArmyAnimationLayer() = default;
+    void init(const Params& params);
     bool own() const;
 
     Params params_;

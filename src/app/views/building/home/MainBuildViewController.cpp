@@ -115,10 +115,12 @@ std::string MainDetailCellCityLayer::shortName(const std::string& name) {
 }
 
 std::shared_ptr<MainDetailCellCityLayer> MainDetailCellCityLayer::create(const std::string& icon) {
-    std::shared_ptr<MainDetailCellCityLayer> cell(new MainDetailCellCityLayer());
-    cell->initCell(icon, std::nullopt);
-    cell->fill();
-    return cell;
+    return plat::makeNode<MainDetailCellCityLayer>(icon);
+}
+
+void MainDetailCellCityLayer::init(const std::string& icon) {
+    initCell(icon, std::nullopt);
+    fill();
 }
 
 void MainDetailCellCityLayer::fill() {
@@ -144,19 +146,20 @@ void MainDetailCellCityLayer::fill() {
 
 std::shared_ptr<MainDetailCellBattleLayer> MainDetailCellBattleLayer::create(const std::string& icon, int64_t oid,
                                                                              int64_t pid) {
-    std::shared_ptr<MainDetailCellBattleLayer> cell(new MainDetailCellBattleLayer());
-    cell->oid_ = oid;
-    cell->pid_ = pid;
-    cell->initCell(icon, std::nullopt);
-    cell->widgets_.require<plat::ui::ImageView>("img_bk").loadTexture("#cell_l_bk_3.png");
-    cell->setTitleText(i18nText("main_battle"));
-    for (const std::string& text : cell->lineTexts()) cell->addLine(text);
-    auto* self = cell.get();
-    cell->listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([self] {
-        const auto texts = self->lineTexts();
-        for (size_t i = 0; i < texts.size() && i < self->lines_.size(); ++i) self->lines_[i]->setString(texts[i]);
+    return plat::makeNode<MainDetailCellBattleLayer>(icon, oid, pid);
+}
+
+void MainDetailCellBattleLayer::init(const std::string& icon, int64_t oid, int64_t pid) {
+    oid_ = oid;
+    pid_ = pid;
+    initCell(icon, std::nullopt);
+    widgets_.require<plat::ui::ImageView>("img_bk").loadTexture("#cell_l_bk_3.png");
+    setTitleText(i18nText("main_battle"));
+    for (const std::string& text : lineTexts()) addLine(text);
+    listeners_ += mgr<BarracksMgr>().addModuleEventListener<BarracksMgr::TroopsChanged>([this] {
+        const auto texts = lineTexts();
+        for (size_t i = 0; i < texts.size() && i < lines_.size(); ++i) lines_[i]->setString(texts[i]);
     });
-    return cell;
 }
 
 std::vector<std::string> MainDetailCellBattleLayer::lineTexts() const {
@@ -187,11 +190,13 @@ std::vector<std::string> MainDetailCellBattleLayer::lineTexts() const {
 std::shared_ptr<MainDetailCellResourceLayer> MainDetailCellResourceLayer::create(int64_t resource,
                                                                                  const std::string& icon,
                                                                                  std::optional<double> iconScale) {
-    std::shared_ptr<MainDetailCellResourceLayer> cell(new MainDetailCellResourceLayer());
-    cell->resource_ = resource;
-    cell->initCell(icon, iconScale);
-    cell->fill();
-    return cell;
+    return plat::makeNode<MainDetailCellResourceLayer>(resource, icon, iconScale);
+}
+
+void MainDetailCellResourceLayer::init(int64_t resource, const std::string& icon, std::optional<double> iconScale) {
+    resource_ = resource;
+    initCell(icon, iconScale);
+    fill();
 }
 
 void MainDetailCellResourceLayer::fill() {

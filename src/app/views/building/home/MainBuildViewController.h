@@ -67,6 +67,8 @@ public:
     static std::string shortName(const std::string& name);
 
 private:
+    friend plat::NodeMaker;
+    void init(const std::string& icon);
     void fill();
 };
 
@@ -75,6 +77,8 @@ public:
     static std::shared_ptr<MainDetailCellBattleLayer> create(const std::string& icon, int64_t oid, int64_t pid);
 
 private:
+    friend plat::NodeMaker;
+    void init(const std::string& icon, int64_t oid, int64_t pid);
     // The four lines from the troops now: written again when they change,
     // so that counts that come in after the opening are shown.
     std::vector<std::string> lineTexts() const;
@@ -89,6 +93,8 @@ public:
     int64_t resource() const { return resource_; }
 
 private:
+    friend plat::NodeMaker;
+    void init(int64_t resource, const std::string& icon, std::optional<double> iconScale);
     void fill();
     void refreshOwn();
     int64_t resource_ = 0;

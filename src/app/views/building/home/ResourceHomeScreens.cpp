@@ -70,10 +70,7 @@ std::shared_ptr<plat::ui::ScrollView> contentScroll(plat::Node& screen, const st
 // ---- the farm ----
 
 std::shared_ptr<FarmViewController> FarmViewController::create() {
-    std::shared_ptr<FarmViewController> screen(new FarmViewController());
-    screen->setName("FarmViewController");
-    screen->initBase();
-    return screen;
+    return plat::makeNode<FarmViewController>("FarmViewController");
 }
 
 void FarmViewController::loadView() {
@@ -148,39 +145,27 @@ WoodHomeViewController::WoodHomeViewController()
     : ResourceHomeViewController({objectCateID::WOOD, "famuchang.json", "res_lab_city_wood_capacity_title",
                                   "res_wood_lab_overallhourlyincome_title", "wood_home_btn_getresources"}) {}
 std::shared_ptr<WoodHomeViewController> WoodHomeViewController::create() {
-    std::shared_ptr<WoodHomeViewController> screen(new WoodHomeViewController());
-    screen->setName("WoodHomeViewController");
-    screen->initBase();
-    return screen;
+    return plat::makeNode<WoodHomeViewController>("WoodHomeViewController");
 }
 
 StoneHomeViewController::StoneHomeViewController()
     : ResourceHomeViewController({objectCateID::STONE, "caishichang.json", "res_lab_city_stone_capacity_title",
                                   "res_stone_lab_overallhourlyincome_title", "stone_home_btn_getresources"}) {}
 std::shared_ptr<StoneHomeViewController> StoneHomeViewController::create() {
-    std::shared_ptr<StoneHomeViewController> screen(new StoneHomeViewController());
-    screen->setName("StoneHomeViewController");
-    screen->initBase();
-    return screen;
+    return plat::makeNode<StoneHomeViewController>("StoneHomeViewController");
 }
 
 MineHomeViewController::MineHomeViewController()
     : ResourceHomeViewController({objectCateID::ORE, "tiekuangchang.json", "res_lab_city_ore_capacity_title",
                                   "res_home_lab_overallhourlyincome_title", "mine_home_btn_getresources"}) {}
 std::shared_ptr<MineHomeViewController> MineHomeViewController::create() {
-    std::shared_ptr<MineHomeViewController> screen(new MineHomeViewController());
-    screen->setName("MineHomeViewController");
-    screen->initBase();
-    return screen;
+    return plat::makeNode<MineHomeViewController>("MineHomeViewController");
 }
 
 // ---- the gold mine ----
 
 std::shared_ptr<GoldOreViewController> GoldOreViewController::create() {
-    std::shared_ptr<GoldOreViewController> screen(new GoldOreViewController());
-    screen->setName("GoldOreViewController");
-    screen->initBase();
-    return screen;
+    return plat::makeNode<GoldOreViewController>("GoldOreViewController");
 }
 
 void GoldOreViewController::loadView() {
@@ -232,11 +217,12 @@ void GoldOreViewController::btnGetGoldCallBack() {
 // ---- the storehouse ----
 
 std::shared_ptr<StoreHouseViewController> StoreHouseViewController::create() {
-    std::shared_ptr<StoreHouseViewController> screen(new StoreHouseViewController());
-    screen->setName("StoreHouseViewController");
-    screen->initBase();
-    screen->setbtnDeconstructBright();
-    return screen;
+    return plat::makeNode<StoreHouseViewController>();
+}
+
+void StoreHouseViewController::init() {
+    BuildingBaseController::init("StoreHouseViewController");
+    setbtnDeconstructBright();
 }
 
 void StoreHouseViewController::loadView() {
@@ -298,11 +284,12 @@ void StoreHouseViewController::onCleanup() {
 // ---- the watchtower ----
 
 std::shared_ptr<LookoutTowerController> LookoutTowerController::create() {
-    std::shared_ptr<LookoutTowerController> screen(new LookoutTowerController());
-    screen->setName("LookoutTowerController");
-    screen->initBase();
-    screen->setbtnDeconstructBright();
-    return screen;
+    return plat::makeNode<LookoutTowerController>();
+}
+
+void LookoutTowerController::init() {
+    BuildingBaseController::init("LookoutTowerController");
+    setbtnDeconstructBright();
 }
 
 void LookoutTowerController::loadView() {

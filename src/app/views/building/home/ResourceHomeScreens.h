@@ -38,6 +38,7 @@ public:
     FarmLayer* panel() const { return panel_.get(); }
 
 private:
+    friend plat::NodeMaker;
     FarmViewController() = default;
     std::shared_ptr<FarmLayer> panel_;
 };
@@ -81,6 +82,7 @@ public:
     static std::shared_ptr<WoodHomeViewController> create();
 
 private:
+    friend plat::NodeMaker;
     WoodHomeViewController();
 };
 
@@ -89,6 +91,7 @@ public:
     static std::shared_ptr<StoneHomeViewController> create();
 
 private:
+    friend plat::NodeMaker;
     StoneHomeViewController();
 };
 
@@ -97,6 +100,7 @@ public:
     static std::shared_ptr<MineHomeViewController> create();
 
 private:
+    friend plat::NodeMaker;
     MineHomeViewController();
 };
 
@@ -113,6 +117,7 @@ public:
     std::string text(const std::string& name) const { return homes::textOf(content_, name); }
 
 private:
+    friend plat::NodeMaker;
     GoldOreViewController() = default;
     void drawGold();
     WidgetStore content_{"GoldOreViewController"};
@@ -134,7 +139,9 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     StoreHouseViewController() = default;
+    void init();
     WidgetStore content_{"StoreHouseViewController"};
     plat::Subscription listener_;
 };
@@ -149,7 +156,9 @@ public:
     UIPushButton* moreInfoButton() const { return moreInfo_; }
 
 private:
+    friend plat::NodeMaker;
     LookoutTowerController() = default;
+    void init();
     std::shared_ptr<UIListView> list_;
     UIPushButton* moreInfo_ = nullptr;
 };

@@ -10,10 +10,12 @@
 namespace varo {
 
 std::shared_ptr<BuildingBuildViewController> BuildingBuildViewController::create() {
-    std::shared_ptr<BuildingBuildViewController> screen(new BuildingBuildViewController());
-    screen->setName(kScreenName);
-    screen->initWidget();
-    return screen;
+    return plat::makeNode<BuildingBuildViewController>();
+}
+
+void BuildingBuildViewController::init() {
+    setName(kScreenName);
+    initWidget();
 }
 
 void BuildingBuildViewController::translateWidget() {

@@ -28,6 +28,8 @@ public:
     void btnNowCallback() override;
 
 protected:
+    friend plat::NodeMaker;
+    void init();
     BuildingBuildViewController() : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Building) {}
 
 private:

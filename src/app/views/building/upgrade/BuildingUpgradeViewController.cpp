@@ -38,10 +38,12 @@ bool prerequisitesMet(int64_t type, int64_t level) {
 }  // namespace
 
 std::shared_ptr<BuildingUpgradeViewController> BuildingUpgradeViewController::create() {
-    std::shared_ptr<BuildingUpgradeViewController> screen(new BuildingUpgradeViewController());
-    screen->setName(kScreenName);
-    screen->initWidget();
-    return screen;
+    return plat::makeNode<BuildingUpgradeViewController>();
+}
+
+void BuildingUpgradeViewController::init() {
+    setName(kScreenName);
+    initWidget();
 }
 
 void BuildingUpgradeViewController::translateWidget() {

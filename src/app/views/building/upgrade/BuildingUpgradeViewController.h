@@ -31,6 +31,8 @@ public:
     void upgradeJumpTo2();
 
 protected:
+    friend plat::NodeMaker;
+    void init();
     BuildingUpgradeViewController() : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Upgrade) {}
 
 private:

@@ -76,14 +76,13 @@ void pushOnStack(const ScreenName& name, const plat::Record& args = plat::Record
 }  // namespace
 
 std::shared_ptr<MainHeaderLayer> MainHeaderLayer::create(BottomBarHost* mainLayer) {
-    std::shared_ptr<MainHeaderLayer> header(new MainHeaderLayer(mainLayer));
-    header->init();
-    return header;
+    return plat::makeNode<MainHeaderLayer>(mainLayer);
 }
 
 std::string MainHeaderLayer::vipText(int64_t level) { return level > 0 ? "VIP" + std::to_string(level) : "VIP"; }
 
-void MainHeaderLayer::init() {
+void MainHeaderLayer::init(BottomBarHost* mainLayer) {
+    mainLayer_ = mainLayer;
     setName("MainHeaderLayer");
     auto layout = plat::ui::LayoutReader::shared().load(kLayout);
     root_ = layout.root.get();

@@ -50,15 +50,16 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit MainHeaderLayer(BottomBarHost* mainLayer) : mainLayer_(mainLayer) {}
-    void init();
+    friend plat::NodeMaker;
+    MainHeaderLayer() = default;
+    void init(BottomBarHost* mainLayer);
     void showGold();
     void showPower();
     void showVip();
     void checkVipLight();
     void showAvatar();
 
-    BottomBarHost* mainLayer_;
+    BottomBarHost* mainLayer_ = nullptr;
     plat::Node* root_ = nullptr;
     plat::ui::Text* name_ = nullptr;
     plat::ui::Text* power_ = nullptr;

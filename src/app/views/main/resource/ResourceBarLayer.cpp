@@ -30,12 +30,11 @@ const std::array<ResourceBarLayer::Resource, 5>& ResourceBarLayer::resources() {
 
 std::shared_ptr<ResourceBarLayer> ResourceBarLayer::create(bool worldVariant, BottomBarHost* mainLayer) {
     (void)worldVariant;  // the world map's variant comes with the world map
-    std::shared_ptr<ResourceBarLayer> bar(new ResourceBarLayer(mainLayer));
-    bar->init();
-    return bar;
+    return plat::makeNode<ResourceBarLayer>(mainLayer);
 }
 
-void ResourceBarLayer::init() {
+void ResourceBarLayer::init(BottomBarHost* mainLayer) {
+    mainLayer_ = mainLayer;
     setName("ResourceBarLayer");
     layout_ = plat::ui::LayoutReader::shared().load(kLayout).root;
     setContentSize(layout_->getContentSize());

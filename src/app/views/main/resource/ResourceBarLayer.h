@@ -46,10 +46,11 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit ResourceBarLayer(BottomBarHost* mainLayer) : mainLayer_(mainLayer) {}
-    void init();
+    friend plat::NodeMaker;
+    ResourceBarLayer() = default;
+    void init(BottomBarHost* mainLayer);
 
-    BottomBarHost* mainLayer_;
+    BottomBarHost* mainLayer_ = nullptr;
     std::shared_ptr<plat::Node> layout_;
     std::array<plat::ui::Text*, 5> counts_{};
     int refreshes_ = 0;

@@ -124,14 +124,13 @@ std::string TroopUpgradeSkill::description() const {
 // ---- page ----
 
 std::shared_ptr<TroopUpgradeInfo> TroopUpgradeInfo::create(Param param) {
-    std::shared_ptr<TroopUpgradeInfo> page(new TroopUpgradeInfo(std::move(param)));
-    page->init();
-    return page;
+    return plat::makeNode<TroopUpgradeInfo>(std::move(param));
 }
 
 UIPushButton* TroopUpgradeInfo::upgradeButton() const { return widgets_.get<UIPushButton>("btn_upgrade"); }
 
-void TroopUpgradeInfo::init() {
+void TroopUpgradeInfo::init(Param param) {
+    param_ = std::move(param);
     setName("TroopUpgradeInfo_" + std::to_string(param_.level));
     piecesItem_ = TroopLT::isUnlockByTatter(param_.troopID, 2).itemID;
     auto layout = ccs::loadLayer(kLayout);
@@ -314,10 +313,13 @@ void TroopUpgradeInfo::onCleanup() {
 // ---- window ----
 
 std::shared_ptr<TroopUpgradeWin> TroopUpgradeWin::create(int64_t troopID) {
-    std::shared_ptr<TroopUpgradeWin> window(new TroopUpgradeWin(troopID));
-    window->initWindow();
-    window->initWidget();
-    return window;
+    return plat::makeNode<TroopUpgradeWin>(troopID);
+}
+
+void TroopUpgradeWin::init(int64_t troopID) {
+    troopID_ = troopID;
+    initWindow();
+    initWidget();
 }
 
 TroopUpgradeInfo* TroopUpgradeWin::page(int64_t level) const {

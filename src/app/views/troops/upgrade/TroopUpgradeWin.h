@@ -82,8 +82,9 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit TroopUpgradeInfo(Param param) : param_(std::move(param)) {}
-    void init();
+    friend plat::NodeMaker;
+    TroopUpgradeInfo() = default;
+    void init(Param param);
     void initCaptions();
     void initPiecesIcon();
     void initStats();
@@ -133,7 +134,9 @@ protected:
     void onCleanup() override;
 
 private:
-    explicit TroopUpgradeWin(int64_t troopID) : troopID_(troopID) {}
+    friend plat::NodeMaker;
+    TroopUpgradeWin() = default;
+    void init(int64_t troopID);
     void initWidget();
     void initDots();
     void initPages();
@@ -144,7 +147,7 @@ private:
     void placeArrows();
     void showArrows();
 
-    int64_t troopID_;
+    int64_t troopID_ = 0;
     int64_t curLevel_ = 1;
     int64_t maxLevel_ = 1;
     int64_t openLevel_ = 1;

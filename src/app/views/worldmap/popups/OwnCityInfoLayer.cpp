@@ -10,17 +10,19 @@
 namespace varo {
 
 std::shared_ptr<OwnCityInfoLayer> OwnCityInfoLayer::create(const BlockRow& row) {
-    std::shared_ptr<OwnCityInfoLayer> layer(new OwnCityInfoLayer());
-    layer->initWindow();
-    layer->setUp(row, kLayout);
-    const auto holder = layer->block_->GetBlongPlayer().second;
-    const auto city = layer->block_->GetCityData().second;
-    layer->setTitle(city ? city->cityName : std::string());
-    layer->showCityPicture(city.get());
-    layer->fillHolderLines(holder.get(), city ? city->point : row.point);
-    layer->setText("lab_enter_city", i18nText("btn_title_enter"));
-    layer->hook("btn_enter", [raw = layer.get()] { raw->enterCity(); });
-    return layer;
+    return plat::makeNode<OwnCityInfoLayer>(row);
+}
+
+void OwnCityInfoLayer::init(const BlockRow& row) {
+    initWindow();
+    setUp(row, kLayout);
+    const auto holder = block_->GetBlongPlayer().second;
+    const auto city = block_->GetCityData().second;
+    setTitle(city ? city->cityName : std::string());
+    showCityPicture(city.get());
+    fillHolderLines(holder.get(), city ? city->point : row.point);
+    setText("lab_enter_city", i18nText("btn_title_enter"));
+    hook("btn_enter", [raw = this] { raw->enterCity(); });
 }
 
 void OwnCityInfoLayer::enterCity() {

@@ -15,6 +15,8 @@ public:
     void enterCity();
 
 private:
+    friend plat::NodeMaker;
+    void init(const BlockRow& row);
     OwnCityInfoLayer() : TilePopup(kName) {}
 };
 
