@@ -35,6 +35,7 @@
 #include "app/models/troops/BuildingBattryMgr.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/SpriteFrameCache.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/net/LNetCenter.h"
 
@@ -110,6 +111,10 @@ inline void leaveGame() {
     plat::Director::shared().reset();
     plat::FrameLoop::shared().reset();
     varo::GuideRecord::shared().reset();
+    // A sheet loaded again adds its frame names to its list once more: kept
+    // across inputs, the list grew on every input that showed the sheet, and
+    // libFuzzer scanned the heap for leaks after each.
+    plat::SpriteFrameCache::shared().removeAll();
 }
 
 }  // namespace fuzz
