@@ -40,6 +40,11 @@ public:
     // sheet is not loaded or holds no frame.
     std::string textureOfSheet(const std::string& sheet) const;
     size_t frameCount() const { return frames_.size(); }
+    // The frame names a loaded sheet holds.
+    size_t sheetFrameCount(const std::string& sheet) const {
+        auto it = sheets_.find(sheet);
+        return it == sheets_.end() ? 0 : it->second.size();
+    }
 
 private:
     std::map<std::string, SpriteFramePtr> frames_;

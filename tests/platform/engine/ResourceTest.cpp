@@ -98,6 +98,8 @@ TEST_F(ResourceTest, SheetFramesResolveByHashNameAndGoAwayWithTheirSheet) {
     EXPECT_EQ(sprite->getContentSize(), Size(80, 30));
     EXPECT_EQ(sprite->getTexture()->key, "ui.png");
     EXPECT_EQ(SpriteFrameCache::shared().textureOfSheet("ui.plist"), "ui.png") << "the image to release with it";
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("ui.plist"));
+    EXPECT_EQ(SpriteFrameCache::shared().sheetFrameCount("ui.plist"), 1u) << "loaded again, its frames listed once";
     auto file = Sprite::create("ui.png");
     EXPECT_EQ(file->getContentSize(), Size(256, 256)) << "a bare name is the file";
     SpriteFrameCache::shared().removeSpriteFramesFromFile("ui.plist");
