@@ -74,6 +74,10 @@ size_t readingColumn(size_t index, size_t columns) {
     return isArabLanguageVersion() ? columns - 1 - column : column;
 }
 
+plat::TextHAlignment readingAlignment() {
+    return isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
+}
+
 void setAraVersionbPosition(const WidgetStore& widgets, std::initializer_list<const char*> turned,
                             std::initializer_list<const char*> texts) {
     std::vector<MirrorEntry> list;

@@ -54,6 +54,8 @@ void mirrorRowForArabic(plat::Node& row);
 // `columns` filled in reading order stands: from the right in the Arabic
 // version, so that a short last row ends where its reader ends.
 size_t readingColumn(size_t index, size_t columns);
+// The side a text starts from: the right in the Arabic version.
+plat::TextHAlignment readingAlignment();
 
 struct OmittedText {
     std::string text;

@@ -1,6 +1,7 @@
 #include "app/kit/text/TextBlocks.h"
 
 #include "app/constant/macros.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
@@ -12,18 +13,13 @@ namespace varo::ccs {
 
 namespace {
 
-plat::TextHAlignment readingAlign() {
-    return functionCommon::getTextAlign() == functionCommon::TextAlign::Right ? plat::TextHAlignment::Right
-                                                                              : plat::TextHAlignment::Left;
-}
-
 // The wrapped label of the text blocks.
 plat::Label::Ptr blockLabel(const TextParams& p) {
     LabelParams l;
     l.text = p.text;
     l.size = p.fontSize.value_or(22);
     l.color = p.color.value_or(macros::COLOR_WHITE);
-    l.align = p.align.value_or(readingAlign());
+    l.align = p.align.value_or(functionCommon::readingAlignment());
     l.dimensions = plat::Size(p.width, 0);
     return newLabel(l);
 }

@@ -258,9 +258,7 @@ void BuffShopControllerNew::init() {
     addChild(band, 1);
     auto text = ccs::newLabel(i18nText("buff_shop_desc"), 20);
     text->setDimensions(580, 0);
-    text->setAlignment(functionCommon::getTextAlign() == functionCommon::TextAlign::Right ? plat::TextHAlignment::Right
-                                                                                          : plat::TextHAlignment::Left,
-                       text->getVerticalAlignment());
+    text->setAlignment(functionCommon::readingAlignment(), text->getVerticalAlignment());
     text->setName("lab_shop_desc");
     text->setPosition(screen.width / 2, screen.height - kTopHeight - kBandHeight / 2);
     addChild(text, 2);

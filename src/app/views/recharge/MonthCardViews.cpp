@@ -4,6 +4,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/kit/text/TitleStrips.h"
 #include "app/kit/window/WindowParts.h"
@@ -276,11 +277,7 @@ void MonthCardPopWindowView::build() {
     rewards->setName("panel_reward");
     rewards->setPosition(0, 220);
     body->addChild(rewards, 2);
-    auto tip = WindowParts::label("", 20, plat::Color{255, 120, 60},
-                                  functionCommon::getTextAlign() == functionCommon::TextAlign::Right
-                                      ? plat::TextHAlignment::Right
-                                      : plat::TextHAlignment::Left,
-                                  {500, 0});
+    auto tip = WindowParts::label("", 20, plat::Color{255, 120, 60}, functionCommon::readingAlignment(), {500, 0});
     tip->setName("lab_tip");
     tip->setPosition(280, 120);
     body->addChild(tip, 2);

@@ -13,6 +13,7 @@
 #include "app/constant/objectCate.h"
 #include "app/constant/whole/Troops.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/heroes/GainCell.h"
 #include "app/kit/text/TextBlocks.h"
 #include "app/kit/troops/ArmyCells.h"
@@ -156,9 +157,7 @@ void TroopInfoSkillCell::init(int64_t key) {
     des->setAnchorPoint({onLeft ? 1.0f : 0.0f, 1});
     des->setPosition(start, des->getPositionY());
     des->setTextAreaSize({std::max(width, 40.0f), 0});
-    des->setTextHorizontalAlignment(functionCommon::getTextAlign() == functionCommon::TextAlign::Right
-                                        ? plat::TextHAlignment::Right
-                                        : plat::TextHAlignment::Left);
+    des->setTextHorizontalAlignment(functionCommon::readingAlignment());
     des->setString(DescriptionLT::GetDes(key).value_or(""));
     // A long description makes the row taller.
     const float desHeight = des->getContentSize().height;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
@@ -16,12 +17,6 @@ namespace varo {
 
 namespace {
 const char* const kIcons[] = {"icon_getres.png", "icon_hitmonster.png", "icon_hitplayer.png", "icon_enteralliance.png"};
-
-// The page texts start where the language reads from.
-plat::TextHAlignment readingStart() {
-    return functionCommon::getTextAlign() == functionCommon::TextAlign::Right ? plat::TextHAlignment::Right
-                                                                              : plat::TextHAlignment::Left;
-}
 }  // namespace
 
 std::string WorldIntroducedWindow::settingsKey(int64_t playerID) {
@@ -53,8 +48,8 @@ void WorldIntroducedWindow::init(const std::string& title) {
     list->setName("list_introduced");
     list_ = list.get();
     const float frameWidth = geometry().backgroundSize.width;
-    auto opening =
-        WindowParts::label(i18nText("worldintroduced_decrib"), 20, {255, 255, 255}, readingStart(), {kTextWidth, 0});
+    auto opening = WindowParts::label(i18nText("worldintroduced_decrib"), 20, {255, 255, 255},
+                                      functionCommon::readingAlignment(), {kTextWidth, 0});
     auto strip = plat::Node::create();
     strip->setName("opening");
     strip->setContentSize({frameWidth, opening->getContentSize().height + 10});
@@ -76,11 +71,11 @@ std::shared_ptr<plat::Node> WorldIntroducedWindow::createCell(int page) {
     title->setName("lab_title");
     auto picture = plat::Sprite::create("#" + std::string(kIcons[page - 1]), {400, 160});
     picture->setName("img_tupian");
-    auto desc =
-        WindowParts::label(i18nText("worldintroduced_desc_" + n), 20, {255, 255, 255}, readingStart(), {kTextWidth, 0});
+    auto desc = WindowParts::label(i18nText("worldintroduced_desc_" + n), 20, {255, 255, 255},
+                                   functionCommon::readingAlignment(), {kTextWidth, 0});
     desc->setName("lab_desc");
-    auto desc1 = WindowParts::label(i18nText("worldintroduced_desc1_" + n), 20, {220, 220, 220}, readingStart(),
-                                    {kTextWidth, 0});
+    auto desc1 = WindowParts::label(i18nText("worldintroduced_desc1_" + n), 20, {220, 220, 220},
+                                    functionCommon::readingAlignment(), {kTextWidth, 0});
     desc1->setName("lab_desc1");
     const float h1 = desc1->getContentSize().height, h0 = desc->getContentSize().height;
     const float hp = picture->getContentSize().height, ht = title->getContentSize().height;
