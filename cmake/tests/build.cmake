@@ -12,3 +12,7 @@ add_test(NAME sources_belong_to_one_target COMMAND test_build --gtest_brief=1 --
 add_test(NAME include_rules COMMAND test_build --gtest_brief=1 --gtest_filter=Layering.*)
 add_test(NAME design_page_index COMMAND test_build --gtest_brief=1 --gtest_filter=DesignIndex.*)
 add_test(NAME event_table COMMAND test_build --gtest_brief=1 --gtest_filter=EventTable.*)
+# The hand-run generators' committed output must be what they write now
+# (tools/layoutgen/test_committed_output.py runs them on a copy of res/).
+add_test(NAME hand_run_output_is_current
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layoutgen/test_committed_output.py)

@@ -223,7 +223,7 @@ def research_layouts():
     write("keji_top.json", layout("keji_top", size=(640, 70), children=[
         image("img_top_bg", (320, 35), "#btm_frame.png", (640, 70), scale9=True),
         text("lab_tip", (20, 35), 18, anchor=(0, 0.5), areaSize=[520, 0]),
-        button("btn_moreinfo", (590, 35), (80, 50)),
+        button("btn_moreinfo", (590, 35), (80, 50), title="i"),
     ]))
     write("keji_cell.json", layout("keji_cell", size=(150, 150), children=[
         image("img_bg", (75, 95), "#tech_cell_bg.png", (110, 110), touchEnabled=True),
@@ -263,7 +263,7 @@ def skill_layouts():
         text("lab_curr", (150, 260), 20),
         image("img_next_bg", (410, 260), "#sp9_num_bg.png", (220, 34), scale9=True),
         text("lab_next", (410, 260), 20, colour=YELLOW),
-        text("lab_cond", (280, 228), 20, colour=[255, 60, 60, 255]),
+        text("lab_cond", (280, 228), 20, colour=[255, 120, 120, 255]),
         layout("panel_unlock", (20, 80), (520, 130), children=[
             text("lab_unlock_cond", (10, 115), 22, anchor=(0, 0.5)),
             text("lab_cond_title", (260, 115), 22, colour=YELLOW),

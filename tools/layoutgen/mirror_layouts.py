@@ -12,6 +12,8 @@ LAYOUTS = ["ren_wu_huadong_1.json", "ren_wu_huadong_2.json", "wall_achievement_c
            "tui_jian_ren_wu.json"]
 ROOT = os.path.join("res", "layout")
 SWAP = {"left": "right", "right": "left"}
+# An arrow caption points the other way once its row reads from the right.
+ARROWS = {"<": ">", ">": "<"}
 
 
 def whole(n):
@@ -34,6 +36,8 @@ def mirror(node, parent_width):
         node["position"] = [whole(left + ax * width), y]
     if node.get("hAlign") in SWAP:
         node["hAlign"] = SWAP[node["hAlign"]]
+    if node.get("title") in ARROWS:
+        node["title"] = ARROWS[node["title"]]
     for child in node.get("children", []):
         mirror(child, width)
 

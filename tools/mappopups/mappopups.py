@@ -141,7 +141,7 @@ def main():
                       button("btn_attack", 120, 300, "lab_attack", 150, icon=("img_attack", "#icon_mini_attack.png")),
                       button("btn_scout", 280, 300, "lab_scout", 150),
                       button("btn_player_info", 440, 300, "lab_enemy_info", 150),
-                      button("btn_res_info", 520, 460, None, 60), button("btn_collect", 500, 400, None, 140)]))
+                      dict(button("btn_res_info", 520, 460, None, 60), title="i"), button("btn_collect", 500, 400, None, 140)]))
     # The go-to window: two boxes on transparent holders, OK and cancel.
     write("sjdt_tan_chu_kuang1.json",
           frame(320, [text("lab_tip", 320, 540, 20, (0.5, 0.5)),
