@@ -29,6 +29,28 @@ def rounded(cr, x, y, w, h, r):
     cr.close_path()
 
 
+def tab_outline(cr, x, y, w, h, r):
+    """A tab's outline: rounded at the top, square at the foot it stands on."""
+    r = max(0.0, min(r, w / 2.0, h / 2.0))
+    cr.new_sub_path()
+    cr.move_to(x, y + h)
+    cr.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
+    cr.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+    cr.line_to(x + w, y + h)
+    cr.close_path()
+
+
+def chamfered(cr, x, y, w, h, c):
+    """A box with its corners cut off straight, `c` along each side."""
+    c = max(0.0, min(c, w / 2.0, h / 2.0))
+    cr.new_sub_path()
+    cr.move_to(x + c, y)
+    for px, py in ((x + w - c, y), (x + w, y + c), (x + w, y + h - c), (x + w - c, y + h), (x + c, y + h),
+                   (x, y + h - c), (x, y + c)):
+        cr.line_to(px, py)
+    cr.close_path()
+
+
 def mix(a, b, t):
     return tuple(x + (y - x) * t for x, y in zip(a, b))
 
@@ -652,4 +674,29 @@ def helpers(cr, x, y, s, rgb=look.INK):
     rounded(cr, x + s * 0.5 - t / 2, y + s * 0.04, t, s * 0.32, t * 0.3)
     cr.fill()
     rounded(cr, x + s * 0.34, y + s * 0.2 - t / 2, s * 0.32, t, t * 0.3)
+    cr.fill()
+
+
+def clipboard(cr, x, y, s, back=look.PANEL):
+    """A clipboard: a brown board with a brass clip, a white sheet with
+    lines and a check on it; `back` is the face it stands on, outlined in."""
+    board = (0.55, 0.36, 0.18)
+    rounded(cr, x + s * 0.12, y + s * 0.08, s * 0.76, s * 0.9, s * 0.08)
+    cr.set_source_rgb(*board)
+    cr.fill_preserve()
+    cr.set_source_rgb(*back)
+    cr.set_line_width(max(1.0, s * 0.05))
+    cr.stroke()
+    cr.rectangle(x + s * 0.2, y + s * 0.2, s * 0.6, s * 0.7)
+    cr.set_source_rgb(*look.INK)
+    cr.fill()
+    cr.set_source_rgb(*darker(look.RIM, 0.2))
+    cr.set_line_width(max(1.0, s * 0.05))
+    for row in (0.42, 0.58, 0.74):
+        cr.move_to(x + s * 0.42, y + s * row)
+        cr.line_to(x + s * 0.72, y + s * row)
+    cr.stroke()
+    check(cr, x + s * 0.2, y + s * 0.3, s * 0.24, look.BUTTON["green"])
+    rounded(cr, x + s * 0.34, y + s * 0.02, s * 0.32, s * 0.16, s * 0.04)
+    cr.set_source_rgb(*look.TRIM)
     cr.fill()

@@ -41,8 +41,8 @@ TILE = 112
 # later comes last.
 ORDER = ["panel", "cell", "slot", "band", "headband", "title", "trim", "separator", "button", "tab", "switch",
          "knob", "arrow", "frame", "bar", "sweep", "badge", "reddot", "digit", "check", "cross", "plus", "minus",
-         "lock", "star", "emblem", "banner", "offer", "logo", "language", "glow", "ray", "plug", "backdrop", "minimap",
-         "minifog", "cloud"]
+         "lock", "star", "spinner", "emblem", "banner", "offer", "logo", "language", "glow", "ray", "plug",
+         "backdrop", "minimap", "minifog", "cloud"]
 
 
 def drawn_traits(entries, src):

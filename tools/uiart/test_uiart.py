@@ -63,7 +63,14 @@ class KindsByWords(unittest.TestCase):
     def test_a_name_s_words_decide_its_kind(self):
         table = [
             ("common_bk_1.png", "panel"),
-            ("btn_close.png", "cross"),
+            ("img_close.png", "cross"),
+            # A button named by its mark is a button bearing it; a sign laid
+            # on other pictures stays the bare mark.
+            ("btn_close.png", "button"),
+            ("btn_gold_close1.png", "button"),
+            ("btn_add.png", "button"),
+            ("btn_minus_normal.png", "button"),
+            ("button_plus_gth.png", "plus"),
             ("button_confirm_normal_1.png", "button"),
             ("tab_btn_3_normal.png", "tab"),
             ("progress_bar_bg.png", "bar"),
@@ -139,6 +146,9 @@ class KindsByWords(unittest.TestCase):
             ("icon_sci_card_0.png", "emblem"),
             # The information buttons' own picture, apart from the boxes'.
             ("btn_info.png", "button"),
+            ("div_line_tab.png", "separator"),
+            ("downLoad.png", "spinner"),
+            ("indicator.png", "spinner"),
         ]
         for name, kind in table:
             with self.subTest(name=name):
@@ -526,6 +536,8 @@ class Shapes(unittest.TestCase):
             # activity bar's reward boxes, the events button, the talents.
             ("icon_info.png", "gift"), ("total_activity_btn.png", "calendar"), ("btn_hero_talent.png", "star"),
             ("icon_invite_code.png", "helpers"),
+            # The secretary button opens the adviser, not a help page.
+            ("icon_help_blue_btn.png", "secretary"),
         ]
         shapes_of = {}
         for name, mark in table:
@@ -650,6 +662,55 @@ class Shapes(unittest.TestCase):
 
 class PicturesOfTheirPlace(unittest.TestCase):
     """Pictures drawn for what their place shows, whatever their words say."""
+
+    def test_a_colour_word_shows_in_the_picture_and_a_named_button_has_a_body(self):
+        def opaque(name, size):
+            s = drawn(name, size)
+            return s.get_width(), s.get_height(), [p for p in pixels(s) if p[3] == 255]
+
+        def mean(px):
+            return tuple(sum(p[i] for p in px) / len(px) for i in range(3))
+
+        # The quality frames by the colour the code names them with: the
+        # lowest is "gray" (its "_2" drawn green took the number for it).
+        for name, ok in (("frame_gray_2.png", lambda r, g, b: max(r, g, b) - min(r, g, b) < 24),
+                         ("frame_green_2.png", lambda r, g, b: g > r + 40 and g > b + 40),
+                         ("frame_blue_1.png", lambda r, g, b: b > r + 60),
+                         ("img_blue_lock.png", lambda r, g, b: b > r + 60 and b > g + 30),
+                         ("img_yellow_lock.png", lambda r, g, b: r > b + 100 and g > b + 80),
+                         ("icon_arrow_green.png", lambda r, g, b: g > r + 40 and g > b + 40)):
+            with self.subTest(name=name):
+                _w, _h, px = opaque(name, (110, 110) if name.startswith("frame") else None)
+                self.assertTrue(px)
+                self.assertTrue(ok(*mean(px)), mean(px))
+        # Buttons named by their mark are a button's body bearing it, in the
+        # colour the name says (blue when it says none).
+        for name, size, colour in (("btn_close.png", (56, 56), "blue"), ("btn_gold_close1.png", (64, 64), "gold"),
+                                   ("btn_add.png", (56, 56), "blue"), ("btn_minus_normal.png", (60, 60), "blue")):
+            with self.subTest(name=name):
+                s = drawn(name, size)
+                w, h = s.get_width(), s.get_height()
+                px = pixels(s)
+                body = px[(h // 2) * w + 6]
+                self.assertEqual(body[3], 255, "a body under the mark")
+                want = [round(c * 255) for c in look.BUTTON[colour]]
+                self.assertLess(max(abs(a - b) for a, b in zip(body[:3], want)), 40, (body, want))
+                light = sum(1 for y in range(h // 3, 2 * h // 3) for x in range(w // 3, 2 * w // 3)
+                            if min(px[y * w + x][:3]) > 200)
+                self.assertGreater(light, 20, "its mark")
+
+    def test_a_loading_spinner_is_drawn_and_its_turning_shows(self):
+        s = drawn("downLoad.png")
+        w, h = s.get_width(), s.get_height()
+        px = pixels(s)
+        alphas = [p[3] for p in px]
+        self.assertGreater(sum(1 for a in alphas if a > 200), 20)
+        # It turns over the avatar it waits for, which shows through its middle.
+        self.assertEqual(px[(h // 2) * w + w // 2][3], 0)
+        # A quarter turn gives another picture: the code turns it by quarters.
+        grid = [px[i:i + w] for i in range(0, len(px), w)]
+        turned = [[grid[w - 1 - x][y] for x in range(w)] for y in range(h)]
+        self.assertNotEqual([p for row in turned for p in row], px)
 
     def test_a_tech_card_body_is_opaque_around_the_window_its_picture_shows_through(self):
         # Drawn as a hollow rim, the card let the screen through behind its

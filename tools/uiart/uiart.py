@@ -159,6 +159,9 @@ GO_WORDS = {"go", "to"}
 # plain frame its screen must title (the list --plain-frames writes).
 BUTTON_MARKS = [
     ("cross", {"close", "guanbi", "cross", "cha"}),
+    # The steppers beside a count and the buttons that add more of a thing.
+    ("plus", {"add", "plus", "jia"}),
+    ("minus", {"minus", "sub", "jian", "reduce"}),
     # The title bar's way back and way home to the city.
     ("return", {"return"}),
     ("home", {"home"}),
@@ -193,6 +196,17 @@ def plain_frames(traits_list):
                   if t["kind"] in ("button", "tab") and not button_mark(t["name"]))
 
 
+# The marks a button's name may give as its kind ("btn_close", "btn_add",
+# "btn_minus_normal"): drawn as a button bearing the mark, since the screens
+# show them as buttons, where a bare mark floated on the window.
+BUTTON_MARK_KINDS = {"cross", "plus", "minus"}
+BUTTON_WORDS = {"btn", "button", "anniu"}
+# Marks drawn in the colour their name says ("img_blue_lock", the mail
+# report's own side; "img_yellow_lock", the enemy's), light enough to read on
+# the dark panels.
+MARK_COLOURS = {"blue": look.QUALITY[2], "yellow": (0.92, 0.74, 0.22), "green": look.QUALITY[1],
+                "red": look.QUALITY[5], "gold": look.TRIM}
+
 MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
 
 # Kinds a layout stretches: drawn small with corners in the outer thirds.
@@ -205,7 +219,7 @@ DEFAULT_SIZE = {
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "offer": (596, 364), "minimap": (1024, 1024), "minifog": (1024, 512), "trim": (640, 8), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40), "switch": (168, 56), "logo": (420, 200), "backdrop": (640, 960),
     "selection": (132, 132), "equipslot": (100, 100), "promo": (596, 364), "sciencecard": (360, 505),
-    "language": (150, 110),
+    "language": (150, 110), "spinner": (48, 48),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
 # the clouds cover the tallest screen the layouts allow for.
@@ -225,7 +239,9 @@ COLOUR_WORDS = {
     "yellow": {"yellow", "huang", "huangse", "orange", "cheng"},
     "gold": {"gold", "golden", "jin", "vip", "recharge", "pay"},
 }
-QUALITY_WORDS = [{"white", "bai"}, {"green", "lv"}, {"blue", "lan"}, {"purple", "zi"},
+# The lowest quality's frames are named grey ("frame_gray_2", as the code
+# names them by quality).
+QUALITY_WORDS = [{"white", "bai", "gray", "grey", "hui"}, {"green", "lv"}, {"blue", "lan"}, {"purple", "zi"},
                  {"orange", "cheng"}, {"red", "hong"}]
 DIRECTION_WORDS = {"left": {"left", "zuo", "prev", "back"}, "right": {"right", "you", "next"},
                    "up": {"up", "shang"}, "down": {"down", "xia"}}
@@ -335,6 +351,17 @@ NAMED_KINDS = {
     # page is about under its title, countdown and speech bubble.
     "icon_purchase_bg_1.png": "promo", "icon_purchase_bg_2.png": "promo", "icon_purchase_bg_3.png": "promo",
     "icon_purchase_bg_4.png": "promo",
+    # The upgrade screens' and the shop's dividers across the page ("tab" is
+    # the page's, not the picture's kind: drawn as a tab, a 4-point-high box
+    # lay across the page).
+    "div_line_tab.png": "separator",
+    # The signs laid on other pictures (the count badge, the talk button)
+    # and in an empty card slot: a bare plus, not a button of their own.
+    "button_plus_gth.png": "plus", "button_plus_normal_1.png": "plus",
+    # The spinners the code turns while a picture or a voice loads (the
+    # avatar's, the waiting view's, the chat's); "down" and "loading" are
+    # what they wait for, not a pressed state or a bar.
+    "downLoad.png": "spinner", "indicator.png": "spinner", "icon_chat_loading.png": "spinner",
 }
 # The settings' four language choices: each a plate with a sample of its own
 # script, the one place a picture holds letters, since a player who switched
@@ -442,7 +469,11 @@ NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "b
                # cogs): military, defence, and the city's affairs (its
                # production).
                "icon_sci_type_millity.png": "sword", "icon_sci_type_defend.png": "shield",
-               "icon_sci_type_affairs.png": "coins"}
+               "icon_sci_type_affairs.png": "coins",
+               # The main scene's secretary button opens the secretary, the
+               # game's adviser and her topics: her figure with a clipboard
+               # (a question mark read as a missing picture).
+               "icon_help_blue_btn.png": "secretary"}
 # An emblem whose slot is this many times as long as it is high (or high as
 # long) is a band across the slot, not a round face in its middle: a name
 # with no word of its kind in a row's shape (`btm_bottom`, 600 x 54).
@@ -624,6 +655,8 @@ def kind_by_words(name):
     # A mark's backing ("num_bg", "check_box_bg") is a panel under the mark.
     if kind in MARKS and ws & {"bg", "bk", "box"}:
         return "slot" if "box" in ws else "panel"
+    if kind in BUTTON_MARK_KINDS and ws & BUTTON_WORDS:
+        return "button"
     return kind
 
 
@@ -717,8 +750,11 @@ def traits_of(name, size=None, stretched=None):
         h = max(h, ins[1] + ins[3] + 4, listed[1])
     # A mark on a button every layout stretches stays in the picture's
     # centre third, which alone the engine stretches both ways.
-    centred = (kind in ("button", "tab") and button_mark(name) is not None and stretched is not None
-               and (name in stretched or (mirror_base(name) or "") in stretched))
+    # A cross, a plus and a minus keep their shape stretched by thirds (the
+    # cross already lies in the centre third, the others are upright bars),
+    # so they are drawn at the button's size.
+    centred = (kind in ("button", "tab") and button_mark(name) not in (None, "cross", "plus", "minus")
+               and stretched is not None and (name in stretched or (mirror_base(name) or "") in stretched))
     if centred and name in MARKED_STRETCHED_SIZES:
         w, h = MARKED_STRETCHED_SIZES[name]
     most = MAX_CLOUD if kind == "cloud" else DEFAULT_SIZE[kind] if kind in ("minimap", "minifog") else MAX_SIDE
@@ -740,11 +776,12 @@ def draw(traits):
     kind = traits["kind"]
     side = min(w, h)
     state = traits["state"]
-    if kind in ("panel", "cell"):
-        fill = look.PANEL if kind == "panel" else look.CELL
-        shapes.box(cr, w, h, look.state_shift(fill, state) if state != "normal" else fill, look.RIM)
+    if kind == "panel":
+        draw_panel(cr, w, h, look.state_shift(look.PANEL, state) if state != "normal" else look.PANEL)
+    elif kind == "cell":
+        draw_cell(cr, w, h, look.state_shift(look.CELL, state) if state != "normal" else look.CELL)
     elif kind == "slot":
-        shapes.box(cr, w, h, look.BAR_BACK, look.RIM, gloss=False)
+        draw_slot(cr, w, h)
     elif kind == "band":
         # A row's shading: a flat strip a little lighter than the panel,
         # with no rim or mark, so the row's texts read on it as on the panel.
@@ -790,25 +827,34 @@ def draw(traits):
             cr.set_source(line)
             cr.fill()
     elif kind == "title":
-        shapes.box(cr, w, h, shapes.darker(look.TRIM, 0.45), look.TRIM)
-    elif kind in ("button", "tab"):
-        fill = button_colour(traits) if kind == "button" else (
-            look.TAB if state == "normal" else look.state_shift(look.BUTTON["blue"], state))
+        draw_title(cr, w, h)
+    elif kind == "tab":
+        bw, bh = draw_tab(cr, w, h, state)
+        mark = button_mark(traits["name"])
+        if mark:
+            draw_button_mark(cr, mark, bw, bh, side, state, traits.get("centred", False))
+    elif kind == "button":
+        fill = button_colour(traits)
         rim = shapes.lighter(fill, 0.35) if state != "disabled" else look.DISABLED
+        gilded = traits["colour"] == "gold" and state != "disabled"
+        if gilded:
+            rim = shapes.lighter(look.TRIM, 0.3)
         if state == "selected":
             rim = look.TRIM
-        # An unselected tab is flat: the light on the upper half would take its
-        # khaki title under 3:1.
-        flat = kind == "tab" and state == "normal"
-        bw, bh = shapes.box(cr, w, h, fill, rim, shadow=state != "pressed", gloss=not flat)
+        bw, bh = shapes.box(cr, w, h, fill, rim, shadow=state != "pressed")
+        if gilded and min(bw, bh) > 16:
+            # Gilded: a dark groove inside its bright rim sets the gold button
+            # apart from the yellow one and from the bronze title bar.
+            inset = look.STROKE + 1.5
+            shapes.rounded(cr, inset, inset, bw - 2 * inset, bh - 2 * inset,
+                           max(0.0, shapes.radius_for(w, h) - inset))
+            cr.set_source_rgba(*shapes.darker(fill, 0.6), 0.9)
+            cr.set_line_width(1)
+            cr.stroke()
         if state == "pressed":
             # Pressed: pushed in, a shadow along the top edge instead of under it.
             shapes.rounded(cr, 2, 2, bw - 4, max(2.0, bh * 0.18), shapes.radius_for(w, h) / 2)
             cr.set_source_rgba(0, 0, 0, 0.25)
-            cr.fill()
-        if kind == "tab" and state == "selected":
-            cr.rectangle(w * 0.15, h - 4, w * 0.7, 3)
-            cr.set_source_rgb(*look.TRIM)
             cr.fill()
         mark = button_mark(traits["name"])
         if mark:
@@ -837,10 +883,9 @@ def draw(traits):
     elif kind == "reddot":
         # A grey dot ("icon_dot_gray") is a page strip's other pages, apart
         # from the red one of the page shown.
-        fill = look.DISABLED if state == "disabled" else look.BADGE_RED
-        shapes.circle(cr, w / 2, h / 2, side / 2 - 1, fill, look.INK, stroke=max(1.0, side * 0.08))
+        draw_bead(cr, w, h, look.DISABLED if state == "disabled" else look.BADGE_RED)
     elif kind == "badge":
-        shapes.box(cr, w, h, look.BADGE_RED, shapes.lighter(look.BADGE_RED, 0.4), r=h / 2, shadow=False)
+        draw_count_badge(cr, w, h)
     elif kind == "digit" and VIP_FIGURE.match(mirror_base(traits["name"]) or traits["name"]):
         draw_vip_figure(cr, w, h, traits["digit"] or "0")
     elif kind == "digit":
@@ -858,12 +903,15 @@ def draw(traits):
                          rim=shapes.darker(look.TRIM))
     elif kind in ("check", "cross", "plus", "minus", "lock"):
         rgb = {"check": look.BAR_FILL["green"], "cross": look.BAR_FILL["red"]}.get(kind, look.INK)
-        getattr(shapes, kind)(cr, (w - side) / 2, (h - side) / 2, side, rgb)
+        getattr(shapes, kind)(cr, (w - side) / 2, (h - side) / 2, side, MARK_COLOURS.get(traits["colour"], rgb))
     elif kind == "arrow":
-        shapes.arrow(cr, 0, 0, w, h, traits["direction"], look.TRIM if state != "disabled" else look.DISABLED)
+        rgb = MARK_COLOURS.get(traits["colour"], look.TRIM)
+        shapes.arrow(cr, 0, 0, w, h, traits["direction"], rgb if state != "disabled" else look.DISABLED)
     elif kind == "star":
-        rgb = look.TRIM if state != "disabled" else look.DISABLED
+        rgb = MARK_COLOURS.get(traits["colour"], look.TRIM) if state != "disabled" else look.DISABLED
         shapes.star(cr, w / 2, h / 2, side / 2 - 1, rgb)
+    elif kind == "spinner":
+        draw_spinner(cr, w, h)
     elif kind == "separator":
         grad = cairo.LinearGradient(0, 0, w, 0)
         grad.add_color_stop_rgba(0, *look.RIM, 0)
@@ -1010,6 +1058,199 @@ def draw(traits):
         draw_emblem(cr, traits, w, h)
     s.flush()
     return s
+
+
+def draw_panel(cr, w, h, fill):
+    """A window's board: a slate face set in a lighter frame, a dark line
+    where the frame meets the face."""
+    bw, bh = shapes.box(cr, w, h, shapes.mix(look.PANEL_LIGHT, look.RIM, 0.25), look.RIM, gloss=False)
+    inset = look.STROKE + 2
+    if min(bw, bh) <= 4 * inset:
+        return
+    r = max(1.0, shapes.radius_for(w, h) - inset / 2)
+    shapes.rounded(cr, inset, inset, bw - 2 * inset, bh - 2 * inset, r)
+    face = cairo.LinearGradient(0, inset, 0, bh - inset)
+    face.add_color_stop_rgb(0, *shapes.lighter(fill, 0.08))
+    face.add_color_stop_rgb(1, *shapes.darker(fill, 0.12))
+    cr.set_source(face)
+    cr.fill_preserve()
+    cr.set_source_rgb(*shapes.darker(fill, 0.5))
+    cr.set_line_width(1)
+    cr.stroke()
+
+
+def bevel(cr, x, y, w, h, r, top, foot, width):
+    """The rim of a rounded box shading from `top` along its upper edge to
+    `foot` along its lower: a raised or a sunken edge."""
+    shapes.rounded(cr, x, y, w, h, r)
+    grad = cairo.LinearGradient(0, y, 0, y + h)
+    grad.add_color_stop_rgb(0, *top)
+    grad.add_color_stop_rgb(0.3, *shapes.mix(top, foot, 0.35))
+    grad.add_color_stop_rgb(0.7, *shapes.mix(top, foot, 0.65))
+    grad.add_color_stop_rgb(1, *foot)
+    cr.set_source(grad)
+    cr.set_line_width(width)
+    cr.stroke()
+
+
+def draw_cell(cr, w, h, fill):
+    """A list's cell: a lighter tile raised off the panel, lit along its top
+    edge and shaded along its foot, with no frame."""
+    off = look.SHADOW_OFFSET if min(w, h) > 12 else 0
+    bw, bh = w - off, h - off
+    r = shapes.radius_for(w, h)
+    if off:
+        shapes.rounded(cr, off, off, bw, bh, r)
+        cr.set_source_rgba(*look.SHADOW, look.SHADOW_ALPHA)
+        cr.fill()
+    shapes.rounded(cr, 0, 0, bw, bh, r)
+    grad = cairo.LinearGradient(0, 0, 0, bh)
+    grad.add_color_stop_rgb(0, *shapes.lighter(fill, 0.12))
+    grad.add_color_stop_rgb(1, *shapes.darker(fill, 0.10))
+    cr.set_source(grad)
+    cr.fill()
+    half = look.STROKE / 2
+    bevel(cr, half, half, bw - 2 * half, bh - 2 * half, max(0.0, r - half), shapes.lighter(fill, 0.4),
+          shapes.darker(fill, 0.45), look.STROKE)
+
+
+def draw_slot(cr, w, h):
+    """A well a piece stands in: the darkest fill sunk into the panel, a
+    shadow along its top inside and its light edge at its foot."""
+    r = shapes.radius_for(w, h)
+    shapes.rounded(cr, 0, 0, w, h, r)
+    cr.set_source_rgb(*look.BAR_BACK)
+    cr.fill_preserve()
+    cr.save()
+    cr.clip()
+    inner = cairo.LinearGradient(0, 0, 0, max(4.0, min(h * 0.25, 12.0)))
+    inner.add_color_stop_rgba(0, 0, 0, 0, 0.55)
+    inner.add_color_stop_rgba(1, 0, 0, 0, 0)
+    cr.set_source(inner)
+    cr.paint()
+    cr.restore()
+    half = look.STROKE / 2
+    bevel(cr, half, half, w - 2 * half, h - 2 * half, max(0.0, r - half), shapes.darker(look.PANEL, 0.5),
+          look.RIM, look.STROKE)
+
+
+def draw_title(cr, w, h):
+    """A title bar: a flat bronze band with its corners cut straight (a
+    button's are round), a brass rim and a brass line inside it."""
+    off = look.SHADOW_OFFSET if min(w, h) > 12 else 0
+    bw, bh = w - off, h - off
+    c = min(look.RADIUS, min(w, h) / 4)
+    if off:
+        shapes.chamfered(cr, off, off, bw, bh, c)
+        cr.set_source_rgba(*look.SHADOW, look.SHADOW_ALPHA)
+        cr.fill()
+    shapes.chamfered(cr, 1, 1, bw - 2, bh - 2, c)
+    band = cairo.LinearGradient(0, 0, 0, bh)
+    band.add_color_stop_rgb(0, *shapes.darker(look.TRIM, 0.6))
+    band.add_color_stop_rgb(0.5, *shapes.darker(look.TRIM, 0.68))
+    band.add_color_stop_rgb(1, *shapes.darker(look.TRIM, 0.6))
+    cr.set_source(band)
+    cr.fill_preserve()
+    cr.set_source_rgb(*look.TRIM)
+    cr.set_line_width(look.STROKE)
+    cr.stroke()
+    inset = look.STROKE + 2.5
+    if min(bw, bh) > 4 * inset:
+        shapes.chamfered(cr, inset, inset, bw - 2 * inset, bh - 2 * inset, max(1.0, c - inset / 2))
+        cr.set_source_rgba(*look.TRIM, 0.55)
+        cr.set_line_width(1)
+        cr.stroke()
+
+
+def draw_tab(cr, w, h, state):
+    """A tab: rounded at the top and open at its foot, where it meets the
+    tab bar; unselected dark and flat (the light on the upper half would take
+    its khaki title under 3:1), selected blue with a brass rim and a brass
+    bar under it. Returns the body's size."""
+    fill = look.TAB if state == "normal" else look.state_shift(look.BUTTON["blue"], state)
+    rim = look.TRIM if state == "selected" else look.DISABLED if state == "disabled" else shapes.lighter(fill, 0.35)
+    r = shapes.radius_for(w, h)
+    off = look.SHADOW_OFFSET if state != "pressed" and min(w, h) > 12 else 0
+    bw, bh = w - off, h
+    if off:
+        shapes.tab_outline(cr, off, off, bw, bh - off, r)
+        cr.set_source_rgba(*look.SHADOW, look.SHADOW_ALPHA)
+        cr.fill()
+    shapes.tab_outline(cr, 1, 1, bw - 2, bh - 1, r)
+    grad = cairo.LinearGradient(0, 0, 0, bh)
+    grad.add_color_stop_rgb(0, *shapes.lighter(fill, 0.10))
+    grad.add_color_stop_rgb(1, *shapes.darker(fill, 0.12))
+    cr.set_source(grad)
+    cr.fill()
+    # The rim along its top and sides, none along the open foot.
+    cr.move_to(1, bh)
+    cr.arc(1 + r, 1 + r, r, math.pi, 3 * math.pi / 2)
+    cr.arc(bw - 1 - r, 1 + r, r, -math.pi / 2, 0)
+    cr.line_to(bw - 1, bh)
+    cr.set_source_rgb(*rim)
+    cr.set_line_width(look.STROKE)
+    cr.stroke()
+    if state == "selected":
+        shapes.rounded(cr, 2, 2, bw - 4, max(2.0, bh * 0.4), max(0.0, r - 2))
+        cr.set_source_rgba(1, 1, 1, 0.08)
+        cr.fill()
+        cr.rectangle(w * 0.15, h - 4, w * 0.7, 3)
+        cr.set_source_rgb(*look.TRIM)
+        cr.fill()
+    elif state == "pressed":
+        cr.rectangle(2, 2, bw - 4, max(2.0, bh * 0.18))
+        cr.set_source_rgba(0, 0, 0, 0.25)
+        cr.fill()
+    return bw, bh
+
+
+def draw_bead(cr, w, h, fill):
+    """A red dot: a round glossy bead with a light spot at its upper left and
+    a thin dark edge, no ring (the count badge has the white ring)."""
+    side = min(w, h)
+    cx, cy, r = w / 2, h / 2, side / 2 - 0.5
+    body = cairo.RadialGradient(cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r)
+    body.add_color_stop_rgb(0, *shapes.lighter(fill, 0.25))
+    body.add_color_stop_rgb(0.6, *fill)
+    body.add_color_stop_rgb(1, *shapes.darker(fill, 0.35))
+    cr.arc(cx, cy, r, 0, 2 * math.pi)
+    cr.set_source(body)
+    cr.fill_preserve()
+    cr.set_source_rgb(*shapes.darker(fill, 0.55))
+    cr.set_line_width(max(1.0, side * 0.06))
+    cr.stroke()
+    cr.arc(cx - r * 0.35, cy - r * 0.38, r * 0.24, 0, 2 * math.pi)
+    cr.set_source_rgba(1, 1, 1, 0.75)
+    cr.fill()
+
+
+def draw_count_badge(cr, w, h):
+    """The count's badge: a flat red disc (its white figure is laid on it)
+    in a thick white ring with a dark edge outside, a sticker beside the red
+    dot's small glossy bead."""
+    side = min(w, h)
+    cx, cy = w / 2, h / 2
+    ring = max(2.0, side * 0.1)
+    cr.arc(cx, cy, side / 2 - 0.5, 0, 2 * math.pi)
+    cr.set_source_rgba(0, 0, 0, 0.55)
+    cr.fill()
+    shapes.circle(cr, cx, cy, side / 2 - 1.5, look.INK)
+    shapes.circle(cr, cx, cy, side / 2 - 1.5 - ring, look.BADGE_RED)
+
+
+def draw_spinner(cr, w, h):
+    """A waiting spinner, turned by the code while a picture or a voice
+    loads: a ring of eight dots, one bright and the others fading behind it
+    as it turns clockwise, so that its turning shows."""
+    side = min(w, h)
+    cx, cy = w / 2, h / 2
+    orbit = side * 0.36
+    for k in range(8):
+        a = -math.pi / 2 - k * math.pi / 4
+        r = side * (0.11 - 0.006 * k)
+        cr.arc(cx + orbit * math.cos(a), cy + orbit * math.sin(a), r, 0, 2 * math.pi)
+        cr.set_source_rgba(*look.INK, 1.0 - k * 0.11)
+        cr.fill()
 
 
 def building_glyph(name):
@@ -1479,6 +1720,8 @@ def emblem_look(name):
 
 def draw_emblem(cr, traits, w, h):
     mark, rgb = emblem_look(traits["name"])
+    if mark == "secretary":
+        rgb = look.BUTTON["blue"]
     side = min(w, h)
     shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(rgb, 0.5))
     shapes.circle(cr, w / 2, h / 2, side / 2 - max(2.0, side * 0.06), rgb, look.TRIM, stroke=max(1.0, side * 0.04))
@@ -1533,6 +1776,8 @@ def draw_emblem(cr, traits, w, h):
                 cr.scale(unit, unit)
                 glyphs.g_ingot(cr)
                 cr.restore()
+    elif mark == "secretary":
+        draw_secretary(cr, w, h, side, rgb)
     elif mark == "square":
         cr.rectangle(x + inner * 0.1, y + inner * 0.1, inner * 0.8, inner * 0.8)
         cr.rectangle(x + inner * 0.65, y + inner * 0.35, -inner * 0.3, inner * 0.3)
@@ -1547,6 +1792,23 @@ def draw_emblem(cr, traits, w, h):
             fn(*args, back=rgb)
         else:
             fn(*args)
+
+
+def draw_secretary(cr, w, h, side, rgb):
+    """The secretary on her button's face: the adviser's bust (the objects'
+    portrait of her) inside its brass ring, and the clipboard of her topics
+    held up at its lower right."""
+    cx, cy = w / 2, h / 2
+    cr.save()
+    cr.arc(cx, cy, side / 2 - max(2.0, side * 0.06) - max(1.0, side * 0.04), 0, 2 * math.pi)
+    cr.clip()
+    m = side * 0.92
+    cr.translate(cx - m * 0.58, cy - m * 0.44)
+    cr.scale(m, m)
+    glyphs.g_hostess(cr)
+    cr.restore()
+    s = side * 0.42
+    shapes.clipboard(cr, cx + side * 0.44 - s, cy + side * 0.44 - s, s, back=shapes.darker(rgb, 0.3))
 
 
 # Word marks whose details are cut out in the face's colour.
