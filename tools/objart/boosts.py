@@ -213,7 +213,7 @@ STATS = {
     "speed": (G.GREEN, lambda cr: G.g_arrow(cr, G.look.INK)),
     "yield": (G.YELLOW, _up),
     "capacity": (G.BLUE, lambda cr: G.g_crate(cr, G.WOOD)),
-    "cost": ((0.55, 0.2, 0.2), _cost),
+    "cost": ((0.6, 0.3, 0.8), _cost),
     "exp": (G.BLUE, lambda cr: G.g_book(cr, G.BLUE, G.g_arrow)),
     "air": (G.HUES[5], lambda cr: G.g_arrow(cr, G.look.INK)),
 }

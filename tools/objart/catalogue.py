@@ -171,6 +171,8 @@ def classify(i, t):
         return Recipe("currency", CURRENCY[i][0], 2, CURRENCY[i][1:], 0)
     if 270 <= i <= 276:
         return Recipe("effect", "troop", 1, (ARM.get(i, "siege"), "blue"), 0)
+    if i in boosts.EFFECTS:  # an effect: what it raises, as the cards and researches raising it show
+        return Recipe("effect", "boost", 1, boosts.EFFECTS[i], 0)
     if 400 <= i < 500:
         return Recipe("effect", _words_glyph(en, "medallion"), 1, (), 0)
     if i in t.titles:
@@ -187,7 +189,11 @@ def classify(i, t):
     if 24000 <= i < 25000:
         return Recipe("titan", "troop", 4, ("titan", "titan"), 0)
     if 41000 <= i < 46000:
-        return Recipe("buff", _words_glyph(en, "medallion"), min(5, (i - 41000) // 1000 + 1), ("buff",), 0)
+        quality = min(5, (i - 41000) // 1000 + 1)
+        effect = boosts.by_name(en, t.english)
+        if effect is not None:  # a boost of an effect: what it raises
+            return Recipe("buff", "boost", quality, boosts.EFFECTS[effect], 0)
+        return Recipe("buff", _words_glyph(en, "medallion"), quality, ("buff",), 0)
     if 46000 <= i < 48000:
         return speedup_recipe(i, en)
     if 50000 <= i < 53000:

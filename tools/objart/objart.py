@@ -99,7 +99,7 @@ def buff_mark(cr):
 
 def draw_glyph(cr, r):
     if r.kind == "buff":
-        draw_glyph(cr, r._replace(kind="effect", args=()))
+        draw_glyph(cr, r._replace(kind="effect", args=r.args if r.glyph == "boost" else ()))
         buff_mark(cr)
         return
     q = catalogue_quality(r.quality)
