@@ -65,7 +65,8 @@ def by_name(name, names):
 FIGURE = (0.88, 0.90, 0.94)  # an arm's figure, light on any quality's plate
 
 
-def _inset(cr, x, y, k, draw):
+def inset(cr, x, y, k, draw):
+    """`draw` in a k-sized square centred at (x, y)."""
     cr.save()
     cr.translate(x, y)
     cr.scale(k, k)
@@ -136,33 +137,33 @@ def g_die(cr, c=(0.96, 0.96, 0.94)):
 
 
 def _resources(cr):
-    _inset(cr, 0.34, 0.36, 0.5, lambda: G.g_food(cr))
-    _inset(cr, 0.66, 0.36, 0.5, lambda: G.g_wood(cr))
-    _inset(cr, 0.36, 0.66, 0.5, lambda: G.g_stone(cr))
-    _inset(cr, 0.64, 0.66, 0.5, lambda: G.g_coins(cr))
+    inset(cr, 0.34, 0.36, 0.5, lambda: G.g_food(cr))
+    inset(cr, 0.66, 0.36, 0.5, lambda: G.g_wood(cr))
+    inset(cr, 0.36, 0.66, 0.5, lambda: G.g_stone(cr))
+    inset(cr, 0.64, 0.66, 0.5, lambda: G.g_coins(cr))
 
 
 def _army(cr):
-    _inset(cr, 0.42, 0.46, 0.78, lambda: G.g_equip(cr, 1, G.RED, 0))
-    _inset(cr, 0.7, 0.7, 0.46, lambda: G.g_troop(cr, "trap", FIGURE))
+    inset(cr, 0.42, 0.46, 0.78, lambda: G.g_equip(cr, 1, G.RED, 0))
+    inset(cr, 0.7, 0.7, 0.46, lambda: G.g_troop(cr, "trap", FIGURE))
 
 
 def _gathering(cr):
     G.g_sack(cr, G.LEATHER)
-    _inset(cr, 0.5, 0.6, 0.46, lambda: G.g_crystal(cr))
+    inset(cr, 0.5, 0.6, 0.46, lambda: G.g_crystal(cr))
 
 
 def _trade(cr):
     G.g_crate(cr, G.WOOD)
-    _inset(cr, 0.5, 0.34, 0.44, lambda: G.g_coins(cr, G.GOLD))
+    inset(cr, 0.5, 0.34, 0.44, lambda: G.g_coins(cr, G.GOLD))
 
 
 def _march(cr):
-    _inset(cr, 0.46, 0.5, 0.9, lambda: G.g_equip(cr, 3, G.LEATHER, 0))
+    inset(cr, 0.46, 0.5, 0.9, lambda: G.g_equip(cr, 3, G.LEATHER, 0))
 
 
 def _officer(cr):
-    _inset(cr, 0.5, 0.5, 0.86, lambda: G.g_face(cr, 10000))
+    inset(cr, 0.5, 0.5, 0.86, lambda: G.g_face(cr, 10000))
 
 
 SUBJECTS = {
@@ -184,8 +185,8 @@ SUBJECTS = {
     "march": _march, "officer": _officer, "hospital": g_cross, "forge": g_anvil,
     "rally": lambda cr: G.g_horn(cr), "embassy": lambda cr: G.g_flag(cr, G.BLUE, 3),
     "scout": lambda cr: G.g_lens(cr),
-    "members": lambda cr: (_inset(cr, 0.36, 0.5, 0.7, lambda: G.g_bust(cr, G.BLUE, None)),
-                           _inset(cr, 0.64, 0.5, 0.7, lambda: G.g_bust(cr, G.GREEN, None))),
+    "members": lambda cr: (inset(cr, 0.36, 0.5, 0.7, lambda: G.g_bust(cr, G.BLUE, None)),
+                           inset(cr, 0.64, 0.5, 0.7, lambda: G.g_bust(cr, G.GREEN, None))),
     "help": lambda cr: G.g_hourglass(cr, G.GREEN),
     "chamber": lambda cr: G.g_crown(cr),
     "legion": lambda cr: G.g_flag(cr, G.HUES[4]),
@@ -237,7 +238,7 @@ def draw(cr, subject, stat, k=0.78, at=(0.48, 0.54), badge=(0.78, 0.22, 0.16)):
     cr.arc(at[0], at[1], 0.44 * k, 0, 2 * math.pi)
     cr.set_source_rgba(*G.HUES[GROUND[subject]], 0.75)
     cr.fill()
-    _inset(cr, at[0], at[1], k, lambda: SUBJECTS[subject](cr))
+    inset(cr, at[0], at[1], k, lambda: SUBJECTS[subject](cr))
     if stat in STATS:
         rgb, sign = STATS[stat]
         G.badge(cr, rgb, lambda: sign(cr), *badge)

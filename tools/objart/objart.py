@@ -241,14 +241,7 @@ def draw_glyph(cr, r):
         fn(cr)
 
 
-def _inset(cr, x, y, k, draw):
-    """`draw` in a k-sized square centred at (x, y)."""
-    cr.save()
-    cr.translate(x, y)
-    cr.scale(k, k)
-    cr.translate(-0.5, -0.5)
-    draw()
-    cr.restore()
+_inset = boosts.inset
 
 
 def _face(cr, r, q, a):
