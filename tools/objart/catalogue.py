@@ -278,7 +278,7 @@ def tech_recipe(i, en, t):
     if found:
         return Recipe("tech", "boost", BRANCH_QUALITY[branch], (branch,) + found, 0)
     low = (en or "").lower()
-    arm = next((a for w, a in ARM_WORDS if w in low), "infantry")
+    arm = next((a for w, a in ARM_WORDS if w in low and a != "troop"), "infantry")
     tier = re.search(r"\bt(\d)", low)
     mk = re.search(r"mk\.?\s*(\d)", low)
     return Recipe("tech", "unlock", BRANCH_QUALITY[branch], (branch, arm, int(tier.group(1)) if tier else 1,
