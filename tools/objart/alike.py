@@ -33,11 +33,14 @@ FAMILIES = {
     "good": {"item", "package", "chest", "currency"},
     "equipment": {"equip0", "equip1", "equip2", "equip3", "equip4", "suit"},
 }
+# Beside the figure's families, on demand (--families): the kinds that raise
+# an effect, each its own, whose objects differ by what they raise.
+MORE_FAMILIES = {k: {k} for k in ("card", "tech", "talent", "science", "cabinet")}
 SIDE = 16
 
 
-def family_of(kind):
-    return next((f for f, kinds in FAMILIES.items() if kind in kinds), None)
+def family_of(kind, families=None):
+    return next((f for f, kinds in (families or FAMILIES).items() if kind in kinds), None)
 
 
 def small(recipe, size=catalogue.ICON):
@@ -82,18 +85,21 @@ def blocks(px):
     return out
 
 
-def pictures(objs):
+def pictures(objs, families=None):
     """{name: (family, recipe)} of the measured families."""
-    return {n: (family_of(o.recipe.kind), o.recipe) for n, o in objs.items() if family_of(o.recipe.kind)}
+    return {n: (family_of(o.recipe.kind, families), o.recipe) for n, o in objs.items()
+            if family_of(o.recipe.kind, families)}
 
 
-def measure(objs, threshold, by="block"):
-    """(count, total, {name: alike name}) over the measured pictures."""
-    chosen = pictures(objs)
+def measure(objs, threshold, by="block", families=None, unmarked=False):
+    """(count, total, {name: alike name}) over the measured pictures; with
+    `unmarked`, each drawn without the marks that number the objects of one
+    recipe (the corner's hue, the pips), as what the picture itself shows."""
+    chosen = pictures(objs, families)
     recipes = {}
     for n, (_, r) in sorted(chosen.items()):
         recipes.setdefault(r, n)  # one object under several names is drawn once
-    shrunk = {r: small(r) for r in recipes}
+    shrunk = {r: small(r._replace(variant=0) if unmarked else r) for r in recipes}
     block = {r: blocks(px) for r, px in shrunk.items()} if by == "block" else {}
     n_values = SIDE * SIDE * 3
     order = sorted(shrunk, key=lambda r: sum(shrunk[r]))
@@ -126,21 +132,31 @@ def main(argv=None):
     p.add_argument("--threshold", type=float, default=24.0)
     p.add_argument("--measure", choices=("block", "mean"), default="block")
     p.add_argument("--list", action="store_true", help="print each picture and one it looks like")
+    p.add_argument("--families", help="the families measured, by name (%s)" %
+                   ", ".join(sorted(FAMILIES) + sorted(MORE_FAMILIES)))
+    p.add_argument("--unmarked", action="store_true", help="draw each without the marks that number it")
     args = p.parse_args(argv)
+    every = dict(FAMILIES, **MORE_FAMILIES)
+    families = FAMILIES
+    if args.families:
+        unknown = [f for f in args.families.split(",") if f not in every]
+        if unknown:
+            p.error("no family %s" % ", ".join(unknown))
+        families = {f: every[f] for f in args.families.split(",")}
     tables = catalogue.Tables(args.config)
     listed = objart.read_names(args.names) if args.names else {}
     objs = objart.objects_for(tables, listed)
-    count, total, found = measure(objs, args.threshold, args.measure)
+    count, total, found = measure(objs, args.threshold, args.measure, families, args.unmarked)
     if args.list:
         for n in sorted(found, key=catalogue._name_order):
             print("%s\t%s" % (n, found[n]))
     by_family = {}
     for n in found:
-        f = family_of(objs[n].recipe.kind)
+        f = family_of(objs[n].recipe.kind, families)
         by_family[f] = by_family.get(f, 0) + 1
-    print("%d of %d pictures look like another object's at %dx%d (%s measure, threshold %g): %s" % (
-        count, total, SIDE, SIDE, args.measure, args.threshold,
-        ", ".join("%s %d" % (f, by_family.get(f, 0)) for f in FAMILIES)))
+    print("%d of %d pictures look like another object's at %dx%d (%s measure, threshold %g%s): %s" % (
+        count, total, SIDE, SIDE, args.measure, args.threshold, ", unmarked" if args.unmarked else "",
+        ", ".join("%s %d" % (f, by_family.get(f, 0)) for f in families)))
     return 0
 
 

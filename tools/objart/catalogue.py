@@ -12,10 +12,15 @@ import json
 import os
 import re
 
+import boosts
+
 Recipe = collections.namedtuple("Recipe", "kind glyph quality args variant")
 Obj = collections.namedtuple("Obj", "name sheet size recipe")
 
 ICON = 90  # the item cells' side, the size most screens show an object at
+# Kinds whose file the code shows larger than a cell, by the side it shows
+# it at: a tech card's picture fills its card's 300 x 300 window.
+FILE_SIDE = {"card": 300}
 
 # The sheets the main texture group loads, by kind. A frame lives in one.
 SHEET_OF_KIND = {
@@ -68,8 +73,8 @@ EFFECT_WORDS = [
 # name, first match: the events list shows them side by side, so what each
 # is about tells them apart (the medallion, by numbers alone, looked alike).
 EVENT_WORDS = [
-    ("gather", "food"), ("training", "sword"), ("gift", "crate"), ("building", "stone"), ("castle", "stone"),
-    ("research", "book"), ("hunt", "horn"), ("campaign", "sword"), ("cross-server", "portal"),
+    ("starter", "starter"), ("gather", "food"), ("training", "sword"), ("gift", "crate"), ("building", "stone"),
+    ("castle", "stone"), ("research", "book"), ("hunt", "horn"), ("campaign", "sword"), ("cross-server", "portal"),
     ("invasion", "shield"), ("legion contest", "flag"), ("recharge", "ingot"), ("purchase", "ingot"),
     ("grow", "arrow"), ("vip", "vip"), ("newcomer", "star"), ("login", "hourglass"), ("speed-up", "hourglass"),
     ("power", "medal"), ("badge", "medal"), ("quest", "scroll"), ("exchange", "ticket"), ("shop", "coins"),
@@ -106,6 +111,16 @@ class Tables:
         self.skill_type = {r["Index"]: r["Cate"] for r in load("L_HeroSkill")}
         self.task_type = {r["TaskID"]: r["Type"] for r in load("L_Task")}
         self.titles = {r["TitleID"]: r["Level"] for r in load("L_ThroneWarTitle")}
+        # What each card, technology, talent and cabinet post raises: the
+        # effect ids of its first level that raises anything.
+        self.raises = {}
+        for key, table, column, step in (("CardID", "L_TitanTechCard_LevelProperty", "Benefits", 2),
+                                         ("Index", "L_Technology", "Result", 2), ("ID", "L_SkillData", "BuffList", 4),
+                                         ("CabinetID", "L_Cabinet", "Benefit", 2)):
+            for r in load(table):
+                values = r.get(column) or []
+                if r.get(key) not in self.raises and values:
+                    self.raises[r[key]] = tuple(int(e) for e in values[::step])
 
     def borrowed_icon(self, i):
         """The picture name of the object icon id `i` stands for where `i` is
@@ -156,6 +171,8 @@ def classify(i, t):
         return Recipe("currency", CURRENCY[i][0], 2, CURRENCY[i][1:], 0)
     if 270 <= i <= 276:
         return Recipe("effect", "troop", 1, (ARM.get(i, "siege"), "blue"), 0)
+    if i in boosts.EFFECTS:  # an effect: what it raises, as the cards and researches raising it show
+        return Recipe("effect", "boost", 1, boosts.EFFECTS[i], 0)
     if 400 <= i < 500:
         return Recipe("effect", _words_glyph(en, "medallion"), 1, (), 0)
     if i in t.titles:
@@ -172,12 +189,15 @@ def classify(i, t):
     if 24000 <= i < 25000:
         return Recipe("titan", "troop", 4, ("titan", "titan"), 0)
     if 41000 <= i < 46000:
-        return Recipe("buff", _words_glyph(en, "medallion"), min(5, (i - 41000) // 1000 + 1), ("buff",), 0)
+        quality = min(5, (i - 41000) // 1000 + 1)
+        effect = boosts.by_name(en, t.english)
+        if effect is not None:  # a boost of an effect: what it raises
+            return Recipe("buff", "boost", quality, boosts.EFFECTS[effect], 0)
+        return Recipe("buff", _words_glyph(en, "medallion"), quality, ("buff",), 0)
     if 46000 <= i < 48000:
         return speedup_recipe(i, en)
     if 50000 <= i < 53000:
-        branch = "army" if i < 51000 else "fort" if i < 52000 else "economy"
-        return Recipe("tech", "cog", {"army": 5, "fort": 2, "economy": 1}[branch], (branch,), 0)
+        return tech_recipe(i, en, t)
     if 53000 <= i < 54000:
         return Recipe("skill", "book", 3, ("hero", t.skill_type.get(i, 0)), 0)
     if 54000 <= i < 55000:
@@ -189,9 +209,10 @@ def classify(i, t):
     if i == TURRET:
         return None  # the legion's turret, a building: the world's pictures draw it
     if 59000 <= i < 59100:
-        return Recipe("science", "flag", 3, (), 0)
+        return Recipe("science", "boost", 3, legion_research(en, t), 0)
     if 59100 <= i < 60000:
-        return Recipe("talent", "star", 3 if i < 59800 else 4, (), 0)
+        return Recipe("talent", "boost", 3 if i < 59800 else 4, boosts.meaning(t.raises.get(i, ())) or
+                      ("banner", "attack"), 0)
     if 60000 <= i < 70000:
         quality = 1
         if 65000 <= i < 66000:
@@ -221,7 +242,8 @@ def classify(i, t):
         # 4 orange), its tens the grade
         return Recipe("chest", "chest", i % 10, ((i - 138000) // 10,), 0)
     if 140000 <= i < 144000:
-        return Recipe("card", "card", (i - 140000) // 1000, (t.card_type.get(i, 0),), 0)
+        return Recipe("card", "card", (i - 140000) // 1000, (t.card_type.get(i, 0),) +
+                      (boosts.meaning(t.raises.get(i, ())) or ()), 0)
     if 120000 <= i < 138000:
         return Recipe("item", "scroll", 2, (), 0)
     if 300000 <= i < 310000:
@@ -231,7 +253,7 @@ def classify(i, t):
     if 310000 <= i < 320000:
         return None  # a chapter: a wide scene of the world's pictures, at the chapter cell's size
     if 320000 <= i < 330000:
-        return Recipe("cabinet", "seat", 3, (), 0)
+        return Recipe("cabinet", "seat", 3, boosts.meaning(t.raises.get(i, ())) or (), 0)
     if 350000 <= i < 360000:
         return Recipe("suit", "shield", (i - 350000) // 1000, ("suit",), 0)
     if 1000000 <= i < 1500000:
@@ -241,6 +263,39 @@ def classify(i, t):
         form = n % 2 if slot == 4 else n % 3  # a ring or an amulet; three outlines of the others
         return Recipe("equip%d" % slot, "equip", colour, (slot, form), 0)
     return Recipe("item", "scroll", 0, (), 0)
+
+
+# The research branches' plates: the army's red, the fortifications' blue,
+# the economy's green.
+BRANCH_QUALITY = {"army": 5, "fort": 2, "economy": 1}
+
+
+def tech_recipe(i, en, t):
+    """A technology by what it raises; one that raises nothing unlocks a
+    troop or a trap: its figure with its tier and mark."""
+    branch = "army" if i < 51000 else "fort" if i < 52000 else "economy"
+    found = boosts.meaning(t.raises.get(i, ()))
+    if found:
+        return Recipe("tech", "boost", BRANCH_QUALITY[branch], (branch,) + found, 0)
+    low = (en or "").lower()
+    arm = next((a for w, a in ARM_WORDS if w in low and a != "troop"), "infantry")
+    tier = re.search(r"\bt(\d)", low)
+    mk = re.search(r"mk\.?\s*(\d)", low)
+    return Recipe("tech", "unlock", BRANCH_QUALITY[branch], (branch, arm, int(tier.group(1)) if tier else 1,
+                                                             int(mk.group(1)) if mk else 1, "elite" in low), 0)
+
+
+# A legion research without an effect of the descriptions' own: what its
+# name says it raises.
+LEGION_WORDS = [("member", ("members", "capacity")), ("help", ("help", "speed")), ("chamber", ("chamber", "capacity"))]
+
+
+def legion_research(en, t):
+    effect = boosts.by_name(en, t.english)
+    if effect is not None:
+        return boosts.EFFECTS[effect]
+    low = (en or "").lower()
+    return next((m for w, m in LEGION_WORDS if w in low), ("legion", None))
 
 
 # An officer's shard is 58000 + k, the officer 10000 + k.
@@ -297,7 +352,8 @@ def package_recipe(i, en):
     n = int(amount.group(1)) if amount else 0
     quality = 0 if n < 1000 else 1 if n < 10000 else 2 if n < 100000 else 3 if n < 500000 else 4
     if content in ("gem", "material"):
-        quality = 1 if "green" in low else 0
+        # a chest of the colour its name says (white, green, blue, purple, orange)
+        quality = next((q for word, q in BOX_QUALITY.items() if word in low), 0)
         return Recipe("package", "chest", quality, (content, "bundle" in low), 0)
     return Recipe("package", "sack", quality, (content,), 0)
 
@@ -310,7 +366,11 @@ ITEM_WORDS = [
     ("quest refresh", "refresh", ("scroll",)), ("revival", "heart", ("officer",)), ("roster", "clipboard", ()),
     ("gold mine permit", "stamp", ("ingot",)), ("temple permit", "stamp", ("star",)),
     ("prison permit", "stamp", ("bars",)), ("war halls permit", "stamp", ("sword",)),
-    ("permit", "stamp", ("scroll",)), ("recall", "hourglass", ("recall",)), ("teleport", "portal", ()),
+    ("permit", "stamp", ("scroll",)), ("recall", "hourglass", ("recall",)),
+    # a teleport by where it sends the base: a place at random, one chosen,
+    # one chosen with a teleport that lasts a while
+    ("random teleport", "portal", ("random",)), ("timed advanced teleport", "portal", ("chosen", "timed")),
+    ("teleport", "portal", ("chosen",)),
     ("rename", "quill", ()),
 ]
 
@@ -427,7 +487,7 @@ def portrait(n):
 # rather than by an id. (pattern, recipe of the match)
 RESOURCE_WORDS = {"food": 357, "wood": 358, "stone": 359, "ore": 360, "silver": 341,
                   "1": 357, "2": 358, "3": 359, "4": 360}  # the storehouse numbers them in the same order
-BOX_QUALITY = {"gray": 0, "green": 1, "blue": 2, "purple": 3, "orange": 4}
+BOX_QUALITY = {"gray": 0, "white": 0, "green": 1, "blue": 2, "purple": 3, "orange": 4}
 WORD_NAMES = [
     # the resource bar's and the resource rows' icons, beside their figures:
     # the resource's own glyph without a plate; the storehouse's numbered

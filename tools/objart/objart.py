@@ -30,6 +30,7 @@ import cairo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import boosts  # noqa: E402
 import catalogue  # noqa: E402
 import effects  # noqa: E402
 import glyphs as G  # noqa: E402
@@ -81,6 +82,8 @@ def _simple(glyph, quality_rgb):
         "seat": lambda cr: G.g_seat(cr, quality_rgb), "landscape": lambda cr: G.g_landscape(cr, G.GREEN),
         "clipboard": lambda cr: G.g_clipboard(cr, quality_rgb), "flag": lambda cr: G.g_flag(cr, quality_rgb),
         "star": lambda cr: G.g_star(cr, 0.5, 0.5, 0.3, quality_rgb),
+        # the newcomer's starter pack: a green box under a newcomer's star
+        "starter": lambda cr: G.g_chest(cr, G.shade(G.GREEN, 0.7), G.look.TRIM, True),
     }.get(glyph)
 
 
@@ -96,7 +99,7 @@ def buff_mark(cr):
 
 def draw_glyph(cr, r):
     if r.kind == "buff":
-        draw_glyph(cr, r._replace(kind="effect", args=()))
+        draw_glyph(cr, r._replace(kind="effect", args=r.args if r.glyph == "boost" else ()))
         buff_mark(cr)
         return
     q = catalogue_quality(r.quality)
@@ -137,10 +140,51 @@ def draw_glyph(cr, r):
             # the line it belongs to (assault, supply, guard): a badge of its own
             rgb, sign = EQUIP_LINES[a[1] % len(EQUIP_LINES)]
             G.badge(cr, rgb, lambda: sign(cr), 0.8, 0.8, 0.13)
+    elif g == "card" and len(a) == 3:
+        # a tech card: a card face in its quality showing what it raises
+        G.rounded(cr, 0.16, 0.1, 0.68, 0.8, 0.06)
+        G.lit(cr, G.shade(q, 0.55), 0, 0.1, 0, 0.9)
+        cr.fill_preserve()
+        cr.set_source_rgb(*G.look.TRIM)
+        cr.set_line_width(0.02)
+        cr.stroke()
+        boosts.draw(cr, a[1], a[2], 0.66, (0.5, 0.54))
     elif g == "card":
         G.g_card(cr, q, a[0])
-    elif g == "cog":
-        G.g_cog(cr, {"army": G.RED, "fort": G.STEEL, "economy": G.GOLD}[a[0]])
+    elif g == "boost" and r.kind == "tech":
+        # a technology: what it raises over the research's cog
+        _inset(cr, 0.5, 0.5, 1.1, lambda: G.g_cog(cr, G.shade(q, 0.45)))
+        boosts.draw(cr, a[1], a[2], 0.68)
+    elif g == "unlock":
+        # a technology that unlocks a troop or a trap: its figure over the
+        # cog, on a ground in its tier's quality as the troop's own picture,
+        # its chevrons and its mark (Mk.1, Mk.2), a key
+        branch, arm, tier, mk, elite = a
+        _inset(cr, 0.5, 0.5, 1.1, lambda: G.g_cog(cr, G.shade(q, 0.45)))
+        cr.arc(0.48, 0.5, 0.28, 0, 2 * math.pi)
+        cr.set_source_rgba(*catalogue_quality(tier - 1), 0.8)
+        cr.fill()
+        _inset(cr, 0.48, 0.5, 0.62, lambda: G.g_troop(cr, arm, G.shade(G.YELLOW, 0.9) if elite else boosts.FIGURE))
+        G.chevrons(cr, tier, G.YELLOW if elite else look_trim())
+        G.level_bar(cr, mk, 2, G.YELLOW if elite else look_trim())
+        G.badge(cr, G.look.TRIM, lambda: G.g_key(cr, G.look.PANEL), 0.2, 0.2, 0.13)
+    elif g == "boost":
+        if a[0] in boosts.SUBJECTS:
+            boosts.draw(cr, a[0], a[1], 0.7)
+        if r.kind == "science":  # the legion's: its flag in a corner
+            _inset(cr, 0.2, 0.2, 0.3, lambda: G.g_flag(cr, G.HUES[4]))
+    elif g == "seat" and a:
+        # a cabinet post: what it raises, the seat it is below
+        boosts.draw(cr, a[0], a[1], 0.66, (0.5, 0.46))
+        _inset(cr, 0.22, 0.78, 0.34, lambda: G.g_seat(cr, q))
+    elif g == "portal" and a:
+        G.g_portal(cr)
+        if a[0] == "random":
+            _inset(cr, 0.7, 0.7, 0.5, lambda: boosts.g_die(cr))
+        else:
+            _inset(cr, 0.5, 0.42, 0.62, lambda: boosts.g_pin(cr))
+            if "timed" in a:
+                G.badge(cr, G.BLUE, lambda: G.g_hourglass(cr, G.YELLOW), 0.78, 0.76, 0.15)
     elif g == "book":
         if r.kind == "skill":
             owner, cate = a
@@ -197,14 +241,7 @@ def draw_glyph(cr, r):
         fn(cr)
 
 
-def _inset(cr, x, y, k, draw):
-    """`draw` in a k-sized square centred at (x, y)."""
-    cr.save()
-    cr.translate(x, y)
-    cr.scale(k, k)
-    cr.translate(-0.5, -0.5)
-    draw()
-    cr.restore()
+_inset = boosts.inset
 
 
 def _face(cr, r, q, a):
@@ -628,8 +665,13 @@ def build(args):
     objs = objects_for(tables, listed)
 
     jobs = [(n, o.recipe, o.size) for n, o in sorted(objs.items())]
+    # A kind whose file the code shows larger than a cell is drawn again at
+    # that size for its file, never scaled up; its frame keeps the cell's.
+    big = {n: catalogue.FILE_SIDE[o.recipe.kind] for n, o in objs.items()
+           if catalogue.FILE_SIDE.get(o.recipe.kind, 0) > o.size}
     with multiprocessing.Pool(args.jobs) as pool:
         pictures = dict(pool.map(_work, jobs, chunksize=32))
+        files = dict(pool.map(_work, [(n, objs[n].recipe, side) for n, side in sorted(big.items())], chunksize=8))
 
     outputs = {}
     by_sheet = {}
@@ -640,7 +682,7 @@ def build(args):
         if o.sheet and ("frame" in ways or not ways):
             by_sheet.setdefault(o.sheet, []).append((n, pictures[n]))
         if ("file" in ways or not o.sheet) and n not in shipped:
-            outputs[n] = pictures[n]
+            outputs[n] = files.get(n, pictures[n])
     for sheet in catalogue.SHEETS:
         outputs.update(sheet_files(sheet, sorted(by_sheet.get(sheet, []))))
     # The world's, the people's and the battle's sheets.

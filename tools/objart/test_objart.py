@@ -76,6 +76,31 @@ class TellApart(unittest.TestCase):
                 self.assertIn(nb, objs)
                 self.assertNotEqual(picture(objs, na), picture(objs, nb))
 
+    def test_what_each_card_research_talent_and_post_raises_tells_it_apart(self):
+        # Drawn without the marks that number the objects of one recipe, two
+        # pictures of these kinds are one only where the two raise one thing
+        # (two talents of one effect); a kind of one shape told apart by a
+        # corner's hue alone fails here. The teleports differ by where they
+        # send the base.
+        objs = catalogue.catalogue(tables())
+        kinds = {"card", "tech", "talent", "science", "cabinet"}
+        chosen = {n: o.recipe for n, o in objs.items() if o.recipe.kind in kinds and re.fullmatch(r"\d+\.png", n)}
+        chosen.update({"%d.png" % i: catalogue.classify(i, tables()) for i in (102003, 102004, 102042)})
+        self.assertGreater(len(chosen), 200)
+        raises = getattr(tables(), "raises", {})
+        by_picture = {}
+        for n, r in sorted(chosen.items()):
+            i = int(n[:-4])
+            # what it raises: its effects by its table, else its name's
+            meaning = (r.kind, r.quality, raises.get(i) or tables().english.get(i))
+            by_picture.setdefault(png_of(objart.render(r._replace(variant=0), 32)), set()).add(meaning)
+        shared = [told for told in by_picture.values() if len(told) > 1]
+        self.assertEqual(shared, [], "objects raising different things look alike")
+        self.assertEqual(catalogue.classify(140105, tables()).args[1:], ("construction", "speed"),
+                         "a card raises the effect of its level table")
+        self.assertEqual(catalogue.classify(321000, tables()).args, ("resources", "yield"),
+                         "a post raising every resource's production")
+
     def test_the_events_list_s_icons_differ_by_what_each_event_is_about(self):
         # The contests, the recharge, the invasions and the plan stand side by
         # side in one list: each its own glyph, not numbered medallions alone.
@@ -91,6 +116,9 @@ class TellApart(unittest.TestCase):
         for materials in (96001, 96501, 97001, 97502, 97503):
             self.assertEqual(catalogue.classify(materials, tables()).args[0], "material", materials)
         self.assertEqual(catalogue.classify(97007, tables()).args[0], "hourglass", "a speed-up pack")
+        # a chest of gems or materials in the colour its name says, not white
+        for chest, quality in ((96000, 0), (96501, 1), (97000, 2), (97001, 2), (97501, 3), (97503, 3), (97500, 4)):
+            self.assertEqual(catalogue.classify(chest, tables()).quality, quality, chest)
         drawn = {what: png_of(objart.render(catalogue.classify(i, tables()), 64))
                  for what, i in (("gems", 96000), ("materials", 96001), ("speed-ups", 97007))}
         self.assertEqual(len(set(drawn.values())), 3, "each pack's picture its own")
@@ -283,12 +311,13 @@ class Sheets(unittest.TestCase):
 def fixture_config(folder):
     """The tables the generator reads, with a handful of rows."""
     rows = {
-        "L_Description": [{"Index": i, "Icon": i, "Name": ""} for i in (357, 80000, 80001, 1000000, 60000)],
+        "L_Description": [{"Index": i, "Icon": i, "Name": ""} for i in (357, 80000, 80001, 1000000, 60000, 140000)],
         "L_Description_EN": [{"Index": 357, "Name": "Food"}],
         "L_TroopType": [{"ID": 80000, "Type": 270}, {"ID": 80001, "Type": 270}],
         "L_HeroProperty": [], "L_TitanTechCard_Property": [], "L_HeroSkill": [],
         "L_Task": [{"TaskID": 60000, "Type": 1}], "L_ThroneWarTitle": [{"TitleID": 900, "Level": 1}],
-        "L_Object": [],
+        "L_Object": [], "L_TitanTechCard_LevelProperty": [{"CardID": 140000, "CardLv": 1, "Benefits": [402, 0.01]}],
+        "L_Technology": [], "L_SkillData": [], "L_Cabinet": [],
         "buildingdata/L_BuildModel": [{"BuildID": 20000, "Lv": 1, "ModelID": "20000_4"},
                                       {"BuildID": 30000, "Lv": 1, "ModelID": "30000_1"}],
         "L_ResourceGather": [{"BlockID": 30300, "Lv": 1, "TotalResource": [341, 50000]}],
@@ -357,6 +386,15 @@ class Writer(unittest.TestCase):
         self.assertIn("80001.png", self.frames("arms"), "a shipped file's name is free as a frame")
         self.assertIn("60000.png", self.frames("arms1"), "the quest screens ask for tasks as frames")
         self.assertFalse(os.path.exists(os.path.join(self.out, "60000.png")), "not asked for as a file")
+
+    def test_a_tech_card_s_file_is_drawn_at_its_card_s_window_and_its_frame_at_a_cell(self):
+        # The card shows its picture at 300 x 300: drawn smaller, it was
+        # scaled up and blurred.
+        self.assertEqual(self.run_with(["140000.png\tobject\tfile,frame\t\ta.cpp:1"]), 0)
+        with open(os.path.join(self.out, "140000.png"), "rb") as f:
+            card = cairo.ImageSurface.create_from_png(f)
+        self.assertEqual((card.get_width(), card.get_height()), (300, 300))
+        self.assertEqual(self.frames("scienceCard")["140000.png"][2:], [catalogue.ICON, catalogue.ICON])
 
     def test_without_a_list_every_object_is_a_frame_and_a_file(self):
         self.assertEqual(self.run_with(), 0)
