@@ -150,6 +150,8 @@ const KnownFault kKnownFaults[] = {
     {"ResourceGetController", "blank-button", "prop_item_cell/btn_buy",
      "the item row's buy button shows its price beside it, not on it"},
     {"AllianceFortressShop", "blank-button", "btn_buy", "the shop row's Russian price is laid beside its buy button"},
+    {"RechargeActController", "blank-button", "panel_tier_3/btn_recharge",
+     "the third tier's button peeks in at the list's lower edge in Russian, its title below the cut", "ru"},
     {"MailController", "contrast", "MailCellLayer/you_jian_huadong/lab_tittle",
      "a lost battle's title in the game's red on the mail row's slate"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
