@@ -66,8 +66,8 @@ def battle():
         side("other", 320),
         image("img_vs", (320, 175), "#img_vs.png", (80, 80)),
     ]))
-    # The texts start at 100: the enemy's cell moves its text 60 left and its
-    # background 30 right, and both sides' texts stay on their backgrounds.
+    # The cell lays its lines out itself, from the ground's top inside its
+    # edges (MailArmyLayer::placeLines); these places are where they start.
     write("mail_army.json", layout("mail_army", size=(300, 235), children=[
         image("img_bg", (150, 117), "#img_mail_self.png", (296, 230), scale9=True),
         layout("panel_text", (0, 0), (300, 235), children=[

@@ -74,7 +74,9 @@ TEST_F(ActivityJourneys, AContestsPointRewardsThenTheTotalRechargesTiers) {
          "",
          {},
          ""},
-        {"a tier's top-up button", lastWidget("btn_recharge"), "FirstPayLayer", {}, "", {}, ""},
+        // The second tier's, unclaimed and whole in view (the third's only
+        // peeks in at the list's lower edge).
+        {"a tier's top-up button", widgetIn("panel_tier_2", "btn_recharge"), "FirstPayLayer", {}, "", {}, ""},
         {"back", titleBar("btn_return"), "RechargeActController", {"Topped up: 300"}, "", {}, ""},
         {"back again", titleBar("btn_return"), "ActivitySetController", {}, "", {}, ""},
     });

@@ -11,6 +11,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/bars/LoadingBarBase.h"
+#include "app/kit/tabs/TabBarBase.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/activity/CountryIntrusionMgr.h"
@@ -36,6 +37,7 @@
 #include "app/views/activity/NoticeTargets.h"
 #include "app/views/chat/MarqueeMiniView.h"
 #include "app/views/main/startup/StartupChain.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/bridge/RaterBridge.h"
@@ -339,6 +341,61 @@ TEST_F(EventScreensTest, ThePointLayerFillsItsBarFromTheSortedTiers) {
     const std::string before = layer->timeValue()->getString();
     kit.advance(1);
     EXPECT_NE(layer->timeValue()->getString(), before);
+}
+
+// The points bar reads as its screen does: the fill's start and the
+// lowest tier at the right in Arabic, the highest tier at the left.
+TEST_F(EventScreensTest, ThePointBarReadsFromTheRightInArabic) {
+    loadEvents();
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return kit.show(ActivityPointLayer::create({solo::Solo_Player, 150, 9001, false}));
+        },
+        {"img_marker_1", "img_marker_2", "lab_max_point", "loadingbar_point"}, "activity_progress_rate");
+}
+
+// The events screens' tab bars hang below the title bar, their lists below
+// the bars: the bars' art is taller than the room they were given.
+TEST_F(EventScreensTest, TheEventScreensTabBarsStandBelowTheTitleBar) {
+    loadEvents();
+    const float titleBottom = plat::Director::shared().getWinSize().height - look::kTitleBarHeight;
+    const auto expectBelowTheTitle = [&](const char* name, const std::shared_ptr<plat::Node>& screen) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(screen, nullptr);
+        kit.show(screen);
+        plat::Node* bar = nullptr;
+        for (const auto& child : screen->getChildren())
+            if (dynamic_cast<TabBarBase*>(child.get())) bar = child.get();
+        ASSERT_NE(bar, nullptr);
+        const plat::Rect barBox = testutil::drawnBox(*bar);
+        EXPECT_NEAR(barBox.maxY(), titleBottom, 0.5f);
+        for (const auto& child : screen->getChildren()) {
+            if (auto* list = dynamic_cast<plat::ui::ListView*>(child.get())) {
+                EXPECT_LE(testutil::drawnBox(*list).maxY(), barBox.minY() + 0.5f) << list->getName();
+            }
+        }
+        screen->removeFromParent();
+    };
+    const auto demo = [](const char* name) {
+        const ScreenEntry* entry = ScreenRegistry::global().find(name);
+        return entry ? entry->demoArgs() : plat::Record{};
+    };
+    expectBelowTheTitle("personal", ScreenRegistry::global().make(VARO_SCREEN("ActivityPersonalController"),
+                                                                  demo("ActivityPersonalController")));
+    expectBelowTheTitle("alliance", ScreenRegistry::global().make(VARO_SCREEN("ActivityAllianceController"),
+                                                                  demo("ActivityAllianceController")));
+    expectBelowTheTitle(
+        "recharge", ScreenRegistry::global().make(VARO_SCREEN("RechargeActController"), demo("RechargeActController")));
+}
+
+// The ranking window's columns read from the right in Arabic: the rank at
+// the right, the points at the left.
+TEST_F(EventScreensTest, TheRankingWindowsColumnsReadFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return kit.show(ActivitySingleCell::create({"1", "Brannoc", "4000"}, true));
+        },
+        {"lab_rank", "lab_name", "lab_point"});
 }
 
 // The bar over the tiers reads as the tier rows do: "$0" and the fill's

@@ -150,6 +150,8 @@ const KnownFault kKnownFaults[] = {
     {"ResourceGetController", "blank-button", "prop_item_cell/btn_buy",
      "the item row's buy button shows its price beside it, not on it"},
     {"AllianceFortressShop", "blank-button", "btn_buy", "the shop row's Russian price is laid beside its buy button"},
+    {"RechargeActController", "blank-button", "panel_tier_3/btn_recharge",
+     "the third tier's button peeks in at the list's lower edge in Russian, its title below the cut", "ru"},
     {"MailController", "contrast", "MailCellLayer/you_jian_huadong/lab_tittle",
      "a lost battle's title in the game's red on the mail row's slate"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
@@ -225,12 +227,6 @@ const KnownFault kKnownFaults[] = {
     // the screens' owners.
     {"FortressLayer", "scaled-whole", "img_icon_war",
      "the fortress pop-up's war mark shows a 48 by 4 separator picture scaled whole to a 36-point square"},
-    // Found by the checks of where widgets stand (off the screen, out of
-    // their row, cell or window, a caption past its button, frames on one
-    // another), with their languages, left for their screens.
-    {"MailBattleResultController", "out-of-holder", "mail_army/img_bg",
-     "the battle report's army panels run past their row: the panel's offsets cannot all fit its cell, and its "
-     "layout is redrawn whole or not at all"},
     // Object pictures: tasks of one type and quality are one kind, told apart
     // by their texts.
     {"MainActivityLayer", "shared-picture", "AllianceActivityCell/img_icon",

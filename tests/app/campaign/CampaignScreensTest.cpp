@@ -19,6 +19,7 @@
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
 #include "app/views/campaign/BarrierController.h"
 #include "app/views/campaign/BattleResultPanels.h"
@@ -144,6 +145,22 @@ TEST_F(CampaignScreens, AClosedChapterIsGreyWithItsCondition) {
     // The first chapter has no condition chapter.
     auto first = PVEChapterCell::create(310000);
     EXPECT_FALSE(first->widgets().require("panel_cond").isVisible());
+}
+
+// A chapter cell reads from the right in Arabic: its name, its first star
+// and its condition at the right, the completed mark at the left.
+TEST_F(CampaignScreens, AChapterCellReadsFromTheRightInArabic) {
+    zoneData({{"chapterList", {chapterWithStars(310000, 48, true)}}});
+    testutil::expectTurnedOverInArabic([&] { return kit.show(PVEChapterCell::create(310000)); },
+                                       {"lab_name", "img_star_1", "img_star_3", "panel_cross"});
+    testutil::expectTurnedOverInArabic([&] { return kit.show(PVEChapterCell::create(310001)); },
+                                       {"lab_name", "panel_cond"});
+    // An explore cell's count stands at the far end the stars leave.
+    const auto explore = mgr<PVEMgr>().getShowExploreList();
+    ASSERT_FALSE(explore.empty());
+    const int64_t id = explore.front()->chapterID_;
+    testutil::expectTurnedOverInArabic([&] { return kit.show(PVEChapterCell_explore::create(id)); },
+                                       {"lab_name", "panel_star_lab", "panel_cond"});
 }
 
 TEST_F(CampaignScreens, AnOpenChapterOpensItsZonesAClosedOneNothing) {

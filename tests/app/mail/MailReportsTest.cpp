@@ -43,6 +43,7 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace mailtest {
@@ -444,6 +445,80 @@ TEST_F(ReportScreens, TheWinOverRexShowsBothSidesItsArmiesInRowsItsFramesAndThen
     ASSERT_FALSE(feedback.sounds.empty());
     EXPECT_EQ(feedback.sounds.back(), "victory");
     keepPicture("battle_report");
+}
+
+// Every text of an army cell stands on the cell's ground, clear of the
+// others, and the ground inside its cell, for the fullest armies: a main
+// and an allied army, each with a titan and two batteries, on either
+// side. An allied army's texts once hung 60 points below its ground.
+TEST_F(ReportScreens, AnArmyCellsTextsStandOnItsGroundInEachLanguage) {
+    testutil::DrawnFonts fonts;
+    MailCmd::BattleArmy full;
+    full.exp = 123456;
+    full.titanID.ObjectID = 24000;
+    full.titanLv = 12;
+    full.lostHP = 1234567;
+    full.batteryDetailPB = {{20020, 34000}, {20021, 12000}, {20020, 500}};
+    full.totalArmy.total = 2000000;
+    full.totalArmy.wounded = 150000;
+    full.totalArmy.death = 1500;
+    full.totalArmy.survive = 1848500;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        for (int sortIndex : {1, 2})
+            for (bool isSelf : {true, false}) {
+                SCOPED_TRACE(std::to_string(sortIndex) + (isSelf ? " own" : " enemy"));
+                auto cell = kit.show(MailArmyLayer::create(&full, false, isSelf, sortIndex));
+                const auto* ground = cell->widgets().get("img_bg");
+                ASSERT_NE(ground, nullptr);
+                const plat::Rect groundBox = testutil::drawnBox(*ground);
+                EXPECT_TRUE(testutil::within(testutil::drawnBox(*cell), groundBox));
+                std::vector<const plat::ui::Text*> texts;
+                for (auto* t : all<plat::ui::Text>(cell.get()))
+                    if (t->isEffectivelyVisible() && !t->getString().empty()) texts.push_back(t);
+                EXPECT_EQ(texts.size(), sortIndex == 1 ? 19u : 18u);
+                for (size_t i = 0; i < texts.size(); ++i) {
+                    const plat::Rect box = testutil::drawnBox(*texts[i]);
+                    EXPECT_TRUE(testutil::within(groundBox, box)) << texts[i]->getName();
+                    for (size_t j = i + 1; j < texts.size(); ++j)
+                        EXPECT_TRUE(testutil::apart(box, testutil::drawnBox(*texts[j])))
+                            << texts[i]->getName() << " and " << texts[j]->getName();
+                }
+                cell->removeFromParent();
+            }
+    });
+}
+
+// The report's army rows: each side's ground inside the row, the two apart,
+// the own side's at the left (one army of ours against Rex's three).
+TEST_F(ReportScreens, EachRowHoldsBothGroundsApartInEachLanguage) {
+    testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto report = openReport({{"mailID", 20062}});
+        ASSERT_NE(report, nullptr);
+        kit.advance(1);
+        auto* list = dynamic_cast<plat::ui::ScrollView*>(report->findDescendantByName("list_battle"));
+        ASSERT_NE(list, nullptr);
+        list->jumpToBottom();
+        kit.advance(0.1);
+        keepPicture("battle_report_rows_" + code);
+        size_t rows = 0;
+        for (auto* row : all<plat::Node>(report.get())) {
+            if (row->getName() != "row_army") continue;
+            ++rows;
+            auto* own = dynamic_cast<MailArmyLayer*>(row->getChildByName("army_own"));
+            auto* enemy = dynamic_cast<MailArmyLayer*>(row->getChildByName("army_enemy"));
+            ASSERT_TRUE(own && enemy);
+            const plat::Rect ownGround = testutil::drawnBox(*own->widgets().get("img_bg"));
+            const plat::Rect enemyGround = testutil::drawnBox(*enemy->widgets().get("img_bg"));
+            const plat::Rect rowBox = testutil::drawnBox(*row);
+            EXPECT_TRUE(testutil::within(rowBox, ownGround)) << rows;
+            EXPECT_TRUE(testutil::within(rowBox, enemyGround)) << rows;
+            EXPECT_TRUE(testutil::apart(ownGround, enemyGround)) << rows;
+            EXPECT_LT(ownGround.minX(), enemyGround.minX()) << rows;
+        }
+        EXPECT_EQ(rows, 3u);
+        report->removeFromParent(true);
+    });
 }
 
 // A lost battle says so in the band, in red, beside the lost frames.

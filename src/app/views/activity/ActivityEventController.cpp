@@ -45,11 +45,14 @@ void ActivityEventController::init(const activity::Entry& entry) {
     WaitingView::startWaiting();
     requestRankings();
 
+    // The bar hangs from the title bar's lower edge, the lists fill what is
+    // left below it: the bar's art is taller than a tab.
     auto bar = TabBarThreeBtnLayer::create();
-    bar->setPosition(0, win.height - kTopHeight - kTabHeight);
+    bar->setAnchorPoint({0, 1});
+    bar->setPosition(0, win.height - kTopHeight);
     bar_ = bar.get();
     addChild(bar, 3);
-    const float listHeight = win.height - kTopHeight - kTabHeight;
+    const float listHeight = win.height - kTopHeight - bar->getContentSize().height;
     for (int i = 0; i < 3; ++i) {
         auto list = plat::ui::ListView::create({win.width, listHeight});
         list->setName("list_tab_" + std::to_string(i));

@@ -23,7 +23,7 @@ class TabBarThreeBtnLayer;
 
 class ActivityEventController : public SimpleControllerBase {
 public:
-    static constexpr float kTopHeight = 105, kTabHeight = 70;
+    static constexpr float kTopHeight = 105;
 
     // Tag 0, 1 or 2.
     void selectTab(int tag);

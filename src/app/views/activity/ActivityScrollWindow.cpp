@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/util/I18n.h"
 #include "app/widgets/CommonLook.h"
@@ -47,6 +48,8 @@ std::shared_ptr<ActivitySingleCell> ActivitySingleCell::create(const Row& row, b
         shrinkToWidth(*label, c.room);
         cell->addChild(label);
     }
+    // The columns read from the right in Arabic: the rank at the right.
+    functionCommon::mirrorRowForArabic(*cell);
     return cell;
 }
 

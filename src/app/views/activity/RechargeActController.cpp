@@ -64,11 +64,14 @@ void RechargeActController::init(const activity::Entry& entry) {
     WaitingView::startWaiting();
     mgr<RankingMgr>().ReqActivityRankingList(rl::RL_SOLO_EVENT, {0, 10}, entry_.actID);
 
+    // The bar hangs from the title bar's lower edge, the lists fill what is
+    // left below it: the bar's art is taller than a tab.
     auto bar = TabBarTwoBtnLayer::create();
-    bar->setPosition(0, win.height - look::kTitleBarHeight - kTabHeight);
+    bar->setAnchorPoint({0, 1});
+    bar->setPosition(0, win.height - look::kTitleBarHeight);
     bar_ = bar.get();
     addChild(bar, 3);
-    const float listHeight = win.height - look::kTitleBarHeight - kTabHeight;
+    const float listHeight = win.height - look::kTitleBarHeight - bar->getContentSize().height;
     for (int tab = 1; tab <= 2; ++tab) {
         auto list = plat::ui::ListView::create({win.width, listHeight});
         list->setName(tab == 1 ? "list_details" : "list_rank");

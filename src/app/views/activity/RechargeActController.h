@@ -29,7 +29,6 @@ class UIPushButton;
 class RechargeActController : public SimpleControllerBase {
 public:
     friend plat::NodeMaker;
-    static constexpr float kTabHeight = 70;
     static constexpr const char* kPurchaseKey = "FirstPayLayer";
 
     static std::shared_ptr<RechargeActController> create(const activity::Entry& entry);

@@ -10,6 +10,7 @@
 #include "app/constant/whole/Sound.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/tabs/TabBarTwoBtnLayer.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/campaign/PVEMgr.h"
@@ -145,6 +146,11 @@ void PVEChapterCell::build(int64_t chapterID) {
     content_->setAnchorPoint({0.5f, 0.5f});
     content_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(root);
+    // The cell reads from the right in Arabic: the name, the stars (the
+    // first lit at the right), the count and the condition stand at the
+    // right, the completed mark at the left.
+    functionCommon::mirrorRowForArabic(*root);
+    for (const char* name : {"panel_star", "panel_cond"}) functionCommon::mirrorRowForArabic(widgets_.require(name));
     for (const char* name : {"lab_name", "lab_star_value", "lab_star_total"})
         pve::outline(widgets_.require<Text>(name));
     auto& crossed = widgets_.require<Text>("lab_crossed");
@@ -193,6 +199,7 @@ void PVEChapterCell::setCondText(const std::string& text) {
     label->setPosition(5, 5);
     condLabel_ = label.get();
     panel.addChild(label, 1);
+    functionCommon::setAraVersionbPosition({{label.get(), ccs::mAnchor, false}});
     // The backing: as wide as the text on one line plus 45 (at most 550),
     // as high as the text wrapped at 550 (at least 29).
     auto line = ccs::newLabel(text, 22);
@@ -294,7 +301,13 @@ void PVEChapterCell_explore::initView() {
     widgets_.require("lab_crossed").setVisible(false);
     widgets_.require("panel_cross").setVisible(false);
     widgets_.require("panel_star").setVisible(false);
-    widgets_.require("panel_star_lab").setPosition(500, widgets_.require("panel_star_lab").getPositionY());
+    // The count alone, at the cell's far end where the stars are not shown.
+    auto& count = widgets_.require("panel_star_lab");
+    const double countX = 500;
+    count.setPosition(
+        float(functionCommon::isArabLanguageVersion() ? functionCommon::mirroredX(getContentSize().width, countX)
+                                                      : countX),
+        count.getPositionY());
     const int64_t zone = zoneID();
     int64_t building = 0, needed = 0;
     if (const plat::Record* cond = PVELT::getUnlockCond(zone); cond && cond->is_array() && cond->size() >= 2) {

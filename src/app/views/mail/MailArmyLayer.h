@@ -16,7 +16,9 @@ class MailArmyLayer : public plat::ui::Layout {
 public:
     friend plat::NodeMaker;
     static constexpr const char* kLayout = "mail_army.json";
-    static constexpr float kLine = 26, kMainShift = 10, kHelpShift = 30, kEnemyShift = 60;
+    // A line's pitch at most, the texts' inset from their ground's edges, a
+    // value's gap after its caption and the titan's lost health's least gap.
+    static constexpr float kLine = 26, kInset = 18, kCaptionGap = 14, kGap = 10;
     static constexpr size_t kBatteriesShown = 2;
 
     // `army` null for an empty slot; `sortIndex` from 1 (the main army).
@@ -28,7 +30,9 @@ public:
 private:
     MailArmyLayer() = default;
     void init(const MailCmd::BattleArmy* army, bool isSelf, int sortIndex);
-    void shift(const char* name, float dx, float dy);
+    // Every shown line from the ground's top, in reading order, kept to
+    // the ground's width and height.
+    void placeLines(bool main, bool titan, size_t batteries);
     WidgetStore widgets_{"MailArmyLayer"};
     bool locked_ = false;
 };

@@ -50,9 +50,9 @@ namespace {
 namespace BT = WholeDefine::BattleType;
 namespace Th = WholeDefine::Thorne;
 constexpr float kPanelSlide = 400, kPanelHeadOpacity = 100, kSideAvatarMax = 135, kSideAvatarWidth = 100;
-// The enemy's cell stands this far in from the right: its background
-// moves right of its place by the cell's own rule.
-constexpr float kEnemyInset = 35;
+// The enemy's cell stands as far in from the right as ours from the left:
+// each cell's ground stays on its own half of the row.
+constexpr float kEnemyInset = 5;
 constexpr float kReportButtonRow = 110, kLostAdPlacement = 2;
 constexpr plat::Color kLostRed{230, 60, 60, 255};
 constexpr float kOutcomeFont = 34, kOutcomeGap = 16;

@@ -3,6 +3,7 @@
 #include "app/ModuleMgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/whole/Events.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/chests/ChestsMgr.h"
@@ -113,6 +114,10 @@ std::shared_ptr<plat::Node> ActivityPointLayer::progressBar(const std::vector<in
     desc->setName("lab_desc");
     desc->setPosition((kBarWidth + 60) / 2, 12);
     holder->addChild(desc);
+    // The tiers follow the reading direction: the fill's start and the
+    // lowest tier at the right in Arabic, the highest at the left.
+    if (auto* line = fill->progressbar()) look::fillInReadingDirection(*line);
+    functionCommon::mirrorRowForArabic(*holder);
     return holder;
 }
 
