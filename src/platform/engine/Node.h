@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -325,13 +326,27 @@ BeforeInit<Step> beforeInit(Step step) {
     return {std::move(step)};
 }
 
-// The one way a node class with a two-step construction is made: the node,
-// then its init with the factory's arguments, a `beforeInit` step first when
-// one is given. The arguments are forwarded, so a moved argument is moved
-// only by init, after the step. A class that keeps its constructor or init
-// private names the maker its friend (`friend plat::NodeMaker;`). Every init
-// it calls returns nothing: one that could fail would need its factory to
-// say what the caller gets instead.
+// The constructor's arguments of a node whose class (or base) takes some,
+// given to `makeNode` first: `plat::makeNode<T>(plat::constructWith(kind),
+// initArgs...)`. They are kept by value until the node is made.
+template <class... Args>
+struct ConstructWith {
+    std::tuple<Args...> args;
+};
+
+template <class... Args>
+ConstructWith<std::decay_t<Args>...> constructWith(Args&&... args) {
+    return {{std::forward<Args>(args)...}};
+}
+
+// The one way a node class with a two-step construction is made: the node
+// (with `constructWith`'s arguments when given), then its init with the
+// factory's other arguments, a `beforeInit` step first when one is given.
+// The arguments are forwarded, so a moved argument is moved only by init,
+// after the step. A class that keeps its constructor or init private names
+// the maker its friend (`friend plat::NodeMaker;`). Every init it calls
+// returns nothing: one that could fail would need its factory to say what
+// the caller gets instead.
 struct NodeMaker {
     template <class T, class... Args>
     static std::shared_ptr<T> make(Args&&... args) {
@@ -339,8 +354,18 @@ struct NodeMaker {
         initialise(*node, std::forward<Args>(args)...);
         return node;
     }
+    template <class T, class... Made, class... Args>
+    static std::shared_ptr<T> make(ConstructWith<Made...>&& with, Args&&... args) {
+        std::shared_ptr<T> node(construct<T>(std::move(with.args), std::index_sequence_for<Made...>{}));
+        initialise(*node, std::forward<Args>(args)...);
+        return node;
+    }
 
 private:
+    template <class T, class Tuple, size_t... I>
+    static T* construct(Tuple&& args, std::index_sequence<I...>) {
+        return new T(std::get<I>(std::move(args))...);
+    }
     template <class T, class Step, class... Args>
     static void initialise(T& node, BeforeInit<Step>&& setUp, Args&&... args) {
         setUp.step(node);

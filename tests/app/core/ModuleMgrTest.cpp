@@ -20,6 +20,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/store/Settings.h"
 
 namespace {
@@ -60,6 +61,23 @@ TEST_F(ModuleMgrTest, AManagerIsMadeOncePerName) {
     EXPECT_EQ(a.id(), "BuffMgr");
     EXPECT_EQ(trace, (std::vector<std::string>{"new:BuffMgr"}));
     EXPECT_THROW(mgr().mgrNamedForTests("NoSuchMgr"), plat::AssertionFailure);
+}
+
+// A reply that comes after its manager ended (a server switch, the tests'
+// reset) reaches nothing.
+TEST_F(ModuleMgrTest, AManagersWeakCallbackEndsWithTheManager) {
+    auto& buff = static_cast<RecordingMgr&>(mgr().mgrNamedForTests("BuffMgr"));
+    int calls = 0;
+    auto reply = plat::weakly(&buff, [&calls](RecordingMgr& self) {
+        ++calls;
+        EXPECT_EQ(self.id(), "BuffMgr");
+    });
+    reply();
+    EXPECT_EQ(calls, 1);
+    varo::resetModuleMgrForTests();
+    EXPECT_FALSE(reply.alive());
+    reply();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(ModuleMgrTest, RefreshAllMgrCoversOnlyExistingManagers) {

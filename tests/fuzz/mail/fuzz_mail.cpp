@@ -78,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (kind == 2) {
         if (!varo::CmdPB::decode("tutorial.Mail", body, record)) return 0;
         const varo::MailCmd::Mail mail = varo::MailCmd::mailOf(record);
-        varo::MailItem item(mail.mailID);
-        item.initData(mail);
+        varo::MailItem item(mail);
         item.setExtProperty();
         item.setExtProperty();
         FUZZ_CHECK(item.cacahePlayerContent_ ||

@@ -22,9 +22,11 @@ std::shared_ptr<DisplayAward> DisplayAward::show(const plat::Record& rewards) {
 }
 
 std::shared_ptr<DisplayAward> DisplayAward::show(std::vector<Reward> rewards) {
-    std::shared_ptr<DisplayAward> award(new DisplayAward());
+    auto award = plat::makeNode<DisplayAward>(std::move(rewards));
     if (!functionCommon::addWidgetToCurWindow(award, kZOrder)) return nullptr;
-    award->init(std::move(rewards));
+    functionCommon::playSoundDeffectWithName(kSound);
+    // Nothing to show: gone at once.
+    if (award->cells_.empty()) award->removeFromParent(true);
     return award;
 }
 
@@ -47,13 +49,8 @@ void DisplayAward::init(std::vector<Reward> rewards) {
     setContentSize(win);
     // Taps pass through.
     setTouchEnabled(false);
-    functionCommon::playSoundDeffectWithName(kSound);
     if (rewards.size() > kMostCells) rewards.resize(kMostCells);
     const size_t n = rewards.size();
-    if (n == 0) {
-        removeFromParent(true);
-        return;
-    }
     for (size_t i = 1; i <= n; ++i) {
         auto cell = AwardCell::create(rewards[i - 1].objectid, rewards[i - 1].count);
         cell->setAnchorPoint({0.5f, 0.5f});

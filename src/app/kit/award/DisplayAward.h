@@ -36,6 +36,7 @@ public:
     const std::vector<AwardCell*>& cells() const { return cells_; }
 
 private:
+    friend plat::NodeMaker;
     DisplayAward() = default;
     void init(std::vector<Reward> rewards);
 

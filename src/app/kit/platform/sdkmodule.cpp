@@ -36,8 +36,8 @@ std::string& proofStore() {
     return proof;
 }
 
-std::unique_ptr<PurchaseReceipts>& receiptsStore() {
-    static std::unique_ptr<PurchaseReceipts> receipts;
+std::shared_ptr<PurchaseReceipts>& receiptsStore() {
+    static std::shared_ptr<PurchaseReceipts> receipts;
     return receipts;
 }
 
@@ -116,7 +116,7 @@ void install() {
 PurchaseReceipts& purchaseReceipts() {
     auto& r = receiptsStore();
     if (!r) {
-        r = std::make_unique<PurchaseReceipts>();
+        r = std::make_shared<PurchaseReceipts>();
         r->setOutcome(
             {[](const PendingReceipt& receipt) {
                  // Reported only once the purchase server credited it.

@@ -25,7 +25,7 @@ namespace varo {
 
 // Held by the registry's shared_ptr, so that a completion held elsewhere
 // (a translation) reaches it through plat::weakly.
-class ChatMgr : public Manager, public WithModuleEvent, public std::enable_shared_from_this<ChatMgr> {
+class ChatMgr : public Manager, public WithModuleEvent {
 public:
     // ---- module event (addModuleEventListener) ----
     // A line was added (`op` ADD): a live line that is shown, with the line

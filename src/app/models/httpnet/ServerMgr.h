@@ -22,7 +22,7 @@ namespace varo {
 
 // Held by the registry's shared_ptr, so that a completion held elsewhere
 // (the list's HTTP reply or the alert's button) reaches it through plat::weakly.
-class ServerMgr : public Manager, public std::enable_shared_from_this<ServerMgr> {
+class ServerMgr : public Manager {
 public:
     static constexpr const char* kName = "ServerMgr";
     static constexpr const char* kCacheKey = "ServerInfo";

@@ -22,6 +22,8 @@ public:
     using CityData = OtherCmd::CityData;
 
     explicit MailItem(int64_t mailID) : mailID_(mailID) {}
+    // The record of the server's mail (as initData); composes no text.
+    explicit MailItem(const MailCmd::Mail& mail) : mailID_(mail.mailID) { initData(mail); }
 
     // Fills the record from the server's mail; composes no text.
     void initData(const MailCmd::Mail& mail);

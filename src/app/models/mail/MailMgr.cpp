@@ -189,8 +189,7 @@ bool MailMgr::storeMail(const MailCmd::Mail& mail) {
         plat::logInfof("MailMgr: mail {} is of type {}, which no tab lists; not kept", mail.mailID, mail.mailType);
         return false;
     }
-    auto item = std::make_shared<MailItem>(mail.mailID);
-    item->initData(mail);
+    auto item = std::make_shared<MailItem>(mail);
     if (const size_t cut =
             functionCommon::cutText(item->title_, kTextBytes) + functionCommon::cutText(item->content_, kTextBytes))
         plat::logWarnf("MailMgr: mail {} was cut by {} bytes to {} bytes a text", mail.mailID, cut, kTextBytes);
@@ -623,8 +622,7 @@ void MailMgr::sharedMailRsp(const MailCmd::Mail& reply) {
         return;
     }
     sharedAsked_.erase(asked);
-    auto item = std::make_shared<MailItem>(reply.mailID);
-    item->initData(reply);
+    auto item = std::make_shared<MailItem>(reply);
     item->setExtProperty();
     std::erase_if(sharedMailList_,
                   [&](const SharedReport& r) { return r.sharer == sharer && r.mailID == reply.mailID; });

@@ -27,7 +27,7 @@ namespace varo {
 
 // Held by the registry's shared_ptr, so that a completion held elsewhere
 // (a translation) reaches it through plat::weakly.
-class MailMgr : public Manager, public WithModuleEvent, public std::enable_shared_from_this<MailMgr> {
+class MailMgr : public Manager, public WithModuleEvent {
 public:
     // ---- module event (addModuleEventListener) ----
     // The mailbox changed. `op` is "ADD" (a pushed mail, one event a mail),

@@ -20,6 +20,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "platform/bridge/RC4Encrypt.h"
 #include "platform/core/Log.h"
+#include "platform/core/WeakCallback.h"
 
 namespace varo {
 
@@ -213,15 +214,13 @@ void SharedMgr::Refresh() {
 }
 
 void SharedMgr::requestRewardList() {
-    const std::weak_ptr<int> alive = life_;
     HttpCmd::request(webService().shareRewardList(
                          plat::RC4Encrypt::shared().Encrypt(rewardListText(serverIdText(), playerIdText()))),
-                     [this, alive](const plat::HttpResponse& event) {
-                         if (alive.expired()) return;
+                     plat::weakly(this, [](SharedMgr& self, const plat::HttpResponse& event) {
                          logFailure("invite data", event);
                          const HttpCmd::Response r = HttpCmd::response(event);
-                         if (r.json) onInviteData(*r.json);
-                     });
+                         if (r.json) self.onInviteData(*r.json);
+                     }));
 }
 
 void SharedMgr::sendCode(const std::string& code) {
@@ -229,15 +228,13 @@ void SharedMgr::sendCode(const std::string& code) {
         plat::logWarn("SharedMgr: an invite code must be set and hold no '_'; nothing sent");
         return;
     }
-    const std::weak_ptr<int> alive = life_;
     const std::string text = sendCodeText(serverIdText(), playerIdText(), mgr<CityMgr>().GetCastleLevel(), code,
                                           functionCommon::getGameLanguage());
     HttpCmd::request(webService().shareGetCodeReward(plat::RC4Encrypt::shared().Encrypt(text)),
-                     [this, alive](const plat::HttpResponse& event) {
-                         if (alive.expired()) return;
-                         if (auto reply = claimReply("invite code", event)) onSendCode(*reply);
+                     plat::weakly(this, [](SharedMgr& self, const plat::HttpResponse& event) {
+                         if (auto reply = claimReply("invite code", event)) self.onSendCode(*reply);
                          Feedback::stopWaiting();
-                     });
+                     }));
 }
 
 void SharedMgr::getInviteReward(const std::string& id) {
@@ -245,14 +242,12 @@ void SharedMgr::getInviteReward(const std::string& id) {
         plat::logWarn("SharedMgr: an invite reward claim without a tier; nothing sent");
         return;
     }
-    const std::weak_ptr<int> alive = life_;
     const std::string text = inviteRewardText(serverIdText(), playerIdText(), id, functionCommon::getGameLanguage());
     HttpCmd::request(webService().shareGetReward(plat::RC4Encrypt::shared().Encrypt(text)),
-                     [this, alive](const plat::HttpResponse& event) {
-                         if (alive.expired()) return;
-                         if (auto reply = claimReply("invite reward claim", event)) onInviteReward(*reply);
+                     plat::weakly(this, [](SharedMgr& self, const plat::HttpResponse& event) {
+                         if (auto reply = claimReply("invite reward claim", event)) self.onInviteReward(*reply);
                          Feedback::stopWaiting();
-                     });
+                     }));
 }
 
 void SharedMgr::onInviteData(const plat::Record& reply) {
@@ -318,26 +313,22 @@ std::vector<SharedMgr::BindReward> SharedMgr::bundingRewardsOf(const std::string
 }
 
 void SharedMgr::requestBundingEmailRewardList() {
-    const std::weak_ptr<int> alive = life_;
     HttpCmd::request(bindUrl(bundingEmailListText(serverIdText(), playerIdText())),
-                     [this, alive](const plat::HttpResponse& event) {
-                         if (alive.expired()) return;
+                     plat::weakly(this, [](SharedMgr& self, const plat::HttpResponse& event) {
                          logFailure("bind-e-mail data", event);
                          const HttpCmd::Response r = HttpCmd::response(event);
-                         if (r.json) onBundingEmailData(*r.json);
-                     });
+                         if (r.json) self.onBundingEmailData(*r.json);
+                     }));
 }
 
 void SharedMgr::getBundingEmailReward() {
-    const std::weak_ptr<int> alive = life_;
     HttpCmd::request(bindUrl(bundingEmailRewardText(serverIdText(), playerIdText(), functionCommon::getGameLanguage())),
-                     [this, alive](const plat::HttpResponse& event) {
-                         if (alive.expired()) return;
+                     plat::weakly(this, [](SharedMgr& self, const plat::HttpResponse& event) {
                          if (auto reply = claimReply("bind-e-mail claim", event))
-                             onBundingEmailReward(*reply);
+                             self.onBundingEmailReward(*reply);
                          else
                              Feedback::stopWaiting();
-                     });
+                     }));
 }
 
 void SharedMgr::onBundingEmailData(const plat::Record& reply) {

@@ -7,7 +7,6 @@
 // on the channel's web domain; replies are JSON. The manager keeps only what
 // the last replies said.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,8 +135,6 @@ private:
     int64_t inviteCount_ = 0;
     int64_t bundingEmailStatus_ = 0;
     std::vector<BindReward> bundingEmailRewardList_;
-    // Replies that arrive after the manager ended are dropped.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace varo

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Record.h"
+#include "platform/core/WeakCallback.h"
 #include "platform/http/HttpClient.h"
 #include "platform/store/Settings.h"
 
@@ -169,18 +170,17 @@ void PurchaseReceipts::post(const PendingReceipt& receipt) {
         payUrlFor(Launcher::fromSettings().payUrl, receipt.host.empty() ? payHost() : receipt.host, kReleaseBuild);
     for (auto& [key, value] : formOf(receipt)) request.formFields.push_back({key, value});
     request.timeoutSeconds = 30;
-    std::weak_ptr<int> alive = life_;
     plat::logInfof("purchase receipts: posting the purchase of package {}", receipt.packageId);
-    plat::HttpClient::shared().send(std::move(request), [this, alive, receipt](const plat::HttpResponse& reply) {
-        if (!alive.lock()) return;
-        inFlight_.erase({receipt.playerId, receipt.receiptId});
-        const Answer answer = answerOf(reply.completed(), reply.status, reply.body);
-        if (answer == Answer::none)
-            plat::logWarnf("purchase receipts: no answer for package {} ({}); it is kept and sent again",
-                           receipt.packageId,
-                           reply.completed() ? "status " + std::to_string(reply.status) : reply.error);
-        answered(receipt, answer);
-    });
+    plat::HttpClient::shared().send(
+        std::move(request), plat::weakly(this, [receipt](PurchaseReceipts& self, const plat::HttpResponse& reply) {
+            self.inFlight_.erase({receipt.playerId, receipt.receiptId});
+            const Answer answer = answerOf(reply.completed(), reply.status, reply.body);
+            if (answer == Answer::none)
+                plat::logWarnf("purchase receipts: no answer for package {} ({}); it is kept and sent again",
+                               receipt.packageId,
+                               reply.completed() ? "status " + std::to_string(reply.status) : reply.error);
+            self.answered(receipt, answer);
+        }));
 }
 
 bool PurchaseReceipts::markPosted(const PendingReceipt& receipt) {
@@ -287,16 +287,16 @@ void PurchaseReceipts::waitIsOver(const std::pair<int64_t, std::string>& key) {
 }
 
 void PurchaseReceipts::scheduleRetry(const PendingReceipt& receipt) {
-    std::weak_ptr<int> alive = life_;
     const int64_t player = receipt.playerId;
     const std::string id = receipt.receiptId;
-    retries_ += plat::sharedScheduler().performWithDelay(
-        [this, alive, player, id] {
-            if (!alive.lock()) return;
-            for (const auto& r : file_.load())
-                if (r.playerId == player && r.receiptId == id) post(r);
-        },
-        retryDelay(receipt.attempts));
+    retries_ +=
+        plat::sharedScheduler().performWithDelay(plat::weakly(this,
+                                                              [player, id](PurchaseReceipts& self) {
+                                                                  for (const auto& r : self.file_.load())
+                                                                      if (r.playerId == player && r.receiptId == id)
+                                                                          self.post(r);
+                                                              }),
+                                                 retryDelay(receipt.attempts));
 }
 
 }  // namespace varo

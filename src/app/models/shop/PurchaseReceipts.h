@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -55,7 +56,9 @@ private:
     std::string path_;
 };
 
-class PurchaseReceipts {
+// Held by a shared_ptr: an answer or a retry that comes after it ended finds
+// it gone.
+class PurchaseReceipts : public std::enable_shared_from_this<PurchaseReceipts> {
 public:
     // The setting of the purchase server's host (with its port); each
     // channel's build sets it. Empty: the update server's host.
@@ -161,7 +164,6 @@ private:
     // and package.
     std::map<std::pair<int64_t, int64_t>, int> pushesOwed_;
     plat::Subscriptions retries_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace varo

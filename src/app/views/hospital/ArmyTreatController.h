@@ -101,13 +101,12 @@ protected:
     void onCleanup() override;
     template <class S>
     static std::shared_ptr<S> make(Settings settings, const char* name) {
-        std::shared_ptr<S> screen(new S(std::move(settings)));
-        screen->setName(name);
-        screen->init();
-        return screen;
+        return plat::makeNode<S>(plat::constructWith(std::move(settings)),
+                                 plat::beforeInit([name](S& screen) { screen.setName(name); }));
     }
 
 private:
+    friend plat::NodeMaker;
     void init();
     void writeTitle();
     void rebuildRows();
@@ -145,6 +144,7 @@ public:
 
 protected:
     friend class ArmyTreatController;
+    friend plat::NodeMaker;
     using ArmyTreatController::ArmyTreatController;
 };
 
@@ -154,6 +154,7 @@ public:
 
 protected:
     friend class ArmyTreatController;
+    friend plat::NodeMaker;
     using ArmyTreatController::ArmyTreatController;
 };
 

@@ -98,8 +98,7 @@ std::optional<MailBattleResultController::Opening> MailBattleResultController::o
     if (args.is_object() && args.contains("data") && args["data"].is_object()) {
         // The campaign's result mail, with its record: nothing to ask for.
         const MailCmd::Mail m = MailCmd::mailOf(args["data"]);
-        o.mail = std::make_shared<MailItem>(m.mailID);
-        o.mail->initData(m);
+        o.mail = std::make_shared<MailItem>(m);
         o.mail->battleRecordDataBack_ = true;
         o.mail->setExtProperty();
         o.shared = plat::field<bool>(args, "shared", false);

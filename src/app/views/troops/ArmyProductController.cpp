@@ -92,28 +92,23 @@ ArmyProductController::Kind DefenceProductController::wallKind() {
 }
 
 std::shared_ptr<ArmyProductController> ArmyProductController::create(std::optional<int64_t> curTroopID) {
-    std::shared_ptr<ArmyProductController> screen(new ArmyProductController(barracksKind(), curTroopID));
-    screen->init();
-    return screen;
+    return plat::makeNode<ArmyProductController>(plat::constructWith(barracksKind(), curTroopID));
 }
 
 std::shared_ptr<ArmorProductController> ArmorProductController::create(std::optional<int64_t> curTroopID) {
-    std::shared_ptr<ArmorProductController> screen(new ArmorProductController(armouredKind(), curTroopID));
-    screen->init();
+    auto screen = plat::makeNode<ArmorProductController>(plat::constructWith(armouredKind(), curTroopID));
     screen->setName("ArmorProductController");
     return screen;
 }
 
 std::shared_ptr<PlaneProductController> PlaneProductController::create(std::optional<int64_t> curTroopID) {
-    std::shared_ptr<PlaneProductController> screen(new PlaneProductController(airportKind(), curTroopID));
-    screen->init();
+    auto screen = plat::makeNode<PlaneProductController>(plat::constructWith(airportKind(), curTroopID));
     screen->setName("PlaneProductController");
     return screen;
 }
 
 std::shared_ptr<DefenceProductController> DefenceProductController::create(std::optional<int64_t> curTroopID) {
-    std::shared_ptr<DefenceProductController> screen(new DefenceProductController(wallKind(), curTroopID));
-    screen->init();
+    auto screen = plat::makeNode<DefenceProductController>(plat::constructWith(wallKind(), curTroopID));
     screen->setName("DefenceProductController");
     return screen;
 }

@@ -99,6 +99,7 @@ public:
     void btnGotoUnlock();
 
 protected:
+    friend plat::NodeMaker;
     explicit ArmyProductController(Kind kind, std::optional<int64_t> curTroopID);
     // Loads the sheets and starts listening; the view is built at load.
     void init();
@@ -161,6 +162,7 @@ public:
     static std::shared_ptr<ArmorProductController> create(std::optional<int64_t> curTroopID = std::nullopt);
 
 private:
+    friend plat::NodeMaker;
     using ArmyProductController::ArmyProductController;
 };
 
@@ -170,6 +172,7 @@ public:
     static std::shared_ptr<PlaneProductController> create(std::optional<int64_t> curTroopID = std::nullopt);
 
 private:
+    friend plat::NodeMaker;
     using ArmyProductController::ArmyProductController;
 };
 
@@ -180,6 +183,7 @@ public:
     static std::shared_ptr<DefenceProductController> create(std::optional<int64_t> curTroopID = std::nullopt);
 
 private:
+    friend plat::NodeMaker;
     using ArmyProductController::ArmyProductController;
 };
 

@@ -22,13 +22,15 @@
 namespace varo {
 
 std::shared_ptr<BatteryCurrPropertyController> BatteryCurrPropertyController::create(int64_t type) {
-    std::shared_ptr<BatteryCurrPropertyController> screen(new BatteryCurrPropertyController(type));
-    screen->setName(kScreenName);
-    screen->initWidget();
-    screen->Refresh();
-    screen->hpListener_ = mgr<BuildingBattryMgr>().addEventListener<BuildingBattryMgr::BatteryCurrentHpRefresh>(
-        [s = screen.get()] { s->Refresh(); });
-    return screen;
+    return plat::makeNode<BatteryCurrPropertyController>(plat::constructWith(type));
+}
+
+void BatteryCurrPropertyController::init() {
+    setName(kScreenName);
+    initWidget();
+    Refresh();
+    hpListener_ =
+        mgr<BuildingBattryMgr>().addEventListener<BuildingBattryMgr::BatteryCurrentHpRefresh>([this] { Refresh(); });
 }
 
 void BatteryCurrPropertyController::initWidget() {

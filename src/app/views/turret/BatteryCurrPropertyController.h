@@ -33,7 +33,9 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     explicit BatteryCurrPropertyController(int64_t type) : TurretScreenBase(type) {}
+    void init();
     void initWidget();
     void registerWidget();
 

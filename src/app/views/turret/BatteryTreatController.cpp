@@ -36,12 +36,14 @@ namespace PM = WholeDefine::ProductionMode;
 }  // namespace
 
 std::shared_ptr<BatteryTreatController> BatteryTreatController::create(int64_t type) {
-    std::shared_ptr<BatteryTreatController> screen(new BatteryTreatController(type));
-    screen->setName(kScreenName);
-    screen->initWidget();
-    screen->listen();
-    screen->Refresh();
-    return screen;
+    return plat::makeNode<BatteryTreatController>(plat::constructWith(type));
+}
+
+void BatteryTreatController::init() {
+    setName(kScreenName);
+    initWidget();
+    listen();
+    Refresh();
 }
 
 void BatteryTreatController::initWidget() {

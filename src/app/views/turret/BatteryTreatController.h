@@ -46,7 +46,9 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     explicit BatteryTreatController(int64_t type) : TurretScreenBase(type) {}
+    void init();
     void initWidget();
     void registerWidget();
     void listen();

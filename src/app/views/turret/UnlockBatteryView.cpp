@@ -178,15 +178,17 @@ void UnlockBatteryView::onCleanup() {
 // ---- the holder ----
 
 std::shared_ptr<UnlockBuildingViewController> UnlockBuildingViewController::create(int64_t type, int64_t instance) {
-    std::shared_ptr<UnlockBuildingViewController> holder(new UnlockBuildingViewController(type, instance));
-    holder->setName("UnlockBuildingViewController");
-    holder->setContentSize(plat::Director::shared().getWinSize());
+    return plat::makeNode<UnlockBuildingViewController>(plat::constructWith(type, instance));
+}
+
+void UnlockBuildingViewController::init() {
+    setName("UnlockBuildingViewController");
+    setContentSize(plat::Director::shared().getWinSize());
     // Not a screen of the stack: no common background shows.
-    if (auto* bk = holder->img_bk()) bk->setVisible(false);
+    if (auto* bk = img_bk()) bk->setVisible(false);
     if (plat::FileUtils::shared().isFileExist(kSheet))
-        holder->sheetLoaded_ = plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
-    holder->loadView();
-    return holder;
+        sheetLoaded_ = plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
+    loadView();
 }
 
 void UnlockBuildingViewController::loadView() { refreshStateView(); }

@@ -69,7 +69,9 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
     UnlockBuildingViewController(int64_t type, int64_t instance) : type_(type), instance_(instance) {}
+    void init();
     void loadView() override;
     void refreshStateView();
 

@@ -104,28 +104,28 @@ protected:
 
 TEST_F(PurchaseReceiptsTest, AReceiptWhosePostFailsSurvivesARestartAndGoesOnceTheServerAnswers) {
     {
-        PurchaseReceipts receipts(file());
-        receipts.add(receipt(5001, "r-1"));
+        auto receipts = std::make_shared<PurchaseReceipts>(file());
+        receipts->add(receipt(5001, "r-1"));
         ASSERT_TRUE(postsReach(1));
         EXPECT_EQ(posts()[0], "5001,store-receipt-r-1,7,99");
-        ASSERT_EQ(receipts.pending().size(), 1u);
-        EXPECT_EQ(receipts.pending()[0].attempts, 1);
+        ASSERT_EQ(receipts->pending().size(), 1u);
+        EXPECT_EQ(receipts->pending()[0].attempts, 1);
         // The next try waits for its back-off.
         clock.advance(PurchaseReceipts::kFirstRetrySeconds - 1);
         EXPECT_EQ(posts().size(), 1u);
         clock.advance(1.5);
         ASSERT_TRUE(postsReach(2));
-        EXPECT_EQ(receipts.pending()[0].attempts, 2);
+        EXPECT_EQ(receipts->pending()[0].attempts, 2);
     }
     // The next run: the same player logs in and the server answers now.
     answering = true;
-    PurchaseReceipts next(file());
-    next.setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}, {}, {}, {}});
-    next.resendFor(5001);
+    auto next = std::make_shared<PurchaseReceipts>(file());
+    next->setOutcome({[this](const PendingReceipt& r) { credited.push_back(r); }, {}, {}, {}, {}});
+    next->resendFor(5001);
     ASSERT_TRUE(postsReach(3));
     ASSERT_EQ(credited.size(), 1u);
     EXPECT_EQ(credited[0].currency, "EUR");
-    EXPECT_TRUE(next.pending().empty());
+    EXPECT_TRUE(next->pending().empty());
     EXPECT_FALSE(log.contains("store-receipt-r-1"));
 
     struct stat info {};
@@ -139,46 +139,46 @@ TEST_F(PurchaseReceiptsTest, EachPlayerGetsOnlyTheirOwnReceiptsAndIdsWithCommasS
     ASSERT_TRUE(f.save(stored));
     EXPECT_EQ(f.load(), stored);
     answering = true;
-    PurchaseReceipts receipts(f);
-    receipts.resendFor(5001);
+    auto receipts = std::make_shared<PurchaseReceipts>(f);
+    receipts->resendFor(5001);
     ASSERT_TRUE(postsReach(1));
     clock.stepFrames(10);
     ASSERT_EQ(posts().size(), 1u);
     EXPECT_EQ(posts()[0], "5001,store-receipt-GPA.1,2,7,99");
-    ASSERT_EQ(receipts.pending().size(), 1u);
-    EXPECT_EQ(receipts.pending()[0].playerId, 6001);
+    ASSERT_EQ(receipts->pending().size(), 1u);
+    EXPECT_EQ(receipts->pending()[0].playerId, 6001);
 }
 
 TEST_F(PurchaseReceiptsTest, TheSameReceiptReportedTwiceIsStoredOnceAndNoCapDropsOne) {
-    PurchaseReceipts receipts(file());
-    for (int i = 0; i < 12; ++i) receipts.add(receipt(5001, "r-" + std::to_string(i)));
-    receipts.add(receipt(5001, "r-3"));
-    EXPECT_EQ(receipts.pending().size(), 12u);
+    auto receipts = std::make_shared<PurchaseReceipts>(file());
+    for (int i = 0; i < 12; ++i) receipts->add(receipt(5001, "r-" + std::to_string(i)));
+    receipts->add(receipt(5001, "r-3"));
+    EXPECT_EQ(receipts->pending().size(), 12u);
     ASSERT_TRUE(postsReach(12));
-    EXPECT_EQ(receipts.pending().size(), 12u);
+    EXPECT_EQ(receipts->pending().size(), 12u);
 }
 
 TEST_F(PurchaseReceiptsTest, AResendGoesOnlyForReceiptsStillPendingAndNotOnTheirWay) {
     answering = true;
-    PurchaseReceipts receipts(file());
-    receipts.add(receipt(5001, "r-1"));
+    auto receipts = std::make_shared<PurchaseReceipts>(file());
+    receipts->add(receipt(5001, "r-1"));
     // Asked again while the first post is on its way (the start-up pop-ups
     // resend at every main-screen entry): no second post.
-    receipts.resendFor(5001);
+    receipts->resendFor(5001);
     ASSERT_TRUE(postsReach(1));
-    EXPECT_TRUE(receipts.pending().empty());
+    EXPECT_TRUE(receipts->pending().empty());
     // Credited: a later resend has nothing to send.
-    receipts.resendFor(5001);
+    receipts->resendFor(5001);
     clock.stepFrames(20);
     EXPECT_EQ(posts().size(), 1u);
     // A failed post waits for its retry; a resend meanwhile posts it once.
     answering = false;
-    receipts.add(receipt(5001, "r-2"));
+    receipts->add(receipt(5001, "r-2"));
     ASSERT_TRUE(postsReach(2));
     answering = true;
-    receipts.resendFor(5001);
+    receipts->resendFor(5001);
     ASSERT_TRUE(postsReach(3));
-    EXPECT_TRUE(receipts.pending().empty());
+    EXPECT_TRUE(receipts->pending().empty());
     // The retry that was scheduled finds it credited and sends nothing.
     clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
     clock.stepFrames(20);
@@ -186,16 +186,16 @@ TEST_F(PurchaseReceiptsTest, AResendGoesOnlyForReceiptsStillPendingAndNotOnTheir
 }
 
 TEST_F(PurchaseReceiptsTest, AGameStartPostsAReceiptOnceAndTheWaitIsToldOnce) {
-    PurchaseReceipts receipts(file());
+    auto receipts = std::make_shared<PurchaseReceipts>(file());
     int waiting = 0, confirmed = 0;
-    receipts.setOutcome(
+    receipts->setOutcome(
         {[&](const PendingReceipt&) { ++confirmed; }, {}, [&](const PendingReceipt&) { ++waiting; }, {}, {}});
-    receipts.add(receipt(5001, "r-1"));
+    receipts->add(receipt(5001, "r-1"));
     ASSERT_TRUE(postsReach(1));
     // A game start posts it; the store's own report of it then posts nothing.
-    receipts.resendFor(5001);
+    receipts->resendFor(5001);
     ASSERT_TRUE(postsReach(2));
-    receipts.add(receipt(5001, "r-1"));
+    receipts->add(receipt(5001, "r-1"));
     clock.stepFrames(20);
     EXPECT_EQ(posts().size(), 2u);
     EXPECT_EQ(waiting, 1) << "told at the first post without an answer only";
@@ -208,7 +208,7 @@ TEST_F(PurchaseReceiptsTest, AGameStartPostsAReceiptOnceAndTheWaitIsToldOnce) {
     ASSERT_TRUE(postsReach(3));
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(waiting, 1);
-    EXPECT_TRUE(receipts.pending().empty());
+    EXPECT_TRUE(receipts->pending().empty());
 }
 
 // The game server's credit push and the purchase server's answer lost on
@@ -225,22 +225,22 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
          {Case{"the push, then the lost answer", true, 0, 0}, Case{"the lost answer, then the push", false, 1, 1}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(file().path());
-        PurchaseReceipts receipts(file());
+        auto receipts = std::make_shared<PurchaseReceipts>(file());
         int waiting = 0, over = 0, confirmed = 0;
-        receipts.setOutcome({[&](const PendingReceipt&) { ++confirmed; },
-                             {},
-                             [&](const PendingReceipt&) { ++waiting; },
-                             [&] { ++over; },
-                             {}});
+        receipts->setOutcome({[&](const PendingReceipt&) { ++confirmed; },
+                              {},
+                              [&](const PendingReceipt&) { ++waiting; },
+                              [&] { ++over; },
+                              {}});
         answering = false;
         const size_t before = posts().size();
-        receipts.add(receipt(5001, c.name));
-        if (c.pushFirst) receipts.creditPushed(5001, 7);
+        receipts->add(receipt(5001, c.name));
+        if (c.pushFirst) receipts->creditPushed(5001, 7);
         ASSERT_TRUE(postsReach(before + 1));
-        if (!c.pushFirst) receipts.creditPushed(5001, 7);
+        if (!c.pushFirst) receipts->creditPushed(5001, 7);
         EXPECT_EQ(waiting, c.waiting);
         EXPECT_EQ(over, c.over);
-        ASSERT_EQ(receipts.pending().size(), 1u) << "kept for its report";
+        ASSERT_EQ(receipts->pending().size(), 1u) << "kept for its report";
         // The retry's answer reports it and tells nothing more.
         answering = true;
         clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
@@ -248,7 +248,7 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
         EXPECT_EQ(confirmed, 1);
         EXPECT_EQ(waiting, c.waiting);
         EXPECT_EQ(over, c.over);
-        EXPECT_TRUE(receipts.pending().empty());
+        EXPECT_TRUE(receipts->pending().empty());
     }
 }
 
@@ -256,22 +256,22 @@ TEST_F(PurchaseReceiptsTest, ACreditPushedEndsTheWaitTheLostAnswerWouldTell) {
 // answers: another receipt of that package still waits, and is told so
 // until its own credit.
 TEST_F(PurchaseReceiptsTest, APushAnswersTheCreditAnsweredBeforeItNotAnotherReceiptThatWaits) {
-    PurchaseReceipts receipts(file());
+    auto receipts = std::make_shared<PurchaseReceipts>(file());
     int waiting = 0, over = 0;
-    receipts.setOutcome({{}, {}, [&](const PendingReceipt&) { ++waiting; }, [&] { ++over; }, {}});
-    receipts.add(receipt(5001, "r-down"));
+    receipts->setOutcome({{}, {}, [&](const PendingReceipt&) { ++waiting; }, [&] { ++over; }, {}});
+    receipts->add(receipt(5001, "r-down"));
     ASSERT_TRUE(postsReach(1));
     EXPECT_EQ(waiting, 1);
     answering = true;
-    receipts.add(receipt(5001, "r-credited"));
+    receipts->add(receipt(5001, "r-credited"));
     ASSERT_TRUE(postsReach(2));
-    receipts.creditPushed(5001, 7);
+    receipts->creditPushed(5001, 7);
     EXPECT_EQ(over, 0) << "r-down still waits";
-    ASSERT_EQ(receipts.pending().size(), 1u);
+    ASSERT_EQ(receipts->pending().size(), 1u);
     clock.advance(PurchaseReceipts::kFirstRetrySeconds + 1);
     ASSERT_TRUE(postsReach(3));
     EXPECT_EQ(over, 1);
-    EXPECT_TRUE(receipts.pending().empty());
+    EXPECT_TRUE(receipts->pending().empty());
 }
 
 // The player hears of each credit once, on whichever comes first: the
@@ -303,7 +303,7 @@ TEST_F(PurchaseReceiptsTest, EachCreditIsToldOnceWhicheverOfTheAnswerAndThePushC
         std::filesystem::remove(file().path());
         int told = 0, confirmed = 0;
         auto run = [&] {
-            auto receipts = std::make_unique<PurchaseReceipts>(file());
+            auto receipts = std::make_shared<PurchaseReceipts>(file());
             receipts->setOutcome(
                 {[&](const PendingReceipt&) { ++confirmed; }, {}, {}, {}, [&](const PendingReceipt&) { ++told; }});
             return receipts;
@@ -358,23 +358,23 @@ TEST(PurchaseReceiptAnswer, OnlyAWholeReplyOfOneOrZeroIsFinalAndACreditBeforeIsN
 }
 
 TEST_F(PurchaseReceiptsTest, EachValueIsAFieldOfItsOwnAndTheKeptHostOutlivesTheSetting) {
-    PurchaseReceipts receipts(file());
-    receipts.add(receipt(5001, "GPA.1,2"));
+    auto receipts = std::make_shared<PurchaseReceipts>(file());
+    receipts->add(receipt(5001, "GPA.1,2"));
     ASSERT_TRUE(postsReach(1));
     const std::map<std::string, std::string> expected = {
         {"player", "5001"}, {"server", "12"},    {"product", "gold.60"},   {"package", "7"},
         {"price", "99"},    {"currency", "EUR"}, {"receiptId", "GPA.1,2"}, {"receipt", "store-receipt-GPA.1,2"}};
     EXPECT_EQ(forms()[0], expected);
-    ASSERT_EQ(receipts.pending().size(), 1u);
-    EXPECT_EQ(receipts.pending()[0].serverId, 12);
-    EXPECT_EQ(receipts.pending()[0].host, server.hostAndPort());
+    ASSERT_EQ(receipts->pending().size(), 1u);
+    EXPECT_EQ(receipts->pending()[0].serverId, 12);
+    EXPECT_EQ(receipts->pending()[0].host, server.hostAndPort());
     // The setting moves to a host that is not there: the kept receipt still
     // goes to the purchase server it was bought for.
     plat::Settings::shared().setString(PurchaseReceipts::kPayHostKey, "127.0.0.1:1");
     answering = true;
-    receipts.resendFor(5001);
+    receipts->resendFor(5001);
     ASSERT_TRUE(postsReach(2));
-    EXPECT_TRUE(receipts.pending().empty());
+    EXPECT_TRUE(receipts->pending().empty());
     EXPECT_FALSE(log.contains("store-receipt-GPA"));
 }
 

@@ -33,15 +33,17 @@ constexpr float kTitleGap = 8;
 }  // namespace
 
 std::shared_ptr<BuildingUpgradeController> BuildingUpgradeController::create(int64_t objectID, int64_t privateID) {
-    std::shared_ptr<BuildingUpgradeController> screen(new BuildingUpgradeController(objectID, privateID));
-    screen->setName(kScreenName);
+    return plat::makeNode<BuildingUpgradeController>(plat::constructWith(objectID, privateID));
+}
+
+void BuildingUpgradeController::init() {
+    setName(kScreenName);
     // The city shows behind the screen.
-    if (auto* background = screen->img_bk()) background->setVisible(false);
-    screen->scaleMap();
-    screen->initWidget();
-    screen->initView();
-    screen->addEvent();
-    return screen;
+    if (auto* background = img_bk()) background->setVisible(false);
+    scaleMap();
+    initWidget();
+    initView();
+    addEvent();
 }
 
 BuildingUpgradeController::BuildingUpgradeController(int64_t objectID, int64_t privateID)

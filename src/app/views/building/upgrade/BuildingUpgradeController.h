@@ -51,10 +51,12 @@ public:
     bool sending() const { return sending_; }
 
 protected:
+    friend plat::NodeMaker;
     BuildingUpgradeController(int64_t objectID, int64_t privateID);
     void onCleanup() override;
 
 private:
+    void init();
     void scaleMap();
     void initWidget();
     void registerWidget();

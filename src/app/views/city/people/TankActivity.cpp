@@ -28,9 +28,7 @@ int64_t iftarState() {
 }  // namespace
 
 TankActivity::Ptr TankActivity::create(std::shared_ptr<PeopleBase> people) {
-    auto tank = std::make_shared<TankActivity>(std::move(people));
-    tank->init();
-    return tank;
+    return plat::makeNode<TankActivity>(plat::constructWith(std::move(people)));
 }
 
 TankActivity::TankActivity(std::shared_ptr<PeopleBase> people) : CarBase(std::move(people)) { setName("TankActivity"); }

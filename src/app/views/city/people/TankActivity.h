@@ -31,7 +31,6 @@ public:
     static constexpr int kGiftSequenceTag = 7802;
 
     static Ptr create(std::shared_ptr<PeopleBase> people);
-    explicit TankActivity(std::shared_ptr<PeopleBase> people);
 
     void updateView(int64_t managerID);
     void createPopView(const std::string& text, bool manual);
@@ -57,6 +56,8 @@ protected:
     void onCleanup() override;
 
 private:
+    friend plat::NodeMaker;
+    explicit TankActivity(std::shared_ptr<PeopleBase> people);
     void init();
     void onGiftReport(bool coolingDown);
     void stopBubbleCycle();
