@@ -154,6 +154,12 @@ class KindsByWords(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertEqual(uiart.kind_of(name), kind)
 
+    def test_every_kind_but_the_emblem_has_a_drawing_of_its_own(self):
+        # A kind left out of the table would be drawn as an emblem, silently;
+        # a row for a kind no name can take is dead code.
+        self.assertEqual(set(uiart.DEFAULT_SIZE) - set(uiart.KIND_DRAWINGS), {"emblem"})
+        self.assertEqual(set(uiart.KIND_DRAWINGS) - set(uiart.DEFAULT_SIZE), set())
+
     def test_an_emblem_in_a_slot_of_a_row_s_shape_is_a_band_across_it(self):
         # The kind follows the slot: a face squeezed into the middle of a
         # 600 x 54 row lay over the row's texts.
