@@ -689,6 +689,12 @@ def layout_stretches(src):
     return stretched - plain
 
 
+def colour_word(name):
+    """The colour a name's words say ("btn_green", "icon_vip"), or None."""
+    wset = set(words(name))
+    return next((c for c, keys in COLOUR_WORDS.items() if wset & keys), None)
+
+
 def traits_of(name, size=None, stretched=None):
     """What to draw for a name: its kind, size and the details its words say."""
     ws = words(name)
@@ -705,7 +711,7 @@ def traits_of(name, size=None, stretched=None):
     if kind == "panel" and state == "disabled":
         state = "normal"
     # Numbered states: ..._1 normal, ..._2 pressed, the usual two-picture pair.
-    colour = next((c for c, keys in COLOUR_WORDS.items() if wset & keys), None)
+    colour = colour_word(name)
     quality = next((q for q, keys in enumerate(QUALITY_WORDS) if wset & keys), None)
     if quality is None and kind == "frame":
         nums = [int(w) for w in ws if w.isdigit()]
@@ -1762,7 +1768,9 @@ def emblem_look(name):
     else:
         pick = name_hash(base)
     count = len(EMBLEM_COLOURS)
-    colour = EMBLEM_COLOURS[pick % count]
+    # A colour its name says is the face's, as on a button.
+    named = colour_word(base)
+    colour = look.BUTTON[named] if named else EMBLEM_COLOURS[pick % count]
     if TIER_HOARD.match(base):
         # The tiers differ by their heaps, on one face.
         colour = TIER_FACE
