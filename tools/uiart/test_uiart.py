@@ -154,6 +154,12 @@ class KindsByWords(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertEqual(uiart.kind_of(name), kind)
 
+    def test_every_kind_but_the_emblem_has_a_drawing_of_its_own(self):
+        # A kind left out of the table would be drawn as an emblem, silently;
+        # a row for a kind no name can take is dead code.
+        self.assertEqual(set(uiart.DEFAULT_SIZE) - set(uiart.KIND_DRAWINGS), {"emblem"})
+        self.assertEqual(set(uiart.KIND_DRAWINGS) - set(uiart.DEFAULT_SIZE), set())
+
     def test_an_emblem_in_a_slot_of_a_row_s_shape_is_a_band_across_it(self):
         # The kind follows the slot: a face squeezed into the middle of a
         # 600 x 54 row lay over the row's texts.
@@ -698,6 +704,18 @@ class PicturesOfTheirPlace(unittest.TestCase):
                 light = sum(1 for y in range(h // 3, 2 * h // 3) for x in range(w // 3, 2 * w // 3)
                             if min(px[y * w + x][:3]) > 200)
                 self.assertGreater(light, 20, "its mark")
+        # An emblem's face is the colour its name says, as a button's body,
+        # where a name with none takes a colour of its own.
+        for name, colour in (("quest_icon_green.png", "green"), ("redEnvelopes.png", "red"),
+                             ("icon_pop_cancel.png", "red"), ("icon_gold.png", "gold"),
+                             ("icon_alliance_pay.png", "gold"), ("icon_blue_shield.png", "blue"),
+                             ("icon_yellow_shield.png", "yellow")):
+            with self.subTest(name=name):
+                self.assertEqual(uiart.kind_of(name), "emblem")
+                # The face between the mark and the brass ring.
+                face = pixels(drawn(name, (64, 64)))[9 * 64 + 32]
+                want = [round(c * 255) for c in look.BUTTON[colour]]
+                self.assertLess(max(abs(a - b) for a, b in zip(face[:3], want)), 8, (face, want))
 
     def test_a_loading_spinner_is_drawn_and_its_turning_shows(self):
         s = drawn("downLoad.png")

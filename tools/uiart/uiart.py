@@ -689,6 +689,12 @@ def layout_stretches(src):
     return stretched - plain
 
 
+def colour_word(name):
+    """The colour a name's words say ("btn_green", "icon_vip"), or None."""
+    wset = set(words(name))
+    return next((c for c, keys in COLOUR_WORDS.items() if wset & keys), None)
+
+
 def traits_of(name, size=None, stretched=None):
     """What to draw for a name: its kind, size and the details its words say."""
     ws = words(name)
@@ -705,7 +711,7 @@ def traits_of(name, size=None, stretched=None):
     if kind == "panel" and state == "disabled":
         state = "normal"
     # Numbered states: ..._1 normal, ..._2 pressed, the usual two-picture pair.
-    colour = next((c for c, keys in COLOUR_WORDS.items() if wset & keys), None)
+    colour = colour_word(name)
     quality = next((q for q, keys in enumerate(QUALITY_WORDS) if wset & keys), None)
     if quality is None and kind == "frame":
         nums = [int(w) for w in ws if w.isdigit()]
@@ -768,296 +774,350 @@ def button_colour(traits):
     return look.state_shift(base, traits["state"])
 
 
-def draw(traits):
-    """The picture a name's traits describe, as a Cairo surface."""
-    w, h = traits["size"]
-    s = shapes.surface(w, h)
-    cr = cairo.Context(s)
+def plain(drawing):
+    """A kind's drawing that needs only the picture's size."""
+    return lambda cr, w, h, traits: drawing(cr, w, h)
+
+
+def draw_named_mark(cr, traits, w, h, bw, bh):
+    """The white mark of a button's job, if its name gives one, on its body
+    of bw x bh."""
+    mark = button_mark(traits["name"])
+    if mark:
+        draw_button_mark(cr, mark, bw, bh, min(w, h), traits["state"], traits.get("centred", False))
+
+
+def paint_panel(cr, w, h, traits):
+    state = traits["state"]
+    draw_panel(cr, w, h, look.state_shift(look.PANEL, state) if state != "normal" else look.PANEL)
+
+
+def paint_cell(cr, w, h, traits):
+    state = traits["state"]
+    draw_cell(cr, w, h, look.state_shift(look.CELL, state) if state != "normal" else look.CELL)
+
+
+def paint_band(cr, w, h, traits):
+    # A row's shading: a flat strip a little lighter than the panel,
+    # with no rim or mark, so the row's texts read on it as on the panel.
+    r = min(h / 4, shapes.radius_for(w, h))
+    shapes.rounded(cr, 0, 0, w, h, r)
+    cr.set_source_rgb(*look.PANEL_LIGHT)
+    cr.fill()
+
+
+def paint_switch(cr, w, h, traits):
+    # An on-off track: a green bar at its left end and a hollow ring at
+    # its right, each in its outer third (drawn 168 wide so that a mark
+    # under a 56-point knob's centre fits in it), which the engine keeps
+    # as it stretches the track to 200. The knob stands on the right end when the
+    # switch is on, so the bar shows; on the left when off, so the ring.
+    shapes.box(cr, w, h, look.BAR_BACK, look.RIM, r=h / 2, stroke=1, shadow=False, gloss=False)
+    end = h / 2
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_width(max(2.0, h * 0.1))
+    cr.move_to(end, h * 0.3)
+    cr.line_to(end, h * 0.7)
+    cr.set_source_rgb(*shapes.lighter(look.BAR_FILL["green"], 0.4))
+    cr.stroke()
+    cr.arc(w - end, h / 2, h * 0.18, 0, 2 * math.pi)
+    cr.set_source_rgb(*look.RIM)
+    cr.stroke()
+
+
+def paint_headband(cr, w, h, traits):
+    # The sub-title and head band: a darker strip between two brass
+    # lines that fade out at its ends.
+    cr.rectangle(0, 2, w, h - 4)
+    fade = cairo.LinearGradient(0, 0, w, 0)
+    for at, alpha in ((0, 0), (0.12, 1), (0.88, 1), (1, 0)):
+        fade.add_color_stop_rgba(at, *look.TAB, alpha)
+    cr.set_source(fade)
+    cr.fill()
+    for y in (1, h - 2):
+        line = cairo.LinearGradient(0, 0, w, 0)
+        for at, alpha in ((0, 0), (0.2, 1), (0.8, 1), (1, 0)):
+            line.add_color_stop_rgba(at, *look.TRIM, alpha)
+        cr.rectangle(0, y - 1, w, 2)
+        cr.set_source(line)
+        cr.fill()
+
+
+def paint_tab(cr, w, h, traits):
+    bw, bh = draw_tab(cr, w, h, traits["state"])
+    draw_named_mark(cr, traits, w, h, bw, bh)
+
+
+def paint_button(cr, w, h, traits):
+    state = traits["state"]
+    fill = button_colour(traits)
+    rim = shapes.lighter(fill, 0.35) if state != "disabled" else look.DISABLED
+    gilded = traits["colour"] == "gold" and state != "disabled"
+    if gilded:
+        rim = shapes.lighter(look.TRIM, 0.3)
+    if state == "selected":
+        rim = look.TRIM
+    bw, bh = shapes.box(cr, w, h, fill, rim, shadow=state != "pressed")
+    if gilded and min(bw, bh) > 16:
+        # Gilded: a dark groove inside its bright rim sets the gold button
+        # apart from the yellow one and from the bronze title bar.
+        inset = look.STROKE + 1.5
+        shapes.rounded(cr, inset, inset, bw - 2 * inset, bh - 2 * inset,
+                       max(0.0, shapes.radius_for(w, h) - inset))
+        cr.set_source_rgba(*shapes.darker(fill, 0.6), 0.9)
+        cr.set_line_width(1)
+        cr.stroke()
+    if state == "pressed":
+        # Pressed: pushed in, a shadow along the top edge instead of under it.
+        shapes.rounded(cr, 2, 2, bw - 4, max(2.0, bh * 0.18), shapes.radius_for(w, h) / 2)
+        cr.set_source_rgba(0, 0, 0, 0.25)
+        cr.fill()
+    draw_named_mark(cr, traits, w, h, bw, bh)
+
+
+def paint_bar(cr, w, h, traits):
+    ws = set(words(traits["name"]))
+    if ws & {"bg", "bk", "back", "di", "kuang", "frame"}:
+        shapes.box(cr, w, h, look.BAR_BACK, look.RIM, r=h / 2, stroke=1, shadow=False, gloss=False)
+    elif ws & {"light", "glow", "guang", "head", "tail"}:
+        grad = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, max(w, h) / 2)
+        grad.add_color_stop_rgba(0, 1, 1, 0.9, 0.9)
+        grad.add_color_stop_rgba(1, 1, 1, 0.9, 0)
+        cr.set_source(grad)
+        cr.paint()
+    else:
+        fill = look.BAR_FILL.get(traits["colour"] or "green", look.BAR_FILL["green"])
+        shapes.box(cr, w, h, fill, shapes.lighter(fill, 0.3), r=h / 2, stroke=1, shadow=False)
+
+
+def paint_frame(cr, w, h, traits):
+    side = min(w, h)
+    q = traits["quality"] if traits["quality"] is not None else 0
+    rgb = look.QUALITY[max(0, min(q, len(look.QUALITY) - 1))]
+    r = shapes.radius_for(w, h)
+    shapes.rounded(cr, 2, 2, w - 4, h - 4, r)
+    cr.set_source_rgb(*rgb)
+    cr.set_line_width(max(3.0, side * 0.07))
+    cr.stroke()
+
+
+def paint_reddot(cr, w, h, traits):
+    # A grey dot ("icon_dot_gray") is a page strip's other pages, apart
+    # from the red one of the page shown.
+    draw_bead(cr, w, h, look.DISABLED if traits["state"] == "disabled" else look.BADGE_RED)
+
+
+def paint_digit(cr, w, h, traits):
+    if VIP_FIGURE.match(mirror_base(traits["name"]) or traits["name"]):
+        draw_vip_figure(cr, w, h, traits["digit"] or "0")
+        return
+    ch = traits["digit"] or "0"
+    n = len(ch)
+    # Each figure keeps a digit cell's shape, centred: a box of another
+    # shape (a layout's wide slot) would stretch it past reading.
+    dw, dh = DEFAULT_SIZE["digit"]
+    ch_h = min(h, w / n * dh / dw)
+    cw = ch_h * dw / dh
+    x0, y0 = (w - cw * n) / 2, (h - ch_h) / 2
+    for i, c in enumerate(ch):
+        pad = max(1.0, cw * 0.12)
+        shapes.digit(cr, c, x0 + i * cw + pad, y0 + pad, cw - 2 * pad, ch_h - 2 * pad, look.TRIM,
+                     rim=shapes.darker(look.TRIM))
+
+
+def paint_mark(cr, w, h, traits):
+    side = min(w, h)
     kind = traits["kind"]
+    rgb = {"check": look.BAR_FILL["green"], "cross": look.BAR_FILL["red"]}.get(kind, look.INK)
+    getattr(shapes, kind)(cr, (w - side) / 2, (h - side) / 2, side, MARK_COLOURS.get(traits["colour"], rgb))
+
+
+def paint_arrow(cr, w, h, traits):
+    state = traits["state"]
+    rgb = MARK_COLOURS.get(traits["colour"], look.TRIM)
+    shapes.arrow(cr, 0, 0, w, h, traits["direction"], rgb if state != "disabled" else look.DISABLED)
+
+
+def paint_star(cr, w, h, traits):
     side = min(w, h)
     state = traits["state"]
-    if kind == "panel":
-        draw_panel(cr, w, h, look.state_shift(look.PANEL, state) if state != "normal" else look.PANEL)
-    elif kind == "cell":
-        draw_cell(cr, w, h, look.state_shift(look.CELL, state) if state != "normal" else look.CELL)
-    elif kind == "slot":
-        draw_slot(cr, w, h)
-    elif kind == "band":
-        # A row's shading: a flat strip a little lighter than the panel,
-        # with no rim or mark, so the row's texts read on it as on the panel.
-        r = min(h / 4, shapes.radius_for(w, h))
-        shapes.rounded(cr, 0, 0, w, h, r)
-        cr.set_source_rgb(*look.PANEL_LIGHT)
-        cr.fill()
-    elif kind == "switch":
-        # An on-off track: a green bar at its left end and a hollow ring at
-        # its right, each in its outer third (drawn 168 wide so that a mark
-        # under a 56-point knob's centre fits in it), which the engine keeps
-        # as it stretches the track to 200. The knob stands on the right end when the
-        # switch is on, so the bar shows; on the left when off, so the ring.
-        shapes.box(cr, w, h, look.BAR_BACK, look.RIM, r=h / 2, stroke=1, shadow=False, gloss=False)
-        end = h / 2
-        cr.set_line_cap(cairo.LINE_CAP_ROUND)
-        cr.set_line_width(max(2.0, h * 0.1))
-        cr.move_to(end, h * 0.3)
-        cr.line_to(end, h * 0.7)
-        cr.set_source_rgb(*shapes.lighter(look.BAR_FILL["green"], 0.4))
-        cr.stroke()
-        cr.arc(w - end, h / 2, h * 0.18, 0, 2 * math.pi)
-        cr.set_source_rgb(*look.RIM)
-        cr.stroke()
-    elif kind == "logo":
-        draw_logo(cr, w, h)
-    elif kind == "backdrop":
-        draw_backdrop(cr, w, h)
-    elif kind == "headband":
-        # The sub-title and head band: a darker strip between two brass
-        # lines that fade out at its ends.
-        cr.rectangle(0, 2, w, h - 4)
-        fade = cairo.LinearGradient(0, 0, w, 0)
-        for at, alpha in ((0, 0), (0.12, 1), (0.88, 1), (1, 0)):
-            fade.add_color_stop_rgba(at, *look.TAB, alpha)
-        cr.set_source(fade)
-        cr.fill()
-        for y in (1, h - 2):
-            line = cairo.LinearGradient(0, 0, w, 0)
-            for at, alpha in ((0, 0), (0.2, 1), (0.8, 1), (1, 0)):
-                line.add_color_stop_rgba(at, *look.TRIM, alpha)
-            cr.rectangle(0, y - 1, w, 2)
-            cr.set_source(line)
-            cr.fill()
-    elif kind == "title":
-        draw_title(cr, w, h)
-    elif kind == "tab":
-        bw, bh = draw_tab(cr, w, h, state)
-        mark = button_mark(traits["name"])
-        if mark:
-            draw_button_mark(cr, mark, bw, bh, side, state, traits.get("centred", False))
-    elif kind == "button":
-        fill = button_colour(traits)
-        rim = shapes.lighter(fill, 0.35) if state != "disabled" else look.DISABLED
-        gilded = traits["colour"] == "gold" and state != "disabled"
-        if gilded:
-            rim = shapes.lighter(look.TRIM, 0.3)
-        if state == "selected":
-            rim = look.TRIM
-        bw, bh = shapes.box(cr, w, h, fill, rim, shadow=state != "pressed")
-        if gilded and min(bw, bh) > 16:
-            # Gilded: a dark groove inside its bright rim sets the gold button
-            # apart from the yellow one and from the bronze title bar.
-            inset = look.STROKE + 1.5
-            shapes.rounded(cr, inset, inset, bw - 2 * inset, bh - 2 * inset,
-                           max(0.0, shapes.radius_for(w, h) - inset))
-            cr.set_source_rgba(*shapes.darker(fill, 0.6), 0.9)
-            cr.set_line_width(1)
-            cr.stroke()
-        if state == "pressed":
-            # Pressed: pushed in, a shadow along the top edge instead of under it.
-            shapes.rounded(cr, 2, 2, bw - 4, max(2.0, bh * 0.18), shapes.radius_for(w, h) / 2)
-            cr.set_source_rgba(0, 0, 0, 0.25)
-            cr.fill()
-        mark = button_mark(traits["name"])
-        if mark:
-            draw_button_mark(cr, mark, bw, bh, side, state, traits.get("centred", False))
-    elif kind == "bar":
-        ws = set(words(traits["name"]))
-        if ws & {"bg", "bk", "back", "di", "kuang", "frame"}:
-            shapes.box(cr, w, h, look.BAR_BACK, look.RIM, r=h / 2, stroke=1, shadow=False, gloss=False)
-        elif ws & {"light", "glow", "guang", "head", "tail"}:
-            grad = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, max(w, h) / 2)
-            grad.add_color_stop_rgba(0, 1, 1, 0.9, 0.9)
-            grad.add_color_stop_rgba(1, 1, 1, 0.9, 0)
-            cr.set_source(grad)
-            cr.paint()
-        else:
-            fill = look.BAR_FILL.get(traits["colour"] or "green", look.BAR_FILL["green"])
-            shapes.box(cr, w, h, fill, shapes.lighter(fill, 0.3), r=h / 2, stroke=1, shadow=False)
-    elif kind == "frame":
-        q = traits["quality"] if traits["quality"] is not None else 0
-        rgb = look.QUALITY[max(0, min(q, len(look.QUALITY) - 1))]
-        r = shapes.radius_for(w, h)
-        shapes.rounded(cr, 2, 2, w - 4, h - 4, r)
-        cr.set_source_rgb(*rgb)
-        cr.set_line_width(max(3.0, side * 0.07))
-        cr.stroke()
-    elif kind == "reddot":
-        # A grey dot ("icon_dot_gray") is a page strip's other pages, apart
-        # from the red one of the page shown.
-        draw_bead(cr, w, h, look.DISABLED if state == "disabled" else look.BADGE_RED)
-    elif kind == "badge":
-        draw_count_badge(cr, w, h)
-    elif kind == "digit" and VIP_FIGURE.match(mirror_base(traits["name"]) or traits["name"]):
-        draw_vip_figure(cr, w, h, traits["digit"] or "0")
-    elif kind == "digit":
-        ch = traits["digit"] or "0"
-        n = len(ch)
-        # Each figure keeps a digit cell's shape, centred: a box of another
-        # shape (a layout's wide slot) would stretch it past reading.
-        dw, dh = DEFAULT_SIZE["digit"]
-        ch_h = min(h, w / n * dh / dw)
-        cw = ch_h * dw / dh
-        x0, y0 = (w - cw * n) / 2, (h - ch_h) / 2
-        for i, c in enumerate(ch):
-            pad = max(1.0, cw * 0.12)
-            shapes.digit(cr, c, x0 + i * cw + pad, y0 + pad, cw - 2 * pad, ch_h - 2 * pad, look.TRIM,
-                         rim=shapes.darker(look.TRIM))
-    elif kind in ("check", "cross", "plus", "minus", "lock"):
-        rgb = {"check": look.BAR_FILL["green"], "cross": look.BAR_FILL["red"]}.get(kind, look.INK)
-        getattr(shapes, kind)(cr, (w - side) / 2, (h - side) / 2, side, MARK_COLOURS.get(traits["colour"], rgb))
-    elif kind == "arrow":
-        rgb = MARK_COLOURS.get(traits["colour"], look.TRIM)
-        shapes.arrow(cr, 0, 0, w, h, traits["direction"], rgb if state != "disabled" else look.DISABLED)
-    elif kind == "star":
-        rgb = MARK_COLOURS.get(traits["colour"], look.TRIM) if state != "disabled" else look.DISABLED
-        shapes.star(cr, w / 2, h / 2, side / 2 - 1, rgb)
-    elif kind == "spinner":
-        draw_spinner(cr, w, h)
-    elif kind == "separator":
-        grad = cairo.LinearGradient(0, 0, w, 0)
-        grad.add_color_stop_rgba(0, *look.RIM, 0)
-        grad.add_color_stop_rgba(0.5, *look.RIM, 1)
-        grad.add_color_stop_rgba(1, *look.RIM, 0)
-        cr.rectangle(0, max(0, h / 2 - 1), w, min(2, h))
-        cr.set_source(grad)
-        cr.fill()
-    elif kind == "glow":
-        grad = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, side / 2)
-        grad.add_color_stop_rgba(0, *look.TRIM, 0.85)
-        grad.add_color_stop_rgba(1, *look.TRIM, 0)
-        cr.set_source(grad)
-        cr.paint()
-    elif kind == "banner":
-        _, rgb = emblem_look(traits["name"])
-        shapes.box(cr, w, h, shapes.darker(rgb, 0.45), look.TRIM, gloss=False)
-        side = h * 0.6
-        title = int(re.findall(r"\d+", traits["name"])[-1])
-        glyph = BANNER_GLYPHS.get(title)
+    rgb = MARK_COLOURS.get(traits["colour"], look.TRIM) if state != "disabled" else look.DISABLED
+    shapes.star(cr, w / 2, h / 2, side / 2 - 1, rgb)
+
+
+def paint_separator(cr, w, h, traits):
+    grad = cairo.LinearGradient(0, 0, w, 0)
+    grad.add_color_stop_rgba(0, *look.RIM, 0)
+    grad.add_color_stop_rgba(0.5, *look.RIM, 1)
+    grad.add_color_stop_rgba(1, *look.RIM, 0)
+    cr.rectangle(0, max(0, h / 2 - 1), w, min(2, h))
+    cr.set_source(grad)
+    cr.fill()
+
+
+def paint_glow(cr, w, h, traits):
+    side = min(w, h)
+    grad = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, side / 2)
+    grad.add_color_stop_rgba(0, *look.TRIM, 0.85)
+    grad.add_color_stop_rgba(1, *look.TRIM, 0)
+    cr.set_source(grad)
+    cr.paint()
+
+
+def paint_banner(cr, w, h, traits):
+    _, rgb = emblem_look(traits["name"])
+    shapes.box(cr, w, h, shapes.darker(rgb, 0.45), look.TRIM, gloss=False)
+    side = h * 0.6
+    title = int(re.findall(r"\d+", traits["name"])[-1])
+    glyph = BANNER_GLYPHS.get(title)
+    cr.save()
+    cr.translate((w - side) / 2, (h - side) / 2)
+    if glyph:
+        # The event's glyph on a round face of the banner's colour.
+        shapes.circle(cr, side / 2, side / 2, side / 2 - 1, shapes.darker(rgb, 0.2), look.TRIM, stroke=3)
+        cr.translate(side * 0.1, side * 0.1)
+        cr.scale(side * 0.8, side * 0.8)
+        glyph(cr)
+    else:
+        draw_emblem(cr, traits, side, side)
+    cr.restore()
+
+
+def paint_minimap(cr, w, h, traits):
+    draw_minimap(cr, w, h, traits["kind"] == "minifog")
+
+
+def paint_offer(cr, w, h, traits):
+    style = int(OFFER_PAGE.match(mirror_base(traits["name"]) or traits["name"]).group(1))
+    rgb = OFFER_COLOURS.get(style, OFFER_COLOURS[1])
+    shapes.box(cr, w, h, shapes.darker(rgb, 0.5), look.TRIM, gloss=False)
+    fx, fy = OFFER_HOARD_AT.get(style, OFFER_HOARD_AT[1])
+    side = h * 0.42
+    cx, cy = w * fx, h * fy
+    # A soft light behind the chest, then the chest with gold heaped
+    # before it.
+    glow = cairo.RadialGradient(cx, cy, 0, cx, cy, side * 0.8)
+    glow.add_color_stop_rgba(0, *look.TRIM, 0.55)
+    glow.add_color_stop_rgba(1, *look.TRIM, 0)
+    cr.set_source(glow)
+    cr.paint()
+    cr.save()
+    cr.translate(cx - side / 2, cy - side / 2)
+    cr.scale(side, side)
+    glyphs.g_chest(cr, star=True)
+    cr.restore()
+    ingot = side * 0.45
+    for dx, dy in ((-0.42, 0.34), (0.42, 0.34), (0, 0.36), (-0.21, 0.44), (0.21, 0.44)):
         cr.save()
-        cr.translate((w - side) / 2, (h - side) / 2)
-        if glyph:
-            # The event's glyph on a round face of the banner's colour.
-            shapes.circle(cr, side / 2, side / 2, side / 2 - 1, shapes.darker(rgb, 0.2), look.TRIM, stroke=3)
-            cr.translate(side * 0.1, side * 0.1)
-            cr.scale(side * 0.8, side * 0.8)
-            glyph(cr)
-        else:
-            draw_emblem(cr, traits, side, side)
+        cr.translate(cx + dx * side - ingot / 2, cy + dy * side - ingot / 2)
+        cr.scale(ingot, ingot)
+        glyphs.g_ingot(cr)
         cr.restore()
-    elif kind in ("minimap", "minifog"):
-        draw_minimap(cr, w, h, kind == "minifog")
-    elif kind == "offer":
-        style = int(OFFER_PAGE.match(mirror_base(traits["name"]) or traits["name"]).group(1))
-        rgb = OFFER_COLOURS.get(style, OFFER_COLOURS[1])
-        shapes.box(cr, w, h, shapes.darker(rgb, 0.5), look.TRIM, gloss=False)
-        fx, fy = OFFER_HOARD_AT.get(style, OFFER_HOARD_AT[1])
-        side = h * 0.42
-        cx, cy = w * fx, h * fy
-        # A soft light behind the chest, then the chest with gold heaped
-        # before it.
-        glow = cairo.RadialGradient(cx, cy, 0, cx, cy, side * 0.8)
-        glow.add_color_stop_rgba(0, *look.TRIM, 0.55)
-        glow.add_color_stop_rgba(1, *look.TRIM, 0)
-        cr.set_source(glow)
-        cr.paint()
-        cr.save()
-        cr.translate(cx - side / 2, cy - side / 2)
-        cr.scale(side, side)
-        glyphs.g_chest(cr, star=True)
-        cr.restore()
-        ingot = side * 0.45
-        for dx, dy in ((-0.42, 0.34), (0.42, 0.34), (0, 0.36), (-0.21, 0.44), (0.21, 0.44)):
-            cr.save()
-            cr.translate(cx + dx * side - ingot / 2, cy + dy * side - ingot / 2)
-            cr.scale(ingot, ingot)
-            glyphs.g_ingot(cr)
-            cr.restore()
-    elif kind == "trim":
-        # A brass strip with a darker line along its length.
-        cr.rectangle(0, 0, w, h)
-        cr.set_source_rgb(*look.TRIM)
-        cr.fill()
-        if w >= h:
-            cr.rectangle(0, h * 0.4, w, max(1.0, h * 0.2))
-        else:
-            cr.rectangle(w * 0.4, 0, max(1.0, w * 0.2), h)
-        cr.set_source_rgb(*shapes.darker(look.TRIM, 0.4))
-        cr.fill()
-    elif kind == "ray":
-        # A thin light down the middle, fading to nothing at its sides and
-        # ends, so that rays starting together do not add up to a blob.
-        across = cairo.LinearGradient(w * 0.4, 0, w * 0.6, 0)
-        across.add_color_stop_rgba(0, 1, 0.98, 0.85, 0)
-        across.add_color_stop_rgba(0.5, 1, 0.98, 0.85, 1)
-        across.add_color_stop_rgba(1, 1, 0.98, 0.85, 0)
-        along = cairo.LinearGradient(0, 0, 0, h)
-        along.add_color_stop_rgba(0, 0, 0, 0, 0)
-        along.add_color_stop_rgba(0.3, 0, 0, 0, 1)
-        along.add_color_stop_rgba(1, 0, 0, 0, 0)
-        cr.rectangle(w * 0.4, 0, w * 0.2, h)
-        cr.set_source(across)
-        cr.mask(along)
-    elif kind == "knob":
-        # A slider's thumb: a round brass knob with a light top.
-        shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(look.TRIM, 0.5))
-        shapes.circle(cr, w / 2, h / 2, side / 2 - 3, look.TRIM, shapes.lighter(look.TRIM, 0.4), stroke=2)
-        shapes.circle(cr, w / 2, h / 2 - side * 0.12, side * 0.18, shapes.lighter(look.TRIM, 0.5))
-    elif kind == "sweep":
-        # Brightest just behind the fill's end, pulsing over the loop.
-        m = BAR_SWEEP.match(mirror_base(traits["name"]) or traits["name"])
-        frame = int(m.group(1)) if m else 1
-        peak = 0.2 + 0.25 * math.sin(math.pi * (frame - 1) / (BAR_SWEEP_FRAMES - 1))
-        grad = cairo.LinearGradient(0, 0, w, 0)
-        grad.add_color_stop_rgba(0, 1, 1, 0.9, 0)
-        grad.add_color_stop_rgba(0.8, 1, 1, 0.9, peak)
-        grad.add_color_stop_rgba(1, 1, 1, 0.9, 0)
-        cr.rectangle(0, h * 0.15, w, h * 0.7)
-        cr.set_source(grad)
-        cr.fill()
-    elif kind == "plug":
-        # A connector between a piece and its slots: a short brass rod with
-        # a darker core, standing upright.
-        shapes.rounded(cr, 1, 0, w - 2, h, (w - 2) / 2)
-        cr.set_source_rgb(*look.TRIM)
-        cr.fill()
-        cr.rectangle(w / 2 - max(1.0, w * 0.12), 2, 2 * max(1.0, w * 0.12), h - 4)
-        cr.set_source_rgb(*shapes.darker(look.TRIM, 0.45))
-        cr.fill()
-    elif kind == "cloud":
-        if traits["direction"] == "right":
-            # The right half meets the left one with its left edge.
-            cr.translate(w, 0)
-            cr.scale(-1, 1)
-        draw_cloud(cr, w, h)
-    elif kind == "selection":
-        # A brass ring just inside the cell's edge, with a soft light on
-        # either side of it; the cell's piece shows through the middle.
-        r = shapes.radius_for(w, h)
-        line = max(3.0, min(6.0, side * 0.045))
-        for width, alpha in ((line * 3.2, 0.25), (line * 2, 0.45)):
-            shapes.rounded(cr, line * 1.6, line * 1.6, w - line * 3.2, h - line * 3.2, r)
-            cr.set_source_rgba(*shapes.lighter(look.TRIM, 0.4), alpha)
-            cr.set_line_width(width)
-            cr.stroke()
+
+
+def paint_trim(cr, w, h, traits):
+    # A brass strip with a darker line along its length.
+    cr.rectangle(0, 0, w, h)
+    cr.set_source_rgb(*look.TRIM)
+    cr.fill()
+    if w >= h:
+        cr.rectangle(0, h * 0.4, w, max(1.0, h * 0.2))
+    else:
+        cr.rectangle(w * 0.4, 0, max(1.0, w * 0.2), h)
+    cr.set_source_rgb(*shapes.darker(look.TRIM, 0.4))
+    cr.fill()
+
+
+def paint_ray(cr, w, h, traits):
+    # A thin light down the middle, fading to nothing at its sides and
+    # ends, so that rays starting together do not add up to a blob.
+    across = cairo.LinearGradient(w * 0.4, 0, w * 0.6, 0)
+    across.add_color_stop_rgba(0, 1, 0.98, 0.85, 0)
+    across.add_color_stop_rgba(0.5, 1, 0.98, 0.85, 1)
+    across.add_color_stop_rgba(1, 1, 0.98, 0.85, 0)
+    along = cairo.LinearGradient(0, 0, 0, h)
+    along.add_color_stop_rgba(0, 0, 0, 0, 0)
+    along.add_color_stop_rgba(0.3, 0, 0, 0, 1)
+    along.add_color_stop_rgba(1, 0, 0, 0, 0)
+    cr.rectangle(w * 0.4, 0, w * 0.2, h)
+    cr.set_source(across)
+    cr.mask(along)
+
+
+def paint_knob(cr, w, h, traits):
+    side = min(w, h)
+    # A slider's thumb: a round brass knob with a light top.
+    shapes.circle(cr, w / 2, h / 2, side / 2 - 1, shapes.darker(look.TRIM, 0.5))
+    shapes.circle(cr, w / 2, h / 2, side / 2 - 3, look.TRIM, shapes.lighter(look.TRIM, 0.4), stroke=2)
+    shapes.circle(cr, w / 2, h / 2 - side * 0.12, side * 0.18, shapes.lighter(look.TRIM, 0.5))
+
+
+def paint_sweep(cr, w, h, traits):
+    # Brightest just behind the fill's end, pulsing over the loop.
+    m = BAR_SWEEP.match(mirror_base(traits["name"]) or traits["name"])
+    frame = int(m.group(1)) if m else 1
+    peak = 0.2 + 0.25 * math.sin(math.pi * (frame - 1) / (BAR_SWEEP_FRAMES - 1))
+    grad = cairo.LinearGradient(0, 0, w, 0)
+    grad.add_color_stop_rgba(0, 1, 1, 0.9, 0)
+    grad.add_color_stop_rgba(0.8, 1, 1, 0.9, peak)
+    grad.add_color_stop_rgba(1, 1, 1, 0.9, 0)
+    cr.rectangle(0, h * 0.15, w, h * 0.7)
+    cr.set_source(grad)
+    cr.fill()
+
+
+def paint_plug(cr, w, h, traits):
+    # A connector between a piece and its slots: a short brass rod with
+    # a darker core, standing upright.
+    shapes.rounded(cr, 1, 0, w - 2, h, (w - 2) / 2)
+    cr.set_source_rgb(*look.TRIM)
+    cr.fill()
+    cr.rectangle(w / 2 - max(1.0, w * 0.12), 2, 2 * max(1.0, w * 0.12), h - 4)
+    cr.set_source_rgb(*shapes.darker(look.TRIM, 0.45))
+    cr.fill()
+
+
+def paint_cloud(cr, w, h, traits):
+    if traits["direction"] == "right":
+        # The right half meets the left one with its left edge.
+        cr.translate(w, 0)
+        cr.scale(-1, 1)
+    draw_cloud(cr, w, h)
+
+
+def paint_selection(cr, w, h, traits):
+    side = min(w, h)
+    # A brass ring just inside the cell's edge, with a soft light on
+    # either side of it; the cell's piece shows through the middle.
+    r = shapes.radius_for(w, h)
+    line = max(3.0, min(6.0, side * 0.045))
+    for width, alpha in ((line * 3.2, 0.25), (line * 2, 0.45)):
         shapes.rounded(cr, line * 1.6, line * 1.6, w - line * 3.2, h - line * 3.2, r)
-        cr.set_source_rgb(*shapes.lighter(look.TRIM, 0.25))
-        cr.set_line_width(line)
+        cr.set_source_rgba(*shapes.lighter(look.TRIM, 0.4), alpha)
+        cr.set_line_width(width)
         cr.stroke()
-    elif kind == "equipslot":
-        draw_equip_slot(cr, w, h, EQUIP_SLOTS[mirror_base(traits["name"]) or traits["name"]])
-    elif kind == "promo":
-        number = int(re.findall(r"\d+", traits["name"])[-1])
-        draw_promo(cr, w, h, *PROMO_PAGES[number])
-    elif kind == "sciencecard":
-        quality = int(SCIENCE_CARD.match(mirror_base(traits["name"]) or traits["name"]).group(1)) - 1
-        draw_science_card(cr, w, h, look.QUALITY[quality])
-    elif kind == "language":
-        draw_language_plate(cr, w, h, *LANGUAGE_PLATES[mirror_base(traits["name"]) or traits["name"]])
-    elif building_glyph(traits["name"]):
-        draw_building_emblem(cr, traits, w, h, building_glyph(traits["name"]))
-    else:  # emblem: a round face with a mark of its own, chosen from the name
-        draw_emblem(cr, traits, w, h)
-    s.flush()
-    return s
+    shapes.rounded(cr, line * 1.6, line * 1.6, w - line * 3.2, h - line * 3.2, r)
+    cr.set_source_rgb(*shapes.lighter(look.TRIM, 0.25))
+    cr.set_line_width(line)
+    cr.stroke()
+
+
+def paint_equipslot(cr, w, h, traits):
+    draw_equip_slot(cr, w, h, EQUIP_SLOTS[mirror_base(traits["name"]) or traits["name"]])
+
+
+def paint_promo(cr, w, h, traits):
+    number = int(re.findall(r"\d+", traits["name"])[-1])
+    draw_promo(cr, w, h, *PROMO_PAGES[number])
+
+
+def paint_sciencecard(cr, w, h, traits):
+    quality = int(SCIENCE_CARD.match(mirror_base(traits["name"]) or traits["name"]).group(1)) - 1
+    draw_science_card(cr, w, h, look.QUALITY[quality])
+
+
+def paint_language(cr, w, h, traits):
+    draw_language_plate(cr, w, h, *LANGUAGE_PLATES[mirror_base(traits["name"]) or traits["name"]])
 
 
 def draw_panel(cr, w, h, fill):
@@ -1708,7 +1768,9 @@ def emblem_look(name):
     else:
         pick = name_hash(base)
     count = len(EMBLEM_COLOURS)
-    colour = EMBLEM_COLOURS[pick % count]
+    # A colour its name says is the face's, as on a button.
+    named = colour_word(base)
+    colour = look.BUTTON[named] if named else EMBLEM_COLOURS[pick % count]
     if TIER_HOARD.match(base):
         # The tiers differ by their heaps, on one face.
         colour = TIER_FACE
@@ -1814,6 +1876,70 @@ def draw_secretary(cr, w, h, side, rgb):
 # Word marks whose details are cut out in the face's colour.
 EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull",
                     "calendar"}
+
+
+# Each kind's drawing, called as drawing(cr, w, h, traits) on a clear
+# surface of the traits' size. A kind with no row is an emblem (a building's
+# where its name gives one).
+KIND_DRAWINGS = {
+    "panel": paint_panel,
+    "cell": paint_cell,
+    "slot": plain(draw_slot),
+    "band": paint_band,
+    "switch": paint_switch,
+    "logo": plain(draw_logo),
+    "backdrop": plain(draw_backdrop),
+    "headband": paint_headband,
+    "title": plain(draw_title),
+    "tab": paint_tab,
+    "button": paint_button,
+    "bar": paint_bar,
+    "frame": paint_frame,
+    "reddot": paint_reddot,
+    "badge": plain(draw_count_badge),
+    "digit": paint_digit,
+    "check": paint_mark,
+    "cross": paint_mark,
+    "plus": paint_mark,
+    "minus": paint_mark,
+    "lock": paint_mark,
+    "arrow": paint_arrow,
+    "star": paint_star,
+    "spinner": plain(draw_spinner),
+    "separator": paint_separator,
+    "glow": paint_glow,
+    "banner": paint_banner,
+    "minimap": paint_minimap,
+    "minifog": paint_minimap,
+    "offer": paint_offer,
+    "trim": paint_trim,
+    "ray": paint_ray,
+    "knob": paint_knob,
+    "sweep": paint_sweep,
+    "plug": paint_plug,
+    "cloud": paint_cloud,
+    "selection": paint_selection,
+    "equipslot": paint_equipslot,
+    "promo": paint_promo,
+    "sciencecard": paint_sciencecard,
+    "language": paint_language,
+}
+
+
+def draw(traits):
+    """The picture a name's traits describe, as a Cairo surface."""
+    w, h = traits["size"]
+    s = shapes.surface(w, h)
+    cr = cairo.Context(s)
+    drawing = KIND_DRAWINGS.get(traits["kind"])
+    if drawing:
+        drawing(cr, w, h, traits)
+    elif building_glyph(traits["name"]):
+        draw_building_emblem(cr, traits, w, h, building_glyph(traits["name"]))
+    else:  # emblem: a round face with a mark of its own, chosen from the name
+        draw_emblem(cr, traits, w, h)
+    s.flush()
+    return s
 
 
 def picture(traits):
