@@ -627,8 +627,8 @@ class Composer:
                 # Several at once: the pack says how many, beside its one-draw kin.
                 k = number_text(next(iter(counts)))
                 return (fill(vocab.FAMILY["random_pack_many"], goods=coloured(noun, colour), k=k),
-                        fill(vocab.DESC["random_pack_many"], k=k, n=len(contents), first=first), oid)
-            return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents), first=first), oid
+                        fill(vocab.DESC["random_pack_many"], k=k, n=len(contents)), oid)
+            return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents)), oid
         given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
         desc = fill(vocab.DESC["shop_row"], goods=listed(given))
         if kinds == {("SEEP_UP_ITEM", None)}:

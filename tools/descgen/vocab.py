@@ -732,12 +732,10 @@ DESC = {
     "chest_sure": T("{kind} ×{n}", "{kind}×{n}", "{kind} ×{n}", "{kind} ×{n}"),
     "chest_chance": T("{kind} ×{n}: {pct}% chance", "{kind}×{n}：{pct}%概率", "{kind} ×{n}: احتمال {pct}%",
                       "{kind} ×{n}: шанс {pct}%"),
-    # A random pack says its first item, which tells the colours and kinds
-    # of one shop's packs apart.
-    "random_pack_many": T("Gives {k} of {n} items at random, such as {first}", "随机获得{n}种道具中的{k}个，如{first}",
-                          "يمنح {k} عناصر عشوائية من {n}، مثل {first}", "Даёт {k} из {n} предметов наугад, например: {first}"),
-    "random_pack": T("Gives one of {n} items at random, such as {first}", "随机获得{n}种道具之一，如{first}",
-                     "يمنح عنصرًا واحدًا عشوائيًا من {n}، مثل {first}", "Даёт один из {n} предметов наугад, например: {first}"),
+    "random_pack_many": T("Gives {k} of {n} items at random", "随机获得{n}种道具中的{k}个",
+                          "يمنح {k} عناصر عشوائية من {n}", "Даёт {k} из {n} предметов наугад"),
+    "random_pack": T("Gives one of {n} items at random", "随机获得{n}种道具之一", "يمنح عنصرًا واحدًا عشوائيًا من {n}",
+                     "Даёт один из {n} предметов наугад"),
     "card_bonus": T("A Titan tech card: {prop} {pct}% at Lv.1", "泰坦科技卡：1级时{prop}{pct}%",
                     "بطاقة تقنية للتيتان: {prop} {pct}% في المستوى 1", "Техкарта титана: {prop} {pct}% на ур. 1"),
     "march_icon": T("Changes how your marches look", "改变行军外观", "يغيّر مظهر مسيراتك", "Меняет облик маршей"),

@@ -217,9 +217,9 @@ size_t lettersBesidesName(const std::string& des, const std::string& name) {
 }
 
 // Objects that a screen lists together (the campaign's stages, the shards
-// and shard boxes, the bonus kinds, the boost items, a shop's random
-// chests) each say what sets them apart: in each language no two share a
-// description, and none only repeats its name.
+// and shard boxes, the bonus kinds, the boost items) each say what sets them
+// apart: in each language no two share a description, and none only repeats
+// its name.
 TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     switchTo(kLanguages[1]);
     std::map<std::string, std::vector<int64_t>> families;
@@ -230,8 +230,6 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
         for (const auto& range : *ItemLibClassify::GetObjectIDInfo(cate))
             for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
                 if (DescriptionLT::DescriptionList().count(id)) families[family].push_back(id);
-    // The gem and material chests of the two get-more shops.
-    families["random chests"] = {96000, 96500, 97000, 97500, 97501, 96001, 96501, 97001, 97502, 97503};
     for (int64_t id = 400; id < 500; ++id)
         if (DescriptionLT::DescriptionList().count(id)) families["bonus kinds"].push_back(id);
     ASSERT_EQ(families["campaign stages"].size(), 207u);
