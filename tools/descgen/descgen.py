@@ -60,6 +60,10 @@ Legion sciences by their activation's bonus or what they build; titans by
 power; shard boxes by the troops they draw from and the count; the
 Throne's barracks and guardians by their side of the Throne; a shop row
 that sells one object in a count other than one with that count.
+Descriptions, likewise, say what tells neighbours apart: a campaign stage its
+chapter and place, the army that holds it and its drops; a shard what it makes
+and how many it takes; a bonus what it raises and by how much (a bonus kind
+stands before the figure that the screens show after it).
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -359,12 +363,21 @@ class Composer:
         self.more_info = {}   # id: a more-info text composed with its name
         self.naming = set()   # shop rows being named (a row may give another row)
         # Shards belong to the officer or troop whose promotion asks for them.
+        # The steps they pay for: (star or level reached, shards), in order.
         self.owner_of_shard = {}
-        for module, key, column in (("L_HeroStarData", "HeroID", "UpCond"), ("L_Troops", "TroopsID", "Cond")):
+        self.shard_steps = {}
+        for module, key, column, step in (("L_HeroStarData", "HeroID", "UpCond", "Star"),
+                                          ("L_Troops", "TroopsID", "Cond", "level")):
             for row in defined.tables.rows(module):
                 cond = row.get(column) or []
                 if cond and is_whole(cond[0]) and (defined.ranges.find(int(cond[0])) or (0, ""))[1] == "ARMY_PIECES":
-                    self.owner_of_shard.setdefault(int(cond[0]), int(row[key]))
+                    shard = int(cond[0])
+                    if self.owner_of_shard.setdefault(shard, int(row[key])) != int(row[key]):
+                        continue
+                    if len(cond) > 1 and is_whole(cond[1]) and is_whole(row.get(step)):
+                        self.shard_steps.setdefault(shard, []).append((int(row[step]), int(cond[1])))
+        for steps in self.shard_steps.values():
+            steps.sort()
         # An item that a building's construction asks for is that building's
         # permit: named after it, not by its place among the items.
         self.permit_of_item = {}
@@ -451,12 +464,15 @@ class Composer:
                 name = vocab.SHOPS.get(oid) or fill(vocab.FAMILY["object"], k=oid)
                 return name, fill(vocab.DESC["shop"], name=name), oid
         if oid in vocab.SHOP_OPEN_KEYS:
-            return vocab.SHOP_OPEN_KEYS[oid], vocab.DESC["shop_open"], oid
+            name = vocab.SHOP_OPEN_KEYS[oid]
+            return name, fill(vocab.DESC["shop_open"], name=name), oid
         if oid in vocab.GOODS:
             name = vocab.GOODS[oid]
             return name, (fill(vocab.DESC["goods"], name=name) if oid in vocab.STOCK_GOODS else None), oid
         if oid in vocab.PROPERTIES:
             name = vocab.PROPERTIES[oid]
+            if oid in vocab.FLAG_DESCS:
+                return name, vocab.FLAG_DESCS[oid], oid
             kind = "flag" if oid in vocab.FLAG_PROPERTIES else "property"
             return name, fill(vocab.DESC[kind], name=name), oid
         if oid in vocab.ALLIANCE_POSTS:
@@ -622,11 +638,33 @@ class Composer:
     def shard(self, oid, k):
         owner = self.owner_of_shard.get(oid)
         if owner is not None:
-            return fill(vocab.FAMILY["shard"], owner=self.object_name(owner)), vocab.DESC["shard"], oid
+            name = self.object_name(owner)
+            return fill(vocab.FAMILY["shard"], owner=name), self.shard_desc(oid, owner, name), oid
         result = (self.d.key_row(oid, "L_Object") or {}).get("Result")
         if result:
             return self.shard_box(oid, result)
         return fill(vocab.FAMILY["shard_any"], k=oid - 55000 + 1), vocab.DESC["shard"], oid
+
+    def shard_desc(self, oid, owner, name):
+        """What a shard makes and how many it takes: an officer's shards
+        recruit him (the first star) and raise his stars, a troop's raise its
+        level."""
+        steps = self.shard_steps.get(oid) or []
+        if not steps:
+            return vocab.DESC["shard"]
+        first_step, first = steps[0]
+        last_step = steps[-1][0]
+        rest = number_text(sum(n for _, n in steps[1:]))
+        if self.d.family.get(owner) == "hero":
+            if first_step == 1 and len(steps) > 1:
+                return fill(vocab.DESC["officer_shard"], officer=name, n=number_text(first), more=rest, star=last_step)
+            return fill(vocab.DESC["officer_shard_stars"], officer=name, n=number_text(sum(n for _, n in steps)),
+                        star=last_step)
+        paid = [(lv, n) for lv, n in steps if n > 0]
+        if not paid:
+            return vocab.DESC["shard"]
+        return fill(vocab.DESC["troop_shard"], troop=name, n=number_text(paid[0][1]), lv=paid[0][0],
+                    total=number_text(sum(n for _, n in paid)), top=last_step)
 
     def shard_box(self, oid, result):
         """A shard box is named by the troops whose shards it draws from:
@@ -658,12 +696,15 @@ class Composer:
         # A fraction is a percentage; a whole 1 switches the property on.
         family = ("buff" if abs(value) < 1 else "buff_on") + ("" if time else "_always")
         name = fill(vocab.FAMILY[family], prop=prop, pct=pct_text(value), time=time or "")
+        unsigned = number_text(abs(round(value * 100, 10)))
         if time and abs(value) < 1:
-            desc = fill(vocab.DESC["buff"], prop=prop, pct=pct_text(value), time=time)
+            desc = fill(vocab.DESC["buff" if value >= 0 else "buff_less"], prop=prop, pct=unsigned, time=time)
         elif time:
             desc = fill(vocab.DESC["buff_on"], prop=prop, time=time)
+        elif abs(value) < 1:
+            desc = fill(vocab.DESC["buff_up" if value >= 0 else "buff_down"], prop=prop, pct=unsigned)
         else:
-            desc = fill(vocab.DESC["property"], name=name)
+            desc = fill(vocab.DESC["buff_switch"], prop=prop)
         return name, desc, oid
 
     @staticmethod
@@ -968,7 +1009,41 @@ class Composer:
 
     def f_zone(self, oid):
         chapter, place = self.zone_place.get(oid, (0, oid - 300000 + 1))
-        return fill(vocab.FAMILY["zone"], c=chapter, s=place), vocab.DESC["zone"], oid
+        return fill(vocab.FAMILY["zone"], c=chapter, s=place), self.zone_desc(oid, place), oid
+
+    def zone_desc(self, oid, place):
+        """A stage by its chapter and place, the army that holds it (troop,
+        level, count triplets) and its drops (id, count, chance triplets)."""
+        row = self.d.key_row(oid, "L_ZoneChapter") or {}
+        if not is_whole(row.get("ChapterID")):
+            return vocab.DESC["zone"]
+        troops = [x for x in row.get("TroopList") or []]
+        enemy = []
+        for i in range(0, len(troops) - 2, 3):
+            troop, lv, n = troops[i:i + 3]
+            if not (is_whole(troop) and is_whole(n)):
+                continue
+            name = self.object_name(int(troop))
+            if is_whole(lv) and lv > 1:
+                name = fill(vocab.DESC["zone_troop_lv"], troop=name, lv=int(lv))
+            enemy.append(fill(vocab.FAMILY["counted"], goods=name, amount=number_text(n)))
+        drops = []
+        for inner in row.get("BaseReward") or []:
+            cell = inner if isinstance(inner, list) else []
+            for i in range(0, len(cell) - 2, 3):
+                item, n, rate = cell[i:i + 3]
+                if not is_whole(item) or not isinstance(rate, (int, float)) or rate <= 0:
+                    continue
+                counted = fill(vocab.FAMILY["counted"], goods=self.object_name(int(item)), amount=number_text(n))
+                drops.append(counted if rate >= 1 else
+                             fill(vocab.DESC["zone_chance"], drop=counted, pct=number_text(round(rate * 100, 10))))
+        head = fill(vocab.DESC["zone_head"], chapter=self.object_name(int(row["ChapterID"])), s=place)
+        parts = [head]
+        if enemy:
+            parts.append(fill(vocab.DESC["zone_enemy"], enemy=listed(enemy)))
+        if drops:
+            parts.append(fill(vocab.DESC["zone_drops"], drops=listed(drops)))
+        return joined(parts, vocab.SENTENCE_SEPARATOR)
 
     def f_chapter(self, oid):
         # Normal chapters count from 310000, explore chapters from 319000.

@@ -135,6 +135,29 @@ PROPERTIES = {
 
 # Properties that switch an effect on rather than add a percentage.
 FLAG_PROPERTIES = {448, 450, 455, 456, 457, 460, 461, 466, 471, 480}
+# What each of them does while it is on.
+FLAG_DESCS = {
+    448: T("Scouting costs you nothing while it is on", "生效期间侦察免费", "الاستطلاع مجاني لك طوال سريانه",
+           "Разведка бесплатна, пока действует"),
+    450: T("Your VIP privileges work while it is on", "生效期间VIP特权生效", "امتيازات VIP تعمل طوال سريانه",
+           "Привилегии VIP работают, пока действует"),
+    455: T("No one can attack or scout your Base while it is on", "生效期间基地不会被攻击或侦察",
+           "لا يمكن لأحد مهاجمة قاعدتك أو استطلاعها طوال سريانه", "Вашу базу нельзя атаковать и разведать, пока действует"),
+    456: T("No one can scout your Base while it is on", "生效期间基地不会被侦察", "لا يمكن لأحد استطلاع قاعدتك طوال سريانه",
+           "Вашу базу нельзя разведать, пока действует"),
+    457: T("Shows more of the troops marching at your Base", "显示更多来袭部队的信息", "يكشف المزيد عن القوات الزاحفة نحو قاعدتك",
+           "Показывает больше сведений о войсках, идущих на вашу базу"),
+    460: T("A battle skill that shields your troops", "为部队提供护盾的战斗技能", "مهارة قتالية تحمي قواتك بدرع",
+           "Боевой навык: щит для ваших войск"),
+    461: T("A battle skill that weakens the enemy's troops", "削弱敌方部队的战斗技能", "مهارة قتالية تُضعف قوات العدو",
+           "Боевой навык: ослабляет войска врага"),
+    466: T("Opens a second construction queue while it is on", "生效期间开启第二条建造队列", "يفتح قائمة بناء ثانية طوال سريانه",
+           "Открывает вторую очередь стройки, пока действует"),
+    471: T("Dresses your Base on the world map while it is on", "生效期间装扮世界地图上的基地", "يزيّن قاعدتك على خريطة العالم طوال سريانه",
+           "Украшает вашу базу на карте мира, пока действует"),
+    480: T("Lifts your Peace Shield before its time", "提前解除和平护盾", "يرفع درع السلام قبل انتهاء وقته",
+           "Снимает щит мира досрочно"),
+}
 
 # The Legion posts (AllianceLogic.PositionNum).
 ALLIANCE_POSTS = {
@@ -625,14 +648,23 @@ DESC = {
     "fallback": T("An unknown object", "未知物品", "غرض غير معروف", "Неизвестный объект"),
     "goods": T("{name} of your Base", "基地的{name}", "{name} في قاعدتك", "{name}: ресурс базы"),
     "vip": T("VIP privilege: {name}", "VIP特权：{name}", "امتياز VIP: {name}", "Привилегия VIP: {name}"),
-    "property": T("Bonus: {name}", "加成：{name}", "مكافأة: {name}", "Бонус: {name}"),
+    # A bonus kind: the screens that show one put its figure after it.
+    "property": T("Raises {name} by", "使{name}提升", "يرفع {name} بنسبة", "{name}: повышение на"),
+    # A bonus with no time of its own lasts while what grants it does.
+    "buff_up": T("Raises {prop} by {pct}% while in effect", "生效期间{prop}提高{pct}%",
+                 "يرفع {prop} بنسبة {pct}% طوال سريانه", "{prop}: +{pct}%, пока действует"),
+    "buff_down": T("Lowers {prop} by {pct}% while in effect", "生效期间{prop}降低{pct}%",
+                   "يخفض {prop} بنسبة {pct}% طوال سريانه", "{prop}: −{pct}%, пока действует"),
+    "buff_switch": T("Switches on {prop} while in effect", "生效期间开启{prop}", "يفعّل {prop} طوال سريانه",
+                     "Включает: {prop}, пока действует"),
     "troop_kind": T("The troop kind {name}", "兵种：{name}", "نوع القوات: {name}", "Род войск: {name}"),
     "troop_skill": T("A special skill of the {kind}", "{kind}部队的特殊技能", "مهارة خاصة لقوات {kind}",
                      "Особый навык войск: {kind}"),
     "flag": T("Effect: {name}", "效果：{name}", "تأثير: {name}", "Эффект: {name}"),
     "post": T("A post in the Legion", "军团中的职位", "منصب في الفيلق", "Должность в легионе"),
     "shop": T("Goods of the {name}", "{name}的商品", "سلع {name}", "Товары: {name}"),
-    "shop_open": T("A discount shop is open for a while", "特惠商店限时开启", "متجر خصومات مفتوح لفترة", "Магазин скидок открыт на время"),
+    "shop_open": T("{name}: a discount shop open for a while", "{name}：限时开启的特惠商店", "{name}: متجر خصومات مفتوح لفترة",
+                   "{name}: магазин скидок, открыт на время"),
     "building": T("A building of your Base, up to Lv.{lv}", "基地建筑，最高{lv}级", "مبنى في قاعدتك حتى المستوى {lv}", "Здание базы, до ур. {lv}"),
     "badge": T("A keepsake of your Base's deeds", "记录基地功绩的纪念", "تذكار لإنجازات قاعدتك", "Память о делах вашей базы"),
     "special": T("Use it for: {name}", "用途：{name}", "يُستخدم لـ: {name}", "Применение: {name}"),
@@ -643,8 +675,12 @@ DESC = {
                           "يرسل ظرفًا أحمر فيه {amount} ذهب إلى الدردشة", "Отправляет в чат красный конверт на {amount} золота"),
     "pack": T("Gives {amount} {goods}", "获得{goods}×{amount}", "يمنح {goods} ×{amount}", "Даёт: {goods} ×{amount}"),
     "speedup": T("Shortens a queue by {time}", "缩短队列时间{time}", "يختصر قائمة الانتظار {time}", "Сокращает очередь на {time}"),
-    "buff": T("{prop} {pct}% for {time}", "{prop}{pct}%，持续{time}", "{prop} {pct}% لمدة {time}", "{prop} {pct}% на {time}"),
-    "buff_on": T("{prop} for {time}", "{prop}，持续{time}", "{prop} لمدة {time}", "{prop} на {time}"),
+    "buff": T("Raises {prop} by {pct}% for {time}", "{time}内{prop}提高{pct}%", "يرفع {prop} بنسبة {pct}% لمدة {time}",
+              "{prop}: +{pct}% на {time}"),
+    "buff_less": T("Lowers {prop} by {pct}% for {time}", "{time}内{prop}降低{pct}%", "يخفض {prop} بنسبة {pct}% لمدة {time}",
+                   "{prop}: −{pct}% на {time}"),
+    "buff_on": T("Switches on {prop} for {time}", "开启{prop}，持续{time}", "يفعّل {prop} لمدة {time}",
+                 "Включает: {prop} на {time}"),
     "troop": T("{kind}: attack {atk}, HP {hp}, load {load}", "{kind}：攻击{atk}，生命{hp}，负重{load}",
                "{kind}: الهجوم {atk}، الصحة {hp}، الحمولة {load}", "{kind}: атака {atk}, прочность {hp}, груз {load}"),
     "titan": T("A Titan: HP {hp}, load {load}", "泰坦：生命{hp}，负重{load}", "تيتان: الصحة {hp}، الحمولة {load}", "Титан: прочность {hp}, груз {load}"),
@@ -654,6 +690,24 @@ DESC = {
     "shard": T("Collect shards to unlock and promote Officers and troops", "收集碎片解锁和提升军官与部队",
                "اجمع الشظايا لفتح الضباط والقوات وترقيتهم", "Собирайте осколки, чтобы открывать и улучшать офицеров и войска"),
     "zone": T("A stage of the campaign", "战役关卡", "مرحلة من الحملة", "Этап кампании"),
+    # A stage: its chapter and place, the army that holds it, its drops.
+    "zone_head": T("{chapter}, stage {s}", "{chapter}第{s}关", "{chapter}، المرحلة {s}", "{chapter}, этап {s}"),
+    "zone_enemy": T("Enemy: {enemy}", "敌军：{enemy}", "العدو: {enemy}", "Враг: {enemy}"),
+    "zone_drops": T("Drops: {drops}", "掉落：{drops}", "الغنائم: {drops}", "Добыча: {drops}"),
+    "zone_troop_lv": T("{troop} Lv.{lv}", "{troop}（{lv}级）", "{troop} مستوى {lv}", "{troop} ур. {lv}"),
+    "zone_chance": T("{drop} ({pct}% chance)", "{drop}（{pct}%概率）", "{drop} (احتمال {pct}%)", "{drop} (шанс {pct}%)"),
+    # Shards: what they make and how many it takes.
+    "officer_shard": T("{n} recruit {officer}; {more} more raise the Officer to {star} stars",
+                       "{n}个可招募{officer}，再集{more}个可升至{star}星",
+                       "تجنيد {officer}: {n} من الشظايا؛ الترقية حتى {star} نجوم: {more} أخرى",
+                       "Наём: {officer} — {n} шт.; ещё {more} шт. — до {star} звёзд"),
+    "officer_shard_stars": T("{n} in all raise {officer} to {star} stars", "共{n}个可将{officer}升至{star}星",
+                             "ترقية {officer} حتى {star} نجوم: {n} من الشظايا إجمالًا",
+                             "{officer}: всего {n} шт. — до {star} звёзд"),
+    "troop_shard": T("{n} raise {troop} to Lv.{lv}; {total} in all to Lv.{top}",
+                     "{n}个可将{troop}升至{lv}级，共{total}个升至{top}级",
+                     "ترقية {troop} إلى المستوى {lv}: {n} من الشظايا؛ حتى المستوى {top}: {total} إجمالًا",
+                     "{troop}: {n} шт. — до ур. {lv}, всего {total} шт. — до ур. {top}"),
     "chapter": T("Campaign chapter {k}", "战役第{k}章", "فصل الحملة {k}", "Глава кампании {k}"),
     "explore_chapter": T("An expedition beside the campaign", "战役之外的探索", "استكشاف بجانب الحملة", "Разведка вне кампании"),
     "equipment": T("Officer equipment, Lv.{lv}", "军官装备，{lv}级", "معدات الضابط، مستوى {lv}", "Снаряжение офицера, ур. {lv}"),
@@ -740,6 +794,8 @@ TITAN_EXP = 367
 LIST_SEPARATOR = T(", ", "、", "، ", ", ")
 # The drop lines of a chest: each line a kind of its contents.
 DROP_SEPARATOR = T("; ", "；", "؛ ", "; ")
+# Between the sentences of one description.
+SENTENCE_SEPARATOR = T(". ", "。", ". ", ". ")
 
 # The kinds of a chest's award groups (L_ChestAwardInfo.AwardType).
 CHEST_AWARD_KINDS = {

@@ -204,13 +204,15 @@ def main():
                {"type": "Layout", "name": "panel_bar", "size": [640, 90], "position": [0, 0],
                 "children": [text("lab_title", 30, 45, 20), text("lab_time", 200, 45, 20),
                              button("btn_find", 520, 45, None, 180)]})
+    # The drops take the row's foot, under the description and the attack
+    # button: four framed items of 96 points (0.8 of their 120).
     write_root("creeps_find_cell.json",
-               {"type": "Layout", "name": "panel_cell", "size": [640, 150], "position": [0, 0],
-                "children": [image("img_icon", 70, 75, 100, 100, "#monster_icon.png"),
-                             text("lab_name", 140, 125, 20, (0, 0.5), GOLD), text("lab_time", 140, 95, 18),
-                             wrapped(text("lab_desc", 140, 70, 16, (0, 1)), 300), text("lab_drop", 140, 30, 18),
-                             {"type": "Layout", "name": "panel_drop", "size": [300, 60], "position": [140, 5]},
-                             button("btn_attack", 545, 100, None, 150), button("btn_scout", 545, 40, None, 150)]})
+               {"type": "Layout", "name": "panel_cell", "size": [640, 220], "position": [0, 0],
+                "children": [image("img_icon", 70, 110, 100, 100, "#monster_icon.png"),
+                             text("lab_name", 140, 195, 20, (0, 0.5), GOLD), text("lab_time", 140, 167, 18),
+                             wrapped(text("lab_desc", 140, 147, 16, (0, 1)), 300), text("lab_drop", 140, 30, 18),
+                             {"type": "Layout", "name": "panel_drop", "size": [400, 100], "position": [130, 4]},
+                             button("btn_attack", 545, 160, None, 150), button("btn_scout", 545, 90, None, 150)]})
 
 
 if __name__ == "__main__":

@@ -489,6 +489,10 @@ protected:
         // the player's own record (the name the header and the castle show).
         mgr<DataLoadMgr>(), mgr<OtherMgr>();
         auto& player = mgr<PlayerMgr>();
+        // As the login's role choice does: the demo player of kingdom 2, the
+        // owner of the city that comes in (its name and place on the castle).
+        player.SetPayerid(5001);
+        player.SetKingdom(2);
         player.PlayerProperty();
         items.ReqInitGameData();
         ASSERT_TRUE(stepUntil(

@@ -246,9 +246,20 @@ std::optional<std::string> offGlossary(std::string_view text, const Glossary& gl
     // A word starts after anything but a letter: ASCII letters and the bytes
     // of other scripts' letters (UTF-8's lead and trailing bytes).
     const auto letter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
+    // A Latin word ends there or takes a plural ending ("Heroes", not
+    // "Herons"); a Cyrillic one takes any ending.
+    const auto ends = [&](std::string_view word, size_t end) {
+        if (static_cast<unsigned char>(word.front()) >= 0x80) return true;
+        for (std::string_view plural : {"", "s", "es"})
+            if (text.substr(end, plural.size()) == plural &&
+                (end + plural.size() == text.size() || !letter(static_cast<unsigned char>(text[end + plural.size()]))))
+                return true;
+        return false;
+    };
     for (const OffWord& off : glossary.off)
         for (size_t at = text.find(off.word); at != std::string_view::npos; at = text.find(off.word, at + 1))
-            if (!glossary.wholeWords || at == 0 || !letter(static_cast<unsigned char>(text[at - 1])))
+            if (!glossary.wholeWords || ((at == 0 || !letter(static_cast<unsigned char>(text[at - 1]))) &&
+                                         ends(off.word, at + off.word.size())))
                 return off.word + " (the texts say " + off.name + " for the " + off.thing + ")";
     return std::nullopt;
 }
@@ -549,13 +560,18 @@ std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen) {
         for (const auto& p : pictures)
             if (!own.empty() && p.sprite == own.front()) frame = p.sprite;
         if (!frame || !plainFrame(frame->getImageName())) return true;
-        const auto seen = pictures.end() != std::find_if(pictures.begin(), pictures.end(), [&](const ShownPicture& p) {
-                              return p.sprite == frame && intersection(p.seen, screen);
-                          });
-        if (!seen) return true;
+        const auto seen = std::find_if(pictures.begin(), pictures.end(), [&](const ShownPicture& p) {
+            return p.sprite == frame && intersection(p.seen, screen);
+        });
+        if (seen == pictures.end()) return true;
         // What the player sees on it: its own texts and pictures, or ones
         // laid on its frame after it.
         const plat::Rect frameBox = worldBox(*frame);
+        // A button its list scrolls partly out of view may hold its title in
+        // the part out of view.
+        if (const auto part = intersection(seen->seen, screen);
+            part && part->size.width * part->size.height < 0.9f * frameBox.size.width * frameBox.size.height)
+            return true;
         const auto onIt = [&](const plat::Node& n, const plat::Rect& seen) {
             return within(n, node) || (order[&n] > order[frame] && intersection(seen, frameBox));
         };

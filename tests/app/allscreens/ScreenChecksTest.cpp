@@ -289,6 +289,16 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
              framed->addChild(plat::Sprite::create("icon_gold.png", {30, 30}));
          },
          {}},
+        {"a titled button its list scrolls mostly out of view, the title with it",
+         [](auto& t) {
+             auto list = plat::ui::Layout::create();
+             list->setContentSize({200, 100});
+             list->setClippingEnabled(true);
+             list->setPosition(20, 500);
+             t.root->addChild(list);
+             t.button("cut", "#button_confirm_normal_1.png", {100, -17}, "Back", list.get());
+         },
+         {}},
         {"a blank button",
          [](auto& t) {
              t.button("blank", "#button_confirm_normal_1.png", {100, 100});
@@ -831,8 +841,9 @@ TEST(ScreenChecksText, NamesAnObjectNamedByItsId) {
         EXPECT_EQ(screenchecks::idMadeName(c.text).value_or(""), c.name) << '"' << c.text << '"';
 }
 
-// The glossary as the texts' own file writes it; Latin and Cyrillic words at
-// a word's start in any ending, Chinese and Arabic anywhere.
+// The glossary as the texts' own file writes it; Latin words whole or in the
+// plural, Cyrillic ones at a word's start in any ending, Chinese and Arabic
+// anywhere.
 TEST(ScreenChecksText, HoldsTextsToTheGlossary) {
     const char* file =
         "# what|language|name|off\n"
@@ -840,7 +851,8 @@ TEST(ScreenChecksText, HoldsTextsToTheGlossary) {
         "premium currency|en|Gold|Diamond,diamond\n"
         "alliance|ru|Легион|Альянс,альянс\n"
         "premium currency|zh|金币|钻石\n"
-        "alliance|ar|الفيلق|التحالف\n";
+        "alliance|ar|الفيلق|التحالف\n"
+        "hero|en|Officer|Hero,hero\n";
     struct Case {
         const char* language;
         const char* text;
@@ -851,7 +863,8 @@ TEST(ScreenChecksText, HoldsTextsToTheGlossary) {
           Case{"en", "Join an alliance", "alliance"}, Case{"en", "Legion Shop", ""}, Case{"en", "Realliance", ""},
           Case{"ru", "Помощь альянса", "альянс"}, Case{"ru", "Помощь легиона", ""}, Case{"zh", "钻石：500", "钻石"},
           Case{"zh", "金币：500", ""}, Case{"ar", "متجر التحالف", "التحالف"}, Case{"ar", "متجر الفيلق", ""},
-          Case{"de", "Allianz", ""}}) {
+          Case{"de", "Allianz", ""}, Case{"en", "Heroes of the day", "Hero"}, Case{"en", "(NH)Night Herons", ""},
+          Case{"en", "A hero's rest", "hero"}}) {
         const auto off = screenchecks::offGlossary(c.text, screenchecks::glossaryOf(file, c.language));
         const std::string got = off ? off->substr(0, std::strlen(c.off)) : "";
         EXPECT_EQ(got, c.off) << c.language << " \"" << c.text << '"';

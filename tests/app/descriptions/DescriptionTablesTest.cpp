@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/config/ltable/ItemLibClassify.h"
 #include "app/config/ltable/MoreInfoDescLT.h"
 #include "app/config/ltable/ObjectLT.h"
+#include "app/config/ltable/PVELT.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
 #include "app/text/TextFixture.h"
@@ -195,6 +197,76 @@ TEST_F(DescriptionTables, PostsChestsPacksAndCardsAreNamedByWhatTheyAre) {
               "Speed-up ×3: 50% chance; Forging Material ×4: 40% chance; Gem ×1: 40% chance");
     // No gem draw, and the draws of 0.1 %.
     EXPECT_EQ(DescriptionLT::GetMoreInfo(138011), "Speed-up ×1: 0.1% chance; Forging Material ×2: 0.1% chance");
+}
+
+// The letters a description says besides the object's name: "Bonus:" is
+// all that "Bonus: Training Speed" adds to the name "Training Speed" (a
+// Chinese character says as much as a word).
+size_t lettersBesidesName(const std::string& des, const std::string& name) {
+    std::string rest = des;
+    if (const size_t at = name.empty() ? std::string::npos : rest.find(name); at != std::string::npos)
+        rest.erase(at, name.size());
+    size_t letters = 0;
+    for (char32_t cp : plat::utf8ToCodePoints(rest)) {
+        const bool ascii = (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+        const bool punctuation = (cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x3000 && cp <= 0x303F) ||
+                                 (cp >= 0xFF00 && cp <= 0xFF65) || cp == 0x060C || cp == 0x061B;
+        if (ascii || (cp >= 0x0400 && !punctuation)) ++letters;
+    }
+    return letters;
+}
+
+// Objects that a screen lists together (the campaign's stages, the shards
+// and shard boxes, the bonus kinds, the boost items) each say what sets them
+// apart: in each language no two share a description, and none only repeats
+// its name.
+TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
+    switchTo(kLanguages[1]);
+    std::map<std::string, std::vector<int64_t>> families;
+    for (const auto& [chapterID, chapter] : PVELT::getChapterList())
+        for (const PVELT::Zone* zone : chapter.Zones) families["campaign stages"].push_back(zone->ZoneID);
+    for (const auto& [family, cate] : std::vector<std::pair<std::string, std::string>>{
+             {"shards", "ARMY_PIECES"}, {"boosts", "BUFF_ITEM"}, {"march boosts", "EXPEDITION_ITEM"}})
+        for (const auto& range : *ItemLibClassify::GetObjectIDInfo(cate))
+            for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
+                if (DescriptionLT::DescriptionList().count(id)) families[family].push_back(id);
+    for (int64_t id = 400; id < 500; ++id)
+        if (DescriptionLT::DescriptionList().count(id)) families["bonus kinds"].push_back(id);
+    ASSERT_EQ(families["campaign stages"].size(), 207u);
+    ASSERT_GE(families["shards"].size(), 73u);
+    ASSERT_GE(families["bonus kinds"].size(), 50u);
+    ASSERT_GE(families["boosts"].size(), 10u);
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        const bool chinese = std::string(lang.postfix).empty();
+        for (const auto& [family, ids] : families) {
+            std::map<std::string, int64_t> described;
+            size_t findings = 0;
+            for (int64_t id : ids) {
+                const std::string des = DescriptionLT::GetDes(id).value_or("");
+                const std::string name = DescriptionLT::GetName(id);
+                SCOPED_TRACE(std::string(lang.postfix) + " " + family + " " + std::to_string(id) + " \"" + name +
+                             "\": \"" + des + "\"");
+                const auto [other, fresh] = described.emplace(des, id);
+                if (!fresh && ++findings <= 5) ADD_FAILURE() << "the description of " << other->second;
+                if (lettersBesidesName(des, name) < (chinese ? 3u : 7u) && ++findings <= 5)
+                    ADD_FAILURE() << "says only its name";
+            }
+            EXPECT_EQ(findings, 0u) << lang.postfix << " " << family;
+        }
+    }
+    // A stage by its chapter, place, enemy and drops; a shard by what it
+    // makes and how many; a bonus by what it raises and by how much.
+    switchTo(kLanguages[1]);
+    EXPECT_EQ(DescriptionLT::GetDes(300000),
+              "Chapter 1, stage 1. Enemy: Infantry T1 ×6. Drops: Food ×600, Wood ×500, Stone ×500, Ore ×400, "
+              "Silver ×400");
+    EXPECT_EQ(DescriptionLT::GetDes(58003), "50 recruit Officer Bear; 490 more raise the Officer to 5 stars");
+    EXPECT_EQ(DescriptionLT::GetDes(55000), "10 raise Infantry T1 to Lv.2; 1010 in all to Lv.10");
+    EXPECT_EQ(DescriptionLT::GetDes(45020), "Lowers Troop Attack Boost by 10% while in effect");
+    EXPECT_EQ(DescriptionLT::GetDes(41007), "Raises Gathering Speed by 50% for 1d");
+    // A bonus kind is what its figure, shown after it, raises.
+    EXPECT_EQ(DescriptionLT::GetDes(419), "Raises Wood Production by");
 }
 
 TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {

@@ -4,6 +4,8 @@
 #include "app/models/PlayerRecord.h"
 #include "app/models/general/LoginResultPorcess.h"
 #include "app/models/general/SelectAccountWindow.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/login/ScreenLoginViews.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Text.h"
@@ -78,6 +80,34 @@ TEST_F(SelectAccountWindowViewTest, ClosingWithoutAChoiceHandsNothingOn) {
         EXPECT_EQ(closedWithoutChoice, 1) << how;
         EXPECT_FALSE(kit.find("SelectAccountWindow")) << how;
     }
+}
+
+// The login request carries no language, so its reply names the kingdoms in
+// the server's standard English form: the window says them in the player's
+// language, and keeps a name of another form as the server gave it.
+TEST_F(SelectAccountWindowViewTest, KingdomsOfTheStandardFormShowInThePlayersLanguage) {
+    testutil::useShippedTexts();
+    const struct {
+        int language;
+        const char* second;
+    } cases[] = {{LanguageType::ENGLISH, "5001 Kingdom 2"},
+                 {LanguageType::CHINESE, "5001 王国 2"},
+                 {LanguageType::ARABIC, "5001 المملكة 2"},
+                 {LanguageType::RUSSIAN, "5001 Королевство 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        functionCommon::setGameLanguage(c.language);
+        SelectAccountWindow::Param param;
+        param.data = {0, "77", 2, {{5000, 1, "North"}, {5001, 2, "Kingdom 2"}, {5002, 3, "Kingdom 2b"}}};
+        auto window = std::make_shared<SelectAccountWindow>(std::move(param), playerRecord);
+        screenLoginViews().showRoleWindow(window, LoginResultPorcess::kRoleWindowZOrder);
+        EXPECT_EQ(nameOf("role_1"), "5000 North");
+        EXPECT_EQ(nameOf("role_2"), c.second);
+        EXPECT_EQ(nameOf("role_3"), "5002 Kingdom 2b");
+        kit.tap("btn_close");
+        ASSERT_FALSE(kit.find("SelectAccountWindow"));
+    }
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
 }
 
 }  // namespace

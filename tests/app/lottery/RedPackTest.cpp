@@ -27,7 +27,9 @@
 #include "app/support/MainSceneJourney.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Text.h"
 #include "app/views/chat/ChatController.h"
 #include "app/views/chat/ChtatViewExpandButton.h"
@@ -242,6 +244,31 @@ TEST_F(RedPackScreens, TheVoucherRowsShowTheirPacksGoldAndPrice) {
         EXPECT_EQ(plat::testkit::ScreenKit::textOf(*price), std::to_string(kRows[i].gold));
         EXPECT_EQ(cell->payButton()->getButtonLabel()->getString(), kRows[i].price);
     }
+}
+
+// Each row's hint shows whole in its box, drawn with the shipped fonts, in
+// the four languages (the receivers' stopped at "Enter the number o").
+TEST_F(RedPackScreens, EachRowsHintFitsItsBoxInEveryLanguage) {
+    testutil::DrawnFonts fonts;
+    for (int language : {varo::LanguageType::ENGLISH, varo::LanguageType::CHINESE, varo::LanguageType::ARABIC,
+                         varo::LanguageType::RUSSIAN}) {
+        SCOPED_TRACE(language);
+        varo::functionCommon::setGameLanguage(language);
+        for (bool cash : {false, true}) {
+            auto form = kit.show(varo::DiamondPaymentLayer::create({cash, 100, 9000, 123021}));
+            for (auto* row : {&form->amountRow(), &form->receiversRow(), &form->messageRow()}) {
+                const plat::ui::EditBox& box = row->box();
+                if (!box.isVisible()) continue;
+                SCOPED_TRACE(box.getPlaceHolder());
+                ASSERT_FALSE(box.getPlaceHolder().empty());
+                EXPECT_EQ(box.shownText(), box.getPlaceHolder());
+                EXPECT_LE(box.label().getContentSize().width * box.label().getScaleX(),
+                          box.getContentSize().width - 2 * plat::ui::EditBox::kPadding);
+            }
+            form->removeFromParent();
+        }
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
 }
 
 // A voucher the server hands over lands in the bag's library, so its row

@@ -77,7 +77,7 @@ protected:
 };
 
 // Each legend entry shows its words inside its cell (on a picture smaller
-// than the cell they shrank to nothing), and the close and zone buttons
+// than the cell they shrank to nothing; the leader's read "Rank 1"), and the close and zone buttons
 // stand inside the screen's lower corners above the bottom band (the close
 // tab stood 60 points off the left edge).
 TEST_F(MiniMapTest, TheLegendsWordsShowAndTheButtonsStandInTheScreensCorners) {
@@ -94,6 +94,10 @@ TEST_F(MiniMapTest, TheLegendsWordsShowAndTheButtonsStandInTheScreensCorners) {
             if (dynamic_cast<const plat::ui::Text*>(child.get())) text = child.get();
         ASSERT_NE(text, nullptr);
         EXPECT_FALSE(kit.textOf(*text).value_or("").empty());
+        // The leader's mark names the leader, not a rank.
+        if (i == 2) {
+            EXPECT_EQ(kit.textOf(*text).value_or(""), "Legion Leader");
+        }
         EXPECT_GT(text->getScaleX(), 0.5f) << "readable";
         const plat::Rect box = testutil::drawnBox(*text), frame = testutil::drawnBox(cell);
         EXPECT_GE(box.minX(), frame.minX() - 0.5f);

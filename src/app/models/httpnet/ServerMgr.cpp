@@ -190,6 +190,14 @@ std::optional<ServerRecord> ServerMgr::GetRecommendServer() const {
     return serverlist_.front();
 }
 
+std::string ServerMgr::shownKingdomName(const std::string& serverText) {
+    constexpr std::string_view standard = "Kingdom ";
+    if (serverText.rfind(standard, 0) != 0) return serverText;
+    const auto number = parseWholeNumber(std::string_view(serverText).substr(standard.size()));
+    if (!number || *number < 0) return serverText;
+    return i18nText("cross_server_kingdom", {{"id", *number}});
+}
+
 std::optional<ServerRecord> ServerMgr::GetServerInfoByID(int64_t ID) const {
     for (const auto& r : serverlist_)
         if (r.ID == ID) return r;

@@ -54,6 +54,12 @@ public:
     void SetCurrentServerID(int64_t ID) { currID_ = ID; }
     int64_t GetCurrentServerID() const { return currID_; }
 
+    // A kingdom's name in the player's language. A reply to a request that
+    // carries no language (the login's role list) names a kingdom in the
+    // server's standard form, "Kingdom N": that form is said again in the
+    // player's language with N; any other name is the server's own.
+    static std::string shownKingdomName(const std::string& serverText);
+
     struct StatusImage {
         std::string icon;
         std::string background;

@@ -144,13 +144,15 @@ void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
         addChild(l);
         return l.get();
     };
-    name_ = label("lab_alliance_name", 170, kHeight - 40, 26);
-    leader_ = label("lab_leader_name", 170, kHeight - 80, 22);
-    members_ = label("lab_member_count", 170, kHeight - 115, 22);
-    power_ = label("lab_power", 170, kHeight - 150, 22);
-    kills_ = label("lab_kills", 170, kHeight - 185, 22);
-    gift_ = label("lab_gift_level", 170, kHeight - 220, 22);
-    language_ = label("lab_language_value", 30, 40, 22);
+    // Seven lines 30 points apart; the language under the others (at the
+    // row's foot it lay on the gift level).
+    name_ = label("lab_alliance_name", 170, kHeight - 35, 26);
+    leader_ = label("lab_leader_name", 170, kHeight - 70, 22);
+    members_ = label("lab_member_count", 170, kHeight - 100, 22);
+    power_ = label("lab_power", 170, kHeight - 130, 22);
+    kills_ = label("lab_kills", 170, kHeight - 160, 22);
+    gift_ = label("lab_gift_level", 170, kHeight - 190, 22);
+    language_ = label("lab_language_value", 170, kHeight - 220, 22);
     auto join = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
                                     i18nText("alliance_join"));
     join->setName("btn_join");

@@ -64,6 +64,7 @@ private:
 class AllianceListCell : public plat::Node {
 public:
     enum class Kind { Join, Applied, Invited };
+    // The join list's row height (alliancescreens::kJoinRowHeight).
     static constexpr float kWidth = 640, kHeight = 280;
     static std::shared_ptr<AllianceListCell> create(const AllianceListRow& info, Kind kind = Kind::Join);
     void resetData(const AllianceListRow& info);

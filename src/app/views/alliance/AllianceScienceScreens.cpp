@@ -130,7 +130,8 @@ std::string effectText(int64_t techID, int64_t lv) {
     // One property is shown, as the label holds one line.
     const auto& [property, base] = *effects->begin();
     const double value = base + ObjectLT::GetRatio(ids->first).value_or(0) * static_cast<double>(lv - 1);
-    return DescriptionLT::GetDes(property).value_or("") + functionCommon::convertPercent(value).value_or("");
+    // The property's description says what the figure raises.
+    return DescriptionLT::GetDes(property).value_or("") + " " + functionCommon::convertPercent(value).value_or("");
 }
 
 Tier tier(int64_t techID, int64_t type, const std::vector<AllianceLogicCmd::KeyValue>& donatePB) {

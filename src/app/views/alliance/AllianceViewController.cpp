@@ -134,11 +134,12 @@ void AllianceViewController::init(std::optional<int> index) {
         cap->setString(caption);
         return label("lab_" + name + "_value", 200 + cap->getContentSize().width + 8, y, 22, white);
     };
-    leader_ = pair("leader", i18nText("alliance_leader"), top - 60);
-    power_ = pair("power", i18nText("alliance_power"), top - 95);
-    members_ = pair("members", i18nText("alliance_member") + ":", top - 130);
-    giftLevel_ = label("lab_gift_level", 200, top - 165, 22, white);
-    language_ = label("lab_lang_value", 200, top - 200, 22, white);
+    // 32 points a line: the last stays clear of the buttons' badges below.
+    leader_ = pair("leader", i18nText("alliance_leader"), top - 56);
+    power_ = pair("power", i18nText("alliance_power"), top - 88);
+    members_ = pair("members", i18nText("alliance_member") + ":", top - 120);
+    giftLevel_ = label("lab_gift_level", 200, top - 152, 22, white);
+    language_ = label("lab_lang_value", 200, top - 184, 22, white);
     auto panel = plat::Node::create();
     panel->setName("panel_badge");
     panel->setContentSize({150, 150});

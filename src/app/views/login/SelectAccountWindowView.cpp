@@ -5,6 +5,7 @@
 
 #include "app/kit/screen/ViewLayout.h"
 #include "app/models/general/SelectAccountWindow.h"
+#include "app/models/httpnet/ServerMgr.h"
 #include "app/util/I18n.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
@@ -82,7 +83,7 @@ plat::Node::Ptr SelectAccountWindowView::makeRow(size_t position, bool remembere
     const auto& role = window_->roles()[position - 1];
     if (auto* state = find(*row, "img_server_state")) state->setVisible(false);
     if (auto* name = find<plat::ui::Text>(*row, "lab_server_name")) {
-        name->setString(std::to_string(role.roleid) + " " + role.svrzonename);
+        name->setString(std::to_string(role.roleid) + " " + ServerMgr::shownKingdomName(role.svrzonename));
         name->setPosition(name->getPositionX() + kNameShift, name->getPositionY());
         if (remembered) name->setTextColor(kRememberedColour);
     }

@@ -197,10 +197,11 @@ void DiamondPaymentLayer::build() {
     widgets_.put("lab_box_count", *count);
     y -= kHead;
 
-    // The three rows.
+    // The three rows. Only the amount's row has its owned count beside the
+    // box: the others take the row's width, which their hints need.
     const DiamondPaymentCell::Param params[] = {
         {i18nText("enter_diamonss_count1"), i18nText("enter_diamonss_count", {{"count", lim.limit}}), 220, true, true},
-        {i18nText("set_get_people"), i18nText("enter_count_handle"), 220, true, false},
+        {i18nText("set_get_people"), i18nText("enter_count_handle"), 380, true, false},
         {i18nText("diamonds_message"), i18nText("enter_message_handle"), 380, false, false},
     };
     for (const auto& p : params) {

@@ -36,7 +36,7 @@ TEST_F(AllianceScienceActivateJourneys, TheNormalBuffActivatedFromTheWindowHolds
         {"open the production category",
          widgetIn("AllianceScienceCell_2", "btn_arrow"),
          "AllianceScienceLayer",
-         {"Bonus: Wood Production"},
+         {"Raises Wood Production by "},
          "",
          [this] { return activateButton() && activateButton()->isButtonEnabled(); },
          ""},

@@ -28,7 +28,7 @@ TEST_F(AllianceScienceJourneys, ADonationFromTheHubsScienceRowGrowsTheTechnology
         {"open the production category",
          widgetIn("AllianceScienceCell_2", "btn_row"),
          "AllianceScienceLayer",
-         {"Bonus: Wood Production"},
+         {"Raises Wood Production by "},
          "",
          {},
          ""},

@@ -31,7 +31,7 @@ TEST_F(BoostItemsJourneys, TheTroopAttackAndBuildQueueItems) {
         {"troop attack",
          inRowShowing("buff_type_cell", "Troop Attack", "btn_to"),
          "BuffItemController",
-         {"Troop Attack Boost +10% (1d)", "Owned: 0", "250", "Troop Attack Boost +20% for 1d", "400",
+         {"Troop Attack Boost +10% (1d)", "Owned: 0", "250", "Raises Troop Attack Boost by 20% for 1d", "400",
           "Raises the attack of all troops"},
          "",
          {},
