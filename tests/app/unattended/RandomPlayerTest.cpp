@@ -252,6 +252,11 @@ private:
         auto* nav = stack();
         if (nav && shown == nav->topViewController() && nav->navigationBar()) look(nav->navigationBar());
         if (shown) look(shown);
+        // An overlay that takes a tap anywhere (the guide's optional pointer)
+        // is left by a tap on itself, as a player does, not by the back key.
+        if (auto* w = dynamic_cast<plat::ui::Widget*>(shown);
+            out.empty() && w && w->isTouchEnabled() && w->isEnabled() && testutil::touchPointOf(*w))
+            out.push_back(w);
         return out;
     }
 
