@@ -52,8 +52,14 @@ constexpr float kGainScale = 0.8f;
 // A green "+bonus" behind the label ("bonus+" before it in Arabic).
 void addTail(plat::ui::Text* label, const std::string& amount) {
     if (!label) return;
-    const std::string text = functionCommon::isArabLanguageVersion() ? amount + "+" : "+" + amount;
-    ccs::addLabelToTail(*label, text, macros::COLOR_GREEN);
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    auto tail = ccs::addLabelToTail(*label, arabic ? amount + "+" : "+" + amount, macros::COLOR_GREEN);
+    // Before the label in Arabic, the tail would grow leftwards over what lies
+    // there (the troop's picture): the pair keeps the label's own place.
+    if (!arabic || !tail) return;
+    const float by = tail->getContentSize().width * (1 - label->getAnchorPoint().x);
+    label->setPosition(label->getPositionX() + by, label->getPositionY());
+    tail->setPosition(tail->getPositionX() + by, tail->getPositionY());
 }
 
 std::string troopNumberText(double v) {
