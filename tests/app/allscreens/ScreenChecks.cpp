@@ -402,16 +402,17 @@ bool overSideAtMiddle(const plat::Rect& text, const plat::Rect& picture) {
     return text.minY() < middle && text.maxY() > middle && (crosses(picture.minX()) || crosses(picture.maxX()));
 }
 
-// A picture of a bar or a slider (a fill and its running light, a track, a
-// knob): it ends where the value does, under a text laid on the bar or beside
-// the slider by design.
-bool partOfAWorkedWidget(const plat::Sprite& sprite) {
+// A picture of a bar (its fill, the fill's running light): it ends where the
+// value does, under the text laid on the bar by design.
+bool partOfABar(const plat::Sprite& sprite) {
     for (const plat::Node* n = sprite.getParent(); n; n = n->getParent())
-        if (dynamic_cast<const plat::ui::LoadingBar*>(n) || dynamic_cast<const plat::ui::Slider*>(n) ||
-            dynamic_cast<const varo::LoadingBarBase*>(n))
-            return true;
+        if (dynamic_cast<const plat::ui::LoadingBar*>(n) || dynamic_cast<const varo::LoadingBarBase*>(n)) return true;
     return false;
 }
+
+// A worked widget's own text (an edit box's, a button's) stands on the
+// widget's own ground, judged with the widget.
+bool textOfAWorkedWidget(const plat::Label& label);
 
 // The button a picture is the image of, if any.
 const plat::Node* buttonOf(const ShownPicture& p) { return isButton(*p.owner) ? p.owner : nullptr; }
@@ -494,8 +495,8 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
                 // Beside a picture at its height, a text that runs in over its
                 // side lies over it, on a ground of its own or not (the whole
                 // picture's height: a list's edge may cut it).
-                const bool overSide = !button && !partOfAWorkedWidget(*p.sprite) && !p.seen.containsPoint(middle) &&
-                                      overSideAtMiddle(l.seen, worldBox(*p.sprite));
+                const bool overSide = !button && !partOfABar(*p.sprite) && !textOfAWorkedWidget(*l.label) &&
+                                      !p.seen.containsPoint(middle) && overSideAtMiddle(l.seen, worldBox(*p.sprite));
                 if (!overSide && std::any_of(pictures.begin(), pictures.end(),
                                              [&](const ShownPicture& g) { return standsOn(g, *p.sprite); }))
                     continue;
@@ -634,6 +635,12 @@ bool worked(const plat::Node& node) {
     return isButton(node) || dynamic_cast<const plat::ui::CheckBox*>(&node) ||
            dynamic_cast<const plat::ui::Slider*>(&node) || dynamic_cast<const plat::ui::EditBox*>(&node) ||
            dynamic_cast<const plat::ui::LoadingBar*>(&node);
+}
+
+bool textOfAWorkedWidget(const plat::Label& label) {
+    for (const plat::Node* n = label.getParent(); n; n = n->getParent())
+        if (worked(*n)) return true;
+    return false;
 }
 
 // The box a shown node draws in the world: a button's images, a label's
