@@ -2,8 +2,9 @@
 // What the all-screens test looks for on a shown screen, apart from the
 // screens, so that each detector can be proved on a planted fault: texts a
 // player should never read, labels whose text runs off the screen, out of
-// its box, over another label or over a button or picture not its own,
-// widgets off the screen or out of the row or window that holds them, frames
+// its box, over another label or over a button or picture not its own (or
+// beside a picture of its own group, running in over its side), widgets and
+// small marks off the screen or out of the row or window that holds them, frames
 // on one another, texts too small or too faint to read, buttons that show nothing to say what they
 // do or that lie on one another, lists that the demo fills left empty, screens whose data never came, a
 // full screen through which the main layer's bars are seen, small pictures
