@@ -2,6 +2,7 @@
 // the server's data gives them, the task view and its way back, the order
 // of the tasks, and the to-do prompts held back only while it is open.
 #include "app/activity/EventsFixture.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/models/todo/ToDoMgr.h"
@@ -150,8 +151,9 @@ TEST_F(LimitChallengePopupTest, ARefreshOfARunningChallengeKeepsItsRowsAndTheirS
         return l ? l->getString() : std::string("<none>");
     };
     EXPECT_EQ(text(list->getItem(0), "lab_task_num"), i18nText("hadFinish_task_num", {{"value", "2/3"}}));
-    EXPECT_NE(text(row4501, "lab_task_name").find("(5/5)"), std::string::npos);
-    EXPECT_NE(text(row4502, "lab_task_name").find("(4/10)"), std::string::npos);
+    // The count stands apart from the name, which may end in a level.
+    EXPECT_EQ(text(row4501, "lab_task_name"), DescriptionLT::GetName(4501) + " (5/5)");
+    EXPECT_EQ(text(row4502, "lab_task_name"), DescriptionLT::GetName(4502) + " (4/10)");
     EXPECT_NE(row4501->getChildByName("img_done"), nullptr);
     EXPECT_EQ(row4501->getChildByName("img_arrow"), nullptr);
     EXPECT_NE(row4502->getChildByName("img_arrow"), nullptr);

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "TreePaths.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/kit/window/WindowBase.h"
 #include "app/scenes/MainLayer.h"
 #include "app/util/TextCatalogue.h"
@@ -402,6 +403,28 @@ bool oneGroup(const plat::Label& label, const plat::Node& picture) {
     return top && within(picture, *top);
 }
 
+// Whether a text runs in over a picture's left or right side at the height
+// of the picture's middle: a figure of the picture's group crosses its edge
+// above or below the middle (a level on its corner, a count on its lower
+// edge, a name under it), never beside it at its height.
+bool overSideAtMiddle(const plat::Rect& text, const plat::Rect& picture) {
+    const float middle = picture.minY() + picture.size.height / 2;
+    const auto crosses = [&](float x) { return text.minX() < x && text.maxX() > x; };
+    return text.minY() < middle && text.maxY() > middle && (crosses(picture.minX()) || crosses(picture.maxX()));
+}
+
+// A picture of a bar (its fill, the fill's running light): it ends where the
+// value does, under the text laid on the bar by design.
+bool partOfABar(const plat::Sprite& sprite) {
+    for (const plat::Node* n = sprite.getParent(); n; n = n->getParent())
+        if (dynamic_cast<const plat::ui::LoadingBar*>(n) || dynamic_cast<const varo::LoadingBarBase*>(n)) return true;
+    return false;
+}
+
+// A worked widget's own text (an edit box's, a button's) stands on the
+// widget's own ground, judged with the widget.
+bool textOfAWorkedWidget(const plat::Label& label);
+
 // The button a picture is the image of, if any.
 const plat::Node* buttonOf(const ShownPicture& p) { return isButton(*p.owner) ? p.owner : nullptr; }
 
@@ -459,8 +482,9 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
     // it, drawn after it (a caption laid on it). A text standing on a picture
     // laid over a button or a picture (a badge's circle) is on its own ground.
     // A text crossing the edge of a picture is the picture's
-    // when both are of one small group (a cell's icon and its level), or when
-    // the picture holds the text's middle (a title on its bar).
+    // when both are of one small group (a cell's icon and its level) and it
+    // crosses above or below the picture's middle, or when the picture holds
+    // the text's middle (a title on its bar).
     std::unordered_map<const plat::Node*, size_t> order;
     numberInDrawOrder(root, order);
     const auto pictures = shownPictures(root);
@@ -479,11 +503,16 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
             const bool under = order[p.sprite] > order[l.label];
             if (under && effect(*p.sprite)) continue;
             if (!under) {
-                if (std::any_of(pictures.begin(), pictures.end(),
-                                [&](const ShownPicture& g) { return standsOn(g, *p.sprite); }))
+                // Beside a picture at its height, a text that runs in over its
+                // side lies over it, on a ground of its own or not (the whole
+                // picture's height: a list's edge may cut it).
+                const bool overSide = !button && !partOfABar(*p.sprite) && !textOfAWorkedWidget(*l.label) &&
+                                      !p.seen.containsPoint(middle) && overSideAtMiddle(l.seen, worldBox(*p.sprite));
+                if (!overSide && std::any_of(pictures.begin(), pictures.end(),
+                                             [&](const ShownPicture& g) { return standsOn(g, *p.sprite); }))
                     continue;
                 if (button ? inside(l.seen, p.seen, 2, 2)
-                           : p.seen.containsPoint(middle) || oneGroup(*l.label, *p.sprite))
+                           : p.seen.containsPoint(middle) || (!overSide && oneGroup(*l.label, *p.sprite)))
                     continue;
             }
             const std::string what = button ? "the button " + pathOf(*button, root)
@@ -622,6 +651,12 @@ bool worked(const plat::Node& node) {
     return isButton(node) || dynamic_cast<const plat::ui::CheckBox*>(&node) ||
            dynamic_cast<const plat::ui::Slider*>(&node) || dynamic_cast<const plat::ui::EditBox*>(&node) ||
            dynamic_cast<const plat::ui::LoadingBar*>(&node);
+}
+
+bool textOfAWorkedWidget(const plat::Label& label) {
+    for (const plat::Node* n = label.getParent(); n; n = n->getParent())
+        if (worked(*n)) return true;
+    return false;
 }
 
 // The box a shown node draws in the world: a button's images, a label's
@@ -771,6 +806,24 @@ std::vector<Finding> placeFindings(const plat::Node& root, plat::Rect screen) {
         }
         return true;
     });
+    // A small mark (a badge, a dot, a small icon) past the screen's edge: cut,
+    // it reads as something else, or not at all. A worked widget's own images
+    // are judged with it above.
+    for (const auto& p : shownPictures(root)) {
+        if (worked(*p.owner) || effect(*p.sprite)) continue;
+        const plat::Rect drawn = worldBox(*p.sprite);
+        if (std::max(drawn.size.width, drawn.size.height) > kSmallMark) continue;
+        if (inside(p.seen, screen, kEdgeSlack, kEdgeSlack)) continue;
+        const std::string what = pathOf(*p.sprite, root) + " (" + baseName(p.sprite->getImageName()) + ")";
+        if (!intersection(p.seen, screen)) {
+            findings.push_back({kOffScreen, "the mark " + what + " lies wholly off the screen"});
+        } else {
+            const float past = std::max({screen.minX() - p.seen.minX(), p.seen.maxX() - screen.maxX(),
+                                         screen.minY() - p.seen.minY(), p.seen.maxY() - screen.maxY()});
+            findings.push_back({kOffScreen, "the mark " + what + " runs off the screen by " +
+                                                std::to_string(int(std::lround(past))) + " points"});
+        }
+    }
     // What a row or a window holds: the widgets, pictures and texts drawn
     // within it, each named once (a button, not its images or its caption).
     const auto pastHolder = [&](const plat::Node& holder, const plat::Rect& box, const std::string& what,

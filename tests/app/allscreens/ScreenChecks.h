@@ -2,8 +2,9 @@
 // What the all-screens test looks for on a shown screen, apart from the
 // screens, so that each detector can be proved on a planted fault: texts a
 // player should never read, labels whose text runs off the screen, out of
-// its box, over another label or over a button or picture not its own,
-// widgets off the screen or out of the row or window that holds them, frames
+// its box, over another label or over a button or picture not its own (or
+// beside a picture of its own group, running in over its side), widgets and
+// small marks off the screen or out of the row or window that holds them, frames
 // on one another, texts too small or too faint to read, buttons that show nothing to say what they
 // do or that lie on one another, lists that the demo fills left empty, screens whose data never came, a
 // full screen through which the main layer's bars are seen, small pictures
@@ -139,11 +140,13 @@ inline constexpr float kSmallestText = 12;
 // between them), where a tap meant for one may land on the other.
 std::vector<Finding> buttonFindings(const plat::Node& root, plat::Rect screen);
 // Where the widgets stand: a shown button, check box, slider, edit box or
-// bar that runs off the screen's edge; a widget, picture or text that runs
+// bar that runs off the screen's edge, and a small mark (a picture at most
+// kSmallMark points a side: a badge, a dot, a small icon) that does; a widget, picture or text that runs
 // out of the row or cell of a list that holds it, or out of the body of the
 // window it is in; and two frames (the pictures drawn as a frame round a
 // slot, an icon or a group) that lie partly over each other.
 std::vector<Finding> placeFindings(const plat::Node& root, plat::Rect screen);
+inline constexpr float kSmallMark = 64;
 // Whether a picture's name makes it a frame (its words: "frame", "kuang",
 // "border", "quality", "pinzhi"), not a window's ground or a title's bar.
 bool frameName(std::string_view imageName);

@@ -154,6 +154,13 @@ public:
             }
         }
     }
+    // A named picture of `size` at `at` on the stage.
+    void picture(const char* name, const char* image, plat::Vec2 at, plat::Size size) {
+        auto p = plat::Sprite::create(image, size);
+        p->setName(name);
+        p->setPosition(at);
+        root->addChild(p);
+    }
     plat::ui::Button* button(const std::string& name, const std::string& image, plat::Vec2 at,
                              const std::string& title = {}, plat::Node* parent = nullptr) {
         auto b = plat::ui::Button::create(image);
@@ -381,6 +388,28 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
          },
          {screenchecks::kOverWidget},
          "planted/second/?/name \"Gold chest\" crosses the edge of the picture planted/first"},
+        {"a count beside its avatar, on a plate of its own, running in over the avatar's side at its height; at the "
+         "avatar's lower corner it is its figure",
+         [](auto& t) {
+             const auto cell = [&](const char* name, float y, plat::Vec2 count) {
+                 auto panel = plat::Node::create();
+                 panel->setName(name);
+                 panel->setPosition(100, y);
+                 t.root->addChild(panel);
+                 auto avatar = plat::Sprite::create("avatar_1.png", {70, 70});
+                 avatar->setName("img_fragment");
+                 avatar->setPosition(40, 45);
+                 panel->addChild(avatar);
+                 auto plate = plat::Sprite::create("sp9_num_bg.png", {190, 45});
+                 plate->setPosition(count.x + 80, count.y + 12);
+                 panel->addChild(plate);
+                 t.label("lab_num", "0/Макс. уровень", count, panel.get());
+             };
+             cell("beside", 300, {65, 33});
+             cell("below", 600, {65, 0});
+         },
+         {screenchecks::kOverWidget},
+         "planted/beside/lab_num \"0/Макс. уровень\" crosses the edge of the picture planted/beside/img_fragment"},
         {"a badge's figure on its circle across a line; without its circle the figure crosses the line",
          [](auto& t) {
              auto line = plat::Sprite::create("div_line.png", {600, 4});
@@ -564,18 +593,23 @@ TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
          },
          {screenchecks::kOffScreen},
          "planted/?/btn_help lies wholly off the screen"},
+        {"a badge past the screen's right edge, a dot wholly beyond it; a panel laid to the edge and past it, and a "
+         "badge inside, are let be",
+         [](auto& t) {
+             const float right = plat::Director::shared().getWinSize().width;
+             t.picture("badge", "badge.png", {right - 10, 600}, {36, 36});
+             t.picture("dot", "reddot.png", {right + 30, 500}, {20, 20});
+             t.picture("ground", "panel_bg.png", {right - 100, 300}, {300, 100});
+             t.picture("inside", "badge.png", {right - 30, 400}, {36, 36});
+         },
+         {screenchecks::kOffScreen, screenchecks::kOffScreen},
+         "the mark planted/badge (badge.png) runs off the screen by 8 points"},
         {"two frames partly on one another; a selection frame round a frame holds it",
          [](auto& t) {
-             const auto frame = [&](const char* name, const char* image, plat::Vec2 at, plat::Size size) {
-                 auto f = plat::Sprite::create(image, size);
-                 f->setName(name);
-                 f->setPosition(at);
-                 t.root->addChild(f);
-             };
-             frame("material_1", "item_frame_1.png", {200, 400}, {100, 100});
-             frame("material_2", "item_frame_2.png", {270, 400}, {100, 100});
-             frame("chosen", "select_kuang.png", {200, 600}, {110, 110});
-             frame("piece", "item_frame_1.png", {200, 600}, {100, 100});
+             t.picture("material_1", "item_frame_1.png", {200, 400}, {100, 100});
+             t.picture("material_2", "item_frame_2.png", {270, 400}, {100, 100});
+             t.picture("chosen", "select_kuang.png", {200, 600}, {110, 110});
+             t.picture("piece", "item_frame_1.png", {200, 600}, {100, 100});
          },
          {screenchecks::kFrameOnFrame},
          "planted/material_1 (item_frame_1.png) lies partly on the frame planted/material_2"},

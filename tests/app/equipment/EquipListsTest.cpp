@@ -16,8 +16,10 @@
 #include "app/kit/items/EquipCell.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/support/ScreenFixture.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/equipment/ForgeGrid.h"
 #include "app/views/equipment/ObjLists.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -131,6 +133,34 @@ TEST_F(EquipListsTest, AMaterialsLevelFollowsItsColourAndAGemsItsTable) {
         EXPECT_EQ(cell.widgets().require<plat::ui::Text>("lab_obj_level").getString(), c.level) << c.oid;
         list->removeFromParent();
     }
+}
+
+// A long Russian name keeps within its plate's rounded ends, on one line or
+// two, at a size that reads: the names filled the plate to its ends, and a
+// gem's shrank to 7 points.
+TEST_F(EquipListsTest, ALongNameKeepsWithinItsPlateAtASizeThatReads) {
+    varo::functionCommon::setGameLanguage(varo::LanguageType::RUSSIAN);
+    varo::functionCommon::setMultiLanguagePostfix();
+    const std::vector<std::pair<int64_t, int64_t>> objects{
+        {70001, cate::MATERIAL}, {70501, cate::MATERIAL}, {72501, cate::MATERIAL}, {75100, cate::GEM}};
+    for (const auto& [oid, type] : objects) {
+        auto list = grid({entry(oid)}, type);
+        const auto& cell = *row(*list, 0).cells()[0];
+        auto& name = cell.widgets().require<plat::ui::Text>("lab_obj_name");
+        const plat::Rect plate = cell.widgets().require("img_obj_num_bk").getBoundingBox();
+        const plat::Rect text = name.getBoundingBox();
+        // The plate's rounded ends take 4 points each.
+        EXPECT_GE(text.minX(), plate.minX() + 4) << oid;
+        EXPECT_LE(text.maxX(), plate.maxX() - 4) << oid;
+        EXPECT_GE(text.minY(), plate.minY() - 0.5f) << oid;
+        EXPECT_LE(text.maxY(), plate.maxY() + 0.5f) << oid;
+        EXPECT_LE(name.label().getTextLayout().lines.size(), 2u) << oid;
+        // The cell shows at 0.9: 12 points at least as drawn.
+        EXPECT_GE(name.label().getFont().size * 0.9f, 12.f) << oid;
+        list->removeFromParent();
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(EquipListsTest, TheGemTabsStartWithTheSpecialGemsAndListLowestLevelsFirst) {

@@ -415,4 +415,33 @@ TEST_F(HealingScreenTest, TheOneKindWindowChoosesWithinTheWoundedCount) {
     EXPECT_FALSE(empty->instantButton()->isButtonEnabled());
 }
 
+// A row's slider draws its track at its own length, the count right of it
+// clear of it: the bar's art at its own width ran past the slider's ends and
+// under the count.
+TEST_F(HealingScreenTest, ARowsSliderKeepsToItsLengthClearOfTheCount) {
+    setAll(1e7);
+    auto screen = openBarracks();
+    for (int64_t troop : {80000, 80001}) {
+        const ArmyTreatCell* cell = screen->cellOf(troop);
+        ASSERT_NE(cell, nullptr) << troop;
+        const plat::ui::Slider& slider = *cell->slider();
+        const plat::Rect own = slider.nodeToWorldTransform().applyToRect(
+            plat::Rect(0, 0, slider.getContentSize().width, slider.getContentSize().height));
+        for (const auto& part : slider.getChildren())
+            if (part->isVisible()) {
+                EXPECT_LE(part->getBoundingBox().size.width, slider.getContentSize().width + 1)
+                    << troop << " " << part->getName() << " is drawn wider than the slider";
+            }
+        auto* count = cell->widgets().get<plat::ui::Text>("lab_count");
+        ASSERT_NE(count, nullptr);
+        // The widest count the row shows: all of its wounded.
+        const std::string most = std::to_string(troop == 80000 ? 120 : 60);
+        for (const std::string& text : {std::string("0/") + most, most + "/" + most}) {
+            count->setString(text);
+            const plat::Rect box = count->getParent()->nodeToWorldTransform().applyToRect(count->getBoundingBox());
+            EXPECT_GE(box.minX(), own.maxX()) << troop << " " << text;
+        }
+    }
+}
+
 }  // namespace

@@ -37,6 +37,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 
 namespace sciencecard {
 namespace {
@@ -265,6 +266,27 @@ TEST_F(ScienceCardScreensTest, TheFuseTakesFourToEightCardsAndIsLockedUntilItsAn
     EXPECT_EQ(cards().getCardNumber(), 36);
     gViewEvent().dispatchEvent(ViewEvents::ScienceCardOperatorResult{op::TitanTechCardFuse, {141004, 201}});
     EXPECT_EQ(screen->productSlot()->cardItem(), cards().getScienceCardItem({141004, 201}));
+}
+
+// The fuse's list is shorter than a row of slots at its own size: a row
+// stands whole in the list's view, not cut at its foot.
+TEST_F(ScienceCardScreensTest, TheFusesRowOfSlotsStandsWholeInTheListsView) {
+    loadCards();
+    auto screen = open(ScienceFuseController::create());
+    auto* list = dynamic_cast<plat::ui::ScrollView*>(kit.find("science_card_list"));
+    ASSERT_NE(list, nullptr);
+    plat::Node* row = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (row = kit.find("ScienceCardRowLayer")) != nullptr; }));
+    const plat::Rect view = list->nodeToWorldTransform().applyToRect(list->getViewRect());
+    const plat::Size size = row->getContentSize();
+    const plat::Rect box = row->nodeToWorldTransform().applyToRect(plat::Rect(0, 0, size.width, size.height));
+    EXPECT_LE(box.size.height, view.size.height + 0.5f);
+    EXPECT_LE(box.size.width, view.size.width + 0.5f);
+    for (const auto& slot : row->getChildren()) {
+        const plat::Rect drawn = slot->getBoundingBox();
+        EXPECT_GE(drawn.minY(), -0.5f);
+        EXPECT_LE(drawn.maxY(), size.height + 0.5f);
+    }
 }
 
 TEST_F(ScienceCardScreensTest, ARefusedFuseFreesTheSlotsAgain) {

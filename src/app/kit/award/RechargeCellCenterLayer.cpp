@@ -37,6 +37,8 @@ void RechargeCellCenterLayer::init(const RewardEntry& entry) {
         const float w = content->getContentSize().width;
         for (plat::Node* n : {static_cast<plat::Node*>(count), static_cast<plat::Node*>(name), item})
             if (n) n->setPosition(w - n->getPositionX(), n->getPositionY());
+        // The count ends at the row's right end; mirrored, it starts at its left.
+        if (count) count->setAnchorPoint({1 - count->getAnchorPoint().x, count->getAnchorPoint().y});
         if (name) {
             name->setTextHorizontalAlignment(plat::TextHAlignment::Right);
             name->setAnchorPoint({1, 0.5f});

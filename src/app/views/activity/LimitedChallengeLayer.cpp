@@ -59,6 +59,15 @@ constexpr float kChallengeNameTop = 8, kChallengeDescRoom = 46;
 std::string challengeTime(int64_t seconds) {
     return i18nText("challenge_time", {{"value", functionCommon::getTimeStringBySeconds(double(seconds))}});
 }
+
+// A task's name and its count, apart: a name that ends in a level ("Lv.1")
+// would otherwise read on into the count.
+std::string taskProgress(const TaskCmd::GameTask& t) {
+    const int64_t finish = t.target ? t.target->targetFinishNum : 0, need = t.target ? t.target->targetNum : 0;
+    return i18nText(
+        "challenge_task_progress",
+        {{"name", DescriptionLT::GetName(t.TaskID)}, {"done", std::to_string(finish)}, {"need", std::to_string(need)}});
+}
 }  // namespace
 
 std::shared_ptr<LimitedChallengeLayer> LimitedChallengeLayer::create() {
@@ -258,10 +267,8 @@ void LimitedChallengeLayer::layTaskView(bool fromText) {
     for (const auto& t : sorted) {
         auto row = plat::ui::Layout::create();
         row->setName("task_row");
-        const int64_t finish = t.target ? t.target->targetFinishNum : 0, need = t.target ? t.target->targetNum : 0;
-        auto name = WindowParts::label(
-            DescriptionLT::GetName(t.TaskID) + "(" + std::to_string(finish) + "/" + std::to_string(need) + ")", 22,
-            macros::COLOR_GREEN, plat::TextHAlignment::Center, {410, 0});
+        auto name =
+            WindowParts::label(taskProgress(t), 22, macros::COLOR_GREEN, plat::TextHAlignment::Center, {410, 0});
         name->setName("lab_task_name");
         // A name that wraps (a long Arabic or Russian one) grows its row
         // downwards, above the description's line.
@@ -347,10 +354,8 @@ bool LimitedChallengeLayer::updateTaskView(const std::vector<TaskCmd::GameTask>&
     for (size_t i = 0; i < sorted.size(); ++i) {
         const auto& t = sorted[i];
         plat::Node& row = *order[i + 1];
-        const int64_t finish = t.target ? t.target->targetFinishNum : 0, need = t.target ? t.target->targetNum : 0;
         if (auto* name = dynamic_cast<plat::Label*>(row.getChildByName("lab_task_name")))
-            name->setString(DescriptionLT::GetName(t.TaskID) + "(" + std::to_string(finish) + "/" +
-                            std::to_string(need) + ")");
+            name->setString(taskProgress(t));
         markRow(row, t.status == 1);
     }
     // The same rows in the new order: the list and its scroll stay.

@@ -2,6 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/images/SizedImage.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/alliance/AllianceLogic.h"
 #include "app/models/gViewEvent.h"
@@ -23,7 +24,9 @@ namespace varo {
 
 namespace {
 constexpr float kBodyWidth = 520, kBodyHeight = 600;
-}
+// A benefit's bullet, and the height of a text's first line at 24 points.
+constexpr float kDotSide = 20, kFirstLine = 30;
+}  // namespace
 
 std::shared_ptr<NotJoinAllianceView> NotJoinAllianceView::create() { return plat::makeNode<NotJoinAllianceView>(); }
 
@@ -78,10 +81,12 @@ void NotJoinAllianceView::init() {
         const float h = label->getContentSize().height + 12;
         auto row = plat::ui::Layout::create();
         row->setContentSize({kRowWidth, h});
-        auto dot = ccs::newImageView("#icon_red_circle.png");
+        // The bullet keeps to the room before the text, at its first line.
+        auto dot = plat::ui::ImageView::create();
+        showIconWithin(*dot, "#icon_red_circle.png", kDotSide);
         dot->setName("img_dot");
-        dot->setAnchorPoint({arab ? 1.f : 0.f, 1});
-        dot->setPosition(arab ? kRowWidth : 0, h);
+        dot->setAnchorPoint({0.5f, 0.5f});
+        dot->setPosition(arab ? kRowWidth - kDotSide / 2 - 4 : kDotSide / 2 + 4, h - 6 - kFirstLine / 2);
         row->addChild(dot);
         label->setPosition(arab ? kRowWidth - 30 - kTextWidth / 2 : 30 + kTextWidth / 2, h / 2);
         row->addChild(label);

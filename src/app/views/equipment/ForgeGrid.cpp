@@ -15,6 +15,7 @@
 #include "app/widgets/TapHandling.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -87,11 +88,7 @@ void ObjectCell::draw() {
     const bool described = DescriptionLT::DescriptionList().count(oid) > 0;
     name.setString(described ? DescriptionLT::GetName(oid) : std::string());
     name.setTextColor(functionCommon::GetQualityFrameColorByOid(oid));
-    name.setFontSize(kNameFontSize);
-    // A long name shrinks to fit its backing.
-    const float backing = widgets_.require("img_obj_num_bk").getContentSize().width;
-    const float width = name.getContentSize().width;
-    if (backing > 0 && width > backing) name.setFontSize(kNameFontSize / (width / backing));
+    fitName(name);
     widgets_.require<plat::ui::ImageView>("img_object").loadTexture("#" + DescriptionLT::GetIconOrUnknown(oid));
     widgets_.require<plat::ui::ImageView>("img_bk").loadTexture("#" + functionCommon::getEquipCellBg1(oid));
     auto& level = widgets_.require<plat::ui::Text>("lab_obj_level");
@@ -113,6 +110,38 @@ void ObjectCell::draw() {
     } else {
         count.setVisible(false);
     }
+}
+
+void ObjectCell::fitName(plat::ui::Text& name) {
+    // A long name (a Russian one) keeps within its plate's rims: on one line
+    // while it reads at kNameLeast or more, else on two lines, the plate
+    // growing downwards from its top to hold them.
+    auto& plate = widgets_.require("img_obj_num_bk");
+    if (!plate_) plate_ = Plate{plate.getContentSize(), plate.getPositionY(), name.getPositionY()};
+    plate.setContentSize(plate_->size);
+    plate.setPosition(plate.getPositionX(), plate_->y);
+    name.setPosition(name.getPositionX(), plate_->nameY);
+    name.setTextAreaSize({0, 0});
+    name.setFontSize(kNameFontSize);
+    const float room = plate_->size.width - 2 * kNameRim;
+    const float width = name.getContentSize().width;
+    if (room <= 0 || width <= room) return;
+    const float oneLine = kNameFontSize * room / width;
+    if (oneLine >= kNameLeast) {
+        name.setFontSize(oneLine);
+        return;
+    }
+    name.setTextHorizontalAlignment(plat::TextHAlignment::Center);
+    name.setFontSize(kNameLeast);
+    name.setTextAreaSize({room, 0});
+    for (float size = kNameLeast - 1; size > 1 && name.label().getTextLayout().lines.size() > 2; --size)
+        name.setFontSize(size);
+    const float anchor = plate.getAnchorPoint().y;
+    const float top = plate_->y + plate_->size.height * (1 - anchor);
+    const float height = std::max(plate_->size.height, name.getContentSize().height + kNameRim);
+    plate.setContentSize({plate_->size.width, height});
+    plate.setPosition(plate.getPositionX(), top - height * (1 - anchor));
+    name.setPosition(name.getPositionX(), top - height / 2);
 }
 
 void ObjectCell::showCount(double count) {

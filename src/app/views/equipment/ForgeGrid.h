@@ -21,6 +21,10 @@
 #include "platform/engine/Geometry.h"
 #include "platform/ui/Layout.h"
 
+namespace plat::ui {
+class Text;
+}  // namespace plat::ui
+
 namespace varo {
 
 // An entry of the grid: a bag entry (an equipment record is listed by its
@@ -46,6 +50,9 @@ class ObjectCell : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "object_cell.json";
     static constexpr float kNameFontSize = 24;
+    // The least size of a name on one line (the cell shows at 0.9), and the
+    // room kept from the plate's rounded ends.
+    static constexpr float kNameLeast = 15, kNameRim = 6;
 
     static std::shared_ptr<ObjectCell> create();
     static void realseJsonNode();
@@ -67,12 +74,19 @@ private:
     void init();
     void draw();
     void showCount(double count);
+    void fitName(plat::ui::Text& name);
     void selectionCheck(const std::optional<ObjectIdPair>& selected);
 
     WidgetStore widgets_{"ObjectCell"};
     std::optional<int64_t> cateid_;
     std::optional<ObjectIdPair> objectID_;
     GridCellHandler callback_;
+    // The name's plate as the layout lays it.
+    struct Plate {
+        plat::Size size;
+        float y = 0, nameY = 0;
+    };
+    std::optional<Plate> plate_;
 };
 
 // A row of four cells; shared by the gem and material rows and the

@@ -444,12 +444,14 @@ void GemDownItemsController::build() {
             auto gold = ccs::newImageView(DescriptionLT::GetIcon(objectCateID::GOLD).value_or(""));
             gold->setName("img_gold");
             gold->setScale(0.5f);
-            gold->setPosition(x - 30, 65);
+            // The icon ends a little before the price begins, whatever its art's size.
+            const float priceX = x - 8;
+            gold->setPosition(priceX - 4 - gold->getContentSize().width * 0.5f / 2, 65);
             cell->addChild(gold, 2);
             auto price = plat::ui::Text::create("", "", 20);
             price->setName("lab_gold");
             price->setAnchorPoint({0, 0.5f});
-            price->setPosition(x - 10, 65);
+            price->setPosition(priceX, 65);
             cell->addChild(price, 2);
         }
         buttons_.push_back(button);

@@ -48,7 +48,6 @@ bool loadRow(plat::ui::Layout& row, const char* file, WidgetStore& widgets) {
 
 std::shared_ptr<TreatSlider> TreatSlider::create(plat::Size size) {
     auto slider = std::make_shared<TreatSlider>();
-    slider->loadBarTexture(treat::kSliderBar);
     slider->loadProgressBarTexture(treat::kSliderFill);
     slider->loadSlidBallTextures(treat::kSliderThumb, treat::kSliderThumb, treat::kSliderThumb);
     slider->setContentSize(size);
@@ -119,9 +118,21 @@ void ArmyTreatCell::init(Param param) {
         level->setString(i18nText(
             "troopLevel", {{"level", std::to_string(mgr<BarracksMgr>().GetTroopLevel(param_.troopID).value_or(1))}}));
     if (auto* panel = widgets_.get<plat::ui::Widget>("panel_pro")) {
-        auto slider = TreatSlider::create({panel->getContentSize().width * kSliderScale, 24});
+        // The slider ends before the widest count the row shows ("120/120").
+        const plat::Size room = panel->getContentSize();
+        const float left = room.width * (1 - kSliderScale) / 2;
+        float right = room.width - left;
+        if (auto* count = widgets_.get<plat::ui::Text>("lab_count");
+            count && count->getParent() == panel->getParent()) {
+            const std::string shown = count->getString();
+            count->setString(std::to_string(param_.maxCount) + "/" + std::to_string(param_.maxCount));
+            const float countLeft = count->getBoundingBox().minX() - panel->getPositionX();
+            count->setString(shown);
+            right = std::min(right, countLeft - kCountGap);
+        }
+        auto slider = TreatSlider::create({std::max(right - left, room.width / 3), 24});
         slider->setName("slider_count");
-        slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+        slider->setPosition(left + slider->getContentSize().width / 2, room.height / 2);
         slider_ = slider.get();
         panel->addChild(slider);
         // A drag on the slider stays there and does not scroll the list.

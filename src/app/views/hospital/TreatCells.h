@@ -41,7 +41,8 @@ int percentOf(int64_t count, int64_t total);
 class ArmyTreatCell : public plat::ui::Layout {
 public:
     static constexpr const char* kLayout = "troop_treat_cell.csb";
-    static constexpr float kSliderScale = 0.9f;
+    // The slider's most of its room, and the gap it keeps before the count.
+    static constexpr float kSliderScale = 0.9f, kCountGap = 8;
     struct Param {
         int64_t troopID = 0;
         int64_t maxCount = 0;  // the wounded count, the slider's end

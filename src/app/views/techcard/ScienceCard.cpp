@@ -33,6 +33,8 @@ namespace varo {
 namespace {
 namespace C = WholeDefine::Colors;
 constexpr float kW = ScienceCard::kWidth, kH = ScienceCard::kHeight;
+// The category icon at the card's top left corner.
+constexpr float kCategorySide = 48, kCategoryX = 36;
 constexpr plat::Color kCardGrey{110, 110, 110};
 constexpr float kBenefitY = 120;
 const float kBenefitX[3] = {90, 180, 270};
@@ -77,11 +79,12 @@ void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {
     image_->setName("img_card");
     frame_ = sized(*this, "icon_sci_card_1.png", {kW, kH}, {kW / 2, kH / 2}, 1);
     frame_->setName("img_frame");
-    category_ = sized(*this, "icon_sci_type_millity.png", {56, 56}, {44, kH - 44}, 2);
+    category_ = sized(*this, "icon_sci_type_millity.png", {kCategorySide, kCategorySide}, {kCategoryX, kH - 44}, 2);
     category_->setName("img_category");
     auto name = ccs::newLabel("", 22, plat::colors::White, "Arial");
     name->setName("lab_name");
-    name->setPosition(kW / 2, kH - 44);
+    // The name's widest line starts beside the category icon, not over it.
+    name->setPosition(kCategoryX + kCategorySide / 2 + 4 + float(sciencecard::kNameWidth) / 2, kH - 44);
     addChild(name, 3);
     name_ = name.get();
     auto level = ccs::newLabel("", 22, plat::colors::White);

@@ -125,10 +125,8 @@ std::shared_ptr<ScienceCardRowLayer> ScienceCardRowLayer::create(const std::vect
     row->class_ = std::move(viewClass);
     row->scale_ = scale;
     const float width = plat::Director::shared().getWinSize().width;
-    // A row of slots is at least a slot high: the slot's drawn ground stands
-    // 10 points above its foot.
     if (row->class_.isBlank)
-        row->setContentSize({width * scale, std::max(kBlankRowHeight, (kSlotH + 10) * row->class_.scale) * scale});
+        row->setContentSize({width * scale, blankRowHeight() * scale});
     else
         row->setContentSize({width, 277.75f});
     row->setData(records);
@@ -149,6 +147,12 @@ void ScienceCardRowLayer::setData(const std::vector<std::any>& records) {
         }
     }
     for (size_t i = 0; i < views_.size(); ++i) views_[i]->setVisible(i < records.size());
+}
+
+float ScienceCardRowLayer::blankRowHeight() {
+    // A row of slots is at least a slot high: the slot's drawn ground stands
+    // 10 points above its foot.
+    return std::max(kBlankRowHeight, (kSlotH + 10) * ScienceCardBlank::getScale());
 }
 
 ScienceCardRowLayer::ViewClass ScienceCardRowLayer::blanks() {

@@ -95,6 +95,8 @@ public:
     const std::vector<plat::Node*>& views() const { return views_; }
 
     static ViewClass blanks();
+    // A row of slots' height at scale 1.
+    static float blankRowHeight();
     static ViewClass pokedexCards();
     static ViewClass selectCards();
 

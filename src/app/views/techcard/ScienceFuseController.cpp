@@ -1,5 +1,7 @@
 #include "app/views/techcard/ScienceFuseController.h"
 
+#include <algorithm>
+
 #include "app/Mgr.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/constant/whole/Quality.h"
@@ -131,8 +133,10 @@ void ScienceFuseController::loadView() {
     sciencecardscreens::strip(*this, "merge_science_card", stripY);
     const float top = win.height - 105;
     sciencecardscreens::strip(*this, "titan_science_card", top - 22);
-    auto list = ScienceCardListViewLayer::create(this, win.width * scale_, top - 44 - stripY - 22);
-    list->setPosition(win.width * (1 - scale_) / 2, stripY + 22);
+    const float listHeight = top - 44 - stripY - 22;
+    rowScale_ = std::min(scale_, listHeight / ScienceCardRowLayer::blankRowHeight());
+    auto list = ScienceCardListViewLayer::create(this, win.width * rowScale_, listHeight);
+    list->setPosition(win.width * (1 - rowScale_) / 2, stripY + 22);
     addChild(list, 1);
     list_ = list.get();
 

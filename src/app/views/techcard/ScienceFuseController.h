@@ -50,7 +50,7 @@ private:
     ScienceFuseController() = default;
     std::vector<std::any> rowRecords() override { return std::vector<std::any>(slots_.begin(), slots_.end()); }
     ScienceCardRowLayer::ViewClass rowClass() override { return ScienceCardRowLayer::blanks(); }
-    float rowScale() override { return scale_; }
+    float rowScale() override { return rowScale_; }
     void buildMaterials();
     void send();
     void unlock();
@@ -60,6 +60,8 @@ private:
     std::vector<SlotRecord> slots_;
     int maximum_ = 8;
     float scale_ = 1;
+    // The slots' rows keep within the list's view: a row stands whole.
+    float rowScale_ = 1;
     bool locked_ = false;
     BottomButtonOne* bottom_ = nullptr;
     ScienceCardBlankResult* product_ = nullptr;

@@ -46,12 +46,20 @@ namespace ibk = WholeDefine::intensiveBuffKey;
 
 // Where the elite window's stats end: its 600-point frame less a margin.
 constexpr float kStatsEnd = 580;
+// The heroes' bonus cell at most at this scale in its panel.
+constexpr float kGainScale = 0.8f;
 
 // A green "+bonus" behind the label ("bonus+" before it in Arabic).
 void addTail(plat::ui::Text* label, const std::string& amount) {
     if (!label) return;
-    const std::string text = functionCommon::isArabLanguageVersion() ? amount + "+" : "+" + amount;
-    ccs::addLabelToTail(*label, text, macros::COLOR_GREEN);
+    const bool arabic = functionCommon::isArabLanguageVersion();
+    auto tail = ccs::addLabelToTail(*label, arabic ? amount + "+" : "+" + amount, macros::COLOR_GREEN);
+    // Before the label in Arabic, the tail would grow leftwards over what lies
+    // there (the troop's picture): the pair keeps the label's own place.
+    if (!arabic || !tail) return;
+    const float by = tail->getContentSize().width * (1 - label->getAnchorPoint().x);
+    label->setPosition(label->getPositionX() + by, label->getPositionY());
+    tail->setPosition(tail->getPositionX() + by, tail->getPositionY());
 }
 
 std::string troopNumberText(double v) {
@@ -348,21 +356,25 @@ void TroopInfoWin::initGains() {
     // Each page change resizes the holder to the cell as drawn; the cell is
     // the holder's child, so neither outlives the other.
     auto shownCell = std::make_shared<GainCell*>(nullptr);
+    auto scale = std::make_shared<float>(kGainScale);
     plat::ui::Layout* held = holder.get();
     plat::ui::ListView* shown = list.get();
     auto gains = GainCell::create(
-        [shownCell, held, shown] {
+        [shownCell, scale, held, shown] {
             if (!*shownCell) return;
             const plat::Size s = (*shownCell)->getContentSize();
-            held->setContentSize({s.width * 0.8f, s.height * 0.8f});
+            held->setContentSize({s.width * *scale, s.height * *scale});
             shown->doLayout();
         },
         troopID_);
     *shownCell = gains.get();
-    gains->setScale(0.8f);
-    gains->widgets().require("img_Bg").setScale(0.9f);
     const plat::Size cell = gains->getContentSize();
-    holder->setContentSize({cell.width * 0.8f, cell.height * 0.8f});
+    // The cell is as wide as the screen; it keeps to the panel's width (its
+    // page arrows at its sides), the list scrolling its table.
+    if (cell.width > 0) *scale = std::min(kGainScale, size.width / cell.width);
+    gains->setScale(*scale);
+    gains->widgets().require("img_Bg").setScale(0.9f);
+    holder->setContentSize({cell.width * *scale, cell.height * *scale});
     gains->setPosition(0, 0);
     holder->addChild(gains);
     list->pushBackCustomItem(holder);

@@ -100,6 +100,28 @@ TEST_F(TroopInfoWinTest, WithoutIdleTroopsNothingCanBeChosenAndPercentagesAreSho
 // The layouts are not mirrored in Arabic: the skill row's description goes
 // on the side of the name with room, whole inside the row, in either reading
 // direction.
+// The heroes' bonus cell is as wide as the screen at its own scale: in the
+// window's small panel it keeps to the panel's width, its page arrows inside.
+TEST_F(TroopInfoWinTest, TheHeroesBonusCellKeepsToItsPanelsWidth) {
+    enterCity();
+    connectAndLoad(startofplay::demoAccount());
+    auto window = TroopInfoWin::create(80000);
+    auto* panel = window->widgets().get("panel_buff_data");
+    ASSERT_NE(panel, nullptr);
+    varo::WidgetStore found{"test"};
+    varo::functionCommon::getAllChildFromWidget(panel, found);
+    const plat::Rect room = panel->nodeToWorldTransform().applyToRect(
+        plat::Rect(0, 0, panel->getContentSize().width, panel->getContentSize().height));
+    for (const char* name : {"gain_holder", "btn_left", "btn_right"}) {
+        auto* node = found.get(name);
+        ASSERT_NE(node, nullptr) << name;
+        const plat::Size size = node->getContentSize();
+        const plat::Rect box = node->nodeToWorldTransform().applyToRect(plat::Rect(0, 0, size.width, size.height));
+        EXPECT_GE(box.minX(), room.minX() - 0.5f) << name;
+        EXPECT_LE(box.maxX(), room.maxX() + 0.5f) << name;
+    }
+}
+
 TEST_F(TroopInfoWinTest, ASkillsDescriptionLiesBesideItsNameInsideTheRowInEitherDirection) {
     enterCity();
     connectAndLoad(startofplay::demoAccount());
