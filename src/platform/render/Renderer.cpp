@@ -115,6 +115,8 @@ void Renderer::setSizedToScreen(bool on) { textures_->setSizedToScreen(on); }
 
 void Renderer::setAheadRoom(size_t bytes) { textures_->setAheadRoom(bytes); }
 
+void Renderer::setDecodeAside(bool on) { textures_->setDecodeAside(on); }
+
 // --- frame ---
 
 void Renderer::drawFrame() {
@@ -795,6 +797,7 @@ void Renderer::drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_
         const GpuImage& img = *images[tile.tileset];
         if (!img.texture) {
             const TexturePtr& tx = l.textureOf(tile.tileset);
+            if (tx && textures_->deferred(tx)) continue;  // drawn from a later frame
             AffineTransform at = t;
             at.tx = t.a * tile.dest.minX() + t.c * tile.dest.minY() + t.tx;
             at.ty = t.b * tile.dest.minX() + t.d * tile.dest.minY() + t.ty;
