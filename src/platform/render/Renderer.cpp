@@ -726,6 +726,7 @@ void Renderer::drawParticles(const ParticleSystem& p, const AffineTransform& t, 
     if (!p.getTexture().empty()) {
         const TexturePtr image = TextureCache::shared().addImage(p.getTexture());
         if (image && !image->placeholder) tex = textures_->image(image).texture;
+        if (!tex && image && textures_->deferred(image)) return;  // drawn from a later frame, not as dots
     }
     if (!tex) tex = dotTexture();
     if (!tex) return;
@@ -764,6 +765,8 @@ void Renderer::drawProgressTimer(const ProgressTimer& p, const AffineTransform& 
     if (poly.size() < 3) return;
     const Color tint = sprite->getColor().modulate(p.getDisplayedColor()).withAlpha(opacity);
     const GpuImage* img = spriteImage(*sprite, sprite->getTexture() ? shownScale(*sprite, t) : 1);
+    if (!img && sprite->getTexture() && textures_->deferred(sprite->getTexture(), sprite->isGray()))
+        return;  // drawn from a later frame
     if (!img) return fan(t, poly, placeholderColor(sprite->getImageName()).opaque().modulate(tint));
     Rect r = sprite->getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(img->width), float(img->height));

@@ -9,6 +9,7 @@
 #include "platform/engine/Filter.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/render/Placeholder.h"
 #include "platform/render/PlainColors.h"
@@ -758,6 +759,10 @@ TEST_F(RendererTest, FilesDecodedAsideAreDrawnOnceDoneAndNoFrameWaitsForThem) {
     auto broken = Sprite::create("aside_broken.png", {40, 40});
     broken->setPosition(500, 100);
     kit.show(broken);
+    auto bar = ProgressTimer::create(Sprite::create("aside_red.png"));
+    bar->setPercentage(100);
+    bar->setPosition(100, 300);
+    kit.show(bar);
     LogCapture log;
     {
         DecodeGate gate;
@@ -766,6 +771,7 @@ TEST_F(RendererTest, FilesDecodedAsideAreDrawnOnceDoneAndNoFrameWaitsForThem) {
             draw();
             EXPECT_PRED2(near, at(100, 100), kBlack) << "left out while its decode waits, frame " << frame;
             EXPECT_PRED2(near, at(500, 100), kBlack) << "no stand-in before its decode either";
+            EXPECT_PRED2(near, at(100, 300), kBlack) << "nor for a progress timer's picture";
         }
         EXPECT_TRUE(target.renderer().textures().decodesPending());
         gate.open();
@@ -776,6 +782,7 @@ TEST_F(RendererTest, FilesDecodedAsideAreDrawnOnceDoneAndNoFrameWaitsForThem) {
         const uint8_t level = grayLevel({255, 0, 0, 255});
         EXPECT_PRED2(near, at(300, 100), (Color{level, level, level, 255})) << str(at(300, 100));
         EXPECT_PRED2(near, at(500, 100), rgb(placeholderColor("aside_broken.png"))) << str(at(500, 100));
+        EXPECT_PRED2(near, at(100, 300), (Color{255, 0, 0, 255})) << str(at(100, 300));
         draw();
         target.renderer().textures().setDecodeAside(false);
     }
