@@ -453,8 +453,8 @@ TEST(NodeTree, AnimationsOfSubtreesOutOfADrawingViewAreHeld) {
     for (int n = 0; n < 36; ++n) frame({0, 0});
     EXPECT_EQ(frame({-850, -850}), (Work{5, 4})) << "blocks 8-9 by 8-9";
     EXPECT_EQ(frame({2000, 0}), (Work{1, 0})) << "none in view";
-    for (int n = 0; n < 20; ++n) frame({2000, 0});
-    // Back in view after 22 frames held: where the reference is.
+    for (int n = 0; n < 80; ++n) frame({2000, 0});
+    // Back in view after 82 frames held (more than a round): where the reference is.
     EXPECT_EQ(frame({-850, -850}), (Work{5, 4}));
     Node* back = pictures[99].get();  // block 9, 9
     EXPECT_NEAR(back->getPositionX(), reference->getPositionX(), 1e-3) << "let go at the phase it would have had";
