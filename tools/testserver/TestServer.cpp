@@ -1,5 +1,6 @@
 #include "testserver/TestServer.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <future>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -55,7 +57,9 @@ struct TestServer::Parsed {
 struct TestServer::Impl {
     Impl(std::shared_ptr<const Parsed> scenarioParsed, const TestServerOptions& options)
         : parsed(scenarioParsed ? std::move(scenarioParsed) : throw std::invalid_argument("testserver: no scenario")),
-          work(io.get_executor()) {
+          work(io.get_executor()),
+          largeBodies(options.largeMapBodies),
+          largeBodyBytes(options.largeMapBodyBytes) {
         for (auto& name : scenario.descriptorSets()) {
             std::string error;
             if (!registry.loadFile(resolvePbPath(name, options.pbDir), error))
@@ -317,7 +321,10 @@ struct TestServer::Impl {
 
     void answer(FramedConnection& conn, uint64_t id, plat::CommandMessage& m) {
         if (world.active() && m.Cmd() == mapCmd && m.Action() == mapRequest) {
+            // The answer reads the body: the pushes read their own copy.
+            plat::CommandMessage asked = m;
             answerMapRequest(conn, m);
+            if (largeBodies > 0 && largeSent.insert(id).second) pushLargeBodies(conn, asked);
             return;
         }
         const Rule* first = scenario.firstFor(m.Cmd(), m.Action());
@@ -482,6 +489,71 @@ struct TestServer::Impl {
                Record::object());
     }
 
+    // Blocks on the tiles around the asked point, a city, a resource or a
+    // camp by turns, each with marches out and in, until the body is at
+    // least largeBodyBytes long (at most the 6,000 blocks a client takes).
+    Record largeBody(const Record& point, size_t index) {
+        constexpr int64_t kMostBlocks = 6000, kSide = 78, kMapMax = 350;
+        const int64_t kingdom = point.value("kingdom", int64_t(0));
+        const int64_t cx = point.value("x", int64_t(175)), cy = point.value("y", int64_t(175));
+        const auto at = [&](int64_t x, int64_t y) {
+            return Record{{"kingdom", kingdom},
+                          {"x", std::clamp<int64_t>(x, 0, kMapMax)},
+                          {"y", std::clamp<int64_t>(y, 0, kMapMax)}};
+        };
+        Record blocks = Record::array();
+        size_t bytes = 0;
+        for (int64_t i = 0; i < kMostBlocks && bytes < largeBodyBytes; ++i) {
+            const int64_t x = cx - kSide / 2 + i % kSide, y = cy - kSide / 2 + i / kSide;
+            const int64_t id = int64_t(index) * kMostBlocks + i;
+            const int64_t kind = i % 3;
+            Record march = Record::array();
+            for (int64_t m = 0; m < 2; ++m)
+                march.push_back(
+                    {{"queueID", 1000000 + id * 4 + m},
+                     {"armyInfo", {{"armyID", 1 + id}, {"playerID", 6000 + id}}},
+                     {"cate", 1},
+                     {"out", at(x, y)},
+                     {"target", at(x + 3 + m, y + 2)},
+                     {"timeInfo", {{"timeID", 2000000 + id * 4 + m}, {"remaining", 3000}, {"interval", 6000}}}});
+            Record b{{"cate", kind == 0   ? 103
+                              : kind == 1 ? 102
+                                          : 101},
+                     {"blockID", kind == 0   ? 30001
+                                 : kind == 1 ? 30508
+                                             : 30300},
+                     {"playerID", kind == 0 ? 6000 + id : 0},
+                     {"cityID", {{"ObjectID", 30001}, {"PrivateID", 1}}},
+                     {"point", at(x, y)},
+                     {"timeInfo", {{"timeID", 3000000 + id}, {"remaining", 600 + id % 600}}},
+                     {"lastResource", {{"key", 1}, {"value", 1000 + id}}},
+                     {"progress", 0.25 + double(id % 50) / 100},
+                     {"reward", Record::array({{{"key", 31001}, {"value", 1 + id % 9}}})},
+                     {"battleList", march}};
+            std::string one, error;
+            if (!registry.encode("tutorial.BlockDB", b, one, error)) break;
+            // With its field's tag and length.
+            bytes += one.size() + 1;
+            for (size_t n = one.size(); n; n >>= 7) ++bytes;
+            blocks.push_back(std::move(b));
+        }
+        return {{"point", point}, {"blockData", std::move(blocks)}};
+    }
+
+    void pushLargeBodies(FramedConnection& conn, plat::CommandMessage& m) {
+        std::string error;
+        Record view = readRequest(m, Record{{"pbtype", "tutorial.MapDataPB"}}, registry, error);
+        const Record point =
+            view.contains("record") ? view["record"].value("point", Record::object()) : Record::object();
+        for (size_t i = 0; i < largeBodies; ++i)
+            sendTo(conn,
+                   {{"cmd", mapCmd},
+                    {"action", mapPush},
+                    {"pbtype", "tutorial.MapDataPB"},
+                    {"record", largeBody(point, i)}},
+                   Record::object());
+    }
+
     void pushMapUpdate(const Record& record) {
         if (record.is_null()) return;
         const Record message = {
@@ -516,6 +588,8 @@ struct TestServer::Impl {
     // I/O thread only
     std::optional<asio::ip::tcp::acceptor> acceptor;
     std::map<uint64_t, std::shared_ptr<FramedConnection>> conns;
+    const size_t largeBodies, largeBodyBytes;
+    std::set<uint64_t> largeSent;  // the connections sent them
     uint64_t nextConnection = 0;
     std::map<uint64_t, Fault> faults;  // by the number of the command they meet
     plat::Record state;

@@ -54,6 +54,13 @@ struct TestServerOptions {
     std::string pbDir;
     // The command table for names in scenarios (default: res/globalcmd.json).
     std::string commandTable;
+    // With a kingdom map: after a connection's first map request is
+    // answered, this many map updates are pushed to it, each at least
+    // largeMapBodyBytes long (blocks around the asked point with marches),
+    // to measure the client holding large bodies (testserver
+    // --large-map-bodies).
+    size_t largeMapBodies = 0;
+    size_t largeMapBodyBytes = size_t(1) << 20;
 };
 
 class TestServer {

@@ -1,9 +1,12 @@
 // testserver --port N --scenario FILE [--http-port N] [--pbdir DIR] [--commands FILE]
+//            [--large-map-bodies N]
 // Serves the scenario on 127.0.0.1 until interrupted; prints the port. With
 // --http-port it also serves the scenario's "http" routes and prints
 // "http <port>" on a second line; the text "$tcpPort" in those routes
 // becomes the game port, so a server list can point at this server. A
 // scenario with an "update" record also serves the update side there.
+// --large-map-bodies pushes N map updates of 1 MB each after a connection's
+// first map request (the client measured holding large bodies).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +32,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: testserver --port N --scenario FILE [--http-port N] [--pbdir DIR] [--commands FILE]\n");
+                 "usage: testserver --port N --scenario FILE [--http-port N] [--pbdir DIR] [--commands FILE] "
+                 "[--large-map-bodies N]\n");
     return 2;
 }
 
@@ -37,6 +41,12 @@ bool parsePort(const char* text, long& port) {
     char* end = nullptr;
     port = std::strtol(text, &end, 10);
     return end && *end == '\0' && port >= 0 && port <= 65535;
+}
+
+bool parseCount(const char* text, long& count) {
+    char* end = nullptr;
+    count = std::strtol(text, &end, 10);
+    return end && *end == '\0' && count >= 0 && count <= 100;
 }
 
 }  // namespace
@@ -68,6 +78,10 @@ int main(int argc, char** argv) {
             options.pbDir = argv[i + 1];
         } else if (key == "--commands") {
             options.commandTable = argv[i + 1];
+        } else if (key == "--large-map-bodies") {
+            long count = -1;
+            if (!parseCount(argv[i + 1], count)) return usage();
+            options.largeMapBodies = size_t(count);
         } else {
             return usage();
         }

@@ -101,6 +101,7 @@ Subscription Scheduler::add(Entry e) {
     ++live_;
     if (stored.kind == Entry::Kind::Update) {
         updateOrder_.push_back(id);
+        stored.inOrder = true;
         updateOrderDirty_ = true;
     } else {
         ++timers_;
@@ -221,6 +222,24 @@ void Scheduler::resumeAllFor(const void* owner) {
     }
 }
 
+void Scheduler::holdUpdatesFor(const void* owner, bool held) {
+    if (!owner) return;
+    auto* owned = byOwner_.find(owner);
+    if (!owned) return;
+    for (uint64_t id : *owned) {
+        Entry* e = find(id);
+        if (!e || e->kind != Entry::Kind::Update || e->held == held) continue;
+        e->held = held;
+        // Held ones leave the order at its next rebuild; one let go before
+        // then is still in it.
+        if (!held && !e->inOrder) {
+            updateOrder_.push_back(id);
+            e->inOrder = true;
+        }
+        updateOrderDirty_ = true;
+    }
+}
+
 void Scheduler::pushDue(uint64_t id, Entry& e) {
     e.dueSeq = ++nextSeq_;
     heap_.push_back(Due{e.next, id, e.dueSeq});
@@ -242,11 +261,17 @@ void Scheduler::rebuildHeap() {
 }
 
 void Scheduler::rebuildUpdateOrder() {
-    std::erase_if(updateOrder_, [this](uint64_t id) { return find(id) == nullptr; });
-    // Appended in registration order and sorted stably ever since, so equal
-    // priorities keep registration order.
-    std::stable_sort(updateOrder_.begin(), updateOrder_.end(),
-                     [this](uint64_t a, uint64_t b) { return entries_.at(a).priority < entries_.at(b).priority; });
+    std::erase_if(updateOrder_, [this](uint64_t id) {
+        Entry* e = find(id);
+        if (e && e->held) e->inOrder = false;
+        return !e || e->held;
+    });
+    // Equal priorities keep registration order (ids grow with it), those
+    // let go after a hold too.
+    std::sort(updateOrder_.begin(), updateOrder_.end(), [this](uint64_t a, uint64_t b) {
+        const int pa = entries_.at(a).priority, pb = entries_.at(b).priority;
+        return pa != pb ? pa < pb : a < b;
+    });
     updateOrderDirty_ = false;
 }
 
@@ -283,7 +308,7 @@ void Scheduler::runUpdates(double dt, bool outer) {
     order.assign(updateOrder_.begin(), updateOrder_.end());
     for (uint64_t id : order) {
         Entry* e = find(id);
-        if (!e || e->paused || e->addedFrame == frame_) continue;
+        if (!e || e->paused || e->held || e->addedFrame == frame_) continue;
         guarded([&] { e->fn(dt); });
     }
 }

@@ -36,6 +36,10 @@ public:
     // A paused timer keeps the time it had left.
     void pauseAllFor(const void* owner);
     void resumeAllFor(const void* owner);
+    // Holds the owner's per-frame updates (not its timers), apart from any
+    // pause: a held one costs no frame any work and goes on where it was
+    // once let go (a node's animation while it is out of view).
+    void holdUpdatesFor(const void* owner, bool held);
     size_t size() const { return live_; }
 
     // Runs one frame of dt seconds: the updates by priority, then the timers
@@ -62,7 +66,9 @@ private:
         double last = 0;  // scheduler time of the last call (timers)
         const void* owner = nullptr;
         bool paused = false;
-        double pausedAt = 0;  // a paused timer's due time moves on by the pause
+        bool held = false;     // holdUpdatesFor
+        bool inOrder = false;  // listed in updateOrder_
+        double pausedAt = 0;   // a paused timer's due time moves on by the pause
         bool dead = false;
         uint64_t addedFrame = 0;  // added during that frame: waits for the next one
         uint64_t dueSeq = 0;      // the heap item that speaks for this timer

@@ -263,7 +263,14 @@ void RepeatForever::startWithTarget(Node* t) {
 void RepeatForever::step(double dt) {
     inner_->step(dt);
     if (!inner_->isDone() || !target_) return;
-    const double leftover = inner_->getElapsed() - inner_->getDuration();
+    // A step longer than a round (a long frame, an animation let go after
+    // a hold) lands where the rounds would have brought it.
+    double leftover = inner_->getElapsed() - inner_->getDuration();
+    if (inner_->getDuration() > 0) {
+        leftover = std::fmod(leftover, inner_->getDuration());
+        // A whole round left over is none: the next one starts afresh.
+        if (leftover >= inner_->getDuration() - kEpsilon) leftover = 0;
+    }
     inner_->stop();
     inner_->startWithTarget(target_);
     // A zero-length body runs once per frame rather than looping forever.

@@ -21,6 +21,8 @@ void ActionManager::addAction(const std::shared_ptr<Action>& action, Node* targe
         e.seq = ++nextSeq_;
         order_[e.seq] = target;
     }
+    // A new action may end: a held target runs again.
+    if (e.held) letGo(e, false);
     e.actions.push_back({action, updating_, false});
     action->startWithTarget(target);
 }
@@ -85,12 +87,50 @@ size_t ActionManager::totalRunningActions() const {
 
 void ActionManager::pauseTarget(const Node* target) {
     auto it = elements_.find(target);
-    if (it != elements_.end()) it->second.paused = true;
+    if (it == elements_.end()) return;
+    Element& e = it->second;
+    // Time paused while held is not owed.
+    if (e.held && !e.paused) e.owed += clock_ - e.heldAt;
+    e.paused = true;
 }
 
 void ActionManager::resumeTarget(const Node* target) {
     auto it = elements_.find(target);
-    if (it != elements_.end()) it->second.paused = false;
+    if (it == elements_.end()) return;
+    Element& e = it->second;
+    if (e.held && e.paused) e.heldAt = clock_;
+    e.paused = false;
+}
+
+void ActionManager::holdTarget(const Node* target, bool held) {
+    auto it = elements_.find(target);
+    if (it == elements_.end() || it->second.held == held) return;
+    Element& e = it->second;
+    if (!held) return letGo(e, true);
+    const bool endless = std::all_of(e.actions.begin(), e.actions.end(), [](const Entry& a) {
+        return a.removed || dynamic_cast<const RepeatForever*>(a.action.get()) != nullptr;
+    });
+    if (!endless) return;
+    e.held = true;
+    e.heldAt = clock_;
+    e.owed = 0;
+    order_.erase(e.seq);
+}
+
+void ActionManager::letGo(Element& e, bool sweep) {
+    e.held = false;
+    order_[e.seq] = e.target;
+    const double owed = e.owed + (e.paused ? 0 : clock_ - e.heldAt);
+    e.owed = 0;
+    if (!(owed > 0) || e.paused) return;
+    // As within an update: what the step removes is swept after it.
+    const bool outer = !updating_;
+    updating_ = true;
+    const Node* target = e.target;
+    stepElement(e, owed);
+    if (!outer) return;
+    updating_ = false;
+    if (sweep) sweepOne(target);
 }
 
 void ActionManager::stepElement(Element& e, double dt) {
@@ -102,6 +142,7 @@ void ActionManager::stepElement(Element& e, double dt) {
         Entry& entry = e.actions[i];
         if (entry.removed || entry.fresh) continue;
         std::shared_ptr<Action> action = entry.action;
+        ++stepped_;
         action->step(dt);
         Entry& after = e.actions[i];  // the vector may have grown
         if (!after.removed && action->isDone()) {
@@ -113,6 +154,8 @@ void ActionManager::stepElement(Element& e, double dt) {
 
 void ActionManager::update(double dt) {
     updating_ = true;
+    clock_ += dt;
+    stepped_ = 0;
     for (auto it = order_.begin(); it != order_.end(); ++it) {
         auto found = elements_.find(it->second);
         if (found == elements_.end() || found->second.seq != it->first) continue;

@@ -26,7 +26,15 @@ public:
     size_t totalRunningActions() const;
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
+    // Holds a target's actions while it is out of a drawing view, when all
+    // of them loop forever (a finite one's end may matter off the screen):
+    // a held target costs no update any work. Let go, each of its actions
+    // is stepped once by the time it was held (and not paused), so that it
+    // goes on where it would have been.
+    void holdTarget(const Node* target, bool held);
     void update(double dt);
+    // The actions the last update stepped.
+    size_t steppedLastUpdate() const { return stepped_; }
     // Forgets every action (tests).
     void removeAllActions();
 
@@ -41,9 +49,13 @@ private:
         std::vector<Entry> actions;
         bool paused = false;
         uint64_t seq = 0;
+        bool held = false;
+        double heldAt = 0, owed = 0;  // on the manager's clock
     };
     using ElementMap = std::unordered_map<const Node*, Element>;
     void stepElement(Element& e, double dt);
+    // `sweep`: drops what the catch-up step removed (the element may go).
+    void letGo(Element& e, bool sweep);
     void sweepOne(const Node* target);
     // Drops the element's removed entries, and the element once it has none;
     // returns the iterator after it.
@@ -53,6 +65,8 @@ private:
     std::map<uint64_t, const Node*> order_;
     uint64_t nextSeq_ = 0;
     bool updating_ = false;
+    double clock_ = 0;  // the sum of the updates' dt
+    size_t stepped_ = 0;
 };
 
 }  // namespace plat

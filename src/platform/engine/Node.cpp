@@ -239,6 +239,9 @@ void Node::enterTree() {
 }
 
 void Node::exitTree() {
+    // Off the stage no view holds it: its own pause takes over.
+    if (held_) holdOwn(false);
+    boxOut_ = false;
     onExitTransitionStart();
     emit(NodeEvent::ExitTransitionStart);
     pauseActionsAndTimers();
@@ -272,7 +275,11 @@ void Node::visit(NodeVisitor& v) const {
 void Node::visit(NodeVisitor& v, const AffineTransform& parentToWorld, uint8_t parentOpacity) const {
     if (!visible_) return;
     const AffineTransform toWorld = parentToWorld.concat(nodeToParentTransform());
-    if (const Rect* box = visitBox(); box && v.outOfView(toWorld.applyToRect(*box))) return;
+    if (const Rect* box = visitBox()) {
+        const bool out = v.outOfView(toWorld.applyToRect(*box));
+        if (out != boxOut_ && v.holdsOutOfView()) holdOutOfView(out);
+        if (out) return;
+    }
     const uint8_t shown = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     const uint8_t passed = cascadeOpacity_ ? shown : 255;
     const Rect* clip = clipRect();
@@ -282,6 +289,25 @@ void Node::visit(NodeVisitor& v, const AffineTransform& parentToWorld, uint8_t p
     draw(v, toWorld, shown);
     for (; i < children_.size(); ++i) children_[i]->visit(v, toWorld, passed);
     if (clip) v.popClip();
+}
+
+void Node::holdOwn(bool held) const {
+    held_ = held;
+    ActionManager::shared().holdTarget(this, held);
+    sharedScheduler().holdUpdatesFor(this, held);
+}
+
+void Node::holdOutOfView(bool held) const {
+    boxOut_ = held;
+    std::vector<const Node*> todo{this};
+    while (!todo.empty()) {
+        const Node* n = todo.back();
+        todo.pop_back();
+        // Let go, inner boxes are checked afresh at their next visit.
+        if (n != this && !held) n->boxOut_ = false;
+        if (n->held_ != held) n->holdOwn(held);
+        for (const auto& c : n->children_) todo.push_back(c.get());
+    }
 }
 
 void Node::draw(NodeVisitor& v, const AffineTransform& toWorld, uint8_t opacity) const {

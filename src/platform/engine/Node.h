@@ -244,6 +244,10 @@ private:
     void detachChild(size_t index, bool cleanup);
     void emit(NodeEvent e);
     Subscription bindTimer(Subscription s);
+    // Holds (or lets go) the animations of the subtree: its looping actions
+    // and per-frame updates (a box out of a drawing visitor's view).
+    void holdOutOfView(bool held) const;
+    void holdOwn(bool held) const;
 
     Node* parent_ = nullptr;
     std::vector<Ptr> children_;
@@ -268,6 +272,10 @@ private:
     bool swallow_ = true;
     bool multiTouch_ = false;
     bool hitCascade_ = false;
+    // Drawn state, not the node's own: its box was out of view at the last
+    // visit, and its animations are held so.
+    mutable bool boxOut_ = false;
+    mutable bool held_ = false;
     TouchHandler touchHandler_;
     CaptureHandler captureHandler_;
     KeyHandler keyHandler_;
@@ -306,6 +314,9 @@ public:
     // Whether a rectangle of the world lies wholly outside what the visitor
     // looks at (a node's visit box): its subtree is then not visited.
     virtual bool outOfView(const Rect&) const { return false; }
+    // A visitor that draws every frame holds the animations of a boxed
+    // subtree while it is out of view, and lets them go when it is back.
+    virtual bool holdsOutOfView() const { return false; }
     // A stencil clipping node's children are drawn between these two; a
     // visitor that masks draws the node's stencil with `t` at the end. Those
     // that do not mask see the children plainly.

@@ -92,6 +92,11 @@ int runWindowed(const RunOptions& o) {
     renderer.setIdleFrames(kIdleFrames);
     renderer.setSizedToScreen(true);
     renderer.setAheadRoom(kAheadBytes);
+    // No frame waits for a decode: files are decoded on a worker, and the
+    // frame only hands the driver what is done.
+    renderer.setDecodeAside(true);
+    // Nor does it run the animations of map blocks out of view.
+    renderer.setHoldsOutOfView(true);
     auto sound = std::make_shared<SdlAudioEngine>();
     if (sound->ok()) audio::setAudioEngine(sound);
     auto keyboard = std::make_shared<SdlKeyboard>();

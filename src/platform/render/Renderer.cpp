@@ -115,6 +115,8 @@ void Renderer::setSizedToScreen(bool on) { textures_->setSizedToScreen(on); }
 
 void Renderer::setAheadRoom(size_t bytes) { textures_->setAheadRoom(bytes); }
 
+void Renderer::setDecodeAside(bool on) { textures_->setDecodeAside(on); }
+
 // --- frame ---
 
 void Renderer::drawFrame() {
@@ -724,6 +726,7 @@ void Renderer::drawParticles(const ParticleSystem& p, const AffineTransform& t, 
     if (!p.getTexture().empty()) {
         const TexturePtr image = TextureCache::shared().addImage(p.getTexture());
         if (image && !image->placeholder) tex = textures_->image(image).texture;
+        if (!tex && image && textures_->deferred(image)) return;  // drawn from a later frame, not as dots
     }
     if (!tex) tex = dotTexture();
     if (!tex) return;
@@ -762,6 +765,8 @@ void Renderer::drawProgressTimer(const ProgressTimer& p, const AffineTransform& 
     if (poly.size() < 3) return;
     const Color tint = sprite->getColor().modulate(p.getDisplayedColor()).withAlpha(opacity);
     const GpuImage* img = spriteImage(*sprite, sprite->getTexture() ? shownScale(*sprite, t) : 1);
+    if (!img && sprite->getTexture() && textures_->deferred(sprite->getTexture(), sprite->isGray()))
+        return;  // drawn from a later frame
     if (!img) return fan(t, poly, placeholderColor(sprite->getImageName()).opaque().modulate(tint));
     Rect r = sprite->getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(img->width), float(img->height));
@@ -795,6 +800,7 @@ void Renderer::drawTileLayer(const TMXLayer& l, const AffineTransform& t, uint8_
         const GpuImage& img = *images[tile.tileset];
         if (!img.texture) {
             const TexturePtr& tx = l.textureOf(tile.tileset);
+            if (tx && textures_->deferred(tx)) continue;  // drawn from a later frame
             AffineTransform at = t;
             at.tx = t.a * tile.dest.minX() + t.c * tile.dest.minY() + t.tx;
             at.ty = t.b * tile.dest.minX() + t.d * tile.dest.minY() + t.ty;

@@ -66,6 +66,15 @@ public:
     void setSizedToScreen(bool on);
     // The most bytes of pictures loaded ahead and not drawn yet (0: no bound).
     void setAheadRoom(size_t bytes);
+    // For a renderer that draws every frame: files are decoded on a worker
+    // thread, a frame only hands the driver what is decoded; a picture not
+    // decoded yet is drawn from a later frame on (off: decoded in the frame
+    // that draws it first, as a single picture needs).
+    void setDecodeAside(bool on);
+    TextureStore& textures() { return *textures_; }
+    // For a renderer that draws every frame: the animations of boxed
+    // subtrees out of its view are held until they are back in it.
+    void setHoldsOutOfView(bool on) { holdsOutOfView_ = on; }
 
     // Clears the target and draws the director's running scene, mapped to
     // the target through the director's viewport and scale.
@@ -92,6 +101,8 @@ public:
     void popClip() override;
     // Outside the target (world units, this frame's mapping).
     bool outOfView(const Rect& world) const override;
+    // Only the director's frames: a render texture's view is its own.
+    bool holdsOutOfView() const override { return holdsOutOfView_ && directorMapping_; }
     void beginStencil(const ClippingNode& node, const AffineTransform& t) override;
     void endStencil(const ClippingNode& node, const AffineTransform& t) override;
 
@@ -175,6 +186,7 @@ private:
     SDL_Texture* dot_ = nullptr;
     // False while drawing onto a render texture's pixels.
     bool directorMapping_ = true;
+    bool holdsOutOfView_ = false;
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/render/TextureBytes.h"
@@ -56,6 +60,34 @@ Image copyOf(const PixelView& view) {
     return out;
 }
 
+void logUndecodable(const std::string& path, const std::string& why) {
+    logErrorf("render: image \"{}\" cannot be decoded ({}); a placeholder stands in", path, why);
+}
+
+// Decodes a file into a surface of its own (any thread): false with the
+// reason in `why`.
+bool decodeSurface(const std::string& path, PixelView& out, std::string& why) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) {
+        why = IMG_GetError();
+        return false;
+    }
+    SDL_Surface* s =
+        raw->format->format == SDL_PIXELFORMAT_RGBA32 ? raw : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    if (s != raw) SDL_FreeSurface(raw);
+    if (!s) {
+        why = "no RGBA form";
+        return false;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);  // never unlocked: freed locked
+    out.surface = s;
+    out.data = static_cast<const uint8_t*>(s->pixels);
+    out.width = s->w;
+    out.height = s->h;
+    out.pitch = size_t(s->pitch);
+    return true;
+}
+
 // Decodes a file straight into the surface the driver is handed; a copy is
 // made only for the files kept for later stores.
 bool decodeView(const std::string& path, PixelView& out, bool quiet) {
@@ -64,23 +96,12 @@ bool decodeView(const std::string& path, PixelView& out, bool quiet) {
         out.show(it->second);
         return true;
     }
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) {
-        if (!quiet)
-            logErrorf("render: image \"{}\" cannot be decoded ({}); a placeholder stands in", path, IMG_GetError());
+    std::string why;
+    if (!decodeSurface(path, out, why)) {
+        if (!quiet) logUndecodable(path, why);
         return false;
     }
-    SDL_Surface* s =
-        raw->format->format == SDL_PIXELFORMAT_RGBA32 ? raw : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    if (s != raw) SDL_FreeSurface(raw);
-    if (!s) return false;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);  // never unlocked: freed locked
-    out.surface = s;
-    out.data = static_cast<const uint8_t*>(s->pixels);
-    out.width = s->w;
-    out.height = s->h;
-    out.pitch = size_t(s->pitch);
-    const size_t bytes = size_t(s->w) * size_t(s->h) * 4;
+    const size_t bytes = size_t(out.width) * size_t(out.height) * 4;
     if (kept.room > 0 && kept.used + bytes <= kept.room) {
         kept.used += bytes;
         kept.images.emplace(path, copyOf(out));
@@ -173,6 +194,132 @@ std::string chainKey(const FilterChain& chain) {
 }
 }  // namespace
 
+// A decode done on the worker: the picture's rows (shrunk or filtered into
+// `pixels`, or whole in `surface`), for the entry that asked.
+struct TextureStore::Decoded {
+    uint64_t ticket = 0;
+    const Texture* key = nullptr;
+    bool gray = false, soon = false;
+    float scale = 1;
+    int width = 0, height = 0;  // the picture's own size
+    Image pixels;
+    std::shared_ptr<SDL_Surface> surface;
+    std::string path, error;  // error: it could not be decoded
+};
+
+// One worker thread that decodes files in the order asked, those a frame
+// draws before those loaded ahead.
+class TextureStore::Decoder {
+public:
+    struct Job {
+        uint64_t ticket = 0;
+        const Texture* key = nullptr;
+        std::string path;
+        float scale = 1;
+        bool gray = false, soon = false;
+    };
+    explicit Decoder(std::function<void()> before) : before_(std::move(before)), thread_([this] { run(); }) {}
+    ~Decoder() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    uint64_t ask(Job job) {
+        uint64_t ticket = 0;
+        {
+            std::lock_guard lock(mutex_);
+            ticket = job.ticket = ++tickets_;
+            (job.soon ? soon_ : later_).push_back(std::move(job));
+        }
+        wake_.notify_one();
+        return ticket;
+    }
+    // A job loaded ahead that a frame now draws goes before the others.
+    void hurry(uint64_t ticket) {
+        std::lock_guard lock(mutex_);
+        auto it = std::find_if(later_.begin(), later_.end(), [ticket](const Job& j) { return j.ticket == ticket; });
+        if (it == later_.end()) return;
+        it->soon = true;
+        soon_.push_back(std::move(*it));
+        later_.erase(it);
+    }
+    std::vector<Decoded> take() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(done_, {});
+    }
+    bool pending() const {
+        std::lock_guard lock(mutex_);
+        return busy_ || !soon_.empty() || !later_.empty();
+    }
+    void wait() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return !busy_ && soon_.empty() && later_.empty(); });
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !soon_.empty() || !later_.empty(); });
+            if (stop_) return;
+            std::deque<Job>& from = soon_.empty() ? later_ : soon_;
+            Job job = std::move(from.front());
+            from.pop_front();
+            busy_ = true;
+            lock.unlock();
+            if (before_) before_();
+            Decoded out = decode(job);
+            lock.lock();
+            done_.push_back(std::move(out));
+            busy_ = false;
+            if (soon_.empty() && later_.empty()) idle_.notify_all();
+        }
+    }
+    static Decoded decode(const Job& job) {
+        Decoded out;
+        out.ticket = job.ticket;
+        out.key = job.key;
+        out.gray = job.gray;
+        out.soon = job.soon;
+        out.scale = job.scale;
+        out.path = job.path;
+        PixelView view;
+        if (!decodeSurface(job.path, view, out.error)) {
+            if (out.error.empty()) out.error = "unreadable";
+            return out;
+        }
+        out.width = view.width;
+        out.height = view.height;
+        const int width = std::max(1, int(std::ceil(float(view.width) * job.scale))),
+                  height = std::max(1, int(std::ceil(float(view.height) * job.scale)));
+        if (width < view.width || height < view.height) {
+            out.pixels = downscale(view, width, height);
+        } else if (job.gray) {
+            out.pixels = copyOf(view);
+        } else {
+            out.surface.reset(std::exchange(view.surface, nullptr), SDL_FreeSurface);
+            return out;
+        }
+        if (job.gray) applyFilters(out.pixels, FilterChain{FilterKind::Gray});
+        return out;
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> soon_, later_;
+    std::vector<Decoded> done_;
+    uint64_t tickets_ = 0;
+    bool busy_ = false, stop_ = false;
+    std::function<void()> before_;
+    std::thread thread_;  // last: it starts once the rest is made
+};
+
 void TextureStore::keepDecodedFiles(size_t bytes) {
     DecodedFiles& kept = decodedFiles();
     kept.room = bytes;
@@ -183,7 +330,23 @@ size_t TextureStore::keptBytes() { return decodedFiles().used; }
 
 TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
-TextureStore::~TextureStore() { clear(); }
+TextureStore::~TextureStore() {
+    decoder_.reset();
+    clear();
+}
+
+void TextureStore::setDecodeAside(bool on, std::function<void()> beforeDecode) {
+    decoder_.reset();
+    ready_.clear();
+    for (auto& [key, e] : byTexture_) e.asked[0] = e.asked[1] = 0;
+    if (on) decoder_ = std::make_unique<Decoder>(std::move(beforeDecode));
+}
+
+bool TextureStore::decodesPending() const { return decoder_ && decoder_->pending(); }
+
+void TextureStore::waitForDecodes() {
+    if (decoder_) decoder_->wait();
+}
 
 void TextureStore::release(GpuImage& image) {
     if (image.texture) {
@@ -197,6 +360,7 @@ void TextureStore::clear() {
     for (auto& [key, e] : byTexture_)
         for (auto& img : e.image) release(img);
     aheadBytes_ = 0;
+    ready_.clear();
     for (auto& [key, e] : filtered_) release(e.image);
     for (auto& [key, img] : byPath_) release(img);
     byTexture_.clear();
@@ -277,7 +441,7 @@ float TextureStore::uploadScale(float shown) const {
     return std::clamp(std::ceil(shown * 8) / 8, 0.125f, 1.0f);
 }
 
-const GpuImage& TextureStore::image(const TexturePtr& texture, bool gray, float shown) {
+TextureStore::Entry& TextureStore::entryOf(const TexturePtr& texture) {
     Entry& e = byTexture_[texture.get()];
     // A new texture at the address of one that is gone, or new pixels,
     // start afresh.
@@ -288,13 +452,34 @@ const GpuImage& TextureStore::image(const TexturePtr& texture, bool gray, float 
         e.owner = texture;
         e.pixels = texture->pixels.get();
     }
+    return e;
+}
+
+void TextureStore::ask(Entry& e, const Texture& texture, bool gray, float scale, bool soon) {
+    if (e.asked[gray] && e.askedScale[gray] >= scale) {
+        if (soon) decoder_->hurry(e.asked[gray]);
+        return;
+    }
+    // A larger one replaces the one on its way (whose result is then dropped).
+    e.asked[gray] = decoder_->ask({0, &texture, texture.path, scale, gray, soon});
+    e.askedScale[gray] = scale;
+}
+
+const GpuImage& TextureStore::image(const TexturePtr& texture, bool gray, float shown) {
+    Entry& e = entryOf(texture);
     e.used = frame_;
     leaveAhead(e);
     const float scale = uploadScale(shown);
+    static const GpuImage kLater;
+    if (decoder_ && !texture->pixels && !texture->path.empty()) {
+        // Files come from the worker: drawn once their decode is uploaded,
+        // the smaller one drawn while a larger one is on its way.
+        if (!e.loaded[gray] || scale > e.scale[gray]) ask(e, *texture, gray, scale, true);
+        return e.loaded[gray] ? e.image[gray] : kLater;
+    }
     // Shown larger than uploaded, it is uploaded again while the budget
     // lasts (the smaller one drawn meanwhile).
     if (!e.loaded[gray] || (scale > e.scale[gray] && !overBudget())) {
-        static const GpuImage kLater;
         if (overBudget()) return kLater;
         const auto started = std::chrono::steady_clock::now();
         GpuImage loaded = load(*texture, gray ? FilterChain{FilterKind::Gray} : FilterChain{}, {}, scale);
@@ -307,24 +492,70 @@ const GpuImage& TextureStore::image(const TexturePtr& texture, bool gray, float 
     return e.image[gray];
 }
 
+void TextureStore::uploadDecoded() {
+    if (!decoder_) return;
+    for (Decoded& d : decoder_->take()) ready_.push_back(std::move(d));
+    // Those a frame draws go first.
+    std::stable_partition(ready_.begin(), ready_.end(), [](const Decoded& d) { return d.soon; });
+    size_t i = 0;
+    for (; i < ready_.size() && !overBudget(); ++i) {
+        Decoded& d = ready_[i];
+        auto it = byTexture_.find(d.key);
+        // Dropped: its entry is gone, started afresh or asked again since.
+        if (it == byTexture_.end() || it->second.asked[d.gray] != d.ticket) continue;
+        Entry& e = it->second;
+        e.asked[d.gray] = 0;
+        if (e.owner.expired()) continue;
+        const auto started = std::chrono::steady_clock::now();
+        GpuImage loaded;
+        if (!d.error.empty()) {
+            // The grey twin of a broken file is not worth a second line.
+            if (!d.gray) logUndecodable(d.path, d.error);
+        } else if (d.surface) {
+            loaded = uploadRows(renderer_, static_cast<const uint8_t*>(d.surface->pixels), d.surface->w, d.surface->h,
+                                size_t(d.surface->pitch));
+        } else {
+            loaded = upload(renderer_, d.pixels);
+        }
+        if (loaded.texture) {
+            loaded.width = d.width;
+            loaded.height = d.height;
+        }
+        release(e.image[d.gray]);
+        e.image[d.gray] = loaded;
+        e.loaded[d.gray] = true;
+        e.scale[d.gray] = d.scale;
+        if (e.ahead && !d.gray) {
+            // Counted by its estimate while on its way; now by its pixels.
+            const size_t bytes = size_t(loaded.storedWidth) * size_t(loaded.storedHeight) * 4;
+            aheadBytes_ = (e.aheadBytes > aheadBytes_ ? 0 : aheadBytes_ - e.aheadBytes) + bytes;
+            e.aheadBytes = bytes;
+        }
+        spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+    ready_.erase(ready_.begin(), ready_.begin() + long(i));
+}
+
 bool TextureStore::overBudget() const { return budget_ > 0 && spent_ >= budget_; }
 
 void TextureStore::beginFrame() {
     spent_ = 0;
     ++frame_;
+    uploadDecoded();
 }
 
 bool TextureStore::deferred(const TexturePtr& texture, bool gray) const {
     auto it = byTexture_.find(texture.get());
-    const bool loaded = it != byTexture_.end() && it->second.owner.lock() == texture && it->second.loaded[gray];
-    return !loaded && overBudget();
+    const bool mine = it != byTexture_.end() && it->second.owner.lock() == texture;
+    if (mine && it->second.loaded[gray]) return false;
+    return overBudget() || (mine && it->second.asked[gray] != 0);
 }
 
 void TextureStore::leaveAhead(Entry& e) {
     if (!e.ahead) return;
     e.ahead = false;
-    const size_t bytes = size_t(e.image[0].storedWidth) * size_t(e.image[0].storedHeight) * 4;
-    aheadBytes_ = bytes > aheadBytes_ ? 0 : aheadBytes_ - bytes;
+    aheadBytes_ = e.aheadBytes > aheadBytes_ ? 0 : aheadBytes_ - e.aheadBytes;
+    e.aheadBytes = 0;
 }
 
 void TextureStore::loadAhead(std::vector<std::weak_ptr<Texture>>& pending) {
@@ -333,12 +564,26 @@ void TextureStore::loadAhead(std::vector<std::weak_ptr<Texture>>& pending) {
         if (TexturePtr texture = pending[done].lock();
             texture && !texture->placeholder && (texture->pixels || !texture->path.empty())) {
             auto it = byTexture_.find(texture.get());
-            const bool had = it != byTexture_.end() && it->second.owner.lock() == texture && it->second.loaded[0];
-            const GpuImage& img = image(texture, false, 0);
-            if (!had && img.texture) {
-                Entry& e = byTexture_[texture.get()];
+            const bool had = it != byTexture_.end() && it->second.owner.lock() == texture &&
+                             (it->second.loaded[0] || it->second.asked[0]);
+            if (!had && decoder_ && !texture->pixels) {
+                // On the worker, counted in the room by the size it will have.
+                Entry& e = entryOf(texture);
+                e.used = frame_;
+                const float scale = uploadScale(0);
+                ask(e, *texture, false, scale, false);
                 e.ahead = true;
-                aheadBytes_ += size_t(img.storedWidth) * size_t(img.storedHeight) * 4;
+                e.aheadBytes = size_t(std::ceil(texture->size.width * scale)) *
+                               size_t(std::ceil(texture->size.height * scale)) * 4;
+                aheadBytes_ += e.aheadBytes;
+            } else if (!had) {
+                const GpuImage& img = image(texture, false, 0);
+                if (img.texture) {
+                    Entry& e = byTexture_[texture.get()];
+                    e.ahead = true;
+                    e.aheadBytes = size_t(img.storedWidth) * size_t(img.storedHeight) * 4;
+                    aheadBytes_ += e.aheadBytes;
+                }
             }
         }
         ++done;

@@ -8,6 +8,7 @@
 // driver has them. A file that cannot be decoded is logged once and then
 // drawn as a placeholder.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +62,16 @@ public:
     // Pictures no frame has drawn for `frames` frames are given back at the
     // next prune() (0, the default: kept while the engine keeps the texture).
     void setIdleFrames(uint64_t frames) { idleFrames_ = frames; }
+    // Files are decoded (and shrunk) on a worker thread rather than in the
+    // frame (off, the default: in the frame, as a single picture needs). A
+    // picture asked for before its decode is done is drawn from a later
+    // frame on; beginFrame() hands the driver what is done, within the
+    // frame's budget. `beforeDecode` runs on the worker before each file.
+    void setDecodeAside(bool on, std::function<void()> beforeDecode = {});
+    // Whether decodes asked for are not done yet, and a wait until they are
+    // (the next beginFrame() uploads them).
+    bool decodesPending() const;
+    void waitForDecodes();
     // Pictures are uploaded at the size they are drawn, never larger than
     // their own (off, the default: always their own).
     void setSizedToScreen(bool on) { sizedToScreen_ = on; }
@@ -98,9 +109,12 @@ private:
         const Image* pixels = nullptr;  // the pixels the images were made of
         GpuImage image[2];              // plain, grey
         bool loaded[2] = {false, false};
-        float scale[2] = {1, 1};  // of the picture's own size, as uploaded
-        uint64_t used = 0;        // the last frame that asked for it
-        bool ahead = false;       // loaded ahead, not drawn yet
+        float scale[2] = {1, 1};     // of the picture's own size, as uploaded
+        uint64_t used = 0;           // the last frame that asked for it
+        bool ahead = false;          // loaded ahead, not drawn yet
+        size_t aheadBytes = 0;       // counted in the room while ahead
+        uint64_t asked[2] = {0, 0};  // the decode on the worker, if any
+        float askedScale[2] = {0, 0};
     };
     using FilterKey = std::tuple<const Texture*, int, int, int, int, std::string>;
     struct FilteredEntry {
@@ -122,6 +136,17 @@ private:
     float screenScale_ = 1;
     size_t aheadRoom_ = 0, aheadBytes_ = 0;
     void leaveAhead(Entry& e);
+    // The entry of a texture, started afresh for a new texture or new pixels.
+    Entry& entryOf(const TexturePtr& texture);
+    // Asks the worker for a picture at `scale` unless one at least as large
+    // is on its way; `soon`: a frame draws it.
+    void ask(Entry& e, const Texture& texture, bool gray, float scale, bool soon);
+    // Hands the driver the decodes that are done while the budget lasts.
+    void uploadDecoded();
+    class Decoder;
+    struct Decoded;
+    std::unique_ptr<Decoder> decoder_;
+    std::vector<Decoded> ready_;  // done, waiting for the budget
     std::map<const Texture*, Entry> byTexture_;
     std::map<FilterKey, FilteredEntry> filtered_;
     std::map<std::string, GpuImage> byPath_;

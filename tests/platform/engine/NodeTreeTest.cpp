@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Action.h"
+#include "platform/engine/ActionManager.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/Label.h"
@@ -395,4 +396,76 @@ TEST(NodeTree, SubtreesOutOfTheVisitorsViewAreNotVisited) {
     EXPECT_EQ(visits({-850, -850}), 2 + 2 * 4) << "blocks 8-9 by 8-9";
     EXPECT_EQ(visits({2000, 0}), 2) << "none in view";
     EXPECT_EQ(visits({-250, 0}), 2 + 2 * 4 * 4);
+}
+
+// A visitor that draws every frame holds the animations of boxed subtrees
+// out of its view: their looping actions and per-frame updates cost a frame
+// no work as the camera moves, and back in view a looping action is where
+// it would have been had it run. A finite action runs on out of view, and
+// a visitor that does not draw every frame holds nothing.
+TEST(NodeTree, AnimationsOfSubtreesOutOfADrawingViewAreHeld) {
+    struct ViewVisitor : NodeVisitor {
+        Rect view{0, 0, 300, 300};
+        bool holds = true;
+        bool outOfView(const Rect& w) const override {
+            return w.maxX() < view.minX() || w.minX() > view.maxX() || w.maxY() < view.minY() || w.minY() > view.maxY();
+        }
+        bool holdsOutOfView() const override { return holds; }
+    };
+    testkit::ScreenKit kit;
+    auto camera = kit.show(Node::create());
+    const auto bobbing = [] {
+        return RepeatForever::create(Sequence::create({MoveBy::create(0.5, {10, 0}), MoveBy::create(0.5, {-10, 0})}));
+    };
+    int updates = 0;
+    std::vector<Node::Ptr> pictures;
+    std::vector<Subscription> ticking;
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 10; ++j) {
+            auto block = std::make_shared<BoxedNode>();
+            block->setPosition(float(i) * 100, float(j) * 100);
+            auto picture = Node::create();
+            picture->runAction(bobbing());
+            ticking.push_back(picture->scheduleUpdate([&updates](double) { ++updates; }));
+            block->addChild(picture);
+            camera->addChild(block);
+            pictures.push_back(picture);
+        }
+    }
+    // Outside every box, never held: the phase the others must keep.
+    auto reference = Node::create();
+    reference->runAction(bobbing());
+    kit.scene().addChild(reference);
+    // The work of the frame after a visit with the camera at `at`: the
+    // actions stepped (the reference's among them) and the updates run.
+    const auto frame = [&](Vec2 at, bool holds = true) {
+        camera->setPosition(at);
+        ViewVisitor v;
+        v.holds = holds;
+        camera->visit(v, AffineTransform::identity(), 255);
+        updates = 0;
+        kit.stepFrames(1);
+        return std::pair<size_t, int>{ActionManager::shared().steppedLastUpdate(), updates};
+    };
+    using Work = std::pair<size_t, int>;
+    EXPECT_EQ(frame({0, 0}, false), (Work{101, 100})) << "not held by a visitor of single pictures";
+    EXPECT_EQ(frame({0, 0}), (Work{17, 16})) << "blocks 0-3 by 0-3 in view";
+    for (int n = 0; n < 36; ++n) frame({0, 0});
+    EXPECT_EQ(frame({-850, -850}), (Work{5, 4})) << "blocks 8-9 by 8-9";
+    EXPECT_EQ(frame({2000, 0}), (Work{1, 0})) << "none in view";
+    for (int n = 0; n < 80; ++n) frame({2000, 0});
+    // Back in view after 82 frames held (more than a round): where the reference is.
+    EXPECT_EQ(frame({-850, -850}), (Work{5, 4}));
+    Node* back = pictures[99].get();  // block 9, 9
+    EXPECT_NEAR(back->getPositionX(), reference->getPositionX(), 1e-3) << "let go at the phase it would have had";
+    Node* held = pictures[0].get();
+    EXPECT_NE(held->getPositionX(), reference->getPositionX()) << "held meanwhile";
+    EXPECT_EQ(frame({0, 0}), (Work{17, 16}));
+    EXPECT_NEAR(held->getPositionX(), reference->getPositionX(), 1e-3);
+
+    // A finite action on a block out of view runs to its end.
+    Node* far = camera->getChildren()[99].get();
+    far->runAction(MoveBy::create(0.25, {0, 40}));
+    for (int n = 0; n < 20; ++n) frame({0, 0});
+    EXPECT_FLOAT_EQ(far->getPositionY(), 940);
 }

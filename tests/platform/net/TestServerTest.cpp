@@ -326,6 +326,69 @@ TEST_F(ScenarioRun, ProtobufBodiesByRecordPerAccount) {
     EXPECT_TRUE(bob["rsprolelist"].empty());
 }
 
+// With large map bodies asked for, a connection's first map request is
+// answered and then followed by that many map updates, each at least the
+// bytes asked for and within the blocks a client takes; a second request
+// is answered alone.
+TEST_F(ScenarioRun, LargeMapBodiesFollowTheFirstMapRequest) {
+    testserver::CommandNames names;
+    std::string error;
+    ASSERT_TRUE(names.load(std::string(VARO_BINARY_DIR) + "/res/globalcmd.json", error)) << error;
+    uint32_t cmd = 0, ask = 0, push = 0;
+    ASSERT_TRUE(names.resolveCmd("CMD_WORLD_MAP_MODULE", cmd, error) &&
+                names.resolveAction(cmd, "CTS_REQUEST_MAPDATA", ask, error) &&
+                names.resolveAction(cmd, "STC_UPDATE_MAPDATA", push, error))
+        << error;
+    testserver::TestServerOptions options;
+    options.largeMapBodies = 3;
+    options.largeMapBodyBytes = 200 * 1024;
+    server = std::make_unique<TestServer>(
+        Record::parse(R"({"descriptorSets": ["ObjectID.pb", "TimeInfoPB.pb", "SingleDataPB.pb", "WorldMapPB.pb"],
+                          "worldMap": {"kingdom": 2}})"),
+        options);
+    port = server->start(0);
+    ASSERT_TRUE(connect());
+    plat::pb::DescriptorRegistry registry;
+    for (const char* set : {"ObjectID.pb", "TimeInfoPB.pb", "SingleDataPB.pb", "WorldMapPB.pb"})
+        ASSERT_TRUE(registry.loadFile(std::string(VARO_BINARY_DIR) + "/res/pb/" + set, error)) << error;
+    const auto askFor = [&] {
+        std::string body;
+        EXPECT_TRUE(registry.encode("tutorial.MapDataPB", Record{{"point", {{"kingdom", 2}, {"x", 100}, {"y", 100}}}},
+                                    body, error));
+        plat::CommandMessage m;
+        m.PutCmd(cmd);
+        m.PutAction(ask);
+        m.WriteBinary(body.data(), body.size());
+        center.sendCmdP(m);
+    };
+    std::vector<std::shared_ptr<plat::CommandMessage>> got;
+    const auto take = [&](size_t n) {
+        return waitUntil(center, [&] {
+            while (auto next = center.getNextCmd()) got.push_back(next);
+            return got.size() >= n;
+        });
+    };
+    askFor();
+    ASSERT_TRUE(take(4));
+    for (size_t i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i]->Action(), push);
+        const std::string body = got[i]->ReadBinary();
+        EXPECT_GE(body.size(), options.largeMapBodyBytes);
+        Record record;
+        ASSERT_TRUE(registry.decode("tutorial.MapDataPB", body, record, error)) << error;
+        EXPECT_LE(record["blockData"].size(), 6000u);
+        EXPECT_EQ(record["blockData"][0]["point"]["kingdom"], 2);
+    }
+    // Answered in order: pushes after the second would come before the third's answer.
+    askFor();
+    askFor();
+    ASSERT_TRUE(take(6));
+    EXPECT_EQ(got[4]->Action(), got[0]->Action()) << "the second request is answered alone";
+    EXPECT_EQ(got[5]->Action(), got[0]->Action());
+    EXPECT_NE(got[0]->Action(), push);
+}
+
 TEST_F(ScenarioRun, KickNoticeOnConnect) {
     serve(R"({"onConnect": [{"cmd": 8206, "action": 0, "raw": [{"ushort": 5}]}]})");
     ASSERT_TRUE(waitUntil(center, [&] { return center.getAvailableCmdCount() == 1; }));

@@ -1,11 +1,15 @@
 // The renderer drawing small trees headless, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "platform/core/Log.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/Filter.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/LayerColor.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/render/Placeholder.h"
 #include "platform/render/PlainColors.h"
@@ -710,6 +714,114 @@ TEST_F(RendererTest, PicturesLoadedAheadKeepWithinTheirRoom) {
         store.image(held[0]);  // drawn: out of the room
         store.loadAhead(pending);
         EXPECT_EQ(pending.size(), 1u);
+        EXPECT_EQ(textureBytes::live() - before, size_t(3 * 16 * 16 * 4));
+    }
+}
+
+// A gate the decoding worker waits at before each file, opened by the test.
+class DecodeGate {
+public:
+    std::function<void()> wait() {
+        return [this] {
+            std::unique_lock lock(mutex_);
+            opened_.wait(lock, [this] { return open_; });
+        };
+    }
+    void open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    ~DecodeGate() { open(); }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+// Decoded aside, no frame waits for a file: while the worker is held, the
+// frames go on with the pictures left out (no stand-in); once the decodes
+// are done the next frame hands them over and draws them, the grey twin
+// grey, a broken file as its placeholder with one log line.
+TEST_F(RendererTest, FilesDecodedAsideAreDrawnOnceDoneAndNoFrameWaitsForThem) {
+    assets.writePng("aside_red.png", 40, 40, [](int, int) { return Color{255, 0, 0, 255}; });
+    assets.writeText("aside_broken.png", "not a picture");
+    auto red = Sprite::create("aside_red.png");
+    red->setPosition(100, 100);
+    kit.show(red);
+    auto grey = Sprite::create("aside_red.png");
+    grey->setGray(true);
+    grey->setPosition(300, 100);
+    kit.show(grey);
+    auto broken = Sprite::create("aside_broken.png", {40, 40});
+    broken->setPosition(500, 100);
+    kit.show(broken);
+    auto bar = ProgressTimer::create(Sprite::create("aside_red.png"));
+    bar->setPercentage(100);
+    bar->setPosition(100, 300);
+    kit.show(bar);
+    LogCapture log;
+    {
+        DecodeGate gate;
+        target.renderer().textures().setDecodeAside(true, gate.wait());
+        for (int frame = 0; frame < 3; ++frame) {
+            draw();
+            EXPECT_PRED2(near, at(100, 100), kBlack) << "left out while its decode waits, frame " << frame;
+            EXPECT_PRED2(near, at(500, 100), kBlack) << "no stand-in before its decode either";
+            EXPECT_PRED2(near, at(100, 300), kBlack) << "nor for a progress timer's picture";
+        }
+        EXPECT_TRUE(target.renderer().textures().decodesPending());
+        gate.open();
+        target.renderer().textures().waitForDecodes();
+        EXPECT_FALSE(target.renderer().textures().decodesPending());
+        draw();
+        EXPECT_PRED2(near, at(100, 100), (Color{255, 0, 0, 255})) << str(at(100, 100));
+        const uint8_t level = grayLevel({255, 0, 0, 255});
+        EXPECT_PRED2(near, at(300, 100), (Color{level, level, level, 255})) << str(at(300, 100));
+        EXPECT_PRED2(near, at(500, 100), rgb(placeholderColor("aside_broken.png"))) << str(at(500, 100));
+        EXPECT_PRED2(near, at(100, 300), (Color{255, 0, 0, 255})) << str(at(100, 300));
+        draw();
+        target.renderer().textures().setDecodeAside(false);
+    }
+    const std::vector<std::string> logged = log.lines();
+    const auto lines = std::count_if(logged.begin(), logged.end(), [](const std::string& l) {
+        return l.find("aside_broken.png") != std::string::npos && l.find("cannot be decoded") != std::string::npos;
+    });
+    EXPECT_EQ(lines, 1);
+}
+
+// Loading ahead through the worker keeps within its room too, each picture
+// counted by the size it will have until its pixels are handed over.
+TEST_F(RendererTest, PicturesLoadedAheadAsideKeepWithinTheirRoom) {
+    SoftwareSurface soft(8, 8);
+    SDL_Renderer* sdl = soft.renderer;
+    {
+        TextureStore store(sdl);
+        store.setDecodeAside(true);
+        store.setAheadRoom(2 * 16 * 16 * 4);
+        std::vector<TexturePtr> held;
+        std::vector<std::weak_ptr<Texture>> pending;
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "aside_ahead_" + std::to_string(i) + ".png";
+            assets.writePng(name, 16, 16, [](int, int) { return kBlue; });
+            held.push_back(TextureCache::shared().addImage(name));
+            pending.push_back(held.back());
+        }
+        const size_t before = textureBytes::live();
+        store.loadAhead(pending);
+        EXPECT_EQ(pending.size(), 2u) << "two asked for, the room full";
+        EXPECT_EQ(textureBytes::live(), before) << "nothing handed over within the call";
+        store.waitForDecodes();
+        store.beginFrame();
+        EXPECT_EQ(textureBytes::live() - before, size_t(2 * 16 * 16 * 4));
+        EXPECT_NE(store.image(held[0]).texture, nullptr) << "drawn from its upload ahead, and out of the room";
+        store.loadAhead(pending);
+        EXPECT_EQ(pending.size(), 1u);
+        store.waitForDecodes();
+        store.beginFrame();
         EXPECT_EQ(textureBytes::live() - before, size_t(3 * 16 * 16 * 4));
     }
 }

@@ -107,10 +107,12 @@ TEST(RunLoop, ADrawnRunReportsItsStretchesAndTheDriversPixels) {
     o.drawn = true;
     int frames = 0;
     auto counting = kit.scene().scheduleUpdate([&](double) { ++frames; });
-    o.keepGoing = [&] { return frames < 5; };
+    size_t drawnBytes = 0;
+    // Files are decoded on a worker: the run goes on until the square is
+    // handed over (a condition, however long the worker takes).
+    o.keepGoing = [&] { return frames < 5 || drawnBytes == 0; };
     // Asked as each frame is drawn, after its updates: the first frame is "loading".
     o.stretch = [&] { return std::string(frames < 2 ? "loading" : "playing"); };
-    size_t drawnBytes = 0;
     auto peek = kit.scene().scheduleUpdate([&](double) { drawnBytes = std::max(drawnBytes, textureBytes::live()); });
     float scale = 1;  // the window's pixels a unit, as the run drew
     auto scaled = kit.scene().scheduleUpdate([&](double) { scale = Director::shared().getScaleX(); });
@@ -124,8 +126,8 @@ TEST(RunLoop, ADrawnRunReportsItsStretchesAndTheDriversPixels) {
     for (const auto& l : log.lines())
         if (l.find("drawn:") != std::string::npos) line = l;
     ASSERT_FALSE(line.empty());
-    EXPECT_TRUE(
-        std::regex_search(line, std::regex("loading from [0-9.]+ s: 1 frames.* \\| playing from [0-9.]+ s: 4 frames")))
+    EXPECT_TRUE(std::regex_search(
+        line, std::regex("loading from [0-9.]+ s: 1 frames.* \\| playing from [0-9.]+ s: [0-9]+ frames")))
         << line;
     EXPECT_NE(line.find("peak memory "), std::string::npos) << line;
     EXPECT_NE(line.find("pixels handed to the driver at most "), std::string::npos) << line;
