@@ -137,6 +137,7 @@ void ScienceCard::refreshData(const ScienceCardMgr::Card& card) {
         addChild(button, 4);
         auto icon = plat::ui::ImageView::create();
         showIconWithin(*icon, "icon_sci_skill_1.png", kBenefitIconSide);
+        icon->setName("img_benefit_icon");
         icon->setPosition(36, 36);
         button->addChild(icon);
         functionCommon::registerWidgetTouchEventListener(
