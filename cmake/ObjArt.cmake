@@ -31,7 +31,8 @@ add_custom_command(OUTPUT ${VARO_OBJART_STAMP}
           --config ${VARO_CONFIG_DIR} --src-res ${CMAKE_SOURCE_DIR}/res
           --out ${CMAKE_BINARY_DIR}/res --manifest ${VARO_OBJART_MANIFEST} --stamp ${VARO_OBJART_STAMP}
           --jobs 4 ${VARO_OBJART_NAMES}
-  DEPENDS ${VARO_OBJART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/uiart/look.py ${VARO_OBJART_TABLES}
+  DEPENDS ${VARO_OBJART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/uiart/look.py
+          ${CMAKE_SOURCE_DIR}/tools/uiart/shapes.py ${VARO_OBJART_TABLES}
           ${CMAKE_SOURCE_DIR}/tools/buildingart/buildingart.py
           ${VARO_OBJART_ARMATURES} ${VARO_OBJART_LIST}
   COMMENT "The objects' pictures and the effects' images (tools/objart)"

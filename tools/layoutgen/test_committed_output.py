@@ -23,10 +23,8 @@ GENERATORS = [
     "mappopups/mappopups.py",
     "mapart/mapart.py",
     "buildingart/buildingart.py",
-    "chestart/chestart.py",
-    "cardart/cardart.py",
 ]
-FOLDERS = sorted({g.split("/")[0] for g in GENERATORS} | {"mainbarart"})
+FOLDERS = sorted({g.split("/")[0] for g in GENERATORS})
 
 
 def files(root):

@@ -15,6 +15,7 @@ import math
 
 import cairo
 
+import digitfont
 import glyphs as G
 from glyphs import look
 import people
@@ -531,17 +532,6 @@ def digit_strip(cr, w, h):
             cr.fill()
 
 
-def font_file(width):
-    lines = ['info face="redfont" size=24 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
-             'padding=0,0,0,0 spacing=1,1',
-             'common lineHeight=26 base=22 scaleW=%d scaleH=24 pages=1 packed=0' % width,
-             'page id=0 file="battle/redfont.png"', 'chars count=%d' % len(DIGITS)]
-    for n, ch in enumerate(DIGITS):
-        lines.append('char id=%d x=%d y=0 width=16 height=24 xoffset=0 yoffset=0 xadvance=15 page=0 chnl=15'
-                     % (ord(ch), n * 16))
-    return ("\n".join(lines) + "\n").encode()
-
-
 def pictures():
     return [("battleMapBG_2.png", 934, 600, ground), ("battleStenic.png", 320, 349, stencil),
             ("battle/redfont.png", 16 * len(DIGITS), 24, digit_strip)]
@@ -616,5 +606,5 @@ def armatures():
 def files():
     out = {"armature/%s.json" % n: (json.dumps(a, indent=1, sort_keys=True) + "\n").encode()
            for n, a in armatures().items()}
-    out["redfont.fnt"] = font_file(16 * len(DIGITS))
+    out["redfont.fnt"] = digitfont.font_file("redfont", "battle/redfont.png", DIGITS)
     return out

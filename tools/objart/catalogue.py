@@ -30,7 +30,7 @@ SHEET_OF_KIND = {
     "material": "item2", "gem": "item2", "piece": "item2",
     "troop": "arms", "hero": "arms", "titan": "arms", "skill": "arms", "talent": "arms",
     "science": "arms", "avatar": "arms",
-    "card": "scienceCard", "tech": "scienceCard",
+    "card": "scienceCard", "cardslot": "scienceCard", "tech": "scienceCard",
     "equip0": "equipment1", "equip1": "equipment1", "equip2": "equipment2", "equip3": "equipment2",
     "equip4": "equipment3", "suit": "equipment3",
     # The tasks and the campaign's zones and chapters: the quest and
@@ -498,6 +498,9 @@ WORD_NAMES = [
     (r"icon_res_help", lambda m, t: Recipe("item", "crate", 2, ("crate",), 0)),
     (r"icon_box_(gray|green|blue|purple|orange)(_bg)?",
      lambda m, t: Recipe("chest", "chest", BOX_QUALITY[m.group(1)], (0 if m.group(2) else 1,), 0)),
+    # the empty tech card slot (and a locked titan science's): a card's
+    # outline with nothing in it, which a card fills once chosen
+    (r"icon_sci_card_0", lambda m, t: Recipe("cardslot", "cardslot", 0, (), 0)),
     (r"icon_sci_card_(\d)", lambda m, t: Recipe("card", "card", int(m.group(1)) % 6, (int(m.group(1)) % 3,), 0)),
     (r"icon_sci_card_product", lambda m, t: Recipe("card", "card", 4, (0,), 1)),
     (r"icon_sci_skill_(\d)", lambda m, t: Recipe("skill", "book", 4, ("titan", int(m.group(1))), 0)),

@@ -32,6 +32,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import boosts  # noqa: E402
 import catalogue  # noqa: E402
+import digitfont  # noqa: E402
 import effects  # noqa: E402
 import glyphs as G  # noqa: E402
 import world  # noqa: E402
@@ -151,6 +152,15 @@ def draw_glyph(cr, r):
         boosts.draw(cr, a[1], a[2], 0.66, (0.5, 0.54))
     elif g == "card":
         G.g_card(cr, q, a[0])
+    elif g == "cardslot":
+        # edge to edge, so that the card's shape it is stretched to keeps
+        # its rounded corners
+        G.rounded(cr, 0.02, 0.02, 0.96, 0.96, 0.08)
+        cr.set_source_rgba(*G.look.CELL, 0.55)
+        cr.fill_preserve()
+        cr.set_source_rgb(*G.look.RIM)
+        cr.set_line_width(0.035)
+        cr.stroke()
     elif g == "boost" and r.kind == "tech":
         # a technology: what it raises over the research's cog
         _inset(cr, 0.5, 0.5, 1.1, lambda: G.g_cog(cr, G.shade(q, 0.45)))
@@ -411,7 +421,7 @@ def render(recipe, size):
         cr.translate(0.5, 0.5)
         cr.scale(1.3, 1.3)
         cr.translate(-0.5, -0.5)
-    elif recipe.kind not in ("flag", "badge"):  # an emblem's parts lie over each other, plateless
+    elif recipe.kind not in ("flag", "badge", "cardslot"):  # an emblem's parts lie over each other, plateless
         G.plate(cr, recipe.quality, round_=recipe.kind in ("hero", "talent", "avatar"))
     G.corner_tab(cr, recipe.variant)
     draw_glyph(cr, recipe)
@@ -446,7 +456,7 @@ def texture_of(maker, sheet):
 def still_pictures():
     """The makers' pictures asked as files: [(path under res/, w, h, draw)]."""
     return [p for mod in SHEET_MAKERS.values() for p in (mod.pictures() if hasattr(mod, "pictures") else [])] + \
-        list(world.terrain_files())
+        list(world.terrain_files()) + digitfont.pictures()
 
 
 _STILL = []
@@ -697,6 +707,7 @@ def build(args):
     data = {}
     for mod in SHEET_MAKERS.values():
         data.update(mod.files())
+    data.update(digitfont.files())
     # One writer for each file: an object's picture never gives way to a
     # maker's silently, nor the other way round.
     clash = sorted(set(stills) & set(outputs) | set(data) & (set(outputs) | set(stills)))

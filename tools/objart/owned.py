@@ -11,9 +11,11 @@ import re
 _OBJECTS = r"icon_post_\d+|food|wood|stone|ore|silver|icon_diamond|icon_limit_beauty"
 # The effects' pictures the code and the particle files name (effects.STILLS).
 _EFFECTS = r"img_top_bulb|slotmachine_bulb_light|VIP_light_1|celebrity_spark"
-# The world guide's four pages are scenes of the world's (world.GUIDE_PAGES).
+# The world guide's four pages are scenes of the world's (world.GUIDE_PAGES);
+# the city's slots' ground is its terrain (world.terrain_files).
 _WORLD = (r"icon_(getres|hitmonster|hitplayer|enteralliance)|building_\d{5}|plane_fire_\d{4}"
-          r"|Appearance_(plane|helicopter|tank)_\d+|helicopter_\d\d")
+          r"|Appearance_(plane|helicopter|tank)_\d+|helicopter_\d\d"
+          r"|inner_building_block|outer_builiding_block|building_block_tranparent")
 _PEOPLE = (r"(woman1|man2|prisoner[12]|man3[WR]1|miner[123])\d{3}|man3O\d|mineraction\d\d|car\d{4}|car[12]\d"
            r"|helicopter[1-5]0\d\d|Appearance_titan_\d{4}|helicopter(NE|SW)\d|Dragon(SN|DW)_\d"
            r"|crow(SN|SW|Shadow)_\d\d|transparent|shadow|img_city_activity|icon_battleship|icon_online_gift"

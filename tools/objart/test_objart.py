@@ -17,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, HERE)
 import catalogue  # noqa: E402
+import digitfont  # noqa: E402
 import effects  # noqa: E402
 import battle  # noqa: E402
 import objart  # noqa: E402
@@ -128,7 +129,7 @@ class TellApart(unittest.TestCase):
                  ("the storehouse's first two", "icon_res_1.png", "icon_res_2.png"),
                  ("a chest and its quality's ground", "icon_box_blue.png", "icon_box_blue_bg.png"),
                  ("chest qualities", "icon_box_green.png", "icon_box_purple.png"),
-                 ("card types", "icon_sci_card_0.png", "icon_sci_card_1.png"),
+                 ("the empty card slot and a card", "icon_sci_card_0.png", "icon_sci_card_1.png"),
                  ("titan skills", "icon_sci_skill_1.png", "icon_sci_skill_2.png"),
                  ("the gem tools", "icon_gem_view.png", "icon_gem_combination.png"),
                  ("equipment marks", "icon_equip_view.png", "icon_equiped.png")]
@@ -778,6 +779,7 @@ class Sprites(unittest.TestCase):
     def test_the_interface_generator_leaves_every_name_made_here(self):
         names = set(self.by_name) | {p for mod in (people, battle) for p, _, _, _ in mod.pictures()}
         names |= {n for n, _, _ in effects.STILLS}
+        names |= {p for p, _, _, _ in world.terrain_files() if not p.startswith("map/")}
         self.assertEqual(sorted(n for n in names if not owned.WORLD_FRAMES.fullmatch(n)), [])
         self.assertTrue(owned.WORLD_FRAMES.fullmatch("icon_post_900.png"), "the titles' marks are objects")
         sys.path.insert(0, os.path.join(ROOT, "tools", "uiart"))
@@ -793,6 +795,44 @@ class Sprites(unittest.TestCase):
                 shipped = os.path.exists(os.path.join(ROOT, "res", sheet + ".plist"))
                 self.assertEqual(shipped, sheet not in written)
                 self.assertEqual(sheet in written, not people.waiting(sheet))
+
+
+class Fonts(unittest.TestCase):
+    def test_each_figure_font_places_its_characters_on_its_own_sheet(self):
+        pictures = {p: (w, h, draw) for p, w, h, draw in objart.still_pictures()}
+        fonts = dict(battle.files())
+        fonts.update(digitfont.files())
+        fonts = {p: d.decode() for p, d in fonts.items() if p.endswith(".fnt")}
+        self.assertEqual(sorted(fonts), ["font/goldfont.fnt", "redfont.fnt"])
+        for path, text in fonts.items():
+            with self.subTest(path):
+                fields = {}
+                chars = []
+                for line in text.splitlines():
+                    kind, *pairs = line.split(" ")
+                    cells = dict(p.split("=", 1) for p in pairs if "=" in p)
+                    if kind == "char":
+                        chars.append({k: int(v) for k, v in cells.items()})
+                    else:
+                        fields.update(cells)
+                # The page is found from the .fnt's own folder.
+                page = os.path.join(os.path.dirname(path), fields["file"].strip('"'))
+                self.assertIn(page, pictures)
+                w, h, draw = pictures[page]
+                self.assertEqual((int(fields["scaleW"]), int(fields["scaleH"])), (w, h))
+                self.assertEqual(int(fields["count"]), len(chars))
+                self.assertTrue({str(d) for d in range(10)} <= {chr(c["id"]) for c in chars}, "every digit")
+                surface = world.render(w, h, draw)
+                stride, data = surface.get_stride(), bytes(surface.get_data())
+                cells = set()
+                for c in chars:
+                    self.assertLessEqual(c["x"] + c["width"], w)
+                    self.assertLessEqual(c["y"] + c["height"], h)
+                    cell = b"".join(data[y * stride + 4 * c["x"]:y * stride + 4 * (c["x"] + c["width"])]
+                                    for y in range(c["y"], c["y"] + c["height"]))
+                    self.assertTrue(any(cell[3::4]), "%s is drawn in its cell" % chr(c["id"]))
+                    cells.add(cell)
+                self.assertEqual(len(cells), len(chars), "no two characters look alike")
 
 
 class OneSheet(unittest.TestCase):

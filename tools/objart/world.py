@@ -1407,8 +1407,45 @@ def wall_block(cr, w, h):
     _face(cr, [(0, 315), (450, 90), (900, 315), (450, 540)], G.shade(G.WALL, 1.1))
 
 
+# The city's empty building slots: a paved diamond, the inner ring's light
+# sand and the outer's darker earth; a slot a building stands on shows
+# nothing under it.
+SLOT_PAVING = {"inner_building_block.png": (0.80, 0.72, 0.56), "outer_builiding_block.png": (0.56, 0.46, 0.32)}
+
+
+def slot_paving(rgb):
+    def draw(cr, w, h):
+        m = 3
+        top, right, foot, left = (w / 2, m), (w - m, h / 2), (w / 2, h - m), (m, h / 2)
+        G.poly(cr, [top, right, foot, left])
+        g = cairo.LinearGradient(0, 0, 0, h)
+        g.add_color_stop_rgb(0, *G.shade(rgb, 1.08))
+        g.add_color_stop_rgb(1, *G.shade(rgb, 0.92))
+        cr.set_source(g)
+        cr.fill_preserve()
+        cr.save()
+        cr.clip()
+        # The flagstones' joints, three by three along the diamond's edges.
+        cr.set_source_rgba(*G.shade(rgb, 0.7), 0.8)
+        cr.set_line_width(1.2)
+        for k in (1, 2):
+            f = k / 3
+            for (a, b), (c, d) in (((top, right), (left, foot)), ((top, left), (right, foot))):
+                cr.move_to(a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f)
+                cr.line_to(c[0] + (d[0] - c[0]) * f, c[1] + (d[1] - c[1]) * f)
+                cr.stroke()
+        cr.restore()
+        G.poly(cr, [top, right, foot, left])
+        cr.set_source_rgb(*G.shade(rgb, 0.5))
+        cr.set_line_width(2.5)
+        cr.stroke()
+    return draw
+
+
 def terrain_files():
-    """The tileset images, by path under res/: [(path, w, h, draw)]."""
-    return [("map/map1.png", 1500, 1500, ground_tiles), ("map/WJ.png", 1500, 1500, decoration_tiles),
+    """The tileset images and the city's slots' ground, by path under res/:
+    [(path, w, h, draw)]."""
+    return [(name, 150, 110, slot_paving(rgb)) for name, rgb in SLOT_PAVING.items()] + \
+        [("building_block_tranparent.png", 4, 4, lambda cr, w, h: None)] + [("map/map1.png", 1500, 1500, ground_tiles), ("map/WJ.png", 1500, 1500, decoration_tiles),
             ("map/D-1.png", 600, 600, hill((0.46, 0.52, 0.40))), ("map/D-2.png", 600, 600, hill((0.40, 0.46, 0.54))),
             ("map/D-3.png", 600, 600, hill((0.56, 0.48, 0.38))), ("map/wall.png", 900, 600, wall_block)]

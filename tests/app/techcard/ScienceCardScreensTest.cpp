@@ -5,6 +5,7 @@
 // answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 
 namespace sciencecard {
@@ -119,6 +121,15 @@ TEST_F(ScienceCardScreensTest, ABenefitTapShowsItsTextAndASecondTapTheLevelAgain
     auto view = kit.show(ScienceCard::create(card, true));
     view->setPosition(320, 480);
     ASSERT_GE(view->benefitsShown(), 1);
+    // An effect's icon shows whole within its button, in its own shape:
+    // stretched by its edges, the picture's drawing was garbled.
+    for (int i = 0; i < view->benefitsShown(); ++i) {
+        auto* icon = dynamic_cast<plat::ui::ImageView*>(view->benefitButton(i)->getChildByName("img_benefit_icon"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(icon->isScale9Enabled()) << i;
+        const plat::Size size = icon->getContentSize();
+        EXPECT_FLOAT_EQ(std::max(size.width, size.height), 48) << i;
+    }
     EXPECT_TRUE(view->levelLine()->isVisible());
     tapButton(view->benefitButton(0));
     EXPECT_FALSE(view->levelLine()->isVisible());

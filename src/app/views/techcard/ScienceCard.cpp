@@ -38,6 +38,9 @@ constexpr float kCategorySide = 48, kCategoryX = 36;
 constexpr plat::Color kCardGrey{110, 110, 110};
 constexpr float kBenefitY = 120;
 const float kBenefitX[3] = {90, 180, 270};
+// An effect's icon within its 72-point button, whole: its picture is square
+// and larger, and stretching it by its edges garbles its drawing.
+constexpr float kBenefitIconSide = 48;
 
 std::string frameOf(int64_t color) {
     switch (color) {
@@ -136,7 +139,8 @@ void ScienceCard::refreshData(const ScienceCardMgr::Card& card) {
         button->setPosition(kBenefitX[i], kBenefitY);
         addChild(button, 4);
         auto icon = plat::ui::ImageView::create();
-        showSizedImage(*icon, "icon_sci_skill_1.png", {48, 48});
+        showIconWithin(*icon, "icon_sci_skill_1.png", kBenefitIconSide);
+        icon->setName("img_benefit_icon");
         icon->setPosition(36, 36);
         button->addChild(icon);
         functionCommon::registerWidgetTouchEventListener(
@@ -149,7 +153,8 @@ void ScienceCard::refreshData(const ScienceCardMgr::Card& card) {
         const bool shown = i < benefits_.size();
         buttons_[i]->setVisible(shown);
         buttons_[i]->setTouchEnabled(skillTouch_);
-        if (shown) icons_[i]->loadTexture(DescriptionLT::GetIcon(benefits_[i].first).value_or(""));
+        if (shown)
+            showIconWithin(*icons_[i], DescriptionLT::GetIcon(benefits_[i].first).value_or(""), kBenefitIconSide);
     }
     ring_->setVisible(false);
     const auto fitted = sciencecard::fitName(nameOf(card->ObjectID_), [this](const std::string& text, float size) {
