@@ -68,7 +68,9 @@ std::optional<std::string> switchedOff(const ScreenEntry& entry) {
 }  // namespace
 
 bool ScreenRegistry::open(const ScreenName& name, const plat::Record& args) {
+    if (opened_.size() == kOpensKept) opened_.pop_front();
     opened_.push_back({name.str(), args});
+    ++openCount_;
     if (refuseMissing(name)) return false;
     const ScreenEntry* entry = find(name.str());
     if (const auto off = switchedOff(*entry)) {

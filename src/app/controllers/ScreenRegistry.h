@@ -5,6 +5,8 @@
 // one factory. Showing what a factory made is the host's job (the screen
 // stack, app/scenes/ScreenHost.h); until a host is set, an open is
 // recorded and logged, which is what tests read.
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -160,7 +162,8 @@ public:
     // Makes the named node and hands it to the host. An unknown name, a
     // screen whose data tables are switched off (with a tip), a factory that
     // makes nothing or a host that refuses gives false and a log line. Every open is also recorded (tests read
-    // opened()). An unknown name is noted with who asked (missing()).
+    // opened(): the last kOpensKept of them, and openCount() of them all). An unknown name is noted with who asked
+    // (missing()).
     bool open(const ScreenName& name, const plat::Record& args = plat::Record::object());
     std::shared_ptr<plat::Node> make(const ScreenName& name, const plat::Record& args = plat::Record::object());
 
@@ -176,8 +179,16 @@ public:
     void clearAsked() { asked_.clear(); }
 
     void setHost(Host host);
-    const std::vector<OpenRecord>& opened() const { return opened_; }
-    void clearOpened() { opened_.clear(); }
+    // The record of opens is for tests; a player's run opens screens without
+    // end, so only the latest are kept.
+    static constexpr size_t kOpensKept = 256;
+    const std::deque<OpenRecord>& opened() const { return opened_; }
+    // Every open since the last clearOpened(), those no longer kept too.
+    size_t openCount() const { return openCount_; }
+    void clearOpened() {
+        opened_.clear();
+        openCount_ = 0;
+    }
 
 private:
     // Notes the name with who asked and returns who.
@@ -186,7 +197,8 @@ private:
     bool refuseMissing(const ScreenName& name);
 
     std::vector<ScreenEntry> entries_;
-    std::vector<OpenRecord> opened_;
+    std::deque<OpenRecord> opened_;
+    size_t openCount_ = 0;
     std::vector<MissingScreen> asked_;
     Host host_;
 };

@@ -1,6 +1,7 @@
 #include "platform/notify/LocalNotifications.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -13,6 +14,11 @@ NotificationService* gService = nullptr;
 void RecordingNotifications::addPush(int64_t seconds, const std::string& text, const std::string& key,
                                      int64_t playerID) {
     plat::logInfof("notify: in {} s for player {}, key {}: {}", seconds, playerID, key, text);
+    if (pending_.size() >= kPendingKept) {
+        if (!std::exchange(capLogged_, true))
+            plat::logInfof("notify: {} notifications pending; the oldest goes for each new one", kPendingKept);
+        pending_.erase(pending_.begin());
+    }
     pending_.push_back({seconds, text, key, playerID});
 }
 

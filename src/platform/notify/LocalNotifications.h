@@ -3,6 +3,7 @@
 // seconds while the game is not in front. The phone builds install the
 // native service; the desktop has none, so its stand-in keeps what is
 // pending and logs every call.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,9 +29,13 @@ public:
 };
 
 // The desktop stand-in: the pending notifications in the order they were
-// scheduled, each call logged.
+// scheduled, each call logged. Nothing shows them on the desktop, so those
+// of a player who never comes back are never removed: past kPendingKept (many
+// times a whole schedule) the oldest goes, with one log line the first time.
 class RecordingNotifications : public NotificationService {
 public:
+    static constexpr size_t kPendingKept = 256;
+
     void addPush(int64_t seconds, const std::string& text, const std::string& key, int64_t playerID) override;
     void removePush(const std::string& word, int64_t playerID) override;
 
@@ -40,6 +45,7 @@ public:
 private:
     std::vector<LocalNotification> pending_;
     int removals_ = 0;
+    bool capLogged_ = false;
 };
 
 // The installed service (not owned); null goes back to the stand-in.

@@ -43,6 +43,19 @@ TEST_F(ScreenRegistryTest, OpensAreRecordedAndNeedAHostExceptForOverlays) {
     EXPECT_EQ(registry().opened()[0].args, (plat::Record{{"content", "Hello"}}));
 }
 
+TEST_F(ScreenRegistryTest, AFloodOfOpensKeepsTheLatestAndCountsThemAll) {
+    registry().setHost({});
+    const size_t kept = ScreenRegistry::kOpensKept, opens = 3 * kept + 5;
+    for (size_t n = 0; n < opens; ++n) registry().open(VARO_SCREEN("SimpleTipWindow"), {{"n", n}});
+    EXPECT_EQ(registry().openCount(), opens);
+    ASSERT_EQ(registry().opened().size(), kept);
+    EXPECT_EQ(registry().opened().front().args["n"], opens - kept);
+    EXPECT_EQ(registry().opened().back().args["n"], opens - 1);
+    registry().clearOpened();
+    EXPECT_EQ(registry().openCount(), 0u);
+    EXPECT_TRUE(registry().opened().empty());
+}
+
 TEST_F(ScreenRegistryTest, AWindowIsMadeFromItsArgumentsAndHandedToTheHost) {
     std::shared_ptr<plat::Node> shown;
     registry().setHost([&](const ScreenEntry& entry, const std::shared_ptr<plat::Node>& node, const plat::Record&) {

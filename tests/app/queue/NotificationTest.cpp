@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <string>
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -20,6 +21,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/PushLogic.h"
 #include "app/queue/QueueFixture.h"
+#include "platform/core/Log.h"
 #include "platform/notify/LocalNotifications.h"
 
 namespace {
@@ -81,6 +83,23 @@ TEST(PushTimeRules, HourRemindersAreDroppedInTheQuietHours) {
     for (const auto& c : cases)
         EXPECT_EQ(PL::inQuietHours(localAt(c.hour, c.minute), c.hours), c.quiet)
             << c.hour << ":" << c.minute << " +" << c.hours;
+}
+
+// The desktop stand-in shows nothing, so a player who never comes back keeps
+// his notifications pending: a flood keeps the latest, with one log line.
+TEST(DesktopNotifications, AFloodKeepsTheLatestUpToTheCap) {
+    plat::LogCapture log;
+    plat::notify::RecordingNotifications service;
+    const size_t kept = plat::notify::RecordingNotifications::kPendingKept;
+    for (size_t n = 0; n < 4 * kept; ++n)
+        service.addPush(int64_t(n), "text", "key" + std::to_string(n), int64_t(n % 3));
+    ASSERT_EQ(service.pending().size(), kept);
+    EXPECT_EQ(service.pending().front().key, "key" + std::to_string(3 * kept));
+    EXPECT_EQ(service.pending().back().key, "key" + std::to_string(4 * kept - 1));
+    EXPECT_EQ(log.count("notifications pending; the oldest goes"), 1u);
+    service.removePush("playerName", 1);
+    EXPECT_LT(service.pending().size(), kept);
+    for (const auto& n : service.pending()) EXPECT_NE(n.playerID, 1);
 }
 
 class NotificationTest : public queues::QueueFixture {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "app/config/GeneralLogic.h"
 #include "app/util/functionCommon/NumberText.h"
@@ -95,16 +96,30 @@ std::optional<double> amountOf(const config::Row& row, std::string_view column, 
 std::string numberText(double n) { return functionCommon::plainNumberText(n); }
 
 namespace {
-std::set<std::string>& missLog() {
-    static std::set<std::string> written;
-    return written;
+struct MissLog {
+    std::set<std::string> written;
+    bool full = false;
+};
+MissLog& missLog() {
+    static MissLog log;
+    return log;
 }
 }  // namespace
 
 void logMissOnce(const std::string& line) {
-    if (missLog().insert(line).second) plat::logInfo(line);
+    MissLog& log = missLog();
+    if (log.written.contains(line)) return;
+    // Lines can name ids from the server, so their number has no bound of
+    // its own: past the cap a new line is neither remembered nor logged.
+    if (log.written.size() >= kMissLinesKept) {
+        if (!std::exchange(log.full, true))
+            plat::logInfof("ltable: {} lines of missing data logged; later ones are not", kMissLinesKept);
+        return;
+    }
+    log.written.insert(line);
+    plat::logInfo(line);
 }
 
-void resetMissLog() { missLog().clear(); }
+void resetMissLog() { missLog() = {}; }
 
 }  // namespace varo::ltable

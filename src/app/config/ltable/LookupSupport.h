@@ -3,6 +3,7 @@
 // row's cells, the decoded forms they hand out, and the log line for a
 // missing row that a caller gets a made-up number for (written once per
 // text, so a screen that asks every frame does not flood the log).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -114,7 +115,9 @@ std::optional<double> amountOf(const config::Row& row, std::string_view column, 
 // A number as the plain number text (at most 14 significant digits).
 std::string numberText(double n);
 
-// Logs an information line the first time it is asked for.
+// Logs an information line the first time it is asked for, for up to
+// kMissLinesKept distinct lines; then one line says later ones are not.
+inline constexpr size_t kMissLinesKept = 1024;
 void logMissOnce(const std::string& line);
 // Forgets what logMissOnce wrote (tests).
 void resetMissLog();

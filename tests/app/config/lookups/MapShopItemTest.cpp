@@ -37,6 +37,23 @@ TEST_F(WorldMapLookups, TilesMonstersAndDrops) {
     EXPECT_EQ(w::GetTotalResource(30300), (AmountMap{{341, 50000}}));
 }
 
+// Block ids come from the server: a flood of made-up ones is logged up to
+// the cap, then one line says so, and a line logged before is still not
+// logged again.
+TEST_F(WorldMapLookups, AFloodOfMissingBlocksIsLoggedUpToTheCap) {
+    namespace w = varo::WorldMapLT;
+    const size_t cap = varo::ltable::kMissLinesKept;
+    for (size_t n = 0; n < 3 * cap; ++n) EXPECT_EQ(w::GetLV(int64_t(9000000 + n)), 1);
+    EXPECT_EQ(log.count("不存在!"), cap);
+    EXPECT_EQ(log.count("lines of missing data logged; later ones are not"), 1u);
+    EXPECT_EQ(w::GetLV(9000000), 1);
+    EXPECT_FALSE(log.contains(std::to_string(9000000 + cap) + "不存在!"));
+    EXPECT_EQ(log.count("不存在!"), cap);
+    varo::ltable::resetMissLog();
+    w::GetLV(9000000 + 3 * cap);
+    EXPECT_EQ(log.count("不存在!"), cap + 1);
+}
+
 TEST_F(WorldMapLookups, FortressesAndTurretsWithTheirStandInNumbers) {
     namespace w = varo::WorldMapLT;
     struct Case {

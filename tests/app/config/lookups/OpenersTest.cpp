@@ -249,10 +249,10 @@ TEST_F(GoActions, ACampaignGoalOpensThePlayableChapter) {
     chapters({{310000, true, false}});  // shown: 310000, then the locked 310001
     go(4549);
     EXPECT_EQ(lastArgs()["chapterID"], 310000);  // the one before the last
-    size_t before = ScreenRegistry::global().opened().size();
+    size_t before = ScreenRegistry::global().openCount();
     chapters({});  // shown: the locked first chapter alone
     go(4549);
-    EXPECT_EQ(ScreenRegistry::global().opened().size(), before);
+    EXPECT_EQ(ScreenRegistry::global().openCount(), before);
     EXPECT_TRUE(log.contains("has no playable chapter"));
     EXPECT_EQ(std::count(steps().begin(), steps().end(), "worldMap"), 0);
 }
