@@ -911,6 +911,9 @@ def sheets(tables_dir):
         out["build"].append(("building_%05d.png" % k, 120, 120, site_light(k)))
         out["planeFire"].append(("plane_fire_%04d.png" % k, 60, 60, plane_fire(k)))
     out["build"].append(("20019_titan.png", 70, 100, titan_figure))
+    # The city asks for its slots' ground as frames as well as files.
+    for name, w, h, draw in slot_ground():
+        out["build"].append((name, w, h, draw))
     out["build"].append(("20019_4_gate.png", 90, 70, titan_gate))
 
     for row in _table(tables_dir, "L_ResourceGather"):
@@ -1442,10 +1445,15 @@ def slot_paving(rgb):
     return draw
 
 
+def slot_ground():
+    """The city's slots' ground: [(name, w, h, draw)]."""
+    return [(name, 150, 110, slot_paving(rgb)) for name, rgb in SLOT_PAVING.items()] + \
+        [("building_block_tranparent.png", 4, 4, lambda cr, w, h: None)]
+
+
 def terrain_files():
     """The tileset images and the city's slots' ground, by path under res/:
     [(path, w, h, draw)]."""
-    return [(name, 150, 110, slot_paving(rgb)) for name, rgb in SLOT_PAVING.items()] + \
-        [("building_block_tranparent.png", 4, 4, lambda cr, w, h: None)] + [("map/map1.png", 1500, 1500, ground_tiles), ("map/WJ.png", 1500, 1500, decoration_tiles),
+    return slot_ground() + [("map/map1.png", 1500, 1500, ground_tiles), ("map/WJ.png", 1500, 1500, decoration_tiles),
             ("map/D-1.png", 600, 600, hill((0.46, 0.52, 0.40))), ("map/D-2.png", 600, 600, hill((0.40, 0.46, 0.54))),
             ("map/D-3.png", 600, 600, hill((0.56, 0.48, 0.38))), ("map/wall.png", 900, 600, wall_block)]
