@@ -225,8 +225,11 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     std::map<std::string, std::vector<int64_t>> families;
     for (const auto& [chapterID, chapter] : PVELT::getChapterList())
         for (const PVELT::Zone* zone : chapter.Zones) families["campaign stages"].push_back(zone->ZoneID);
-    for (const auto& [family, cate] : std::vector<std::pair<std::string, std::string>>{
-             {"shards", "ARMY_PIECES"}, {"boosts", "BUFF_ITEM"}, {"march boosts", "EXPEDITION_ITEM"}})
+    for (const auto& [family, cate] :
+         std::vector<std::pair<std::string, std::string>>{{"shards", "ARMY_PIECES"},
+                                                          {"boosts", "BUFF_ITEM"},
+                                                          {"march boosts", "EXPEDITION_ITEM"},
+                                                          {"forging materials", "MATERIAL"}})
         for (const auto& range : *ItemLibClassify::GetObjectIDInfo(cate))
             for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
                 if (DescriptionLT::DescriptionList().count(id)) families[family].push_back(id);
@@ -236,6 +239,7 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     ASSERT_GE(families["shards"].size(), 73u);
     ASSERT_GE(families["bonus kinds"].size(), 50u);
     ASSERT_GE(families["boosts"].size(), 10u);
+    ASSERT_GE(families["forging materials"].size(), 112u);
     for (const Language& lang : kLanguages) {
         switchTo(lang);
         const bool chinese = std::string(lang.postfix).empty();
@@ -265,6 +269,10 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     EXPECT_EQ(DescriptionLT::GetDes(55000), "10 raise Infantry T1 to Lv.2; 1010 in all to Lv.10");
     EXPECT_EQ(DescriptionLT::GetDes(45020), "Lowers Troop Attack Boost by 10% while in effect");
     EXPECT_EQ(DescriptionLT::GetDes(41007), "Raises Gathering Speed by 50% for 1d");
+    // A forging material by its quality, the designs that ask for it and
+    // the first of them; one that none asks for by what four of it make.
+    EXPECT_EQ(DescriptionLT::GetDes(71024), "Blue quality: forges 18 accessories, the first Recruit's Assault Amulet");
+    EXPECT_EQ(DescriptionLT::GetDes(70007), "White quality; no design asks for it: four make one Green Quartz Crystal");
     // A bonus kind is what its figure, shown after it, raises.
     EXPECT_EQ(DescriptionLT::GetDes(419), "Raises Wood Production by");
 }
