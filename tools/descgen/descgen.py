@@ -65,7 +65,8 @@ chapter and place, the army that holds it and its drops; a shard what it makes
 and how many it takes; a bonus what it raises and by how much (a bonus kind
 stands before the figure that the screens show after it); a forging material
 its quality, how many designs ask for it and the first of them (one that none
-asks for, what four of it make).
+asks for, what four of it make); a limit challenge's task what its goal asks,
+where it is done and how much of it.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -1161,6 +1162,9 @@ class Composer:
                 # screen's quest strip shows; its name is a short title over it.
                 goal, _, icon = named
                 return self.quest_title(oid) or goal, goal, icon
+            if named and module == "L_ChallengeTask":
+                goal, desc, icon = named
+                return goal, self.challenge_desc(oid) or desc, icon
             if named:
                 return named
         found = self.d.ranges.find(oid)
@@ -1202,6 +1206,34 @@ class Composer:
             return None
         goal = self.goal(*[int(p) for p in parts])
         return (goal, self.prize_text(row) or vocab.DESC["quest"], oid) if goal else None
+
+    def challenge_desc(self, oid):
+        """A limit challenge's task by what it asks, where and how much: its
+        name says the goal alone."""
+        parts = [int(p) for p in self.d.key_row(oid, "L_ChallengeTask")["Target"].split("=")]
+        kind, first, second, count = parts
+        c, n = vocab.CHALLENGE_DESCS, number_text(count)
+        if kind == 11:
+            return fill(c["own_buildings"], obj=self.object_name(first), lv=second, n=n)
+        if kind in (8, 9) and first == 1:
+            cate = (self.d.key_row(second, "L_Troops") or {}).get("Cate")
+            building = vocab.TRAINED_AT.get(cate)
+            if kind == 9:
+                return fill(c["build_trap"], obj=self.object_name(second), n=n)
+            if building is not None:
+                return fill(c["train"], obj=self.object_name(second), building=self.object_name(building), n=n)
+            return None
+        if kind in (5, 6) and first in vocab.GOODS:
+            return fill(c["gather" if kind == 5 else "plunder"], obj=vocab.GOODS[first], n=n)
+        if kind == 3 and first == 2:
+            return fill(c["research"], obj=self.object_name(second), n=n)
+        if kind == 4:
+            return fill(c["unlock"], obj=self.object_name(second))
+        if kind == 2 and first == vocab.REBEL_GOAL and second > 0:
+            return fill(c["rebels"], lv=second, n=n)
+        if kind == 30:
+            return fill(c["clear_zone"], obj=self.object_name(second))
+        return None
 
     def prize_text(self, row):
         """What a task gives, from its reward text ("id=0=amount,..."), when
