@@ -63,7 +63,10 @@ that sells one object in a count other than one with that count.
 Descriptions, likewise, say what tells neighbours apart: a campaign stage its
 chapter and place, the army that holds it and its drops; a shard what it makes
 and how many it takes; a bonus what it raises and by how much (a bonus kind
-stands before the figure that the screens show after it).
+stands before the figure that the screens show after it); a forging material
+its quality, how many designs ask for it and the first of them (one that none
+asks for, what four of it make); a limit challenge's task what its goal asks,
+where it is done and how much of it.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -393,11 +396,21 @@ class Composer:
         # Forging materials: each colour's white id, and the equipment slots
         # whose recipes ask for the material.
         self.material_white = {}
+        # Each colour's quality and the colour that four of it combine into.
+        self.material_quality = {}
+        self.material_next = {}
         for row in defined.tables.rows("L_ReplaceMaterial"):
+            below = None
             for column in vocab.COLOURS:
                 cell = row.get(column.capitalize())
                 if is_whole(cell) and is_whole(row.get("White")):
                     self.material_white[int(cell)] = int(row["White"])
+                    self.material_quality[int(cell)] = column
+                    if below is not None:
+                        self.material_next[below] = int(cell)
+                    below = int(cell)
+        # The designs (L_MergeEquip rows, in order) that ask for a material.
+        self.material_designs = {}
         self.material_slots = {}
         for row in defined.tables.rows("L_MergeEquip"):
             cond = row.get("Cond") or []
@@ -405,6 +418,9 @@ class Composer:
                 continue
             for x in cond[0::2]:
                 if is_whole(x) and int(x) in self.material_white:
+                    designs = self.material_designs.setdefault(self.material_white[int(x)], [])
+                    if int(row["Index"]) not in designs:
+                        designs.append(int(row["Index"]))
                     slot = (int(row["Index"]) - 1000000) // 100000
                     if slot in vocab.SLOT_PLURALS:
                         self.material_slots.setdefault(self.material_white[int(x)], set()).add(slot)
@@ -959,10 +975,26 @@ class Composer:
         if not stuff:
             return coloured(vocab.MATERIAL_NOUN, colour, k), vocab.DESC["material"], oid
         slots = sorted(self.material_slots.get(white, ()))
+        name = coloured(stuff, colour)
+        quality = self.quality_words(self.material_quality.get(oid, colour))
         if not slots:
-            return coloured(stuff, colour), vocab.NAMED_DESC["material_unused"], oid
-        desc = fill(vocab.NAMED_DESC["material"], slots=listed([vocab.SLOT_PLURALS[s] for s in slots]))
-        return coloured(stuff, colour), desc, oid
+            # No design asks for it: what four of it combine into tells it apart.
+            upper = self.material_next.get(oid)
+            if upper is None:
+                return name, fill(vocab.NAMED_DESC["material_unused_top"], quality=quality, stuff=stuff), oid
+            return name, fill(vocab.NAMED_DESC["material_unused"], quality=quality,
+                              upper=self.object_name(upper)), oid
+        designs = sorted(self.material_designs.get(white, ()))
+        desc = fill(vocab.NAMED_DESC["material"], quality=quality, n=len(designs),
+                    slots=listed([vocab.SLOT_PLURALS[s] for s in slots]), first=self.object_name(designs[0]))
+        return name, desc, oid
+
+    @staticmethod
+    def quality_words(colour):
+        """A quality as a predicate: Arabic feminine (الجودة), Russian neuter
+        (качество) in lower case."""
+        w = vocab.COLOUR_WORDS[colour or "WHITE"]
+        return {"en": w["en"], "zh": w["zh"], "ar": w["ar_f"], "ru": w["ru_n"].lower()}
 
     def f_gem(self, oid):
         row = self.d.key_row(oid, "L_GemInfo")
@@ -1130,6 +1162,9 @@ class Composer:
                 # screen's quest strip shows; its name is a short title over it.
                 goal, _, icon = named
                 return self.quest_title(oid) or goal, goal, icon
+            if named and module == "L_ChallengeTask":
+                goal, desc, icon = named
+                return goal, self.challenge_desc(oid) or desc, icon
             if named:
                 return named
         found = self.d.ranges.find(oid)
@@ -1171,6 +1206,34 @@ class Composer:
             return None
         goal = self.goal(*[int(p) for p in parts])
         return (goal, self.prize_text(row) or vocab.DESC["quest"], oid) if goal else None
+
+    def challenge_desc(self, oid):
+        """A limit challenge's task by what it asks, where and how much: its
+        name says the goal alone."""
+        parts = [int(p) for p in self.d.key_row(oid, "L_ChallengeTask")["Target"].split("=")]
+        kind, first, second, count = parts
+        c, n = vocab.CHALLENGE_DESCS, number_text(count)
+        if kind == 11:
+            return fill(c["own_buildings"], obj=self.object_name(first), lv=second, n=n)
+        if kind in (8, 9) and first == 1:
+            cate = (self.d.key_row(second, "L_Troops") or {}).get("Cate")
+            building = vocab.TRAINED_AT.get(cate)
+            if kind == 9:
+                return fill(c["build_trap"], obj=self.object_name(second), n=n)
+            if building is not None:
+                return fill(c["train"], obj=self.object_name(second), building=self.object_name(building), n=n)
+            return None
+        if kind in (5, 6) and first in vocab.GOODS:
+            return fill(c["gather" if kind == 5 else "plunder"], obj=vocab.GOODS[first], n=n)
+        if kind == 3 and first == 2:
+            return fill(c["research"], obj=self.object_name(second), n=n)
+        if kind == 4:
+            return fill(c["unlock"], obj=self.object_name(second))
+        if kind == 2 and first == vocab.REBEL_GOAL and second > 0:
+            return fill(c["rebels"], lv=second, n=n)
+        if kind == 30:
+            return fill(c["clear_zone"], obj=self.object_name(second))
+        return None
 
     def prize_text(self, row):
         """What a task gives, from its reward text ("id=0=amount,..."), when

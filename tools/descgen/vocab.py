@@ -915,10 +915,20 @@ NAMED_DESC = {
                    "معدات الضابط من المستوى {lv}: {props}", "Снаряжение офицера с ур. {lv}: {props}"),
     "suit": T("Set bonus from {n} pieces: {prop} {pct}%", "穿戴{n}件起套装加成：{prop}{pct}%",
               "مكافأة الطقم بدءًا من القطعة {n}: {prop} {pct}%", "Бонус комплекта с {n} предм.: {prop} {pct}%"),
-    "material": T("Forging material for {slots}; any colour of it serves", "锻造{slots}的材料，任何颜色皆可",
-                  "مادة لصنع {slots}؛ يصلح أي لون منها", "Материал для ковки: {slots}; подойдёт любой цвет"),
-    "material_unused": T("Forging material; combine four into the next colour", "锻造材料，四个可合成更高颜色",
-                         "مادة صنع؛ اجمع أربعًا للحصول على اللون التالي", "Материал ковки; четыре дают следующий цвет"),
+    # A material by its quality and what it forges: the designs that ask for
+    # it, their slots and the first of them.
+    "material": T("{quality} quality: forges {n} {slots}, the first {first}",
+                  "{quality}品质：可锻造{n}种{slots}，首件为{first}",
+                  "الجودة: {quality}. يُصنع بها {n} من {slots}، أولها {first}",
+                  "Качество: {quality}. Для ковки {n} предм. ({slots}), первый — {first}"),
+    "material_unused": T("{quality} quality; no design asks for it: four make one {upper}",
+                         "{quality}品质，暂无图纸需要：四个合成一个{upper}",
+                         "الجودة: {quality}. لا يطلبها أي تصميم: أربع منها تصنع {upper}",
+                         "Качество: {quality}. Не нужен ни одному чертежу: из четырёх — {upper}"),
+    "material_unused_top": T("{quality} quality, the best of {stuff}; no design asks for it",
+                             "{quality}品质，{stuff}的最高品质，暂无图纸需要",
+                             "الجودة: {quality}، أعلى جودة من {stuff}. لا يطلبها أي تصميم",
+                             "Качество: {quality}, лучшее у материала «{stuff}». Не нужен ни одному чертежу"),
     "timed_quest": T("Takes {time} and gives {goods}", "耗时{time}，获得{goods}", "تستغرق {time} وتمنح {goods}",
                      "Длится {time}, даёт: {goods}"),
     "online_quest": T("Stay online {time} to claim {goods}", "在线{time}即可领取{goods}", "ابقَ متصلًا {time} لتنال {goods}",
@@ -977,6 +987,40 @@ MORE_GOALS = {
     (2, 102): T("Finish Daily Quests ×{n}", "完成每日任务{n}次", "أكمل المهام اليومية ×{n}", "Выполнить задания дня ×{n}"),
     (2, 104): T("Help Legion builds ×{n}", "帮助军团建造{n}次", "ساعد بناء الفيلق ×{n}", "Помочь стройке союзников ×{n}"),
 }
+# A limit challenge's task by what it asks: where its goal is done and how
+# much of it, by the goal's kind (the first field of its target). {building}
+# is the building that trains the troop.
+CHALLENGE_DESCS = {
+    "own_buildings": T("Build or upgrade in your Base: {obj} ×{n} at Lv.{lv} or higher",
+                       "在基地建造或升级{obj}：{n}座达到{lv}级或以上",
+                       "ابنِ وطوّر في قاعدتك: {obj} ×{n} بالمستوى {lv} أو أعلى",
+                       "Стройте и улучшайте «{obj}» на Базе: {n} шт. ур. {lv} и выше"),
+    "train": T("Train {obj} at the {building} of your Base: {n} in all", "在基地的{building}训练{obj}，共{n}个",
+               "درّب {obj} في {building} بقاعدتك: {n} في المجموع", "Обучайте «{obj}» в здании «{building}»: всего {n}"),
+    "gather": T("Send marches to gather {obj} on the world map: {n} in all", "派部队在世界地图上采集{obj}，共{n}",
+                "أرسل المسيرات لجمع {obj} على خريطة العالم: {n} في المجموع",
+                "Отправляйте отряды на карту мира за ресурсом «{obj}»: всего {n}"),
+    "plunder": T("Attack other Bases on the world map and carry off {obj}: {n} in all",
+                 "在世界地图上攻打其他基地，掠夺{obj}，共{n}",
+                 "هاجم القواعد الأخرى على خريطة العالم وانهب {obj}: {n} في المجموع",
+                 "Нападайте на чужие Базы на карте мира, грабьте ресурс «{obj}»: всего {n}"),
+    "research": T("Research {obj} at the Research Institute up to Lv.{n}", "在研究所将{obj}研究至{n}级",
+                  "طوّر {obj} في معهد البحث حتى المستوى {n}", "Изучите «{obj}» в Институте до ур. {n}"),
+    "unlock": T("Research {obj} at the Research Institute to unlock it", "在研究所研究{obj}以解锁",
+                "أكمل {obj} في معهد البحث لتفتحه", "Изучите «{obj}» в Институте, чтобы открыть"),
+    "rebels": T("Find Lv.{lv} rebels on the world map and defeat them (wins needed: {n})",
+                "在世界地图上寻找{lv}级叛军并击败，需{n}次",
+                "ابحث عن متمردين من المستوى {lv} على خريطة العالم واهزمهم (الانتصارات المطلوبة: {n})",
+                "Найдите мятежников ур. {lv} на карте мира и победите их (нужно побед: {n})"),
+    "build_trap": T("Build {obj} at the Wall of your Base: {n} in all", "在基地的城墙建造{obj}，共{n}个",
+                    "ابنِ {obj} عند سور قاعدتك: {n} في المجموع", "Стройте «{obj}» у Стены Базы: всего {n}"),
+    "clear_zone": T("Win the battle of {obj}; the task leads to its chapter", "打赢{obj}的战斗，任务会带你前往其章节",
+                    "انتصر في معركة {obj}؛ تقودك المهمة إلى فصلها", "Выиграйте бой «{obj}»: задание ведёт к его главе"),
+}
+# The buildings that train each troop kind (the tasks lead there), by the
+# troops' Cate; traps are built at the Wall.
+TRAINED_AT = {270: 20002, 271: 20017, 272: 20018, 274: 20001}
+
 # The Legion sciences without an activation buff, by what they raise or build.
 LEGION_SCIENCES = {
     59000: T("Legion Member Limit", "军团人数上限", "حد أعضاء الفيلق", "Лимит участников легиона"),

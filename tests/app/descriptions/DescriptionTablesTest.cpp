@@ -20,6 +20,7 @@
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/PVELT.h"
 #include "app/config/ltable/ScienceCardLT.h"
+#include "app/config/ltable/TaskLT.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
 #include "app/text/TextFixture.h"
 #include "app/util/I18n.h"
@@ -225,17 +226,25 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     std::map<std::string, std::vector<int64_t>> families;
     for (const auto& [chapterID, chapter] : PVELT::getChapterList())
         for (const PVELT::Zone* zone : chapter.Zones) families["campaign stages"].push_back(zone->ZoneID);
-    for (const auto& [family, cate] : std::vector<std::pair<std::string, std::string>>{
-             {"shards", "ARMY_PIECES"}, {"boosts", "BUFF_ITEM"}, {"march boosts", "EXPEDITION_ITEM"}})
+    for (const auto& [family, cate] :
+         std::vector<std::pair<std::string, std::string>>{{"shards", "ARMY_PIECES"},
+                                                          {"boosts", "BUFF_ITEM"},
+                                                          {"march boosts", "EXPEDITION_ITEM"},
+                                                          {"forging materials", "MATERIAL"}})
         for (const auto& range : *ItemLibClassify::GetObjectIDInfo(cate))
             for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
                 if (DescriptionLT::DescriptionList().count(id)) families[family].push_back(id);
     for (int64_t id = 400; id < 500; ++id)
         if (DescriptionLT::DescriptionList().count(id)) families["bonus kinds"].push_back(id);
+    // The limit challenge's tasks, listed under their challenge.
+    for (int64_t id = 4500; id < 4600; ++id)
+        if (TaskLT::GetLimitChallengedTaskTarget(id)) families["challenge tasks"].push_back(id);
     ASSERT_EQ(families["campaign stages"].size(), 207u);
     ASSERT_GE(families["shards"].size(), 73u);
     ASSERT_GE(families["bonus kinds"].size(), 50u);
     ASSERT_GE(families["boosts"].size(), 10u);
+    ASSERT_GE(families["forging materials"].size(), 112u);
+    ASSERT_GE(families["challenge tasks"].size(), 51u);
     for (const Language& lang : kLanguages) {
         switchTo(lang);
         const bool chinese = std::string(lang.postfix).empty();
@@ -265,6 +274,13 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     EXPECT_EQ(DescriptionLT::GetDes(55000), "10 raise Infantry T1 to Lv.2; 1010 in all to Lv.10");
     EXPECT_EQ(DescriptionLT::GetDes(45020), "Lowers Troop Attack Boost by 10% while in effect");
     EXPECT_EQ(DescriptionLT::GetDes(41007), "Raises Gathering Speed by 50% for 1d");
+    // A forging material by its quality, the designs that ask for it and
+    // the first of them; one that none asks for by what four of it make.
+    EXPECT_EQ(DescriptionLT::GetDes(71024), "Blue quality: forges 18 accessories, the first Recruit's Assault Amulet");
+    EXPECT_EQ(DescriptionLT::GetDes(70007), "White quality; no design asks for it: four make one Green Quartz Crystal");
+    // A challenge's task by where its goal is done and how much of it.
+    EXPECT_EQ(DescriptionLT::GetDes(4504), "Train Infantry T1 at the Barracks of your Base: 100 in all");
+    EXPECT_EQ(DescriptionLT::GetDes(4521), "Find Lv.1 rebels on the world map and defeat them (wins needed: 1)");
     // A bonus kind is what its figure, shown after it, raises.
     EXPECT_EQ(DescriptionLT::GetDes(419), "Raises Wood Production by");
 }

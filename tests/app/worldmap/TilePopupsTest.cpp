@@ -442,6 +442,12 @@ TEST_F(TilePopupsTest, AResourceTileShowsEachGatheringStateAndFollowsOwnGatherin
             EXPECT_LT(std::stoll(text(*popup, "lab_res_num")), left);
             const int64_t gathered = 20000 - std::stoll(text(*popup, "lab_res_num"));
             EXPECT_EQ(popup->barText(), "Load: " + std::to_string(gathered) + "/4000");
+            // The bar's end and the line under it tell the same time left.
+            const std::string closes = text(*popup, "lab_remain_title");
+            ASSERT_NE(popup->bar()->remainTimeLabel(), nullptr);
+            const std::string barTime = popup->bar()->remainTimeLabel()->getString();
+            EXPECT_EQ(closes, "Closes in " + barTime);
+            EXPECT_NE(barTime, "00:00:00");
             // The bar lies within the window, over the holder the layout gives it.
             const auto* window = popup->widgets().get("img_bg");
             ASSERT_NE(window, nullptr);

@@ -55,6 +55,8 @@ constexpr float kChallengeContentWidth = 440, kChallengeTaskRow = 96;
 // A task row's name hangs from its top; the description's line keeps the
 // row's lowest points.
 constexpr float kChallengeNameTop = 8, kChallengeDescRoom = 46;
+// The height of one line of a description; each line past it grows the row.
+constexpr float kChallengeDescLine = 30;
 
 std::string challengeTime(int64_t seconds) {
     return i18nText("challenge_time", {{"value", functionCommon::getTimeStringBySeconds(double(seconds))}});
@@ -270,18 +272,19 @@ void LimitedChallengeLayer::layTaskView(bool fromText) {
         auto name =
             WindowParts::label(taskProgress(t), 22, macros::COLOR_GREEN, plat::TextHAlignment::Center, {410, 0});
         name->setName("lab_task_name");
-        // A name that wraps (a long Arabic or Russian one) grows its row
-        // downwards, above the description's line.
+        auto desc = WindowParts::label(DescriptionLT::GetDes(t.TaskID).value_or(""), 21, plat::colors::White,
+                                       arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {370, 0});
+        desc->setName("lab_task_desc");
+        // A name or a description that wraps (a long Arabic or Russian one)
+        // grows its row: the name downwards, the description upwards.
+        const float lift = std::max(0.0f, desc->getContentSize().height - kChallengeDescLine);
         const float rowHeight =
-            std::max(kChallengeTaskRow, kChallengeNameTop + name->getContentSize().height + kChallengeDescRoom);
+            std::max(kChallengeTaskRow, kChallengeNameTop + name->getContentSize().height + kChallengeDescRoom + lift);
         row->setContentSize({420, rowHeight});
         name->setAnchorPoint({0.5f, 1});
         name->setPosition(210, rowHeight - kChallengeNameTop);
         row->addChild(name);
-        auto desc = WindowParts::label(DescriptionLT::GetDes(t.TaskID).value_or(""), 21, plat::colors::White,
-                                       arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {370, 0});
-        desc->setName("lab_task_desc");
-        desc->setPosition(arab ? 235 : 185, 30);
+        desc->setPosition(arab ? 235 : 185, 30 + lift / 2);
         row->addChild(desc);
         auto mark = plat::ui::ImageView::create();
         mark->setName("img_mark");

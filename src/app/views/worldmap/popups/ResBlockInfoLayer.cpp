@@ -136,12 +136,14 @@ void ResBlockInfoLayer::tick() {
     const auto& gather = now.data().gatherData;
     const double total = gather ? double(gather->maxGather) : 0;
     const int64_t gathered = int64_t(std::floor(now.gatheredResource()));
+    const int64_t left = gather && gather->timeInfo ? gather->timeInfo->remaining : 0;
     if (bar_) {
         barText_ = i18nText("resource_carry_value", {{"value", gathered}, {"total", int64_t(total)}});
         bar_->refreshView(total > 0 ? std::min(100.0, double(gathered) / total * 100) : 0, barText_);
+        // The bar's end shows the time left too: else its layout's 00:00:00.
+        bar_->setRemainTime(double(left));
     }
     setText("lab_res_num", std::to_string(now.data().lastResource.second - gathered));
-    const int64_t left = gather && gather->timeInfo ? gather->timeInfo->remaining : 0;
     setText("lab_remain_title",
             i18nText("goblin_shop_time", {{"time", functionCommon::getTimeStringBySeconds(double(left))}}));
 }
