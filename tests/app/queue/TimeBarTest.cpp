@@ -335,6 +335,57 @@ TEST_F(TimeBarTest, ThePanelShowsTwoRowsCollapsedAllExpandedAndFollowsTheQueues)
     EXPECT_EQ(args["title"], "Speed Up March");
 }
 
+TEST_F(TimeBarTest, AQueuesArrivalOrEndKeepsTheRowsOfTheQueuesThatReadAsBefore) {
+    namespace QT = varo::WholeDefine::QueueType;
+    varo::CityItem city(1);
+    varo::mgr<varo::CityMgr>().SetCurrentCityItem(city);
+    auto& queues = varo::mgr<varo::TimeQueueMgr>();
+    auto& buildings = varo::mgr<varo::CityMgr>().buildingQueues();
+    auto& training = varo::mgr<varo::BarracksMgr>().trainingQueues();
+    buildings.put(queues::queueEntry(1, QT::BuildingProQue, 5000, "2026-12-31 08:00:00"));
+    training.put(queues::queueEntry(2, QT::ArmyProQue, 5000, "2026-12-31 10:00:00"));
+    auto panel = varo::AllTimeQueueView::create();
+    kit.show(panel);
+    const float h = varo::TimeLBMainWidget::getSelfSize().height;
+    ASSERT_EQ(panel->rows().size(), 2u);
+    const auto trainingRow = panel->rows()[0];
+    const auto buildingRow = panel->rows()[1];
+    EXPECT_EQ(trainingRow->timeInfo()->timeID, 2);
+
+    // A later queue comes first; the two rows stay, one place down.
+    training.put(queues::queueEntry(3, QT::ArmoredProQue, 5000, "2026-12-31 11:00:00"));
+    queues.dispatchQueueEvent("ADD", QT::ArmoredProQue, 3);
+    ASSERT_EQ(panel->rows().size(), 3u);
+    EXPECT_EQ(panel->rows()[0]->timeInfo()->timeID, 3);
+    EXPECT_EQ(panel->rows()[1], trainingRow);
+    EXPECT_EQ(panel->rows()[2], buildingRow);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(panel->rows()[i]->getPositionY(), -float(i) * h);
+    }
+    const auto armouredRow = panel->rows()[0];
+
+    // The building's queue now reads free (its time sped up): its row is
+    // made anew, in front, when the next queue ends; the others stay.
+    buildings.find(1)->timeInfo->remaining = 100;
+    varo::mgr<varo::BarracksMgr>().RemoveTimeQueue(2, QT::ArmyProQue);
+    ASSERT_EQ(panel->rows().size(), 2u);
+    EXPECT_NE(panel->rows()[0], buildingRow);
+    EXPECT_EQ(panel->rows()[0]->timeInfo()->timeID, 1);
+    EXPECT_EQ(panel->rows()[0]->state(), "Free");
+    EXPECT_EQ(panel->rows()[1], armouredRow);
+    EXPECT_EQ(trainingRow->getParent(), nullptr);
+    EXPECT_EQ(buildingRow->getParent(), nullptr);
+
+    // Any other event builds every row anew.
+    const auto freeRow = panel->rows()[0];
+    queues.dispatchQueueEvent("CHANGE", QT::ArmoredProQue, 3);
+    ASSERT_EQ(panel->rows().size(), 2u);
+    EXPECT_NE(panel->rows()[0], freeRow);
+    EXPECT_NE(panel->rows()[1], armouredRow);
+    training.clear();
+    buildings.clear();
+}
+
 }  // namespace
 
 namespace {

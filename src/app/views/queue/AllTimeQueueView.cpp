@@ -88,17 +88,39 @@ void AllTimeQueueView::openUseItems(const QueueRecord& queue) {
     navigator().pushViewController(VARO_SCREEN("UseItemsController"), args, false);
 }
 
-void AllTimeQueueView::refreshQueueList() {
+namespace {
+// Everything a row shows of its queue, the shared time record included.
+bool showsAlike(const QueueRecord& a, const QueueRecord& b) {
+    return a.timeInfo == b.timeInfo && a.QueueType == b.QueueType && a.ObjectID == b.ObjectID &&
+           a.PrivateID == b.PrivateID && a.Desc == b.Desc && a.isFree == b.isFree && a.isHelp == b.isHelp &&
+           a.armyInfo.armyID == b.armyInfo.armyID;
+}
+}  // namespace
+
+void AllTimeQueueView::refreshQueueList(bool keepUnchanged) {
     queues_ = QueueLogic::GetAllTimeQueue();
-    for (auto& row : rows_) row->removeFromParent();
+    std::vector<std::shared_ptr<TimeLBMainWidget>> kept(queues_.size());
+    if (keepUnchanged)
+        for (size_t i = 0; i < queues_.size(); ++i) {
+            auto same = std::find_if(rows_.begin(), rows_.end(), [&](const auto& row) {
+                return row && row->queue() && showsAlike(*row->queue(), queues_[i]);
+            });
+            if (same != rows_.end()) kept[i] = std::move(*same);
+        }
+    // The rows that go leave before new ones are made, as in a rebuild.
+    for (auto& row : rows_)
+        if (row) row->removeFromParent();
     rows_.clear();
-    for (const auto& queue : queues_) {
-        auto row = TimeLBMainWidget::create(queue, [](plat::ui::Button&, const std::optional<QueueRecord>& q) {
-            if (q) openUseItems(*q);
-        });
-        row->setAnchorPoint({0, 1});
+    for (size_t i = 0; i < queues_.size(); ++i) {
+        auto row = std::move(kept[i]);
+        if (!row) {
+            row = TimeLBMainWidget::create(queues_[i], [](plat::ui::Button&, const std::optional<QueueRecord>& q) {
+                if (q) openUseItems(*q);
+            });
+            row->setAnchorPoint({0, 1});
+            rowsHolder_->addChild(row);
+        }
         row->setPosition(0, -static_cast<float>(rows_.size()) * rowSize_.height);
-        rowsHolder_->addChild(row);
         rows_.push_back(std::move(row));
     }
 }
@@ -164,7 +186,7 @@ void AllTimeQueueView::onQueueEvent(const std::string& type) {
         refreshView();
         return;
     }
-    refreshQueueList();
+    refreshQueueList(true);
     setVisibility();
     setTitle();
     changeHeight();

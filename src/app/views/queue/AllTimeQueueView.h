@@ -3,7 +3,9 @@
 // queue in the order of QueueLogic::GetAllTimeQueue (free, help, the rest),
 // two rows while collapsed, all while expanded. It rebuilds its rows on the
 // queue events and on `event_free`, and a row's speed-up opens the queue's
-// use-items screen.
+// use-items screen. A queue's arrival or end keeps the rows of the queues it
+// leaves as they were: a row costs a layout and a particle file, and the
+// start of play brings a queue at a time.
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +59,8 @@ public:
 protected:
     AllTimeQueueView() = default;
     void build();
-    void refreshQueueList();
+    // `keepUnchanged`: a row whose queue reads as it did stays.
+    void refreshQueueList(bool keepUnchanged = false);
     void setVisibility();
     void setTitle();
     void setHeight(float height);

@@ -35,6 +35,8 @@ public:
     // The row's size, from its layout.
     static plat::Size getSelfSize();
 
+    // The queue the row was made for.
+    const std::optional<QueueRecord>& queue() const { return queue_; }
     // "SpeedUp", "Free", "Help", or empty before the first update.
     const std::string& state() const { return state_; }
     void updateState();
