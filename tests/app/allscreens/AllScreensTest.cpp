@@ -66,6 +66,7 @@
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/net/LNetCenter.h"
 #include "platform/render/TextureStore.h"
+#include "platform/store/Settings.h"
 #include "platform/testkit/ScreenKit.h"
 #include "testserver/TestServer.h"
 
@@ -400,6 +401,9 @@ protected:
         // decoded once a process.
         [[maybe_unused]] static const bool decoded =
             (plat::render::TextureStore::keepDecodedFiles(kDecodedBytes), true);
+        // The language as a player's choice holds it: the setting too, which
+        // the settings screen shows and the loading tips follow.
+        plat::Settings::shared().setInteger(functionCommon::kDefaultLanguageKey, GetParam().language.kind);
         functionCommon::setGameLanguage(GetParam().language.kind);
         functionCommon::setMultiLanguagePostfix();
         plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>());
