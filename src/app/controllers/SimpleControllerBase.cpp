@@ -3,9 +3,11 @@
 
 #include <utility>
 
+#include "app/util/I18n.h"
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetStore.h"
+#include "platform/core/Record.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Texture.h"
 
@@ -63,7 +65,9 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){"SimpleControllerBase", 
                                                             screen->setTitle(screenArg(args, "title").value_or(""));
                                                             return screen;
                                                         },
-                                                        ScreenOptions().demo(R"({"title": "Barracks"})")};
+                                                        ScreenOptions().demoFrom([] {
+                                                            return plat::Record{{"title", i18nText("title_army_list")}};
+                                                        })};
 }  // namespace
 
 }  // namespace varo

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -66,6 +67,7 @@
 #include "platform/engine/FreeTypeMeasurer.h"
 #include "platform/net/LNetCenter.h"
 #include "platform/render/TextureStore.h"
+#include "platform/store/Settings.h"
 #include "platform/testkit/ScreenKit.h"
 #include "testserver/TestServer.h"
 
@@ -288,6 +290,50 @@ const screenchecks::Glossary& glossary(const std::string& language) {
     return it->second;
 }
 
+// The English texts of the interface keys and of the objects' names and
+// descriptions that the language shown writes otherwise: one of them shown
+// whole was taken from the English tables. The language list writes each
+// language in its own name ("English").
+const std::set<std::string>& englishTexts(const std::string& language) {
+    static std::map<std::string, std::set<std::string>> byLanguage;
+    if (auto it = byLanguage.find(language); it != byLanguage.end()) return it->second;
+    const std::map<std::string, std::pair<const char*, const char*>> tables = {
+        {"zh", {"zh_cn", ""}}, {"ar", {"arab", "_AR"}}, {"ru", {"russia", "_RU"}}};
+    std::set<std::string>& out = byLanguage[language];
+    const auto table = tables.find(language);
+    if (table == tables.end()) return out;
+    static const std::regex word("[A-Za-z]{2,}");
+    const auto add = [&out](const std::string& english, const std::string* shown) {
+        if ((!shown || *shown != english) && std::regex_search(english, word)) out.insert(english);
+    };
+    const StringTable* en = TextCatalogue::shared().table("en_us");
+    const StringTable* own = TextCatalogue::shared().table(table->second.first);
+    if (en && own)
+        for (const auto& [key, text] : *en) {
+            auto it = own->find(key);
+            add(text, it == own->end() ? nullptr : &it->second);
+        }
+    const auto rows = [](const std::string& suffix) {
+        std::ifstream in(std::string(VARO_BINARY_DIR) + "/res/config/L_Description" + suffix + ".json");
+        std::map<int64_t, nlohmann::json> byId;
+        for (const auto& row : nlohmann::json::parse(in, nullptr, false))
+            if (row.is_object() && row.contains("Index")) byId[row["Index"].get<int64_t>()] = row;
+        return byId;
+    };
+    const auto ownRows = rows(table->second.second);
+    for (const auto& [id, row] : rows("_EN"))
+        for (const char* field : {"Name", "Des", "MoreInfo"}) {
+            if (!row.contains(field) || !row[field].is_string()) continue;
+            std::optional<std::string> shown;
+            if (auto it = ownRows.find(id);
+                it != ownRows.end() && it->second.contains(field) && it->second[field].is_string())
+                shown = it->second[field].get<std::string>();
+            add(row[field].get<std::string>(), shown ? &*shown : nullptr);
+        }
+    out.erase("English");
+    return out;
+}
+
 // The launcher and the loading layer show one tip drawn at random, so the
 // screens' check meets a different one each run: every tip is held to the
 // glossary here, in each language.
@@ -400,6 +446,9 @@ protected:
         // decoded once a process.
         [[maybe_unused]] static const bool decoded =
             (plat::render::TextureStore::keepDecodedFiles(kDecodedBytes), true);
+        // The language as a player's choice holds it: the setting too, which
+        // the settings screen shows and the loading tips follow.
+        plat::Settings::shared().setInteger(functionCommon::kDefaultLanguageKey, GetParam().language.kind);
         functionCommon::setGameLanguage(GetParam().language.kind);
         functionCommon::setMultiLanguagePostfix();
         plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>());
@@ -565,6 +614,7 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
         add(screenchecks::buttonFindings(*subject, screen));
         add(screenchecks::placeFindings(*subject, screen));
         add(contentchecks::contentFindings(*subject));
+        add(contentchecks::englishFindings(*subject, englishTexts(language.code)));
         add(screenchecks::scaledWholeFindings(*subject, screen));
         add(screenchecks::objectPictureFindings(*subject, artnames::buildList()));
         const auto shownLabels = screenchecks::shownLabels(*subject);

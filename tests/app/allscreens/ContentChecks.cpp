@@ -279,4 +279,12 @@ std::vector<screenchecks::Finding> contentFindings(const plat::Node& root) {
     return findings;
 }
 
+std::vector<screenchecks::Finding> englishFindings(const plat::Node& root, const std::set<std::string>& english) {
+    std::vector<screenchecks::Finding> findings;
+    for (const auto& l : screenchecks::shownLabels(root))
+        if (english.count(l.label->getString()))
+            findings.push_back({kLeftEnglish, l.path + " is left in English: \"" + l.label->getString() + "\""});
+    return findings;
+}
+
 }  // namespace contentchecks

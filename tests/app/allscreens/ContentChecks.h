@@ -4,6 +4,7 @@
 // should say what it is, a name shown as question marks, and a count over
 // the limit the screen gives it ("Wounded: 30/0").
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,8 @@ namespace contentchecks {
 inline constexpr const char* kNumberName = "number-name";
 inline constexpr const char* kUnknownName = "unknown-name";
 inline constexpr const char* kOverLimit = "over-limit";
-inline constexpr const char* kKinds[] = {kNumberName, kUnknownName, kOverLimit};
+inline constexpr const char* kLeftEnglish = "left-english";
+inline constexpr const char* kKinds[] = {kNumberName, kUnknownName, kOverLimit, kLeftEnglish};
 
 // The family word and number of a name made of them ("Legion Quest 7",
 // "军团任务7", "Material 9"; a level of 0, "Rebels Lv.0", counts too), if
@@ -37,5 +39,10 @@ std::optional<std::string> overLimit(std::string_view text);
 
 // The findings of the three on every label `root` shows.
 std::vector<screenchecks::Finding> contentFindings(const plat::Node& root);
+
+// In a language other than English, the labels `root` shows whose whole text
+// is one of `english` (the English texts of the interface keys and of the
+// objects): a text that the screen took from the English tables.
+std::vector<screenchecks::Finding> englishFindings(const plat::Node& root, const std::set<std::string>& english);
 
 }  // namespace contentchecks

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,19 @@ TEST_F(ContentChecksPlanted, FindsEachPlantedFaultAndPassesTheMendedForms) {
         ASSERT_EQ(f.size(), 1u) << ::testing::PrintToString(f);
         EXPECT_NE(f[0].find(c.finding), std::string::npos) << f[0];
     }
+}
+
+// A name taken from the English table, shown in Chinese, is found; its
+// Chinese form and a player's own name pass.
+TEST_F(ContentChecksPlanted, FindsATextLeftInEnglish) {
+    const std::set<std::string> english = {"Vanguard Titan", "Reward"};
+    label("titan", "Vanguard Titan", 40);
+    label("mended", "先锋泰坦", 80);
+    label("player", "Brannoc", 120);
+    std::vector<std::string> out;
+    for (const auto& f : contentchecks::englishFindings(*root, english)) out.push_back(f.kind + " " + f.detail);
+    ASSERT_EQ(out.size(), 1u) << ::testing::PrintToString(out);
+    EXPECT_NE(out[0].find("left-english planted/titan"), std::string::npos) << out[0];
 }
 
 }  // namespace

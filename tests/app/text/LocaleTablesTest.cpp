@@ -3,8 +3,11 @@
 // agree between the locales.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -278,6 +281,78 @@ TEST_F(LocaleTables, LanguageSwitchChangesTheTexts) {
     EXPECT_EQ(i18n("activity_reward_index", {{"index", 3}}), "المكافأة 3");
     playLanguage(LanguageType::ENGLISH);
     EXPECT_EQ(i18n("activity_reward_index", {{"index", 3}}), "Reward 3");
+}
+
+// The Latin words of a text shown in Chinese, Arabic or Russian that are not
+// meant as it is: a word left in English. What stays Latin in every language
+// is a name of its own or a mark the game writes alike everywhere: the VIP
+// ranks ("VIP", "M-VIP"), the player id ("ID"), "PvP", the services one binds
+// an account to, the publisher's name, and the Roman numerals of a tier.
+std::vector<std::string> englishWords(const std::string& text) {
+    static const std::set<std::string> kept = {"VIP", "ID", "PvP", "Facebook", "Kakao", "Vandrel", "Games"};
+    static const std::regex placeholder(R"(%\{\s*\w+\s*\})"), word("[A-Za-z]{2,}"), roman("[IVX]+");
+    const std::string bare = std::regex_replace(text, placeholder, " ");
+    std::vector<std::string> words;
+    for (std::sregex_iterator it(bare.begin(), bare.end(), word), end; it != end; ++it) {
+        const std::string w = it->str();
+        if (!kept.count(w) && !std::regex_match(w, roman)) words.push_back(w);
+    }
+    return words;
+}
+
+// Every string of a JSON value but the icons' file names, with where it stands.
+void eachText(const nlohmann::json& value, const std::string& at,
+              const std::function<void(const std::string&, const std::string&)>& visit) {
+    if (value.is_string()) {
+        visit(at, value.get<std::string>());
+    } else if (value.is_array()) {
+        for (size_t i = 0; i < value.size(); ++i) eachText(value[i], at + "[" + std::to_string(i) + "]", visit);
+    } else if (value.is_object()) {
+        const std::string row = value.contains("Index") ? std::to_string(value["Index"].get<int64_t>()) : at;
+        for (const auto& [field, cell] : value.items())
+            if (field != "Icon") eachText(cell, row + "." + field, visit);
+    }
+}
+
+TEST(LocaleWords, TheCheckKeepsNamesAndFindsEnglish) {
+    EXPECT_TRUE(englishWords("VIP%{vip}解锁").empty());
+    EXPECT_TRUE(englishWords("宝石拆卸器III").empty());
+    EXPECT_TRUE(englishWords("%{name}: %{count}").empty());
+    EXPECT_EQ(englishWords("Vanguard Titan"), (std::vector<std::string>{"Vanguard", "Titan"}));
+    EXPECT_EQ(englishWords("先锋Titan"), std::vector<std::string>{"Titan"});
+    EXPECT_EQ(englishWords("Мало очков PvP и HP"), std::vector<std::string>{"HP"});
+}
+
+// No text a screen shows in Chinese, Arabic or Russian is left in English, in
+// part or whole: neither an interface key's text nor an object's name,
+// description, level line or chat phrase.
+TEST_F(LocaleTables, NoShownTextIsLeftInEnglish) {
+    std::vector<std::string> left;
+    auto check = [&](const std::string& where, const std::string& text) {
+        const auto words = englishWords(text);
+        if (!words.empty()) left.push_back(where + " \"" + text + "\" (" + words.front() + ")");
+    };
+    for (const char* locale : {"zh_cn", "arab", "russia"}) {
+        const StringTable* table = TextCatalogue::shared().table(locale);
+        ASSERT_NE(table, nullptr) << locale;
+        for (const auto& [key, text] : *table) check(std::string(locale) + " " + key, text);
+    }
+    size_t rows = 0;
+    const std::filesystem::path config = std::filesystem::path(VARO_BINARY_DIR) / "res" / "config";
+    for (const char* table : {"L_Description", "L_MoreInfoDesc", "multiLanguage/L_GameHelpText"})
+        for (const char* suffix : {"", "_AR", "_RU"}) {
+            const std::string name = std::string(table) + suffix + ".json";
+            std::ifstream in(config / name);
+            const auto rowsOf = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_TRUE(rowsOf.is_array()) << name;
+            rows += rowsOf.size();
+            eachText(rowsOf, name,
+                     [&](const std::string& at, const std::string& text) { check(name + " " + at, text); });
+        }
+    EXPECT_GT(rows, 12000u) << "the object tables were read";
+    std::string all;
+    for (size_t i = 0; i < left.size() && i < 40; ++i) all += "  " + left[i] + "\n";
+    EXPECT_TRUE(left.empty()) << left.size() << " texts left in English:\n" << all;
 }
 
 TEST(LocaleFiles, BadTableIsLoggedAndLeftOut) {

@@ -3,6 +3,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
@@ -11,6 +12,7 @@
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
@@ -131,12 +133,14 @@ FrameCommonBase::Param paramOf(const plat::Record& args) {
 // args: {title, btnTitle}.
 const ScreenRegistration VARO_UNIQUE_NAME(big){
     "FrameCommonBig", ScreenKind::Window,
-    [](const plat::Record& args) { return FrameCommonBig::create(paramOf(args)); },
-    ScreenOptions().demo(R"({"title": "Congratulations!", "btnTitle": "Claim"})")};
+    [](const plat::Record& args) { return FrameCommonBig::create(paramOf(args)); }, ScreenOptions().demoFrom([] {
+        return plat::Record{{"title", i18nText("activity_reward_title")}, {"btnTitle", i18nText("get_reward")}};
+    })};
 const ScreenRegistration VARO_UNIQUE_NAME(small){
     "FrameCommonSmall", ScreenKind::Window,
-    [](const plat::Record& args) { return FrameCommonSmall::create(paramOf(args)); },
-    ScreenOptions().demo(R"({"title": "Level up!", "btnTitle": "OK"})")};
+    [](const plat::Record& args) { return FrameCommonSmall::create(paramOf(args)); }, ScreenOptions().demoFrom([] {
+        return plat::Record{{"title", i18nText("hadFinishAllTask")}, {"btnTitle", i18nText("btn_title_sure")}};
+    })};
 }  // namespace
 
 }  // namespace varo

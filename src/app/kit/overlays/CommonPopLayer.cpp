@@ -2,12 +2,14 @@
 
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetLookup.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Armature.h"
@@ -121,8 +123,10 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         return CommonPopLayer::create(
             {screenArg(args, "contentStr").value_or(""), screenArg(args, "btnStr"), hero, {}});
     },
-    ScreenOptions().demo(
-        R"({"contentStr": "My lord, the barracks are ready. Train your first soldiers to defend the Base.", "btnStr": "Go"})")};
+    ScreenOptions().demoFrom([] {
+        return plat::Record{{"contentStr", i18nText("guide_dialogue_step_27_1")},
+                            {"btnStr", i18nText("btn_title_goto")}};
+    })};
 }  // namespace
 
 }  // namespace varo

@@ -1,5 +1,6 @@
 #include "app/kit/tables/NewStyleTableWithHead.h"
 
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/screen/ShowOnDemand.h"
 #include "app/util/I18n.h"
@@ -41,11 +42,16 @@ namespace {
 // health, and the troops by name with their counts alive and wounded.
 InfoSections demoArmy() {
     InfoSection titan;
-    titan.tbHead = {InfoCell::ofText("Titan"), InfoCell::ofText(i18nText("level")), InfoCell::ofText("Health")};
-    titan.tbData = {{"Colossus", 12, "8400/9000"}};
+    titan.tbHead = {InfoCell::ofText(i18nText("str_taitan")), InfoCell::ofText(i18nText("level")),
+                    InfoCell::ofText(i18nText("str_hp"))};
+    titan.tbData = {{DescriptionLT::GetName(24001), 12, "8400/9000"}};
     InfoSection troops;
-    troops.tbHead = {InfoCell::ofText("Troop"), InfoCell::ofText("Alive"), InfoCell::ofText("Wounded")};
-    troops.tbData = {{"Rifleman", 1200, 35}, {"Grenadier", 640, 12}, {"Scout car", 80, 0}, {"Field gun", 24, 3}};
+    troops.tbHead = {InfoCell::ofText(i18nText("title_tropp_name")), InfoCell::ofText(i18nText("mail_live")),
+                     InfoCell::ofText(i18nText("mail_injury"))};
+    const auto row = [](int64_t troop, int64_t alive, int64_t wounded) {
+        return TableRow{DescriptionLT::GetName(troop), alive, wounded};
+    };
+    troops.tbData = {row(80000, 1200, 35), row(80001, 640, 12), row(81000, 80, 0), row(82000, 24, 3)};
     return {titan, troops};
 }
 

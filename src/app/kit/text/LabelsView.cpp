@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/util/I18n.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/engine/Director.h"
 
@@ -83,7 +84,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
                 if (n.is_string()) names.push_back(n.get<std::string>());
         }
         float y = win.height - 200;
-        auto title = LabelsTitleView::create(screenArg(args, "title").value_or("Marked by"));
+        auto title = LabelsTitleView::create(screenArg(args, "title").value_or(i18nText("labels_marked_by")));
         title->setPosition((win.width - 600) / 2, y);
         holder->addChild(title);
         for (size_t i = 0; i < names.size(); i += 3) {

@@ -1,4 +1,5 @@
 #include "app/kit/window/SimpleTipWindow.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Sprite.h"
 
@@ -125,7 +127,10 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         param.allianceActivity = plat::field<bool>(args, "allianceActivity", false);
         return SimpleTipWindow::create(std::move(param));
     },
-    ScreenOptions().demo(R"({"title": "Notice", "content": "Your barracks finished training 20 spearmen."})")};
+    ScreenOptions().demoFrom([] {
+        return plat::Record{{"title", i18nText("tip_default_title")},
+                            {"content", i18nText("push_troop_complete", {{"name", DescriptionLT::GetName(80000)}})}};
+    })};
 }  // namespace
 
 }  // namespace varo

@@ -5,6 +5,8 @@
 
 #include "app/Mgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/util/I18n.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 
@@ -56,8 +58,9 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         param.isMovePosition = plat::field<bool>(args, "isMovePosition", false);
         return SimpleWindow::create(std::move(param));
     },
-    ScreenOptions().demo(
-        R"({"title": "Demolish", "content": "Tear down the farm? The resources spent on it are not returned."})")};
+    ScreenOptions().demoFrom([] {
+        return plat::Record{{"title", i18nText("de_title")}, {"content", i18nText("de_desc_deconstruct")}};
+    })};
 }  // namespace
 
 }  // namespace varo

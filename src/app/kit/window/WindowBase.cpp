@@ -5,10 +5,12 @@
 #include "app/kit/window/WindowParts.h"
 #include "app/kit/window/WindowTitleWidget.h"
 #include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/widgets/NodeEx.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
@@ -233,7 +235,9 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
     [](const plat::Record& args) {
         return PlainWindowBase::create({screenArg(args, "title"), screenArg(args, "wType"), std::nullopt, false});
     },
-    ScreenOptions().demo(R"({"title": "Information", "wType": "Large"})")};
+    ScreenOptions().demoFrom([] {
+        return plat::Record{{"title", i18nText("details")}, {"wType", "Large"}};
+    })};
 }  // namespace
 
 }  // namespace varo

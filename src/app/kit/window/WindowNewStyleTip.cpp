@@ -15,6 +15,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ImageView.h"
@@ -199,8 +200,10 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
                 if (name.is_string()) param.eventBindList.push_back(name.get<std::string>());
         return WindowNewStyleTip::create(std::move(param));
     },
-    ScreenOptions().demo(
-        R"({"WindowType": 3, "titleText": "Tax", "textContent": "Collect the tax of the kingdom's cities now?"})")};
+    ScreenOptions().demoFrom([] {
+        return plat::Record{
+            {"WindowType", 3}, {"titleText", i18nText("tax_title_str")}, {"textContent", i18nText("tax_content_str")}};
+    })};
 }  // namespace
 
 }  // namespace varo

@@ -3,8 +3,10 @@
 
 #include "app/constant/macros.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/WidgetFactories.h"
+#include "platform/core/Record.h"
 #include "platform/ui/ListView.h"
 
 namespace varo {
@@ -101,8 +103,10 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
             {screenArg(args, "title"), plat::textField(args, "content"), screenArg(args, "wType"), std::nullopt,
              plat::field<bool>(args, "scrollType", false), plat::field<bool>(args, "isMovePosition", false)});
     },
-    ScreenOptions().demo(
-        R"({"title": "Help", "content": "Gather wood and stone to raise your buildings. Each level takes longer, so keep the build queue busy.", "scrollType": true})")};
+    ScreenOptions().demoFrom([] {
+        return plat::Record{
+            {"title", i18nText("help")}, {"content", i18nText("TreasureBox_message")}, {"scrollType", true}};
+    })};
 }  // namespace
 
 }  // namespace varo

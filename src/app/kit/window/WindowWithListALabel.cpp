@@ -3,7 +3,9 @@
 
 #include "app/constant/macros.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/util/I18n.h"
 #include "app/widgets/WidgetFactories.h"
+#include "platform/core/Record.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ListView.h"
 
@@ -69,8 +71,11 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         return WindowWithListALabel::create(
             {screenArg(args, "title"), plat::textField(args, "content"), screenArg(args, "wType"), std::nullopt});
     },
-    ScreenOptions().demo(
-        R"({"title": "Cabinet", "content": "The cabinet holds the cards of your titans. Each slot opens at a castle level; a card in a slot adds its bonus to every titan of the base. Cards can be strengthened, fused into rarer ones and converted.", "wType": "Large"})")};
+    ScreenOptions().demoFrom([] {
+        return plat::Record{{"title", i18nText("cabinet_window_title")},
+                            {"content", i18nText("cabinet_content_info_1")},
+                            {"wType", "Large"}};
+    })};
 }  // namespace
 
 }  // namespace varo

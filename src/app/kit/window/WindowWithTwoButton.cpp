@@ -1,5 +1,7 @@
 #include "app/kit/window/WindowWithTwoButton.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/util/I18n.h"
+#include "platform/core/Record.h"
 
 namespace varo {
 
@@ -29,7 +31,9 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
     [](const plat::Record& args) {
         return WindowWithTwoButton::create({screenArg(args, "title"), screenArg(args, "wType"), std::nullopt, false});
     },
-    ScreenOptions().demo(R"({"title": "Reinforce"})")};
+    ScreenOptions().demoFrom([] {
+        return plat::Record{{"title", i18nText("alliance_reinfoce")}};
+    })};
 }  // namespace
 
 }  // namespace varo

@@ -4,9 +4,11 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/models/chat/TopPopQueue.h"
+#include "app/util/I18n.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/Sounds.h"
 #include "platform/core/Log.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
@@ -76,14 +78,16 @@ const bool VARO_UNIQUE_NAME(installed) = [] {
 }();
 
 // args: {text}.
-const ScreenRegistration VARO_UNIQUE_NAME(registration){"TopPopMesView", ScreenKind::Overlay,
-                                                        [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
-                                                            auto banner =
-                                                                TopPopMesView::create(plat::textField(args, "text"));
-                                                            functionCommon::addWidgetToCurWindow(banner, 99);
-                                                            return banner;
-                                                        },
-                                                        ScreenOptions().demo(R"({"text": "King Brannoc is online!"})")};
+const ScreenRegistration VARO_UNIQUE_NAME(registration){
+    "TopPopMesView", ScreenKind::Overlay,
+    [](const plat::Record& args) -> std::shared_ptr<plat::Node> {
+        auto banner = TopPopMesView::create(plat::textField(args, "text"));
+        functionCommon::addWidgetToCurWindow(banner, 99);
+        return banner;
+    },
+    ScreenOptions().demoFrom([] {
+        return plat::Record{{"text", i18nText("lab_king_pop_content", {{"name", "Brannoc"}})}};
+    })};
 }  // namespace
 
 }  // namespace varo

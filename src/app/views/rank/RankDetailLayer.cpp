@@ -9,6 +9,7 @@
 #include "app/util/I18n.h"
 #include "app/views/rank/RankDetailCell.h"
 #include "app/widgets/WidgetFactories.h"
+#include "platform/core/Record.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
@@ -188,8 +189,9 @@ RankDetailLayer::Param paramOf(const plat::Record& args) {
 // args: {rType, title, addTextureTip, tabBarTwoBtn: [{title, rType}, {title, rType}]}.
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "RankDetailLayer", ScreenKind::Screen,
-    [](const plat::Record& args) { return RankDetailLayer::create(paramOf(args)); },
-    ScreenOptions().demo(R"({"rType": 10, "title": "Power"})")};
+    [](const plat::Record& args) { return RankDetailLayer::create(paramOf(args)); }, ScreenOptions().demoFrom([] {
+        return plat::Record{{"rType", 10}, {"title", i18nText("rank_power")}};
+    })};
 
 }  // namespace
 

@@ -232,6 +232,31 @@ TEST_F(SplitButtonTest, AFanNearTheRightEdgeStaysOnScreenAndSpreadsItsButtons) {
     }
 }
 
+// A title wider than its button widens the bar under it up to the gap
+// between two buttons, and one wider still is drawn smaller within it.
+TEST_F(SplitButtonTest, ALongTitleKeepsToItsBar) {
+    SplitButton::Param p;
+    p.pos = {300, 400};
+    for (const char* title : {"OK", "Ежедневный бонус", "Ежедневный бонус за вход в игру"})
+        p.btnConfig.push_back({"choice.png", title, [] {}});
+    auto f = kit.show(SplitButton::create(std::move(p)), 99);
+    const float widest = 2 * SplitButton::kSpread - SplitButton::kBarMargin;
+    float widths[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* cell = f->box()->getChildByName("btn" + std::to_string(i + 1));
+        const auto* bar = cell->getChildByName("bar");
+        const auto* label = cell->getChildByName("label");
+        widths[i] = bar->getContentSize().width * bar->getScaleX();
+        EXPECT_LE(label->getContentSize().width * label->getScaleX(), widths[i] - 2 * SplitButton::kBarMargin + 0.5f);
+        EXPECT_LE(widths[i], widest);
+    }
+    EXPECT_EQ(widths[0], SplitButton::kCell) << "a short title keeps the button's width";
+    EXPECT_GT(widths[1], SplitButton::kCell);
+    EXPECT_EQ(widths[2], widest);
+    EXPECT_LT(f->box()->getChildByName("btn3")->getChildByName("label")->getScaleX(), 1.0f);
+}
+
 TEST_F(SplitButtonTest, AButtonRunsItsActionAndEveryOtherWayOutClosesTheFan) {
     auto f = fan(2, {300, 400});
     kit.advance(0.5);

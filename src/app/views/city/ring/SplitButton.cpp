@@ -5,7 +5,9 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
 #include "app/models/gViewEvent.h"
+#include "app/util/I18n.h"
 #include "app/widgets/TapHandling.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
@@ -76,15 +78,21 @@ void SplitButton::build(Param param) {
         image->setAnchorPoint({0.5f, 0.5f});
         image->setPosition(kCell / 2, kCell / 2);
         cell->addChild(image, 0);
-        auto bar = functionCommon::createScale9Image(kBar, kCell, kBarHeight, {3, 3, 4, 4});
-        bar->setAnchorPoint({0.5f, 0.5f});
-        bar->setPosition(kCell / 2, kBarY);
-        cell->addChild(bar, 1);
         auto label = plat::Label::createWithSystemFont(b.btnStr, "", 22);
         label->setName("label");
         label->setTextColor(plat::Color{255, 255, 255});
         label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition(kCell / 2, kBarY);
+        // A long title ("Ежедневный бонус") widens its bar up to the gap
+        // between two buttons' centres, and past that is drawn smaller.
+        const float barWidth =
+            std::clamp(label->getContentSize().width + 2 * kBarMargin, kCell, 2 * kSpread - kBarMargin);
+        shrinkToWidth(*label, barWidth - 2 * kBarMargin);
+        auto bar = functionCommon::createScale9Image(kBar, barWidth, kBarHeight, {3, 3, 4, 4});
+        bar->setName("bar");
+        bar->setAnchorPoint({0.5f, 0.5f});
+        bar->setPosition(kCell / 2, kBarY);
+        cell->addChild(bar, 1);
         cell->addChild(label, 2);
         auto action = b.callBack;
         functionCommon::registerWidgetTouchEventListener(
@@ -116,8 +124,10 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         SplitButton::Param param;
         param.pos = {plat::field<float>(args, "x", 420), plat::field<float>(args, "y", 480)};
         const int64_t count = std::clamp<int64_t>(plat::field<int64_t>(args, "buttons", 2), 1, 3);
+        // Titled as the welfare ship's fan titles its buttons.
+        constexpr const char* kTitles[] = {"month_card_button_str", "daily_welfare_button_str", "btn_title_info"};
         for (int64_t i = 1; i <= count; ++i)
-            param.btnConfig.push_back({"icon_split_choice_" + std::to_string(i) + ".png", "Choice " + std::to_string(i),
+            param.btnConfig.push_back({"icon_split_choice_" + std::to_string(i) + ".png", i18nText(kTitles[i - 1]),
                                        [i] { plat::logInfof("SplitButton: choice {} picked", i); }});
         return SplitButton::create(std::move(param));
     },

@@ -18,7 +18,8 @@ class SplitButton : public plat::ui::Layout {
 public:
     using Ptr = std::shared_ptr<SplitButton>;
     static constexpr float kBox = 100, kCell = 120, kBarHeight = 32, kBarY = 10, kSpread = 100;
-    static constexpr float kEdge = 210;  // a fan of several buttons keeps this far from the right edge
+    static constexpr float kBarMargin = 6;  // between a title and its bar's ends
+    static constexpr float kEdge = 210;     // a fan of several buttons keeps this far from the right edge
     static constexpr float kLift = 15;
     static constexpr double kFadeOne = 0.2, kFade = 0.1, kSlide = 0.3;
     static constexpr const char* kBar = "#spr9_gray.png";

@@ -1,7 +1,10 @@
 #include "app/views/worldmap/popups/MonsterInfoWindow.h"
 
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/util/I18n.h"
 #include "app/widgets/WidgetFactories.h"
+#include "platform/core/Record.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -33,8 +36,15 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
                                           plat::textField(args, "desc"), plat::textField(args, "tip")});
     },
     ScreenOptions()
-        .demo(
-            R"({"title": "Winter Tyrant", "desc": "A roaming beast of the frozen north.", "tip": "It leaves when its time is up."})")
+        .demoFrom([] {
+            // The timed monster of the demo's world map.
+            constexpr int64_t monster = 30900;
+            const std::string name = DescriptionLT::GetName(monster);
+            return plat::Record{{"title", name},
+                                {"icon", DescriptionLT::GetIcon(monster).value_or("")},
+                                {"desc", i18nText("monster_desc", {{"name", name}})},
+                                {"tip", i18nText("monster_tip")}};
+        })
         .z(MonsterInfoWindow::kZOrder)};
 }  // namespace
 
