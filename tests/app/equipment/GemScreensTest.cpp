@@ -21,6 +21,7 @@
 #include "app/support/ScreenFixture.h"
 #include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/equipment/GemScreens.h"
 #include "app/views/equipment/SimpleObjInfoWindow.h"
 #include "app/widgets/UIPushButton.h"
@@ -203,6 +204,37 @@ TEST_F(GemScreensTest, TheObjectWindowDrawsTheIconBesideTheNameInsideItself) {
     auto* name = view->nameLabel();
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(testutil::apart(frame, testutil::drawnBox(*name))) << "beside the name";
+}
+
+// The description reads from where its language starts a line: in Arabic it
+// is right-aligned and ends where the name ends, in English both start at
+// one left edge.
+TEST_F(GemScreensTest, TheObjectWindowsTextStartsWhereItsLanguageReads) {
+    for (const bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "ar" : "en");
+        varo::functionCommon::setGameLanguage(arabic ? varo::LanguageType::ARABIC : varo::LanguageType::ENGLISH);
+        varo::functionCommon::setMultiLanguagePostfix();
+        auto window = varo::SimpleObjInfoWindow::create(i18nText("gem"), 75000);
+        kit.scene().addChild(window, varo::SimpleObjInfoWindow::kZOrder);
+        kit.stepFrames(2);
+        auto* name = window->infoView()->nameLabel();
+        auto* desc = window->infoView()->descLabel();
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(desc, nullptr);
+        ASSERT_FALSE(desc->getString().empty());
+        EXPECT_EQ(desc->label().getHorizontalAlignment(),
+                  arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
+        const plat::Rect nameBox = testutil::drawnBox(*name), descBox = testutil::drawnBox(*desc);
+        if (arabic) {
+            EXPECT_NEAR(descBox.maxX(), nameBox.maxX(), 1) << "one right edge";
+        } else {
+            EXPECT_NEAR(descBox.minX(), nameBox.minX(), 1) << "one left edge";
+        }
+        EXPECT_TRUE(testutil::apart(testutil::drawnBox(*window->infoView()->icon()->frame()), descBox));
+        window->removeFromParent();
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(GemScreensTest, TheGemChoiceSendsNothingWithoutAChosenGem) {

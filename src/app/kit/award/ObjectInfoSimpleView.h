@@ -40,6 +40,7 @@ private:
 
     WidgetStore widgets_{"ObjectInfoSimpleView"};
     std::optional<int64_t> oid_;
+    float textLeft_ = 0;  // where the name and the description start in the layout
     std::shared_ptr<ObjectIconView> icon_;
 };
 
