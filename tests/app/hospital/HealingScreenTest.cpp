@@ -469,6 +469,11 @@ TEST_F(HealingScreenTest, TheRowsReadFromTheRightInArabic) {
                                        "ArmyTreatCell_80000");
     testutil::expectTurnedOverInArabic([&] { return openBarracks(); }, {"img_army", "lab_name", "lab_count"},
                                        "ArmyTreatCell_ing_80001");
+    // The cost strip starts where its reader does: the first resource at
+    // the right.
+    std::vector<std::string> cells;
+    for (int64_t r : kCosted) cells.push_back("resource_cell_" + std::to_string(r));
+    testutil::expectTurnedOverInArabic([&] { return openBarracks(); }, cells, "panel_list_resource");
     pushAndWait(hospitaltest::troopCentre({{1, {{80000, 1000}}}, {2, {{80000, 7}}}}));
     testutil::expectTurnedOverInArabic([&] { return kit.show(varo::CampSelectTreat::create(80000, 7), 99); },
                                        {"image_troop", "lab_type", "lab_level", "lab_speed_value"}, "bingzhongzhiliao");
