@@ -10,6 +10,8 @@
 #include "app/support/ReadingMirror.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/bunker/BunkerTroopLayer.h"
+#include "app/views/troops/EliteTroopInfoLayer.h"
+#include "app/views/troops/TroopInfoWin.h"
 #include "app/views/troops/overview/ArmyDetailsControll.h"
 #include "platform/ui/Text.h"
 
@@ -99,6 +101,21 @@ TEST_F(ReadingDirectionTest, TheArmyOverviewReadsFromTheRightInArabic) {
     testutil::expectTurnedOverInArabic([&] { return open(varo::ArmyDetailsControll::create()); },
                                        {"img_army", "lab_army_name", "lab_army_count", "img_res", "lab_res_value"},
                                        "army_info_cell");
+}
+
+// The troop windows ship no right-to-left layout: in Arabic the picture
+// stands at the right and the stat columns from it leftwards, each line
+// starting at its right, as on the army overview.
+TEST_F(ReadingDirectionTest, TheTroopWindowsStatColumnsReadFromTheRightInArabic) {
+    setIdleTroops({{80000, 100}});
+    testutil::expectTurnedOverInArabic([&] { return kit.show(varo::TroopInfoWin::create(80000), 100); },
+                                       {"img_troop", "lab_sky", "lab_ground", "lab_range", "lab_oil", "lab_population",
+                                        "lab_advantage", "img_skill", "lab_skill_name"},
+                                       "troop_info_win");
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::EliteTroopInfoLayer::create(89000), 100); },
+        {"image_troop", "lab_sky_atk", "lab_hp", "lab_upkeep", "lab_population", "lab_strongvs_line"},
+        "elite_troop_info_view");
 }
 
 }  // namespace

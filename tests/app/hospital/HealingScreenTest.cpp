@@ -14,8 +14,10 @@
 #include "app/kit/bars/TimeLBSpeedUpAndCancelView.h"
 #include "app/kit/troops/ArmyCells.h"
 #include "app/models/troops/BarracksMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/hospital/ArmyTreatController.h"
 #include "app/views/hospital/CampSelectTreat.h"
@@ -415,14 +417,9 @@ TEST_F(HealingScreenTest, TheOneKindWindowChoosesWithinTheWoundedCount) {
     EXPECT_FALSE(empty->instantButton()->isButtonEnabled());
 }
 
-// A row's slider draws its track at its own length, the count right of it
-// clear of it: the bar's art at its own width ran past the slider's ends and
-// under the count.
-TEST_F(HealingScreenTest, ARowsSliderKeepsToItsLengthClearOfTheCount) {
-    setAll(1e7);
-    auto screen = openBarracks();
+void expectSlidersClearOfTheirCounts(const ArmyTreatController& screen, bool arabic) {
     for (int64_t troop : {80000, 80001}) {
-        const ArmyTreatCell* cell = screen->cellOf(troop);
+        const ArmyTreatCell* cell = screen.cellOf(troop);
         ASSERT_NE(cell, nullptr) << troop;
         const plat::ui::Slider& slider = *cell->slider();
         const plat::Rect own = slider.nodeToWorldTransform().applyToRect(
@@ -439,9 +436,47 @@ TEST_F(HealingScreenTest, ARowsSliderKeepsToItsLengthClearOfTheCount) {
         for (const std::string& text : {std::string("0/") + most, most + "/" + most}) {
             count->setString(text);
             const plat::Rect box = count->getParent()->nodeToWorldTransform().applyToRect(count->getBoundingBox());
-            EXPECT_GE(box.minX(), own.maxX()) << troop << " " << text;
+            if (arabic) {
+                EXPECT_LE(box.maxX(), own.minX()) << troop << " " << text;
+            } else {
+                EXPECT_GE(box.minX(), own.maxX()) << troop << " " << text;
+            }
         }
     }
+}
+
+// A row's slider draws its track at its own length, the count past its end
+// (before it, at its left, in Arabic) clear of it: the bar's art at its own
+// width ran past the slider's ends and under the count.
+TEST_F(HealingScreenTest, ARowsSliderKeepsToItsLengthClearOfTheCount) {
+    setAll(1e7);
+    for (int64_t language : {varo::LanguageType::ENGLISH, varo::LanguageType::ARABIC}) {
+        varo::functionCommon::setGameLanguage(language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        expectSlidersClearOfTheirCounts(*openBarracks(), language == varo::LanguageType::ARABIC);
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+}
+
+// The healing rows ship no right-to-left layout: in Arabic the picture
+// stands at the right, the name and level from it leftwards, the max button
+// at the left, as the screens around them read.
+TEST_F(HealingScreenTest, TheRowsReadFromTheRightInArabic) {
+    setAll(1e7);
+    testutil::expectTurnedOverInArabic([&] { return openBarracks(); },
+                                       {"img_army", "lab_name", "lab_level", "lab_count", "btn_max"},
+                                       "ArmyTreatCell_80000");
+    testutil::expectTurnedOverInArabic([&] { return openBarracks(); }, {"img_army", "lab_name", "lab_count"},
+                                       "ArmyTreatCell_ing_80001");
+    // The cost strip starts where its reader does: the first resource at
+    // the right.
+    std::vector<std::string> cells;
+    for (int64_t r : kCosted) cells.push_back("resource_cell_" + std::to_string(r));
+    testutil::expectTurnedOverInArabic([&] { return openBarracks(); }, cells, "panel_list_resource");
+    pushAndWait(hospitaltest::troopCentre({{1, {{80000, 1000}}}, {2, {{80000, 7}}}}));
+    testutil::expectTurnedOverInArabic([&] { return kit.show(varo::CampSelectTreat::create(80000, 7), 99); },
+                                       {"image_troop", "lab_type", "lab_level", "lab_speed_value"}, "bingzhongzhiliao");
 }
 
 }  // namespace

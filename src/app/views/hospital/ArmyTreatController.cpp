@@ -12,6 +12,7 @@
 #include "app/constant/whole/Troops.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/TimeLBSpeedUpAndCancelView.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/troops/ArmyCells.h"
@@ -241,7 +242,9 @@ void ArmyTreatController::rebuildCostStrip(const std::vector<int64_t>& resources
         auto cell = ResourceCell::create(ordered[i]);
         cell->setName("resource_cell_" + std::to_string(ordered[i]));
         const plat::Size cellSize = cell->getContentSize();
-        cell->setPosition(share * static_cast<float>(i) + (share - cellSize.width) / 2,
+        // The first resource where the reader starts: at the right in Arabic.
+        const size_t column = functionCommon::readingColumn(i, ordered.size());
+        cell->setPosition(share * static_cast<float>(column) + (share - cellSize.width) / 2,
                           (size.height - cellSize.height) / 2);
         costCells_[ordered[i]] = cell.get();
         costStrip_->addChild(cell);

@@ -11,6 +11,7 @@
 #include "app/constant/objectCate.h"
 #include "app/constant/whole/Queues.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
@@ -59,6 +60,11 @@ void CampSelectTreat::initData() {
     auto layout = ccs::loadLayer(kLayout, &widgets_);
     if (!layout) return;
     addToWindowCenter(layout->root);
+    // No right-to-left file ships: in Arabic the picture at the right, the
+    // stat column from it leftwards, each line starting at its right.
+    functionCommon::setAraVersionbPosition(
+        widgets_, {"image_troop"},
+        {"lab_type", "lab_level", "lab_atk_value", "lab_def_value", "lab_hp_value", "lab_speed_value"});
     if (auto* img = widgets_.get<plat::ui::ImageView>("image_troop"))
         if (auto icon = DescriptionLT::GetIcon(troopID_)) img->loadTexture("#" + *icon);
     const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID_).value_or(1);

@@ -6,6 +6,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/troops/ArmyCells.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
@@ -113,22 +114,31 @@ void ArmyTreatCell::init(Param param) {
     param_ = std::move(param);
     setName("ArmyTreatCell_" + std::to_string(param_.troopID));
     if (!loadRow(*this, kLayout, widgets_)) return;
+    // No right-to-left file ships: in Arabic the picture at the right, the
+    // name and level from it leftwards, the max button at the left.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_army", "panel_star", "panel_pro", "lab_count", "btn_max"},
+                                           {"lab_name", "lab_level"});
     showKind(widgets_, param_.troopID);
     if (auto* level = widgets_.get<plat::ui::Text>("lab_level"))
         level->setString(i18nText(
             "troopLevel", {{"level", std::to_string(mgr<BarracksMgr>().GetTroopLevel(param_.troopID).value_or(1))}}));
     if (auto* panel = widgets_.get<plat::ui::Widget>("panel_pro")) {
-        // The slider ends before the widest count the row shows ("120/120").
+        // The slider ends before the widest count the row shows ("120/120"),
+        // which stands past its right end (its left in Arabic).
         const plat::Size room = panel->getContentSize();
-        const float left = room.width * (1 - kSliderScale) / 2;
+        float left = room.width * (1 - kSliderScale) / 2;
         float right = room.width - left;
         if (auto* count = widgets_.get<plat::ui::Text>("lab_count");
             count && count->getParent() == panel->getParent()) {
             const std::string shown = count->getString();
             count->setString(std::to_string(param_.maxCount) + "/" + std::to_string(param_.maxCount));
-            const float countLeft = count->getBoundingBox().minX() - panel->getPositionX();
+            const plat::Rect box = count->getBoundingBox();
+            const float panelLeft = panel->getBoundingBox().minX();
             count->setString(shown);
-            right = std::min(right, countLeft - kCountGap);
+            if (functionCommon::isArabLanguageVersion())
+                left = std::max(left, box.maxX() - panelLeft + kCountGap);
+            else
+                right = std::min(right, box.minX() - panelLeft - kCountGap);
         }
         auto slider = TreatSlider::create({std::max(right - left, room.width / 3), 24});
         slider->setName("slider_count");
@@ -192,6 +202,9 @@ void ArmyTreatCell_ing::init(int64_t troopID, int64_t count) {
     count_ = count;
     setName("ArmyTreatCell_ing_" + std::to_string(troopID_));
     if (!loadRow(*this, kLayout, widgets_)) return;
+    // Turned in Arabic as the rows it stands among.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_army", "panel_star", "lab_treating"},
+                                           {"lab_name", "lab_count"});
     showKind(widgets_, troopID_);
     setText(widgets_, "lab_count", std::to_string(count_));
     setText(widgets_, "lab_treating", i18nText("troop_treating"));

@@ -6,6 +6,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/tables/NewStyleTable.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/troops/BarracksLogic.h"
@@ -130,6 +131,12 @@ void EliteTroopInfoLayer::initWidget() {
         slider_ = s.get();
         panel->addChild(s);
     }
+    // No right-to-left file ships: in Arabic the picture at the right, the
+    // stat columns from it leftwards, each line starting at its right.
+    functionCommon::setAraVersionbPosition(
+        widgets_, {"image_troop", "panel_effect"},
+        {"lab_level", "lab_type", "lab_sky_atk", "lab_ground_atk", "lab_hp", "lab_speed", "lab_load", "lab_upkeep",
+         "lab_power", "lab_population", "lab_strongvs", "lab_weakvs"});
     TroopInfoWin::fillStats(widgets_, troopID_, 1);
     TroopInfoWin::fillCounterLines(widgets_, troopID_);
     if (auto* img = widgets_.get<plat::ui::ImageView>("image_troop"))

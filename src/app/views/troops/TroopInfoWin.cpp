@@ -91,10 +91,15 @@ void TroopInfoWin::fillStats(const WidgetStore& widgets, int64_t troopID, int64_
                 {"lab_population", "str_occupy_population", TroopLT::GetPopulation(troopID, level)}};
     for (const auto& r : rows)
         setText(widgets, r.label, i18nText(r.key, {{"value", troopNumberText(r.value.value_or(0))}}));
-    // The right column ends inside the window's frame ("Расход нефти: 2"
-    // ran onto it).
+    // The outer column ends inside the window's frame ("Расход нефти: 2"
+    // ran onto it): at its right, or at its left where it reads from the
+    // right (turned in Arabic).
     for (const char* right : {"lab_upkeep", "lab_power", "lab_load"})
-        if (auto* l = widgets.get(right)) shrinkToWidth(*l, kStatsEnd - l->getPositionX());
+        if (auto* l = widgets.get(right)) {
+            const float frame = l->getParent() ? l->getParent()->getContentSize().width : kStatsEnd;
+            const bool fromRight = l->getAnchorPoint().x >= 0.5f;
+            shrinkToWidth(*l, fromRight ? l->getPositionX() - (frame - kStatsEnd) : kStatsEnd - l->getPositionX());
+        }
     setText(widgets, "lab_level", "");
     setText(widgets, "lab_type", "");
     if (auto* name = widgets.get<plat::ui::Text>("lab_name")) {
@@ -126,7 +131,8 @@ void TroopInfoWin::fillCounterLines(const WidgetStore& widgets, int64_t troopID)
         auto label = plat::ui::Text::create(i18nText(l.key, {{"_type", l.names}}), {}, 18);
         label->setName(std::string(l.label) + "_line");
         label->setTextColor(macros::COLOR_WHITE);
-        label->setAnchorPoint({0, 0.5f});
+        // From the place's own side: its right where it was turned.
+        label->setAnchorPoint({place->getAnchorPoint().x, 0.5f});
         label->setPosition(place->getPosition());
         place->getParent()->addChild(label);
     }
@@ -148,6 +154,9 @@ void TroopInfoSkillCell::init(int64_t key) {
     addChild(root);
     setContentSize(size);
     setText(widgets_, "lab_skill_lv", "");
+    // No right-to-left file ships: in Arabic the icon at the right, the name
+    // from it leftwards.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_skill"}, {"lab_skill_name", "lab_skill_lv"});
     if (auto* img = widgets_.get<plat::ui::ImageView>("img_skill"))
         if (auto icon = DescriptionLT::GetIcon(key)) img->loadTexture("#" + *icon);
     auto* name = widgets_.get<plat::ui::Text>("lab_skill_name");
@@ -206,6 +215,11 @@ void TroopInfoWin::initWidget() {
     auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
     addToWindowCenter(root);
+    // No right-to-left file ships: in Arabic the picture at the right, the
+    // stat columns from it leftwards, each line starting at its right.
+    functionCommon::setAraVersionbPosition(widgets_, {"btn_elite", "img_troop", "panel_star"},
+                                           {"lab_sky", "lab_ground", "lab_life", "lab_range", "lab_load", "lab_oil",
+                                            "lab_power", "lab_population", "lab_advantage", "lab_inferiority"});
     functionCommon::bindButton(widgets_.get<UIButton>("btn_close"), this, &TroopInfoWin::closeWindow);
     if (auto* b = dismissButton()) {
         b->setButtonLabelString(i18nText("troop_btn_dismiss"));
