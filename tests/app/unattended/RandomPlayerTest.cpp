@@ -254,9 +254,7 @@ private:
         if (shown) look(shown);
         // An overlay that takes a tap anywhere (the guide's optional pointer)
         // is left by a tap on itself, as a player does, not by the back key.
-        if (auto* w = dynamic_cast<plat::ui::Widget*>(shown);
-            out.empty() && w && w->isTouchEnabled() && w->isEnabled() && testutil::touchPointOf(*w))
-            out.push_back(w);
+        if (out.empty() && shown && shown->isTouchEnabled() && testutil::touchPointOf(*shown)) out.push_back(shown);
         return out;
     }
 
