@@ -25,6 +25,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlAudioEngine.h"
 #include "platform/render/SdlKeyboard.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/TextureBytes.h"
 #include "platform/render/TextureStore.h"
 #include "platform/render/Window.h"
@@ -134,6 +135,8 @@ int runWindowed(const RunOptions& o) {
             if (!o.drawn) return;
             const auto end = clock::now();
             parts.pictures = renderer.textures().spent();
+            parts.texts = renderer.texts().madeSeconds();
+            parts.lines = renderer.texts().madeLines();
             parts.drawing = std::chrono::duration<double>(presenting - drawing).count();
             parts.presenting = std::chrono::duration<double>(end - presenting).count();
             parts.processor = threadSeconds() - processorStart;
@@ -230,8 +233,11 @@ std::string DrawnFrames::line() const {
             };
             const auto partsOf = [&](size_t at) {
                 const FrameParts& p = s.parts[at];
-                return fmt::format("pictures {:.1f}, drawing {:.1f}, presenting {:.1f}, processor {:.1f} ms",
-                                   p.pictures * 1000, p.drawing * 1000, p.presenting * 1000, p.processor * 1000);
+                return fmt::format(
+                    "pictures {:.1f}, texts {:.1f} for {} new lines, drawing {:.1f}, presenting {:.1f}, processor "
+                    "{:.1f} ms",
+                    p.pictures * 1000, p.texts * 1000, p.lines, p.drawing * 1000, p.presenting * 1000,
+                    p.processor * 1000);
             };
             const size_t at = size_t(longest - s.work.begin());
             out += fmt::format(
