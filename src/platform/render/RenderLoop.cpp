@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -24,7 +25,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlAudioEngine.h"
 #include "platform/render/SdlKeyboard.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/TextureBytes.h"
+#include "platform/render/TextureStore.h"
 #include "platform/render/Window.h"
 
 namespace plat::render {
@@ -49,6 +52,13 @@ bool parseSeconds(const char* text, double& out) {
     if (end == text || *end != '\0' || !(v >= 0) || v > 1e7) return false;
     out = v;
     return true;
+}
+
+// The game thread's processor time so far, in seconds.
+double threadSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 int runScreenshot(const RunOptions& o) {
@@ -106,15 +116,30 @@ int runWindowed(const RunOptions& o) {
     const auto began = clock::now();
     auto frameStart = began;
     DrawnFrames frames;
+    DrawnFrames::FrameParts parts;
+    double processorStart = 0;
     Subscription start;
     if (o.drawn)
-        start = sharedScheduler().scheduleUpdate([&](double) { frameStart = clock::now(); }, kFrameStartPriority);
+        start = sharedScheduler().scheduleUpdate(
+            [&](double) {
+                frameStart = clock::now();
+                processorStart = threadSeconds();
+            },
+            kFrameStartPriority);
     Subscription draw = sharedScheduler().scheduleUpdate(
         [&](double) {
+            const auto drawing = clock::now();
             renderer.drawFrame();
+            const auto presenting = clock::now();
             window->present();
             if (!o.drawn) return;
             const auto end = clock::now();
+            parts.pictures = renderer.textures().spent();
+            parts.texts = renderer.texts().madeSeconds();
+            parts.lines = renderer.texts().madeLines();
+            parts.drawing = std::chrono::duration<double>(presenting - drawing).count();
+            parts.presenting = std::chrono::duration<double>(end - presenting).count();
+            parts.processor = threadSeconds() - processorStart;
             std::string name;
             if (o.stretch) {
                 name = o.stretch();
@@ -122,7 +147,7 @@ int runWindowed(const RunOptions& o) {
                 name = scene->getName();
             }
             frames.frame(name, std::chrono::duration<double>(end - frameStart).count(),
-                         std::chrono::duration<double>(end - began).count());
+                         std::chrono::duration<double>(end - began).count(), parts);
         },
         kDrawPriority);
     const double seconds = o.seconds > 0 ? o.seconds : kForever;
@@ -174,15 +199,16 @@ std::string validateRunOptions(const RunOptions& o) {
 
 const char* runOptionsUsage() { return "[--headless] [--screenshot FILE [--at SECONDS]] [--bounds] [--drawn]"; }
 
-void DrawnFrames::frame(const std::string& name, double work, double at) {
+void DrawnFrames::frame(const std::string& name, double work, double at, const FrameParts& parts) {
     if (stretches.empty() || stretches.back().name != name) {
         close();
         // Each stretch's peaks are its own.
         restartPeakResident();
         textureBytes::resetPeak();
-        stretches.push_back({name, {}, at, 0, 0});
+        stretches.push_back({name, {}, {}, at, 0, 0});
     }
     stretches.back().work.push_back(work);
+    stretches.back().parts.push_back(parts);
 }
 
 void DrawnFrames::close() {
@@ -205,11 +231,20 @@ std::string DrawnFrames::line() const {
             const auto over = [&](double ms) {
                 return std::count_if(s.work.begin(), s.work.end(), [ms](double w) { return w * 1000 > ms; });
             };
+            const auto partsOf = [&](size_t at) {
+                const FrameParts& p = s.parts[at];
+                return fmt::format(
+                    "pictures {:.1f}, texts {:.1f} for {} new lines, drawing {:.1f}, presenting {:.1f}, processor "
+                    "{:.1f} ms",
+                    p.pictures * 1000, p.texts * 1000, p.lines, p.drawing * 1000, p.presenting * 1000,
+                    p.processor * 1000);
+            };
+            const size_t at = size_t(longest - s.work.begin());
             out += fmt::format(
-                ", the first {:.1f} ms, the work median {:.1f} ms, the longest {:.1f} ms (frame {}), {} over 16.7 ms "
-                "and {} over 8.3 ms",
-                s.work.front() * 1000, sorted[sorted.size() / 2] * 1000, *longest * 1000,
-                (longest - s.work.begin()) + 1, over(16.7), over(8.3));
+                ", the first {:.1f} ms ({}), the work median {:.1f} ms, the longest {:.1f} ms (frame {}, {}), {} over "
+                "16.7 ms and {} over 8.3 ms",
+                s.work.front() * 1000, partsOf(0), sorted[sorted.size() / 2] * 1000, *longest * 1000, at + 1,
+                partsOf(at), over(16.7), over(8.3));
         }
         out += fmt::format("; peak memory {:.1f} MB; pixels handed to the driver at most {:.1f} MB", s.peakMegabytes,
                            double(s.driverPeakBytes) / kMB);

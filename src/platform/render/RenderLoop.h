@@ -48,20 +48,32 @@ const char* runOptionsUsage();
 // What a drawn run measured, a stretch at a time (the running scene's
 // name, or what `RunOptions::stretch` says).
 struct DrawnFrames {
+    // Where a frame's work went, in seconds: handing pictures to the driver,
+    // making the text lines new to the cache (`lines` of them), the drawing
+    // (those included), the presenting, and the game thread's own processor
+    // time in all (which a loaded machine does not stretch).
+    struct FrameParts {
+        double pictures = 0, texts = 0, drawing = 0, presenting = 0, processor = 0;
+        int lines = 0;
+    };
     struct Stretch {
         std::string name;
-        std::vector<double> work;    // seconds of each frame's work, its drawing included
+        std::vector<double> work;  // seconds of each frame's work, its drawing included
+        std::vector<FrameParts> parts;
         double beganAt = 0;          // seconds since the run began, at its first frame's end
         double peakMegabytes = 0;    // the process's peak resident memory within it
         size_t driverPeakBytes = 0;  // the most pixels the driver held within it
     };
     std::vector<Stretch> stretches;
-    // One frame's work, in the stretch `name` (a new one when it changes).
-    void frame(const std::string& name, double work, double at);
+    // One frame's work in the stretch `name` (a new one when it changes).
+    void frame(const std::string& name, double work, double at, const FrameParts& parts);
     // Closes the last stretch's figures (at a change and at the end).
     void close();
-    // "drawn: main scene from 1.44 s: 612 frames, the first 263.7 ms, the
-    // work median 1.6 ms, the longest 263.7 ms (frame 1), 4 over 16.7 ms and
+    // "drawn: main scene from 1.44 s: 612 frames, the first 263.7 ms
+    // (pictures 2.1, texts 1.0 for 8 new lines, drawing 9.0, presenting 3.2,
+    // processor 250.1 ms), the
+    // work median 1.6 ms, the longest 263.7 ms (frame 1, pictures 2.1, ...),
+    // 4 over 16.7 ms and
     // 9 over 8.3 ms; peak memory 309.9 MB; pixels handed to the driver at
     // most 80.5 MB | world map from ...", a stretch at a time.
     std::string line() const;

@@ -122,6 +122,7 @@ void Renderer::setDecodeAside(bool on) { textures_->setDecodeAside(on); }
 void Renderer::drawFrame() {
     const Scene* scene = Director::shared().getRunningScene();
     textures_->beginFrame();
+    text_->beginFrame();
     beginFrame();
     Director::shared().visitScene(*this);
     flush();

@@ -72,6 +72,7 @@ public:
     // that draws it first, as a single picture needs).
     void setDecodeAside(bool on);
     TextureStore& textures() { return *textures_; }
+    TextRenderer& texts() { return *text_; }
     // For a renderer that draws every frame: the animations of boxed
     // subtrees out of its view are held until they are back in it.
     void setHoldsOutOfView(bool on) { holdsOutOfView_ = on; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -115,6 +116,7 @@ const LineImage& TextRenderer::line(int face, const TextLine& line, float pixelS
     key += line.text;
     auto it = cache_.find(key);
     if (it == cache_.end()) {
+        const auto started = std::chrono::steady_clock::now();
         Entry e;
         if (SDL_Surface* s = renderLine(face, line, pixelSize, outline, e.image)) {
             e.image.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -123,6 +125,8 @@ const LineImage& TextRenderer::line(int face, const TextLine& line, float pixelS
             SDL_FreeSurface(s);
         }
         it = cache_.emplace(key, e).first;
+        ++madeLines_;
+        madeSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     it->second.lastUsed = frame_;
     return it->second.image;

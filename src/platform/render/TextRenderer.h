@@ -36,6 +36,11 @@ public:
     SDL_Surface* renderLine(int face, const TextLine& line, float pixelSize, int outline, LineImage& placement);
     // Forgets lines not used lately.
     void endFrame();
+    // What lines new to the cache cost since beginFrame(): their count and
+    // seconds.
+    void beginFrame() { madeLines_ = 0, madeSeconds_ = 0; }
+    int madeLines() const { return madeLines_; }
+    double madeSeconds() const { return madeSeconds_; }
     size_t cachedLines() const { return cache_.size(); }
 
 private:
@@ -47,6 +52,8 @@ private:
     std::unordered_map<std::string, Entry> cache_;
     std::string keyBuffer_;
     uint64_t frame_ = 0;
+    int madeLines_ = 0;
+    double madeSeconds_ = 0;
 };
 
 }  // namespace plat::render

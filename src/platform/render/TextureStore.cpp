@@ -197,6 +197,21 @@ std::string chainKey(const FilterChain& chain) {
 // A decode done on the worker: the picture's rows (shrunk or filtered into
 // `pixels`, or whole in `surface`), for the entry that asked.
 struct TextureStore::Decoded {
+    // The texture a large picture goes into a band at a time, the driver's
+    // until it is whole (then the entry's); freed with the decode if dropped.
+    struct Partial {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0, rows = 0;  // rows: those handed over
+        Partial() = default;
+        Partial(const Partial&) = delete;
+        Partial& operator=(const Partial&) = delete;
+        ~Partial() {
+            if (texture) {
+                SDL_DestroyTexture(texture);
+                textureBytes::gone(width, height);
+            }
+        }
+    };
     uint64_t ticket = 0;
     const Texture* key = nullptr;
     bool gray = false, soon = false;
@@ -205,6 +220,18 @@ struct TextureStore::Decoded {
     Image pixels;
     std::shared_ptr<SDL_Surface> surface;
     std::string path, error;  // error: it could not be decoded
+    std::unique_ptr<Partial> partial;
+    struct Rows {
+        const uint8_t* data = nullptr;
+        int width = 0, height = 0;
+        size_t pitch = 0;
+    };
+    // The decoded rows, from the top.
+    Rows rows() const {
+        if (surface)
+            return {static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, size_t(surface->pitch)};
+        return {pixels.rgba.data(), pixels.width, pixels.height, size_t(pixels.width) * 4};
+    }
 };
 
 // One worker thread that decodes files in the order asked, those a frame
@@ -501,22 +528,34 @@ void TextureStore::uploadDecoded() {
     for (; i < ready_.size() && !overBudget(); ++i) {
         Decoded& d = ready_[i];
         auto it = byTexture_.find(d.key);
-        // Dropped: its entry is gone, started afresh or asked again since.
+        // Dropped: its entry is gone, started afresh or asked again since
+        // (a texture half handed over goes with it).
         if (it == byTexture_.end() || it->second.asked[d.gray] != d.ticket) continue;
         Entry& e = it->second;
-        e.asked[d.gray] = 0;
-        if (e.owner.expired()) continue;
-        const auto started = std::chrono::steady_clock::now();
+        if (e.owner.expired()) {
+            e.asked[d.gray] = 0;
+            continue;
+        }
+        auto started = std::chrono::steady_clock::now();
         GpuImage loaded;
         if (!d.error.empty()) {
             // The grey twin of a broken file is not worth a second line.
             if (!d.gray) logUndecodable(d.path, d.error);
+        } else if (band_ > 0 && d.rows().height > 0 && size_t(d.rows().pitch) * size_t(d.rows().height) > band_) {
+            // The bands count themselves in the frame's time.
+            const bool whole = uploadBands(d);
+            started = std::chrono::steady_clock::now();
+            if (!whole) break;  // the rest on the next frames, first in line
+            loaded.texture = std::exchange(d.partial->texture, nullptr);
+            loaded.storedWidth = d.partial->width;
+            loaded.storedHeight = d.partial->height;
         } else if (d.surface) {
             loaded = uploadRows(renderer_, static_cast<const uint8_t*>(d.surface->pixels), d.surface->w, d.surface->h,
                                 size_t(d.surface->pitch));
         } else {
             loaded = upload(renderer_, d.pixels);
         }
+        e.asked[d.gray] = 0;
         if (loaded.texture) {
             loaded.width = d.width;
             loaded.height = d.height;
@@ -534,6 +573,32 @@ void TextureStore::uploadDecoded() {
         spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     ready_.erase(ready_.begin(), ready_.begin() + long(i));
+}
+
+bool TextureStore::uploadBands(Decoded& d) {
+    const Decoded::Rows rows = d.rows();
+    if (!d.partial) {
+        d.partial = std::make_unique<Decoded::Partial>();
+        d.partial->texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rows.width, rows.height);
+        if (!d.partial->texture) return true;  // drawn as its placeholder
+        SDL_SetTextureBlendMode(d.partial->texture, SDL_BLENDMODE_BLEND);
+        d.partial->width = rows.width;
+        d.partial->height = rows.height;
+        textureBytes::made(rows.width, rows.height);
+    }
+    Decoded::Partial& p = *d.partial;
+    if (!p.texture) return true;
+    const int band = int(std::max<size_t>(1, band_ / rows.pitch));
+    // At least one band a frame; more while the budget lasts.
+    do {
+        const auto started = std::chrono::steady_clock::now();
+        const SDL_Rect r{0, p.rows, rows.width, std::min(band, rows.height - p.rows)};
+        SDL_UpdateTexture(p.texture, &r, rows.data + size_t(p.rows) * rows.pitch, int(rows.pitch));
+        p.rows += r.h;
+        spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    } while (p.rows < rows.height && !overBudget());
+    return p.rows >= rows.height;
 }
 
 bool TextureStore::overBudget() const { return budget_ > 0 && spent_ >= budget_; }

@@ -50,6 +50,9 @@ public:
     // bound, the default); beginFrame() starts the frame's count.
     void setLoadBudget(double seconds) { budget_ = seconds; }
     void beginFrame();
+    // The time this frame has spent so far decoding and handing pictures
+    // to the driver.
+    double spent() const { return spent_; }
     bool deferred(const TexturePtr& texture, bool gray = false) const;
     // Loads pictures ahead of their first drawing (at the screen's scale)
     // while the frame's budget lasts and those loaded ahead and not drawn
@@ -72,6 +75,11 @@ public:
     // (the next beginFrame() uploads them).
     bool decodesPending() const;
     void waitForDecodes();
+    // A decoded picture larger than `bytes` is handed to the driver in
+    // bands of about that many bytes of rows, as many a frame as its budget
+    // allows, into a texture made once; it is drawn only once whole, the
+    // smaller one it replaces (if any) meanwhile.
+    void setUploadBand(size_t bytes) { band_ = bytes; }
     // Pictures are uploaded at the size they are drawn, never larger than
     // their own (off, the default: always their own).
     void setSizedToScreen(bool on) { sizedToScreen_ = on; }
@@ -135,16 +143,19 @@ private:
     bool sizedToScreen_ = false;
     float screenScale_ = 1;
     size_t aheadRoom_ = 0, aheadBytes_ = 0;
+    size_t band_ = size_t(512) << 10;
     void leaveAhead(Entry& e);
     // The entry of a texture, started afresh for a new texture or new pixels.
     Entry& entryOf(const TexturePtr& texture);
     // Asks the worker for a picture at `scale` unless one at least as large
     // is on its way; `soon`: a frame draws it.
     void ask(Entry& e, const Texture& texture, bool gray, float scale, bool soon);
-    // Hands the driver the decodes that are done while the budget lasts.
-    void uploadDecoded();
     class Decoder;
     struct Decoded;
+    // Hands the driver the decodes that are done while the budget lasts.
+    void uploadDecoded();
+    // Hands the driver the next bands of a decode; true once it is whole.
+    bool uploadBands(Decoded& d);
     std::unique_ptr<Decoder> decoder_;
     std::vector<Decoded> ready_;  // done, waiting for the budget
     std::map<const Texture*, Entry> byTexture_;

@@ -826,6 +826,77 @@ TEST_F(RendererTest, PicturesLoadedAheadAsideKeepWithinTheirRoom) {
     }
 }
 
+// A large decode goes to the driver a band of rows a frame (the budget
+// allows one): into one texture made at its first band, drawn only once
+// whole, its rows all there. A picture asked for larger while half handed
+// over, or let go by the engine, takes its half texture with it.
+TEST_F(RendererTest, LargePicturesGoToTheDriverInBandsAndWholeOnly) {
+    assets.writePng("bands.png", 32, 32, [](int, int y) { return y < 16 ? kRed : kBlue; });
+    SoftwareSurface soft(32, 32);
+    SDL_Renderer* sdl = soft.renderer;
+    const auto pixel = [&](const GpuImage& img, int x, int y) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        SDL_RenderCopy(sdl, img.texture, nullptr, nullptr);
+        SDL_RenderPresent(sdl);
+        const auto* p = static_cast<const uint8_t*>(soft.surface->pixels) + y * soft.surface->pitch + x * 4;
+        return Color{p[0], p[1], p[2], 255};
+    };
+    {
+        TextureStore store(sdl);
+        store.setDecodeAside(true);
+        store.setLoadBudget(1e-9);
+        store.setUploadBand(32 * 4 * 4);  // 4 rows of the whole picture, 8 of the half
+        store.setSizedToScreen(true);
+        store.setScreenScale(0.125f);
+        TexturePtr texture = TextureCache::shared().addImage("bands.png");
+        const size_t before = textureBytes::live();
+        const auto frameDrawing = [&](float shown) {
+            store.waitForDecodes();
+            store.beginFrame();
+            return store.image(texture, false, shown).texture;
+        };
+
+        // Whole: eight bands over eight frames.
+        EXPECT_EQ(frameDrawing(1), nullptr) << "asked";
+        for (int band = 1; band < 8; ++band) {
+            EXPECT_EQ(frameDrawing(1), nullptr) << "half handed over, band " << band;
+            EXPECT_TRUE(store.deferred(texture));
+            EXPECT_EQ(textureBytes::live() - before, size_t(32 * 32 * 4)) << "one texture, made once";
+        }
+        ASSERT_NE(frameDrawing(1), nullptr) << "whole";
+        const GpuImage whole = store.image(texture);
+        EXPECT_PRED2(near, pixel(whole, 16, 2), kRed);
+        EXPECT_PRED2(near, pixel(whole, 16, 30), kBlue) << "the last band's rows are there";
+        EXPECT_EQ(textureBytes::live() - before, size_t(32 * 32 * 4));
+        store.clear();
+        EXPECT_EQ(textureBytes::live(), before);
+
+        // Asked for larger while half handed over: the half goes, the larger
+        // one comes in bands.
+        EXPECT_EQ(frameDrawing(0.5f), nullptr);
+        EXPECT_EQ(frameDrawing(0.5f), nullptr) << "the first of two bands";
+        EXPECT_EQ(textureBytes::live() - before, size_t(16 * 16 * 4));
+        EXPECT_EQ(store.image(texture, false, 1).texture, nullptr) << "asked larger";
+        EXPECT_EQ(frameDrawing(1), nullptr);
+        EXPECT_EQ(textureBytes::live() - before, size_t(32 * 32 * 4)) << "the half texture gone, the larger begun";
+        for (int band = 2; band < 8; ++band) EXPECT_EQ(frameDrawing(1), nullptr) << "band " << band;
+        ASSERT_NE(frameDrawing(1), nullptr);
+        EXPECT_EQ(store.image(texture).storedWidth, 32);
+        store.clear();
+
+        // Let go while half handed over: nothing of it stays with the driver.
+        EXPECT_EQ(frameDrawing(1), nullptr);
+        EXPECT_EQ(frameDrawing(1), nullptr);
+        EXPECT_EQ(textureBytes::live() - before, size_t(32 * 32 * 4));
+        TextureCache::shared().removeTextureForKey("bands.png");
+        texture.reset();
+        store.beginFrame();
+        EXPECT_EQ(textureBytes::live(), before);
+        EXPECT_EQ(store.decodesPending(), false);
+    }
+}
+
 // No decoded copy of a picture stays on the CPU once the driver has it:
 // outside a run that asks for the decoded files to be kept, a file changed
 // on disk is read afresh by the next store.
