@@ -12,6 +12,7 @@
 #include "app/kit/window/SimpleWindow.h"
 #include "app/scenes/MainLayer.h"
 #include "app/scenes/ScreenHost.h"
+#include "app/util/I18n.h"
 #include "app/views/main/startup/StartupChain.h"
 
 using namespace varo;
@@ -119,8 +120,14 @@ class ScreenOnDemandOpen : public ViewsTest {
 protected:
     ScreenOnDemand screens;
 
-    ScreenOnDemandOpen() { installScreenHost(); }
+    ScreenOnDemandOpen() {
+        installScreenHost();
+        // The window's sample reads its texts from the string tables.
+        TextCatalogue::shared().registerLocale(
+            "en_us", {{"de_title", "Demolish"}, {"de_desc_deconstruct", "Demolish this building"}});
+    }
     ~ScreenOnDemandOpen() override {
+        TextCatalogue::shared().reset();
         ScreenRegistry::global().setHost({});
         StartupChain::holdPopUps(false);
     }
