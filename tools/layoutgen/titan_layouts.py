@@ -50,7 +50,7 @@ def titan_layouts():
         image("img_name_bg", (320, 580), "#sp9_num_bg.png", (360, 44), scale9=True),
         text("lab_name", (300, 580), 26, anchor=(1, 0.5), colour=YELLOW),
         text("lab_lv", (320, 580), 24, anchor=(0, 0.5)),
-        button("btn_titan_info", (560, 580), (50, 50), "#icon_info.png"),
+        button("btn_titan_info", (560, 580), (50, 50), "#btn_info.png"),
         layout("panel_exp_bar", (170, 25), (300, 30)),
         button("btn_exp_add", (500, 40), (44, 44), "#button_plus_gth.png"),
     ]))
