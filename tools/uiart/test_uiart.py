@@ -792,6 +792,9 @@ class PicturesOfTheirPlace(unittest.TestCase):
         self.assertGreater(sum(1 for a in alphas if a > 200), 20)
         # It turns over the avatar it waits for, which shows through its middle.
         self.assertEqual(px[(h // 2) * w + w // 2][3], 0)
+        # Its bright dot has a dark rim, so it reads on a light face too.
+        column = [px[y * w + w // 2] for y in range(h // 2)]
+        self.assertTrue(any(p[3] > 150 and max(p[:3]) < 80 for p in column))
         # A quarter turn gives another picture: the code turns it by quarters.
         grid = [px[i:i + w] for i in range(0, len(px), w)]
         turned = [[grid[w - 1 - x][y] for x in range(w)] for y in range(h)]
