@@ -657,6 +657,13 @@ class Shapes(unittest.TestCase):
         self.assertEqual(uiart.traits_of("hero_view_bottom_btn.png", uiart.parse_size(own["hero_view_bottom_btn.png"]),
                                          stretched=set())["size"], (640, 120))
 
+    def test_the_mail_report_s_locks_are_drawn_large_for_the_empty_cell_they_stand_alone_on(self):
+        own = {n: size for n, _ways, size in uiart.OWN_NAMES}
+        for name in ("img_blue_lock.png", "img_yellow_lock.png"):
+            with self.subTest(name=name):
+                traits = uiart.traits_of(name, uiart.parse_size(own[name]))
+                self.assertEqual((traits["kind"], traits["size"]), ("lock", (64, 64)))
+
     def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
         self.assertEqual(uiart.traits_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])

@@ -111,6 +111,9 @@ OWN_NAMES = [
     # them, and the chat column's square expand button (60 points).
     ("button_hide.png", "frame", "40x80"), ("button_show.png", "frame", "40x80"),
     ("icon_chat_btn_expand.png", "frame", "60x60"), ("icon_chat_btn_hide.png", "frame", "60x60"),
+    # The mail report's locks, alone on an empty army cell of 300 by 235: at
+    # a mark's size they were a speck in it.
+    ("img_blue_lock.png", "frame", "64x64"), ("img_yellow_lock.png", "frame", "64x64"),
 ]
 
 # Insets the code gives a stretched picture (left, top, right, bottom): the
