@@ -40,9 +40,16 @@ def image(name, pos, picture, size, anchor=(0.5, 0.5), **extra):
     return node("ImageView", name, pos, size, anchor, None, image=picture, **extra)
 
 
+# Pictures with a mark in their middle (a cross, a plus, a pencil, an
+# emblem's face): a button scales them whole, since stretched by thirds into
+# a smaller box their middle would be squeezed.
+MARKED_PICTURES = ("#btn_close", "#btn_info", "#button_plus", "#img_change_name", "#icon_")
+
+
 def button(name, pos, size=(180, 62), picture="#btn_bg.png", title="", **extra):
-    return node("Button", name, pos, size, [0.5, 0.5], None, normal=picture, scale9=True,
-                title=title, titleFontSize=22, **extra)
+    stretch = {} if picture.startswith(MARKED_PICTURES) else {"scale9": True}
+    return node("Button", name, pos, size, [0.5, 0.5], None, normal=picture, **stretch, title=title,
+                titleFontSize=22, **extra)
 
 
 def bar(name, pos, size, **extra):

@@ -4,6 +4,7 @@ import json
 import os
 import re
 import struct
+import subprocess
 import sys
 import tempfile
 import unicodedata
@@ -656,6 +657,13 @@ class Shapes(unittest.TestCase):
         self.assertEqual(uiart.traits_of("hero_view_bottom_btn.png", uiart.parse_size(own["hero_view_bottom_btn.png"]),
                                          stretched=set())["size"], (640, 120))
 
+    def test_the_mail_report_s_locks_are_drawn_large_for_the_empty_cell_they_stand_alone_on(self):
+        own = {n: size for n, _ways, size in uiart.OWN_NAMES}
+        for name in ("img_blue_lock.png", "img_yellow_lock.png"):
+            with self.subTest(name=name):
+                traits = uiart.traits_of(name, uiart.parse_size(own[name]))
+                self.assertEqual((traits["kind"], traits["size"]), ("lock", (64, 64)))
+
     def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
         self.assertEqual(uiart.traits_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])
@@ -664,6 +672,72 @@ class Shapes(unittest.TestCase):
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960), stretched=set())["size"], (640, 960))
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960), stretched={"common_bk_1.png"})["size"],
                          uiart.DEFAULT_SIZE["panel"])
+
+
+class TheTreesLayouts(unittest.TestCase):
+    """The source tree's layouts against the pictures drawn for them."""
+
+    ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+    def listed_sizes(self):
+        """{name: (w, h)} of the list of names the tree gives."""
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "artnames.tsv")
+            tool = os.path.join(self.ROOT, "tools", "artnames", "artnames.py")
+            subprocess.run([sys.executable, tool, "--src", self.ROOT, "--out", out], check=True,
+                           stdout=subprocess.DEVNULL)
+            sizes = {}
+            with open(out, encoding="utf-8") as f:
+                for line in f:
+                    fields = line.rstrip("\n").split("\t")
+                    if not line.startswith("#") and len(fields) > 3:
+                        sizes[fields[0]] = uiart.parse_size(fields[3])
+            return sizes
+
+    def test_a_marked_picture_is_never_stretched_into_a_box_smaller_than_it(self):
+        # The engine keeps a picture's outer thirds and shrinks its middle to
+        # fit a smaller box: a cross, a plus, a letter or an emblem's face,
+        # which stand in that middle, are squeezed (to a sliver where the box
+        # is near two thirds of the picture). Scaled whole they keep shape.
+        sizes = self.listed_sizes()
+        stretched = uiart.layout_stretches(self.ROOT)
+        squeezed = []
+
+        def marked(traits):
+            kind = traits["kind"]
+            return kind in uiart.MARKS or kind == "emblem" or (
+                kind in ("button", "tab") and uiart.button_mark(traits["name"]) is not None)
+
+        def walk(node, where):
+            if isinstance(node, dict):
+                size = node.get("size")
+                if node.get("scale9") is True and isinstance(size, list) and not node.get("capInsets"):
+                    for key in ("normal", "pressed", "disabled", "image", "texture"):
+                        value = node.get(key)
+                        if not isinstance(value, str) or not value.endswith(".png"):
+                            continue
+                        name = value.lstrip("#")
+                        traits = uiart.traits_of(name, sizes.get(name), stretched)
+                        w, h = traits["size"]
+                        if marked(traits) and (size[0] < w or size[1] < h):
+                            squeezed.append(f"{where} {node.get('name')}: {name} {w}x{h} in {size[0]}x{size[1]}")
+                            break
+                for value in node.values():
+                    walk(value, where)
+            elif isinstance(node, list):
+                for value in node:
+                    walk(value, where)
+
+        folder = os.path.join(self.ROOT, "res", "layout")
+        for root, _dirs, names in sorted(os.walk(folder)):
+            for n in sorted(names):
+                try:
+                    with open(os.path.join(root, n), encoding="utf-8") as f:
+                        doc = json.load(f)
+                except (ValueError, OSError, UnicodeDecodeError):
+                    continue
+                walk(doc, os.path.relpath(os.path.join(root, n), folder))
+        self.assertEqual(squeezed, [], "\n".join(squeezed))
 
 
 class PicturesOfTheirPlace(unittest.TestCase):
@@ -725,6 +799,9 @@ class PicturesOfTheirPlace(unittest.TestCase):
         self.assertGreater(sum(1 for a in alphas if a > 200), 20)
         # It turns over the avatar it waits for, which shows through its middle.
         self.assertEqual(px[(h // 2) * w + w // 2][3], 0)
+        # Its bright dot has a dark rim, so it reads on a light face too.
+        column = [px[y * w + w // 2] for y in range(h // 2)]
+        self.assertTrue(any(p[3] > 150 and max(p[:3]) < 80 for p in column))
         # A quarter turn gives another picture: the code turns it by quarters.
         grid = [px[i:i + w] for i in range(0, len(px), w)]
         turned = [[grid[w - 1 - x][y] for x in range(w)] for y in range(h)]

@@ -111,6 +111,9 @@ OWN_NAMES = [
     # them, and the chat column's square expand button (60 points).
     ("button_hide.png", "frame", "40x80"), ("button_show.png", "frame", "40x80"),
     ("icon_chat_btn_expand.png", "frame", "60x60"), ("icon_chat_btn_hide.png", "frame", "60x60"),
+    # The mail report's locks, alone on an empty army cell of 300 by 235: at
+    # a mark's size they were a speck in it.
+    ("img_blue_lock.png", "frame", "64x64"), ("img_yellow_lock.png", "frame", "64x64"),
 ]
 
 # Insets the code gives a stretched picture (left, top, right, bottom): the
@@ -1301,16 +1304,22 @@ def draw_count_badge(cr, w, h):
 def draw_spinner(cr, w, h):
     """A waiting spinner, turned by the code while a picture or a voice
     loads: a ring of eight dots, one bright and the others fading behind it
-    as it turns clockwise, so that its turning shows."""
+    as it turns clockwise, so that its turning shows. Each dot has a dark
+    rim: white alone was lost on the light face of the avatar it turns over."""
     side = min(w, h)
     cx, cy = w / 2, h / 2
     orbit = side * 0.36
+    rim = max(1.0, side * 0.035)
     for k in range(8):
         a = -math.pi / 2 - k * math.pi / 4
         r = side * (0.11 - 0.006 * k)
+        alpha = 1.0 - k * 0.11
         cr.arc(cx + orbit * math.cos(a), cy + orbit * math.sin(a), r, 0, 2 * math.pi)
-        cr.set_source_rgba(*look.INK, 1.0 - k * 0.11)
-        cr.fill()
+        cr.set_source_rgba(*look.INK, alpha)
+        cr.fill_preserve()
+        cr.set_source_rgba(*look.TAB, alpha * 0.85)
+        cr.set_line_width(rim)
+        cr.stroke()
 
 
 def building_glyph(name):

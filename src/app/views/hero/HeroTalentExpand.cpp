@@ -322,7 +322,9 @@ void HeroTalentExpandButton::addAnimation() {
     glow->setScale(kGlowScale);
     glow->setPosition(kSize / 2, kSize / 2);
     glow_ = glow;
-    addChild(glow, 2);
+    // Over the well and under the button: its picture is the well's, which
+    // laid over the button hid its star.
+    addChild(glow, 0);
 }
 
 void HeroTalentExpandButton::onCleanup() {

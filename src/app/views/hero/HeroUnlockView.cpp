@@ -57,17 +57,6 @@ const HeroItem* unlockHero(ObjectIdPair id) { return mgr<HeroMgr>().GetHeroItemB
 
 using heropage::tip;
 
-// A button's picture shown whole at its laid-out box, scaled rather than
-// nine-sliced: a box smaller than the picture's two corners keeps nothing
-// of the mark in its middle.
-void showButtonPictureWhole(UIButton& button) {
-    if (button.sprites().empty()) return;
-    const plat::Size box = button.getButtonSize(), picture = button.sprites().front()->getNaturalSize();
-    if (box.empty() || picture.empty()) return;
-    button.setButtonSize(picture.width, picture.height);
-    button.setScale(button.getScale() * std::min(box.width / picture.width, box.height / picture.height));
-}
-
 std::string unlockAvatarOf(int64_t heroID) {
     return "avatar_" + DescriptionLT::GetIcon(heroID).value_or(std::to_string(heroID) + ".png");
 }
@@ -95,8 +84,6 @@ void HeroUnlockView::init(ObjectIdPair hero) {
     };
     button("btn_upgrade", &HeroUnlockView::btnUpgradeCallback);
     button("btn_exp_add", &HeroUnlockView::btnExpCallback);
-    // The experience plus is laid out at 40 points, below its picture's.
-    showButtonPictureWhole(widgets_.require<UIButton>("btn_exp_add"));
     button("btn_skill", &HeroUnlockView::btnSkillCallback);
     button("btn_pro", &HeroUnlockView::btnTalentCallback);
     button("btn_position", &HeroUnlockView::btnPositionCallback);

@@ -305,7 +305,12 @@ protected:
 TEST_F(HeroTalentBarTest, TheBarSlidesInOverADimmedScreenAndOutOnATapOnTheDimming) {
     const float win = plat::Director::shared().getWinSize().width;
     // The demo's running talent makes the talentButton glow from the start.
-    EXPECT_NE(expand->glow(), nullptr);
+    ASSERT_NE(expand->glow(), nullptr);
+    // It pulses in the well, under the button: over it, the well's dark
+    // picture hid the button's star.
+    const plat::Node* button = expand->getChildByName("btn_hero_talent");
+    ASSERT_NE(button, nullptr);
+    EXPECT_LT(expand->glow()->getLocalZOrder(), button->getLocalZOrder());
     expand->toggle();
     ASSERT_NE(expand->bar(), nullptr);
     EXPECT_TRUE(expand->switchOn());
