@@ -35,6 +35,7 @@ import catalogue  # noqa: E402
 import digitfont  # noqa: E402
 import effects  # noqa: E402
 import glyphs as G  # noqa: E402
+import materials  # noqa: E402
 import world  # noqa: E402
 import owned  # noqa: E402
 import people  # noqa: E402
@@ -130,6 +131,8 @@ def draw_glyph(cr, r):
         G.g_gem(cr, G.HUES[sort % len(G.HUES)], 4 + sort // len(G.HUES))
         for k in range(sub + 1):
             G.g_star(cr, 0.76 - k * 0.1, 0.16, 0.045, G.YELLOW)
+    elif g == "material" and len(a) == 2 and materials.draw(cr, a[1]):
+        pass
     elif g == "material":
         sort = a[0]
         hue = G.HUES[sort % len(G.HUES)]
