@@ -1429,12 +1429,12 @@ def corner_tab(cr, v):
     cr.fill()
 
 
-def level_bar(cr, n, most, rgb=YELLOW):
+def level_bar(cr, n, most, rgb=YELLOW, left=0.18, width=0.64, height=0.1):
     """A level of `most` as segments along the foot, the first n lit: wide
     enough to read where pips of a pixel would vanish."""
-    w = 0.64 / most
+    w = width / most
     for k in range(most):
-        rounded(cr, 0.18 + k * w, 0.8, w - 0.02, 0.1, 0.02)
+        rounded(cr, left + k * w, 0.9 - height, w - 0.02, height, 0.02)
         if k < n:
             cr.set_source_rgb(*rgb)
         else:

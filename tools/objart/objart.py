@@ -284,7 +284,9 @@ def _blueprint(cr, r, q, a):
     else:
         G.g_blueprint(cr, figure, paper)
     G.chevrons(cr, tier, G.YELLOW if elite else look_trim())
-    G.level_bar(cr, mk, 4, G.YELLOW if elite else look_trim())  # its mark, Mk.1 to Mk.4
+    # its mark, Mk.1 to Mk.4: a segment across each quarter of the foot, so
+    # that each step lights a part of its own even at a list's smallest
+    G.level_bar(cr, mk, 4, G.YELLOW if elite else look_trim(), 0.06, 0.88, 0.14)
 
 
 ELITE_PAPER = (0.45, 0.32, 0.16)

@@ -233,6 +233,14 @@ class WhatEachIs(unittest.TestCase):
             if r.quality == 2:
                 shrunk[r.args[1]] = alike.blocks(alike.small(r))
         self.assertEqual(len(shrunk), len(materials.KINDS))
+        self.assert_apart_small(shrunk)
+
+    def test_a_blueprint_s_mark_reads_at_16_px(self):
+        # the four marks of one arm and tier, side by side in the bag
+        self.assert_apart_small({i: alike.blocks(alike.small(self.recipe(i))) for i in (56500, 56501, 56512, 56513)})
+
+    def assert_apart_small(self, shrunk):
+        """No two of the pictures' blocks at 16 px are within the measure's threshold."""
         for a, b in itertools.combinations(sorted(shrunk), 2):
             apart = max(abs(x - y) for x, y in zip(shrunk[a], shrunk[b]))
             self.assertGreaterEqual(apart, 24, "%s and %s look alike at 16 px" % (a, b))
