@@ -312,7 +312,7 @@ def _minutes(text):
 
 def speedup_recipe(i, en):
     """A speed-up by its queue (all queues, or the marches') and its length:
-    the quality steps with the length, the ring round it shows it."""
+    the quality steps with the length, a clock's wedge behind it shows it."""
     low = (en or "").lower()
     if "march" in low:
         m = re.search(r"(\d+)%", low)

@@ -1413,6 +1413,19 @@ def length_ring(cr, fraction, c):
     cr.stroke()
 
 
+def length_pie(cr, fraction, c):
+    """How long a speed-up is, as a clock face shows it: a wedge from twelve
+    o'clock, full for the longest; a step of it is wide enough to read small."""
+    cr.arc(0.5, 0.5, 0.42, 0, 2 * math.pi)
+    cr.set_source_rgba(*look.INK, 0.6)
+    cr.fill()
+    cr.move_to(0.5, 0.5)
+    cr.arc(0.5, 0.5, 0.42, -math.pi / 2, -math.pi / 2 + 2 * math.pi * max(0.04, min(1.0, fraction)))
+    cr.close_path()
+    cr.set_source_rgb(*c)
+    cr.fill()
+
+
 def corner_tab(cr, v):
     """A mark that keeps numbered objects apart even when small: a quarter
     disc in one of the wheel's hues in one of the four corners."""

@@ -305,11 +305,12 @@ def _speedup(cr, r, q, a):
         G.length_ring(cr, amount / 50.0, G.GREEN)
         return None
     sand = SPEEDUP_SAND[max(0, min(r.quality, len(SPEEDUP_SAND) - 1))]
-    _inset(cr, 0.5, 0.5, 0.82, lambda: G.g_hourglass(cr, sand))
-    # the length: a ring growing a step for each of the lengths there are
-    # (1m .. 7d), so two neighbouring lengths differ by a twelfth of it
+    # the length: a clock's wedge behind the hourglass growing a step for
+    # each of the lengths there are (1m .. 7d), so two neighbouring lengths
+    # differ by a twelfth of the face
     steps = sum(1 for m in SPEEDUP_LENGTHS if m <= amount)
-    G.length_ring(cr, steps / len(SPEEDUP_LENGTHS), sand)
+    G.length_pie(cr, steps / len(SPEEDUP_LENGTHS), sand)
+    _inset(cr, 0.5, 0.5, 0.82, lambda: G.g_hourglass(cr, sand))
     return None
 
 

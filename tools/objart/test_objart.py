@@ -235,9 +235,12 @@ class WhatEachIs(unittest.TestCase):
         self.assertEqual(len(shrunk), len(materials.KINDS))
         self.assert_apart_small(shrunk)
 
-    def test_a_blueprint_s_mark_reads_at_16_px(self):
-        # the four marks of one arm and tier, side by side in the bag
-        self.assert_apart_small({i: alike.blocks(alike.small(self.recipe(i))) for i in (56500, 56501, 56512, 56513)})
+    def test_a_blueprint_s_mark_and_a_speed_up_s_length_read_at_16_px(self):
+        # side by side in the bag: the four marks of one arm and tier, and
+        # the speed-ups of one queue from 1m to 7d
+        for ids in ((56500, 56501, 56512, 56513),
+                    (46000, 46001, 46005, 46002, 46200, 46003, 46400, 46401, 46402, 46403, 47000, 47001)):
+            self.assert_apart_small({i: alike.blocks(alike.small(self.recipe(i))) for i in ids})
 
     def assert_apart_small(self, shrunk):
         """No two of the pictures' blocks at 16 px are within the measure's threshold."""
