@@ -68,14 +68,19 @@ def iron_ore(cr):  # a rusty lump flecked with metal
         _disc(cr, x, y, 0.045, STEEL)
 
 
-def copper_wire(cr):  # a coil of bright copper wire, its end loose
+def copper_wire(cr):  # a coil of bright copper wire seen from its side, its ends out
     copper = (0.98, 0.55, 0.2)
-    for k in range(4):
-        cr.arc(0.46 + k * 0.03, 0.5, 0.28 - k * 0.02, 0, TAU)
-        cr.set_source_rgb(*G.shade(copper, 0.6 if k % 2 else 1.0))
-        cr.set_line_width(0.07)
+    _line(cr, copper, 0.05, [(0.12, 0.74), (0.26, 0.74)])
+    _line(cr, copper, 0.05, [(0.74, 0.26), (0.88, 0.26)])
+    for k in range(6):
+        cr.save()
+        cr.translate(0.27 + k * 0.09, 0.5)
+        cr.scale(0.07, 0.25)
+        cr.arc(0, 0, 1, 0, TAU)
+        cr.restore()
+        cr.set_source_rgb(*G.shade(copper, 0.65 if k % 2 else 1.0))
+        cr.set_line_width(0.045)
         cr.stroke()
-    _line(cr, copper, 0.05, [(0.72, 0.62), (0.86, 0.84)])
 
 
 def steel_plate(cr):  # two thick sheets stacked in perspective, riveted
