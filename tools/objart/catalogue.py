@@ -13,6 +13,7 @@ import os
 import re
 
 import boosts
+import materials
 
 Recipe = collections.namedtuple("Recipe", "kind glyph quality args variant")
 Obj = collections.namedtuple("Obj", "name sheet size recipe")
@@ -221,7 +222,8 @@ def classify(i, t):
             quality = (i - 67000) // 500 + 1
         return Recipe("task", "clipboard", quality, (t.task_type.get(i, (i // 1000) % 4),), 0)
     if 70000 <= i < 73000:
-        return Recipe("material", "material", (i - 70000) // 500, (i % 500,), 0)
+        # its kind by its name (an ore, a wire, a chip ...), its quality by its hundreds
+        return Recipe("material", "material", (i - 70000) // 500, (i % 500, materials.kind_of(en)), 0)
     if 75000 <= i < 78000:
         band = (i - 75000) // 500
         return Recipe("gem", "gem", band, (i % 100, (i % 500) // 100), 0)
@@ -310,7 +312,7 @@ def _minutes(text):
 
 def speedup_recipe(i, en):
     """A speed-up by its queue (all queues, or the marches') and its length:
-    the quality steps with the length, the ring round it shows it."""
+    the quality steps with the length, a clock's wedge behind it shows it."""
     low = (en or "").lower()
     if "march" in low:
         m = re.search(r"(\d+)%", low)

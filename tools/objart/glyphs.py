@@ -1413,6 +1413,19 @@ def length_ring(cr, fraction, c):
     cr.stroke()
 
 
+def length_pie(cr, fraction, c):
+    """How long a speed-up is, as a clock face shows it: a wedge from twelve
+    o'clock, full for the longest; a step of it is wide enough to read small."""
+    cr.arc(0.5, 0.5, 0.42, 0, 2 * math.pi)
+    cr.set_source_rgba(*look.INK, 0.6)
+    cr.fill()
+    cr.move_to(0.5, 0.5)
+    cr.arc(0.5, 0.5, 0.42, -math.pi / 2, -math.pi / 2 + 2 * math.pi * max(0.04, min(1.0, fraction)))
+    cr.close_path()
+    cr.set_source_rgb(*c)
+    cr.fill()
+
+
 def corner_tab(cr, v):
     """A mark that keeps numbered objects apart even when small: a quarter
     disc in one of the wheel's hues in one of the four corners."""
@@ -1429,12 +1442,12 @@ def corner_tab(cr, v):
     cr.fill()
 
 
-def level_bar(cr, n, most, rgb=YELLOW):
+def level_bar(cr, n, most, rgb=YELLOW, left=0.18, width=0.64, height=0.1):
     """A level of `most` as segments along the foot, the first n lit: wide
     enough to read where pips of a pixel would vanish."""
-    w = 0.64 / most
+    w = width / most
     for k in range(most):
-        rounded(cr, 0.18 + k * w, 0.8, w - 0.02, 0.1, 0.02)
+        rounded(cr, left + k * w, 0.9 - height, w - 0.02, height, 0.02)
         if k < n:
             cr.set_source_rgb(*rgb)
         else:

@@ -35,6 +35,7 @@ import catalogue  # noqa: E402
 import digitfont  # noqa: E402
 import effects  # noqa: E402
 import glyphs as G  # noqa: E402
+import materials  # noqa: E402
 import world  # noqa: E402
 import owned  # noqa: E402
 import people  # noqa: E402
@@ -130,6 +131,8 @@ def draw_glyph(cr, r):
         G.g_gem(cr, G.HUES[sort % len(G.HUES)], 4 + sort // len(G.HUES))
         for k in range(sub + 1):
             G.g_star(cr, 0.76 - k * 0.1, 0.16, 0.045, G.YELLOW)
+    elif g == "material" and len(a) == 2 and materials.draw(cr, a[1]):
+        pass
     elif g == "material":
         sort = a[0]
         hue = G.HUES[sort % len(G.HUES)]
@@ -281,7 +284,9 @@ def _blueprint(cr, r, q, a):
     else:
         G.g_blueprint(cr, figure, paper)
     G.chevrons(cr, tier, G.YELLOW if elite else look_trim())
-    G.level_bar(cr, mk, 4, G.YELLOW if elite else look_trim())  # its mark, Mk.1 to Mk.4
+    # its mark, Mk.1 to Mk.4: a segment across each quarter of the foot, so
+    # that each step lights a part of its own even at a list's smallest
+    G.level_bar(cr, mk, 4, G.YELLOW if elite else look_trim(), 0.06, 0.88, 0.14)
 
 
 ELITE_PAPER = (0.45, 0.32, 0.16)
@@ -300,11 +305,12 @@ def _speedup(cr, r, q, a):
         G.length_ring(cr, amount / 50.0, G.GREEN)
         return None
     sand = SPEEDUP_SAND[max(0, min(r.quality, len(SPEEDUP_SAND) - 1))]
-    _inset(cr, 0.5, 0.5, 0.82, lambda: G.g_hourglass(cr, sand))
-    # the length: a ring growing a step for each of the lengths there are
-    # (1m .. 7d), so two neighbouring lengths differ by a twelfth of it
+    # the length: a clock's wedge behind the hourglass growing a step for
+    # each of the lengths there are (1m .. 7d), so two neighbouring lengths
+    # differ by a twelfth of the face
     steps = sum(1 for m in SPEEDUP_LENGTHS if m <= amount)
-    G.length_ring(cr, steps / len(SPEEDUP_LENGTHS), sand)
+    G.length_pie(cr, steps / len(SPEEDUP_LENGTHS), sand)
+    _inset(cr, 0.5, 0.5, 0.82, lambda: G.g_hourglass(cr, sand))
     return None
 
 

@@ -3,6 +3,7 @@
 differ, the sheets hold what the loader needs, the writer keeps off the
 source tree's names and rewrites nothing that did not change."""
 import io
+import itertools
 import json
 import os
 import re
@@ -25,6 +26,7 @@ import owned  # noqa: E402
 import people  # noqa: E402
 import world  # noqa: E402
 import alike  # noqa: E402
+import materials  # noqa: E402
 import glyphs as G  # noqa: E402
 from glyphs import png_of  # noqa: E402
 
@@ -218,6 +220,33 @@ class WhatEachIs(unittest.TestCase):
         # a chest's last digit is its quality: green 1 .. orange 4
         self.assertEqual([self.recipe(i).quality for i in (138011, 138012, 138013, 138014)], [1, 2, 3, 4])
         self.assertLess(self.recipe(46000).quality, self.recipe(47001).quality, "a longer speed-up, a higher quality")
+
+    def test_each_material_is_drawn_as_the_kind_its_name_says_and_the_kinds_differ_small(self):
+        ids = [i for i in tables().english if isinstance(i, int) and 70000 <= i < 73000]
+        self.assertGreater(len(ids), 100)
+        unknown = [tables().english[i] for i in ids if self.recipe(i).args[1] is None]
+        self.assertEqual(unknown, [], "materials drawn by no kind of their own")
+        # the kinds of one quality side by side in the forge's list, at its smallest
+        shrunk = {}
+        for i in ids:
+            r = self.recipe(i)
+            if r.quality == 2:
+                shrunk[r.args[1]] = alike.blocks(alike.small(r))
+        self.assertEqual(len(shrunk), len(materials.KINDS))
+        self.assert_apart_small(shrunk)
+
+    def test_a_blueprint_s_mark_and_a_speed_up_s_length_read_at_16_px(self):
+        # side by side in the bag: the four marks of one arm and tier, and
+        # the speed-ups of one queue from 1m to 7d
+        for ids in ((56500, 56501, 56512, 56513),
+                    (46000, 46001, 46005, 46002, 46200, 46003, 46400, 46401, 46402, 46403, 47000, 47001)):
+            self.assert_apart_small({i: alike.blocks(alike.small(self.recipe(i))) for i in ids})
+
+    def assert_apart_small(self, shrunk):
+        """No two of the pictures' blocks at 16 px are within the measure's threshold."""
+        for a, b in itertools.combinations(sorted(shrunk), 2):
+            apart = max(abs(x - y) for x, y in zip(shrunk[a], shrunk[b]))
+            self.assertGreaterEqual(apart, 24, "%s and %s look alike at 16 px" % (a, b))
 
     def test_a_shop_s_good_shows_the_item_it_sells(self):
         objs = catalogue.catalogue(tables())
