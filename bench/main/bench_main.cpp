@@ -13,11 +13,17 @@
 // has by then. The troops' books are emptied between iterations, untimed, so
 // every list adds its queues again. "of_60Hz_frame" as above; the goal is
 // 4 ms, 0.24.
+//
+// The alliance's reply of the player's own help requests, which comes in the
+// same frame: the demo account's (its research asks for help) over the main
+// layer once the troop replies are in. The request is forgotten between
+// iterations, untimed, and the queues told, so every reply marks it anew.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +37,7 @@
 #include "app/constant/whole/Modules.h"
 #include "app/constant/whole/Queues.h"
 #include "app/models/DataLoadMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemMgr.h"
@@ -124,32 +131,18 @@ void putQueue(varo::TimeQueueBook& book, int64_t timeID, int64_t type, const cha
     varo::TimeQueueMgr::announce(varo::WholeDefine::OperateType::ADD, type, timeID);
 }
 
-// The first `count` of the start of play's troop replies, in their order.
-void troopReplies(benchmark::State& state, size_t count) {
-    plat::testkit::ScreenKit kit;
-    benchsupport::ModelConnection connection;
-    stockCity();
-    auto& barracks = varo::mgr<varo::BarracksMgr>();
-    std::ifstream file(std::string(VARO_SOURCE_DIR) + "/res/scenarios/demo/troops.json");
+// The rules of the demo account's scenario `name`.
+std::optional<plat::Record> demoRules(const char* name) {
+    std::ifstream file(std::string(VARO_SOURCE_DIR) + "/res/scenarios/demo/" + name + ".json");
     std::stringstream text;
     text << file.rdbuf();
-    const auto scenario = plat::parseRecord(text.str());
-    if (!scenario) {
-        state.SkipWithError("the demo's troops could not be read");
-        return;
-    }
-    const plat::Record& rules = (*scenario)["rules"];
-    std::vector<Reply> replies{
-        demoReply(rules, "CTS_TROOP_PRODUCT_DATA", "STC_TROOP_PRODUCT_DATA_BACK", gc::STC_TROOP_PRODUCT_DATA_BACK),
-        demoReply(rules, "CTS_TROOP_PRODUCT_DATA", "STC_UPDATE_TROOP_CENTER", gc::STC_UPDATE_TROOP_CENTER),
-        demoReply(rules, "CTS_REQUEST_CURE_TROOP_LIST", "STC_REQUEST_CURE_TROOP_LIST_BACK",
-                  gc::STC_REQUEST_CURE_TROOP_LIST_BACK)};
-    for (const Reply& r : replies)
-        if (r.body.empty()) {
-            state.SkipWithError("a demo troop reply is missing");
-            return;
-        }
-    replies.resize(std::min(count, replies.size()));
+    auto scenario = plat::parseRecord(text.str());
+    if (!scenario) return std::nullopt;
+    return (*scenario)["rules"];
+}
+
+// The main layer with the queues the account has before its troop replies.
+std::shared_ptr<plat::Node> showMainWithQueues(plat::testkit::ScreenKit& kit) {
     auto root = kit.show(varo::MainLayer::create());
     kit.advance(2);
     namespace QT = varo::WholeDefine::QueueType;
@@ -159,6 +152,36 @@ void troopReplies(benchmark::State& state, size_t count) {
     putQueue(varo::mgr<varo::TaskMgr>().questQueues(), 7401, QT::DailyQuestProQue, "2026-12-31 23:20:00", {},
              varo::objectCateID::DAILY_TASK);
     kit.stepFrames(1);
+    return root;
+}
+
+// The start of play's troop replies, in their order.
+std::vector<Reply> troopRepliesOfDemo() {
+    const auto rules = demoRules("troops");
+    if (!rules) return {};
+    std::vector<Reply> replies{
+        demoReply(*rules, "CTS_TROOP_PRODUCT_DATA", "STC_TROOP_PRODUCT_DATA_BACK", gc::STC_TROOP_PRODUCT_DATA_BACK),
+        demoReply(*rules, "CTS_TROOP_PRODUCT_DATA", "STC_UPDATE_TROOP_CENTER", gc::STC_UPDATE_TROOP_CENTER),
+        demoReply(*rules, "CTS_REQUEST_CURE_TROOP_LIST", "STC_REQUEST_CURE_TROOP_LIST_BACK",
+                  gc::STC_REQUEST_CURE_TROOP_LIST_BACK)};
+    for (const Reply& r : replies)
+        if (r.body.empty()) return {};
+    return replies;
+}
+
+// The first `count` of the start of play's troop replies, in their order.
+void troopReplies(benchmark::State& state, size_t count) {
+    plat::testkit::ScreenKit kit;
+    benchsupport::ModelConnection connection;
+    stockCity();
+    auto& barracks = varo::mgr<varo::BarracksMgr>();
+    std::vector<Reply> replies = troopRepliesOfDemo();
+    if (replies.empty()) {
+        state.SkipWithError("a demo troop reply is missing");
+        return;
+    }
+    replies.resize(std::min(count, replies.size()));
+    auto root = showMainWithQueues(kit);
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -178,10 +201,46 @@ void troopReplies(benchmark::State& state, size_t count) {
 void BM_TrainingListReply(benchmark::State& state) { troopReplies(state, 1); }
 void BM_TroopRepliesAtStartOfPlay(benchmark::State& state) { troopReplies(state, 3); }
 
+void BM_RequestHelpListReply(benchmark::State& state) {
+    plat::testkit::ScreenKit kit;
+    benchsupport::ModelConnection connection;
+    stockCity();
+    const std::vector<Reply> troops = troopRepliesOfDemo();
+    const auto rules = demoRules("alliance");
+    // Its reader names its message file when it reads; the encoding is first.
+    varo::CmdPB::registerfiles({"AllianceHelp.pb"});
+    const Reply help = rules ? demoReply(*rules, "CTS_ALLIANCE_REQUEST_HELP_LIST",
+                                         "STC_ALLIANCE_REQUEST_HELP_LIST_BACK", gc::STC_ALLIANCE_REQUEST_HELP_LIST_BACK)
+                             : Reply{};
+    if (troops.empty() || help.body.empty()) {
+        state.SkipWithError("a demo reply is missing");
+        return;
+    }
+    auto root = showMainWithQueues(kit);
+    for (const Reply& r : troops) connection.dispatch(gc::CMD_TROOP_MODULE, r.action, r.body);
+    kit.stepFrames(1);
+    auto& alliance = varo::mgr<varo::AllianceExtMgr>();
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        alliance.SetRequestHelpList({});
+        varo::TimeQueueMgr::announce(varo::WholeDefine::OperateType::CHANGE, varo::WholeDefine::QueueType::TechProQue,
+                                     7301);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        connection.dispatch(gc::CMD_ALLIANCE_MODULE, help.action, help.body);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["of_60Hz_frame"] =
+        seconds / double(std::max<benchmark::IterationCount>(1, state.iterations())) / benchsupport::kFrameBudget;
+    root->removeFromParent();
+}
+
 BENCHMARK(BM_CityAloneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrainingListReply)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TroopRepliesAtStartOfPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RequestHelpListReply)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 // a technology pushed again without time ends its research.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Mgr.h"
 #include "app/constant/objectCate.h"
 #include "app/constant/whole/Queues.h"
@@ -43,11 +45,16 @@ TEST_F(QueueOwnersTest, TheResearchLibraryAndTheDailyQuestListFillTheirOwnersQue
     EXPECT_EQ(daily[0].timeInfo->queueCate, QT::DailyQuestProQue);
     EXPECT_NE(std::find(events.begin(), events.end(), QueueEvent{"ADD", QT::TechProQue, 7301}), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), QueueEvent{"CHANGE", QT::DailyQuestProQue, 7401}), events.end());
-    // The daily timer began later, so it is listed first.
+    // The daily timer began later, so it is listed first (the smithy's
+    // upgrade began with the research: their order is open).
     const auto all = QL::GetAllTimeQueue();
-    ASSERT_GE(all.size(), 2u);
+    const auto at = [&](int64_t timeID) {
+        return std::find_if(all.begin(), all.end(), [&](const auto& q) { return q.timeID() == timeID; });
+    };
+    ASSERT_NE(at(7301), all.end());
+    ASSERT_NE(at(8101), all.end());
     EXPECT_EQ(all[0].timeID(), 7401);
-    EXPECT_EQ(all[1].timeID(), 7301);
+    EXPECT_EQ(at(7301)->beginTimestamp, at(8101)->beginTimestamp);
 
     // The technology comes again without time: its research is over.
     events.clear();

@@ -335,7 +335,7 @@ TEST_F(TimeBarTest, ThePanelShowsTwoRowsCollapsedAllExpandedAndFollowsTheQueues)
     EXPECT_EQ(args["title"], "Speed Up March");
 }
 
-TEST_F(TimeBarTest, AQueuesArrivalOrEndKeepsTheRowsOfTheQueuesThatReadAsBefore) {
+TEST_F(TimeBarTest, AQueuesArrivalEndOrChangeKeepsTheRowsOfTheOtherQueuesThatReadAsBefore) {
     namespace QT = varo::WholeDefine::QueueType;
     varo::CityItem city(1);
     varo::mgr<varo::CityMgr>().SetCurrentCityItem(city);
@@ -376,12 +376,21 @@ TEST_F(TimeBarTest, AQueuesArrivalOrEndKeepsTheRowsOfTheQueuesThatReadAsBefore) 
     EXPECT_EQ(trainingRow->getParent(), nullptr);
     EXPECT_EQ(buildingRow->getParent(), nullptr);
 
-    // Any other event builds every row anew.
+    // A change builds its queue's row anew (its time record changed in
+    // place) and keeps the others; one naming no queue builds every row.
     const auto freeRow = panel->rows()[0];
+    training.find(3)->timeInfo->remaining = 4000;
     queues.dispatchQueueEvent("CHANGE", QT::ArmoredProQue, 3);
     ASSERT_EQ(panel->rows().size(), 2u);
-    EXPECT_NE(panel->rows()[0], freeRow);
+    EXPECT_EQ(panel->rows()[0], freeRow);
     EXPECT_NE(panel->rows()[1], armouredRow);
+    EXPECT_EQ(panel->rows()[1]->timeInfo()->timeID, 3);
+    EXPECT_EQ(armouredRow->getParent(), nullptr);
+    const auto changedRow = panel->rows()[1];
+    queues.dispatchQueueEvent("CHANGE", QT::MarchQue, 0);
+    ASSERT_EQ(panel->rows().size(), 2u);
+    EXPECT_NE(panel->rows()[0], freeRow);
+    EXPECT_NE(panel->rows()[1], changedRow);
     training.clear();
     buildings.clear();
 }

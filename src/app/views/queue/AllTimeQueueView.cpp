@@ -71,8 +71,8 @@ void AllTimeQueueView::build() {
     functionCommon::registerWidgetTouchEventListener(
         hideShow_.get(), plat::weakly(this, [](AllTimeQueueView& self, plat::ui::Widget&) { self.hideShowTap(); }));
     // Events without a queue type are none of the panel's.
-    listening_ +=
-        mgr<TimeQueueMgr>().addModuleEventListener([this](const TimeQueueMgr::QueueChanged& e) { onQueueEvent(e.op); });
+    listening_ += mgr<TimeQueueMgr>().addModuleEventListener(
+        [this](const TimeQueueMgr::QueueChanged& e) { onQueueEvent(e.op, e.timeID); });
     listening_ += gViewEvent().addEventListener<ViewEvents::QueueFree>([this] { refreshView(); });
     refreshView();
 }
@@ -97,11 +97,12 @@ bool showsAlike(const QueueRecord& a, const QueueRecord& b) {
 }
 }  // namespace
 
-void AllTimeQueueView::refreshQueueList(bool keepUnchanged) {
+void AllTimeQueueView::refreshQueueList(bool keepUnchanged, int64_t changedTimeID) {
     queues_ = QueueLogic::GetAllTimeQueue();
     std::vector<std::shared_ptr<TimeLBMainWidget>> kept(queues_.size());
     if (keepUnchanged)
         for (size_t i = 0; i < queues_.size(); ++i) {
+            if (changedTimeID != 0 && queues_[i].timeID() == changedTimeID) continue;
             auto same = std::find_if(rows_.begin(), rows_.end(), [&](const auto& row) {
                 return row && row->queue() && showsAlike(*row->queue(), queues_[i]);
             });
@@ -146,9 +147,9 @@ void AllTimeQueueView::setTitle() {
     expand_->setTitleText(title + "  ");
 }
 
-void AllTimeQueueView::refreshView() {
+void AllTimeQueueView::refreshView(int64_t changedTimeID) {
     heightStep_.cancel();
-    refreshQueueList();
+    refreshQueueList(changedTimeID != 0, changedTimeID);
     const size_t count = rows_.size();
     const size_t shown = count <= kCloseMaxRowNum || !collapsed_ ? count : kCloseMaxRowNum;
     setHeight(static_cast<float>(shown) * rowSize_.height);
@@ -181,9 +182,12 @@ void AllTimeQueueView::changeHeight() {
     });
 }
 
-void AllTimeQueueView::onQueueEvent(const std::string& type) {
+void AllTimeQueueView::onQueueEvent(const std::string& type, int64_t timeID) {
+    // A change names its queue (the march list's changes name none): the
+    // other rows read as before, and the alliance's help list, at the start
+    // of play, changes the rows one by one.
     if (type != WholeDefine::OperateType::ADD && type != WholeDefine::OperateType::REMOVE) {
-        refreshView();
+        refreshView(timeID);
         return;
     }
     refreshQueueList(true);

@@ -36,8 +36,10 @@ public:
 
     static std::shared_ptr<AllTimeQueueView> create();
 
-    // Rebuilds the rows and sets height, button title and visibility.
-    void refreshView();
+    // Rebuilds the rows and sets height, button title and visibility. With a
+    // `changedTimeID`, only that queue's row (its time record changes in
+    // place) and the rows that read differently are made again.
+    void refreshView(int64_t changedTimeID = 0);
     // Flips between two rows and all rows.
     void expandTap();
     // Slides the panel out to the left, or back.
@@ -59,15 +61,16 @@ public:
 protected:
     AllTimeQueueView() = default;
     void build();
-    // `keepUnchanged`: a row whose queue reads as it did stays.
-    void refreshQueueList(bool keepUnchanged = false);
+    // `keepUnchanged`: a row whose queue reads as it did stays, but for the
+    // queue `changedTimeID`'s.
+    void refreshQueueList(bool keepUnchanged = false, int64_t changedTimeID = 0);
     void setVisibility();
     void setTitle();
     void setHeight(float height);
     // Collapsed with two or more rows: two rows at once; otherwise the
     // height moves to all rows over 0.1 s, a step each frame.
     void changeHeight();
-    void onQueueEvent(const std::string& type);
+    void onQueueEvent(const std::string& type, int64_t timeID);
     void slideTo(bool shown);
     void onCleanup() override;
 

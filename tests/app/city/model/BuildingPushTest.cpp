@@ -7,6 +7,7 @@
 #include "app/Mgr.h"
 #include "app/city/model/CityFixture.h"
 #include "app/models/city/BuildingItem.h"
+#include "app/models/queue/QueueLogic.h"
 #include "app/models/queue/QueueOwner.h"
 #include "app/models/troops/BuildingBatteryItem.h"
 #include "app/models/troops/BuildingBattryMgr.h"
@@ -41,6 +42,12 @@ TEST_F(BuildingPushTest, TheDemoCityArrivesWholeFromTheStoreHouse) {
     // The running smithy upgrade is in the building queues.
     ASSERT_TRUE(city().buildingQueues().contains(8101));
     EXPECT_EQ(city().buildingQueues().find(8101)->object, (varo::ObjectIdPair{20007, 1}));
+    // With the time it began, as every running queue's record has: the
+    // queue panel orders its rows by it.
+    EXPECT_EQ(city().buildingQueues().find(8101)->timeInfo->beginTime, "2026-12-31 23:29:58");
+    for (const varo::QueueRecord& queue : varo::QueueLogic::GetAllTimeQueue()) {
+        EXPECT_TRUE(queue.beginTimestamp.has_value()) << queue.timeID();
+    }
     // Turrets are turret records.
     auto* turret = dynamic_cast<const varo::BuildingBatteryItem*>(building(20020, 1));
     ASSERT_NE(turret, nullptr);
