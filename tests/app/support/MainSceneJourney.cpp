@@ -305,9 +305,21 @@ std::vector<std::string> MainSceneJourney::windows() const {
 plat::Node* MainSceneJourney::front() const {
     const auto shown = windowNodes();
     if (!shown.empty()) return shown.back();
+    return screenFront();
+}
+
+plat::Node* MainSceneJourney::screenFront() const {
     auto* nav = stack();
     if (nav && nav->getParent() && nav->topViewController()) return nav->topViewController();
     return varo::gMainLayer();
+}
+
+plat::Node* MainSceneJourney::beneath(const plat::Node& over) const {
+    const auto shown = windowNodes();
+    const auto at = std::find(shown.begin(), shown.end(), &over);
+    if (at == shown.end()) return nullptr;
+    if (at != shown.begin()) return *(at - 1);
+    return screenFront();
 }
 
 std::vector<std::string> MainSceneJourney::textsShown() const {

@@ -98,6 +98,9 @@ protected:
     // What takes the player's taps: the top window, else the top screen,
     // else the main layer.
     plat::Node* front() const;
+    // What stands under `over` among the front's candidates: the window below
+    // it, else the top screen, else the main layer (null for the main layer).
+    plat::Node* beneath(const plat::Node& over) const;
     // The texts shown on the front (with the title bar over a screen).
     std::vector<std::string> textsShown() const;
     // A widget of that name the player sees on the front; null when none.
@@ -186,6 +189,8 @@ protected:
     std::function<plat::Node*()> ringButton(const std::string& icon) const;
 
 private:
+    // The top screen, else the main layer.
+    plat::Node* screenFront() const;
     struct Shown;
     std::shared_ptr<std::vector<Shown>> shownByName_;
 };

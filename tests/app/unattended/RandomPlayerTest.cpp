@@ -249,12 +249,17 @@ private:
             }
         };
         plat::Node* shown = front();
+        // An overlay that lets taps through (the waiting view, the guide's
+        // optional pointer) stands over what the player still taps.
+        while (shown && shown->isTouchEnabled() && !shown->isSwallowTouches()) {
+            plat::Node* under = beneath(*shown);
+            if (!under) break;
+            look(shown);
+            shown = under;
+        }
         auto* nav = stack();
         if (nav && shown == nav->topViewController() && nav->navigationBar()) look(nav->navigationBar());
         if (shown) look(shown);
-        // An overlay that takes a tap anywhere (the guide's optional pointer)
-        // is left by a tap on itself, as a player does, not by the back key.
-        if (out.empty() && shown && shown->isTouchEnabled() && testutil::touchPointOf(*shown)) out.push_back(shown);
         return out;
     }
 
