@@ -291,6 +291,11 @@ public:
 
 private:
     void run() {
+        // SDL keeps a thread's error text in storage of that thread, which
+        // only SDL's own threads free: a failed decode here sets one.
+        struct FreeSdlThreadStore {
+            ~FreeSdlThreadStore() { SDL_TLSCleanup(); }
+        } freeOnExit;
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return stop_ || !soon_.empty() || !later_.empty(); });
