@@ -51,9 +51,24 @@ const std::vector<std::pair<std::string, std::string>>& coreNames() {
 
 }  // namespace
 
-ModuleMgr& gModuleMgr() { return *instance(); }
+ModuleMgr& gModuleMgr() {
+    auto& m = instance();
+    if (!m) m = std::make_unique<ModuleMgr>();
+    return *m;
+}
 
 void resetModuleMgrForTests() { instance() = std::make_unique<ModuleMgr>(); }
+
+void dropModuleMgrForTests() {
+    // Moved out first: a manager that asks for the registry as it goes finds
+    // a new one, which the next fresh start replaces.
+    auto old = std::move(instance());
+    old.reset();
+}
+
+void freshModuleMgrForTests() {
+    if (instance()) resetModuleMgrForTests();
+}
 
 ModuleMgr::ModuleMgr() {
     for (auto& [name, path] : coreNames()) nametopath_[name] = path;

@@ -148,5 +148,10 @@ private:
 ModuleMgr& gModuleMgr();
 // A fresh registry for tests.
 void resetModuleMgrForTests();
+// Tests that make a game per run: the registry and what it holds go now, and
+// the next one is made on first use; freshModuleMgrForTests then makes none
+// unless that one was already used.
+void dropModuleMgrForTests();
+void freshModuleMgrForTests();
 
 }  // namespace varo

@@ -80,6 +80,31 @@ TEST_F(ModuleMgrTest, AManagersWeakCallbackEndsWithTheManager) {
     EXPECT_EQ(calls, 1);
 }
 
+// A game made per run (the fuzz targets'): the dropped registry takes its
+// managers with it; one that a going manager still asked for, or any used
+// since, is replaced at the fresh start, so each run starts from an empty one.
+TEST_F(ModuleMgrTest, AGameMadePerRunStartsFromAnEmptyRegistry) {
+    struct LateMgr : Manager {
+        using Manager::Manager;
+        ~LateMgr() override { varo::gModuleMgr().setObject("late", std::make_shared<int>(1)); }
+    };
+    mgr().registerManager("LateMgr", [](const plat::Record& p) { return std::make_shared<LateMgr>(p); });
+    mgr().mgrNamedForTests("LateMgr");
+    mgr().mgrNamedForTests("BuffMgr");
+    varo::dropModuleMgrForTests();
+    EXPECT_TRUE(mgr().hasObject("late"));
+    varo::freshModuleMgrForTests();
+    EXPECT_FALSE(mgr().hasObject("late"));
+    EXPECT_TRUE(mgr().managerNames().empty());
+    mgr().setObject("used", std::make_shared<int>(2));
+    varo::freshModuleMgrForTests();
+    EXPECT_FALSE(mgr().hasObject("used"));
+    varo::dropModuleMgrForTests();
+    varo::freshModuleMgrForTests();
+    EXPECT_TRUE(mgr().managerNames().empty());
+    EXPECT_FALSE(mgr().hasObject("used"));
+}
+
 TEST_F(ModuleMgrTest, RefreshAllMgrCoversOnlyExistingManagers) {
     plat::LogCapture log;
     mgr().RefreshAllMgr();

@@ -13,6 +13,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/whole/Guide.h"
 #include "app/guide/GuideFixture.h"
+#include "app/models/dataAnalysis/DataAnalysisDefine.h"
 #include "app/models/gViewEvent.h"
 #include "app/support/HandedReplies.h"
 #include "app/views/guide/GuideOverlays.h"
@@ -523,6 +524,29 @@ TEST_F(HelpGuides, TheSecretarysTroopQuestionDrawsItsBuildingAnewAndNamesItInIts
         guides().ExitGuide();
     }
     EXPECT_GE(drawn.size(), 2u) << "each run draws again";
+}
+
+// Every manager starts from the same scripts: what one rebuilt as its guide
+// ran stays its own, and one made after the tutorial's tokens were forgotten
+// still carries tokens that the record knows, the last of each guide marked.
+TEST_F(HelpGuides, EachManagerStartsFromTheTutorialsOwnScripts) {
+    guides().StartTriggerGuide(G::op_secretary_1_2);
+    for (int i = 0; i < 4 && hooks.dialogues.empty(); ++i) kit.advance(0.05);
+    ASSERT_EQ(guides().script(G::op_secretary_1_2)->steps.size(), 8u);
+    auto& record = varo::GuideRecord::shared();
+    record.reset();
+    GuideMgr other{plat::Record{{"id", "GuideMgr"}}};
+    ASSERT_NE(other.script(G::op_secretary_1_2), nullptr);
+    EXPECT_EQ(other.script(G::op_secretary_1_2)->steps.size(), 2u);
+    EXPECT_EQ(guides().script(G::op_secretary_1_2)->steps.size(), 8u);
+    const std::vector<GuideStep>& farm = other.script(G::op_BuildFarm)->steps;
+    ASSERT_EQ(farm.size(), 6u);
+    EXPECT_EQ(record.valueOf(G::op_BuildFarm, farm[0].event_tokenID), "build oil1");
+    EXPECT_EQ(record.valueOf(G::op_BuildFarm, farm[4].event_tokenID), "build oil3_end");
+    EXPECT_EQ(farm[4].event_tokenID, guides().script(G::op_BuildFarm)->steps[4].event_tokenID);
+    GuideMgr third{plat::Record{{"id", "GuideMgr"}}};
+    EXPECT_EQ(record.valueOf(G::op_BuildFarm, farm[4].event_tokenID), "build oil3_end");
+    EXPECT_FALSE(record.hasToken(G::op_BuildFarm, "Guide_BuildOilStep_4"));
 }
 
 TEST_F(HelpGuides, TheSecretarysAllianceQuestionEndsOnTheLineForAPlayerWithoutAnAlliance) {

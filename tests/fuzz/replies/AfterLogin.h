@@ -42,13 +42,15 @@
 namespace fuzz {
 
 // A fresh registry and frame loop with a connection that is never
-// connected; requests are dropped. The managers come on first use.
+// connected; requests are dropped. The managers come on first use. The
+// registry is made here, once an input: the last input's went in leaveGame,
+// and one used since (or at the first input) is replaced.
 inline std::shared_ptr<varo::Svrconn> emptyGame() {
     static varo::CommandSinkFn dropping([](const plat::CommandMessage&) {});
     static plat::LNetCenter idle;
     plat::FrameLoop::shared().reset();
     varo::resetGlobal();
-    varo::resetModuleMgrForTests();
+    varo::freshModuleMgrForTests();
     auto conn = std::make_shared<varo::Svrconn>(plat::Record{{"id", "svrconn"}}, idle);
     varo::gModuleMgr().setObject("svrconn", conn);
     varo::CmdPB::setSvrConn(&dropping);
@@ -100,14 +102,15 @@ inline int setUpReplies() {
     return 0;
 }
 
-// Back to an empty registry and frame loop, and the tutorial's tokens
-// forgotten: each game's guide manager numbers its steps on from those
-// there, so a run of inputs would walk ever more of them at each start. The
+// The registry goes with its managers (emptyGame makes the next), the frame
+// loop is emptied, and the tutorial's tokens are forgotten: a guide's steps
+// rebuilt as it runs number theirs on from those there, so a run of inputs
+// would walk ever more of them. The
 // scene a handler ran (a battle's, the world map's) goes too, with what it
 // holds: kept, it made each input end with more blocks than it began, and
 // libFuzzer then scanned the whole heap for leaks after nearly every input.
 inline void leaveGame() {
-    varo::resetModuleMgrForTests();
+    varo::dropModuleMgrForTests();
     plat::Director::shared().reset();
     plat::FrameLoop::shared().reset();
     varo::GuideRecord::shared().reset();

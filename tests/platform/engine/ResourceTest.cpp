@@ -161,6 +161,25 @@ TEST_F(ResourceTest, AMissingPictureIsLoggedOnceARunHoweverManyAskForIt) {
     EXPECT_EQ(log.count("\"gone_frame.png\" is missing"), 3u);
 }
 
+// Names of missing pictures can come from the server: a flood of them is
+// logged up to the cap, then one line says so; a name logged before stays
+// quiet and a new run hears of new ones again.
+TEST_F(ResourceTest, AFloodOfMissingPicturesIsLoggedUpToTheCap) {
+    LogCapture log;
+    const size_t cap = kMissingPicturesKept;
+    for (size_t n = 0; n < 3 * cap; ++n) Sprite::create("#flood_" + std::to_string(n) + ".png", {10, 10});
+    EXPECT_EQ(log.count(".png\" is missing"), cap);
+    EXPECT_EQ(log.count("missing pictures logged; later ones are not"), 1u);
+    EXPECT_FALSE(log.contains("\"flood_" + std::to_string(cap) + ".png\" is missing"));
+    Sprite::create("#flood_0.png", {10, 10});
+    Sprite::create("flood_file.png", {10, 10});
+    EXPECT_EQ(log.count(".png\" is missing"), cap);
+    EXPECT_EQ(log.count("missing pictures logged; later ones are not"), 1u);
+    forgetMissingPictures();
+    Sprite::create("#flood_" + std::to_string(3 * cap) + ".png", {10, 10});
+    EXPECT_EQ(log.count(".png\" is missing"), cap + 1);
+}
+
 TEST_F(ResourceTest, AStandInTakesTheSizeItsAskerGivesOrKeepsTheSpritesOwn) {
     write(packaged / "shown.png", pngHead(64, 32));
     struct Case {

@@ -88,6 +88,15 @@ void GuideRecord::setStepEnd() {
     }
 }
 
+void GuideRecord::takeSteps(const GuideRecord& from) {
+    if (!isInit_) init();
+    for (const auto& [id, theirs] : from.guides_) {
+        auto it = guides_.find(id);
+        if (it == guides_.end()) continue;
+        while (it->second.step < theirs.step) setStep(id);
+    }
+}
+
 bool GuideRecord::hasToken(int64_t guideId, const std::string& token) const {
     return valueOf(guideId, token).has_value();
 }

@@ -18,6 +18,10 @@ public:
     std::optional<std::string> setStep(int64_t guideId);
     // Marks the last token of every guide (the tutorial, once its table is built).
     void setStepEnd();
+    // Hands out, for each guide, the tokens `from` handed out that this
+    // record has not yet: a table built once brings its tokens to a record
+    // reset since.
+    void takeSteps(const GuideRecord& from);
     bool hasToken(int64_t guideId, const std::string& token) const;
     // The token prefix of a guide ("" when it has none).
     std::string keyStr(int64_t guideId) const;

@@ -59,7 +59,7 @@ GuideMgr::GuideMgr(const plat::Record& properties) : Manager(properties), WithMo
         GuideCmd::RequestGuideListBack, [this](const GuideCmd::GuideList& r) { GuideDataRsp(r); },
         firstDataUndecoded("GuideMgr"))}));
     GuideCmd::registerallpbfiles();
-    buildGuideScripts(*this);
+    GuideRecord::shared().takeSteps(guideTable().tokens);
     GuideRecord::shared().setStepEnd();
     // A wait ends on a ready announcement of its guide; "last" only at the
     // guide's last position.
@@ -85,13 +85,22 @@ void GuideMgr::setHooks(GuideHooks* hooks) { gGuideHooks = hooks; }
 GuideHooks* GuideMgr::hooks() { return gGuideHooks; }
 
 const GuideScript* GuideMgr::script(int64_t guideID) const {
-    auto it = scripts_.find(guideID);
-    return it == scripts_.end() ? nullptr : &it->second;
+    if (auto it = scripts_.find(guideID); it != scripts_.end()) return &it->second;
+    const auto& shared = guideTable().scripts;
+    auto it = shared.find(guideID);
+    return it == shared.end() ? nullptr : &it->second;
 }
 
 void GuideMgr::setScript(int64_t guideID, GuideScript script) { scripts_[guideID] = std::move(script); }
 
-void GuideMgr::setNextGuide(int64_t guideID, int64_t next) { scripts_[guideID].nextGuide = next; }
+void GuideMgr::setNextGuide(int64_t guideID, int64_t next) {
+    auto it = scripts_.find(guideID);
+    if (it == scripts_.end()) {
+        const GuideScript* shared = script(guideID);
+        it = scripts_.emplace(guideID, shared ? *shared : GuideScript{}).first;
+    }
+    it->second.nextGuide = next;
+}
 
 std::string GuideMgr::dialogueKey(int64_t guideID, int64_t position, std::optional<int64_t> idx) {
     std::string key = "guide_dialogue_step_" + std::to_string(guideID) + "_" + std::to_string(position ? position : 1);
@@ -206,7 +215,12 @@ void GuideMgr::doGuide(int64_t guideID, int64_t position) {
     curGuideID_ = guideID;
     curStep_ = position;
     // Copied: a step's action may replace the script it belongs to.
-    const GuideStep step = s->steps[size_t(position - 1)];
+    GuideStep step = s->steps[size_t(position - 1)];
+    if (step.managerCallback)
+        step.callback = [this, first = step.callback, action = std::move(step.managerCallback)] {
+            if (first) first();
+            action(*this);
+        };
     // The partner's register record goes to its configured host only (none:
     // nothing is sent), at the first step of the whole tutorial.
     if (guideID == G::op_Welcome && position == 1) dorvikFunction::pushRegisterData();

@@ -14,6 +14,7 @@
 #include "app/Manager.h"
 #include "app/command/guide/GuideCmd.h"
 #include "app/component/ModuleEvent.h"
+#include "app/models/dataAnalysis/DataAnalysisDefine.h"
 #include "platform/core/Subscription.h"
 
 namespace plat {
@@ -25,6 +26,8 @@ namespace varo {
 namespace ViewEvents {
 struct CityGuideMove;
 }
+
+class GuideMgr;
 
 namespace GuideStepType {
 inline constexpr int type_dialogue = 1;
@@ -43,7 +46,10 @@ struct GuideStep {
     int type = 0;
     std::optional<double> time;      // delay: absent 0.1 s, 0 the next frame
     std::function<void()> callback;  // dialogue, delay, wait, sendCmd
-    std::string event_tokenID;       // usage-report token; empty for none
+    // As callback, given the manager that runs the step: the tutorial's own
+    // scripts are built once and shared by every manager.
+    std::function<void(GuideMgr&)> managerCallback;
+    std::string event_tokenID;  // usage-report token; empty for none
     std::string sound;
     int64_t heroid = 0;           // dialogue: that hero's avatar speaks
     std::optional<int64_t> idx;   // dialogue: the text key's variant
@@ -224,12 +230,13 @@ private:
     void endWait(bool advance);
     void runDelay(const GuideStep& step);
     void DidNeedPush();
-    void buildScripts();
 
     std::map<int64_t, bool> steps_;
     int64_t curGuideID_ = 0;
     int64_t curStep_ = 0;
     std::map<std::pair<int64_t, int64_t>, GuideWidget> guideWidgets_;
+    // This manager's scripts where they differ from the tutorial's own
+    // (guideTable): those its steps rebuilt and those set by hand.
     std::map<int64_t, GuideScript> scripts_;
     std::optional<bool> pveTwoFlag_;
     // The server's finish list came in since the last clear.
@@ -250,7 +257,13 @@ private:
     plat::Subscription waitListen_, buildListen_, endTimer_, pendingTarget_;
 };
 
-// The scripts of the tutorial, built into the manager when it is made.
-void buildGuideScripts(GuideMgr& guides);
+// The scripts of the tutorial as every manager starts with them, built once
+// for the process: fixed data, whose steps reach the manager that runs them
+// through managerCallback. tokens: the usage-report tokens they carry.
+struct GuideTable {
+    std::map<int64_t, GuideScript> scripts;
+    GuideRecord tokens;
+};
+const GuideTable& guideTable();
 
 }  // namespace varo

@@ -30,11 +30,25 @@ namespace G = WholeDefine::guideID;
 
 constexpr int64_t kGuideScriptsFirstChapter = 310000;
 
-// A step that carries a report token of its guide.
-GuideStep guideTokened(int64_t guide, GuideStep s) {
-    if (auto token = GuideRecord::shared().setStep(guide)) s.event_tokenID = *token;
+// A step that carries a report token of its guide, the record's next.
+GuideStep guideTokened(GuideRecord& record, int64_t guide, GuideStep s) {
+    if (auto token = record.setStep(guide)) s.event_tokenID = *token;
     return s;
 }
+
+// A step whose action reaches the manager that runs it.
+GuideStep onManager(GuideStep s, std::function<void(GuideMgr&)> action) {
+    s.managerCallback = std::move(action);
+    return s;
+}
+
+// The shared table as it is built: setScript as the manager's, tokens
+// from the table's own record.
+struct GuideTableBuilder {
+    GuideTable& table;
+    void setScript(int64_t guideID, GuideScript script) { table.scripts[guideID] = std::move(script); }
+    GuideStep tokened(int64_t guide, GuideStep s) { return guideTokened(table.tokens, guide, std::move(s)); }
+};
 
 GuideStep scriptDialogue(std::function<void()> cb = {}) {
     GuideStep s;
@@ -155,8 +169,8 @@ GuideScript guideNumbered(std::vector<GuideStep> steps, int64_t next = 0) {
     return {std::move(steps), next};
 }
 
-void buildMainChain(GuideMgr& g) {
-    auto t = [](int64_t guide, GuideStep s) { return guideTokened(guide, std::move(s)); };
+void buildMainChain(GuideTableBuilder& g) {
+    auto t = [&g](int64_t guide, GuideStep s) { return g.tokened(guide, std::move(s)); };
     g.setScript(G::op_Welcome, guideNumbered({scriptDelay(0.5), scriptDialogue(), scriptFinish()}, G::op_BuildFarm));
     g.setScript(G::op_BuildFarm, guideNumbered({t(G::op_BuildFarm, scriptDialogue()), scriptWait(),
                                                 t(G::op_BuildFarm, scriptShade(3, "selected", 0.5)), scriptWait(),
@@ -172,7 +186,8 @@ void buildMainChain(GuideMgr& g) {
                                t(G::op_PveOne, scriptShade(2)), scriptWait(), t(G::op_PveOne, scriptShade(2)),
                                scriptFinish(), scriptWait()},
                               G::op_PveTwo));
-    g.setScript(G::op_PveTwo, guideNumbered({scriptDelay(0, [&g] { g.createPVETwoGuide(); })}, G::op_ChangeName));
+    g.setScript(G::op_PveTwo, guideNumbered({onManager(scriptDelay(0), [](GuideMgr& m) { m.createPVETwoGuide(); })},
+                                            G::op_ChangeName));
     g.setScript(
         G::op_ChangeName,
         guideNumbered({scriptDelay(0), t(G::op_ChangeName, scriptDialogue(guideScreenAction("openChangeNameWin"))),
@@ -196,40 +211,40 @@ void buildMainChain(GuideMgr& g) {
 }
 
 // The guides of one dialogue and a finish.
-void buildTalkGuides(GuideMgr& g) {
+void buildTalkGuides(GuideTableBuilder& g) {
     for (int64_t id :
          {G::op_Market, G::op_WarHalls, G::op_Embassy, G::op_HeroExpAltar, G::op_MoreBuild, G::op_Villa_Finish})
-        g.setScript(id, guideNumbered({guideTokened(id, scriptDialogue()), scriptFinish()}));
+        g.setScript(id, guideNumbered({g.tokened(id, scriptDialogue()), scriptFinish()}));
     for (int64_t id : {G::op_ItemView, G::op_Goblin, G::op_Mail})
         g.setScript(id, guideNumbered({scriptDialogue(), scriptFinish()}));
-    g.setScript(G::op_PVE_Equipment, [] {
-        GuideStep talk = guideTokened(G::op_PVE_Equipment, scriptDialogue(guideScreenAction("buildSmithy")));
+    g.setScript(G::op_PVE_Equipment, [&g] {
+        GuideStep talk = g.tokened(G::op_PVE_Equipment, scriptDialogue(guideScreenAction("buildSmithy")));
         talk.heroid = 10000;
         return guideNumbered({talk, scriptFinish()});
     }());
     g.setScript(G::op_PVE_Tech,
-                guideNumbered({guideTokened(G::op_PVE_Tech, scriptDialogue(guideScreenAction("buildInstitute"))),
-                               scriptFinish()}));
-    g.setScript(G::op_PVE_Money,
                 guideNumbered(
-                    {guideTokened(G::op_PVE_Money, scriptDialogue(guideScreenAction("buildVilla"))), scriptFinish()}));
+                    {g.tokened(G::op_PVE_Tech, scriptDialogue(guideScreenAction("buildInstitute"))), scriptFinish()}));
+    g.setScript(
+        G::op_PVE_Money,
+        guideNumbered({g.tokened(G::op_PVE_Money, scriptDialogue(guideScreenAction("buildVilla"))), scriptFinish()}));
     g.setScript(G::op_PveFour,
                 guideNumbered({scriptDelay(0), scriptDelay(0), scriptDelay(0), scriptDelay(0),
-                               guideTokened(G::op_PveFour, scriptDialogue(guideScreenAction("openBarrier")))}));
+                               g.tokened(G::op_PveFour, scriptDialogue(guideScreenAction("openBarrier")))}));
 }
 
-void buildFeatureGuides(GuideMgr& g) {
-    auto t = [](int64_t guide, GuideStep s) { return guideTokened(guide, std::move(s)); };
+void buildFeatureGuides(GuideTableBuilder& g) {
+    auto t = [&g](int64_t guide, GuideStep s) { return g.tokened(guide, std::move(s)); };
     g.setScript(G::op_AddSkill,
                 guideNumbered({scriptDelay(0), t(G::op_AddSkill, scriptDialogue(guideScreenAction("openHeroView"))),
                                scriptDelay(0), t(G::op_AddSkill, scriptShade(2)), scriptWait(),
                                t(G::op_AddSkill, scriptShade(2)), scriptWait(), t(G::op_AddSkill, scriptShade(2)),
                                scriptDelay(0), t(G::op_AddSkill, scriptShade(2)),
                                // Without a quarry the quarry's guide follows.
-                               scriptFinish([&g] {
-                                   if (g.cityHasQuarry()) return;
+                               onManager(scriptFinish(), [](GuideMgr& m) {
+                                   if (m.cityHasQuarry()) return;
                                    if (GuideHooks* h = GuideMgr::hooks()) h->runAction("closeView");
-                                   g.addNextGuideStep();
+                                   m.addNextGuideStep();
                                })}));
     g.setScript(G::op_BuildStone,
                 guideNumbered({scriptDelay(0), t(G::op_BuildStone, scriptDialogue(guideScreenAction("buildQuarry"))),
@@ -246,7 +261,7 @@ void buildFeatureGuides(GuideMgr& g) {
     g.setScript(G::op_Expedition,
                 guideNumbered({t(G::op_Expedition, scriptDialogue()), scriptUnforced(), scriptFinish()}));
     for (int64_t id : {G::op_WarHalls_Finish, G::op_HeroExpAltar_Finish})
-        g.setScript(id, guideNumbered({guideTokened(id, scriptDialogue()), scriptUnforced(), scriptFinish()}));
+        g.setScript(id, guideNumbered({g.tokened(id, scriptDialogue()), scriptUnforced(), scriptFinish()}));
     g.setScript(G::op_Upgrade_Castle,
                 guideNumbered({t(G::op_Upgrade_Castle, scriptDialogue(guideScreenAction("openCastle"))), scriptFinish(),
                                scriptDelay(0.2), t(G::op_Upgrade_Castle, scriptShade(2)),
@@ -269,7 +284,7 @@ void buildFeatureGuides(GuideMgr& g) {
 // The secretary's guides that point at the main screen's own widgets. They
 // have no finish step: the server never hears of them and each can run
 // again whenever it is asked.
-void buildSecretaryGuides(GuideMgr& g) {
+void buildSecretaryGuides(GuideTableBuilder& g) {
     auto talkAndPoint = [](std::vector<int> kinds) {
         std::vector<GuideStep> steps;
         for (int k : kinds) steps.push_back(k == GuideStepType::type_dialogue ? scriptDialogue() : scriptUnforced());
@@ -293,7 +308,7 @@ void buildSecretaryGuides(GuideMgr& g) {
 
 // The alliance-task guides: each shows where the task is done. None has a
 // finish step, so each runs again whenever its task's "go" is tapped.
-void buildAllianceTaskGuides(GuideMgr& g) {
+void buildAllianceTaskGuides(GuideTableBuilder& g) {
     auto close = [] { return scriptDelay(0, guideScreenAction("closeView")); };
     // Up to the slot of the building to upgrade, pointed at after the move.
     auto upgrade = [&](int64_t guide, std::optional<int64_t> fixed) {
@@ -344,9 +359,22 @@ void buildAllianceTaskGuides(GuideMgr& g) {
                                   scriptDelay(1.1), scriptWait(), scriptUnforced(true)}));
 }
 
+// The secretary's alliance guide, its last line for a player in an alliance
+// (1) or not (0); its first step draws the line again.
+GuideScript guideSecretaryAlliance(int64_t alliance) {
+    GuideStep last = scriptDialogue();
+    last.idx = alliance;
+    return guideNumbered({onManager(scriptDelay(0),
+                                    [](GuideMgr& m) {
+                                        guideHelp().alliance = mgr<AllianceBaseMgr>().GetAllianceID() ? 1 : 0;
+                                        m.addNewAlliance();
+                                    }),
+                          scriptDialogue(), scriptUnforced(), last});
+}
+
 // The secretary's guides that take the city view to a building (or a part
 // of the ground) and point at it, and at its ring menu.
-void buildSecretaryCityGuides(GuideMgr& g) {
+void buildSecretaryCityGuides(GuideTableBuilder& g) {
     // To the highest-level building of the type, its slot, its ring menu's
     // button and, with `closing`, a last line.
     auto ring = [&](int64_t guide, int64_t type, bool closing) {
@@ -369,12 +397,12 @@ void buildSecretaryCityGuides(GuideMgr& g) {
     // for the drawn one.
     for (int64_t guide : {G::op_secretary_1_2, G::op_secretary_2_3})
         g.setScript(guide, guideNumbered({scriptDelay(0, [] { guideHelp().armsRandom = guideDraw(3); }),
-                                          scriptDelay(0, [&g, guide] {
+                                          onManager(scriptDelay(0), [guide](GuideMgr& m) {
                                               guideCityTarget(guideDrawnUnit(), true, guide, 5)();
                                               if (guide == G::op_secretary_1_2)
-                                                  g.addNewSecretary();
+                                                  m.addNewSecretary();
                                               else
-                                                  g.addNewSecretary_2();
+                                                  m.addNewSecretary_2();
                                           })}));
     g.setScript(
         G::op_secretary_1_3,
@@ -402,7 +430,8 @@ void buildSecretaryCityGuides(GuideMgr& g) {
         guideNumbered({scriptDelay(0, guideCityTarget(Build_Cate::Build_GoblinShop, false, G::op_secretary_4_1, 4)),
                        scriptDialogue(guideCityTo(Build_Cate::Build_GoblinShop, false)), scriptWait(),
                        scriptUnforced(true, true), scriptDialogue()}));
-    g.addNewAlliance();
+    // Drawn again when it runs: the table holds the line of a player without one.
+    g.setScript(G::op_secretary_4_3, guideSecretaryAlliance(0));
 }
 
 // The secretary's troop-building guide for the drawn building: its line
@@ -433,17 +462,7 @@ void GuideMgr::addNewSecretary_2() {
     setScript(G::op_secretary_2_3, guideSecretaryUnits(G::op_secretary_2_3, script(G::op_secretary_2_3)));
 }
 
-void GuideMgr::addNewAlliance() {
-    GuideStep last = scriptDialogue();
-    last.idx = guideHelp().alliance;
-    setScript(G::op_secretary_4_3, guideNumbered({scriptDelay(0,
-                                                              [this] {
-                                                                  guideHelp().alliance =
-                                                                      mgr<AllianceBaseMgr>().GetAllianceID() ? 1 : 0;
-                                                                  addNewAlliance();
-                                                              }),
-                                                  scriptDialogue(), scriptUnforced(), last}));
-}
+void GuideMgr::addNewAlliance() { setScript(G::op_secretary_4_3, guideSecretaryAlliance(guideHelp().alliance)); }
 
 void GuideMgr::addNewStep() {
     std::vector<GuideStep> steps{scriptDialogue()};
@@ -473,9 +492,9 @@ void GuideMgr::createPVETwoGuide() {
     }
     std::vector<GuideStep> steps{
         scriptDelay(0, rebuild), scriptDelay(0),
-        guideTokened(G::op_PveTwo, scriptDialogue(guideScreenAction("openBarrierUnlessShown")))};
+        guideTokened(GuideRecord::shared(), G::op_PveTwo, scriptDialogue(guideScreenAction("openBarrierUnlessShown")))};
     pveTwoFlag_ = pve.isOpen(300002);
-    auto t = [](GuideStep s) { return guideTokened(G::op_PveTwo, std::move(s)); };
+    auto t = [](GuideStep s) { return guideTokened(GuideRecord::shared(), G::op_PveTwo, std::move(s)); };
     if (!*pveTwoFlag_) {
         for (GuideStep s : {scriptDelay(0), scriptWait(), t(scriptShade(2)), scriptWait(), t(scriptShade(2)),
                             scriptWait(), scriptDelay(0), t(scriptShade(2)), scriptWait(), t(scriptShade(2)),
@@ -491,16 +510,25 @@ void GuideMgr::createPVETwoGuide() {
 
 void GuideMgr::addNextGuideStep() { setNextGuide(G::op_AddSkill, G::op_BuildStone); }
 
-void buildGuideScripts(GuideMgr& guides) {
-    buildMainChain(guides);
-    buildTalkGuides(guides);
-    buildFeatureGuides(guides);
-    buildSecretaryGuides(guides);
-    // The alliance's guide: its first line rebuilds the rest after what is
-    // known of the player's alliance.
-    guides.setScript(G::op_Alliance, guideNumbered({scriptDialogue([&guides] { guides.addNewStep(); })}));
-    buildAllianceTaskGuides(guides);
-    buildSecretaryCityGuides(guides);
+const GuideTable& guideTable() {
+    // Built on first use, once (the initialisation is thread-safe); nothing
+    // in it changes afterwards.
+    static const GuideTable table = [] {
+        GuideTable t;
+        GuideTableBuilder guides{t};
+        buildMainChain(guides);
+        buildTalkGuides(guides);
+        buildFeatureGuides(guides);
+        buildSecretaryGuides(guides);
+        // The alliance's guide: its first line rebuilds the rest after what
+        // is known of the player's alliance.
+        guides.setScript(G::op_Alliance,
+                         guideNumbered({onManager(scriptDialogue(), [](GuideMgr& m) { m.addNewStep(); })}));
+        buildAllianceTaskGuides(guides);
+        buildSecretaryCityGuides(guides);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace varo
