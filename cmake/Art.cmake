@@ -1,5 +1,5 @@
 # The generated art: every interface picture the client names, drawn by
-# tools/uiart into the build tree's res/ (docs/art.md). Nothing drawn is in
+# tools/art into the build tree's res/ (docs/art.md). Nothing drawn is in
 # the sources. The list of names comes from tools/artnames when the tree has
 # it; without it the generator draws the main scene's own pictures.
 #
@@ -39,8 +39,8 @@ endif()
 # The interface pictures, their five sheets and the screens' empty sheets.
 # The generator rewrites only files whose bytes change; the stamp marks a
 # finished run.
-file(GLOB VARO_UIART_TOOL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/uiart/*.py)
-list(APPEND VARO_UIART_TOOL ${CMAKE_SOURCE_DIR}/tools/objart/owned.py)
+file(GLOB VARO_UIART_TOOL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/art/*.py)
+list(APPEND VARO_UIART_TOOL ${CMAKE_SOURCE_DIR}/tools/art/owned.py)
 set(VARO_UIART_STAMP ${VARO_ART_DIR}/uiart.stamp)
 set(VARO_UIART_NAMES_ARG)
 if(VARO_ART_NAMES)
@@ -49,7 +49,7 @@ endif()
 # The buttons drawn with no mark, which the all-screens check asks their
 # screens to title, are listed beside it.
 add_custom_command(OUTPUT ${VARO_UIART_STAMP} ${VARO_ART_DIR}/plainframes.txt
-  COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uiart/uiart.py ${VARO_UIART_NAMES_ARG}
+  COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/art/uiart.py ${VARO_UIART_NAMES_ARG}
           --src ${CMAKE_SOURCE_DIR} --out ${CMAKE_BINARY_DIR}/res --stamp ${VARO_UIART_STAMP}
           --manifest ${VARO_ART_DIR}/uiart.files --plain-frames ${VARO_ART_DIR}/plainframes.txt
   DEPENDS ${VARO_UIART_TOOL} ${VARO_ART_NAMES}
@@ -69,5 +69,5 @@ install(CODE "
 
 # The generator's rules on small fixtures: states, contrast, packing,
 # mirrors, insets, kinds by words, digits.
-add_test(NAME uiart_checks COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uiart/test_uiart.py)
-add_test(NAME uiart_sheet COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uiart/test_sheet.py)
+add_test(NAME uiart_checks COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/art/test_uiart.py)
+add_test(NAME uiart_sheet COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/art/test_interface_sheet.py)

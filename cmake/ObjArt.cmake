@@ -1,10 +1,10 @@
 # The objects' pictures (a picture for every object of the tables, packed
 # into the sheets the main texture group loads) and the effects' images,
-# drawn by tools/objart into the build tree's res/; nothing of it is in the
+# drawn by tools/art into the build tree's res/; nothing of it is in the
 # sources.
 # (cmake/Art.cmake, included first, found that interpreter: VARO_ART_PYTHON.)
 
-file(GLOB VARO_OBJART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/objart/*.py)
+file(GLOB VARO_OBJART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/art/*.py)
 list(FILTER VARO_OBJART_SOURCES EXCLUDE REGEX "/test_[^/]*$")
 file(GLOB VARO_OBJART_ARMATURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/armature/*.json)
 # The tables, from the build folder's res/config: the object texts there are
@@ -27,15 +27,15 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py)
   set(VARO_OBJART_NAMES --names ${VARO_OBJART_LIST})
 endif()
 add_custom_command(OUTPUT ${VARO_OBJART_STAMP}
-  COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/objart/objart.py
+  COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/art/objart.py
           --config ${VARO_CONFIG_DIR} --src-res ${CMAKE_SOURCE_DIR}/res
           --out ${CMAKE_BINARY_DIR}/res --manifest ${VARO_OBJART_MANIFEST} --stamp ${VARO_OBJART_STAMP}
           --jobs 4 ${VARO_OBJART_NAMES}
-  DEPENDS ${VARO_OBJART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/uiart/look.py
-          ${CMAKE_SOURCE_DIR}/tools/uiart/shapes.py ${VARO_OBJART_TABLES}
+  DEPENDS ${VARO_OBJART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/art/look.py
+          ${CMAKE_SOURCE_DIR}/tools/art/shapes.py ${VARO_OBJART_TABLES}
           ${CMAKE_SOURCE_DIR}/tools/buildingart/buildingart.py
           ${VARO_OBJART_ARMATURES} ${VARO_OBJART_LIST}
-  COMMENT "The objects' pictures and the effects' images (tools/objart)"
+  COMMENT "The objects' pictures and the effects' images (tools/art)"
   VERBATIM)
 add_custom_target(varo_objart ALL DEPENDS ${VARO_OBJART_STAMP})
 varo_game_data(varo_objart ${VARO_OBJART_STAMP})
@@ -48,5 +48,5 @@ install(CODE "
     file(INSTALL \"${CMAKE_BINARY_DIR}/res/\${name}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${VARO_INSTALL_RESOURCES}/\${dir}\")
   endforeach()")
 
-add_test(NAME objart_checks COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/objart/test_objart.py)
+add_test(NAME objart_checks COMMAND ${VARO_ART_PYTHON} ${CMAKE_SOURCE_DIR}/tools/art/test_objart.py)
 set_tests_properties(objart_checks PROPERTIES ENVIRONMENT "VARO_CONFIG_DIR=${VARO_CONFIG_DIR}")

@@ -5,7 +5,7 @@ One layout per model id named by the building tables
 (config/buildingdata/L_BuildModel.json), res/layout/<model>.json, with the
 nodes the building view looks for (the model pictures themselves, the
 building site's frames, the loops' "<type>_ani" sheets and the bubbles are
-drawn by the build: tools/objart and tools/uiart, from the loops' table
+drawn by the build: tools/art and tools/art, from the loops' table
 here). Run it again after the tables name a new model id:
 
     tools/buildingart/buildingart.py [--res DIR]
@@ -113,7 +113,7 @@ def main():
     for row in rows:
         models.setdefault(str(row['ModelID']), int(row['BuildID']))
 
-    # The pictures are drawn by the build (tools/objart, tools/uiart); only
+    # The pictures are drawn by the build (tools/art, tools/art); only
     # the layouts are written here.
     for model, build_id in sorted(models.items()):
         write(os.path.join(res, 'layout', model + '.json'), json.dumps(layout(model, build_id), indent=1) + '\n')

@@ -9,7 +9,7 @@
   ends empty.
 - the tilesets it names (map1.png and WJ.png, 5 x 5 tiles of 300 x 300;
   D-1.png, D-2.png, D-3.png, one tile of 600 x 600) and the border's
-  wall.png are drawn by the build (tools/objart/world.py), at the places
+  wall.png are drawn by the build (tools/art/world.py), at the places
   given here: a tile's diamond stands at the bottom of its cell, a quarter
   of the cell's height above its bottom edge.
 - res/layout/30150.json, 30154.json, Guardian.json, fortress.csb, fort.csb:

@@ -168,7 +168,7 @@ TEST(ShippedArt, EveryPictureTheClientAsksForShipsInEachWayItIsAskedFor) {
               << " not shipping), " << counts.objectNames << " object (" << counts.objectMissing << " not shipping), "
               << counts.excused << " excused; " << sheets << " sheets loaded\n";
     if (!artnames::interfaceArtInTree())
-        GTEST_SKIP() << "the interface generator (tools/uiart) is not in this tree yet: " << found.size()
+        GTEST_SKIP() << "the interface generator (tools/art) is not in this tree yet: " << found.size()
                      << " faults left unchecked";
     EXPECT_TRUE(found.empty()) << found.size() << " faults:" << joined(found);
 }

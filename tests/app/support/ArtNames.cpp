@@ -114,7 +114,7 @@ const Excuses& buildExcuses() {
     return excuses;
 }
 
-bool interfaceArtInTree() { return fs::exists(fs::path(VARO_SOURCE_DIR) / "tools" / "uiart" / "uiart.py"); }
+bool interfaceArtInTree() { return fs::exists(fs::path(VARO_SOURCE_DIR) / "tools" / "art" / "uiart.py"); }
 
 size_t loadEveryShippedSheet() {
     size_t loaded = 0;

@@ -13,7 +13,6 @@ import sys
 
 import cairo
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "uiart"))
 import look  # noqa: E402
 
 # Glyph colours beside the look's own: what a player knows a thing by.

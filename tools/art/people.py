@@ -1,5 +1,5 @@
 """The city's walkers, cars, flyers and signboards, and the buildings' loops,
-in the one look (tools/uiart/look.py).
+in the one look (tools/art/look.py).
 
 `sheets(tables_dir)` gives {sheet: [(frame name, w, h, draw)]} with the frame
 lists the city's kinds play (src/app/kit/people) and the building views'

@@ -597,7 +597,6 @@ class World(unittest.TestCase):
                 self.assertEqual(len({self.png(n) for n in names}), count, "every heading or step its own")
 
     def test_the_interface_generator_leaves_the_world_frames(self):
-        sys.path.insert(0, os.path.join(ROOT, "tools", "uiart"))
         import uiart
         with tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False) as f:
             f.write("plane_fire_0001.png\tinterface\tframe\t\ta.cpp:1\n"
@@ -811,7 +810,6 @@ class Sprites(unittest.TestCase):
         names |= {p for p, _, _, _ in world.terrain_files() if not p.startswith("map/")}
         self.assertEqual(sorted(n for n in names if not owned.WORLD_FRAMES.fullmatch(n)), [])
         self.assertTrue(owned.WORLD_FRAMES.fullmatch("icon_post_900.png"), "the titles' marks are objects")
-        sys.path.insert(0, os.path.join(ROOT, "tools", "uiart"))
         import uiart
         self.assertEqual(owned.CLOUD_FRAMES, uiart.CLOUD_FRAMES)
 

@@ -1,4 +1,4 @@
-"""The battle's pictures in the one look (tools/uiart/look.py): a sheet per
+"""The battle's pictures in the one look (tools/art/look.py): a sheet per
 unit model and side ("80000_up", "80003_down", ...; the models that share
 one, `SHARED`), the battle texture group's six sheets, the tank's blast
 "TankDeadEffect", the ground tile and its stencil, the damage digits'

@@ -2,7 +2,7 @@
 """Draws the objects' pictures into the build tree's res/: a picture for
 every object of the tables (items, resources, troops, heroes, equipment,
 gems, skills, talents, titans, tech cards, chests, packs), by its kind and
-id as the code names it, in the one look (tools/uiart/look.py).
+id as the code names it, in the one look (tools/art/look.py).
 
     objart.py --config res/config --src-res res --out build/res
               [--names build/art/artnames.tsv] [--manifest FILE] [--jobs N]

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A contact sheet of the interface pictures, kind by kind, for docs/art.md.
 
-    sheet.py --names build/art/artnames.tsv --src SOURCE_TREE
+    interface_sheet.py --names build/art/artnames.tsv --src SOURCE_TREE
              --out build/art/interface-sheet.png [--per-kind 40] [--kinds button,tab]
 
 Each kind uiart draws (panels, title bars, buttons, tabs, frames, bars,

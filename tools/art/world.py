@@ -2,7 +2,7 @@
 model of the building table, the castle's models by level on the map), the
 building site's light, the titan's yard, the map's resource fields, camps
 and monsters with their frames, the planes' fire and the vehicles' frames,
-in the one look (tools/uiart/look.py). No picture holds text or numbers: a
+in the one look (tools/art/look.py). No picture holds text or numbers: a
 building is known by its shape and its sign.
 
 `sheets(tables_dir)` gives {sheet: [(frame name, w, h, draw)]}; objart packs

@@ -32,7 +32,6 @@ sys.path.insert(0, HERE)
 
 import look  # noqa: E402
 
-sys.path.insert(0, os.path.join(HERE, "..", "objart"))
 from owned import WORLD_FRAMES  # noqa: E402  the world's sheets draw these
 import glyphs  # noqa: E402  the objects' glyphs, for the events' banners
 import shapes  # noqa: E402

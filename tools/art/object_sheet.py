@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A contact sheet of the object pictures, family by family, for docs/art.md.
 
-    sheet.py --config build/res/config [--names build/art/artnames.tsv]
+    object_sheet.py --config build/res/config [--names build/art/artnames.tsv]
              --out build/art/objects-sheet.png [--side 48] [--per-kind 72]
              [--kinds hero,avatar,piece]
 

@@ -9,7 +9,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import sheet  # noqa: E402
+import interface_sheet as sheet  # noqa: E402
 import uiart  # noqa: E402
 
 NAMES = [
