@@ -27,7 +27,7 @@ STILLS = [
     ("celebrity_spark.png", 64, 64),  # the podium's three particle emitters' texture
 ]
 
-# Stills the code hands on through a helper (`ccs::newImageView`), which the
+# Stills the code hands on through a helper (`factory::newImageView`), which the
 # list of names cannot follow to a file or a frame: a frame of the sheet too.
 HANDED_ON = {"VIP_light_1.png"}
 

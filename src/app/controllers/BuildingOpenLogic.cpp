@@ -232,8 +232,8 @@ std::optional<FunctionList> getBuildingOpenParam(int64_t type) {
 std::optional<Countdown> queueCountdown(int64_t queueType, std::optional<int64_t> timeID) {
     if (QueueLogic::CheckQueue(queueType)) return std::nullopt;
     Countdown out;
-    out.layer = ccs::newLayer();
-    out.label = ccs::newLabel("000:00:00", 35, plat::colors::White);
+    out.layer = factory::newLayer();
+    out.label = factory::newLabel("000:00:00", 35, plat::colors::White);
     const plat::Size size = out.label->getContentSize();
     auto background = functionCommon::createScale9Image("bg_time_queue.png", size.width, size.height + 4, {3, 3, 4, 4});
     out.label->setString("00:00:00");

@@ -7,7 +7,7 @@
 namespace varo {
 
 CommonController::CommonController(const std::string& img) {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setPosition(0, 0);
     addChild(loaded->root);

@@ -122,7 +122,7 @@ void RemoveBlackBackground(plat::Node& node) {
 void runChangeSenceAction(std::function<void()> middle) {
     const plat::Size v = visibleSize();
     auto cloud = [&](float y, bool flipped) {
-        auto c = ccs::newImageView("cloud.png");
+        auto c = factory::newImageView("cloud.png");
         c->setAnchorPoint({0.5f, 1});
         c->setTouchEnabled(true);
         if (flipped) c->setScaleY(-1);

@@ -14,12 +14,12 @@
 namespace varo {
 
 SimpleControllerBase::SimpleControllerBase(std::string owner) : widgets_(std::move(owner)) {
-    if (auto background = ccs::loadLayer(kBackground)) {
+    if (auto background = factory::loadLayer(kBackground)) {
         background->root->setPosition(0, 0);
         img_bk_ = background->root.get();
         addChild(background->root);
     }
-    auto layer = ccs::newLayer();
+    auto layer = factory::newLayer();
     layer->setContentSize(getContentSize());
     content_ = layer.get();
     addChild(layer);
@@ -28,7 +28,7 @@ SimpleControllerBase::SimpleControllerBase(std::string owner) : widgets_(std::mo
 bool SimpleControllerBase::loadFullWindowLayout(const char* layout, WidgetStore& widgets) {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    auto loaded = ccs::loadLayer(layout, &widgets);
+    auto loaded = factory::loadLayer(layout, &widgets);
     if (!loaded) return false;
     loaded->root->setContentSize(win);
     content_->addChild(loaded->root);
@@ -41,7 +41,7 @@ bool SimpleControllerBase::loadFullWindowLayout(const char* layout, WidgetStore&
 
 float SimpleControllerBase::addHeadUnderTitleBar(const char* layout, plat::Node** head) {
     float top = plat::Director::shared().getWinSize().height - look::kTitleBarHeight;
-    auto loaded = ccs::loadLayer(layout, &widgets_);
+    auto loaded = factory::loadLayer(layout, &widgets_);
     if (!loaded) return top;
     loaded->root->setTouchEnabled(false);
     top -= loaded->root->getContentSize().height;

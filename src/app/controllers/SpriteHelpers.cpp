@@ -58,7 +58,7 @@ std::shared_ptr<plat::ui::ImageView> createScale9Image(const std::string& file, 
 }
 
 plat::Node::Ptr createNumByImg(const std::string& number, float height, const std::string& prefix) {
-    auto layer = ccs::newLayer();
+    auto layer = factory::newLayer();
     float x = 0;
     for (char c : number) {
         auto digit = plat::Sprite::create(prefix + c + ".png");
@@ -78,17 +78,17 @@ plat::Node::Ptr createNumByImg(long long number, float height, const std::string
 plat::Node::Ptr createTextWithBg(const std::string& background, const std::string& text, const std::string& font,
                                  bool noBackground) {
     auto bg = plat::Sprite::create(background);
-    auto layer = ccs::newLayer();
+    auto layer = factory::newLayer();
     layer->setContentSize(bg->getContentSize());
     bg->setPosition(centreOf(*layer));
     layer->addChild(bg);
-    ccs::LabelParams params;
+    factory::LabelParams params;
     params.text = text;
     params.size = noBackground ? 18.0f : 22.0f;
     params.font = font;
     params.color = macros::COLOR_WHITE;
     params.align = plat::TextHAlignment::Center;
-    auto label = ccs::newLabel(params);
+    auto label = factory::newLabel(params);
     label->setPosition(centreOf(*layer));
     layer->addChild(label, 0, kTextWithBgLabelTag);
     if (noBackground) bg->setVisible(false);
@@ -97,7 +97,7 @@ plat::Node::Ptr createTextWithBg(const std::string& background, const std::strin
 
 void addWorldBoxSpriteBg(plat::Node& target, float width, float height, bool hideBadge) {
     plat::logDebug("查看底图。。。。在不在");
-    auto box = ccs::newLayer();
+    auto box = factory::newLayer();
     box->setContentSize({width, height});
     auto centre = plat::Sprite::create("#icon_box_spr9.png");
     centre->setPosition(width / 2, height / 2);
@@ -116,7 +116,7 @@ void addWorldBoxSpriteBg(plat::Node& target, float width, float height, bool hid
     }
     // The left edge; the right one is its mirror image.
     auto edge = [&](bool right) {
-        auto side = ccs::newLayer();
+        auto side = factory::newLayer();
         side->setContentSize({100, height});
         const float ax = right ? 1.0f : 0.0f, sign = right ? -1.0f : 1.0f;
         auto piece = [&](const char* image, float ay, plat::Vec2 at, int z) {
@@ -158,7 +158,7 @@ plat::Node::Ptr createPromptPoint() {
 }
 
 TroopPieces crateTroopPieces(std::optional<int64_t> objectId, bool withQualityFrame, std::optional<int64_t> count) {
-    auto layer = ccs::newLayer();
+    auto layer = factory::newLayer();
     layer->setContentSize({100, 110});
     auto pieces = plat::Sprite::create("icon_troop_pieces2.png");
     pieces->setAnchorPoint({0, 1});
@@ -184,7 +184,7 @@ TroopPieces crateTroopPieces(std::optional<int64_t> objectId, bool withQualityFr
 
     TroopPieces result{layer, pieces.get(), setImage};
     if (!withQualityFrame) return result;
-    auto outer = ccs::newLayer();
+    auto outer = factory::newLayer();
     outer->setContentSize(frame->getContentSize());
     frame->setPosition(centreOf(*outer));
     outer->addChild(frame, 1);
@@ -267,7 +267,7 @@ void setNodeGray(plat::Node& node) { plat::setNodeGray(node); }
 
 plat::Node::Ptr createGradient() {
     const plat::Size v = plat::Director::shared().getVisibleSize();
-    auto layer = ccs::newLayer();
+    auto layer = factory::newLayer();
     layer->setContentSize(v);
     const plat::Color dark{0, 0, 0, 200}, clear{0, 0, 0, 0};
     auto band = [&](plat::Size size, plat::Vec2 at, plat::Vec2 towards) {

@@ -46,8 +46,9 @@ void setAraVersionbPosition(const std::vector<MirrorEntry>& list) {
         plat::Node* obj = e.obj;
         if (!obj) continue;
         const std::string& kind = e.mType;
-        const bool layer = kind == ccs::mLayer, label = kind == ccs::mLabel, button = kind == ccs::mButton;
-        const bool anchor = kind == ccs::mAnchor || kind.empty();
+        const bool layer = kind == mirrorkind::mLayer, label = kind == mirrorkind::mLabel,
+                   button = kind == mirrorkind::mButton;
+        const bool anchor = kind == mirrorkind::mAnchor || kind.empty();
         if (!layer && !label && !button && !anchor) continue;
         const float parentWidth = obj->getParent() ? obj->getParent()->getContentSize().width : 0;
         const plat::Vec2 a = obj->getAnchorPoint();
@@ -65,7 +66,7 @@ void setAraVersionbPosition(const std::vector<MirrorEntry>& list) {
 
 void mirrorRowForArabic(plat::Node& row) {
     std::vector<MirrorEntry> list;
-    for (const auto& child : row.getChildren()) list.push_back({child.get(), ccs::mAnchor, false});
+    for (const auto& child : row.getChildren()) list.push_back({child.get(), mirrorkind::mAnchor, false});
     setAraVersionbPosition(list);
 }
 
@@ -81,15 +82,15 @@ plat::TextHAlignment readingAlignment() {
 void setAraVersionbPosition(const WidgetStore& widgets, std::initializer_list<const char*> turned,
                             std::initializer_list<const char*> texts) {
     std::vector<MirrorEntry> list;
-    for (const char* name : turned) list.push_back({widgets.get(name), ccs::mAnchor, false});
-    for (const char* name : texts) list.push_back({widgets.get(name), ccs::mLabel, true});
+    for (const char* name : turned) list.push_back({widgets.get(name), mirrorkind::mAnchor, false});
+    for (const char* name : texts) list.push_back({widgets.get(name), mirrorkind::mLabel, true});
     setAraVersionbPosition(list);
 }
 
 OmittedText convertOmissionText(double width, const std::string& text, double fontSize, const std::string& font) {
     plat::Label::Ptr label;
     auto measure = [&](const std::string& t, double size, const std::string& f) {
-        label = ccs::newLabel(t, float(size), std::nullopt, f);
+        label = factory::newLabel(t, float(size), std::nullopt, f);
         return double(label->getContentSize().width);
     };
     OmittedText result{convertOmissionText(width, text, fontSize, font, measure), nullptr};

@@ -10,14 +10,14 @@
 
 #include "platform/engine/Label.h"
 
-namespace varo::ccs {
+namespace varo::mirrorkind {
 // Kinds of the mirroring records of functionCommon::setAraVersionbPosition.
 inline constexpr const char* mLayer = "Layer";
 inline constexpr const char* mImage = "Image";
 inline constexpr const char* mLabel = "Label";
 inline constexpr const char* mButton = "Button";
 inline constexpr const char* mAnchor = "Anchor";
-}  // namespace varo::ccs
+}  // namespace varo::mirrorkind
 
 namespace varo {
 class WidgetStore;
@@ -31,20 +31,20 @@ void sortWidgetInRow(const std::vector<plat::Node*>& widgets);
 // are not counted in the middle).
 void sortWidgetInRowByPanelWidth(const std::vector<plat::Node*>& widgets, float panelWidth);
 
-// One widget to mirror: its kind (ccs::mLayer, mLabel, mButton, mAnchor; any
+// One widget to mirror: its kind (mirrorkind::mLayer, mLabel, mButton, mAnchor; any
 // other kind stays) and, for labels, whether to right-align the text.
 struct MirrorEntry {
     plat::Node* obj = nullptr;
-    std::string mType = "Anchor";  // ccs::mAnchor when absent
+    std::string mType = "Anchor";  // mirrorkind::mAnchor when absent
     bool setAlign = false;
 };
 // In the Arabic version only: each widget's x becomes W - x (W its parent's
 // width) and its anchor follows its kind. Meant for freshly laid-out
 // widgets: twice mirrors them back.
 void setAraVersionbPosition(const std::vector<MirrorEntry>& list);
-// The same for a layout's widgets by name: `turned` as ccs::mAnchor
+// The same for a layout's widgets by name: `turned` as mirrorkind::mAnchor
 // (pictures, buttons, centred texts), `texts` that start at their left as
-// ccs::mLabel, right-aligned.
+// mirrorkind::mLabel, right-aligned.
 void setAraVersionbPosition(const WidgetStore& widgets, std::initializer_list<const char*> turned,
                             std::initializer_list<const char*> texts);
 // In the Arabic version only: every child of a row laid out left to right

@@ -60,9 +60,9 @@ void MovieLayer::init() {
     city_->addSceneFire();
     addChild(city_, 0);
 
-    ccs::ButtonParams look;
+    factory::ButtonParams look;
     look.normal = look.pressed = look.disabled = kButtonImage;
-    auto button = ccs::newButton(look);
+    auto button = factory::newButton(look);
     button->setPosition(133, 40);
     button->onButtonClicked(plat::weakly(this, [](MovieLayer& self, ButtonEvent&) { self.enterMainScene(); }));
     button_ = button;

@@ -2,7 +2,7 @@
 // The game's push button: three states, a short fade flash when the finger
 // goes down, and a click sent once, 0.2 s after the finger is lifted inside
 // the button, and only if the button is still live then. The layout loader
-// makes one for every button of the layouts it reads; ccs::newButton makes
+// makes one for every button of the layouts it reads; factory::newButton makes
 // one in code.
 #include "app/widgets/UIButton.h"
 

@@ -7,7 +7,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 
-namespace varo::ccs {
+namespace varo::factory {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::optional<uiloader::Loaded> loadCsbLayer(const std::string& file, WidgetStor
     return uiloader::shared().load(file, root);
 }
 
-}  // namespace varo::ccs
+}  // namespace varo::factory

@@ -20,7 +20,7 @@ namespace varo {
 class UIListView;
 }
 
-namespace varo::ccs {
+namespace varo::factory {
 
 // Published defaults; the factories use the literal values of their rules.
 inline constexpr const char* DEFAULT_TTF_FONT = "黑体";
@@ -105,4 +105,4 @@ std::optional<uiloader::Loaded> loadLayer(const std::string& file, WidgetStore* 
 // variant when that exists.
 std::optional<uiloader::Loaded> loadCsbLayer(const std::string& file, WidgetStore* root = nullptr);
 
-}  // namespace varo::ccs
+}  // namespace varo::factory

@@ -497,7 +497,7 @@ TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
         head->setPosition(holder);
         t.root->addChild(head);
         auto* help = t.button("btn_help", "#btn_help.png", at, {}, head.get());
-        functionCommon::setAraVersionbPosition({{help, ccs::mButton, false}});
+        functionCommon::setAraVersionbPosition({{help, mirrorkind::mButton, false}});
         functionCommon::setGameLanguage(LanguageType::ENGLISH);
         functionCommon::setMultiLanguagePostfix();
     };

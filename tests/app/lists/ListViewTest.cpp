@@ -377,13 +377,13 @@ TEST_F(ListViewTest, AnItemTheDelegateKeepsOutlivesItsList) {
 
 TEST_F(ListViewTest, TheFactoryTakesTheViewFromTheSizeAndInsertsNodesWhereAsked) {
     auto params = [](std::optional<Rect> view, std::optional<Size> size) {
-        varo::ccs::ListParams p;
+        varo::factory::ListParams p;
         p.viewRect = view;
         p.size = size;
         return p;
     };
     struct Case {
-        varo::ccs::ListParams params;
+        varo::factory::ListParams params;
         Rect view;
     } cases[] = {
         {{}, Rect(0, 0, 0, 0)},
@@ -391,11 +391,11 @@ TEST_F(ListViewTest, TheFactoryTakesTheViewFromTheSizeAndInsertsNodesWhereAsked)
         {params(Rect(10, 20, 200, 100), Size(300, 500)), Rect(10, 20, 200, 100)},
     };
     for (const auto& c : cases) {
-        auto list = varo::ccs::newListView(c.params);
+        auto list = varo::factory::newListView(c.params);
         EXPECT_EQ(list->getViewRect(), c.view);
         EXPECT_TRUE(list->isVertical());
     }
-    auto list = kit.show(varo::ccs::newListView(params(std::nullopt, Size(300, 400))));
+    auto list = kit.show(varo::factory::newListView(params(std::nullopt, Size(300, 400))));
     auto a = block(300, 100), b = block(300, 50);
     list->insertCustomItem(a);
     list->insertCustomItem(b, 1);

@@ -39,32 +39,32 @@ std::vector<plat::Sprite*> spritesOf(plat::Node& n) {
 }
 
 TEST_F(FactoriesTest, BasicNodesLabelsImagesAndScrollViews) {
-    auto layer = ccs::newLayer();
+    auto layer = factory::newLayer();
     EXPECT_EQ(layer->getContentSize(), plat::Size(0, 0));
     EXPECT_FALSE(layer->isTouchEnabled());
     EXPECT_FALSE(layer->isSwallowTouches());
 
-    ccs::LabelParams p;
+    factory::LabelParams p;
     p.text = "abc";
     p.size = 20;
     p.color = macros::COLOR_GREEN;
     p.fontSize = 30;
-    auto label = ccs::newLabel(p);
+    auto label = factory::newLabel(p);
     EXPECT_EQ(label->getSystemFontSize(), 30) << "fontSize replaces size";
     EXPECT_EQ(label->getTextColor(), macros::COLOR_GREEN);
     EXPECT_EQ(label->getAnchorPoint(), plat::Vec2(0.5f, 0.5f));
     EXPECT_EQ(label->getContentSize().width, 45);  // the fixed measurer: half an em a letter
-    EXPECT_EQ(ccs::newLabel("x", 20, std::nullopt, "fonts/a.ttf")->getFont().name, "fonts/a.ttf");
+    EXPECT_EQ(factory::newLabel("x", 20, std::nullopt, "fonts/a.ttf")->getFont().name, "fonts/a.ttf");
 
     writeImage("pic.png", 40, 30);
-    auto image = ccs::newImageView("pic.png");
+    auto image = factory::newImageView("pic.png");
     EXPECT_EQ(image->getContentSize(), plat::Size(40, 30));
     EXPECT_EQ(image->getAnchorPoint(), plat::Vec2(0.5f, 0.5f));
 
-    ccs::ScrollParams sp;
+    factory::ScrollParams sp;
     sp.viewSize = {200, 300};
     sp.innerSize = plat::Size(200, 900);
-    auto scroll = ccs::newScrollView(sp);
+    auto scroll = factory::newScrollView(sp);
     EXPECT_EQ(scroll->getDirection(), plat::ui::ScrollView::Direction::Vertical);
     EXPECT_EQ(scroll->getInnerContainerSize(), plat::Size(200, 900));
 }
@@ -82,7 +82,7 @@ TEST_F(FactoriesTest, AnObjectsMissingPictureStandsInAtTheCellsSizeAndAFoundOneK
         {"#never_a_frame.png", {90, 90}, true},
     };
     for (const Case& c : cases) {
-        auto view = ccs::newObjectImage(c.image, {90, 90});
+        auto view = factory::newObjectImage(c.image, {90, 90});
         EXPECT_EQ(view->getContentSize(), c.size) << c.image;
         EXPECT_EQ(view->showsMissingPicture(), c.missing) << c.image;
         ASSERT_NE(view->imageSprite(), nullptr) << c.image;
@@ -91,15 +91,15 @@ TEST_F(FactoriesTest, AnObjectsMissingPictureStandsInAtTheCellsSizeAndAFoundOneK
 }
 
 TEST_F(FactoriesTest, ANewButtonShowsANumberAsItsTextInTheDefaultSize) {
-    ccs::ButtonParams p;
+    factory::ButtonParams p;
     p.normal = "btn.png";
     p.text = std::to_string(5);
-    auto b = ccs::newButton(p);
+    auto b = factory::newButton(p);
     ASSERT_TRUE(b->getButtonLabel());
     EXPECT_EQ(b->getButtonLabel()->getString(), "5");
     EXPECT_EQ(b->getButtonLabel()->getSystemFontSize(), 24);
-    ccs::ButtonParams plain;
-    EXPECT_EQ(ccs::newButton(plain)->getButtonLabel(), nullptr);
+    factory::ButtonParams plain;
+    EXPECT_EQ(factory::newButton(plain)->getButtonLabel(), nullptr);
 }
 
 // A button given a size shows its picture at that size, larger or smaller
@@ -109,11 +109,11 @@ TEST_F(FactoriesTest, ANewButtonGivenASizeShowsItsPictureAtItAndShrinksItsTitle)
     writeImage("narrow.png", 60, 20);
     for (const char* image : {"wide.png", "narrow.png"}) {
         SCOPED_TRACE(image);
-        ccs::ButtonParams p;
+        factory::ButtonParams p;
         p.normal = image;
         p.text = "A title far too long for its button";
         p.size = plat::Size(150, 56);
-        auto b = ccs::newButton(p);
+        auto b = factory::newButton(p);
         const auto& picture = *b->sprites().at(0);
         EXPECT_NEAR(picture.getContentSize().width * picture.getScaleX(), 150, 0.01);
         EXPECT_NEAR(picture.getContentSize().height * picture.getScaleY(), 56, 0.01);
@@ -124,20 +124,20 @@ TEST_F(FactoriesTest, ANewButtonGivenASizeShowsItsPictureAtItAndShrinksItsTitle)
 }
 
 TEST_F(FactoriesTest, TitleStripsAreTenOrTwentyTallerThanTheirSprite) {
-    auto with = ccs::createTitle("Shop", true, plat::Size(635, 70));
-    auto without = ccs::createTitle("Shop", false, plat::Size(600, 70));
+    auto with = titlestrips::createTitle("Shop", true, plat::Size(635, 70));
+    auto without = titlestrips::createTitle("Shop", false, plat::Size(600, 70));
     EXPECT_EQ(with.strip->getContentSize(), plat::Size(640, 80));
     EXPECT_EQ(without.strip->getContentSize(), plat::Size(640, 90));
     EXPECT_EQ(with.imgBg->getContentSize(), plat::Size(635, 70));
     EXPECT_EQ(with.label->getTextColor(), macros::COLOR_YELLOW);
     EXPECT_EQ(with.label->getSystemFontSize(), 30);
-    auto fresh = ccs::newCreateTitle("Shop", false, 26);
+    auto fresh = titlestrips::newCreateTitle("Shop", false, 26);
     EXPECT_EQ(fresh.strip->getContentSize(), plat::Size(640, 80));
     EXPECT_EQ(fresh.label->getTextColor(), macros::COLOR_SOIL_YELLOW);
     EXPECT_EQ(fresh.label->getSystemFontSize(), 26);
 
     int taps = 0;
-    auto icon = ccs::createTitleIcon("Members", false, "icon.png", [&] { ++taps; });
+    auto icon = titlestrips::createTitleIcon("Members", false, "icon.png", [&] { ++taps; });
     kit.show(icon.wrapper);
     EXPECT_EQ(icon.label->getAnchorPoint(), plat::Vec2(0, 0.5f));
     EXPECT_EQ(icon.label->getPositionX(), 195);
@@ -146,12 +146,12 @@ TEST_F(FactoriesTest, TitleStripsAreTenOrTwentyTallerThanTheirSprite) {
 }
 
 TEST_F(FactoriesTest, TextBlocksWrapAtTheirWidthInTheReadingDirection) {
-    ccs::TextParams p;
+    textblocks::TextParams p;
     p.text = "a long line of words that wraps";
     p.width = 100;
     p.heightSpace = 10;
     p.correctSpace = 3;
-    auto block = ccs::createTextLayer(p);
+    auto block = textblocks::createTextLayer(p);
     plat::Label* label = nullptr;
     for (auto& c : block->getChildren()) label = dynamic_cast<plat::Label*>(c.get());
     ASSERT_TRUE(label);
@@ -162,8 +162,8 @@ TEST_F(FactoriesTest, TextBlocksWrapAtTheirWidthInTheReadingDirection) {
     EXPECT_EQ(label->getLocalZOrder(), 10);
 
     playLanguage(LanguageType::ARABIC);
-    auto parent = ccs::newLayer();
-    ccs::crateScrollText(p, *parent);
+    auto parent = factory::newLayer();
+    textblocks::crateScrollText(p, *parent);
     auto* list = dynamic_cast<plat::ui::ListView*>(parent->getChildren().at(0).get());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->getItems().size(), 1u);
@@ -176,12 +176,12 @@ TEST_F(FactoriesTest, ALabelAtTheTailStandsAfterTheLabelOrBeforeItInArabic) {
     for (int language : {LanguageType::ENGLISH, LanguageType::ARABIC}) {
         playLanguage(language);
         const bool arabic = language == LanguageType::ARABIC;
-        auto parent = ccs::newLayer();
-        auto label = ccs::newLabel("abcd", 20);  // 40 wide
+        auto parent = factory::newLayer();
+        auto label = factory::newLabel("abcd", 20);  // 40 wide
         label->setAnchorPoint({arabic ? 1.0f : 0.0f, 0.5f});
         label->setPosition(200, 50);
         parent->addChild(label);
-        auto tail = ccs::addLabelToTail(*label, "+5");
+        auto tail = textblocks::addLabelToTail(*label, "+5");
         EXPECT_EQ(tail->getParent(), parent.get());
         EXPECT_EQ(tail->getTextColor(), macros::COLOR_GREEN);
         EXPECT_EQ(tail->getPosition(), plat::Vec2(arabic ? 160 : 240, 50));
@@ -191,8 +191,8 @@ TEST_F(FactoriesTest, ALabelAtTheTailStandsAfterTheLabelOrBeforeItInArabic) {
 
 TEST_F(FactoriesTest, TheItemIconShowsACountBadgeAboveOneAndOpensItsDetailWhenTapped) {
     const int64_t item = 120110;
-    auto one = ccs::createItemLayer(item, 1);
-    auto two = ccs::createItemLayer(item, 2);
+    auto one = itemicon::createItemLayer(item, 1);
+    auto two = itemicon::createItemLayer(item, 2);
     auto badge = [](plat::Node& layer) {
         for (auto* s : spritesOf(layer))
             if (s->getImageName() == "#icon_red_circle.png") return true;
@@ -210,14 +210,14 @@ TEST_F(FactoriesTest, TheItemIconShowsACountBadgeAboveOneAndOpensItsDetailWhenTa
         frame->name = fc::getQualityFrame1(item);
         frame->rect = plat::Rect(0, 0, side, side);
         plat::SpriteFrameCache::shared().addSpriteFrame(frame);
-        auto drawn = ccs::createItemLayer(item, 2);
+        auto drawn = itemicon::createItemLayer(item, 2);
         plat::SpriteFrameCache::shared().removeSpriteFrameByName(frame->name);
         EXPECT_EQ(drawn.layer->getContentSize(), plat::Size(100, 100)) << side;
         EXPECT_FLOAT_EQ(drawn.itemBg->getContentSize().width * drawn.itemBg->getScale(), 120) << side;
         EXPECT_EQ(drawn.itemBg->getPosition(), plat::Vec2(50, 50)) << side;
     }
 
-    auto tappable = ccs::createItemLayer(item, 3, true);
+    auto tappable = itemicon::createItemLayer(item, 3, true);
     tappable.layer->setContentSize({100, 100});
     kit.show(tappable.layer);
     kit.tapAt({50, 50});
@@ -231,7 +231,7 @@ TEST_F(FactoriesTest, TheItemIconShowsACountBadgeAboveOneAndOpensItsDetailWhenTa
 }
 
 TEST_F(FactoriesTest, MonsterIconsHaveTheirVisualCentre) {
-    EXPECT_EQ(ccs::imageCenterAnchorPoint(-1), plat::Vec2(0.5f, 0.5f)) << "no icon: the centre";
+    EXPECT_EQ(itemicon::imageCenterAnchorPoint(-1), plat::Vec2(0.5f, 0.5f)) << "no icon: the centre";
 }
 
 TEST_F(FactoriesTest, DigitImagesStandSideBySideLeftToRight) {

@@ -185,13 +185,13 @@ TEST_F(WidgetLookupTest, MirroringMovesEachKindForTheArabicVersionOnly) {
         float x, anchorX;
         plat::TextHAlignment align;
     };
-    const Case cases[] = {{ccs::mLayer, false, 540, 1, plat::TextHAlignment::Left},
-                          {ccs::mLabel, true, 540, 1, plat::TextHAlignment::Right},
-                          {ccs::mLabel, false, 540, 1, plat::TextHAlignment::Left},
-                          {ccs::mButton, false, 540, 0.25f, plat::TextHAlignment::Left},
-                          {ccs::mAnchor, false, 540, 0.75f, plat::TextHAlignment::Left},
+    const Case cases[] = {{mirrorkind::mLayer, false, 540, 1, plat::TextHAlignment::Left},
+                          {mirrorkind::mLabel, true, 540, 1, plat::TextHAlignment::Right},
+                          {mirrorkind::mLabel, false, 540, 1, plat::TextHAlignment::Left},
+                          {mirrorkind::mButton, false, 540, 0.25f, plat::TextHAlignment::Left},
+                          {mirrorkind::mAnchor, false, 540, 0.75f, plat::TextHAlignment::Left},
                           {"", false, 540, 0.75f, plat::TextHAlignment::Left},
-                          {ccs::mImage, false, 100, 0.25f, plat::TextHAlignment::Left}};
+                          {mirrorkind::mImage, false, 100, 0.25f, plat::TextHAlignment::Left}};
     for (int language : {LanguageType::CHINESE, LanguageType::ARABIC}) {
         playLanguage(language);
         for (const Case& c : cases) {
@@ -208,9 +208,9 @@ TEST_F(WidgetLookupTest, MirroringMovesEachKindForTheArabicVersionOnly) {
     auto text = plat::ui::Text::create("t");
     text->setPosition(100, 0);
     parent->addChild(text);
-    fc::setAraVersionbPosition({{text.get(), ccs::mLabel, true}});
+    fc::setAraVersionbPosition({{text.get(), mirrorkind::mLabel, true}});
     EXPECT_EQ(text->label().getHorizontalAlignment(), plat::TextHAlignment::Right) << "on the widget's own alignment";
-    fc::setAraVersionbPosition({{text.get(), ccs::mButton}});
+    fc::setAraVersionbPosition({{text.get(), mirrorkind::mButton}});
     EXPECT_FLOAT_EQ(text->getPositionX(), 100) << "twice mirrors back";
 }
 

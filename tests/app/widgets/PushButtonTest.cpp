@@ -230,10 +230,10 @@ TEST_F(PushButtonTest, ATitleWiderThanItsRoomShrinksToItAndAShortOneStaysWhole) 
 TEST_F(PushButtonTest, AnUnsizedCodeMadeButtonTakesItsWidthFromItsPlace) {
     writeImage("btn_wide.png", 280, 80);
     const auto made = [](const std::string& title) {
-        ccs::ButtonParams p;
+        factory::ButtonParams p;
         p.normal = p.pressed = p.disabled = "btn_wide.png";
         p.text = title;
-        return ccs::newButton(p);
+        return factory::newButton(p);
     };
     const auto drawnWidth = [](const UIPushButton& b) { return b.drawnButtonSize().width; };
     const auto titleWidth = [](const UIPushButton& b) {
@@ -292,10 +292,10 @@ TEST_F(PushButtonTest, AnUnsizedCodeMadeButtonTallerThanItsRowTakesTheRowsHeight
         auto row = plat::Node::create();
         row->setContentSize({640, c.rowHeight});
         row->setPosition(0, 300);
-        ccs::ButtonParams p;
+        factory::ButtonParams p;
         p.normal = p.pressed = p.disabled = "btn_tall.png";
         p.text = "More Info";
-        auto b = ccs::newButton(p);
+        auto b = factory::newButton(p);
         b->setPosition(320, c.rowHeight / 2);
         row->addChild(b);
         kit.show(row);

@@ -15,7 +15,7 @@ std::shared_ptr<AwardCell> AwardCell::create(int64_t objectid, int64_t count) {
 
 void AwardCell::init(int64_t count) {
     setName("AwardCell");
-    auto item = ccs::createItemLayer(objectid_, 1);
+    auto item = itemicon::createItemLayer(objectid_, 1);
     const auto size = item.layer->getContentSize();
     setContentSize(size);
     item.layer->setName("item_icon");
@@ -23,7 +23,7 @@ void AwardCell::init(int64_t count) {
     item.layer->setPosition(size.width / 2, 0);
     addChild(item.layer, 2);
 
-    auto label = ccs::newLabel("X" + std::to_string(count), 25, macros::COLOR_WHITE);
+    auto label = factory::newLabel("X" + std::to_string(count), 25, macros::COLOR_WHITE);
     label->setName("lab_count");
     label->setAnchorPoint({0.5f, 1});
     label->setPosition(size.width / 2, 0);

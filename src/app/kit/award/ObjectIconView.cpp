@@ -32,7 +32,7 @@ plat::ui::ImageView* ObjectIconView::frame() const { return widgets_.get<plat::u
 plat::ui::ImageView* ObjectIconView::object() const { return widgets_.get<plat::ui::ImageView>("img_object"); }
 
 void ObjectIconView::init(const ObjectIconParam& param) {
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         // The icon's own box, not the screen the layout was drawn for: a
         // holder that centres the icon on its anchor puts it where it stands.
         setContentSize(loaded->root->getContentSize());

@@ -19,7 +19,7 @@ plat::ui::Text* ObjectInfoSimpleView::descLabel() const { return widgets_.get<pl
 
 void ObjectInfoSimpleView::init(const ObjectInfoParam& param) {
     oid_ = param.oid;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addChild(loaded->root);
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addChild(loaded->root);
     if (auto* desc = descLabel()) textLeft_ = desc->getPositionX();
     setContentSize(widgets_.require("panel_object_info").getContentSize());
     ObjectIconParam iconParam = param.icon_param;

@@ -32,7 +32,7 @@ const plat::Size kMarkSize{36, 36};
 constexpr float kLeastTagScale = 0.6f;
 
 plat::Label::Ptr whiteLabel(const std::string& text, float size) {
-    return ccs::newLabel(text, size, macros::COLOR_WHITE);
+    return factory::newLabel(text, size, macros::COLOR_WHITE);
 }
 }  // namespace
 
@@ -224,7 +224,7 @@ void ObjetcItem::setTap() {
 
 void ObjetcItem::setLabelCount() {
     if (param_.isSetLableCount && !numLab_) {
-        numLab_ = ccs::newLabel("", 24, macros::COLOR_WHITE);
+        numLab_ = factory::newLabel("", 24, macros::COLOR_WHITE);
         addChild(numLab_);
     }
     if (!numLab_) return;
@@ -277,7 +277,7 @@ void ObjetcItem::setRedItemCountVisible(bool visible) {
 }
 
 namespace {
-// The icon factories of ccs::createItemObject; without an item key (the
+// The icon factories of itemicon::createItemObject; without an item key (the
 // --open demo) a level-4 white gem with a red count badge.
 ObjetcItemParam demoOr(const plat::Record& args) {
     auto p = ObjetcItemParam::fromRecord(args);

@@ -52,7 +52,7 @@ void RechargeCellCenterLayer::init(const RewardEntry& entry) {
             functionCommon::convertOmissionText(kNameCut, DescriptionLT::GetName(entry.key), kNameFontSize).text);
     if (count) count->setString(entry.value);
     if (item) {
-        auto layer = ccs::createItemLayer(entry.key, 1, true).layer;
+        auto layer = itemicon::createItemLayer(entry.key, 1, true).layer;
         const plat::Size s = layer->getContentSize();
         const plat::Size box = item->getContentSize();
         layer->setAnchorPoint({0.5f, 0.5f});

@@ -13,7 +13,7 @@ namespace varo {
 
 std::function<plat::Node::Ptr()> SingleCell::templateFromLayout(const std::string& file, const std::string& name) {
     return [file, name]() -> plat::Node::Ptr {
-        auto loaded = ccs::loadLayer(file);
+        auto loaded = factory::loadLayer(file);
         if (!loaded) return nullptr;
         if (name.empty()) return loaded->root;
         plat::Node* found =

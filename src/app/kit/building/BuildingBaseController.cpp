@@ -97,7 +97,7 @@ float BuildingBaseController::screenHeight() const { return plat::Director::shar
 
 void BuildingBaseController::initWidget() {
     if (headPanel_) return;
-    auto loaded = ccs::loadLayer(kHeadLayout, &head_);
+    auto loaded = factory::loadLayer(kHeadLayout, &head_);
     if (!loaded) return;
     headPanel_ = loaded->root.get();
     headPanel_->setPosition(0, screenHeight() - kTopHeight - kHeadHeight);

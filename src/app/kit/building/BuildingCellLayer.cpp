@@ -29,7 +29,7 @@ std::shared_ptr<BuildingCellLayer> BuildingCellLayer::create() { return plat::ma
 
 void BuildingCellLayer::init() {
     setName("BuildingCellLayer");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         // The cell is its root's size, not the layout's design size.
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);

@@ -272,7 +272,7 @@ void BuildingInfoController::initDetail() {
 void BuildingInfoController::addDescription() {
     auto* panel = detailPanel();
     if (!panel) return;
-    auto text = ccs::newLabel(DescriptionLT::GetDes(record_.ObjectID).value_or(""), kDescriptionSize);
+    auto text = factory::newLabel(DescriptionLT::GetDes(record_.ObjectID).value_or(""), kDescriptionSize);
     text->setDimensions(kDescriptionWidth, 0);
     text->setAlignment(plat::TextHAlignment::Center, plat::TextVAlignment::Center);
     text->setName("lab_des");
@@ -326,21 +326,21 @@ void BuildingInfoController::addStorehouse() {
         return row;
     };
     auto title = newRow();
-    place(*title, ccs::newLabel(i18nText("resource_name"), 22, macros::COLOR_YELLOW), 200);
-    place(*title, ccs::newLabel(i18nText("product_save_limit_num2"), 22, macros::COLOR_YELLOW), 460);
+    place(*title, factory::newLabel(i18nText("resource_name"), 22, macros::COLOR_YELLOW), 200);
+    place(*title, factory::newLabel(i18nText("product_save_limit_num2"), 22, macros::COLOR_YELLOW), 460);
     list->pushBackCustomItem(title);
     const auto amounts = BuildLT::GetResourceAmount(record_.ObjectID, level_).value_or(GeneralLogic::AmountMap{});
     for (int64_t resource : kStoredResources) {
         auto row = newRow();
         DescriptionLT::IconParams big;
         big.isBig = true;
-        auto icon = ccs::newObjectImage(DescriptionLT::GetIcon(resource, big).value_or(""), {64, 64});
+        auto icon = factory::newObjectImage(DescriptionLT::GetIcon(resource, big).value_or(""), {64, 64});
         icon->setScale(0.5f);
         place(*row, icon, 80);
-        place(*row, ccs::newLabel(DescriptionLT::GetName(resource), 22), 200);
+        place(*row, factory::newLabel(DescriptionLT::GetName(resource), 22), 200);
         auto it = amounts.find(resource);
         const std::string amount = functionCommon::convertNumberWithUnit(it == amounts.end() ? 0 : it->second);
-        place(*row, ccs::newLabel(amount, 22), 460);
+        place(*row, factory::newLabel(amount, 22), 460);
         stored_.emplace_back(resource, amount);
         list->pushBackCustomItem(row);
     }

@@ -75,7 +75,7 @@ void BuildingUpgradeBaseController::initWidget() {
     const plat::Size screen = plat::Director::shared().getWinSize();
     setContentSize(screen);
     float headHeight = 0;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setTouchEnabled(false);
         headHeight = loaded->root->getContentSize().height;
         // The head stands under the title bar.
@@ -176,7 +176,7 @@ void BuildingUpgradeBaseController::fillPicture() {
     if (oid_ == Build_Cate::Build_Bunker) {
         // The bunker has no model of its own: a fixed picture above the frame.
         picture->setVisible(false);
-        auto bunker = ccs::newImageView(kBunkerPicture);
+        auto bunker = factory::newImageView(kBunkerPicture);
         bunker->setName("img_bunker");
         bunker->setPosition(picture->getPosition());
         if (auto* parent = picture->getParent()) parent->addChild(bunker, picture->getLocalZOrder() + 1);

@@ -7,7 +7,7 @@ namespace varo {
 
 std::shared_ptr<MainOverviewTitleLayer> MainOverviewTitleLayer::create() {
     auto title = std::make_shared<MainOverviewTitleLayer>();
-    if (auto loaded = ccs::loadLayer(kLayout, &title->widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &title->widgets_)) {
         title->setContentSize(loaded->root->getContentSize());
         title->addChild(loaded->root);
     }

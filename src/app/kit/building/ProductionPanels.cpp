@@ -59,7 +59,7 @@ std::vector<plat::Node*> placeIcons(const std::vector<std::pair<plat::Node*, std
 }  // namespace homes
 
 void ProductionPanel::init() {
-    auto loaded = ccs::loadLayer(layout_, &widgets_);
+    auto loaded = factory::loadLayer(layout_, &widgets_);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);

@@ -66,7 +66,7 @@ std::shared_ptr<ResourceCellLayer> ResourceCellLayer::create() { return plat::ma
 
 void ResourceCellLayer::init() {
     setName("ResourceCellLayer");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setTouchEnabled(false);
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);

@@ -32,7 +32,7 @@ void ResourceGetTab::init(std::optional<int64_t> itemType) {
     setContentSize(plat::Director::shared().getWinSize());
     itemType_ = itemType.value_or(objectCateID::STONE);
     allianceMode_ = itemType_ == 0;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }

@@ -43,7 +43,7 @@ std::shared_ptr<ResourceRewardLayer> ResourceRewardLayer::create() { return plat
 
 void ResourceRewardLayer::init() {
     setName("ResourceRewardLayer");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }

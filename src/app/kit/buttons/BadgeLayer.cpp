@@ -11,7 +11,7 @@ namespace varo {
 std::shared_ptr<BadgeLayer> BadgeLayer::create() {
     std::shared_ptr<BadgeLayer> badge(new BadgeLayer());
     WidgetStore widgets{"BadgeLayer"};
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets)) {
         badge->inner_ = loaded->root;
         // The badge's own size (the layout's root), not the layout's design
         // size: centred on its spot, a screen-sized node would put the

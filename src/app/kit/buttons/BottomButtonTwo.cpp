@@ -10,7 +10,7 @@ namespace varo {
 std::shared_ptr<BottomButtonTwo> BottomButtonTwo::create() { return plat::makeNode<BottomButtonTwo>(); }
 
 void BottomButtonTwo::init() {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize({loaded->width, loaded->height});
     addChild(loaded->root);

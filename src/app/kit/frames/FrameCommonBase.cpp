@@ -38,11 +38,11 @@ void FrameCommonBase::initWidget() {
         this, plat::weakly(this, [](FrameCommonBase& frame, plat::ui::Widget&) { frame.closeBtnClick(); }));
     setSwallowTouches(true);
 
-    auto holder = ccs::newNode();
+    auto holder = factory::newNode();
     holder->setContentSize(win);
     addChild(holder);
 
-    auto layout = ccs::loadLayer(style_.layout);
+    auto layout = factory::loadLayer(style_.layout);
     if (!layout) return;
     panel_ = layout->root.get();
     panel_->setAnchorPoint({0.5f, 0.5f});

@@ -40,7 +40,7 @@ void GainCell::init(std::function<void()> callback, std::optional<int64_t> troop
         heroes_ = troopID_ ? city->GetHeroListByPositions({P::Commander, P::Aediles, P::Vindicator})
                            : city->GetHeroListByPosition(P::Commander);
     }
-    if (auto loaded = ccs::loadLayer(kHeader, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kHeader, &widgets_)) {
         header_ = loaded->root.get();
         addChild(loaded->root, 1);
     }

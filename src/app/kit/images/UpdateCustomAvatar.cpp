@@ -92,10 +92,10 @@ void finish(int64_t playerID, bool success) {
 }  // namespace
 
 std::shared_ptr<plat::ui::ImageView> newAvatarView(float side) {
-    ccs::ImageParams p;
+    factory::ImageParams p;
     p.image = avatar::kPlaceholder;
     p.size = plat::Size{side, side};
-    return ccs::newImageView(p);
+    return factory::newImageView(p);
 }
 
 bool isAvatarNeedUpdate(int64_t playerID) {

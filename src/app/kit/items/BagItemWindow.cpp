@@ -257,7 +257,7 @@ void BagItemWindow::init(const Param& param) {
     param_ = param;
     initWindow({i18nText("bagUse"), std::string("Medium"), std::nullopt, false});
     setName("BagItemWindow");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
     // No right-to-left file ships: in Arabic the item's picture at the right,
     // its name, count and description from it leftwards, right-aligned; the
     // count row turned over (the plus at the left, where the slider grows

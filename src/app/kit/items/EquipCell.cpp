@@ -21,7 +21,7 @@ std::string iconOf(int64_t objectID) { return "#" + DescriptionLT::GetIconOrUnkn
 }  // namespace
 
 bool loadCellLayout(plat::ui::Layout& cell, WidgetStore& widgets, const char* file, plat::Size fallback, float scale) {
-    auto loaded = ccs::loadLayer(file, &widgets);
+    auto loaded = factory::loadLayer(file, &widgets);
     if (!loaded) {
         cell.setContentSize(fallback);
         return false;

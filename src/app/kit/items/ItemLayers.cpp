@@ -18,7 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 
-namespace varo::ccs {
+namespace varo::itemicon {
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr float kObjectIconSide = 90;
 constexpr float kItemFrameSide = 100;
 
 plat::Label::Ptr whiteItemLabel(const std::string& text, float size) {
-    return newLabel(text, size, macros::COLOR_WHITE);
+    return factory::newLabel(text, size, macros::COLOR_WHITE);
 }
 
 // The level badge and label of gems and equipment.
@@ -71,7 +71,7 @@ void openItemDetail(int64_t objectId, int64_t cate, int64_t obtainBuy, int zOrde
     if (auto node = ScreenRegistry::global().make(window, args))
         functionCommon::addWidgetToCurWindow(node, zOrder);
     else
-        plat::logErrorf("ccs.createItemLayer: the window {} is not available", window.name);
+        plat::logErrorf("itemicon.createItemLayer: the window {} is not available", window.name);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ plat::Node::Ptr createItemObject(int type, const plat::Record& params) {
 ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail, int bgType, int64_t obtainBuy) {
     (void)bgType;
     ItemLayer item;
-    item.layer = newLayer();
+    item.layer = factory::newLayer();
     // The icon, the badges and the count below are placed for a frame of
     // 100 points: a frame picture of another size is scaled to it (without
     // art the frame stands in at that size).
@@ -202,4 +202,4 @@ plat::Vec2 imageCenterAnchorPoint(int64_t objectId) {
     return it == kCentres.end() ? plat::Vec2(0.5f, 0.5f) : it->second;
 }
 
-}  // namespace varo::ccs
+}  // namespace varo::itemicon

@@ -7,7 +7,7 @@
 #include "platform/core/Record.h"
 #include "platform/engine/Sprite.h"
 
-namespace varo::ccs {
+namespace varo::itemicon {
 
 // The generic item icon (type 0) or its wide form (type 1), made through
 // the screen registry; nothing for another type or before they exist.
@@ -24,4 +24,4 @@ plat::Node* addItemMoreDetail(plat::Sprite& frame, int64_t objectId, int bgType 
 // The visual centre of a monster icon, else the centre.
 plat::Vec2 imageCenterAnchorPoint(int64_t objectId);
 
-}  // namespace varo::ccs
+}  // namespace varo::itemicon

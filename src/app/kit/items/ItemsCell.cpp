@@ -50,7 +50,7 @@ int64_t oneHeldInstance(int64_t objID) {
 }  // namespace
 
 bool items::loadRowLayout(plat::ui::Layout& cell, WidgetStore& widgets, const std::string& file) {
-    auto loaded = ccs::loadLayer(file);
+    auto loaded = factory::loadLayer(file);
     if (!loaded) {
         cell.setContentSize({items::kRowWidth, items::kCellHeight});
         return false;
@@ -159,7 +159,7 @@ void ItemsCell::draw(double count, std::optional<double> price) {
     auto* frame = widgets_.get<plat::ui::ImageView>("img_bg");
     const bool pieces = ItemLibClassify::GetCateIDOID(objID_) == objectCateID::ARMY_PIECES;
     if (pieces && !pieceMark_ && frame && frame->imageSprite())
-        pieceMark_ = ccs::addItemMoreDetail(*frame->imageSprite(), objID_, 0);
+        pieceMark_ = itemicon::addItemMoreDetail(*frame->imageSprite(), objID_, 0);
     if (pieceMark_) pieceMark_->setVisible(pieces);
 }
 

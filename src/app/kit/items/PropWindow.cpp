@@ -68,7 +68,7 @@ void PropWindow::init(Param param) {
     initWindow(
         {param_.title.value_or(i18nText("bottom_pop_info_use_prop")), std::string("Medium"), std::nullopt, false});
     setName("PropWindow");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         // The layout only shows; its buttons take the taps.
         loaded->root->setTouchEnabled(false);
         addToWindowCenter(loaded->root);

@@ -190,7 +190,7 @@ namespace {
 // the city, the chosen one's name and highest level beside the wheel.
 plat::Node::Ptr buildingWheel() {
     const plat::Size win = plat::Director::shared().getWinSize();
-    auto layer = ccs::newLayer();
+    auto layer = factory::newLayer();
     layer->setContentSize(win);
     auto wheel = CircleScroll::create(plat::Rect(0, 0, 320, std::min(700.0f, win.height - 200)));
     wheel->setPosition(0, (win.height - wheel->getContentSize().height) / 2);
@@ -198,18 +198,18 @@ plat::Node::Ptr buildingWheel() {
     for (int64_t id : BuildLT::GetBuildIDList())
         if (!Build_Cate::isInnerCityType(id)) ids.push_back(id);
     for (int64_t id : ids) {
-        auto item = ccs::newLayer();
+        auto item = factory::newLayer();
         item->setContentSize({200, 120});
         // The building's own picture, as its cells show it: each kind its own.
         auto icon = plat::Sprite::create("#" + std::to_string(id) + ".png", {80, 80});
         icon->setPosition(100, 70);
         item->addChild(icon);
-        auto name = ccs::newLabel(DescriptionLT::GetName(id), 22, macros::COLOR_WHITE);
+        auto name = factory::newLabel(DescriptionLT::GetName(id), 22, macros::COLOR_WHITE);
         name->setPosition(100, 16);
         item->addChild(name);
         wheel->pushItem(item);
     }
-    auto info = ccs::newLabel("", 26, macros::COLOR_YELLOW);
+    auto info = factory::newLabel("", 26, macros::COLOR_YELLOW);
     info->setAlignment(plat::TextHAlignment::Left, plat::TextVAlignment::Center);
     info->setDimensions(280, 0);
     info->setAnchorPoint({0, 0.5f});

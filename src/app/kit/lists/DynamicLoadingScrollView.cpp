@@ -15,9 +15,9 @@ void DynamicLoadingScrollView::init(const DynamicLoadingParam& param) {
     countOfPage_ = param.countPerPage;
     saveCount_ = param.saveCount.value_or(2 * countOfPage_);
     setContentSize(param.viewRect.size);
-    ccs::ListParams lp;
+    factory::ListParams lp;
     lp.viewRect = param.viewRect;
-    auto list = ccs::newListView(lp);
+    auto list = factory::newListView(lp);
     list->setName("listview");
     listview_ = list.get();
     addChild(list);

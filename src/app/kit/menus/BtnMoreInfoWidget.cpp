@@ -22,13 +22,13 @@ void BtnMoreInfoWidget::init(const BtnMoreInfoParam& param) {
     callback_ = param.callback;
     const plat::Size size = param.size.value_or(plat::Size{600, 100});
     setContentSize(size);
-    ccs::ButtonParams p;
+    factory::ButtonParams p;
     p.normal = p.pressed = kNormal;
     p.disabled = kDisabled;
     p.text = i18nText("btn_title_moreinfo");
     p.fontSize = 24;
     p.options.scale9 = true;
-    auto button = ccs::newButton(p);
+    auto button = factory::newButton(p);
     button->setButtonSize(kButtonSize.width, kButtonSize.height);
     button->setPosition(size.width / 2, size.height / 2);
     button->setSwallowTouches(false);

@@ -29,7 +29,7 @@ plat::ui::Text* MenuCell::titleLabel() const { return widgets_.get<plat::ui::Tex
 UIPushButton* MenuCell::rightButton() const { return widgets_.get<UIPushButton>("btn_to"); }
 
 void MenuCell::init(const std::optional<MenuRecord>& record) {
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }

@@ -20,7 +20,7 @@ void MoreInfoCell::build(const InfoCell& param) {
         map_ = plat::Sprite::create(param.img->rfind('#', 0) == 0 ? *param.img : "#" + *param.img, kImageSize);
         addChild(map_);
     }
-    label_ = ccs::newLabel(param.text.value_or(""), param.fontsize.value_or(kDefaultFontSize), param.color);
+    label_ = factory::newLabel(param.text.value_or(""), param.fontsize.value_or(kDefaultFontSize), param.color);
     label_->setAnchorPoint({0, 0});
     label_->setAlignment(param.align ? tableAlignment(*param.align) : plat::TextHAlignment::Left,
                          plat::TextVAlignment::Center);

@@ -33,7 +33,7 @@ void BottomPopLayer::init(const BottomPopControl::Notice& notice) {
     setPosition(plat::Director::shared().getWinSize().width / 2, kAboveBottom);
     setCascadeOpacityEnabled(true);
     WidgetStore widgets{"BottomPopLayer"};
-    auto layout = ccs::loadLayer(kLayout, &widgets);
+    auto layout = factory::loadLayer(kLayout, &widgets);
     if (!layout) return;
     layout->root->setAnchorPoint({0.5f, 0.5f});
     layout->root->setPosition(0, 0);

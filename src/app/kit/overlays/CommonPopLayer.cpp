@@ -33,13 +33,13 @@ void CommonPopLayer::init(Param param) {
     setSwallowTouches(true);
 
     // Nothing behind the pop-up takes a tap.
-    auto shield = ccs::newLayer();
+    auto shield = factory::newLayer();
     shield->setContentSize(win);
     shield->setTouchEnabled(true);
     shield->setSwallowTouches(true);
     addChild(shield);
 
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) return;
     plat::Node& panel = *layout->root;
     panel.setAnchorPoint({0.5f, 0.5f});

@@ -65,7 +65,7 @@ LoadingIndicatorLayer::LoadingIndicatorLayer() {
     setName("LoadingIndicatorLayer");
     plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, kSheetTexture);
     WidgetStore widgets{"LoadingIndicatorLayer"};
-    if (auto layout = ccs::loadLayer(kLayout, &widgets)) {
+    if (auto layout = factory::loadLayer(kLayout, &widgets)) {
         setContentSize({layout->width, layout->height});
         addChild(layout->root);
     }

@@ -56,7 +56,7 @@ void AllianceApplicationCell::init(int type, int64_t pid) {
     head_ = head.get();
     addChild(head);
     auto label = [this, arab](const std::string& name, float y, float size) {
-        auto l = ccs::newLabel("", size, plat::Color{255, 255, 255});
+        auto l = factory::newLabel("", size, plat::Color{255, 255, 255});
         l->setName(name);
         l->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
         l->setPosition(arab ? kWidth - 150 : 150, y);

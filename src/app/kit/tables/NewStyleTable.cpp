@@ -57,7 +57,7 @@ void NewStyleTable::build(const NewStyleTableParam& param) {
     for (size_t r = 0; r < data.size(); ++r) {
         for (size_t c = 0; c < columns; ++c) {
             const std::string text = c < data[r].size() ? data[r][c].plainText() : std::string();
-            auto label = ccs::newLabel(text, param.tDataSize, macros::COLOR_WHITE);
+            auto label = factory::newLabel(text, param.tDataSize, macros::COLOR_WHITE);
             label->setAlignment(plat::TextHAlignment::Center, plat::TextVAlignment::Center);
             form.widths[c].push_back(label->getContentSize().width);
             labels[r].push_back(label);

@@ -67,7 +67,7 @@ std::shared_ptr<TechCell> TechCell::create(const TechCellRecord& record) { retur
 
 void TechCell::init(const TechCellRecord& record) {
     setName("TechCell");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
@@ -92,7 +92,7 @@ void TechCell::resetData(const TechCellRecord& record) {
     setText(widgets_, "lab_describe", DescriptionLT::GetName(record.ObjectID_));
     setText(widgets_, "lab_lv", "(" + std::to_string(record.lv_) + "/" + std::to_string(record.MaxLv_) + ")");
     widgets_.require("img_tech_lock").setVisible(!record.UnLock_);
-    auto icon = ccs::newImageView(ccs::ImageParams{
+    auto icon = factory::newImageView(factory::ImageParams{
         DescriptionLT::GetIcon(record.ObjectID_).value_or("tech_icon.png"), false, {}, plat::Size{90, 90}});
     icon->setName("img_icon");
     icon->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height / 2 + kIconLift);
@@ -178,17 +178,17 @@ void TechContentView::listen() {
 void TechContentView::build() {
     const plat::Size win = plat::Director::shared().getWinSize();
     const float height = win.height - kTitle - kStrip - param_.offset - kListMargin;
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(10, 10, kListWidth, height);
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_tree");
     addChild(list_, 1);
     tree_.clear();
-    auto loaded = ccs::loadLayer(param_.layout, &tree_);
+    auto loaded = factory::loadLayer(param_.layout, &tree_);
     if (loaded) {
         drop_ =
             param_.cate == objectCateID::FORTIFICATION_TECH || param_.cate == objectCateID::ECONOMY_TECH ? kDrop : 0;
-        auto holder = ccs::newLayer();
+        auto holder = factory::newLayer();
         const plat::Size size = loaded->root->getContentSize();
         holder->setContentSize({size.width, size.height + drop_});
         loaded->root->setPosition(0, 0);
@@ -197,7 +197,7 @@ void TechContentView::build() {
     }
     list_->reload();
     top_.clear();
-    if (auto top = ccs::loadLayer(kTop, &top_)) {
+    if (auto top = factory::loadLayer(kTop, &top_)) {
         top->root->setPosition(0, win.height - kTitle - kStrip - param_.offset - kStripMargin);
         topStrip_ = top->root.get();
         addChild(top->root, 2);
@@ -360,7 +360,7 @@ void TechInfoLayer::init(ObjectIdPair tech, int64_t sid) {
     p.title = DescriptionLT::GetName(sid);
     p.wType = "Medium";
     initWindow(p);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     addToWindowBottom(loaded->root);

@@ -10,7 +10,7 @@ std::shared_ptr<DescriptionWidget> DescriptionWidget::create(const std::optional
 }
 
 void DescriptionWidget::init(const std::optional<DescriptionWidgetParam>& param) {
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addChild(loaded->root);
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addChild(loaded->root);
     panel_ = widgets_.get("panel");
     background_ = widgets_.get("img_bk");
     label_ = widgets_.get<plat::ui::Text>("lab_desc");

@@ -23,13 +23,13 @@ void LabelsView::build(const LabelsViewParam& param) {
     float height = param.height.value_or(0);
     std::vector<plat::Label::Ptr> made;
     for (const auto& record : param.list) {
-        ccs::LabelParams p;
+        factory::LabelParams p;
         p.text = record.text;
         p.font = record.font;
         p.size = record.fontSize;
         p.color = kTextColor;
         p.align = record.align;
-        auto label = ccs::newLabel(p);
+        auto label = factory::newLabel(p);
         if (record.width) label->setDimensions(*record.width, 0);
         height = std::max(height, label->getContentSize().height);
         made.push_back(label);

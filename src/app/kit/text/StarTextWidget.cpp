@@ -17,9 +17,9 @@ void StarTextWidget::init(const StarTextWidgetParam& param) {
     setContentSize({0, 0});
     viewSize_ = param.viewSize;
     textProperty_ = {param.font, param.fontSize, param.color};
-    ccs::ListParams list;
+    factory::ListParams list;
     list.size = viewSize_;
-    list_ = ccs::newListView(list);
+    list_ = factory::newListView(list);
     addChild(list_);
     refreshView(param.textList);
 }

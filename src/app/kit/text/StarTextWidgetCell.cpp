@@ -40,7 +40,7 @@ std::shared_ptr<StarTextWidgetCell> StarTextWidgetCell::create(const StarTextCel
 }
 
 void StarTextWidgetCell::init(const StarTextCellParam& param) {
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         addChild(loaded->root);
         layoutSize_ = {loaded->width, loaded->height};
     }

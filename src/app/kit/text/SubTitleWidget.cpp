@@ -26,11 +26,11 @@ void SubTitleWidget::build(const std::string& title) {
     line->setAnchorPoint({0.5f, 0});
     addChild(line);
     line_ = line.get();
-    ccs::LabelParams p;
+    factory::LabelParams p;
     p.text = title;
     p.size = kTitleSize;
     p.align = plat::TextHAlignment::Left;
-    auto label = ccs::newLabel(p);
+    auto label = factory::newLabel(p);
     label->setAnchorPoint({0.5f, 0});
     addChild(label);
     title_ = label.get();

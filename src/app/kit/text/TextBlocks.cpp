@@ -9,19 +9,19 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
-namespace varo::ccs {
+namespace varo::textblocks {
 
 namespace {
 
 // The wrapped label of the text blocks.
 plat::Label::Ptr blockLabel(const TextParams& p) {
-    LabelParams l;
+    factory::LabelParams l;
     l.text = p.text;
     l.size = p.fontSize.value_or(22);
     l.color = p.color.value_or(macros::COLOR_WHITE);
     l.align = p.align.value_or(functionCommon::readingAlignment());
     l.dimensions = plat::Size(p.width, 0);
-    return newLabel(l);
+    return factory::newLabel(l);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ std::shared_ptr<plat::ui::Layout> createTextLayer(const TextParams& p) {
 }
 
 plat::Label::Ptr addLabelToTail(plat::Label& label, const std::string& text, std::optional<plat::Color> color) {
-    auto tail = newLabel(text, label.getSystemFontSize(), color.value_or(macros::COLOR_GREEN));
+    auto tail = factory::newLabel(text, label.getSystemFontSize(), color.value_or(macros::COLOR_GREEN));
     const bool arabic = functionCommon::isArabLanguageVersion();
     tail->setAnchorPoint({arabic ? 1.0f : 0.0f, label.getAnchorPoint().y});
     const float w = label.getContentSize().width;
@@ -61,7 +61,7 @@ plat::Label::Ptr addLabelToTail(plat::Label& label, const std::string& text, std
 }
 
 plat::Label::Ptr addLabelToTail(plat::ui::Text& label, const std::string& text, std::optional<plat::Color> color) {
-    auto tail = newLabel(text, label.label().getSystemFontSize(), color.value_or(macros::COLOR_GREEN));
+    auto tail = factory::newLabel(text, label.label().getSystemFontSize(), color.value_or(macros::COLOR_GREEN));
     const bool arabic = functionCommon::isArabLanguageVersion();
     const float w = label.getContentSize().width;
     const float left = label.getPositionX() - label.getAnchorPoint().x * w;
@@ -73,4 +73,4 @@ plat::Label::Ptr addLabelToTail(plat::ui::Text& label, const std::string& text, 
 
 void addBlankCircle(plat::Node*, bool) {}
 
-}  // namespace varo::ccs
+}  // namespace varo::textblocks

@@ -12,7 +12,7 @@ class Layout;
 class Text;
 }  // namespace plat::ui
 
-namespace varo::ccs {
+namespace varo::textblocks {
 
 struct TextParams {
     std::string text;
@@ -37,4 +37,4 @@ plat::Label::Ptr addLabelToTail(plat::ui::Text& label, const std::string& text,
 // It has no effect.
 void addBlankCircle(plat::Node* sprite, bool special = false);
 
-}  // namespace varo::ccs
+}  // namespace varo::textblocks

@@ -8,7 +8,7 @@
 #include "platform/engine/Director.h"
 #include "platform/ui/Layout.h"
 
-namespace varo::ccs {
+namespace varo::titlestrips {
 
 namespace {
 
@@ -24,11 +24,11 @@ StripParts makeStripParts(const std::string& text, std::optional<plat::Size> siz
     StripParts s;
     s.sprite = plat::Scale9Sprite::create("#number_bk_2_1.png", {}, size.value_or(plat::Size{}));
     const float h = s.sprite->getContentSize().height;
-    s.inner = newLayer();
+    s.inner = factory::newLayer();
     s.inner->setContentSize({stripWidth(), h});
     s.sprite->setPosition(stripWidth() / 2, h / 2);
     s.inner->addChild(s.sprite);
-    s.label = newLabel(text, fontSize, color);
+    s.label = factory::newLabel(text, fontSize, color);
     s.label->setPosition(stripWidth() / 2, h / 2);
     s.inner->addChild(s.label);
     return s;
@@ -84,7 +84,7 @@ TitleIcon createTitleIcon(const std::string& text, bool ignoreTopLine, const std
     s.inner->addChild(button);
 
     TitleStrip strip = wrapStripParts(std::move(s), ignoreTopLine ? 10 : 20, 10);
-    auto wrapper = newLayer();
+    auto wrapper = factory::newLayer();
     const plat::Size ss = strip.strip->getContentSize();
     wrapper->setContentSize({ss.width, ss.height + 8});
     strip.strip->setPosition(0, 8);
@@ -92,4 +92,4 @@ TitleIcon createTitleIcon(const std::string& text, bool ignoreTopLine, const std
     return {wrapper, strip.label, button.get()};
 }
 
-}  // namespace varo::ccs
+}  // namespace varo::titlestrips

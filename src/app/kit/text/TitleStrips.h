@@ -14,7 +14,7 @@ namespace plat::ui {
 class Layout;
 }
 
-namespace varo::ccs {
+namespace varo::titlestrips {
 
 struct TitleStrip {
     std::shared_ptr<plat::ui::Layout> strip;
@@ -31,4 +31,4 @@ struct TitleIcon {
 TitleIcon createTitleIcon(const std::string& text, bool ignoreTopLine, const std::string& iconImage,
                           std::function<void()> callback);
 
-}  // namespace varo::ccs
+}  // namespace varo::titlestrips

@@ -43,7 +43,7 @@ plat::Node::Ptr greyCopy(const plat::Sprite& sprite) {
 // The cell's layout on the cell, which takes its size, its widgets in
 // `widgets`; false when the layout does not load.
 bool loadInto(plat::Node& cell, const char* layout, WidgetStore& widgets) {
-    auto loaded = ccs::loadLayer(layout);
+    auto loaded = factory::loadLayer(layout);
     if (!loaded) return false;
     functionCommon::getAllChildFromWidget(loaded->root.get(), widgets);
     cell.setContentSize(loaded->root->getContentSize());

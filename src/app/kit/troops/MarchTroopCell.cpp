@@ -29,7 +29,7 @@ std::shared_ptr<MarchTroopCell> MarchTroopCell::create(Param param) {
 
 float MarchTroopCell::layoutHeight() {
     WidgetStore scratch{"MarchTroopCell"};
-    auto loaded = ccs::loadLayer(kLayout, &scratch);
+    auto loaded = factory::loadLayer(kLayout, &scratch);
     return loaded ? loaded->root->getContentSize().height : 0;
 }
 

@@ -29,7 +29,7 @@ bool loadRow(plat::ui::Layout& row, const char* name, const char* layout, Widget
     row.setName(name);
     row.setTouchEnabled(false);
     row.setSwallowTouches(false);
-    auto loaded = ccs::loadLayer(layout, &widgets);
+    auto loaded = factory::loadLayer(layout, &widgets);
     if (!loaded) return false;
     row.setContentSize(loaded->root->getContentSize());
     row.addChild(loaded->root);
@@ -41,7 +41,7 @@ void showSliderStandIns(plat::ui::Slider& slider) {
     if (!ball || !ball->isPlaceholder()) return;
     const plat::Size size = slider.getContentSize();
     ball->setImage(ball->getImageName(), {size.height + 6, size.height + 6});
-    auto track = ccs::newImageView({kSliderTrack, true, {}, size});
+    auto track = factory::newImageView({kSliderTrack, true, {}, size});
     track->setName("img_slider_track");
     track->setPosition(size.width / 2, size.height / 2);
     slider.addChild(track, -2);
@@ -68,7 +68,7 @@ std::string iconOf(int64_t troopID) {
 
 plat::Label::Ptr addLevelLabel(plat::ui::Text& name, int64_t troopID, float fontSize, std::optional<float> bound) {
     const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID).value_or(1);
-    auto label = ccs::newLabel(i18nText("troopLevel", {{"level", level}}), fontSize, name.getTextColor());
+    auto label = factory::newLabel(i18nText("troopLevel", {{"level", level}}), fontSize, name.getTextColor());
     label->setAnchorPoint({0.0f, name.getAnchorPoint().y});
     label->setName("lab_level");
     const float w = name.getContentSize().width, lw = label->getContentSize().width;

@@ -19,7 +19,7 @@ std::string frameName(const std::string& image) { return image.rfind('#', 0) == 
 
 plat::Label::Ptr makeLabel(const std::string& text, float size, plat::Color colour, plat::TextHAlignment align,
                            float wrap, plat::Vec2 anchor = {0.5f, 0.5f}) {
-    auto label = ccs::newLabel(text, size, colour);
+    auto label = factory::newLabel(text, size, colour);
     label->setAlignment(align, plat::TextVAlignment::Center);
     if (wrap > 0) label->setDimensions(wrap, 0);
     label->setAnchorPoint(anchor);
@@ -29,9 +29,9 @@ plat::Label::Ptr makeLabel(const std::string& text, float size, plat::Color colo
 
 // The three labels every text is measured with, made once.
 struct InfoSectionBlocks::Probes {
-    plat::Label::Ptr head = ccs::newLabel("", kHeadFontSize);
-    plat::Label::Ptr cell = ccs::newLabel("", kCellFontSize);
-    plat::Label::Ptr desc = ccs::newLabel("", kDescFontSize);
+    plat::Label::Ptr head = factory::newLabel("", kHeadFontSize);
+    plat::Label::Ptr cell = factory::newLabel("", kCellFontSize);
+    plat::Label::Ptr desc = factory::newLabel("", kDescFontSize);
     float headWidth(const std::string& text) {
         head->setLook(text, head->getFont(), {});
         return head->getContentSize().width;

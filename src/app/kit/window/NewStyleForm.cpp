@@ -21,9 +21,9 @@ void NewStyleForm::init(NewStyleFormParam param) {
     param_ = std::move(param);
     initWindow({std::nullopt, "Full", std::nullopt, false});
     setWindowTitle(param_.title);
-    ccs::ListParams lp;
+    factory::ListParams lp;
     lp.size = plat::Size{kListWidth, kListHeight};
-    auto list = ccs::newListView(lp);
+    auto list = factory::newListView(lp);
     list->setName("list_form");
     list_ = list.get();
     if (auto* view = contentView()) {

@@ -23,7 +23,7 @@ namespace varo {
 namespace {
 constexpr const char* kButtonImage = "button_confirm_normal_1.png";
 
-plat::Label::Ptr whiteLine(const std::string& text) { return ccs::newLabel(text, 22, macros::COLOR_WHITE); }
+plat::Label::Ptr whiteLine(const std::string& text) { return factory::newLabel(text, 22, macros::COLOR_WHITE); }
 
 // The points of one completion: the amount of the reward's one entry
 // ("372=0=30").

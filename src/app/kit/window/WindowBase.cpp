@@ -63,7 +63,7 @@ void WindowBase::initWindow(const Param& param) {
     const auto win = getContentSize();
     const auto bg = geometry_.backgroundSize;
 
-    auto outside = ccs::newNode();
+    auto outside = factory::newNode();
     outside->setContentSize(win);
     outside->setTag(kOutsideTapTag);
     outside->setName("panel_outside");
@@ -71,7 +71,7 @@ void WindowBase::initWindow(const Param& param) {
     addChild(outside);
     setOutsideTap(plat::weakly(this, &WindowBase::closeWindow));
 
-    auto body = ccs::newLayer();
+    auto body = factory::newLayer();
     body->setName("panel_window");
     body->setContentSize(bg);
     panel_window_ = body.get();
@@ -102,7 +102,7 @@ void WindowBase::initWindow(const Param& param) {
 
     body->setPosition((win.width - bg.width) / 2, (win.height - bg.height) / 2);
 
-    auto view = ccs::newLayer();
+    auto view = factory::newLayer();
     view->setName("view");
     view->setPosition(geometry_.viewOrigin);
     view_ = view.get();

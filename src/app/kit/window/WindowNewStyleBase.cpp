@@ -30,7 +30,7 @@ void WindowNewStyleBase::initWindow() {
     // The whole window is one tap target.
     functionCommon::registerWidgetTouchEventListener(this, [close](plat::ui::Widget&) { close(); });
     setSwallowTouches(true);
-    auto first = ccs::newNode();
+    auto first = factory::newNode();
     first->setContentSize(getContentSize());
     first->setTouchEnabled(true);
     addChild(first);
@@ -62,7 +62,7 @@ void WindowNewStyleBase::addToWindowCenter(const std::shared_ptr<plat::Node>& ob
 }
 
 plat::Node* WindowNewStyleBase::addCentredLayout(const char* layout, WidgetStore& widgets) {
-    auto loaded = ccs::loadLayer(layout, &widgets);
+    auto loaded = factory::loadLayer(layout, &widgets);
     if (!loaded) return nullptr;
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);
@@ -92,7 +92,7 @@ std::shared_ptr<plat::ui::Layout> WindowNewStyleBase::titledBody(const char* nam
     auto bg = WindowParts::stretched("#common_bk_1.png", size);
     bg->setPosition(size.width / 2, size.height / 2);
     body->addChild(bg, 0);
-    auto label = ccs::newLabel(title, 28, look::kGold);
+    auto label = factory::newLabel(title, 28, look::kGold);
     label->setName("lab_title");
     label->setPosition(size.width / 2, size.height - 35);
     body->addChild(label, 2);

@@ -134,7 +134,7 @@ float WindowNewStyleTip::createCenterLayer(float y) {
 float WindowNewStyleTip::createTopLayer(float y) {
     auto layer = part("panel_top", TOP_LAYER_HEIGHT);
     layer->setPosition(0, y);
-    auto title = ccs::newLabel(title_, 22, macros::COLOR_YELLOW);
+    auto title = factory::newLabel(title_, 22, macros::COLOR_YELLOW);
     title->setName("lab_title");
     title->setPosition(LAYER_WIDTH / 2, TOP_LAYER_HEIGHT / 2);
     layer->addChild(title);

@@ -7,12 +7,12 @@ namespace varo::WindowParts {
 
 UIPushButton::Ptr button(const std::string& normal, const std::string& pressed, const std::string& disabled,
                          const std::optional<std::string>& title) {
-    ccs::ButtonParams params;
+    factory::ButtonParams params;
     params.normal = normal;
     params.pressed = pressed;
     params.disabled = disabled;
     params.text = title;
-    return ccs::newButton(params);
+    return factory::newButton(params);
 }
 
 void sizeForPair(UIPushButton& button) { sizeButton(button, {kPairButtonWidth, kPairButtonHeight}); }
@@ -21,7 +21,7 @@ void sizeButton(UIPushButton& button, plat::Size size) { button.setButtonSize(si
 
 plat::Label::Ptr label(const std::string& text, float size, plat::Color color, plat::TextHAlignment align,
                        plat::Size area, const std::string& font, plat::TextVAlignment valign) {
-    ccs::LabelParams params;
+    factory::LabelParams params;
     params.text = text;
     params.size = size;
     params.font = font;
@@ -29,16 +29,16 @@ plat::Label::Ptr label(const std::string& text, float size, plat::Color color, p
     params.align = align;
     params.valign = valign;
     params.dimensions = area;
-    return ccs::newLabel(params);
+    return factory::newLabel(params);
 }
 
 std::shared_ptr<plat::ui::ImageView> stretched(const std::string& image, plat::Size size, plat::CapInsets insets) {
-    ccs::ImageParams params;
+    factory::ImageParams params;
     params.image = image;
     params.scale9 = true;
     params.capInsets = insets;
     params.size = size;
-    return ccs::newImageView(params);
+    return factory::newImageView(params);
 }
 
 }  // namespace varo::WindowParts

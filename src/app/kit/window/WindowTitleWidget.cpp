@@ -12,7 +12,7 @@ std::shared_ptr<WindowTitleWidget> WindowTitleWidget::create(const std::optional
     node->setName("title_view");
     node->setContentSize({kWidth, kHeight});
     if (!title) return node;
-    auto label = ccs::newLabel(*title, size.value_or(kStartFontSize), color.value_or(macros::COLOR_YELLOW));
+    auto label = factory::newLabel(*title, size.value_or(kStartFontSize), color.value_or(macros::COLOR_YELLOW));
     label->setName("lab_title");
     label->setAlignment(plat::TextHAlignment::Center, plat::TextVAlignment::Center);
     label->setPosition(kWidth / 2, kLabelY);

@@ -15,7 +15,7 @@ namespace {
 constexpr float kBlank = 15;
 
 plat::Node::Ptr blankItem(float width) {
-    auto blank = ccs::newNode();
+    auto blank = factory::newNode();
     blank->setContentSize({width, kBlank});
     return blank;
 }
@@ -53,7 +53,7 @@ void WindowWithALabel::initLabelWindow(const LabelParam& param) {
     label->setName("lab_tip");
     label->setAnchorPoint({0, 0});
     lab_tip_ = label.get();
-    auto holder = ccs::newNode();
+    auto holder = factory::newNode();
     holder->addChild(label);
     holder_ = holder.get();
     list->pushBackCustomItem(blankItem(kWrapWidth));

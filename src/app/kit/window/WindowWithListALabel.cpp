@@ -33,7 +33,7 @@ void WindowWithListALabel::init(const ListParam& param) {
                                     {kWrapWidth, 0}, "Arial");
     label->setName("lab_tip");
     lab_tip_ = label.get();
-    auto holder = ccs::newNode();
+    auto holder = factory::newNode();
     holder->addChild(label);
     holder_ = holder.get();
     list->pushBackCustomItem(holder);

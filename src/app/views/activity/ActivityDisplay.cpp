@@ -93,7 +93,7 @@ void ActivityDisplay::init(const std::vector<activity::Entry>& entries) {
     pager_ = activity::addFramedPager(*this, kWidth, kHeight);
     if (entries_.empty()) return;
 
-    auto title = ccs::newLabel(activity::titleName(entries_.front().titleID), 24, plat::colors::White);
+    auto title = factory::newLabel(activity::titleName(entries_.front().titleID), 24, plat::colors::White);
     title->setName("lab_display_title");
     title->setPosition(kWidth / 2, kHeight - 24);
     title_ = title.get();

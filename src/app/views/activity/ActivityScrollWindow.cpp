@@ -42,7 +42,7 @@ std::shared_ptr<ActivitySingleCell> ActivitySingleCell::create(const Row& row, b
     } columns[] = {
         {"lab_rank", row.ranking, 70, 120}, {"lab_name", row.name, 260, 180}, {"lab_point", row.score, 460, 160}};
     for (const auto& c : columns) {
-        auto label = ccs::newLabel(c.text, 22, plat::colors::White);
+        auto label = factory::newLabel(c.text, 22, plat::colors::White);
         label->setName(c.name);
         label->setPosition(c.x, kHeight / 2);
         shrinkToWidth(*label, c.room);

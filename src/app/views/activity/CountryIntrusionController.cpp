@@ -81,7 +81,7 @@ void CountryIntrusionController::buildPanel() {
     bg->setPosition(kPanelWidth / 2, kPanelHeight / 2);
     panel->addChild(bg, 0);
 
-    auto heading = ccs::newLabel(i18nText("lab_title"), 28, macros::COLOR_YELLOW);
+    auto heading = factory::newLabel(i18nText("lab_title"), 28, macros::COLOR_YELLOW);
     heading->setName("lab_title");
     heading->setPosition(kPanelWidth / 2, kPanelHeight - 40);
     panel->addChild(heading, 1);
@@ -94,7 +94,7 @@ void CountryIntrusionController::buildPanel() {
     } sides[] = {{"lab_attack", kIntrusionSideX, &lab_attack_name_},
                  {"lab_defense", kPanelWidth - kIntrusionSideX, &lab_defense_name_}};
     for (const auto& side : sides) {
-        auto caption = ccs::newLabel(i18nText(side.caption), 26, plat::colors::White);
+        auto caption = factory::newLabel(i18nText(side.caption), 26, plat::colors::White);
         caption->setName(side.caption);
         caption->setPosition(intrusionX(side.x), kPanelHeight - 110);
         panel->addChild(caption, 1);

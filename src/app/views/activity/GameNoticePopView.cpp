@@ -64,12 +64,12 @@ void GameNoticePopView::init() {
     auto* close = activity::addPopupBackAndClose(*panel, kPanelWidth, kPanelHeight);
     functionCommon::bindButton(close, this, &GameNoticePopView::btnCloseCheck);
 
-    auto title = ccs::newLabel(i18nText("game_notice_str"), 30, plat::colors::White);
+    auto title = factory::newLabel(i18nText("game_notice_str"), 30, plat::colors::White);
     title->setName("lab_title");
     title->setPosition(kPanelWidth / 2, kPanelHeight - 36);
     panel->addChild(title);
 
-    auto time = ccs::newLabel("0000-00-00 00:00:00", 20, plat::Color{180, 220, 255});
+    auto time = factory::newLabel("0000-00-00 00:00:00", 20, plat::Color{180, 220, 255});
     time->setName("lab_time");
     time->setPosition(kPanelWidth / 2, 40);
     clock_ = time.get();

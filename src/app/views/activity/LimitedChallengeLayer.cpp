@@ -103,7 +103,7 @@ void LimitedChallengeLayer::init() {
     auto* close = activity::addPopupBackAndClose(*panel, kPanelWidth, kPanelHeight);
     functionCommon::bindButton(close, this, &LimitedChallengeLayer::close);
 
-    auto title = ccs::newLabel(i18nText("limit_challenge_title"), 38, plat::colors::White);
+    auto title = factory::newLabel(i18nText("limit_challenge_title"), 38, plat::colors::White);
     title->setName("lab_title");
     title->setPosition(kPanelWidth / 2, kPanelHeight - 40);
     panel->addChild(title, 2);
@@ -127,12 +127,12 @@ void LimitedChallengeLayer::init() {
     functionCommon::registerWidgetTouchEventListener(
         tap.get(), plat::weakly(this, [](LimitedChallengeLayer& v, plat::ui::Widget&) { v.showTasksFromText(); }));
     content->addChild(tap, 3);
-    auto time = ccs::newLabel(challengeTime(0), 20, macros::COLOR_GREEN);
+    auto time = factory::newLabel(challengeTime(0), 20, macros::COLOR_GREEN);
     time->setName("lab_time");
     time->setString(i18nText("challenge_time", {{"value", "--:--:--"}}));
     time_ = time.get();
     content->addChild(time, 2);
-    auto rewardTitle = ccs::newLabel(i18nText("challenge_reward"), 22, macros::COLOR_YELLOW);
+    auto rewardTitle = factory::newLabel(i18nText("challenge_reward"), 22, macros::COLOR_YELLOW);
     rewardTitle->setName("lab_reward_title");
     rewardTitle_ = rewardTitle.get();
     content->addChild(rewardTitle, 2);
@@ -259,7 +259,7 @@ void LimitedChallengeLayer::layTaskView(bool fromText) {
     list->setName("panel_task");
     auto head = plat::ui::Layout::create();
     head->setContentSize({420, 50});
-    auto headText = ccs::newLabel(
+    auto headText = factory::newLabel(
         i18nText("hadFinish_task_num", {{"value", std::to_string(done) + "/" + std::to_string(sorted.size())}}), 22,
         macros::COLOR_YELLOW);
     headText->setName("lab_task_num");

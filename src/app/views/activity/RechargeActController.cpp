@@ -104,8 +104,8 @@ void RechargeActController::buildDetails() {
     goal->setName("panel_goal_num");
     goal->setVisible(false);
     head->addChild(goal);
-    auto countDown = ccs::newLabel(i18nText("remaining_time", {{"time", functionCommon::getTimeStringBySeconds(0)}}),
-                                   24, macros::COLOR_GREEN);
+    auto countDown = factory::newLabel(
+        i18nText("remaining_time", {{"time", functionCommon::getTimeStringBySeconds(0)}}), 24, macros::COLOR_GREEN);
     countDown->setName("lab_countDown");
     countDown->setPosition(kRechargeRowWidth / 2, 100);
     countDown_ = countDown.get();
@@ -119,7 +119,7 @@ void RechargeActController::buildDetails() {
 
     // The amount.
     auto amountRow = rechargeHolder("panel_amount", 50);
-    auto amount = ccs::newLabel("", 24, macros::COLOR_YELLOW);
+    auto amount = factory::newLabel("", 24, macros::COLOR_YELLOW);
     amount->setName("lab_had_recharge");
     amount->setPosition(kRechargeRowWidth / 2, 25);
     amount_ = amount.get();
@@ -141,14 +141,14 @@ void RechargeActController::buildDetails() {
     fill->setPosition(x0, y);
     fill_ = fill.get();
     barRow->addChild(fill, 1);
-    auto zero = ccs::newLabel("$0", 18, plat::colors::White);
+    auto zero = factory::newLabel("$0", 18, plat::colors::White);
     zero->setName("lab_tier_0");
     zero->setPosition(x0, y - 32);
     barRow->addChild(zero, 2);
     const size_t n = tiers.size();
     for (size_t i = 0; i < n; ++i) {
         const float x = x0 + kRechargeBarWidth * float(i + 1) / float(n);
-        auto label = ccs::newLabel("$" + std::to_string(tiers[i].activation), 18, plat::colors::White);
+        auto label = factory::newLabel("$" + std::to_string(tiers[i].activation), 18, plat::colors::White);
         label->setName("lab_tier_" + std::to_string(i + 1));
         label->setPosition(x, y - 32);
         barRow->addChild(label, 2);
@@ -170,7 +170,7 @@ void RechargeActController::buildDetails() {
     details_->pushBackCustomItem(barRow);
 
     auto titleRow = rechargeHolder("panel_reward_title", 50);
-    auto title = ccs::newLabel(i18nText("task_reward"), 26, macros::COLOR_YELLOW);
+    auto title = factory::newLabel(i18nText("task_reward"), 26, macros::COLOR_YELLOW);
     title->setName("lab_reward_title");
     title->setPosition(kRechargeRowWidth / 2, 25);
     titleRow->addChild(title);

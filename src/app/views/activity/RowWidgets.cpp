@@ -53,8 +53,9 @@ RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth) {
     const auto align = arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
     w.lab_title = add(WindowParts::label("", kTitleSize, kYellow, align, {330, 30}), "lab_title", 305, kHeight - 30);
     w.Image_1 = add(WindowParts::stretched("#activity_state_bk.png", {120, 30}), "Image_1", kWidth - 90, kHeight - 30);
-    w.lab_state = add(ccs::newLabel("", functionCommon::isRussiaLanguageVersion() ? 16.f : 20.f, plat::colors::White),
-                      "lab_state", kWidth - 90, kHeight - 30);
+    w.lab_state =
+        add(factory::newLabel("", functionCommon::isRussiaLanguageVersion() ? 16.f : 20.f, plat::colors::White),
+            "lab_state", kWidth - 90, kHeight - 30);
     w.lab_time_title = add(WindowParts::label(i18nText("activity_ending_time"), 20, plat::colors::White, align,
                                               {captionWidth, 0}, {}, plat::TextVAlignment::Center),
                            "lab_time_title", 140 + captionWidth / 2, 40);
@@ -62,7 +63,7 @@ RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth) {
     clock->setContentSize({24, 24});
     w.Image_3 = add(clock, "Image_3", 322, 40);
     // The countdown between the clock and the go button, with air either side.
-    w.lab_time = add(ccs::newLabel("", 20, plat::colors::White), "lab_time", 405, 40);
+    w.lab_time = add(factory::newLabel("", 20, plat::colors::White), "lab_time", 405, 40);
     // The go button keeps its picture's width inside the background's end,
     // whatever width the picture is drawn at.
     auto go = WindowParts::button("#btn_to.png", "#btn_to.png", "#btn_to.png");

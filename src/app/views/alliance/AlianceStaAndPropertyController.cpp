@@ -22,7 +22,7 @@ constexpr plat::Color kStatsGreen{90, 255, 0};
 
 plat::Label* statsLabel(plat::Node& parent, const std::string& text, float size, plat::Color color, float x, float y,
                         float anchorX) {
-    auto l = ccs::newLabel(text, size, color);
+    auto l = factory::newLabel(text, size, color);
     l->setAnchorPoint({anchorX, 0.5f});
     l->setPosition(x, y);
     parent.addChild(l);
@@ -60,9 +60,9 @@ void AlianceStaAndPropertyController::init(int64_t aid) {
     aid_ = aid != 0 ? aid : mgr<AllianceBaseMgr>().GetAllianceID();
     mgr<AllianceExtMgr>().RequestAllianceBattleInfo(aid_);
     const plat::Size screen = getContentSize();
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(0, 0, kWidth, screen.height - look::kTitleBarHeight);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_statistics");
     addChild(list_, 1);
     translateWidget();

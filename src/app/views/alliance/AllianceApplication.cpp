@@ -68,9 +68,9 @@ void AllianceApplicationController::init(int tag) {
     bar->setPosition(screen.width / 2, screen.height - look::kTitleBarHeight);
     tabBar_ = bar.get();
     addChild(bar, 2);
-    ccs::ListParams lp;
+    factory::ListParams lp;
     lp.viewRect = plat::Rect(10, 0, 620, screen.height - look::kTitleBarHeight - bar->getContentSize().height);
-    auto list = ccs::newListView(lp);
+    auto list = factory::newListView(lp);
     list->setName("list_players");
     list_ = list.get();
     addChild(list, 1);

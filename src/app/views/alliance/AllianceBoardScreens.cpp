@@ -62,9 +62,9 @@ void AllianceShieldController::init() {
     own(mgr<AllianceBaseMgr>().addEventListener<AllianceBaseMgr::AddBlacklistSuccess>(
         [this] { refreshAllianceInfo(); }));
     initData();
-    ccs::ListParams lp;
+    factory::ListParams lp;
     lp.viewRect = plat::Rect(10, kBottomMargin, 620, getContentSize().height - look::kTitleBarHeight - kBottomMargin);
-    auto list = ccs::newListView(lp);
+    auto list = factory::newListView(lp);
     list->setName("list_blacklist");
     list_ = list.get();
     addChild(list, 1);
@@ -169,14 +169,14 @@ void InputAllianceDiscussController::init(int64_t aid) {
     addChild(box);
     box_->registerEditHandler(
         [this](plat::ui::EditBox::EditEvent e, plat::ui::EditBox&) { onEdit(static_cast<int>(e)); });
-    auto tap = ccs::newLayer();
+    auto tap = factory::newLayer();
     tap->setName("panel_touch");
     tap->setContentSize({500, 270});
     tap->setPosition(w / 2 - 250, top - 280);
     addChild(tap, 2);
     functionCommon::addWidgetTouchEventListener(
         tap.get(), plat::weakly(this, [](InputAllianceDiscussController& self, plat::Node&) { self.openKeyboard(); }));
-    auto len = ccs::newLabel("", 22, plat::Color{255, 255, 255});
+    auto len = factory::newLabel("", 22, plat::Color{255, 255, 255});
     len->setName("lab_len");
     len->setAnchorPoint({1, 0.5f});
     len->setPosition(w / 2 + 250, top - 305);

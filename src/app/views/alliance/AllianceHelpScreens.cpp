@@ -45,7 +45,7 @@ constexpr float kGiftListBottom = 20;
 
 plat::Label* helpLabel(plat::Node& parent, const std::string& name, float size, plat::Color color, plat::Vec2 at,
                        float anchorX) {
-    auto l = ccs::newLabel("", size, color);
+    auto l = factory::newLabel("", size, color);
     l->setName(name);
     l->setAnchorPoint({anchorX, 0.5f});
     l->setPosition(at.x, at.y);
@@ -156,10 +156,10 @@ void AllianceHelpController::init() {
     bottom_ = bottom.get();
     addChild(bottom, 2);
     const plat::Size screen = getContentSize();
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(0, kHelpListBottom, screen.width,
                                  screen.height - kHelpBarRoom - look::kTitleBarHeight - kHelpListGap);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_help");
     addChild(list_, 1);
     translateWidget();
@@ -294,10 +294,10 @@ void AllianceGiftController::init() {
     bar->setPosition(screen.width / 2 - 260, top - 200);
     bar_ = bar.get();
     addChild(bar, 1);
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect =
         plat::Rect(10, kGiftListBottom, 620, screen.height - kGiftListBottom - look::kTitleBarHeight - 225);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_gift");
     addChild(list_, 1);
     translateWidget();

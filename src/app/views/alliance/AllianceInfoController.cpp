@@ -48,7 +48,7 @@ void AllianceInfoController::init(std::optional<int64_t> aid) {
     const plat::Color gold{255, 214, 102}, white{255, 255, 255};
     auto label = [this](const std::string& name, const std::string& text, float x, float y, float size,
                         plat::Color color, float anchorX) {
-        auto l = ccs::newLabel(text, size, color);
+        auto l = factory::newLabel(text, size, color);
         l->setName(name);
         l->setAnchorPoint({anchorX, 0.5f});
         l->setPosition(x, y);
@@ -98,9 +98,9 @@ void AllianceInfoController::init(std::optional<int64_t> aid) {
                         [](AllianceInfoController& self, UIButton&) { self.btnLeaderCallback(); });
     property_ = button("btn_property", i18nText("btn_title_property"), 555, row,
                        [](AllianceInfoController& self, UIButton&) { self.btnPropertyCallback(); });
-    ccs::ListParams lp;
+    factory::ListParams lp;
     lp.viewRect = plat::Rect(0, 20, 640, screen.height - look::kTitleBarHeight - kHeader - 20);
-    auto list = ccs::newListView(lp);
+    auto list = factory::newListView(lp);
     list->setName("list_description");
     list_ = list.get();
     addChild(list, 1);
@@ -110,7 +110,8 @@ void AllianceInfoController::init(std::optional<int64_t> aid) {
 void AllianceInfoController::translateWidget() { setTitle(i18nText("alliance_info")); }
 
 void AllianceInfoController::viewDidLoad() {
-    auto title = ccs::createTitle(i18nText("alliance_describe"), true, plat::Size{kDescriptionWidth, kHeadingHeight});
+    auto title =
+        titlestrips::createTitle(i18nText("alliance_describe"), true, plat::Size{kDescriptionWidth, kHeadingHeight});
     list_->insertCustomItem(title.strip);
     list_->putBlankLayer(15);
     list_->reload();
@@ -150,12 +151,12 @@ void AllianceInfoController::refreshView() {
                         std::to_string(AllianceLogic::GetMemberLimit(technologyLv_)));
     language_->setString(i18nText("languageValue_str", {{"value", alliancescreens::languageName(row.language)}}));
     if (!description_) {
-        ccs::LabelParams lp;
+        factory::LabelParams lp;
         lp.text = row.introduction;
         lp.size = 26;
         lp.align = functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
         lp.dimensions = {kDescriptionWidth, 0};
-        auto l = ccs::newLabel(lp);
+        auto l = factory::newLabel(lp);
         l->setName("lab_description");
         description_ = l.get();
         list_->insertCustomItem(l);

@@ -137,7 +137,7 @@ void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
     badge_ = badge.get();
     addChild(badge);
     auto label = [this](const std::string& name, float x, float y, float size) {
-        auto l = ccs::newLabel("", size, plat::Color{255, 255, 255});
+        auto l = factory::newLabel("", size, plat::Color{255, 255, 255});
         l->setName(name);
         l->setAnchorPoint({0, 0.5f});
         l->setPosition(x, y);

@@ -40,7 +40,7 @@ constexpr int kPopupZ = 99;
 
 plat::Label* addLabel(plat::Node& parent, const std::string& name, float x, float y, float size,
                       plat::Color color = {255, 255, 255}, float anchorX = 0) {
-    auto l = ccs::newLabel("", size, color);
+    auto l = factory::newLabel("", size, color);
     l->setName(name);
     l->setAnchorPoint({anchorX, 0.5f});
     l->setPosition(x, y);
@@ -123,7 +123,7 @@ void AlliacneMemberTitleCell::init(int64_t post) {
     addChild(help);
     // Read from the right in Arabic, as the member rows below it.
     functionCommon::setAraVersionbPosition(
-        {{icon_, ccs::mAnchor}, {rank_, ccs::mLabel, true}, {help.get(), ccs::mAnchor}});
+        {{icon_, mirrorkind::mAnchor}, {rank_, mirrorkind::mLabel, true}, {help.get(), mirrorkind::mAnchor}});
     post_ = post;
     translateWidget();
 }
@@ -132,7 +132,7 @@ void AlliacneMemberTitleCell::translateWidget() {
     rank_->setString(DescriptionLT::GetName(post_));
     icon_->removeAllChildren();
     if (auto image = DescriptionLT::GetIcon(post_)) {
-        auto img = ccs::newImageView("#" + *image);
+        auto img = factory::newImageView("#" + *image);
         img->setScale(0.5f);
         icon_->addChild(img);
     }
@@ -440,7 +440,7 @@ void DemiseCell::init(MemberRecord data) {
     alliancewidgets::fitRowButton(*button);
     // Read from the right in Arabic, as the member list's rows.
     functionCommon::setAraVersionbPosition(
-        {{name_, ccs::mLabel, true}, {points_, ccs::mLabel, true}, {button, ccs::mAnchor}});
+        {{name_, mirrorkind::mLabel, true}, {points_, mirrorkind::mLabel, true}, {button, mirrorkind::mAnchor}});
     listener_ = mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) {
         if (data_ && e.PlayerID == data_->pid) refreshData();
     });

@@ -31,16 +31,16 @@ namespace {
 constexpr float kStripWidth = 620, kStripHeight = 50;
 
 std::shared_ptr<UIListView> screenList(plat::Node& screen, float height) {
-    ccs::ListParams lp;
+    factory::ListParams lp;
     lp.viewRect = plat::Rect(0, 0, screen.getContentSize().width, height);
-    auto list = ccs::newListView(lp);
+    auto list = factory::newListView(lp);
     screen.addChild(list, 1);
     return list;
 }
 
 std::shared_ptr<plat::Node> rankIcon(int64_t post, float scale) {
     auto image = DescriptionLT::GetIcon(post);
-    auto img = ccs::newImageView(image ? "#" + *image : std::string("#roma_1.png"));
+    auto img = factory::newImageView(image ? "#" + *image : std::string("#roma_1.png"));
     img->setName("img_rank");
     img->setScale(scale);
     return img;
@@ -106,7 +106,7 @@ void AlianceRightController::init() {
         auto icon = rankIcon(post, 0.6f);
         icon->setPosition(70, 55);
         row->addChild(icon);
-        auto name = ccs::newLabel(DescriptionLT::GetName(post), 26, plat::Color{255, 214, 102});
+        auto name = factory::newLabel(DescriptionLT::GetName(post), 26, plat::Color{255, 214, 102});
         name->setName("lab_name");
         name->setAnchorPoint({0, 0.5f});
         name->setPosition(130, 55);
@@ -120,8 +120,9 @@ void AlianceRightController::init() {
         });
         row->addChild(detail);
         // Read from the right in Arabic, as the member list's rows.
-        functionCommon::setAraVersionbPosition(
-            {{icon.get(), ccs::mAnchor}, {name.get(), ccs::mLabel, true}, {detail.get(), ccs::mAnchor}});
+        functionCommon::setAraVersionbPosition({{icon.get(), mirrorkind::mAnchor},
+                                                {name.get(), mirrorkind::mLabel, true},
+                                                {detail.get(), mirrorkind::mAnchor}});
         list->insertCustomItem(row);
     }
     list->reload();
@@ -142,7 +143,7 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
     translateWidget();
     if (!post) return;
     const float top = getContentSize().height - look::kTitleBarHeight;
-    auto title = ccs::createTitle(DescriptionLT::GetName(*post), true, plat::Size{kStripWidth, kStripHeight});
+    auto title = titlestrips::createTitle(DescriptionLT::GetName(*post), true, plat::Size{kStripWidth, kStripHeight});
     title.strip->setName("title_rank");
     title.strip->setAnchorPoint({0.5f, 1});
     title.strip->setPosition(getContentSize().width / 2, top);
@@ -154,7 +155,7 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
                           title.label->getPositionY());
         title.strip->addChild(icon);
         // Before the name in the reading order: at its right in Arabic.
-        functionCommon::setAraVersionbPosition({{icon.get(), ccs::mAnchor}});
+        functionCommon::setAraVersionbPosition({{icon.get(), mirrorkind::mAnchor}});
     }
     const float listHeight = top - title.strip->getContentSize().height;
     auto list = screenList(*this, listHeight);
@@ -170,17 +171,18 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
         auto row = plat::Node::create();
         row->setName("lian_meng_tequan_huadong");
         row->setContentSize({640, 60});
-        auto label = ccs::newLabel(i18nText("alliance_right_" + std::string(op)), 22);
+        auto label = factory::newLabel(i18nText("alliance_right_" + std::string(op)), 22);
         label->setName("lab_name");
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(40, 30);
         row->addChild(label);
-        auto mark = ccs::newImageView(it->second ? "#yes.png" : "#no.png");
+        auto mark = factory::newImageView(it->second ? "#yes.png" : "#no.png");
         mark->setName("img_yes");
         mark->setPosition(590, 30);
         row->addChild(mark);
         // Read from the right in Arabic, as the member list's rows.
-        functionCommon::setAraVersionbPosition({{label.get(), ccs::mLabel, true}, {mark.get(), ccs::mAnchor}});
+        functionCommon::setAraVersionbPosition(
+            {{label.get(), mirrorkind::mLabel, true}, {mark.get(), mirrorkind::mAnchor}});
         list->insertCustomItem(row);
     }
     list->reload();

@@ -59,7 +59,7 @@ void AllianceRenameController::init() {
     const float w = getContentSize().width;
     float y = getContentSize().height - look::kTitleBarHeight - 20;
     auto text = [&](const std::string& s, float step, plat::Color color, const std::string& name = {}) {
-        auto l = ccs::newLabel(s, 22, color);
+        auto l = factory::newLabel(s, 22, color);
         if (!name.empty()) l->setName(name);
         l->setPosition(w / 2, y - step / 2);
         addChild(l, 1);

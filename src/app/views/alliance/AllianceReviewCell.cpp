@@ -41,12 +41,12 @@ void AllianceReviewCell::init(const Message& message) {
     panel->addChild(badge);
     const float textX = arab ? kWidth - 160 : 160;
     auto label = [&](const std::string& name, float size, plat::Color color, plat::Size dimensions) {
-        ccs::LabelParams lp;
+        factory::LabelParams lp;
         lp.size = size;
         lp.color = color;
         lp.dimensions = dimensions;
         lp.align = arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-        auto l = ccs::newLabel(lp);
+        auto l = factory::newLabel(lp);
         l->setName(name);
         l->setAnchorPoint({arab ? 1.f : 0.f, 1});
         panel->addChild(l);

@@ -72,9 +72,9 @@ void AllianceReviewController::refreshBoard() {
     rows_.clear();
     if (list_) list_->removeFromParent();
     const plat::Size screen = getContentSize();
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(0, kListBottom, screen.width, screen.height - look::kTitleBarHeight - kListShorter);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_review");
     list_->onTouch(plat::weakly(this, [](AllianceReviewController& self, const ListViewEvent& event) {
         if (event.name == "scrollToBottomEnd") self.showMore();

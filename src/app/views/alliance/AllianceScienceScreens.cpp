@@ -456,10 +456,10 @@ void AllianceScienceLayer::init() {
         categories_.push_back(cell.get());
         made.push_back(cell);
     }
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect =
         plat::Rect((win.width - AllianceScienceCell::kWidth) / 2, 0, AllianceScienceCell::kWidth, top - 75);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_science");
     for (auto& cell : made) list_->insertCustomItem(cell);
     list_->reload();

@@ -82,7 +82,7 @@ void AllianceDescribeController::init(bool battleNotice, const std::string& cont
         if (e == E::Return) b.setText("");
         refreshCounter();
     });
-    auto tap = ccs::newLayer();
+    auto tap = factory::newLayer();
     tap->setName("panel_touch");
     tap->setContentSize(area);
     tap->setPosition(w / 2 - area.width / 2, top - area.height - 10);
@@ -98,7 +98,7 @@ void AllianceDescribeController::init(bool battleNotice, const std::string& cont
         y -= tips->getContentSize().height / 2 + 60;
         addChild(tips, 1);
     }
-    auto counter = ccs::newLabel("", 22, plat::Color{255, 255, 255});
+    auto counter = factory::newLabel("", 22, plat::Color{255, 255, 255});
     counter->setName("lab_num");
     counter->setAnchorPoint({1, 0.5f});
     counter->setPosition(w / 2 + area.width / 2, top - area.height - 25);
@@ -187,7 +187,7 @@ void AllianceSetRecruitController::init() {
     if (const auto* own = settingOwnAlliance()) on_ = own->row.isAutoJoin != 0;
     const float w = getContentSize().width;
     const float y = getContentSize().height - 370;
-    auto tips = ccs::newLabel(i18nText("alliance_recruit_tips"), 24, plat::Color{255, 255, 255});
+    auto tips = factory::newLabel(i18nText("alliance_recruit_tips"), 24, plat::Color{255, 255, 255});
     tips->setName("lab_tips");
     tips->setAnchorPoint({0, 0.5f});
     tips->setPosition(40, y + 80);

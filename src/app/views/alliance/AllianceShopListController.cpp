@@ -77,7 +77,7 @@ void AllianceShopListController::init() {
         showIconWithin(*image, file, kMoneyIconSize);
         image->setPosition(x(40), y);
         header->addChild(image);
-        auto l = ccs::newLabel("", 20, plat::Color{255, 255, 255});
+        auto l = factory::newLabel("", 20, plat::Color{255, 255, 255});
         l->setName(name);
         l->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
         l->setPosition(x(66), y);

@@ -58,7 +58,7 @@ T* shopPlace(plat::Node& parent, WidgetStore& widgets, const char* name, std::sh
 
 plat::Label* shopLabel(plat::Node& parent, WidgetStore& widgets, const char* name, float size, plat::Vec2 at,
                        plat::Vec2 anchor = {0.5f, 0.5f}) {
-    auto l = ccs::newLabel("", size, plat::Color{255, 255, 255});
+    auto l = factory::newLabel("", size, plat::Color{255, 255, 255});
     l->setAnchorPoint(anchor);
     return shopPlace(parent, widgets, name, l, at);
 }
@@ -740,12 +740,12 @@ void AllianceShopMarkView::fillMembers() {
             }
         }
         if (!any) continue;
-        auto row = ccs::newNode();
+        auto row = factory::newNode();
         row->setContentSize({600, 40});
         const float places[] = {0.2f, 0.5f, 0.8f};
         for (size_t k = 0; k < 3; ++k) {
             if (names[k].empty()) continue;
-            auto l = ccs::newLabel(names[k], 24, plat::Color{255, 255, 255});
+            auto l = factory::newLabel(names[k], 24, plat::Color{255, 255, 255});
             l->setPosition(600 * places[k], 20);
             row->addChild(l);
         }
@@ -791,9 +791,9 @@ void AllianceShopBaseController::bindWidget() {
     header->setShopDescribe(i18nText("alliance_shop_desc"));
     widget_title_ = header.get();
     addChild(header, 2);
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(0, 0, win.width, top - AllianceShopTitleView::kHeight);
-    auto list = ccs::newListView(p);
+    auto list = factory::newListView(p);
     list->setName("listview");
     listview_ = list.get();
     addChild(list, 1);
@@ -816,7 +816,7 @@ void AllianceShopBaseController::clearRows() {
 
 void AllianceShopBaseController::addSubTitleWidget(const std::string& text, std::optional<bool> flag) {
     const float w = plat::Director::shared().getWinSize().width;
-    auto row = ccs::newNode();
+    auto row = factory::newNode();
     row->setName("section_title");
     row->setContentSize({w, kShopSectionHeight});
     auto bg = WindowParts::stretched("#common_bk_1.png", {w, kShopSectionHeight});
@@ -824,7 +824,7 @@ void AllianceShopBaseController::addSubTitleWidget(const std::string& text, std:
     row->addChild(bg, -1);
     // The top line sits over every section but the first.
     bg->setVisible(flag.value_or(true));
-    auto l = ccs::newLabel(text, 24, plat::Color{255, 205, 2});
+    auto l = factory::newLabel(text, 24, plat::Color{255, 205, 2});
     l->setName("lab_title");
     l->setPosition(w / 2, kShopSectionHeight / 2);
     row->addChild(l);

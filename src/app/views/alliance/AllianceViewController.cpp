@@ -118,12 +118,12 @@ void AllianceViewController::init(std::optional<int> index) {
     // left to right here, then turned over as one.
     std::vector<functionCommon::MirrorEntry> head;
     auto label = [this, &head](const std::string& name, float x, float y, float size, plat::Color color) {
-        auto l = ccs::newLabel("", size, color);
+        auto l = factory::newLabel("", size, color);
         l->setName(name);
         l->setAnchorPoint({0, 0.5f});
         l->setPosition(x, y);
         addChild(l, 2);
-        head.push_back({l.get(), ccs::mLabel, true});
+        head.push_back({l.get(), mirrorkind::mLabel, true});
         return l.get();
     };
     const plat::Color gold{255, 214, 102}, white{255, 255, 255};
@@ -146,7 +146,7 @@ void AllianceViewController::init(std::optional<int> index) {
     panel->setPosition(30, top - 190);
     badgePanel_ = panel.get();
     addChild(panel, 2);
-    head.push_back({badgePanel_, ccs::mAnchor});
+    head.push_back({badgePanel_, mirrorkind::mAnchor});
     functionCommon::setAraVersionbPosition(head);
     auto button = [this](const std::string& name, const std::string& title, float x, float y, auto handler) {
         auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);

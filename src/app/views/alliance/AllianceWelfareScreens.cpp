@@ -432,9 +432,9 @@ void AllianceActivityLayer::lay() {
     grid_ = grid.get();
     gridTop_ = gridHeight - 10;
     if (isMain_) {
-        ccs::ListParams params;
+        factory::ListParams params;
         params.viewRect = plat::Rect(0, 0, width, listHeight);
-        list_ = ccs::newListView(params);
+        list_ = factory::newListView(params);
         list_->setName("list_tasks");
         list_->insertCustomItem(grid);
         list_->reload();
@@ -488,9 +488,9 @@ void AllianceGetRewardWindow::build(const std::string& title) {
     setName("AllianceGetRewardWindow");
     auto* view = contentView();
     const auto size = getViewSize();
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect((size.width - 550) / 2, 90, 550, 321);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_rewards");
     view->addChild(list_, 1);
     auto* b = alliancewidgets::button(*view, widgets_, "btn_get", i18nText("get_reward"), {size.width / 2, 45});
@@ -633,7 +633,7 @@ void AlliancePaycell::recountBadge() {
             }
             b.setAnchorPoint({1, 1});
             b.setPosition(right, holder.getContentSize().height - 10);
-            functionCommon::setAraVersionbPosition({{&b, ccs::mAnchor}});
+            functionCommon::setAraVersionbPosition({{&b, mirrorkind::mAnchor}});
         },
         5);
 }
@@ -702,7 +702,7 @@ void AlliancePayLayer::init() {
     // The counters in a row, each 5 after the one before.
     const int64_t kinds[] = {pay::payattend_type, pay::payActivety_type, pay::paySience_type};
     for (int64_t k : kinds) {
-        auto l = ccs::newLabel("", 20, kWelfareWhite);
+        auto l = factory::newLabel("", 20, kWelfareWhite);
         l->setName("lab_counter_" + std::to_string(k));
         l->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
         addChild(l, 2);
@@ -720,10 +720,10 @@ void AlliancePayLayer::init() {
         made.push_back(section);
         sections_.push_back(section.get());
     }
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect =
         plat::Rect((win.width - AlliancePaycell::kWidth) / 2, 0, AlliancePaycell::kWidth, headBottom - 10);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_pay");
     for (auto& section : made) list_->insertCustomItem(section);
     list_->reload();

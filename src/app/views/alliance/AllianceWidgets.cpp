@@ -12,7 +12,7 @@ namespace varo::alliancewidgets {
 
 plat::Label* label(plat::Node& parent, WidgetStore& widgets, const std::string& name, float size, plat::Color color,
                    plat::Vec2 at, plat::Vec2 anchor) {
-    auto l = ccs::newLabel("", size, color);
+    auto l = factory::newLabel("", size, color);
     l->setName(name);
     l->setAnchorPoint(anchor);
     l->setPosition(at.x, at.y);
@@ -58,7 +58,7 @@ SectionHead sectionHead(plat::Node& cell, float width, float height, const std::
     row->setPosition(width / 2, height / 2);
     out.row = row.get();
     out.head->addChild(row, 0);
-    auto label = ccs::newLabel(title, 26, color);
+    auto label = factory::newLabel(title, 26, color);
     label->setName("lab_title");
     label->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
     label->setPosition(arab ? width - 30 : 30, height / 2);

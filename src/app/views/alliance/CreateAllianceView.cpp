@@ -129,7 +129,7 @@ void AllianceLanguageSetItem::init() {
     setName("AllianceLanguageSetItem");
     setContentSize({500, 80});
     for (int64_t v = LanguageType::ENGLISH; v <= LanguageType::PERSIAN; ++v) values_.push_back(v);
-    auto label = ccs::newLabel("", 24, plat::colors::White);
+    auto label = factory::newLabel("", 24, plat::colors::White);
     label->setName("lab_language");
     label->setPosition(250, 40);
     label_ = label.get();
@@ -169,7 +169,7 @@ void CreateAllianceView::init(plat::Size size) {
     setContentSize(size);
     float y = size.height - 13;
     auto text = [&](const std::string& s, float height, plat::Color color, const std::string& name = {}) {
-        auto l = ccs::newLabel(s, 22, color);
+        auto l = factory::newLabel(s, 22, color);
         if (!name.empty()) l->setName(name);
         l->setPosition(size.width / 2, y - height / 2);
         y -= height;
@@ -246,7 +246,7 @@ void CreateAllianceView::init(plat::Size size) {
                         [](CreateAllianceView& self, UIButton&) { self.btnCreateCallback(); });
     create_->setButtonEnabled(false);
     // The checks' marks stand after their boxes in the reading direction.
-    functionCommon::setAraVersionbPosition({{name_mark_, ccs::mAnchor}, {sign_mark_, ccs::mAnchor}});
+    functionCommon::setAraVersionbPosition({{name_mark_, mirrorkind::mAnchor}, {sign_mark_, mirrorkind::mAnchor}});
     onShown(true);
 }
 

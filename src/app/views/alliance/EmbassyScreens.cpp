@@ -172,7 +172,7 @@ void EmbassyController::init() {
     mgr<EmbassyMgr>().RequestEmbassyList();
     mgr<GuideMgr>().StartTriggerGuide(WholeDefine::guideID::op_Embassy);
     const float top = win.height - look::kTitleBarHeight;
-    auto label = ccs::newLabel("", 26, plat::Color{255, 255, 255});
+    auto label = factory::newLabel("", 26, plat::Color{255, 255, 255});
     label->setName("lab_capacity");
     capacity_ = label.get();
     const float banner = std::max(kEmbassyBannerMin, label->getContentSize().height + 24);
@@ -182,9 +182,9 @@ void EmbassyController::init() {
     addChild(bg, 1);
     label->setPosition(win.width / 2, top - banner / 2);
     addChild(label, 2);
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(10, 0, 620, top - banner - 5);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_embassy");
     addChild(list_, 1);
     translateWidget();

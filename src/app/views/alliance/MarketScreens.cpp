@@ -389,9 +389,9 @@ void MarketController::init() {
     setName("MarketController");
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(10, 0, 620, win.height - look::kTitleBarHeight);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_market");
     addChild(list_, 1);
     auto& ext = mgr<AllianceExtMgr>();

@@ -57,11 +57,11 @@ void NotJoinAllianceView::init() {
     bk->setName("img_bk");
     bk->setPosition(kBodyWidth / 2, kBodyHeight / 2);
     body->addChild(bk, -1);
-    auto title = ccs::newLabel(i18nText("join_alliance"), 30, plat::Color{255, 214, 102});
+    auto title = factory::newLabel(i18nText("join_alliance"), 30, plat::Color{255, 214, 102});
     title->setName("lab_join_alliance");
     title->setPosition(kBodyWidth / 2, kBodyHeight - 45);
     body->addChild(title);
-    auto desc = ccs::newLabel(i18nText("join_alliance_benefits"), 24, plat::Color{255, 255, 255});
+    auto desc = factory::newLabel(i18nText("join_alliance_benefits"), 24, plat::Color{255, 255, 255});
     desc->setName("lab_desc");
     desc->setPosition(kBodyWidth / 2, kBodyHeight - 100);
     body->addChild(desc);

@@ -379,9 +379,9 @@ void PalaceOfWarController::init() {
     tabs->setTitle(titles);
     tabs_ = tabs.get();
     addChild(tabs, 2);
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(0, 10, win.width, win.height - look::kTitleBarHeight - kWarTabHeight - 20);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_war");
     addChild(list_, 1);
     translateWidget();
@@ -614,9 +614,9 @@ void AllianceBattleInfoController::init(int64_t declareID) {
     col("lab_rank", "support_queue", 110);
     col("lab_player", "support_member", 320);
     col("lab_state", "support_state", 530);
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(10, 20, 620, headY - 20 - 20);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_slots");
     addChild(list_, 1);
     changeListener_ = mgr<AllianceExtMgr>().addEventListener([this](const AllianceExtMgr::DeclareDataChange& e) {
@@ -650,7 +650,7 @@ void AllianceBattleInfoController::buildRows() {
         auto bg = WindowParts::stretched("#common_bk_1.png", {SupportArmyCell::kWidth, SupportArmyCell::kHeight - 4});
         bg->setPosition(SupportArmyCell::kWidth / 2, SupportArmyCell::kHeight / 2);
         row->addChild(bg, -1);
-        auto num = ccs::newLabel(std::to_string(index), 24, kWarGold);
+        auto num = factory::newLabel(std::to_string(index), 24, kWarGold);
         num->setName("lab_num");
         num->setPosition(warX(30, SupportArmyCell::kWidth), SupportArmyCell::kHeight / 2);
         row->addChild(num);

@@ -126,7 +126,7 @@ void SupportController::loadView() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     float listTop = win.height - kTitleBarHeight, listBottom = 0;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setContentSize(win);
         addChild(loaded->root, 1);
         if (auto* top = widgets_.get("panel_top")) {
@@ -151,9 +151,9 @@ void SupportController::loadView() {
     supportShown(widgets_, "lab_not_hero_tip", false);
     supportShown(widgets_, "panel_food", false);
     supportShown(widgets_, "panel_support_tip", true);
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect((win.width - 640) / 2, listBottom, 640, std::max(0.0f, listTop - listBottom));
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_march");
     addChild(list_, 2);
     rebuild();
@@ -277,7 +277,7 @@ void AllianceSupportCell::init(const Row& row) {
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
     auto label = [&](const char* name, float y, float size, plat::Color color) {
-        auto l = ccs::newLabel("", size, color);
+        auto l = factory::newLabel("", size, color);
         l->setName(name);
         l->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
         l->setPosition(arab ? kWidth - 30 : 30, y);
@@ -389,9 +389,9 @@ void AllianceSupportController::init() {
     setName("AllianceSupportController");
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(10, 0, 620, win.height - look::kTitleBarHeight - 5);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_support");
     addChild(list_, 1);
     // The list is made when the members' cities come.

@@ -75,9 +75,9 @@ std::string BuildingHieronController::text(const std::string& name) const {
 
 void BuildingHieronController::loadView() {
     BuildingBaseController::loadView();
-    ccs::ListParams p;
+    factory::ListParams p;
     p.size = plat::Size{640, plat::Director::shared().getWinSize().height - kTopHeight - kHeadHeight};
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_hieron");
     list_->setPosition(0, 0);
     addChild(list_, kHieronContentZ);
@@ -87,13 +87,13 @@ void BuildingHieronController::loadView() {
     auto widget = DescriptionWidget::create(description);
     widget->setName("description");
     // Centred in the list's width.
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     const plat::Size size = widget->getContentSize();
     row->setContentSize({640, size.height});
     widget->setPosition((640 - size.width) / 2, 0);
     row->addChild(widget);
     list_->pushBackCustomItem(row);
-    auto loaded = ccs::loadLayer(kLayout, &content_);
+    auto loaded = factory::loadLayer(kLayout, &content_);
     if (loaded) list_->pushBackCustomItem(loaded->root);
     list_->reload();
 }

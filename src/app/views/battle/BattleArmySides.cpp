@@ -21,7 +21,7 @@ std::shared_ptr<BattleInfoLayer> BattleInfoLayer::create(int64_t side) {
     auto panel = std::make_shared<BattleInfoLayer>();
     panel->side_ = side;
     const bool atk = side == 0;
-    if (auto loaded = ccs::loadLayer(atk ? "warPlayerInfoDown.json" : "warProInfoUp.json")) {
+    if (auto loaded = factory::loadLayer(atk ? "warPlayerInfoDown.json" : "warProInfoUp.json")) {
         plat::Node* root = loaded->root.get();
         panel->addChild(loaded->root);
         if (!atk) {

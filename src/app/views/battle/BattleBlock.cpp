@@ -42,7 +42,7 @@ void BattleBlock::sound_(const std::string& key) const {
 }
 
 plat::Node::Ptr BattleBlock::createBlock() {
-    layer_ = ccs::newLayer();
+    layer_ = factory::newLayer();
     const auto& offsets =
         p_.side == 0 ? BattleDefine::tables().MyBattleBlockPosition : BattleDefine::tables().EnemyBattleBlockPosition;
     for (int i = 1; i <= showNum_; ++i) {

@@ -161,19 +161,19 @@ void BuffItemController::init(int64_t propertyID, int64_t buffType) {
     setContentSize(screen);
     translateWidget();
     const float bandY = screen.height - kTopHeight - kBandHeight / 2;
-    auto band = ccs::newImageView("#number_bk_2_1.png");
+    auto band = factory::newImageView("#number_bk_2_1.png");
     band->setScale9Enabled(true);
     band->setContentSize({620, kBandHeight});
     band->setPosition(screen.width / 2, bandY);
     addChild(band, 1);
-    auto text = ccs::newLabel(i18nText("buff_desc_" + std::to_string(propertyID)), 20);
+    auto text = factory::newLabel(i18nText("buff_desc_" + std::to_string(propertyID)), 20);
     text->setDimensions(580, 0);
     text->setAlignment(plat::TextHAlignment::Center, plat::TextVAlignment::Center);
     text->setPosition(screen.width / 2, bandY);
     addChild(text, 2);
 
     const float viewHeight = screen.height - kTopHeight - kBandHeight - 10;
-    auto scroll = ccs::newScrollView({std::nullopt, {640, viewHeight}, std::nullopt});
+    auto scroll = factory::newScrollView({std::nullopt, {640, viewHeight}, std::nullopt});
     addChild(scroll, 1);
     std::vector<std::shared_ptr<BuffItemCell>> made;
     float total = 0;

@@ -34,7 +34,7 @@ void BuffResourcesController::init(int64_t propertyID) {
     setName("BuffResourcesController");
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
-    auto layer = ccs::newLayer();
+    auto layer = factory::newLayer();
     rowsLayer_ = layer.get();
     addChild(layer, 1);
     bagListener_ = mgr<BagMgr>().addModuleEventListener([this](const BagMgr::GoodsChanged& e) {
@@ -82,21 +82,21 @@ void BuffResourcesController::placeBlock() {
     const float top = getContentSize().height - kTopHeight;
     const float lastBottom = cells_.empty() ? top : cells_.back()->getPositionY();
     if (!block_) {
-        auto block = ccs::newLayer();
+        auto block = factory::newLayer();
         block_ = block.get();
         addChild(block, 1);
         const std::string id = std::to_string(propertyID_);
         const std::string name = i18nText("buff_name_" + id);
         auto first =
-            ccs::newLabel(i18nText("buff_res_desc1", {{"name", name}, {"add", i18nText("buff_add_" + id)}}), 22);
+            factory::newLabel(i18nText("buff_res_desc1", {{"name", name}, {"add", i18nText("buff_add_" + id)}}), 22);
         first->setDimensions(580, 0);
         first->setPosition(320, 0);
         block->addChild(first);
-        auto second = ccs::newLabel(i18nText("buff_res_desc2", {{"name", name}}), 22);
+        auto second = factory::newLabel(i18nText("buff_res_desc2", {{"name", name}}), 22);
         second->setDimensions(580, 0);
         second->setPosition(320, -40);
         block->addChild(second);
-        if (auto loaded = ccs::loadLayer("anniu.json")) {
+        if (auto loaded = factory::loadLayer("anniu.json")) {
             WidgetStore store{"BuffResourcesController"};
             functionCommon::getAllChildFromWidget(loaded->root.get(), store);
             if (auto* b = store.get<UIPushButton>("btn_moreinfo")) {

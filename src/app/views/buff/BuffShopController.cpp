@@ -251,12 +251,12 @@ void BuffShopControllerNew::init() {
     const plat::Size screen = plat::Director::shared().getWinSize();
     setContentSize(screen);
     translateWidget();
-    auto band = ccs::newImageView("#number_bk_2_1.png");
+    auto band = factory::newImageView("#number_bk_2_1.png");
     band->setScale9Enabled(true);
     band->setContentSize({620, kBandHeight});
     band->setPosition(screen.width / 2, screen.height - kTopHeight - kBandHeight / 2);
     addChild(band, 1);
-    auto text = ccs::newLabel(i18nText("buff_shop_desc"), 20);
+    auto text = factory::newLabel(i18nText("buff_shop_desc"), 20);
     text->setDimensions(580, 0);
     text->setAlignment(functionCommon::readingAlignment(), text->getVerticalAlignment());
     text->setName("lab_shop_desc");

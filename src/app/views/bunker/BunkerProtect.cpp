@@ -99,7 +99,7 @@ void BunkerProtect::init() {
 void BunkerProtect::buildView() {
     const float height = getContentSize().height;
     float bottom = 0;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         bottom = loaded->root->getContentSize().height;
         addChild(loaded->root, 1);
     }
@@ -121,17 +121,17 @@ void BunkerProtect::buildView() {
     strip->setName("panel_capacity");
     strip->setContentSize({getContentSize().width, kHeaderHeight});
     strip->setPosition(0, height - kTitleBarHeight - kHeaderHeight);
-    ccs::ImageParams header;
+    factory::ImageParams header;
     header.image = kHeaderImage;
     // Stretched across the screen: the strip's small picture scaled whole
     // drew its rim as broad bands.
     header.scale9 = true;
     header.size = plat::Size{getContentSize().width, kHeaderHeight};
-    auto backdrop = ccs::newImageView(header);
+    auto backdrop = factory::newImageView(header);
     backdrop->setName("img_capacity_bg");
     backdrop->setPosition(getContentSize().width / 2, kHeaderHeight / 2);
     strip->addChild(backdrop);
-    auto capacity = ccs::newLabel("", kCapacityFontSize, kCapacityColour);
+    auto capacity = factory::newLabel("", kCapacityFontSize, kCapacityColour);
     capacity->setName("lab_capacity");
     capacity->setPosition(getContentSize().width / 2, kHeaderHeight / 2);
     capacity_ = capacity.get();
@@ -168,7 +168,7 @@ void BunkerProtect::refreshViewData(int64_t cancelledTimeID) {
     if (protecting_) {
         if (idle) idle->setVisible(false);
         if (exist) exist->setVisible(true);
-        auto block = ccs::newLayer();
+        auto block = factory::newLayer();
         block->setName("troop_block");
         float y = 0;
         for (const auto& entry : state.troops) {
@@ -309,11 +309,11 @@ void BunkerProtect::removeRows() {
 }
 
 void BunkerProtect::appendMoreInfo() {
-    ccs::ButtonParams params;
+    factory::ButtonParams params;
     params.normal = params.pressed = params.disabled = kMoreInfoImage;
     params.text = i18nText("btn_title_moreinfo");
     params.fontSize = kFontSize;
-    auto button = ccs::newButton(params);
+    auto button = factory::newButton(params);
     button->setName("btn_moreinfo");
     button->setButtonSize(240, 68);
     const plat::Size size = button->getButtonSize();

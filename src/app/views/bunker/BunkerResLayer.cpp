@@ -71,7 +71,7 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
         r.stock = static_cast<double>(std::max<int64_t>(0, player.GetGoodsCount(r.id)));
         r.cap = std::min(r.stock, price_);
     }
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);

@@ -65,7 +65,7 @@ void BunkerTroopLayer::init(const bunkerorder::OrderValues& order) {
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
     const float height = getContentSize().height;
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     float listBottom = 0, listTop = height - kTitleBarHeight;
     if (loaded) {
         loaded->root->setContentSize(getContentSize());

@@ -97,7 +97,7 @@ void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bo
     }
     auto& button = widgets_.require<UIPushButton>("btn_barrier");
     const std::string iconName = DescriptionLT::GetIcon(zoneID).value_or("");
-    auto icon = ccs::newImageView(iconName);
+    auto icon = factory::newImageView(iconName);
     icon->setPosition(button.getContentSize().width / 2, button.getContentSize().height / 2);
     button.addChild(icon, 1);
     if (isGray && !open) {
@@ -113,7 +113,7 @@ void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bo
         const auto& barrack = WholeDefine::amrsList::Barrack;
         if (number && std::find(barrack.begin(), barrack.end(), *number) != barrack.end()) {
             button.setScale(0.4f);
-            auto base = ccs::newImageView("soldier_bottom.png");
+            auto base = factory::newImageView("soldier_bottom.png");
             base->setPosition(button.getPositionX(), button.getPositionY() - 55);
             root->addChild(base, -1);
         } else {
@@ -129,7 +129,7 @@ void BarrierCell::init(int64_t chapterID, int64_t zoneID, int64_t dropItemID, bo
     auto& back = widgets_.require("img_name_bg");
     back.setContentSize({name.getContentSize().width + 10, back.getContentSize().height});
     if (dropItemID != 0) {
-        auto tile = ccs::createItemLayer(dropItemID, 1, false, 0);
+        auto tile = itemicon::createItemLayer(dropItemID, 1, false, 0);
         if (tile.layer) {
             tile.layer->setAnchorPoint({0.5f, 0});
             tile.layer->setScale(0.6f);
@@ -302,10 +302,10 @@ void BarrierController::translateWidget() { setTitle(DescriptionLT::GetDes(chapt
 void BarrierController::loadView() {
     if (scroll_) return;
     const plat::Size screen = getContentSize();
-    ccs::ScrollParams sp;
+    factory::ScrollParams sp;
     sp.viewSize = {screen.width - 20, screen.height - kScrollInsetTop};
     sp.innerSize = plat::Size{pve::kContainerWidth, pve::kContainerHeight};
-    scroll_ = ccs::newScrollView(sp);
+    scroll_ = factory::newScrollView(sp);
     scroll_->setBounceEnabled(false);
     scroll_->setPosition(10, 0);
     addChild(scroll_, 1);
@@ -358,7 +358,7 @@ void BarrierController::addPin(const BarrierItem& zone) {
     pointerAnchor_[zone.zoneID_] = {at.x, at.y + kPointerLift};
     if (slot_ > 0) {
         const plat::Vec2 from = pve::slotCentre(slot_ - 1);
-        auto arrow = ccs::newImageView({"img_chapter_arrow.png", false, {}, plat::Size{60, 40}});
+        auto arrow = factory::newImageView({"img_chapter_arrow.png", false, {}, plat::Size{60, 40}});
         arrow->setScale(0.5f);
         arrow->setPosition((from.x + at.x) / 2, (from.y + at.y) / 2);
         arrow->setRotation(pve::arrowRotation(slot_));
@@ -389,7 +389,7 @@ void BarrierController::addPinGuides(int64_t zoneID, BarrierCell& cell) {
 void BarrierController::makePointer() {
     const auto zone = mgr<PVEMgr>().getHighestZoneID(chapterID_);
     if (!zone || !pointerAnchor_.contains(*zone)) return;
-    auto pointer = ccs::newImageView({"img_zone_pointer.png", false, {}, plat::Size{60, 80}});
+    auto pointer = factory::newImageView({"img_zone_pointer.png", false, {}, plat::Size{60, 80}});
     pointer->setScale(0.6f);
     pointer->setPosition(pointerAnchor_[*zone]);
     pointer->runAction(plat::RepeatForever::create(

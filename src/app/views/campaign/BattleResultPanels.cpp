@@ -311,7 +311,7 @@ void FailedCell::init(const std::string& describe, const std::string& imgName, s
     info.setTextAreaSize({kWrap, 0});
     info.setString(describe);
     auto& bg = widgets_.require("img_bg");
-    auto icon = ccs::newImageView(imgName);
+    auto icon = factory::newImageView(imgName);
     icon->setScale(0.7f);
     icon->setPosition(bg.getContentSize().width / 2, bg.getContentSize().height / 2);
     bg.addChild(icon);

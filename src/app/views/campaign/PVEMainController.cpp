@@ -187,24 +187,24 @@ void PVEChapterCell::showGrey(bool grey) {
 void PVEChapterCell::setCondText(const std::string& text) {
     auto& panel = widgets_.require("panel_cond");
     if (condLabel_) condLabel_->removeFromParent();
-    ccs::LabelParams look;
+    factory::LabelParams look;
     look.text = text;
     look.size = 22;
     look.color = pve::kGreen;
     look.valign = plat::TextVAlignment::Bottom;
     if (!functionCommon::isArabLanguageVersion()) look.dimensions = {kCondWidth, 82};
-    auto label = ccs::newLabel(look);
+    auto label = factory::newLabel(look);
     label->enableOutline({0, 0, 0, 255}, 1);
     label->setAnchorPoint({0, 0});
     label->setPosition(5, 5);
     condLabel_ = label.get();
     panel.addChild(label, 1);
-    functionCommon::setAraVersionbPosition({{label.get(), ccs::mAnchor, false}});
+    functionCommon::setAraVersionbPosition({{label.get(), mirrorkind::mAnchor, false}});
     // The backing: as wide as the text on one line plus 45 (at most 550),
     // as high as the text wrapped at 550 (at least 29).
-    auto line = ccs::newLabel(text, 22);
+    auto line = factory::newLabel(text, 22);
     look.dimensions = {kCondWidth, 0};
-    auto wrapped = ccs::newLabel(look);
+    auto wrapped = factory::newLabel(look);
     auto& bg = widgets_.require("img_cond_bg");
     bg.setContentSize(
         {std::min(line->getContentSize().width + 45, kCondWidth), std::max(wrapped->getContentSize().height, 29.f)});

@@ -55,13 +55,13 @@ void SingleReward::init(int64_t key, int64_t value) {
     if (!loadInto(*this, kLayout, widgets_)) return;
     auto& bg = widgets_.require("img_bg");
     const plat::Size box = bg.getContentSize();
-    auto icon = ccs::newImageView(DescriptionLT::GetIcon(key).value_or(""));
+    auto icon = factory::newImageView(DescriptionLT::GetIcon(key).value_or(""));
     const float width = icon->getContentSize().width;
     icon->setScale(width > 0 ? (box.width - 5) / width : 1);
     icon->setPosition(box.width / 2, box.height / 2);
     bg.addChild(icon);
     if (ItemLibClassify::GetCateIDOID(key) == objectCateID::ARMY_PIECES) {
-        auto mark = ccs::newImageView("icon_troop_pieces2.png");
+        auto mark = factory::newImageView("icon_troop_pieces2.png");
         mark->setAnchorPoint({0, 1});
         mark->setPosition(20, box.height - 20);
         bg.addChild(mark, 3);
@@ -168,11 +168,11 @@ void GetChapterRewardTabWin::init(TabParam param) {
     tab_ = std::move(param);
     build("GetChapterRewardTabWin");
     auto& panel = widgets_.require("panel_reward");
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     float tileWidth = 0, tileHeight = 0;
     int k = 0;
     for (const auto& [item, amount] : tab_.rewards) {
-        auto tile = ccs::createItemLayer(item, int64_t(amount), true, 0);
+        auto tile = itemicon::createItemLayer(item, int64_t(amount), true, 0);
         if (!tile.layer) continue;
         if (k == 0) {
             tileWidth = tile.layer->getContentSize().width;
@@ -191,14 +191,14 @@ void GetChapterRewardTabWin::init(TabParam param) {
     widgets_.require<Text>("lab_des_1").setString("");
     widgets_.require<Text>("lab_des_2").setString("");
     widgets_.require("img_star").setVisible(false);
-    ccs::LabelParams look;
+    factory::LabelParams look;
     look.text = i18nText("reach_all_star_by_chapter", {{"num", tab_.chapterSize}});
     look.size = 25;
     look.color = plat::Color{255, 255, 255};
     look.align = plat::TextHAlignment::Center;
     look.valign = plat::TextVAlignment::Center;
     look.dimensions = {360, 150};
-    auto label = ccs::newLabel(look);
+    auto label = factory::newLabel(look);
     label->setPosition(281, 378);
     allStar_ = label.get();
     if (layout_) layout_->addChild(label, 3);

@@ -56,7 +56,7 @@ plat::Size containerSize(int64_t openCount, plat::Size view) {
 void outline(plat::ui::Text& label) { label.enableOutline({0, 0, 0, 255}, 1); }
 
 plat::Node::Ptr loadLayout(const char* file, WidgetStore& widgets) {
-    auto layout = ccs::loadLayer(file);
+    auto layout = factory::loadLayer(file);
     if (!layout) {
         plat::logError(widgets.owner() + ": no layout " + file);
         return nullptr;

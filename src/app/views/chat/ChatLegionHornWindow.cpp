@@ -40,7 +40,7 @@ void ChatLegionHornWindow::init(int64_t objectID) {
     p.titleColor = kHornOrange;
     p.noInnerBg = true;
     initWindow(p);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setPosition(loaded->root->getPositionX(), loaded->root->getPositionY() + 10);
     for (const char* hidden :

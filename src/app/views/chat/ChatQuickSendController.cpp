@@ -65,9 +65,9 @@ void ChatQuickSendController::loadView() {
         }
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    ccs::ListParams lp;
+    factory::ListParams lp;
     lp.viewRect = plat::Rect(0, 0, win.width, win.height - look::kTitleBarHeight);
-    list_ = ccs::newListView(lp);
+    list_ = factory::newListView(lp);
     list_->setName("list_phrases");
     list_->onTouch(plat::weakly(this, [](ChatQuickSendController& self, const ListViewEvent& e) {
         if (e.name != "clicked" || !e.itemPos) return;

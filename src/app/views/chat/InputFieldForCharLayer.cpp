@@ -31,7 +31,7 @@ std::shared_ptr<InputFieldForCharLayer> InputFieldForCharLayer::create() {
 void InputFieldForCharLayer::init() {
     setName("InputFieldForCharLayer");
     sendTime_ = inputNow();
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);

@@ -90,7 +90,7 @@ void BonusCell::build(const PlayerMgr::DailyLoginInfo& data) {
     const bool claim = claimable();
     std::string title = i18nText("bonus_days_" + std::to_string(m_day));
     if (claim) title += " " + i18nText("bonus_click_list_receive");
-    auto label = ccs::newLabel(title, 24, look::kGold);
+    auto label = factory::newLabel(title, 24, look::kGold);
     label->setName("lab_title");
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(30, kHeight - 32);
@@ -101,7 +101,7 @@ void BonusCell::build(const PlayerMgr::DailyLoginInfo& data) {
     if (m_day >= 1 && index < data.dailyRewardList.size()) {
         const auto& rewards = data.dailyRewardList[index];
         for (size_t i = 0; i < rewards.size() && i < 3; ++i) {
-            auto icon = ccs::createItemLayer(rewards[i].key, 0, true).layer;
+            auto icon = itemicon::createItemLayer(rewards[i].key, 0, true).layer;
             if (!icon) continue;
             // A tap on a reward shows its details and still reaches the row.
             icon->setSwallowTouches(false);
@@ -210,7 +210,7 @@ void BonusController::buildHeader(float top) {
     for (size_t day : kFeaturedDays) {
         if (day > data_.dailyRewardList.size() || data_.dailyRewardList[day - 1].size() < kFeaturedReward) continue;
         const auto& reward = data_.dailyRewardList[day - 1][kFeaturedReward - 1];
-        auto icon = ccs::createItemLayer(reward.key, reward.value, true).layer;
+        auto icon = itemicon::createItemLayer(reward.key, reward.value, true).layer;
         if (!icon) continue;
         plat::Animation sparkle;
         sparkle.frames = plat::numberedFrames("daily_effect_%01d.png", 1, 8);

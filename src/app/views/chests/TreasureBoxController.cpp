@@ -142,7 +142,7 @@ void TreasureBoxCell::build() {
     clock->setPosition(-82, 0);
     time->addChild(clock);
     widgets_.put("img_clock", *clock);
-    auto timeLabel = ccs::newLabel("", 15, kTimeColor);
+    auto timeLabel = factory::newLabel("", 15, kTimeColor);
     timeLabel->setName("lab_time");
     timeLabel->setAnchorPoint({0, 0.5f});
     timeLabel->setPosition(-68, 0);
@@ -157,7 +157,7 @@ void TreasureBoxCell::build() {
     diamond->setContentSize({26, 26});
     diamond->setPosition(-40, 0);
     price->addChild(diamond);
-    auto priceLabel = ccs::newLabel("", 18, look::kGold);
+    auto priceLabel = factory::newLabel("", 18, look::kGold);
     priceLabel->setName("lab_price");
     priceLabel->setPosition(10, 0);
     price->addChild(priceLabel);

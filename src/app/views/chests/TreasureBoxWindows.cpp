@@ -367,7 +367,7 @@ std::shared_ptr<plat::ui::Layout> tableRow(const char* layout, float width, cons
     const bool arabic = functionCommon::isArabLanguageVersion();
     const float columns[] = {width / 6, width / 2, width * 5 / 6};
     for (size_t i = 0; i < 3; ++i) {
-        auto label = ccs::newLabel(texts[i], 18, head ? look::kGold : plat::colors::White);
+        auto label = factory::newLabel(texts[i], 18, head ? look::kGold : plat::colors::White);
         label->setName("lab_" + std::to_string(i + 1));
         label->setVisible(!texts[i].empty());
         // In Arabic the first column reads from the right, the third from the left.
@@ -414,7 +414,7 @@ void TreasureBoxDetailedView::build() {
     list->pushBackCustomItem(messageBlock);
 
     auto section = [&](const char* key) {
-        auto head = ccs::newCreateTitle(i18nText(key), true);
+        auto head = titlestrips::newCreateTitle(i18nText(key), true);
         if (head.strip) {
             head.strip->setScale(tableWidth_ / 640);
             auto holder = plat::ui::Layout::create();

@@ -65,7 +65,7 @@ void PlayerReviewCell::init(const CommentCmd::Message& messageInfo, bool isMysel
     vip->setVisible(false);
     vip_ = vip.get();
     addChild(vip);
-    auto name = ccs::newLabel(message_.playerName, 22, plat::Color{255, 214, 102});
+    auto name = factory::newLabel(message_.playerName, 22, plat::Color{255, 214, 102});
     name->setName("lab_name");
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(kTextX, kCellHeight - 22);
@@ -143,7 +143,7 @@ void PlayerReviewController::init(int64_t playerID) {
     translateWidget();
     const plat::Size screen = getContentSize();
 
-    auto bar = ccs::newLayer();
+    auto bar = factory::newLayer();
     bar->setContentSize({screen.width, kBarHeight});
     auto barBg = WindowParts::stretched("#common_bk_1.png", {screen.width, kBarHeight});
     barBg->setPosition(screen.width / 2, kBarHeight / 2);
@@ -182,9 +182,9 @@ void PlayerReviewController::refreshList() {
     cells_.clear();
     cellIndex_ = 0;
     const plat::Size screen = getContentSize();
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(10, kBarHeight, 620, screen.height - kTopHeight - kBarHeight);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->onTouch(plat::weakly(this, [](PlayerReviewController& self, const ListViewEvent& event) {
         if (event.name == "scrollToBottomEnd") self.showMore();
     }));

@@ -44,7 +44,7 @@ bool isGemCate(int64_t cateid) { return cateid == objectCateID::GEM; }
 
 void combineIcon(plat::Node& panel, int64_t objectID, float scale) {
     panel.removeAllChildren();
-    auto icon = ccs::newImageView(DescriptionLT::GetIcon(objectID).value_or(""));
+    auto icon = factory::newImageView(DescriptionLT::GetIcon(objectID).value_or(""));
     icon->setName("img_icon");
     icon->setScale(scale);
     icon->setPosition(panel.getContentSize().width / 2, panel.getContentSize().height / 2);
@@ -114,7 +114,7 @@ void ObjCombineController::loadView() {
     effect_ = panel("panel_gem_effect", 320, top - 290, 300, 300);
     tip_ = text("lab_tip", 320, top - 400);
     auto button = [this](const std::string& name, const char* image, float x, float y) {
-        auto b = ccs::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
+        auto b = factory::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
         b->setName(name);
         b->setPosition(x, y);
         addChild(b, 3);

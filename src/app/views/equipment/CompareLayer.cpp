@@ -77,7 +77,7 @@ void EquipCompareCellLayer::init(const Params& params) {
     setName("EquipCompareCellLayer");
     setContentSize({kCompareRowWidth + 10, kCompareRowHeight});
     const bool arab = functionCommon::isArabLanguageVersion();
-    auto bg = ccs::newImageView({"spr9_gray_1.png", true, {}, plat::Size{kCompareRowWidth, kCompareRowHeight - 4}});
+    auto bg = factory::newImageView({"spr9_gray_1.png", true, {}, plat::Size{kCompareRowWidth, kCompareRowHeight - 4}});
     bg->setName("img_bg");
     bg->setPosition(10 + kCompareRowWidth / 2, kCompareRowHeight / 2);
     bg->setVisible(params.isHideBg);
@@ -91,7 +91,7 @@ void EquipCompareCellLayer::init(const Params& params) {
     if (params.numSuit) {
         std::string tier = i18nText("lab_equip_" + std::to_string(*params.numSuit));
         if (auto colon = tier.find(':'); colon != std::string::npos) tier = tier.substr(0, colon);
-        auto label = ccs::newLabel("(" + tier + ")", 22, macros::COLOR_WHITE);
+        auto label = factory::newLabel("(" + tier + ")", 22, macros::COLOR_WHITE);
         label->setName("lab_tier");
         const float width = name->getContentSize().width;
         label->setAnchorPoint(arab ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
@@ -108,7 +108,7 @@ void EquipCompareCellLayer::init(const Params& params) {
     addChild(value, 1);
     marked_ = params.flag || params.HaveSuitProperty;
     if (marked_) {
-        auto mark = ccs::newImageView("no.png");
+        auto mark = factory::newImageView("no.png");
         mark->setName("img_no");
         mark->setScale(0.5f);
         mark->setAnchorPoint(arab ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
@@ -145,9 +145,9 @@ void EquipCompareLayer::setCompareEquipInfo(const EquipCardItem& item) {
 
 void EquipCompareLayer::loadEquipInfo() {
     if (!listView_) {
-        ccs::ListParams p;
+        factory::ListParams p;
         p.size = plat::Size{640, height_};
-        listView_ = ccs::newListView(p);
+        listView_ = factory::newListView(p);
         listView_->setName("list_compare");
         addChild(listView_);
     }
@@ -164,7 +164,7 @@ void EquipCompareLayer::loadEquipInfo() {
         worn = mgr<EquipCardMgr>().GetEquipInfo(*equipid_);
     const std::map<int64_t, double> wornProperty = worn ? worn->GetProperty() : std::map<int64_t, double>{};
     const auto rows = equipcompare::propertyRows(item->GetProperty(), worn ? &wornProperty : nullptr, post);
-    listView_->pushBackCustomItem(ccs::newCreateTitle(i18nText("equipinfo_property_add"), true).strip);
+    listView_->pushBackCustomItem(titlestrips::newCreateTitle(i18nText("equipinfo_property_add"), true).strip);
     for (const auto& row : rows) {
         EquipCompareCellLayer::Params p;
         p.key = row.key;
@@ -182,7 +182,7 @@ void EquipCompareLayer::loadEquipInfo() {
 void EquipCompareLayer::addSuitProperty(int64_t equipID) {
     const auto suit = EquipGemLT::GetSuitAddProperty(equipID);
     if (!suit) return;
-    listView_->pushBackCustomItem(ccs::newCreateTitle(i18nText("suit_equipinfo_property_add"), true).strip);
+    listView_->pushBackCustomItem(titlestrips::newCreateTitle(i18nText("suit_equipinfo_property_add"), true).strip);
     int64_t worn = 0;
     if (const HeroItem* hero = mgr<HeroMgr>().GetHeroItemByID(heroid_))
         for (const ObjectIdPair& piece : hero->equipSlot_)

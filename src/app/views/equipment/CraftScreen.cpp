@@ -114,7 +114,8 @@ void SimpleCraftController::build(int64_t designID) {
         addChild(t, 2);
         return t.get();
     };
-    auto icon = ccs::newObjectImage(DescriptionLT::GetIcon(designID).value_or(""), {kCraftSlotSize, kCraftSlotSize});
+    auto icon =
+        factory::newObjectImage(DescriptionLT::GetIcon(designID).value_or(""), {kCraftSlotSize, kCraftSlotSize});
     icon->setName("img_equip");
     icon->setPosition(320, top - 120);
     addChild(icon, 2);
@@ -123,12 +124,12 @@ void SimpleCraftController::build(int64_t designID) {
     for (int k = 0; k < craftscreen::kSlots; ++k) {
         const float x = 70 + static_cast<float>(k % 6) * 100;
         const float y = top - 260 - static_cast<float>(k / 6) * 110;
-        auto plug = ccs::newImageView("img_plug.png");
+        auto plug = factory::newImageView("img_plug.png");
         plug->setName("img_plug_" + std::to_string(k + 1));
         plug->setPosition(x, y + kCraftSlotSize / 2 + 8);
         plugs_.push_back(plug.get());
         addChild(plug, 1);
-        auto slot = ccs::newButton({"", "", "", std::nullopt, "", std::nullopt, {}, {}});
+        auto slot = factory::newButton({"", "", "", std::nullopt, "", std::nullopt, {}, {}});
         slot->setName("img_material_" + std::to_string(k + 1));
         slot->setContentSize({kCraftSlotSize, kCraftSlotSize});
         slot->setPosition(x, y);
@@ -137,14 +138,14 @@ void SimpleCraftController::build(int64_t designID) {
         functionCommon::registerButtonEvent(
             slot.get(), plat::weakly(this, [k](SimpleCraftController& s, UIButton&) { s.slotTapped(k + 1); }));
     }
-    auto plug0 = ccs::newImageView("img_plug.png");
+    auto plug0 = factory::newImageView("img_plug.png");
     plug0->setName("img_plug_0");
     plug0->setPosition(320, top - 190);
     plugs_.insert(plugs_.begin(), plug0.get());
     addChild(plug0, 1);
     text("lab_rate_desc", 20, 320, top - 520)->setString(i18nText("rate_desc"));
     for (int i = 1; i <= craftscreen::kRates; ++i) {
-        auto rate = ccs::newButton({"", "", "", std::nullopt, "", std::nullopt, {}, {}});
+        auto rate = factory::newButton({"", "", "", std::nullopt, "", std::nullopt, {}, {}});
         rate->setName("btn_rate_" + std::to_string(i));
         rate->setContentSize({140, 40});
         const float x = 95 + static_cast<float>(i - 1) * 150;
@@ -164,13 +165,13 @@ void SimpleCraftController::build(int64_t designID) {
     // Both buttons wide enough for a longer language's caption ("Выковать
     // сразу" ran past the gold picture's own width).
     const plat::Size buttonSize{200, 60};
-    auto craft = ccs::newButton({"btn_pay2.png", "", "", i18nText("craft"), "", std::nullopt, {}, buttonSize});
+    auto craft = factory::newButton({"btn_pay2.png", "", "", i18nText("craft"), "", std::nullopt, {}, buttonSize});
     craft->setName("btn_craft");
     craft->setPosition(160, top - 730);
     craft_ = craft.get();
     addChild(craft, 2);
-    auto instant =
-        ccs::newButton({"button_shop_gold_1.png", "", "", i18nText("craft_instant"), "", std::nullopt, {}, buttonSize});
+    auto instant = factory::newButton(
+        {"button_shop_gold_1.png", "", "", i18nText("craft_instant"), "", std::nullopt, {}, buttonSize});
     instant->setName("btn_instant");
     instant->setPosition(480, top - 730);
     instant_ = instant.get();
@@ -218,11 +219,11 @@ void SimpleCraftController::refreshView() {
         const plat::Size size{kCraftSlotSize, kCraftSlotSize};
         if (k >= units.size()) {
             // A locked slot is still a slot: its empty back under the lock.
-            auto back = ccs::newImageView({"img_add_bg.png", true, {}, size});
+            auto back = factory::newImageView({"img_add_bg.png", true, {}, size});
             back->setName("img_add_bg");
             back->setPosition(mid);
             slot.addChild(back);
-            auto lock = ccs::newImageView("lock_1.png");
+            auto lock = factory::newImageView("lock_1.png");
             lock->setName("img_lock");
             lock->setPosition(mid);
             slot.addChild(lock);
@@ -231,26 +232,26 @@ void SimpleCraftController::refreshView() {
         const auto& unit = units[k];
         const std::string icon = DescriptionLT::GetIcon(unit.key).value_or("");
         if (unit.own >= unit.value) {
-            auto frame = ccs::newImageView({functionCommon::getEquipCellBg1(unit.key), true, {}, size});
+            auto frame = factory::newImageView({functionCommon::getEquipCellBg1(unit.key), true, {}, size});
             frame->setName("img_frame");
             frame->setPosition(mid);
             slot.addChild(frame);
-            auto image = ccs::newObjectImage(icon, {kCraftSlotSize, kCraftSlotSize});
+            auto image = factory::newObjectImage(icon, {kCraftSlotSize, kCraftSlotSize});
             image->setName("img_icon");
             image->setPosition(mid);
             slot.addChild(image);
             continue;
         }
-        auto frame = ccs::newImageView({"frame_blue_2.png", true, {}, size});
+        auto frame = factory::newImageView({"frame_blue_2.png", true, {}, size});
         frame->setName("img_frame");
         frame->setPosition(mid);
         slot.addChild(frame);
-        auto backdrop = ccs::newImageView({"img_add_bg.png", true, {}, size});
+        auto backdrop = factory::newImageView({"img_add_bg.png", true, {}, size});
         backdrop->setName("img_add_bg");
         backdrop->setPosition(mid);
         slot.addChild(backdrop);
         // The plus sign and the missing material take turns.
-        auto sign = ccs::newImageView("img_add.png");
+        auto sign = factory::newImageView("img_add.png");
         sign->setName("img_add");
         sign->setPosition(mid);
         slot.addChild(sign);
@@ -297,7 +298,7 @@ void SimpleCraftController::readRunningCraft() {
     for (size_t k = 0; k < lit; ++k) {
         plat::Node* effect = plugs_[k]->getChildByName("effect_light");
         if (!effect) {
-            auto made = ccs::newImageView("VIP_light_1.png");
+            auto made = factory::newImageView("VIP_light_1.png");
             made->setName("effect_light");
             plugs_[k]->addChild(made);
             effect = made.get();
@@ -372,7 +373,7 @@ void SimpleCraftController::rateTapped(int i) {
     auto result = results_.find(quality);
     if (result == results_.end()) return;
     if (!tip_) {
-        auto tip = ccs::newImageView({"spr9_guide_text.png", true, {}, plat::Size{400, 160}});
+        auto tip = factory::newImageView({"spr9_guide_text.png", true, {}, plat::Size{400, 160}});
         tip->setName("panel_property_tip");
         tip->setPosition(320, texts_["lab_rate_desc"]->getPositionY() + 100);
         tip_ = tip.get();

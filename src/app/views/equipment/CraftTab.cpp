@@ -70,24 +70,24 @@ std::shared_ptr<EquipinfoSuitCell> EquipinfoSuitCell::create(const config::Row& 
 void EquipinfoSuitCell::init(const config::Row& suit) {
     setName("EquipinfoSuitCell");
     setContentSize({kSuitRowWidth, crafttab::kRowHeight});
-    auto background = ccs::newImageView({"spr9_gray_1.png", true, {}, plat::Size{620, 130}});
+    auto background = factory::newImageView({"spr9_gray_1.png", true, {}, plat::Size{620, 130}});
     background->setName("Image_6");
     background->setPosition(kSuitRowWidth / 2, crafttab::kRowHeight / 2);
     image6_ = background.get();
     addChild(background);
     const bool arab = functionCommon::isArabLanguageVersion();
     const float iconX = arab ? kSuitRowWidth - 80 : 80;
-    auto frame = ccs::newImageView("frame_green_1.png");
+    auto frame = factory::newImageView("frame_green_1.png");
     frame->setName("img_equip_bg");
     frame->setPosition(iconX, crafttab::kRowHeight / 2);
     frameView_ = frame.get();
     addChild(frame, 1);
-    auto icon = ccs::newImageView("");
+    auto icon = factory::newImageView("");
     icon->setName("img_icon");
     icon->setPosition(iconX, crafttab::kRowHeight / 2);
     icon_ = icon.get();
     addChild(icon, 2);
-    auto picture = ccs::newButton({"", "", "", std::nullopt, "", std::nullopt, {}, {}});
+    auto picture = factory::newButton({"", "", "", std::nullopt, "", std::nullopt, {}, {}});
     picture->setName("btn_picture");
     picture->setContentSize({120, 120});
     picture->setPosition(iconX, crafttab::kRowHeight / 2);
@@ -108,7 +108,7 @@ void EquipinfoSuitCell::init(const config::Row& suit) {
     property->setName("panel_property");
     property_ = property.get();
     addChild(property, 1);
-    auto arrow = ccs::newButton({std::string(crafttab::kArrow), "", "", std::nullopt, "", std::nullopt, {}, {}});
+    auto arrow = factory::newButton({std::string(crafttab::kArrow), "", "", std::nullopt, "", std::nullopt, {}, {}});
     arrow->setName("btn_arrow");
     arrow->setPosition(arab ? 70 : kSuitRowWidth - 70, crafttab::kRowHeight / 2);
     arrow_ = arrow.get();
@@ -243,7 +243,7 @@ void EquipSuitListControl::selectTab(int64_t type) {
 void EquipSuitListControl::markCraftingTab() {
     const auto type = crafttab::craftingSuitType();
     if (!type) return;
-    auto mark = ccs::newImageView(crafttab::kForgeMark);
+    auto mark = factory::newImageView(crafttab::kForgeMark);
     mark->setName("img_forge_mark");
     mark->setScale(0.4f);
     tabBar_->addObjLayer(static_cast<int>(*type), mark);

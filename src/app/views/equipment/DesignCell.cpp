@@ -80,7 +80,7 @@ void EquipMaterialInfoCell::init(const EquipGemLogic::Unit& data) {
     setContentSize({kDesignWidth, designcell::kMaterialRowHeight});
     data_ = data;
     const float mid = designcell::kMaterialRowHeight / 2;
-    auto icon = ccs::newImageView(DescriptionLT::GetIcon(data.key).value_or(""));
+    auto icon = factory::newImageView(DescriptionLT::GetIcon(data.key).value_or(""));
     icon->setName("img_icon");
     icon->setPosition(designX(60), mid);
     icon->setScale(0.4f);
@@ -93,7 +93,7 @@ void EquipMaterialInfoCell::init(const EquipGemLogic::Unit& data) {
     auto count = equipviews::startText("lab_count", 20, 110 + name->getContentSize().width, mid);
     count_ = count.get();
     addChild(count);
-    auto yes = ccs::newImageView("yes.png");
+    auto yes = factory::newImageView("yes.png");
     yes->setName("img_yes");
     yes->setPosition(designX(420), mid);
     yes_ = yes.get();
@@ -101,7 +101,7 @@ void EquipMaterialInfoCell::init(const EquipGemLogic::Unit& data) {
     auto get = equipviews::startText("lab_get", 18, 460, mid);
     get->setString(i18nText("lab_getMore"));
     addChild(get);
-    auto button = ccs::newButton({"btn_get.png", "", "", std::nullopt, "", std::nullopt, {}, {}});
+    auto button = factory::newButton({"btn_get.png", "", "", std::nullopt, "", std::nullopt, {}, {}});
     button->setName("btn_get");
     button->setPosition(designX(580), mid);
     addChild(button);
@@ -153,15 +153,15 @@ void EquipInfoCell::init(int64_t equipID, std::function<void()> callback) {
     arms->setContentSize({kDesignWidth, kCellHeight});
     arms_ = arms.get();
     addChild(arms);
-    auto bg = ccs::newImageView({"spr9_gray_1.png", true, {}, plat::Size{620, kCellHeight - 10}});
+    auto bg = factory::newImageView({"spr9_gray_1.png", true, {}, plat::Size{620, kCellHeight - 10}});
     bg->setName("img_bg");
     bg->setPosition(kDesignWidth / 2, kCellHeight / 2);
     arms->addChild(bg);
-    auto frame = ccs::newImageView(functionCommon::getQualityFrame1(equipID));
+    auto frame = factory::newImageView(functionCommon::getQualityFrame1(equipID));
     frame->setName("img_equip_bg");
     frame->setPosition(designX(80), kCellHeight / 2 + 10);
     arms->addChild(frame, 1);
-    auto icon = ccs::newImageView(DescriptionLT::GetIcon(equipID).value_or(""));
+    auto icon = factory::newImageView(DescriptionLT::GetIcon(equipID).value_or(""));
     icon->setName("img_icon");
     const float width = icon->getContentSize().width;
     if (width > kDesignIconWidth) icon->setScale(kDesignIconWidth / width);
@@ -197,7 +197,7 @@ void EquipInfoCell::init(int64_t equipID, std::function<void()> callback) {
         table->setPosition(designArab() ? -t.tableWidth + (russian ? 20 : 10) : -(russian ? 20 : 10), 3 - h);
         property->addChild(table);
     }
-    auto button = ccs::newButton({"btn_pay2.png", "", "", std::string(), "", russian ? 16.0f : 20.0f, {}, {}});
+    auto button = factory::newButton({"btn_pay2.png", "", "", std::string(), "", russian ? 16.0f : 20.0f, {}, {}});
     button->setName("btn_recipes");
     button->setPosition(designX(520), kCellHeight / 2 + 10);
     button_ = button.get();
@@ -206,7 +206,7 @@ void EquipInfoCell::init(int64_t equipID, std::function<void()> callback) {
                                         plat::weakly(this, [](EquipInfoCell& self, UIButton&) { self.btnClick(); }));
     // A lighter red than the rows' marks, to read on the cell's ground; it
     // ends at the cell's edge, clear of the property table.
-    auto less = ccs::newLabel(i18nText("equipment_lessMaterial"), 18, plat::Color{255, 130, 130});
+    auto less = factory::newLabel(i18nText("equipment_lessMaterial"), 18, plat::Color{255, 130, 130});
     less->setName("lab_less_material");
     less->setAnchorPoint(designArab() ? plat::Vec2{0, 0.5f} : plat::Vec2{1, 0.5f});
     less->setPosition(designX(kLessMaterialEnd), kCellHeight / 2 + 10 - 46);
@@ -265,7 +265,7 @@ void EquipInfoCell::btnClick() {
 
 void EquipInfoCell::addMerialCell() {
     if (unfolded_ || !resDataList_) return;
-    auto title = ccs::newCreateTitle(i18nText("lab_need_merial"), true);
+    auto title = titlestrips::newCreateTitle(i18nText("lab_need_merial"), true);
     const float h = title.strip ? title.strip->getContentSize().height : 0;
     const float total = h + designcell::kMaterialRowHeight * static_cast<float>(resDataList_->cond.size());
     if (title.strip) {

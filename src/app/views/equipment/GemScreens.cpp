@@ -53,7 +53,7 @@ const plat::Size kSocketButton(180, 56);
 float gemWinHeight() { return plat::Director::shared().getWinSize().height; }
 
 UIPushButton* gemButton(plat::Node& parent, const std::string& name, const char* image, float x, float y) {
-    auto b = ccs::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
+    auto b = factory::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
     b->setName(name);
     b->setPosition(x, y);
     parent.addChild(b, 1);
@@ -126,9 +126,9 @@ void SettingGemsViewController::loadView() {
     addChild(bar, 3);
     left_ = gemButton(*bar, "btn_left", "button_confirm_normal_1.png", 160, 50);
     right_ = gemButton(*bar, "btn_right", "button_levelUp.png", 480, 50);
-    ccs::ListParams p;
+    factory::ListParams p;
     p.size = plat::Size{640, std::max(0.0f, gemWinHeight() - kGemTop - 10 - kGemBarHeight)};
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_gems");
     list_->setPosition(0, 10 + kGemBarHeight);
     addChild(list_, 2);
@@ -146,7 +146,7 @@ void SettingGemsViewController::loadView() {
     gemText(*panel, "lab_tips", 18, 30, kGemPanelHeight - 190);
     for (int k = 1; k <= gemsockets::kSockets; ++k) {
         const float x = 120 + static_cast<float>(k - 1) * 200;
-        auto slot = ccs::newImageView("frame_gem_slot.png");
+        auto slot = factory::newImageView("frame_gem_slot.png");
         slot->setName("img_slot_" + std::to_string(k));
         slot->setPosition(x, 135);
         slots_.push_back(slot.get());
@@ -178,7 +178,7 @@ void SettingGemsViewController::translateWidget() {
     left_->setButtonLabelString(i18nText("equip_decomposition"));
     right_->setButtonLabelString(i18nText("buy_gems"));
     if (list_->getItems().size() < 2)
-        list_->pushBackCustomItem(ccs::newCreateTitle(i18nText("equipinfo_property_add"), true).strip);
+        list_->pushBackCustomItem(titlestrips::newCreateTitle(i18nText("equipinfo_property_add"), true).strip);
 }
 
 std::string SettingGemsViewController::text(const std::string& name) const {
@@ -235,7 +235,7 @@ void SettingGemsViewController::loadGemInfo() {
         // A socket the piece does not report stays locked and takes no tap.
         button.setButtonEnabled(gem.has_value());
         if (!gem) {
-            auto lock = ccs::newImageView("lock_1.png");
+            auto lock = factory::newImageView("lock_1.png");
             lock->setName("img_lock");
             lock->setPosition(slot.getContentSize().width / 2, slot.getContentSize().height / 2);
             slot.addChild(lock);
@@ -292,7 +292,7 @@ void SettingGemsViewController::loadEquipInfo() {
     ++blocks_;
     const auto suit = EquipGemLT::GetSuitAddProperty(equip_.ObjectID);
     if (isHaveSuitProperty_ && suit) {
-        list_->pushBackCustomItem(ccs::newCreateTitle(i18nText("suit_equipinfo_property_add"), true).strip);
+        list_->pushBackCustomItem(titlestrips::newCreateTitle(i18nText("suit_equipinfo_property_add"), true).strip);
         for (const auto& b :
              EquipGemLT::GetEquipmentSuitProperty(*suit).value_or(std::vector<GeneralLogic::KeyNumRate>{})) {
             EquipCompareCellLayer::Params p;
@@ -405,9 +405,9 @@ std::shared_ptr<GemDownItemsController> GemDownItemsController::create(ObjectIdP
 
 void GemDownItemsController::build() {
     setTitle(i18nText("gems_item_title"));
-    ccs::ListParams p;
+    factory::ListParams p;
     p.size = plat::Size{640, gemWinHeight() - kGemTop};
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_gem_down");
     addChild(list_, 2);
     rows_ = gemdown::rows(EquipGemLT::GetGemLV(gem_.ObjectID).value_or(0));
@@ -415,18 +415,18 @@ void GemDownItemsController::build() {
         auto cell = plat::Node::create();
         cell->setName("gem_down_" + std::to_string(rows_[i].shopID));
         cell->setContentSize({640, 130});
-        auto bg = ccs::newImageView({"spr9_gray_1.png", true, {}, plat::Size{620, 124}});
+        auto bg = factory::newImageView({"spr9_gray_1.png", true, {}, plat::Size{620, 124}});
         bg->setPosition(320, 65);
         cell->addChild(bg);
         const int64_t shown = rows_[i].shopID;
         // A tool row is framed in the colour of the gem it takes out.
-        auto frame = ccs::newImageView(shown == 0 ? std::string("frame_blue_1.png")
-                                                  : functionCommon::getQualityFrame1(gem_.ObjectID));
+        auto frame = factory::newImageView(shown == 0 ? std::string("frame_blue_1.png")
+                                                      : functionCommon::getQualityFrame1(gem_.ObjectID));
         frame->setName("img_frame");
         frame->setPosition(functionCommon::isArabLanguageVersion() ? 640 - 80 : 80, 65);
         cell->addChild(frame);
         auto icon =
-            ccs::newImageView(shown == 0 ? std::string("102011.png") : DescriptionLT::GetIcon(shown).value_or(""));
+            factory::newImageView(shown == 0 ? std::string("102011.png") : DescriptionLT::GetIcon(shown).value_or(""));
         icon->setPosition(functionCommon::isArabLanguageVersion() ? 640 - 80 : 80, 65);
         cell->addChild(icon);
         gemText(*cell, "lab_name", 22, 150, 95)
@@ -441,7 +441,7 @@ void GemDownItemsController::build() {
         if (shown != 0) {
             // The price of buying and using at once, on the button's face.
             const float x = button->getPositionX();
-            auto gold = ccs::newImageView(DescriptionLT::GetIcon(objectCateID::GOLD).value_or(""));
+            auto gold = factory::newImageView(DescriptionLT::GetIcon(objectCateID::GOLD).value_or(""));
             gold->setName("img_gold");
             gold->setScale(0.5f);
             // The icon ends a little before the price begins, whatever its art's size.

@@ -128,14 +128,14 @@ void EquipInfoViewController::bindWidget() {
     cate_ = text("lab_cate", 20, arab ? 100 : 25, 20);
     name_->setTextColor(macros::COLOR_SOIL_YELLOW);
     level_->setTextColor(macros::COLOR_SOIL_YELLOW);
-    auto icon = ccs::newImageView("");
+    auto icon = factory::newImageView("");
     icon->setName("img_cate");
     icon->setScale(0.5f);
     icon->setPosition(arab ? 640 - 300 : 250, 20);
     cateIcon_ = icon.get();
     info->addChild(icon);
     auto button = [&](plat::Node& parent, const std::string& name, const char* image, float x, float y) {
-        auto b = ccs::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
+        auto b = factory::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
         b->setName(name);
         b->setPosition(arab ? 640 - x : x, y);
         parent.addChild(b);

@@ -103,7 +103,7 @@ void EquipmentSuitInfo::build(const config::Row& suit, std::function<void()> cal
     }
     // Inside its strip and the screen, at the reading end.
     const plat::Size kSuitInfoSize{200, 52};
-    auto info = ccs::newButton(
+    auto info = factory::newButton(
         {"button_confirm_normal_1.png", "", "", i18nText("Equipment_suit_info"), "", 18.0f, {}, kSuitInfoSize});
     info->setName("btn_info");
     const float infoX = 640 - 10 - kSuitInfoSize.width / 2;
@@ -114,9 +114,9 @@ void EquipmentSuitInfo::build(const config::Row& suit, std::function<void()> cal
         if (auto stack = gNavigationController()) stack->pushViewController(EquipmentDetailLayer::create(row), false);
     });
     addChild(head, 1);
-    ccs::ListParams p;
+    factory::ListParams p;
     p.size = plat::Size{640, std::max(0.0f, win.height - kSuitTop - headHeight - 10)};
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_pieces");
     list_->setPosition(0, 10);
     addChild(list_, 1);
@@ -179,19 +179,19 @@ void EquipmentDetailLayer::build(const config::Row& suit) {
     const bool arab = functionCommon::isArabLanguageVersion();
     const plat::Size win = plat::Director::shared().getWinSize();
     const int64_t suitID = ltable::wholeCell(suit, "SuitID").value_or(0);
-    ccs::ListParams p;
+    factory::ListParams p;
     p.size = plat::Size{640, win.height - kSuitTop - 10};
-    auto list = ccs::newListView(p);
+    auto list = factory::newListView(p);
     list->setName("list_detail");
     list->setPosition(0, 10);
     addChild(list, 1);
-    list->pushBackCustomItem(ccs::newCreateTitle(i18nText("lab_suitProperty"), true).strip);
-    ccs::LabelParams intro;
+    list->pushBackCustomItem(titlestrips::newCreateTitle(i18nText("lab_suitProperty"), true).strip);
+    factory::LabelParams intro;
     intro.text = i18nText("lab_getSuit_info");
     intro.size = 20;
     intro.dimensions = plat::Size{580, 0};
     intro.align = arab ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
-    auto introLabel = ccs::newLabel(intro);
+    auto introLabel = factory::newLabel(intro);
     introLabel->setName("lab_getSuit_info");
     auto introBox = plat::Node::create();
     introBox->setContentSize({640, introLabel->getContentSize().height + 20});
@@ -212,11 +212,11 @@ void EquipmentDetailLayer::build(const config::Row& suit) {
         const float x = (first != arab) ? 30 : 330;
         cell->setPosition(x, box->getContentSize().height - 70.0f * static_cast<float>(i / 2 + 1));
         // The icon leads the name in the reading direction.
-        auto icon = ccs::newImageView(DescriptionLT::GetIcon(pieces[i]).value_or(""));
+        auto icon = factory::newImageView(DescriptionLT::GetIcon(pieces[i]).value_or(""));
         icon->setScale(0.5f);
         icon->setPosition(arab ? 250 : 30, 35);
         cell->addChild(icon);
-        auto name = ccs::newLabel(DescriptionLT::GetName(pieces[i]), 20);
+        auto name = factory::newLabel(DescriptionLT::GetName(pieces[i]), 20);
         name->setAnchorPoint({arab ? 1.f : 0.f, 0.5f});
         name->setPosition(arab ? 210 : 70, 35);
         const float width = name->getContentSize().width;
@@ -229,19 +229,19 @@ void EquipmentDetailLayer::build(const config::Row& suit) {
                                                      ltable::wholeCell(suit, "Lv").value_or(1));
     const plat::Color colours[] = {{76, 216, 14}, {0, 160, 255}, {207, 172, 252}, {255, 165, 0}};
     for (size_t i = 0; i < sections.size(); ++i) {
-        list->pushBackCustomItem(ccs::newCreateTitle(i18nText("quality_" + std::to_string(i + 1)), true).strip);
+        list->pushBackCustomItem(titlestrips::newCreateTitle(i18nText("quality_" + std::to_string(i + 1)), true).strip);
         for (const auto& line : sections[i].lines) {
             auto row = plat::Node::create();
             row->setContentSize({640, 36});
-            auto left = ccs::newLabel(DescriptionLT::GetName(line.property) + " " +
-                                          functionCommon::convertPercent1(line.value).value_or("0%"),
-                                      20);
+            auto left = factory::newLabel(DescriptionLT::GetName(line.property) + " " +
+                                              functionCommon::convertPercent1(line.value).value_or("0%"),
+                                          20);
             left->setAnchorPoint(arab ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
             left->setPosition(arab ? 610 : 30, 18);
             row->addChild(left);
             const int64_t q = suitscreen::suitQuality(line.suitID);
-            auto right = ccs::newLabel(i18nText("lab_suit_color_" + std::to_string(q)), 20,
-                                       q >= 1 && q <= 4 ? colours[q - 1] : plat::Color{255, 255, 255});
+            auto right = factory::newLabel(i18nText("lab_suit_color_" + std::to_string(q)), 20,
+                                           q >= 1 && q <= 4 ? colours[q - 1] : plat::Color{255, 255, 255});
             right->setAnchorPoint(arab ? plat::Vec2{0, 0.5f} : plat::Vec2{1, 0.5f});
             right->setPosition(arab ? 30 : 610, 18);
             row->addChild(right);

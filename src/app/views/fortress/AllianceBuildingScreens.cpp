@@ -72,7 +72,7 @@ std::shared_ptr<AllianceBulidDeteilCell> AllianceBulidDeteilCell::create(int64_t
     cell->setName("AllianceBulidDeteilCell");
     cell->point_ = turret.point;
     const int64_t lv = turret.turretData ? turret.turretData->lv : 0;
-    if (auto loaded = ccs::loadLayer(kLayout, &cell->widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &cell->widgets_)) {
         cell->setContentSize(loaded->root->getContentSize());
         fortressparts::mirrorRowForArabic(*loaded->root);
         cell->addChild(loaded->root);
@@ -178,9 +178,9 @@ void AllianceBulidController::loadView() {
     for (const char* hidden : {"img_contribution", "lab_contribution"}) widgets_.require(hidden).setVisible(false);
     drawInfoBar();
 
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(0, 0, win.width, top);
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_rows");
     addChild(list_, 1);
     auto relayout =
@@ -381,7 +381,7 @@ void AllianceTurretDonate::drawLevels(int64_t lv) {
                              Line{"turret_window_detei_rang", &WorldMapLT::GetTurretRange}}) {
         ++index;
         WidgetStore row{kName};
-        auto loaded = ccs::loadLayer(kRowLayout, &row);
+        auto loaded = factory::loadLayer(kRowLayout, &row);
         if (!loaded) return;
         loaded->root->setPosition(0, panel->getContentSize().height - kRowStep * static_cast<float>(index));
         fortressparts::mirrorRowForArabic(*loaded->root);

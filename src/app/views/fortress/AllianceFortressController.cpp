@@ -59,7 +59,7 @@ std::shared_ptr<AllianceFortressLookCell> AllianceFortressLookCell::create(int64
 
 void AllianceFortressLookCell::init(int64_t fortressID) {
     setName("AllianceFortressLookCell");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
         // Drawn left to right: the Arabic cell reads the picture and name
@@ -230,7 +230,7 @@ void AllianceFortressDetailedView::init() {
     // Level 1 up to the last level of an unbroken run of rows.
     for (int64_t lv = 1; table.count(lv); ++lv) {
         WidgetStore row{kName};
-        auto loaded = ccs::loadLayer(kRowLayout, &row);
+        auto loaded = factory::loadLayer(kRowLayout, &row);
         if (!loaded) return;
         ++rows_;
         fortressparts::mirrorRowForArabic(*loaded->root);
@@ -306,9 +306,9 @@ void AllianceFortressController::loadView() {
     widgets_.require<plat::ui::ImageView>("img_icon_3").loadTexture("icon_fortress_contribution.png");
     drawInfoBar();
 
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(0, 0, win.width, top);
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_rows");
     addChild(list_, 1);
     buildRows();

@@ -51,7 +51,7 @@ std::shared_ptr<AllianceFortressShopCell> AllianceFortressShopCell::create(int64
 void AllianceFortressShopCell::init(int64_t shopID) {
     setName("AllianceFortressShopCell");
     item_.shopID = shopID;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
         // Drawn left to right: the Arabic cell reads the item from the
@@ -60,7 +60,7 @@ void AllianceFortressShopCell::init(int64_t shopID) {
     }
     initData();
     if (auto* panel = widgets_.get("panel_icon")) {
-        auto icon = ccs::createItemLayer(item_.goodsID, item_.goodsCount, true);
+        auto icon = itemicon::createItemLayer(item_.goodsID, item_.goodsCount, true);
         if (icon.layer) {
             // The item frame fills the panel from its corner.
             const plat::Size room = panel->getContentSize();
@@ -167,9 +167,9 @@ void AllianceFortressShop::loadView() {
     heading->setPosition(win.width / 2, top + kHeadingHeight / 2);
     addChild(heading, 1);
 
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(0, 0, win.width, top);
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_shop");
     addChild(list_, 1);
 

@@ -71,7 +71,7 @@ void FortressControllerCell::init(const ThroneArmyRow& army, std::shared_ptr<Oth
     army_ = army;
     owner_ = std::move(owner);
     own_ = army.playerID == mgr<PlayerMgr>().GetPlayerid();
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
@@ -202,7 +202,7 @@ void FortressController::loadView() {
     addChild(box, 1);
 
     float bottom = 0;
-    if (auto buttons = ccs::loadLayer(kButtons, &widgets_)) {
+    if (auto buttons = factory::loadLayer(kButtons, &widgets_)) {
         buttons->root->setTouchEnabled(false);
         bottom = buttons->root->getContentSize().height;
         addChild(buttons->root, 1);
@@ -212,9 +212,9 @@ void FortressController::loadView() {
     widgets_.require<UIButton>("btn_taxes").setButtonLabelString(i18nText("details"));
     widgets_.require<UIButton>("btn_permissions").setButtonLabelString(i18nText("fortress_intervene"));
 
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(0, bottom, win.width, top - bottom);
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_armies");
     addChild(list_, 1);
     drawInfoBar();

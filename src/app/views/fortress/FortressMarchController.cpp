@@ -77,7 +77,7 @@ void FortressMarchController::loadView() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     listTop_ = win.height - kTitleBarHeight;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setContentSize(win);
         addChild(loaded->root, 1);
         if (auto* top = widgets_.get("panel_top")) {
@@ -106,9 +106,9 @@ void FortressMarchController::loadView() {
     setText(widgets_, "lab_troop_count", "0");
     setText(widgets_, "lab_troop_limit_count", "/0");
 
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect((win.width - 640) / 2, listBottom_, 640, std::max(0.0f, listTop_ - listBottom_));
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_march");
     addChild(list_, 2);
 

@@ -14,9 +14,9 @@ namespace varo::fortressparts {
 void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const char*> labels,
                      std::initializer_list<const char*> pictures, std::initializer_list<const char*> panels) {
     std::vector<functionCommon::MirrorEntry> list;
-    for (const char* name : labels) list.push_back({widgets.get(name), ccs::mLabel, true});
-    for (const char* name : pictures) list.push_back({widgets.get(name), ccs::mAnchor, false});
-    for (const char* name : panels) list.push_back({widgets.get(name), ccs::mLayer, false});
+    for (const char* name : labels) list.push_back({widgets.get(name), mirrorkind::mLabel, true});
+    for (const char* name : pictures) list.push_back({widgets.get(name), mirrorkind::mAnchor, false});
+    for (const char* name : panels) list.push_back({widgets.get(name), mirrorkind::mLayer, false});
     functionCommon::setAraVersionbPosition(list);
 }
 
@@ -39,7 +39,7 @@ std::shared_ptr<plat::Node> explainBox(const std::string& text, const std::strin
 }
 
 float addInfoBar(plat::Node& screen, WidgetStore& widgets, float top) {
-    auto loaded = ccs::loadLayer(kInfoBar, &widgets);
+    auto loaded = factory::loadLayer(kInfoBar, &widgets);
     if (!loaded) return top;
     auto& bar = *loaded->root;
     bar.setTouchEnabled(false);
@@ -52,7 +52,7 @@ float addInfoBar(plat::Node& screen, WidgetStore& widgets, float top) {
 }
 
 plat::Node* addRowHead(plat::Node& row, const char* layout, WidgetStore& widgets) {
-    auto loaded = ccs::loadLayer(layout, &widgets);
+    auto loaded = factory::loadLayer(layout, &widgets);
     if (!loaded) return nullptr;
     row.setContentSize(loaded->root->getContentSize());
     mirrorRowForArabic(*loaded->root);

@@ -129,7 +129,7 @@ void FortressUpgradeWindow::buildBonusRows() {
     for (const fv::Bonus& b : fv::bonusRows(lv_)) {
         ++index;
         WidgetStore row{kName};
-        auto loaded = ccs::loadLayer(kRowLayout, &row);
+        auto loaded = factory::loadLayer(kRowLayout, &row);
         if (!loaded) return;
         // Drawn left to right: the Arabic row reads the bonus name from the right.
         fortressparts::mirrorRowForArabic(*loaded->root);
@@ -223,7 +223,7 @@ void FortressMessageWindow::init(const Info& info, int64_t btnID) {
     }
     if (message) message->setVisible(false);
     if (sure) sure->setVisible(false);
-    auto loaded = ccs::loadLayer(kTableLayout, &table_);
+    auto loaded = factory::loadLayer(kTableLayout, &table_);
     if (!loaded || !list) return;
     // Drawn left to right: the Arabic table's lines start at the right.
     fortressparts::mirrorRowForArabic(*loaded->root);

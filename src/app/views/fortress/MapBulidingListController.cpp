@@ -48,7 +48,7 @@ std::shared_ptr<MapBulidResLayer> MapBulidResLayer::create(const Row& row) {
 void MapBulidResLayer::init(const Row& row) {
     setName("MapBulidResLayer");
     row_ = row;
-    auto loaded = ccs::loadLayer(ResourceCellLayer::kLayout, &widgets_);
+    auto loaded = factory::loadLayer(ResourceCellLayer::kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     setContentSize(loaded->root->getContentSize());
@@ -70,7 +70,7 @@ void MapBulidResLayer::init(const Row& row) {
     // The row is laid out here, so the Arabic version mirrors it here: the
     // icon and the text start at the right, the mark ends at the left.
     functionCommon::setAraVersionbPosition(
-        {{icon, ccs::mAnchor, false}, {label, ccs::mLabel, true}, {mark, ccs::mAnchor, false}});
+        {{icon, mirrorkind::mAnchor, false}, {label, mirrorkind::mLabel, true}, {mark, mirrorkind::mAnchor, false}});
 }
 
 std::string MapBulidResLayer::text() const {

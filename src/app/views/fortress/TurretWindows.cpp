@@ -195,7 +195,7 @@ void TurretDeteilWindow::init(int64_t lv) {
         for (const auto& line : lines) {
             ++index;
             WidgetStore row{kName};
-            auto loaded = ccs::loadLayer(kRowLayout, &row);
+            auto loaded = factory::loadLayer(kRowLayout, &row);
             if (!loaded) return;
             loaded->root->setPosition(0, page->getContentSize().height - kRowStep * static_cast<float>(index));
             auto put = [&row](const char* name, const std::string& s) {

@@ -74,10 +74,10 @@ std::shared_ptr<MiniClockView> MiniClockView::create(std::function<int64_t()> ca
     std::shared_ptr<MiniClockView> view(new MiniClockView());
     view->callback_ = std::move(callback);
     view->setContentSize({247, 66});
-    auto frame = ccs::newImageView(ccs::ImageParams{"spr9_gray_1.png", true, {}, plat::Size{232, 44}});
+    auto frame = factory::newImageView(factory::ImageParams{"spr9_gray_1.png", true, {}, plat::Size{232, 44}});
     frame->setPosition(247.f / 2, 33);
     view->addChild(frame);
-    auto clock = ccs::newImageView("icon_time1.png");
+    auto clock = factory::newImageView("icon_time1.png");
     clock->setScale(1.5f);
     clock->setPosition(30, 33);
     view->addChild(clock, 1);
@@ -119,7 +119,7 @@ std::shared_ptr<CemeteryCellLayer> CemeteryCellLayer::create(ObjectIdPair hero) 
 
 void CemeteryCellLayer::init(ObjectIdPair hero) {
     hero_ = hero;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
@@ -173,9 +173,9 @@ void CemeteryController::translateWidget() { setTitle(DescriptionLT::GetName(oid
 void CemeteryController::loadView() {
     if (list_) return;
     const plat::Size win = plat::Director::shared().getWinSize();
-    ccs::ListParams params;
+    factory::ListParams params;
     params.size = plat::Size{kListWidth, win.height - kTitleHeight};
-    auto list = ccs::newListView(params);
+    auto list = factory::newListView(params);
     list->setName("cemetery_list");
     list_ = list.get();
     addChild(list, 1);
@@ -193,10 +193,10 @@ void CemeteryController::rebuild() {
     }
     auto last = plat::ui::Layout::create();
     last->setContentSize({kListWidth, 100});
-    ccs::ButtonParams bp;
+    factory::ButtonParams bp;
     bp.normal = bp.pressed = bp.disabled = "button_l_confirm_normal_1.png";
     bp.text = i18nText("btn_title_moreinfo");
-    auto button = ccs::newButton(bp);
+    auto button = factory::newButton(bp);
     button->setName("btn_moreinfo");
     button->setPosition(kListWidth / 2, 50);
     functionCommon::bindButton(button.get(), this, &CemeteryController::moreInfo);
@@ -245,7 +245,7 @@ void DeadHeroInfoController::loadView() {
     if (loaded_) return;
     loaded_ = true;
     mgr<ResLoadMgr>().loadUITexturePacker(kAtlas);
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setContentSize(plat::Director::shared().getWinSize());
         loaded->root->setTouchEnabled(false);
         addChild(loaded->root, 1);

@@ -29,7 +29,7 @@ std::shared_ptr<HeroAltarInfoLayer> HeroAltarInfoLayer::create() { return plat::
 void HeroAltarInfoLayer::init() {
     setName("HeroAltarInfoLayer");
     const char* file = functionCommon::isArabLanguageVersion() ? kArabicLayout : kLayout;
-    if (auto loaded = ccs::loadLayer(file, &widgets_)) {
+    if (auto loaded = factory::loadLayer(file, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }

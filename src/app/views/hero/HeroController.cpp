@@ -46,7 +46,7 @@ void HeroHeadCell::init(ObjectIdPair hero, Callback callback) {
     setName("HeroHeadCell");
     hero_ = hero;
     callback_ = std::move(callback);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
@@ -72,12 +72,13 @@ void HeroHeadCell::updateLock() {
     if (greyFrame_) bg->removeChild(greyFrame_);
     avatar_ = greyFrame_ = nullptr;
     const plat::Size size = bg->getContentSize();
-    auto avatar = ccs::newImageView(ccs::ImageParams{avatarOf(hero_.ObjectID), false, {}, plat::Size{100, 100}});
+    auto avatar =
+        factory::newImageView(factory::ImageParams{avatarOf(hero_.ObjectID), false, {}, plat::Size{100, 100}});
     avatar->setName("img_avatar");
     avatar->setPosition(size.width / 2, size.height / 2);
     if (lock) {
         functionCommon::setNodeGray(*avatar);
-        auto grey = ccs::newImageView(ccs::ImageParams{"img_army_frame.png", false, {}, plat::Size{120, 120}});
+        auto grey = factory::newImageView(factory::ImageParams{"img_army_frame.png", false, {}, plat::Size{120, 120}});
         grey->setName("img_grey_frame");
         grey->setPosition(size.width / 2, size.height / 2);
         greyFrame_ = grey.get();
@@ -96,7 +97,8 @@ void HeroHeadCell::selected() {
     auto* bg = widgets_.get("img_bg");
     if (!bg) return;
     if (!frame_) {
-        auto frame = ccs::newImageView(ccs::ImageParams{"img_army_selected.png", false, {}, plat::Size{124, 124}});
+        auto frame =
+            factory::newImageView(factory::ImageParams{"img_army_selected.png", false, {}, plat::Size{124, 124}});
         frame->setName("img_selected");
         frame->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height / 2);
         frame_ = frame.get();
@@ -134,7 +136,7 @@ void HeroController::loadView() {
     // Built once: the stack may run the hooks again.
     if (loaded_) return;
     loaded_ = true;
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     const plat::Size win = plat::Director::shared().getWinSize();
     loaded->root->setContentSize(win);

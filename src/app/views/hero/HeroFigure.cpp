@@ -14,7 +14,7 @@ plat::Node::Ptr HeroFigure::make(int64_t heroID, bool animated) {
     const auto name = heroview::figureArmature(heroID);
     if (!name) {
         plat::logWarnf("HeroFigure: {} is no hero of the table, a placeholder stands in", heroID);
-        auto placeholder = ccs::newLayer();
+        auto placeholder = factory::newLayer();
         placeholder->setName("figure_placeholder");
         placeholder->setContentSize({kPlaceholderWidth, kPlaceholderHeight});
         placeholder->setAnchorPoint({0.5f, 0.f});

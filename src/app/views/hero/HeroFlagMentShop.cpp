@@ -39,7 +39,7 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
     setName("HeroFlagMentShopCell");
     goods_ = goods;
     price_ = goods.cond.empty() ? 0 : goods.cond.front().value;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
@@ -98,9 +98,9 @@ void HeroFlagMentShop::translateWidget() { setTitle(i18nText("items_proptitle"))
 void HeroFlagMentShop::loadView() {
     if (list_) return;
     const plat::Size win = plat::Director::shared().getWinSize();
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(0, 0, win.width, win.height - look::kTitleBarHeight);
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_pieces");
     addChild(list_, 1);
     // A shop not at hand yet is asked for; its rows come with its data.

@@ -45,7 +45,7 @@ std::shared_ptr<HeroTalentItem> HeroTalentItem::create(int64_t talentID) {
     std::shared_ptr<HeroTalentItem> item(new HeroTalentItem());
     item->setName("HeroTalentItem");
     item->talentID_ = talentID;
-    if (auto loaded = ccs::loadLayer(kLayout, &item->widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &item->widgets_)) {
         item->setContentSize(loaded->root->getContentSize());
         item->addChild(loaded->root);
         functionCommon::registerWidgetTouchEventListener(
@@ -73,7 +73,7 @@ std::shared_ptr<HeroLockView> HeroLockView::create(ObjectIdPair hero) { return p
 void HeroLockView::init(ObjectIdPair hero) {
     setName("HeroLockView");
     const plat::Size win = plat::Director::shared().getWinSize();
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);

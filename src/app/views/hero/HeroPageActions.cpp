@@ -52,7 +52,7 @@ const char* slotWidgetName(int slot) {
 
 void loadDetailLayout(plat::Node& screen, WidgetStore& widgets, const char* layout, const char* sheet) {
     mgr<ResLoadMgr>().loadUITexturePacker(sheet);
-    auto loaded = ccs::loadLayer(layout, &widgets);
+    auto loaded = factory::loadLayer(layout, &widgets);
     if (!loaded) return;
     loaded->root->setContentSize(plat::Director::shared().getWinSize());
     loaded->root->setTouchEnabled(false);
@@ -141,11 +141,11 @@ void openRansomWindow(const HeroItem& hero) {
     p.lBtnCallback = [id = hero.id()] { mgr<HeroMgr>().PayRansom(id); };
     auto window = SimpleWindow::create(std::move(p));
     window->setName("ransom_window");
-    ccs::ButtonParams bp;
+    factory::ButtonParams bp;
     bp.normal = "btn_bg.png";
-    auto rules = ccs::newButton(bp);
+    auto rules = factory::newButton(bp);
     rules->setName("btn_ransom_rules");
-    auto picture = ccs::newImageView(ccs::ImageParams{"icon_skill_1.png", false, {}, plat::Size{40, 40}});
+    auto picture = factory::newImageView(factory::ImageParams{"icon_skill_1.png", false, {}, plat::Size{40, 40}});
     picture->setPosition(rules->getContentSize().width / 2, rules->getContentSize().height / 2);
     rules->addChild(picture);
     functionCommon::registerButtonEvent(rules.get(), [](UIButton&) {
@@ -209,9 +209,9 @@ void drawEquipSlot(plat::ui::ImageView& slot, int number, const HeroItem& hero, 
     const plat::Size size = slot.getContentSize();
     drawWornEquip(slot, worn, heroview::emptySlotPicture(number), marks);
     if (worn && HeroLogic::IsHaveStrongEquip(hero.id(), number, worn->ObjectID)) {
-        auto badge = ccs::newImageView(ccs::ImageParams{"icon_red_circle.png", false, {}, plat::Size{30, 30}});
+        auto badge = factory::newImageView(factory::ImageParams{"icon_red_circle.png", false, {}, plat::Size{30, 30}});
         badge->setName("badge");
-        auto plus = ccs::newImageView(ccs::ImageParams{"button_plus_gth.png", false, {}, plat::Size{20, 20}});
+        auto plus = factory::newImageView(factory::ImageParams{"button_plus_gth.png", false, {}, plat::Size{20, 20}});
         plus->setPosition(15, 15);
         badge->addChild(plus);
         // Inside the slot's upper corner: the right column's slots stand at

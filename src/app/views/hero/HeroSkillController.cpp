@@ -58,7 +58,7 @@ void HeroSkillController::translateWidget() { setTitle(i18nText("hero_skill_titl
 void HeroSkillController::loadView() {
     if (bar_) return;
     const plat::Size win = plat::Director::shared().getWinSize();
-    auto title = ccs::newCreateTitle("", true);
+    auto title = titlestrips::newCreateTitle("", true);
     title.strip->setPosition(0, win.height - kTitleHeight - title.strip->getContentSize().height);
     points_ = title.label;
     if (points_) points_->setColor(plat::colors::White);
@@ -181,7 +181,7 @@ void HeroTechPopLayer::init(ObjectIdPair hero, int64_t skillID, bool isUnlock) {
     initWindow(p);
     heroEvents_ = mgr<HeroMgr>().addObjectIDEventListener<HeroMgr::HeroUpdated>(hero.ObjectID, hero.PrivateID,
                                                                                 [w = this] { w->draw(); });
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     addToWindowBottom(loaded->root);
@@ -255,7 +255,7 @@ void HeroTechPopLayer::drawUnlockPanel(const HeroItem& hero) {
     const float width = panel->getContentSize().width;
     float y = panel->getContentSize().height - 50;
     for (const auto& entry : heroskill::unlockLines(hero, sid_)) {
-        auto label = ccs::newLabel(entry.text, size, entry.met ? plat::colors::White : plat::Color{255, 60, 60});
+        auto label = factory::newLabel(entry.text, size, entry.met ? plat::colors::White : plat::Color{255, 60, 60});
         label->setName("unlock_line");
         label->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
         label->setPosition(arabic ? width - 10 : 10, y);

@@ -63,11 +63,11 @@ DescriptionLT::IconParams avatarPrefix() {
     return p;
 }
 std::shared_ptr<plat::ui::ImageView> stretched(const char* image, plat::Size size) {
-    ccs::ImageParams p;
+    factory::ImageParams p;
     p.image = image;
     p.scale9 = true;
     p.size = size;
-    return ccs::newImageView(p);
+    return factory::newImageView(p);
 }
 std::string talentAvatarOf(int64_t heroID) {
     return DescriptionLT::GetIcon(heroID, avatarPrefix()).value_or("avatar_" + std::to_string(heroID) + ".png");
@@ -81,7 +81,7 @@ plat::Node::Ptr stackRows(const std::vector<plat::Node::Ptr>& rows, float extra)
     float height = extra;
     for (const auto& row : rows) height += row->getContentSize().height;
     height += kSeparator * float(rows.empty() ? 0 : rows.size() - 1) + kBottomStrip;
-    auto block = ccs::newLayer();
+    auto block = factory::newLayer();
     block->setContentSize({width, height});
     auto bg = stretched("alliance_pay_bk.png", {width, height});
     bg->setPosition(width / 2, height / 2);
@@ -112,7 +112,7 @@ plat::Node::Ptr stackRows(const std::vector<plat::Node::Ptr>& rows, float extra)
 std::shared_ptr<HeroTalentCell> HeroTalentCell::create(const TalentItem& talent) {
     std::shared_ptr<HeroTalentCell> cell(new HeroTalentCell());
     cell->setName("HeroTalentCell");
-    if (auto loaded = ccs::loadLayer(kLayout, &cell->widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &cell->widgets_)) {
         cell->baseHeight_ = loaded->root->getContentSize().height;
         cell->setContentSize(loaded->root->getContentSize());
         cell->root_ = loaded->root.get();
@@ -173,14 +173,14 @@ void HeroTalentDetailController::translateWidget() { setTitle(i18nText("hero_tal
 void HeroTalentDetailController::loadView() {
     if (list_) return;
     const plat::Size win = plat::Director::shared().getWinSize();
-    ccs::ListParams params;
+    factory::ListParams params;
     params.size = plat::Size{win.width, win.height - kTitleHeight};
-    auto list = ccs::newListView(params);
+    auto list = factory::newListView(params);
     list->setName("talent_list");
     list_ = list.get();
     addChild(list, 1);
 
-    if (auto loaded = ccs::loadLayer("hero_talent_base_info.csb", &base_)) {
+    if (auto loaded = factory::loadLayer("hero_talent_base_info.csb", &base_)) {
         // No right-to-left file ships: the portrait at the right in Arabic,
         // as the column titles below read, the buttons at the left.
         functionCommon::mirrorRowForArabic(*loaded->root);
@@ -191,9 +191,9 @@ void HeroTalentDetailController::loadView() {
             functionCommon::bindButton(b, this, &HeroTalentDetailController::getPieces);
         }
     }
-    list_->pushBackCustomItem(ccs::newCreateTitle(i18nText("hero_talent_str"), true).strip);
+    list_->pushBackCustomItem(titlestrips::newCreateTitle(i18nText("hero_talent_str"), true).strip);
     list_->pushBackCustomItem(talentsBlock());
-    list_->pushBackCustomItem(ccs::newCreateTitle(i18nText("hero_property"), true).strip);
+    list_->pushBackCustomItem(titlestrips::newCreateTitle(i18nText("hero_property"), true).strip);
     redrawBase();
     list_->layout_();
 
@@ -217,7 +217,7 @@ void HeroTalentDetailController::loadView() {
 plat::Node::Ptr HeroTalentDetailController::talentsBlock() {
     std::vector<plat::Node::Ptr> rows;
     WidgetStore head{"HeroTalentDetailController"};
-    if (auto loaded = ccs::loadLayer("heroTalent.csb", &head)) {
+    if (auto loaded = factory::loadLayer("heroTalent.csb", &head)) {
         setText(head, "lab_col_talent", i18nText("hero_talent_str"));
         setText(head, "lab_col_effect", i18nText("buff_shop_title"));
         setText(head, "lab_col_state", i18nText("support_state"));
@@ -329,7 +329,7 @@ void HeroTalentDetailController::buildBonusBlock() {
         for (const MoreInfoRow& row : section.tbData) {
             if (row.size() < 2) continue;
             WidgetStore cell{"HeroTalentDetailController"};
-            auto loaded = ccs::loadLayer("heroPropertyCell.csb", &cell);
+            auto loaded = factory::loadLayer("heroPropertyCell.csb", &cell);
             if (!loaded) continue;
             setText(cell, "lab_property", moreInfoText(row[0]));
             setText(cell, "lab_value", moreInfoText(row[1]));
@@ -339,7 +339,7 @@ void HeroTalentDetailController::buildBonusBlock() {
     bonusRows_ = rows.size();
     if (!rows.empty()) {
         WidgetStore head{"HeroTalentDetailController"};
-        if (auto loaded = ccs::loadLayer("heroTalent.csb", &head)) {
+        if (auto loaded = factory::loadLayer("heroTalent.csb", &head)) {
             setText(head, "lab_col_talent", i18nText("troop_btn_stats"));
             setText(head, "lab_col_effect", "");
             setText(head, "lab_col_state", i18nText("buff_shop_title"));

@@ -43,7 +43,7 @@ std::shared_ptr<HeroTalentDetailView> HeroTalentDetailView::create(const TalentI
     std::shared_ptr<HeroTalentDetailView> view(new HeroTalentDetailView());
     view->setName("HeroTalentDetailView");
     view->talentID_ = talent.talentID_;
-    if (auto loaded = ccs::loadLayer(kLayout, &view->widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &view->widgets_)) {
         view->setContentSize(loaded->root->getContentSize());
         const plat::Size win = plat::Director::shared().getWinSize();
         // Tablets and short screens leave less room above the bar.

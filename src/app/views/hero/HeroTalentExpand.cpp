@@ -35,11 +35,11 @@ constexpr float kTalentListWidth = 552, kTalentListHeight = 120;
 constexpr double kEffectFrame = 0.125;
 
 std::shared_ptr<plat::ui::ImageView> picture(const char* image, plat::Size size, bool scale9 = false) {
-    ccs::ImageParams p;
+    factory::ImageParams p;
     p.image = image;
     p.scale9 = scale9;
     p.size = size;
-    return ccs::newImageView(p);
+    return factory::newImageView(p);
 }
 
 bool smallScreen() { return Launcher::current().model == "ipad" || plat::Director::shared().getWinSize().height < 960; }
@@ -67,7 +67,7 @@ std::shared_ptr<HeroTalentButton> HeroTalentButton::create(const TalentItem& tal
     button->setTag(int(talent.talentID_));
     button->talentID_ = talent.talentID_;
     button->bar_ = std::static_pointer_cast<HeroTalentExpandView>(bar.shared_from_this());
-    if (auto loaded = ccs::loadLayer(kLayout, &button->widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &button->widgets_)) {
         const plat::Size size = loaded->root->getContentSize();
         button->setContentSize({size.width + kExtraWidth, size.height});
         loaded->root->setAnchorPoint({0.5f, 0.5f});
@@ -120,7 +120,7 @@ void HeroTalentExpandView::build() {
     auto bg = picture("frame_pop.png", {kWidth, kHeight}, true);
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
-    auto title = ccs::newLabel(i18nText("hero_talent_str"), 30, plat::colors::White);
+    auto title = factory::newLabel(i18nText("hero_talent_str"), 30, plat::colors::White);
     title->setName("lab_title");
     title->setPosition(kWidth / 2, kHeight - 24);
     addChild(title);
@@ -237,7 +237,7 @@ void HeroTalentExpandButton::init(plat::Node* mainLayer) {
 
 plat::Node::Ptr HeroTalentExpandButton::coverLayer(const char* name, bool dark) {
     const plat::Size win = plat::Director::shared().getWinSize();
-    auto layer = ccs::newLayer();
+    auto layer = factory::newLayer();
     layer->setName(name);
     layer->setContentSize({win.width + 40, win.height + 80});
     layer->setPosition(-20, -40);

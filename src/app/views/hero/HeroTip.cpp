@@ -39,7 +39,7 @@ std::shared_ptr<HeroTip> HeroTip::create(Param param) {
 void HeroTip::init() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    auto backdrop = ccs::newLayer();
+    auto backdrop = factory::newLayer();
     backdrop->setName("backdrop");
     backdrop->setContentSize(win);
     backdrop->addChild(plat::LayerColor::create({0, 0, 0, param_.opacity}, win));
@@ -47,7 +47,7 @@ void HeroTip::init() {
         backdrop.get(), plat::weakly(this, [](HeroTip& self, plat::ui::Widget&) { self.tapElsewhere(); }));
     addChild(backdrop);
 
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     const plat::Size size = loaded->root->getContentSize();
     loaded->root->setPosition((win.width - size.width) / 2, (win.height - size.height) / 2);
@@ -76,7 +76,7 @@ void HeroTip::init() {
     }
     if (auto* next = w.get<plat::ui::Text>("lab_continue")) {
         next->setString("");
-        auto arrow = ccs::newImageView("#disclosure_indicator.png");
+        auto arrow = factory::newImageView("#disclosure_indicator.png");
         arrow->setName("img_arrow");
         arrow->setScale(0.5f);
         arrow->setPosition(next->getPositionX() + 20, next->getPositionY());

@@ -71,7 +71,7 @@ void HeroUnlockView::init(ObjectIdPair hero) {
     setName("HeroUnlockView");
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize({win.width, win.height - kStrip - kTitle});
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setContentSize(getContentSize());
         addChild(loaded->root);
     }
@@ -197,7 +197,7 @@ void HeroUnlockView::updateStars() {
     const plat::Size size = panel->getContentSize();
     const auto xs = heroview::rowCentres(static_cast<size_t>(std::max<int64_t>(h->star_, 0)), kStarSpacing, size.width);
     for (float x : xs) {
-        auto star = ccs::newImageView(ccs::ImageParams{"star_large.png", false, {}, plat::Size{80, 80}});
+        auto star = factory::newImageView(factory::ImageParams{"star_large.png", false, {}, plat::Size{80, 80}});
         star->setName("star");
         star->setScale(0.4f);
         star->setPosition(x, size.height / 2);
@@ -302,7 +302,7 @@ void HeroUnlockView::setHeroBeArrestInfo(const std::vector<int64_t>& players) {
     if (!player || !city) return;
     captorCity_ = city->point;
     if (!box_) {
-        auto box = ccs::newLayer();
+        auto box = factory::newLayer();
         box->setName("capture_box");
         auto bg = functionCommon::createScale9Image("btm_frame.png", 280, 100, {35, 35, 1, 1});
         bg->setAnchorPoint({0.5f, 0.f});

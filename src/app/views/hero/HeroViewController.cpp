@@ -347,12 +347,13 @@ void HeroViewController::loadPageInfo() {
         setShown(widgets_, "panel_state", false);
         auto* name = widgets_.get("lab_name");
         if (!rename_ && name && name->getParent()) {
-            ccs::ButtonParams bp;
+            factory::ButtonParams bp;
             bp.normal = bp.pressed = bp.disabled = "btn_bg.png";
             bp.size = plat::Size{kRenameSide, kRenameSide};
-            auto b = ccs::newButton(bp);
+            auto b = factory::newButton(bp);
             b->setName("btn_change_name");
-            auto picture = ccs::newImageView(ccs::ImageParams{"img_change_name_1.png", false, {}, plat::Size{36, 36}});
+            auto picture =
+                factory::newImageView(factory::ImageParams{"img_change_name_1.png", false, {}, plat::Size{36, 36}});
             b->addChild(picture);
             functionCommon::bindButton(b.get(), this, &HeroViewController::btnRename);
             rename_ = b.get();

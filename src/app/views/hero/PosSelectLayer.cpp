@@ -35,7 +35,7 @@ void PosSelectLayer::init(ObjectIdPair hero) {
 }
 
 void PosSelectLayer::loadView() {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);

@@ -128,7 +128,7 @@ ArmyTreatCell* ArmyTreatController::cellOf(int64_t troopID) const {
 
 void ArmyTreatController::loadView() {
     SimpleControllerBase::loadView();
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     const plat::Size win = plat::Director::shared().getWinSize();
     const float height = win.height - kTopHeight;
@@ -140,9 +140,9 @@ void ArmyTreatController::loadView() {
     if (top) top->setPosition(top->getPositionX(), height - top->getContentSize().height);
     const float bottomTop = bottom ? bottom->getPositionY() + bottom->getContentSize().height : 0;
     const float topBottom = top ? top->getPositionY() : height;
-    ccs::ListParams params;
+    factory::ListParams params;
     params.size = plat::Size{640, std::max(0.f, topBottom - bottomTop)};
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     list_->setName("list_treat");
     list_->setPosition(0, bottomTop);
     root->addChild(list_);

@@ -57,7 +57,7 @@ UIPushButton* CampSelectTreat::instantButton() const { return widgets_.get<UIPus
 
 void CampSelectTreat::initData() {
     setName("CampSelectTreat");
-    auto layout = ccs::loadLayer(kLayout, &widgets_);
+    auto layout = factory::loadLayer(kLayout, &widgets_);
     if (!layout) return;
     addToWindowCenter(layout->root);
     // No right-to-left file ships: in Arabic the picture at the right, the

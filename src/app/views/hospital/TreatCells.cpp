@@ -36,7 +36,7 @@ void showKind(const WidgetStore& widgets, int64_t troopID) {
 
 // The row's layout as its only child, the row as large as the layout.
 bool loadRow(plat::ui::Layout& row, const char* file, WidgetStore& widgets) {
-    auto layout = ccs::loadLayer(file);
+    auto layout = factory::loadLayer(file);
     if (!layout) return false;
     auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets);

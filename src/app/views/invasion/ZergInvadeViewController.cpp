@@ -62,7 +62,7 @@ void ZergInvadeViewController::init() {
 
     auto titleRow = plat::ui::Layout::create();
     titleRow->setContentSize({kZergRowWidth, 50});
-    auto title = ccs::newLabel(DescriptionLT::GetName(kZergTitle), 28, macros::COLOR_YELLOW);
+    auto title = factory::newLabel(DescriptionLT::GetName(kZergTitle), 28, macros::COLOR_YELLOW);
     title->setName("lab_title");
     title->setPosition(kZergRowWidth / 2, 25);
     titleRow->addChild(title);
@@ -98,12 +98,12 @@ void ZergInvadeViewController::init() {
         auto back = WindowParts::stretched("#btm_frame.png", {280, 90});
         back->setPosition(140, 45);
         node->addChild(back);
-        auto c = ccs::newLabel("", 20, plat::colors::White);
+        auto c = factory::newLabel("", 20, plat::colors::White);
         c->setName("lab_caption");
         c->setPosition(140, 65);
         *caption = c.get();
         node->addChild(c);
-        auto t = ccs::newLabel("", 22, macros::COLOR_GREEN);
+        auto t = factory::newLabel("", 22, macros::COLOR_GREEN);
         t->setName("lab_time");
         t->setPosition(140, 28);
         *time = t.get();

@@ -45,9 +45,9 @@ void BundingEmailController::initLayer() {
     dataHandle_.cancel();
     const plat::Size screen = getContentSize();
     const float height = screen.height - TopLayer::kDepth;
-    ccs::ListParams params;
+    factory::ListParams params;
     params.size = plat::Size{screen.width, height};
-    auto list = ccs::newListView(params);
+    auto list = factory::newListView(params);
     list->setName("list_bunding");
     list_ = list.get();
     contentLayer()->addChild(list);
@@ -56,7 +56,7 @@ void BundingEmailController::initLayer() {
 
 plat::Node::Ptr BundingEmailController::putToLayer(const plat::Node::Ptr& label) const {
     const float width = getContentSize().width;
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     row->setContentSize({width, label->getContentSize().height + 20});
     label->setPosition(width / 2, row->getContentSize().height / 2);
     row->addChild(label);
@@ -66,13 +66,13 @@ plat::Node::Ptr BundingEmailController::putToLayer(const plat::Node::Ptr& label)
 void BundingEmailController::initReardList() {
     const float width = getContentSize().width;
     auto text = [](const char* key, float size, plat::Color color, const char* name) {
-        ccs::LabelParams params;
+        factory::LabelParams params;
         params.text = i18nText(key);
         params.size = size;
         params.color = color;
         params.align = plat::TextHAlignment::Center;
         params.dimensions = {kTextWidth, 0};
-        auto label = ccs::newLabel(params);
+        auto label = factory::newLabel(params);
         label->setName(name);
         return label;
     };
@@ -93,15 +93,15 @@ void BundingEmailController::initReardList() {
         row->setName("reward_" + std::to_string(++index));
         list_->insertCustomItem(row);
     }
-    ccs::ButtonParams look;
+    factory::ButtonParams look;
     look.normal = look.pressed = "button_l_confirm_normal_1.png";
     look.disabled = "button_l_disabled_1.png";
     look.text = i18nText("bunding_mail_btn");
-    auto button = ccs::newButton(look);
+    auto button = factory::newButton(look);
     button->setName("btn_bunding");
     button_ = button.get();
     button->onButtonClicked(plat::weakly(this, [](BundingEmailController& self, ButtonEvent&) { self.btnClick(); }));
-    auto buttonRow = ccs::newLayer();
+    auto buttonRow = factory::newLayer();
     buttonRow->setContentSize({width, button->getButtonSize().height + 10});
     button->setPosition(width / 2, buttonRow->getContentSize().height / 2);
     buttonRow->addChild(button);

@@ -51,7 +51,7 @@ void KakaoSettingView::init() {
 
 void KakaoSettingView::initWidget() {
     setName("KakaoSettingView");
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) return;
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     addToWindowCenter(layout->root);

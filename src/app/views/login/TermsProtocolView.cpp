@@ -150,7 +150,7 @@ void TermsProtocolView::initView() {
     frame("img_frame_bottom", "select_server_bg3.png", kEdge, kEdge / 2);
 
     float bottomHeight = 0;
-    if (auto layout = ccs::loadLayer(kBottomLayout)) {
+    if (auto layout = factory::loadLayer(kBottomLayout)) {
         WidgetStore widgets{"TermsProtocolView"};
         functionCommon::getAllChildFromWidget(layout->root.get(), widgets);
         bottomHeight = layout->root->getContentSize().height;
@@ -179,9 +179,9 @@ void TermsProtocolView::initView() {
     createTitle();
     listHeight_ = std::max(0.0f, height - bottomHeight - kTitleHeight - kEdge);
     for (int i : {kTerms, kPersonal}) {
-        ccs::ListParams params;
+        factory::ListParams params;
         params.size = plat::Size{kWidth, listHeight_};
-        auto list = ccs::newListView(params);
+        auto list = factory::newListView(params);
         list->setName("list_terms_" + std::to_string(i));
         list->setPosition(0, bottomHeight);
         list->setVisible(false);
@@ -264,19 +264,19 @@ void TermsProtocolView::addOneItem(int text, size_t item) {
         p.hideRowBg = true;
         p.tDataSize = size;
         auto table = NewStyleTable::create(p);
-        row = ccs::newLayer();
+        row = factory::newLayer();
         row->setContentSize({kWidth, table->getContentSize().height + 10});
         table->setPosition((kWidth - table->getContentSize().width) / 2, 5);
         row->addChild(table);
     } else {
-        ccs::LabelParams params;
+        factory::LabelParams params;
         params.text = entry.str;
         params.size = size;
         params.color = macros::COLOR_WHITE;
         params.align = plat::TextHAlignment::Left;
         params.dimensions = {textWidth, 0};
-        auto label = ccs::newLabel(params);
-        row = ccs::newLayer();
+        auto label = factory::newLabel(params);
+        row = factory::newLayer();
         row->setContentSize({kWidth, label->getContentSize().height + 10});
         label->setPosition(kWidth / 2, row->getContentSize().height / 2);
         row->addChild(label);

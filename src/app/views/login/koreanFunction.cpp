@@ -21,9 +21,9 @@ bool isKakaoEdition() { return functionCommon::isKoreanLanguageVersion(); }
 
 UIPushButton* createKakaoButton(const std::string& image, float anchorX, float anchorY, float x, float y, int zOrder,
                                 plat::Node& parent, std::function<void()> listener) {
-    ccs::ButtonParams look;
+    factory::ButtonParams look;
     look.normal = look.pressed = look.disabled = image;
-    auto button = ccs::newButton(look);
+    auto button = factory::newButton(look);
     button->setAnchorPoint({anchorX, anchorY});
     button->setPosition(x, y);
     parent.addChild(button, zOrder);
@@ -50,7 +50,7 @@ void showKakaoLoginButton(KakaoLoginScreen& screen) {
         screen.kakaoGuestLogin = createKakaoButton(kGuestButtonImage, 0.5f, 0, win.width / 2, kGuestButtonY, kButtonZ,
                                                    parent, [&screen] { screen.kakaoGuestLoginClick(); });
         screen.kakaoGuestLogin->setName("btn_kakao_guest");
-        auto label = ccs::newLabel("GUEST LOGIN", 24);
+        auto label = factory::newLabel("GUEST LOGIN", 24);
         screen.kakaoGuestLogin->setButtonLabel(label);
     } else {
         screen.kakaoLogin->setVisible(true);

@@ -141,7 +141,7 @@ void ActivityCircelRouletteController::fill(bool drawReply) {
         if (!first && i < oldRewardList_->size() && (*oldRewardList_)[i] == data.drawList[i]) continue;
         auto* cell = cells_[i + 1];
         cell->removeAllChildren();
-        if (auto icon = ccs::createItemLayer(data.drawList[i].key, data.drawList[i].value, true).layer) {
+        if (auto icon = itemicon::createItemLayer(data.drawList[i].key, data.drawList[i].value, true).layer) {
             const plat::Size size = icon->getContentSize();
             icon->setScale(0.7f);
             icon->setPosition(-size.width * 0.35f, -size.height * 0.35f);
@@ -259,7 +259,7 @@ void ActivityCircleRouletteRewardLayer::init(std::vector<TurnTableMgr::Prize> re
     marked_ = lottery::turntableMarkedPrize(int64_t(rewards.size()), times);
     for (size_t i = 0; i < rewards.size(); ++i) {
         const auto& r = rewards[i].result;
-        auto icon = ccs::createItemLayer(r.key, r.value, true).layer;
+        auto icon = itemicon::createItemLayer(r.key, r.value, true).layer;
         if (!icon) continue;
         const float x = 100 + 180 * float(i % 3), y = kH - 150 - 130 * float(i / 3);
         const plat::Size size = icon->getContentSize();

@@ -90,7 +90,7 @@ void CircelRouletteController::init() {
     for (size_t i = 0; held_ && i < circleData_.wheelRewardList.size() && i < size_t(lottery::kCirclePlaces); ++i) {
         const auto& r = circleData_.wheelRewardList[i];
         if (r.rewardFlag) continue;
-        auto icon = ccs::createItemLayer(r.reward.key, r.reward.value, true).layer;
+        auto icon = itemicon::createItemLayer(r.reward.key, r.reward.value, true).layer;
         if (!icon) continue;
         // Place i + 1 clockwise from the top.
         const double angle = double(i) * lottery::kCirclePlaceDegrees * M_PI / 180;

@@ -85,7 +85,7 @@ void ExchangeShopCellView::build() {
     // What the Arabic layout mirrors across the cell.
     std::vector<functionCommon::MirrorEntry> mirrored;
     auto icon = [&](int64_t key, float x) {
-        if (auto item = ccs::createItemLayer(key, 1, true).layer) {
+        if (auto item = itemicon::createItemLayer(key, 1, true).layer) {
             item->setScale(0.85f);
             item->setPosition(x, 57);
             addChild(item, 1);

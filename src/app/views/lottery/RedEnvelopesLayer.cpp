@@ -400,7 +400,7 @@ void CashPaymentLayer::build(float height) {
     setName("CashPaymentLayer");
     const float width = plat::Director::shared().getWinSize().width;
     setContentSize({width, height});
-    auto strip = ccs::newCreateTitle(i18nText("buy_diamond"), true, 26.f);
+    auto strip = titlestrips::newCreateTitle(i18nText("buy_diamond"), true, 26.f);
     float y = height;
     if (strip.strip) {
         strip.strip->setAnchorPoint({0, 0});

@@ -158,11 +158,11 @@ void RedPackListWindow::buildList(const char* name, const std::string& title, co
         bg->setVisible(r.background);
         row->addChild(bg, 0);
         const plat::Color color = r.heading ? look::kGold : plat::colors::White;
-        auto left = ccs::newLabel(r.name, 20, color);
+        auto left = factory::newLabel(r.name, 20, color);
         left->setName("lab_receive_name");
         left->setPosition(arabic ? (kW - 40) * 0.7f : (kW - 40) * 0.3f, kRedPackListRow / 2);
         row->addChild(left, 1);
-        auto right = ccs::newLabel(r.amount, 20, color);
+        auto right = factory::newLabel(r.amount, 20, color);
         right->setName("lab_receive_num");
         right->setPosition(arabic ? (kW - 40) * 0.25f : (kW - 40) * 0.75f, kRedPackListRow / 2);
         row->addChild(right, 1);

@@ -83,13 +83,13 @@ void addRouletteBackdrop(plat::ui::Layout& window) {
 plat::Node::Ptr rouletteRewardIcon(int64_t key, int64_t value, bool count, float scale) {
     auto holder = plat::Node::create();
     holder->setName("item_icon");
-    if (auto icon = ccs::createItemLayer(key, 0, false).layer) {
+    if (auto icon = itemicon::createItemLayer(key, 0, false).layer) {
         placeRouletteIcon(*icon, {0, 0}, 100 * scale);
         icon->setName("img_item");
         holder->addChild(icon);
     }
     if (count) {
-        auto label = ccs::newLabel(i18nText("roulette_count", {{"count", value}}), 22, plat::colors::White);
+        auto label = factory::newLabel(i18nText("roulette_count", {{"count", value}}), 22, plat::colors::White);
         label->setName("lab_count");
         label->setPosition(0, -70 * scale);
         holder->addChild(label);
@@ -214,7 +214,7 @@ void RouletteController::fillCells(const RouletteMgr::Roulette& data) {
             if (!panel) continue;
             auto cell = plat::Node::create();
             cell->setName("RouletteItem");
-            if (auto icon = ccs::createItemLayer(entry.reward.key, 0, true).layer) {
+            if (auto icon = itemicon::createItemLayer(entry.reward.key, 0, true).layer) {
                 placeRouletteIcon(*icon, {0, 0}, kRouletteCellWide - 14);
                 cell->addChild(icon, 1);
             }

@@ -55,7 +55,7 @@ void SlotMachineItem::build() {
     auto bg = WindowParts::stretched("cell_l_bk_2.png", {kWidth, kHeight});
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, 0);
-    auto cost = ccs::newLabel(std::to_string(wheel_.cost.value), 24, look::kGold);
+    auto cost = factory::newLabel(std::to_string(wheel_.cost.value), 24, look::kGold);
     cost->setName("lab_cost");
     cost->setPosition(67, 48);
     addChild(cost, 1);
@@ -70,7 +70,7 @@ void SlotMachineItem::build() {
 void SlotMachineItem::addIcons() {
     for (size_t i = 0; i < wheel_.wheelRewardList.size() && i < 4; ++i) {
         const auto& r = wheel_.wheelRewardList[i].reward;
-        if (auto icon = ccs::createItemLayer(r.key, 0, false).layer) {
+        if (auto icon = itemicon::createItemLayer(r.key, 0, false).layer) {
             icon->setScale(0.55f);
             icon->setPosition(110 + 79 * float(i), 18);
             addChild(icon, 1);
@@ -116,7 +116,7 @@ void SlotMachineRewardLayer::init() {
         const size_t rows = (wheel.wheelRewardList.size() + 4) / 5;
         for (size_t i = 0; i < wheel.wheelRewardList.size(); ++i) {
             const auto& r = wheel.wheelRewardList[i].reward;
-            auto icon = ccs::createItemLayer(r.key, r.value, true).layer;
+            auto icon = itemicon::createItemLayer(r.key, r.value, true).layer;
             if (!icon) continue;
             icon->setScale(0.6f);
             const size_t column = i % 5, line = i / 5;

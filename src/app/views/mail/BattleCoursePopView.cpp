@@ -66,8 +66,8 @@ void BattleCoursePopView::build() {
     addChild(arrow);
     // The whole panel is its button: it takes the touches that begin on it,
     // none reach the screen under it.
-    ccs::ButtonParams p;
-    auto panel = ccs::newButton(p);
+    factory::ButtonParams p;
+    auto panel = factory::newButton(p);
     panel->setName("btn_banner");
     panel->setButtonSize(kWidth, kHeight);
     panel->setPosition(kWidth / 2, kHeight / 2);

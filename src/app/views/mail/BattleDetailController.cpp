@@ -73,7 +73,7 @@ MonsterPlace monsterPlace(int64_t id) {
 std::shared_ptr<BattleDetailItem> BattleDetailItem::create(const Row& row, bool isMine, int64_t battleType) {
     std::shared_ptr<BattleDetailItem> item(new BattleDetailItem());
     item->setName("BattleDetailItem");
-    auto loaded = ccs::loadLayer(kLayout, &item->widgets_);
+    auto loaded = factory::loadLayer(kLayout, &item->widgets_);
     if (!loaded) return item;
     item->setContentSize(loaded->root->getContentSize());
     item->addChild(loaded->root);
@@ -129,12 +129,13 @@ void BattleDetailItem::playerRow(const Row& row, bool isMine, int64_t battleType
         setText(widgets_, "lab_live", "--");
         setText(widgets_, "lab_destroyed", "");
         const int64_t index = battleType == BT::Fortress ? row.icon : row.playerIcon.value_or(row.icon);
-        picture = ccs::newImageView(PlayerLT::GetIcon(index));
+        picture = factory::newImageView(PlayerLT::GetIcon(index));
         UpdateCustomAvatar::updateIcon(picture, index, row.id);
         const float w = picture->getContentSize().width;
         if (w > 105) picture->setScale(100 / w);
     } else {
-        picture = ccs::newImageView(DescriptionLT::GetIcon(row.heroID.ObjectID, {false, "avatar_", ""}).value_or(""));
+        picture =
+            factory::newImageView(DescriptionLT::GetIcon(row.heroID.ObjectID, {false, "avatar_", ""}).value_or(""));
         picture->setScaleX(0.57f);
         picture->setScaleY(0.55f);
     }
@@ -174,7 +175,8 @@ void BattleDetailItem::troopRow(const Row& row) {
     setText(widgets_, "lab_army_name", DescriptionLT::GetName(row.troopID));
     if (auto* name = widgets_.get<plat::ui::Text>("lab_army_name"); name && name->getParent()) {
         const int64_t level = std::max<int64_t>(1, row.totals.level.value_or(1));
-        auto label = ccs::newLabel(i18nText("troopLevel", {{"level", level}}), kDetailLevelFont, name->getTextColor());
+        auto label =
+            factory::newLabel(i18nText("troopLevel", {{"level", level}}), kDetailLevelFont, name->getTextColor());
         label->setName("lab_level");
         const bool arabic = functionCommon::isArabLanguageVersion();
         const float width = name->getContentSize().width;
@@ -258,7 +260,7 @@ std::shared_ptr<MailHeroSkillItem> MailHeroSkillItem::create(int64_t skillKey) {
     item->setName("MailHeroSkillItem");
     const float width = plat::Director::shared().getWinSize().width;
     item->setContentSize({width, kHeight});
-    auto bg = ccs::newImageView({"#alliance_pay_bk.png", true, {}, plat::Size{640, kHeight}});
+    auto bg = factory::newImageView({"#alliance_pay_bk.png", true, {}, plat::Size{640, kHeight}});
     bg->setPosition(width / 2, kHeight / 2);
     item->addChild(bg);
     const bool arabic = functionCommon::isArabLanguageVersion();
@@ -272,7 +274,7 @@ std::shared_ptr<MailHeroSkillItem> MailHeroSkillItem::create(int64_t skillKey) {
     icon->setScale(0.7f);
     icon->setPosition(iconX, kHeight / 2);
     item->addChild(icon);
-    auto name = ccs::newLabel(DescriptionLT::GetName(skillKey), kSkillNameFont, kSkillColour);
+    auto name = factory::newLabel(DescriptionLT::GetName(skillKey), kSkillNameFont, kSkillColour);
     name->setName("lab_skill");
     name->setAnchorPoint({arabic ? 1.0f : 0.0f, 0.5f});
     name->setPosition(arabic ? width - 150 : 150, kHeight / 2);

@@ -27,7 +27,7 @@ std::shared_ptr<MailArmyLayer> MailArmyLayer::create(const MailCmd::BattleArmy* 
 }
 
 void MailArmyLayer::init(const MailCmd::BattleArmy* army, bool isSelf, int sortIndex) {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);

@@ -72,12 +72,12 @@ void capNameWidth(plat::Node* label, float width) {
 }
 
 UIPushButton* addReportButton(plat::Node& row, const char* name, const std::string& title, float x) {
-    ccs::ButtonParams p;
+    factory::ButtonParams p;
     p.normal = p.pressed = "#button_confirm_normal_mid_1.png";
     p.disabled = "#button_confirm_normal_disable_mid_1.png";
     p.text = title;
     p.fontSize = 22;
-    auto button = ccs::newButton(p);
+    auto button = factory::newButton(p);
     button->setName(name);
     button->setButtonSize(180, 64);
     button->setPosition(x, row.getContentSize().height / 2);
@@ -126,7 +126,7 @@ void MailBattleResultController::loadView() {
     if (list_) return;
     mgr<ResLoadMgr>().loadUITexturePacker(kSheets);
     list_ = mailview::addScreenList(*this, kTopHeight, "list_battle");
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) list_->insertCustomItem(loaded->root);
     recordBack_ = mgr<MailMgr>().addEventListener(
         [this](const MailMgr::BattleRecordDataBack& e) { recordIn(e.mailID, e.sharer); });
@@ -279,7 +279,7 @@ void MailBattleResultController::addArmyRows(size_t count) {
     const auto s = reportrules::sidesOf(b);
     const size_t first = builtArmyRows_, end = std::min(armyRows_, first + count);
     for (size_t i = first; i < end; ++i) {
-        auto row = ccs::newLayer();
+        auto row = factory::newLayer();
         row->setName("row_army");
         row->setContentSize({kRowWidth, kRowHeight});
         const auto* own = i < s.ownArmies->size() ? &(*s.ownArmies)[i] : nullptr;
@@ -308,7 +308,7 @@ void MailBattleResultController::addArmyRows(size_t count) {
 }
 
 void MailBattleResultController::addButtons() {
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     row->setName("row_buttons");
     row->setContentSize({getContentSize().width, kReportButtonRow});
     auto* us = addReportButton(*row, "btn_army_of_us", i18nText("army_of_us"), 120);
@@ -319,7 +319,7 @@ void MailBattleResultController::addButtons() {
     functionCommon::bindButton(enemy, this, &MailBattleResultController::btnEnemyDetailClick);
     list_->insertCustomItem(row);
     if (opening_.shared || opening_.campaign) return;
-    auto shareRow = ccs::newLayer();
+    auto shareRow = factory::newLayer();
     shareRow->setName("row_share");
     shareRow->setContentSize({getContentSize().width, kReportButtonRow});
     share_ = addReportButton(*shareRow, "btn_share", i18nText("share"), 320);

@@ -54,9 +54,9 @@ namespace mailview {
 std::shared_ptr<UIListView> addScreenList(plat::Node& screen, float topRoom, const char* name) {
     const plat::Size win = plat::Director::shared().getWinSize();
     screen.setContentSize(win);
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(0, 0, win.width, win.height - topRoom);
-    auto list = ccs::newListView(p);
+    auto list = factory::newListView(p);
     list->setName(name);
     screen.addChild(list, 1);
     return list;
@@ -82,7 +82,7 @@ std::shared_ptr<MailMessageLayere> MailMessageLayere::create(Param param) {
 void MailMessageLayere::init(Param param) {
     setName("MailMessageLayere");
     mailID_ = param.otherData;
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
@@ -165,10 +165,10 @@ float MailMessageLayere::addVersionLink(int64_t mailID) {
         label.get(), plat::weakly(this, [](MailMessageLayere& self, plat::ui::Widget&) { self.openLink(); }));
     body->getParent()->addChild(label);
 
-    ccs::ButtonParams p;
+    factory::ButtonParams p;
     p.normal = p.pressed = p.disabled = "#button_confirm_normal_1.png";
     p.text = i18nText("btn_title_goto");
-    auto button = ccs::newButton(p);
+    auto button = factory::newButton(p);
     button->setName("btn_goto");
     const float half = button->getContentSize().width / 2;
     const float linkH = label->getContentSize().height;
@@ -230,7 +230,7 @@ std::shared_ptr<MailBlackmailLayer> MailBlackmailLayer::create(const Param& para
 
 void MailBlackmailLayer::init(const Param& param) {
     setName("MailBlackmailLayer");
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);

@@ -41,7 +41,7 @@ void MailCellLayer::init(TickListener check, TickListener cancel) {
     check_ = std::move(check);
     cancel_ = std::move(cancel);
     setContentSize({640, kHeight});
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         content_ = loaded->root.get();
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
@@ -149,7 +149,7 @@ void MailClearLayer::init(int64_t mailType, CloseListener closeListen) {
     setName("MailClearLayer");
     mailType_ = mailType;
     close_ = std::move(closeListen);
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
@@ -204,7 +204,7 @@ std::shared_ptr<MailGetAllRewardBottomLayer> MailGetAllRewardBottomLayer::create
 
 void MailGetAllRewardBottomLayer::init() {
     setName("MailGetAllRewardBottomLayer");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }

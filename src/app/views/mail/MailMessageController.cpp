@@ -37,7 +37,7 @@ void MailMessageController::translateWidget() { setTitle(i18nText("btn_title_mes
 void MailMessageController::loadView() {
     if (list_) return;
     list_ = mailview::addScreenList(*this, kTopHeight, "list_message");
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) {
         list_->insertCustomItem(loaded->root);
         list_->reload();

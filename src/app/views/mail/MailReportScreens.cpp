@@ -100,14 +100,14 @@ void MailReportScreen::addResource(int64_t key, const std::string& amount) {
 }
 
 UIPushButton* MailReportScreen::addButton(const std::string& text, void (MailReportScreen::*action)()) {
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     row->setName("row_button");
     row->setContentSize({getContentSize().width, kButtonRow});
-    ccs::ButtonParams p;
+    factory::ButtonParams p;
     p.normal = p.pressed = "#button_confirm_normal_mid_1.png";
     p.disabled = "#button_confirm_normal_disable_mid_1.png";
     p.text = text;
-    auto button = ccs::newButton(p);
+    auto button = factory::newButton(p);
     button->setName("btn_report");
     button->setButtonSize(200, 64);
     button->setPosition(row->getContentSize().width / 2, kButtonRow / 2);
@@ -296,12 +296,12 @@ void MailBeBlackmailController::fill(MailItem& m) {
     addHeader(m, headContent(m));
     addTitle({}, {}, i18nText("details"));
     add(MailBlackmailLayer::create({h.heroID.ObjectID, h.heroLv, hero, ransom, h.star}));
-    ccs::LabelParams tipText;
+    factory::LabelParams tipText;
     tipText.text = i18nText("need_pay_ransom_tips");
     tipText.size = 22;
     tipText.dimensions = {400, 0};
-    auto tip = ccs::newLabel(tipText);
-    auto tipRow = ccs::newLayer();
+    auto tip = factory::newLabel(tipText);
+    auto tipRow = factory::newLayer();
     tipRow->setName("row_tip");
     tipRow->setContentSize({getContentSize().width, tip->getContentSize().height + 20});
     tip->setPosition(getContentSize().width / 2, tipRow->getContentSize().height / 2);

@@ -63,7 +63,7 @@ void MailSendController::loadView() {
     }
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     // The layout's top edge stands below the title bar.
     loaded->root->setPosition(0, win.height - kTopGap - loaded->root->getContentSize().height);
@@ -99,9 +99,9 @@ void MailSendController::bindWidget() {
         touchArea_,
         plat::weakly(this, [](MailSendController& self, plat::ui::Widget&) { self.openContentKeyboard(); }));
 
-    ccs::ButtonParams phrase;
+    factory::ButtonParams phrase;
     phrase.normal = phrase.pressed = phrase.disabled = "#icon_chat_help_word.png";
-    auto button = ccs::newButton(phrase);
+    auto button = factory::newButton(phrase);
     button->setName("btn_phrase");
     button->setScale(kPhraseScale);
     button->setPosition(panel_->getContentSize().width / 2, kPhraseY);

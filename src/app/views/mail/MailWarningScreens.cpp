@@ -73,7 +73,7 @@ void MailInvestigateController::fill(MailItem& m) {
     level_ = reportrules::scoutLevel(research);
     // The head: the report's sentence and what scouting tells.
     WidgetStore head("MailInvestigateHead");
-    if (auto loaded = ccs::loadLayer(kHeadLayout, &head)) {
+    if (auto loaded = factory::loadLayer(kHeadLayout, &head)) {
         setText(head, "lab_title", m.content_);
         setText(head, "lab_message", i18nText("mail_investigate_message"));
         auto* title = head.get<plat::ui::Text>("lab_title");

@@ -26,7 +26,7 @@ plat::ui::Text* rowTextOf(const WidgetStore& w, const char* name) { return w.get
 // ---- the text rows ----
 
 bool ReportTextRow::load(const char* layout) {
-    auto loaded = ccs::loadLayer(layout, &widgets_);
+    auto loaded = factory::loadLayer(layout, &widgets_);
     if (!loaded) return false;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
@@ -87,7 +87,8 @@ std::shared_ptr<ContentLayer> ContentLayer::create(const Param& param) {
     auto* left = rowTextOf(row->widgets_, "lab_left");
     if (param.troopLevel && left && left->getParent()) {
         const int64_t level = *param.troopLevel < 1 ? 1 : *param.troopLevel;
-        auto label = ccs::newLabel(i18nText("troopLevel", {{"level", level}}), kLevelFontSize, left->getTextColor());
+        auto label =
+            factory::newLabel(i18nText("troopLevel", {{"level", level}}), kLevelFontSize, left->getTextColor());
         label->setName("lab_level");
         // After the name on the reading side: before it in Arabic, where
         // the mirrored row grows the name leftwards.
@@ -110,7 +111,7 @@ std::shared_ptr<MailResourceCell> MailResourceCell::create(const Param& param) {
 }
 
 void MailResourceCell::init(const Param& param) {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
@@ -161,7 +162,7 @@ void MailResourceCell::init(const Param& param) {
             bg->setContentSize({bg->getContentSize().width, bg->getContentSize().height * 2});
             bg->setPosition(bg->getPositionX(), size.height);
         }
-        auto strip = ccs::newLayer();
+        auto strip = factory::newLayer();
         strip->setName("panel_stars");
         strip->setContentSize({100, 40});
         strip->setPosition(15, 0);

@@ -27,8 +27,8 @@ void ArmyListController::init() {
     translateWidget();
     const plat::Size size = getContentSize();
     const float headerY = size.height - kTitleBarHeight - kHeaderGap;
-    auto header =
-        ccs::newImageView(ccs::ImageParams{"number_bk_2_1.png", true, {}, plat::Size{kListWidth, kHeaderHeight}});
+    auto header = factory::newImageView(
+        factory::ImageParams{"number_bk_2_1.png", true, {}, plat::Size{kListWidth, kHeaderHeight}});
     header->setName("img_header");
     header->setPosition(size.width / 2, headerY);
     auto text = plat::ui::Text::create(i18nText("title_army_list"), "", 26);

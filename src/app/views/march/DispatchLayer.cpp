@@ -62,7 +62,7 @@ void DispatchLayer::init(const MarchEntry& armydata) {
     mapEvents_ = mgr<WorldMapMgr>().addModuleEventListener<WorldMapMgr::BlockChanged>(
         plat::weakly(this, [](DispatchLayer& w, const WorldMapMgr::BlockChanged& e) { w.mapChanged(e.point); }));
     refreshRecord();
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) {
         // Taps on the content do not close the window.
         loaded->root->setTouchEnabled(true);

@@ -119,7 +119,7 @@ void HeroLocationWindow::init(const MarchEntry& armyData, ObjectIdPair heroID, c
     setName(kName);
     entry_ = armyData;
     heroID_ = heroID;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
     widgets_.require<plat::ui::Text>("lab_title").setString(heroName);
     auto wire = [this](const char* name, const char* key, void (HeroLocationWindow::*action)()) {
         auto* b = widgets_.get<UIPushButton>(name);

@@ -120,7 +120,7 @@ void MarchController::chooseTheOnlyCommander() {
 
 void MarchController::layOut() {
     const float height = getContentSize().height;
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     listTop_ = height - kTitleBarHeight;
     if (!loaded) return;
     loaded->root->setContentSize(getContentSize());

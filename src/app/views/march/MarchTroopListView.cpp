@@ -104,12 +104,12 @@ void MarchTroopListView::addTitanRow(float top) {
         if (auto full = titan->maxHp())
             text += "  " + std::to_string(titan->getHpSum()) + "/" + std::to_string(int64_t(*full));
     }
-    auto label = ccs::newLabel(text, 22, plat::Color{255, 255, 255});
+    auto label = factory::newLabel(text, 22, plat::Color{255, 255, 255});
     label->setName("lab_titan");
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(80, kTitanRowHeight / 2);
     row->addChild(label);
-    auto tick = ccs::newImageView("img_select_tick.png");
+    auto tick = factory::newImageView("img_select_tick.png");
     tick->setName("img_titan_tick");
     tick->setContentSize({36, 36});
     tick->setPosition({40, kTitanRowHeight / 2});

@@ -38,7 +38,7 @@ void MarchAppearanceController::init() {
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
     items_ = mgr<MarchAppearanceMgr>().getAppearanceList();
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     float top = 0, bottom = 0;
     if (loaded) {
         loaded->root->setContentSize(getContentSize());

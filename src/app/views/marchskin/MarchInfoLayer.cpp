@@ -49,8 +49,8 @@ void MarchInfoLayer::init(Param param) {
         row->setContentSize({kDotsWidth, kDotsHeight});
         row->setPosition((panel->getContentSize().width - kDotsWidth) / 2, kDotsY);
         for (int i = 1; i <= param_.count; ++i) {
-            auto dot =
-                ccs::newImageView(ccs::ImageParams{"icon_dot_gray.png", false, {}, plat::Size{kDotSize, kDotSize}});
+            auto dot = factory::newImageView(
+                factory::ImageParams{"icon_dot_gray.png", false, {}, plat::Size{kDotSize, kDotSize}});
             dot->setName("img_dot_" + std::to_string(i));
             dot->setPosition(appearancerules::dotX(i, param_.count), kDotsHeight / 2);
             dots_.push_back(dot.get());
@@ -78,7 +78,7 @@ void MarchInfoLayer::refreshView(const MarchAppearanceItem* info, int index) {
         if (auto* old = panel->getChildByName("img_preview")) old->removeFromParent();
         if (info)
             if (auto icon = DescriptionLT::GetIcon(info->getAppearanceID())) {
-                auto preview = ccs::newImageView(*icon);
+                auto preview = factory::newImageView(*icon);
                 preview->setName("img_preview");
                 preview->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
                 preview->setScale(info->getAppearanceID() == MarchAppearanceDefine::appearances::Appearance_1 ? 1.5f

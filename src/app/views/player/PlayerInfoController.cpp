@@ -121,23 +121,23 @@ void PlayerInfoController::init(int64_t playerID) {
 void PlayerInfoController::buildFrame() {
     const auto size = getContentSize();
     const bool mine = own();
-    auto head = ccs::newLayer();
+    auto head = factory::newLayer();
     head->setContentSize({size.width, kHeadHeight});
     head->setPosition(0, size.height - look::kTitleBarHeight - kHeadHeight);
     head_ = head.get();
     addChild(head, 1);
     auto addLabel = [&](const std::string& name, const std::string& text, float x, float y, float fontSize) {
-        auto label = ccs::newLabel(text, fontSize);
+        auto label = factory::newLabel(text, fontSize);
         label->setName(name);
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(x, y);
         labels_.emplace_back(name, label.get());
         head_->addChild(label, 1);
     };
-    ccs::ImageParams flag;
+    factory::ImageParams flag;
     flag.image = "icon_alliance_default.png";
     flag.size = plat::Size{110, 110};
-    auto allianceFlag = ccs::newImageView(flag);
+    auto allianceFlag = factory::newImageView(flag);
     allianceFlag->setName("img_alliance");
     allianceFlag->setPosition(90, kHeadHeight - 65);
     head_->addChild(allianceFlag);
@@ -158,13 +158,13 @@ void PlayerInfoController::buildFrame() {
         {"btn_review", i18nText("player_info_btn_review")},
         {"btn_alliance", i18nText("player_info_btn_alliance")}};
     for (const auto& [name, text] : buttons) {
-        ccs::ButtonParams b;
+        factory::ButtonParams b;
         b.normal = "button_confirm_normal_mid_1.png";
         b.text = text;
         b.fontSize = 22;
         // Up to four to a row across the head, each within its quarter.
         b.size = plat::Size(150, 56);
-        auto button = ccs::newButton(b);
+        auto button = factory::newButton(b);
         button->setName(name);
         const std::string key = name;
         functionCommon::registerButtonEvent(
@@ -173,9 +173,9 @@ void PlayerInfoController::buildFrame() {
         head_->addChild(button, 1);
     }
     // The medal button: only a chosen wall medal shows it, on the own profile.
-    ccs::ButtonParams medal;
+    factory::ButtonParams medal;
     medal.normal = "icon_medal_empty.png";
-    auto medalButton = ccs::newButton(medal);
+    auto medalButton = factory::newButton(medal);
     medalButton->setName("btn_medal");
     medalButton->setVisible(false);
     medalButton->setButtonEnabled(mine);
@@ -183,10 +183,10 @@ void PlayerInfoController::buildFrame() {
     buttons_.emplace_back("btn_medal", medalButton.get());
     head_->addChild(medalButton, 1);
 
-    auto section = ccs::newLabel(i18nText("player_info_battle_data"), 26);
+    auto section = factory::newLabel(i18nText("player_info_battle_data"), 26);
     section->setPosition(size.width / 2, size.height - look::kTitleBarHeight - kHeadHeight - 20);
     addChild(section, 1);
-    auto stats = ccs::newLayer();
+    auto stats = factory::newLayer();
     stats_ = stats.get();
     addChild(stats, 1);
 }
@@ -248,10 +248,10 @@ void PlayerInfoController::viewDidLoad() {
         }
         // Member 1, elite 2, manager 3, president 4; no position shows nothing.
         if (data->alliancePost > 2508 && data->alliancePost <= 2512) {
-            ccs::ImageParams postImage;
+            factory::ImageParams postImage;
             postImage.image = "roma_" + std::to_string(data->alliancePost - 2508) + ".png";
             postImage.size = plat::Size{36, 36};
-            auto post = ccs::newImageView(postImage);
+            auto post = factory::newImageView(postImage);
             post->setName("img_post");
             post->setPosition(140, kHeadHeight - 40);
             head_->addChild(post, 2);
@@ -268,7 +268,7 @@ void PlayerInfoController::viewDidLoad() {
     const auto rows = profile::statRows(*data);
     const float top = size.height - look::kTitleBarHeight - kHeadHeight - 45;
     const float areaHeight = top - 10;
-    auto scroll = ccs::newScrollView({std::nullopt, {kStatsWidth, areaHeight}, std::nullopt});
+    auto scroll = factory::newScrollView({std::nullopt, {kStatsWidth, areaHeight}, std::nullopt});
     const float inner = std::max(areaHeight, float(rows.size()) * kRowHeight);
     scroll->setInnerContainerSize({kStatsWidth, inner});
     scroll->setPosition((size.width - kStatsWidth) / 2, 10);
@@ -277,11 +277,11 @@ void PlayerInfoController::viewDidLoad() {
     for (size_t i = 0; i < rows.size(); ++i) {
         const float y = inner - float(i + 1) * kRowHeight;
         if (i % 2 == 0) lines->drawSolidRect({0, y}, {kStatsWidth, y + kRowHeight}, plat::Color{255, 255, 255, 24});
-        auto name = ccs::newLabel(i18nText(rows[i].first), 22);
+        auto name = factory::newLabel(i18nText(rows[i].first), 22);
         name->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
         name->setPosition(arabic ? kStatsWidth - 20 : 20, y + kRowHeight / 2);
         scroll->getInnerContainer().addChild(name, 1);
-        auto value = ccs::newLabel(rows[i].second, 22);
+        auto value = factory::newLabel(rows[i].second, 22);
         value->setAnchorPoint({arabic ? 0.f : 1.f, 0.5f});
         value->setPosition(arabic ? 20 : kStatsWidth - 20, y + kRowHeight / 2);
         scroll->getInnerContainer().addChild(value, 1);
@@ -353,18 +353,18 @@ void PlayerInfoWindow::init(Param param) {
                                                              {"btn_mail", i18nText("chat_info_send_mail")},
                                                              {"btn_shield", i18nText("chat_info_shield")}};
     if (other) rows.insert(rows.begin() + 3, {"btn_personal_chat", i18nText("personal_chat_str")});
-    auto body = ccs::newLayer();
+    auto body = factory::newLayer();
     body->setContentSize({view.width, view.height});
     const float gap = view.height / float(rows.size() + 1);
     for (size_t i = 0; i < rows.size(); ++i) {
-        ccs::ButtonParams b;
+        factory::ButtonParams b;
         b.normal = "button_confirm_normal_mid_1.png";
         b.disabled = "button_confirm_normal_disable_mid_1.png";
         b.text = rows[i].second;
         b.fontSize = rows[i].first == "btn_personal_chat" ? 27.f : 24.f;
         // A column of one button to a step, each within its step.
         b.size = plat::Size(280, std::min(50.f, gap - 10));
-        auto button = ccs::newButton(b);
+        auto button = factory::newButton(b);
         button->setName(rows[i].first);
         button->setPosition(view.width / 2, view.height - gap * float(i + 1) + (other ? 25.f : 0.f));
         buttons_.emplace_back(rows[i].first, button.get());

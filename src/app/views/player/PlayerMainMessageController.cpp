@@ -104,7 +104,7 @@ void PlayerMainMessageController::init() {
     const auto size = getContentSize();
     scale_ = playerpage::blockScale(size.height);
     // The page's panel, drawn at the whole screen's size.
-    auto bg = ccs::newImageView(ccs::ImageParams{"bg_level.png", true, {}, size});
+    auto bg = factory::newImageView(factory::ImageParams{"bg_level.png", true, {}, size});
     bg->setName("img_page_panel");
     bg->setPosition(size.width / 2, size.height / 2);
     addChild(bg);
@@ -138,17 +138,18 @@ float PlayerMainMessageController::buildBottomBar() {
          WholeDefine::guideID::op_secretary_4_5},
     };
     const float width = getContentSize().width;
-    auto bar = ccs::newImageView(ccs::ImageParams{"hero_view_bottom_btn.png", true, {}, plat::Size{640, kBarHeight}});
+    auto bar =
+        factory::newImageView(factory::ImageParams{"hero_view_bottom_btn.png", true, {}, plat::Size{640, kBarHeight}});
     bar->setName("img_bottom_bar");
     bar->setPosition(width / 2, kBarHeight / 2);
     addChild(bar, 1);
     const float step = 640.f / float(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        ccs::ButtonParams b;
+        factory::ButtonParams b;
         b.normal = entries[i].icon;
         b.text = i18nText(entries[i].text);
         b.fontSize = 20;
-        auto button = ccs::newButton(b);
+        auto button = factory::newButton(b);
         button->setName(entries[i].text);
         button->setPosition((width - 640) / 2 + step * (float(i) + 0.5f), kBarHeight / 2);
         auto callback = entries[i].callback;
@@ -177,20 +178,20 @@ float PlayerMainMessageController::buildMedals(float y) {
         {"icon_kill_enemy.png", "player_info_troops_skilled", own ? own->TroopSkilled : 0},
     };
     const float width = getContentSize().width;
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     row->setContentSize({width, kMedalHeight});
     for (int i = 0; i < 3; ++i) {
         const float x = width / 2 + float(i - 1) * 210;
-        auto back = ccs::newImageView(std::string("icon_medal_iron.png"));
+        auto back = factory::newImageView(std::string("icon_medal_iron.png"));
         back->setPosition(x, kMedalHeight / 2 + 20);
         row->addChild(back);
-        auto icon = ccs::newImageView(std::string(medals[i].icon));
+        auto icon = factory::newImageView(std::string(medals[i].icon));
         icon->setPosition(x, kMedalHeight / 2 + 30);
         row->addChild(icon, 1);
-        auto title = ccs::newLabel(i18nText(medals[i].title), 20);
+        auto title = factory::newLabel(i18nText(medals[i].title), 20);
         title->setPosition(x, 30);
         row->addChild(title, 1);
-        auto value = ccs::newLabel(std::to_string(medals[i].value), 22);
+        auto value = factory::newLabel(std::to_string(medals[i].value), 22);
         value->setName(std::string("lab_medal_") + std::to_string(i));
         value->setPosition(x, 6);
         row->addChild(value, 1);
@@ -203,7 +204,7 @@ float PlayerMainMessageController::buildMedals(float y) {
 
 float PlayerMainMessageController::buildVitality(float y) {
     const float width = getContentSize().width;
-    auto block = ccs::newLayer();
+    auto block = factory::newLayer();
     block->setContentSize({width, kVitalityHeight});
     block->setPosition(0, y);
     const playerpage::VitalityRow row = playerpage::vitalityRow(width);
@@ -216,7 +217,7 @@ float PlayerMainMessageController::buildVitality(float y) {
     vitalityBar_ = bar.get();
     if (auto* figures = bar->label()) figures->setName("lab_num");
     block->addChild(bar);
-    std::vector<functionCommon::MirrorEntry> mirrored{{bar.get(), ccs::mAnchor}};
+    std::vector<functionCommon::MirrorEntry> mirrored{{bar.get(), mirrorkind::mAnchor}};
     auto buyVitality = [](UIButton&) {
         SimpleWindow::Param p;
         p.title = i18nText("pve_buy_vitality");
@@ -241,16 +242,16 @@ float PlayerMainMessageController::buildVitality(float y) {
          row.buyX},
     };
     for (const Button& wanted : buttons) {
-        ccs::ButtonParams b;
+        factory::ButtonParams b;
         b.normal = wanted.picture;
         b.text = wanted.title;
         b.fontSize = 20;
         b.size = wanted.size;
-        auto button = ccs::newButton(b);
+        auto button = factory::newButton(b);
         button->setName(wanted.name);
         button->setPosition(wanted.x, middle);
         functionCommon::registerButtonEvent(button.get(), buyVitality);
-        mirrored.push_back({button.get(), ccs::mAnchor});
+        mirrored.push_back({button.get(), mirrorkind::mAnchor});
         block->addChild(button, 1);
     }
     functionCommon::setAraVersionbPosition(mirrored);
@@ -273,39 +274,40 @@ void PlayerMainMessageController::refreshVitality() {
 float PlayerMainMessageController::buildName(float y) {
     auto& player = mgr<PlayerMgr>();
     const float width = getContentSize().width;
-    auto block = ccs::newLayer();
+    auto block = factory::newLayer();
     block->setContentSize({width, kNameHeight});
-    auto name = ccs::newLabel(player.GetName(), 30);
+    auto name = factory::newLabel(player.GetName(), 30);
     name->setName("lab_name");
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(kTextLeft, kNameHeight - 35);
     name_ = name.get();
     block->addChild(name, 1);
-    auto id = ccs::newLabel("ID." + std::to_string(player.GetPlayerid()), 22);
+    auto id = factory::newLabel("ID." + std::to_string(player.GetPlayerid()), 22);
     id->setName("lab_id");
     id->setAnchorPoint({0, 0.5f});
     id->setPosition(kTextLeft, kNameHeight - 80);
     block->addChild(id, 1);
-    auto alliance = ccs::newLabel("", 22);
+    auto alliance = factory::newLabel("", 22);
     alliance->setName("lab_alliance");
     alliance->setAnchorPoint({0, 0.5f});
     alliance->setPosition(kTextLeft, kNameHeight - 120);
     block->addChild(alliance, 1);
-    ccs::ButtonParams b;
+    factory::ButtonParams b;
     b.normal = "btn_rename.png";
-    auto rename = ccs::newButton(b);
+    auto rename = factory::newButton(b);
     rename->setName("btn_rename");
     rename_ = rename.get();
     rename->setPosition(kRenameX, kNameHeight - 35);
     functionCommon::bindButton(rename.get(), this, &PlayerMainMessageController::onRename);
     block->addChild(rename, 1);
-    functionCommon::setAraVersionbPosition(
-        {{name.get(), ccs::mLabel, true}, {id.get(), ccs::mLabel, true}, {alliance.get(), ccs::mLabel, true}});
+    functionCommon::setAraVersionbPosition({{name.get(), mirrorkind::mLabel, true},
+                                            {id.get(), mirrorkind::mLabel, true},
+                                            {alliance.get(), mirrorkind::mLabel, true}});
     placeRename();
     // The chosen wall medal: its picture opens the wall on the medal tab.
-    ccs::ButtonParams m;
+    factory::ButtonParams m;
     m.normal = "btn_medal.png";
-    auto medal = ccs::newButton(m);
+    auto medal = factory::newButton(m);
     medal->setName("btn_medal");
     medal->setPosition(functionCommon::isArabLanguageVersion() ? kMedalX : width - kMedalX, kNameHeight - 60);
     functionCommon::registerButtonEvent(medal.get(), [](UIButton&) {
@@ -387,7 +389,7 @@ void PlayerMainMessageController::onRename() {
 void PlayerMainMessageController::buildTop(float y, float remainHeight) {
     auto& player = mgr<PlayerMgr>();
     const float width = getContentSize().width;
-    auto panel = ccs::newLayer();
+    auto panel = factory::newLayer();
     panel->setContentSize({width, playerpage::kHeadPanelHeight});
     avatar_ = UpdateCustomAvatar::newAvatarView(kAvatarWidth);
     avatar_->setName("img_head_icon");
@@ -396,9 +398,9 @@ void PlayerMainMessageController::buildTop(float y, float remainHeight) {
     // The level's picture is its figure alone: "VIP" before it says what it
     // counts, as the header writes it. The pair stands at the avatar's top
     // corner, on the reading side.
-    auto vipWord = ccs::newLabel("VIP", 26, look::kGold);
+    auto vipWord = factory::newLabel("VIP", 26, look::kGold);
     vipWord->setName("lab_vip");
-    auto vip = ccs::newImageView("vip_num" + std::to_string(player.GetGoodsCount(objectCateID::VIP_LV)) + ".png");
+    auto vip = factory::newImageView("vip_num" + std::to_string(player.GetGoodsCount(objectCateID::VIP_LV)) + ".png");
     vip->setName("img_vip");
     const float wordWidth = vipWord->getContentSize().width, figureWidth = vip->getContentSize().width;
     const float vipTop = playerpage::kHeadPanelHeight / 2 + 10 + kAvatarWidth / 2 - kVipHeight / 2;
@@ -411,9 +413,9 @@ void PlayerMainMessageController::buildTop(float y, float remainHeight) {
     vip->setPosition(vipLeft + wordWidth + kVipGap / 2, vipTop);
     panel->addChild(vipWord, 2);
     panel->addChild(vip, 2);
-    ccs::ButtonParams b;
+    factory::ButtonParams b;
     b.normal = "btn_change_image.png";
-    auto change = ccs::newButton(b);
+    auto change = factory::newButton(b);
     change->setName("btn_change_image");
     change->setPosition(width / 2 + 120, 50);
     functionCommon::registerButtonEvent(change.get(),

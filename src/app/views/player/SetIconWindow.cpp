@@ -49,10 +49,10 @@ std::shared_ptr<IconCellLayer> IconCellLayer::create(int64_t iconID, Listener li
     cell->img_icon_->setName("img_icon");
     cell->img_icon_->setPosition(kWidth / 2, kHeight / 2);
     cell->addChild(cell->img_icon_);
-    ccs::ImageParams lock;
+    factory::ImageParams lock;
     lock.image = "icon_lock.png";
     lock.size = plat::Size{48, 56};
-    auto lockPicture = ccs::newImageView(lock);
+    auto lockPicture = factory::newImageView(lock);
     lockPicture->setName("img_lock");
     lockPicture->setPosition(kWidth / 2, kHeight / 2);
     cell->img_lock_ = lockPicture.get();
@@ -104,7 +104,7 @@ void SetIconWindow::init() {
     const size_t rows = (ids.size() + 2) / 3;
     // Below the title.
     const float listHeight = view.height - 40;
-    auto scroll = ccs::newScrollView({std::nullopt, {view.width, listHeight}, std::nullopt});
+    auto scroll = factory::newScrollView({std::nullopt, {view.width, listHeight}, std::nullopt});
     const float innerHeight = std::max(listHeight, float(rows) * kRowHeight);
     scroll->setInnerContainerSize({view.width, innerHeight});
     const float left = (view.width - kRowWidth) / 2;
@@ -144,10 +144,10 @@ void SetIconWindow::markCurrent() {
     const int64_t current = mgr<PlayerMgr>().GetIcon();
     for (auto* cell : cells_) {
         if (cell->iconID() != current) continue;
-        ccs::ImageParams picture;
+        factory::ImageParams picture;
         picture.image = kFrame;
         picture.size = plat::Size{IconCellLayer::kIconWidth, IconCellLayer::kIconWidth};
-        auto frame = ccs::newImageView(picture);
+        auto frame = factory::newImageView(picture);
         frame->setScale(1.2f);
         frame->setPosition(IconCellLayer::kWidth / 2, IconCellLayer::kHeight / 2);
         cell->addChild(frame, 3, kFrameTag);
@@ -172,25 +172,25 @@ void IconCellWindow::init(int64_t iconID, IconLock lock) {
     text_ = iconLockText(lock);
     const auto view = getViewSize();
     const bool arabic = functionCommon::isArabLanguageVersion();
-    auto body = ccs::newLayer();
+    auto body = factory::newLayer();
     body->setContentSize({view.width, view.height});
-    auto picture = ccs::newImageView(PlayerLT::GetIcon(iconID));
+    auto picture = factory::newImageView(PlayerLT::GetIcon(iconID));
     // Below the window's title, which stands in the top of the view.
     picture->setPosition(view.width / 2, view.height - kTitleRoom - 46);
     body->addChild(picture);
-    auto line = ccs::newLabel(i18nText("Icon_Lock"), 22);
+    auto line = factory::newLabel(i18nText("Icon_Lock"), 22);
     line->setPosition(view.width / 2, view.height - kTitleRoom - 126);
     body->addChild(line);
-    auto text = ccs::newLabel(text_, 20);
+    auto text = factory::newLabel(text_, 20);
     text->setName("lab_text");
     text->setDimensions(view.width - 60, 0);
     if (arabic) text->setAlignment(plat::TextHAlignment::Right);
     text->setPosition(view.width / 2, view.height - kTitleRoom - 176);
     body->addChild(text);
-    ccs::ButtonParams b;
+    factory::ButtonParams b;
     b.normal = "button_confirm_normal_1.png";
     b.text = i18nText("close");
-    auto close = ccs::newButton(b);
+    auto close = factory::newButton(b);
     close->setPosition(view.width / 2, 50);
     functionCommon::bindButton(close.get(), this, &IconCellWindow::closeWindow);
     body->addChild(close);

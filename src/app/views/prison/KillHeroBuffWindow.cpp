@@ -126,7 +126,7 @@ void KillPrisonerInfoView::init(const Prisoner& data) {
 }
 
 void KillPrisonerInfoView::initWidget() {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     addToWindow(loaded->root);

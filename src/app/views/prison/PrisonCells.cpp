@@ -32,7 +32,7 @@ std::string textOf(const WidgetStore& widgets, const char* name) {
 
 template <class Row>
 void loadRow(Row& row, const char* layout, WidgetStore& widgets) {
-    if (auto loaded = ccs::loadLayer(layout, &widgets)) {
+    if (auto loaded = factory::loadLayer(layout, &widgets)) {
         loaded->root->setTouchEnabled(false);
         row.setContentSize(loaded->root->getContentSize());
         row.addChild(loaded->root);
@@ -85,10 +85,10 @@ void PrisonCellLayer::initData() {
     if (auto* people = widgets_.get<plat::ui::ImageView>("img_people")) {
         // The portrait stands where the layout's placeholder is.
         people->setOpacity(0);
-        ccs::ImageParams image;
+        factory::ImageParams image;
         image.image = prison::portraitOf(data_.heroID.ObjectID);
         image.size = people->getContentSize();
-        auto portrait = ccs::newImageView(image);
+        auto portrait = factory::newImageView(image);
         portrait->setName("img_portrait");
         portrait->setPosition(people->getPosition());
         if (people->getParent()) people->getParent()->addChild(portrait);

@@ -64,7 +64,7 @@ plat::Node::Ptr PrisonViewController::getMoreInfoCell() {
     auto row = plat::ui::Layout::create();
     row->setName("more");
     WidgetStore widgets{"PrisonViewController"};
-    if (auto loaded = ccs::loadLayer(kMoreLayout, &widgets)) {
+    if (auto loaded = factory::loadLayer(kMoreLayout, &widgets)) {
         loaded->root->setTouchEnabled(false);
         row->setContentSize(loaded->root->getContentSize());
         row->addChild(loaded->root);

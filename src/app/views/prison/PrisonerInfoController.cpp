@@ -87,7 +87,7 @@ void PrisonerInfoController::loadView() {
     loaded_ = true;
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setContentSize({win.width, win.height - kTitleBarHeight});
     (contentLayer() ? contentLayer() : this)->addChild(loaded->root);
@@ -138,10 +138,10 @@ void PrisonerInfoController::initData() {
             figure = armature;
         } else {
             // Without the hero's figure its portrait stands in.
-            ccs::ImageParams image;
+            factory::ImageParams image;
             image.image = prison::portraitOf(kind);
             image.size = plat::Size{kPortraitSize, kPortraitSize};
-            figure = ccs::newImageView(image);
+            figure = factory::newImageView(image);
         }
         figure->setName("hero_figure");
         const plat::Size size = panel->getContentSize();

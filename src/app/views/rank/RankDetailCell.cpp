@@ -49,7 +49,7 @@ float rowX(float x) { return functionCommon::isArabLanguageVersion() ? RankDetai
 float rowAnchor(float a) { return functionCommon::isArabLanguageVersion() ? 1 - a : a; }
 
 plat::Label* addLabel(plat::Node& parent, float size, plat::Color color, float x, float y, float anchorX = 0) {
-    auto label = ccs::newLabel("", size, color);
+    auto label = factory::newLabel("", size, color);
     label->setAnchorPoint({rowAnchor(anchorX), 0.5f});
     label->setPosition(rowX(x), y);
     parent.addChild(label);

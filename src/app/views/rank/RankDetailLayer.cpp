@@ -90,7 +90,7 @@ void RankDetailLayer::init(Param param) {
         addChild(bar, 2);
         top -= bar->getContentSize().height;
     }
-    auto header = ccs::newLabel("", 24, plat::Color{255, 214, 102});
+    auto header = factory::newLabel("", 24, plat::Color{255, 214, 102});
     header->setPosition(screen.width / 2, top - kHeaderHeight / 2);
     header_ = header.get();
     addChild(header, 1);

@@ -74,7 +74,7 @@ std::string priceCaption(const std::string& price) {
 
 plat::Label::Ptr addLabel(plat::Node& parent, WidgetStore& w, const char* name, float size, plat::Color color,
                           plat::Vec2 at) {
-    auto label = ccs::newLabel("", size, color);
+    auto label = factory::newLabel("", size, color);
     label->setName(name);
     label->setPosition(at.x, at.y);
     parent.addChild(label, 2);
@@ -84,7 +84,7 @@ plat::Label::Ptr addLabel(plat::Node& parent, WidgetStore& w, const char* name, 
 
 // The price or "Go" on its button, drawn over the button's art as its title.
 void addCaption(UIPushButton& button, WidgetStore& w, float size) {
-    auto label = ccs::newLabel("", size, plat::colors::White);
+    auto label = factory::newLabel("", size, plat::colors::White);
     label->setName("lab_price");
     button.addChild(label, 4);
     w.put("lab_price", *label);
@@ -438,7 +438,7 @@ void FirstPayLayer::init() {
     pagePacks_ = mgr<RechargeMgr>().getTopRechargeData();
     if (pagePacks_.empty()) return;
     const auto& first = pagePacks_.front();
-    auto title = ccs::newLabel(eventName(first->timeInfo ? first->timeInfo->activityID : 0), 28, look::kGold);
+    auto title = factory::newLabel(eventName(first->timeInfo ? first->timeInfo->activityID : 0), 28, look::kGold);
     title->setName("lab_pager_title");
     title->setPosition(win.width / 2, win.height - 133);
     pagerTitle_ = title.get();

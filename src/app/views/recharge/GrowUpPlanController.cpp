@@ -93,7 +93,7 @@ void GrowUpPlanItem::setNotBuyState() {
     icon->setScale(0.3f);
     icon->setPosition(107 - 85, 0);
     button_->addChild(icon, 3);
-    auto price = ccs::newLabel(std::to_string(price_), 24, plat::colors::White);
+    auto price = factory::newLabel(std::to_string(price_), 24, plat::colors::White);
     price->setName("lab_price");
     price->setPosition(49 - 85, 0);
     button_->addChild(price, 3);
@@ -112,7 +112,7 @@ void GrowUpPlanItem::setHadReceiveRewardState() {
 }
 
 void GrowUpPlanItem::addTipOfRemainDays() {
-    auto days = ccs::newLabel(i18nText("grow_up_plan_remain_day", {{"day", plan_.num}}), 22, plat::colors::White);
+    auto days = factory::newLabel(i18nText("grow_up_plan_remain_day", {{"day", plan_.num}}), 22, plat::colors::White);
     days->setName("lab_remain_days");
     const float labelWidth = days->getContentSize().width;
     const float buttonWidth = button_->getButtonSize().width;
@@ -208,7 +208,7 @@ void GrowUpPlanController::refreshItemData() {
     std::set<int64_t> lengths;
     for (const auto& plan : mgr<ShopMgr>().getGrowUpData().data.growPlanList) {
         if (lengths.insert(plan.type).second) {
-            auto title = ccs::newCreateTitle(i18nText("grow_up_plan_type_title", {{"day", plan.type}}), true);
+            auto title = titlestrips::newCreateTitle(i18nText("grow_up_plan_type_title", {{"day", plan.type}}), true);
             if (title.strip) {
                 title.strip->setName("title_days_" + std::to_string(plan.type));
                 list_->pushBackCustomItem(title.strip);

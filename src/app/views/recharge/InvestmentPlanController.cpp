@@ -195,7 +195,7 @@ void InvestmentPlanController::buildHeader() {
     purchase->setPosition(kHeaderWidth / 2, 60);
     header->addChild(purchase, 1);
 
-    auto caption = ccs::newLabel("", 30, look::kGold);
+    auto caption = factory::newLabel("", 30, look::kGold);
     caption->setName("lab_investment_plan");
     caption->setPosition(kHeaderWidth / 2, kHeaderHeight - 30);
     header->addChild(caption, 2);

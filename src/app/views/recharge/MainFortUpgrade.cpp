@@ -51,7 +51,7 @@ void MainFortUpgrade::build() {
         [this](const ShopMgr::ShopChanged& e) { updateData(e.op, e.managerID); }));
     if (auto* panel = content()) {
         const auto size = panel->getContentSize();
-        auto name = ccs::newLabel("", 26, plat::Color{255, 216, 0});
+        auto name = factory::newLabel("", 26, plat::Color{255, 216, 0});
         name->setName("lab_gift_name");
         name->setPosition(size.width / 2, size.height - 20);
         name_ = name.get();

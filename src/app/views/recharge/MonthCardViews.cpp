@@ -38,7 +38,7 @@ std::string countText(double value) {
 // An item icon with its count below it.
 plat::Node::Ptr rewardTile(const GeneralLogic::KeyValue& reward, float scale) {
     auto tile = plat::Node::create();
-    auto icon = ccs::createItemLayer(reward.key, 0, true).layer;
+    auto icon = itemicon::createItemLayer(reward.key, 0, true).layer;
     if (icon) {
         icon->setScale(scale);
         // Centred across the tile's spot, over its count: placed by its left
@@ -47,7 +47,7 @@ plat::Node::Ptr rewardTile(const GeneralLogic::KeyValue& reward, float scale) {
         icon->setIgnoreAnchorPointForPosition(false);
         tile->addChild(icon);
     }
-    auto count = ccs::newLabel(countText(reward.value), 20, look::kGold);
+    auto count = factory::newLabel(countText(reward.value), 20, look::kGold);
     count->setName("lab_reward_count");
     count->setPosition(0, -50);
     tile->addChild(count, 1);
@@ -135,8 +135,8 @@ void MonthCardItem::build(const std::vector<GeneralLogic::KeyValue>& rewards) {
     if (held_) {
         caption = i18nText(held_->claimed ? "bonus_have_got_reward" : "bonus_get_reward");
         enabled = !held_->claimed;
-        auto days =
-            ccs::newLabel(i18nText("month_card_remain_days", {{"days", held_->remainDay}}), 20, plat::colors::White);
+        auto days = factory::newLabel(i18nText("month_card_remain_days", {{"days", held_->remainDay}}), 20,
+                                      plat::colors::White);
         days->setName("lab_daily_give");
         auto back = WindowParts::stretched("#common_bk_2.png", {days->getContentSize().width + 20, 34});
         back->setName("spr9_text");
@@ -198,7 +198,7 @@ void MonthCardViewController::buildList() {
     const bool held = !data.monthCardData.empty();
     const size_t count = held ? data.monthCardData.size() : data.rechargeData.size();
     for (size_t i = 0; i < count; ++i) {
-        auto title = ccs::newCreateTitle(i18nText(recharge::monthCardTitle(i + 1)), true);
+        auto title = titlestrips::newCreateTitle(i18nText(recharge::monthCardTitle(i + 1)), true);
         if (title.strip) {
             title.strip->setName("title_" + std::to_string(i + 1));
             if (i == 0 && !data.rechargeData.empty()) {
@@ -263,7 +263,7 @@ void MonthCardPopWindowView::build() {
     auto bg = WindowParts::stretched("#common_bk_1.png", {560, 420});
     bg->setPosition(280, 210);
     body->addChild(bg, 0);
-    auto title = ccs::newLabel("", 30, look::kGold);
+    auto title = factory::newLabel("", 30, look::kGold);
     title->setName("lab_title");
     title->setPosition(280, 385);
     body->addChild(title, 2);

@@ -56,7 +56,7 @@ void RechargeCell::init(RechargeMgr::RowPtr row) {
     ownArt_ = !row_ || row_ == mgr<RechargeMgr>().getActiveTopRechargeData();
     if (ownArt_) mgr<ResLoadMgr>().loadUITexturePacker(kArt);
     own(gViewEvent().addBackEventView(this, plat::weakly(this, &RechargeCell::close)));
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         auto panel = loaded->root;
         const auto size = panel->getContentSize();
         const float scale = win.height < 960 ? 0.8f : 1.0f;

@@ -53,7 +53,7 @@ void RechargeVoucherLayer::build() {
     auto bg = WindowParts::stretched("#common_bk_1.png", {kVoucherWidth, kVoucherHeight});
     bg->setPosition(kVoucherWidth / 2, kVoucherHeight / 2);
     body->addChild(bg, 0);
-    auto title = ccs::newLabel("", 30, look::kGold);
+    auto title = factory::newLabel("", 30, look::kGold);
     title->setName("lab_title");
     title->setPosition(kVoucherWidth / 2, kVoucherHeight - 35);
     body->addChild(title, 2);
@@ -69,11 +69,11 @@ void RechargeVoucherLayer::build() {
     first->setName("lab_first");
     first->setPosition(kVoucherWidth / 2, kVoucherHeight - 85);
     body->addChild(first, 2);
-    auto price = ccs::newLabel(i18nText("Voucher_lab_price", {{"price", diamonds}}), 24, look::kGold);
+    auto price = factory::newLabel(i18nText("Voucher_lab_price", {{"price", diamonds}}), 24, look::kGold);
     price->setName("lab_fnt");
     price->setPosition(kVoucherWidth / 2, 150);
     body->addChild(price, 2);
-    auto extra = ccs::newLabel("", 22, plat::Color{120, 230, 90});
+    auto extra = factory::newLabel("", 22, plat::Color{120, 230, 90});
     extra->setName("lab_fnt_0");
     extra->setPosition(kVoucherWidth / 2, 118);
     extra->setVisible(false);
@@ -111,7 +111,7 @@ void RechargeVoucherLayer::fillRows() {
         auto cell = plat::ui::Layout::create();
         cell->setName("RechargeVoucherCell");
         cell->setContentSize({kVoucherWidth - 40, kVoucherRow});
-        if (auto icon = ccs::createItemLayer(choice.kind, 0).layer) {
+        if (auto icon = itemicon::createItemLayer(choice.kind, 0).layer) {
             icon->setScale(0.7f);
             // Centred on its place: by its corner there it stood past the row's top.
             icon->setAnchorPoint({0.5f, 0.5f});
@@ -119,24 +119,24 @@ void RechargeVoucherLayer::fillRows() {
             icon->setPosition(60, kVoucherRow / 2);
             cell->addChild(icon, 1);
         }
-        auto name = ccs::newLabel(DescriptionLT::GetName(choice.kind), 22, plat::colors::White);
+        auto name = factory::newLabel(DescriptionLT::GetName(choice.kind), 22, plat::colors::White);
         name->setName("lab_name");
         name->setAnchorPoint({0, 0.5f});
         name->setPosition(120, kVoucherRow - 25);
         cell->addChild(name, 2);
-        auto count = ccs::newLabel(i18nText("Voucher_number", {{"num", choice.count}}), 18, plat::colors::White);
+        auto count = factory::newLabel(i18nText("Voucher_number", {{"num", choice.count}}), 18, plat::colors::White);
         count->setName("lab_number");
         count->setAnchorPoint({0, 0.5f});
         count->setPosition(120, kVoucherRow / 2);
         cell->addChild(count, 2);
         auto get =
-            ccs::newLabel(i18nText("Voucher_get", {{"num", diamondsText(choice.extraDiamonds)}}), 18, look::kGold);
+            factory::newLabel(i18nText("Voucher_get", {{"num", diamondsText(choice.extraDiamonds)}}), 18, look::kGold);
         get->setName("lab_get");
         get->setAnchorPoint({0, 0.5f});
         get->setPosition(120, 25);
         cell->addChild(get, 2);
         // The validity, beside the check mark; none shown without time left.
-        auto time = ccs::newLabel("", 18, plat::colors::White);
+        auto time = factory::newLabel("", 18, plat::colors::White);
         time->setName("lab_time");
         time->setAnchorPoint({1, 0.5f});
         time->setPosition(kVoucherWidth - 120, kVoucherRow / 2);

@@ -32,7 +32,7 @@ void RechargeVoucherWindow::init(const Param& param) {
     param_ = param;
     initWindow({i18nText("bottom_pop_info_get_item"), std::string("Medium"), std::nullopt, false});
     setName("RechargeVoucherWindow");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setTouchEnabled(false);
         addToWindowCenter(loaded->root);
         const auto at = loaded->root->getPosition();

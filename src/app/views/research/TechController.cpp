@@ -51,7 +51,7 @@ std::shared_ptr<TechTypeCell> TechTypeCell::create(Info info) {
     std::shared_ptr<TechTypeCell> cell(new TechTypeCell());
     cell->setName("TechTypeCell");
     cell->info_ = std::move(info);
-    if (auto loaded = ccs::loadLayer(kLayout, &cell->widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &cell->widgets_)) {
         cell->setContentSize(loaded->root->getContentSize());
         cell->addChild(loaded->root);
         functionCommon::registerWidgetTouchEventListener(
@@ -125,7 +125,7 @@ void TechView::init(std::function<void()> finish) {
     setName("TechView");
     finish_ = std::move(finish);
     plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kTechSheet, kSheetTexture);
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
@@ -216,7 +216,7 @@ void TechController::loadView() {
     if (loaded_) return;
     loaded_ = true;
     const plat::Size win = plat::Director::shared().getWinSize();
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setContentSize(win);
         loaded->root->setTouchEnabled(false);
         addChild(loaded->root, 2);

@@ -41,23 +41,23 @@ plat::TextHAlignment alignOf(bool arabicFlips, plat::TextHAlignment otherwise) {
 // A row as wide as the list holding one wrapped text.
 plat::Node::Ptr textRow(float width, const std::string& text, plat::TextHAlignment align, const char* name,
                         plat::Color color = macros::COLOR_WHITE, bool framed = false) {
-    ccs::LabelParams look;
+    factory::LabelParams look;
     look.text = text;
     look.size = 22;
     look.color = color;
     look.align = align;
     look.dimensions = {width - 40, 0};
-    auto label = ccs::newLabel(look);
+    auto label = factory::newLabel(look);
     label->setName(name);
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     const float height = label->getContentSize().height + (framed ? 30 : 16);
     row->setContentSize({width, height});
     if (framed) {
-        ccs::ImageParams frame;
+        factory::ImageParams frame;
         frame.image = "#text_bk_blue.png";
         frame.scale9 = true;
         frame.size = plat::Size{width - 10, height - 6};
-        auto box = ccs::newImageView(frame);
+        auto box = factory::newImageView(frame);
         box->setPosition(width / 2, height / 2);
         row->addChild(box);
     }
@@ -67,14 +67,14 @@ plat::Node::Ptr textRow(float width, const std::string& text, plat::TextHAlignme
 }
 
 plat::Node::Ptr blankRow(float width) {
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     row->setContentSize({width, kBlank});
     return row;
 }
 
 // A row holding a node centred in it.
 plat::Node::Ptr centred(float width, const plat::Node::Ptr& node, float margin = 10) {
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     const plat::Size size = node->getContentSize();
     row->setContentSize({width, size.height + margin});
     node->setAnchorPoint({0.5f, 0.5f});
@@ -87,9 +87,9 @@ plat::Node::Ptr centred(float width, const plat::Node::Ptr& node, float margin =
 UIListView* fillTabWithList(plat::Node& tab, const plat::Rect& viewRect) {
     tab.setContentSize(viewRect.size);
     tab.setPosition(viewRect.origin);
-    ccs::ListParams params;
+    factory::ListParams params;
     params.size = plat::Size{viewRect.size.width, viewRect.size.height};
-    auto list = ccs::newListView(params);
+    auto list = factory::newListView(params);
     list->setName("list_shared");
     tab.addChild(list);
     return list.get();
@@ -103,7 +103,7 @@ std::shared_ptr<InputInviteCodeView> InputInviteCodeView::create() { return plat
 
 void InputInviteCodeView::init() {
     setName("InputInviteCodeView");
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) {
         plat::logError("InputInviteCodeView: no layout " + std::string(kLayout));
         return;
@@ -166,18 +166,19 @@ void FBSharedView::init(const plat::Rect& viewRect) {
                                     macros::COLOR_WHITE, true));
     list_->insertCustomItem(
         textRow(width, shareText(false), arabic ? A::Right : A::Left, "lab_share_text", macros::COLOR_WHITE, true));
-    ccs::ButtonParams look;
+    factory::ButtonParams look;
     look.normal = look.pressed = "button_l_confirm_normal_1.png";
     look.text = i18nText("shared_on_facebook");
-    auto button = ccs::newButton(look);
+    auto button = factory::newButton(look);
     button->setName("btn_shared");
     button->onButtonClicked(plat::weakly(this, [](FBSharedView& self, ButtonEvent&) { self.sharedOnFacebook(); }));
-    auto buttonRow = ccs::newLayer();
+    auto buttonRow = factory::newLayer();
     buttonRow->setContentSize({width, button->getButtonSize().height + 20});
     button->setPosition(width / 2, buttonRow->getContentSize().height / 2);
     buttonRow->addChild(button);
     list_->insertCustomItem(buttonRow);
-    list_->insertCustomItem(centred(width, ccs::newCreateTitle(i18nText("facebook_shared_reward_title"), true).strip));
+    list_->insertCustomItem(
+        centred(width, titlestrips::newCreateTitle(i18nText("facebook_shared_reward_title"), true).strip));
     list_->insertCustomItem(
         textRow(width, i18nText("facebook_shared_tip_1"), alignOf(arabic, A::Left), "lab_tip_1", macros::COLOR_GREEN));
     RewardListWidget::Param rewards;

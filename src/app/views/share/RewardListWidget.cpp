@@ -18,7 +18,7 @@ std::shared_ptr<RewardListWidget> RewardListWidget::create(Param param) {
 void RewardListWidget::init(Param param) {
     param_ = std::move(param);
     setName("RewardListWidget");
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) {
         plat::logError("RewardListWidget: no layout " + std::string(kLayout));
         return;
@@ -69,12 +69,12 @@ void RewardListWidget::refreshRewardList(std::vector<std::string> list) {
     // Laid from the last text upwards, so the first ends at the top.
     float y = param_.list.empty() ? 0 : kGap;
     for (size_t i = param_.list.size(); i-- > 0;) {
-        ccs::LabelParams look;
+        factory::LabelParams look;
         look.text = param_.list[i];
         look.size = 22;
         look.color = param_.diamondPageIndex == i ? macros::COLOR_GREEN : macros::COLOR_WHITE;
         look.dimensions = {width - 20, 0};
-        auto label = ccs::newLabel(look);
+        auto label = factory::newLabel(look);
         label->setName("lab_reward_" + std::to_string(i + 1));
         label->setAnchorPoint({0, 0});
         label->setPosition(10, y);

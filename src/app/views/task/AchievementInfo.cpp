@@ -53,19 +53,19 @@ void AchievementInfo::build() {
     own(mgr<TaskMgr>().addModuleEventListener([this](const TaskMgr::TaskChanged& e) { onTaskChanged(e.info); }));
     if (auto* panel = content()) {
         const auto size = panel->getContentSize();
-        auto icon = ccs::newImageView("");
+        auto icon = factory::newImageView("");
         icon->setName("img_achi");
         icon->ignoreContentAdaptWithSize(false);
         icon->setContentSize({100, 100});
         icon->setPosition({size.width / 2, size.height - 80});
         icon_ = icon.get();
         panel->addChild(icon, 100);
-        auto name = ccs::newLabel("", 26, plat::Color{255, 216, 0});
+        auto name = factory::newLabel("", 26, plat::Color{255, 216, 0});
         name->setName("lab_achi_name");
         name->setPosition(size.width / 2, size.height - 150);
         name_ = name.get();
         panel->addChild(name, 100);
-        auto info = ccs::newLabel("", 20);
+        auto info = factory::newLabel("", 20);
         info->setName("lab_info");
         info->setWidth(320);
         info->setAlignment(plat::TextHAlignment::Center);

@@ -47,7 +47,7 @@ std::shared_ptr<DailyTaskCell> DailyTaskCell::create(const TaskItem& info, Heigh
     row->setName("DailyTaskCell");
     row->info_ = info;
     row->callback_ = std::move(callback);
-    if (auto loaded = ccs::loadLayer(kLayout, &row->widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &row->widgets_)) {
         loaded->root->setTouchEnabled(false);
         row->addChild(loaded->root);
     }
@@ -95,14 +95,14 @@ void DailyTaskCell::addRewards() {
     const auto rewards = TaskLT::GetQuestReward(info_.ObjectID_).value_or(ltable::AmountMap{});
     for (const auto& [id, amount] : rewards) {
         WidgetStore widgets{"DailyTaskCell reward"};
-        auto loaded = ccs::loadLayer(kRewardLayout, &widgets);
+        auto loaded = factory::loadLayer(kRewardLayout, &widgets);
         if (!loaded) continue;
         loaded->root->setTouchEnabled(false);
         if (auto* icon = widgets.get<plat::ui::ImageView>("img_icon")) {
             if (auto image = DescriptionLT::GetIcon(id)) icon->loadTexture(*image);
             if (ItemLibClassify::GetCateIDOID(id) == objectCateID::ARMY_PIECES) {
                 icon->setScale(1.5f);
-                auto mark = ccs::newImageView("icon_troop_pieces2.png");
+                auto mark = factory::newImageView("icon_troop_pieces2.png");
                 mark->setScale(0.45f);
                 mark->setPosition(icon->getPosition());
                 icon->getParent()->addChild(mark);

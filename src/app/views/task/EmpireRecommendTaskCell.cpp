@@ -74,7 +74,7 @@ void EmpireRecommendTaskCell::build() {
         addTaskEnterane();
         return;
     }
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) {
         addTaskEnterane();
         return;
@@ -104,7 +104,7 @@ void EmpireRecommendTaskCell::build() {
         widgets_.require<UIButton>(name).onButtonClicked(
             plat::weakly(this, [](EmpireRecommendTaskCell& self, ButtonEvent&) { self.btnTaskCallBack(); }));
     if (auto* icon = widgets_.get("img_icon")) {
-        auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}, {}});
+        auto button = factory::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}, {}});
         button->setName("btn_icon");
         button->setOpacity(0);
         const bool rtl = arabic();
@@ -300,7 +300,7 @@ void EmpireRecommendTaskCell::addTaskEnterane() {
         shield_->removeFromParent();
         shield_.reset();
     }
-    auto button = ccs::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}, {}});
+    auto button = factory::newButton({kEntranceImage, kEntranceImage, "", std::nullopt, "", std::nullopt, {}, {}});
     button->setName("btn_task_entrance");
     button->setAnchorPoint({0, 0});
     button->onButtonClicked([](ButtonEvent&) { openTaskScreen(); });

@@ -31,7 +31,7 @@ namespace Empire = WholeDefine::EmpireTaskStates;
 namespace Kinds = WholeDefine::EmpireTaskKinds;
 
 void loadInto(plat::ui::Layout& row, const char* layout, WidgetStore& widgets) {
-    if (auto loaded = ccs::loadLayer(layout, &widgets)) {
+    if (auto loaded = factory::loadLayer(layout, &widgets)) {
         loaded->root->setTouchEnabled(false);
         row.setContentSize(loaded->root->getContentSize());
         row.addChild(loaded->root);
@@ -131,7 +131,7 @@ void MainTaskController::loadView() {
     setContentSize(win);
     plat::Node* host = contentLayer() ? contentLayer() : this;
     float listTop = win.height - kTopHeight;
-    if (auto loaded = ccs::loadLayer(kAdviceLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kAdviceLayout, &widgets_)) {
         loaded->root->setTouchEnabled(false);
         const plat::Size size = loaded->root->getContentSize();
         loaded->root->setPosition((win.width - size.width) / 2, listTop - size.height);

@@ -33,15 +33,15 @@ namespace {
 
 // A framed reward's box before its 0.4 scale: 40 points on the row.
 constexpr float kIconBox = 100;
-ccs::ImageParams iconBox(const std::string& image) {
-    ccs::ImageParams p;
+factory::ImageParams iconBox(const std::string& image) {
+    factory::ImageParams p;
     p.image = image;
     p.size = plat::Size{kIconBox, kIconBox};
     return p;
 }
 
 void loadTaskCell(plat::ui::Layout& row, const char* layout, WidgetStore& widgets) {
-    if (auto loaded = ccs::loadLayer(layout, &widgets)) {
+    if (auto loaded = factory::loadLayer(layout, &widgets)) {
         loaded->root->setTouchEnabled(false);
         row.setContentSize(loaded->root->getContentSize());
         row.addChild(loaded->root);
@@ -140,7 +140,7 @@ void RecommendTask::fillRewards() {
         if (auto name = DescriptionLT::GetIcon(id)) icon = "#" + *name;
         if (isResource(id)) {
             if (icon) {
-                auto image = ccs::newImageView(*icon);
+                auto image = factory::newImageView(*icon);
                 image->ignoreContentAdaptWithSize(false);
                 image->setContentSize({70, 70});
                 image->setScale(0.6f);
@@ -150,18 +150,18 @@ void RecommendTask::fillRewards() {
         } else {
             // Sized, so that the frame and the icon keep their box whatever
             // size their art comes in (or while it is missing).
-            auto frame = ccs::newImageView(iconBox("#frame_blue_small_1.png"));
+            auto frame = factory::newImageView(iconBox("#frame_blue_small_1.png"));
             frame->setScale(0.4f);
             frame->setPosition({30, cellH / 2});
             entry->addChild(frame);
             if (icon) {
-                auto image = ccs::newImageView(iconBox(*icon));
+                auto image = factory::newImageView(iconBox(*icon));
                 image->setScale(0.4f);
                 image->setPosition({30, cellH / 2});
                 entry->addChild(image);
             }
         }
-        auto label = ccs::newLabel(std::to_string(static_cast<int64_t>(amount)), 20, plat::Color{255, 255, 255});
+        auto label = factory::newLabel(std::to_string(static_cast<int64_t>(amount)), 20, plat::Color{255, 255, 255});
         label->setName("lab_amount");
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(62, cellH / 2);

@@ -31,7 +31,7 @@ void TaskInfoController::loadView() {
     setContentSize(win);
     plat::Node* parent = contentLayer() ? contentLayer() : this;
     float top = win.height - kTopHeight;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         auto& panel = loaded->root;
         panel->setAnchorPoint({0.5f, 1});
         panel->setPosition(win.width / 2, top);
@@ -75,7 +75,7 @@ void TaskInfoController::addRewards() {
         auto row = plat::ui::Layout::create();
         row->setName("reward_" + key);
         WidgetStore cells{"TaskInfoController reward"};
-        if (auto loaded = ccs::loadLayer(kRowLayout, &cells)) {
+        if (auto loaded = factory::loadLayer(kRowLayout, &cells)) {
             loaded->root->setTouchEnabled(false);
             row->setContentSize(loaded->root->getContentSize());
             row->addChild(loaded->root);
@@ -95,12 +95,12 @@ void TaskInfoController::addRewards() {
     auto holder = plat::ui::Layout::create();
     holder->setName("panel_finish");
     holder->setContentSize({width, kButtonHeight});
-    ccs::ButtonParams params;
+    factory::ButtonParams params;
     params.normal = "#button_l_confirm_normal_1.png";
     params.pressed = "#button_l_confirm_normal_1.png";
     params.disabled = "#button_l_disabled_1.png";
     params.text = i18nText("task_finish");
-    auto button = ccs::newButton(params);
+    auto button = factory::newButton(params);
     button->setName("btn_finish");
     button->setPosition(width / 2, kButtonHeight / 2);
     // Only a done task that the model still holds can be claimed.

@@ -42,7 +42,7 @@ void TaskListLayer::build() {
     setContentSize(win);
     plat::Node* host = contentLayer() ? contentLayer() : this;
     float top = win.height - 105;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setTouchEnabled(false);
         host->addChild(loaded->root);
         if (auto* panel = widgets_.get("panel_top")) {

@@ -27,7 +27,7 @@ namespace {
 constexpr plat::Color kGrey{150, 150, 150};
 
 void loadWallCell(plat::ui::Layout& cell, const char* layout, WidgetStore& widgets) {
-    if (auto loaded = ccs::loadLayer(layout, &widgets)) {
+    if (auto loaded = factory::loadLayer(layout, &widgets)) {
         loaded->root->setTouchEnabled(false);
         cell.setContentSize(loaded->root->getContentSize());
         cell.addChild(loaded->root);
@@ -178,7 +178,7 @@ void WallMedalCell::draw() {
     if (!icon_) {
         // A medal without a described icon still gets a picture (a placeholder
         // of its id) so that its locked state shows greyed.
-        auto icon = ccs::newImageView(DescriptionLT::GetIcon(MedalID_).value_or(std::to_string(MedalID_) + ".png"));
+        auto icon = factory::newImageView(DescriptionLT::GetIcon(MedalID_).value_or(std::to_string(MedalID_) + ".png"));
         icon->setName("img_medal");
         icon->ignoreContentAdaptWithSize(false);
         icon->setContentSize({kIconSize, kIconSize});

@@ -164,12 +164,12 @@ void WallController::buildMedals() {
     medalList_->removeAllItems();
     medalCells_.clear();
 
-    ccs::LabelParams text;
+    factory::LabelParams text;
     text.text = i18nText("wall_medal_prompt");
     text.size = 22;
     text.align = functionCommon::isArabLanguageVersion() ? plat::TextHAlignment::Right : plat::TextHAlignment::Center;
     text.dimensions = plat::Size{kPromptWidth, 0};
-    auto prompt = ccs::newLabel(text);
+    auto prompt = factory::newLabel(text);
     prompt->setName("lab_prompt");
     const float height = std::max(kPromptLeast, prompt->getContentSize().height + 22);
     auto block = plat::ui::Layout::create();

@@ -84,18 +84,18 @@ void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {
     frame_->setName("img_frame");
     category_ = sized(*this, "icon_sci_type_millity.png", {kCategorySide, kCategorySide}, {kCategoryX, kH - 44}, 2);
     category_->setName("img_category");
-    auto name = ccs::newLabel("", 22, plat::colors::White, "Arial");
+    auto name = factory::newLabel("", 22, plat::colors::White, "Arial");
     name->setName("lab_name");
     // The name's widest line starts beside the category icon, not over it.
     name->setPosition(kCategoryX + kCategorySide / 2 + 4 + float(sciencecard::kNameWidth) / 2, kH - 44);
     addChild(name, 3);
     name_ = name.get();
-    auto level = ccs::newLabel("", 22, plat::colors::White);
+    auto level = factory::newLabel("", 22, plat::colors::White);
     level->setName("lab_level");
     level->setPosition(kW / 2, 52);
     addChild(level, 3);
     level_ = level.get();
-    auto benefit = ccs::newLabel("", 20, plat::colors::White);
+    auto benefit = factory::newLabel("", 20, plat::colors::White);
     benefit->setName("lab_benefit");
     benefit->setDimensions(306, 0);
     benefit->setPosition(kW / 2, 52);

@@ -51,7 +51,7 @@ void ScienceCardMainController::loadView() {
     for (int i = 0; i < 3; ++i) sciencecardscreens::fitTitle(bottom->button(i));
     addChild(bottom, 3);
     bottom_ = bottom.get();
-    auto count = ccs::newLabel("", 24, plat::Color{255, 255, 255});
+    auto count = factory::newLabel("", 24, plat::Color{255, 255, 255});
     count->setName("lab_count");
     count->setAnchorPoint({0.5f, 0});
     count->setPosition(win.width / 2, 0);

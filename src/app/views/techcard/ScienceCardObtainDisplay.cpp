@@ -108,7 +108,7 @@ void ScienceCardObtainDisplay::init(const ScienceCardMgr::CardList& cards) {
     panelTop_ = panel("panel_top", win.height - kPanelH / 2, kPanelH);
     panelBottom_ = panel("panel_bottom", kPanelH / 2, kPanelH);
     panelCard_ = panel("panel_card", win.height / 2, ScienceCard::kHeight);
-    auto title = ccs::newLabel(i18nText("obtain_science_card"), 30, plat::Color{98, 255, 231});
+    auto title = factory::newLabel(i18nText("obtain_science_card"), 30, plat::Color{98, 255, 231});
     title->setName("lab_title");
     title->setPosition(win.width / 2, kPanelH / 2);
     panelTop_->addChild(title);

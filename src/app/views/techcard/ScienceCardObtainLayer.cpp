@@ -33,7 +33,7 @@ constexpr float kObtainW = 640, kObtainH = ScienceCardLotteryItem::CELL_HEIGHT;
 
 plat::Label* labelAt(plat::Node& parent, const std::string& name, const std::string& text, float size,
                      plat::Color color, plat::Vec2 at, plat::Vec2 anchor = {0, 0.5f}) {
-    auto l = ccs::newLabel(text, size, color);
+    auto l = factory::newLabel(text, size, color);
     l->setName(name);
     l->setAnchorPoint(anchor);
     l->setPosition(at.x, at.y);

@@ -37,7 +37,7 @@ void strip(plat::Node& parent, const std::string& textKey, float y) {
     bg->setName("strip_" + textKey);
     bg->setPosition(w / 2, y);
     parent.addChild(bg, 1);
-    auto label = ccs::newLabel(i18nText(textKey), 22, plat::Color{98, 255, 231});
+    auto label = factory::newLabel(i18nText(textKey), 22, plat::Color{98, 255, 231});
     label->setPosition(w / 2, 22);
     bg->addChild(label);
 }
@@ -57,7 +57,7 @@ BottomButtonOne* addActionBar(plat::Node& screen, const std::string& titleKey, s
 }
 
 plat::Label* addNoCardNotice(plat::Node& screen, plat::Vec2 at) {
-    auto label = ccs::newLabel(i18nText("no_science_card_tip"), 24, plat::Color{255, 255, 255});
+    auto label = factory::newLabel(i18nText("no_science_card_tip"), 24, plat::Color{255, 255, 255});
     label->setName("lab_no_card");
     label->setDimensions(500, 0);
     label->setAlignment(plat::TextHAlignment::Center);

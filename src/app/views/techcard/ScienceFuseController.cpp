@@ -87,13 +87,13 @@ void ScienceFuseController::loadView() {
     panel->setContentSize({win.width, 90});
     panel->setPosition(0, bottomH);
     addChild(panel, 2);
-    auto caption = ccs::newLabel(i18nText("merge_science_rate"), 22, plat::Color{98, 255, 231});
+    auto caption = factory::newLabel(i18nText("merge_science_rate"), 22, plat::Color{98, 255, 231});
     caption->setName("lab_rate_info");
     caption->setPosition(win.width / 2, 70);
     panel->addChild(caption);
     const plat::Color colours[4] = {{255, 255, 255}, {80, 220, 80}, {80, 160, 255}, {190, 85, 248}};
     for (int i = 0; i < 4; ++i) {
-        auto l = ccs::newLabel("0%", 22, colours[i]);
+        auto l = factory::newLabel("0%", 22, colours[i]);
         l->setName("lab_quality_" + std::to_string(i + 1));
         l->setPosition(win.width * (0.14f + 0.24f * float(i)), 30);
         panel->addChild(l);

@@ -75,12 +75,12 @@ void ScienceIntensifyController::loadView() {
     slot->setPosition(180, 150);
     panel->addChild(slot);
     slot_ = slot.get();
-    auto lv = ccs::newLabel("", 26, plat::Color{255, 255, 255});
+    auto lv = factory::newLabel("", 26, plat::Color{255, 255, 255});
     lv->setName("lab_lv");
     lv->setPosition(460, 210);
     panel->addChild(lv);
     lv_ = lv.get();
-    auto exp = ccs::newLabel("", 22, plat::Color{255, 255, 255});
+    auto exp = factory::newLabel("", 22, plat::Color{255, 255, 255});
     exp->setName("lab_exp");
     exp->setPosition(460, 150);
     panel->addChild(exp);
@@ -102,17 +102,17 @@ void ScienceIntensifyController::loadView() {
         more.get(), [](plat::ui::Widget&) { sciencecardscreens::tip("strength_str", i18nText("intensive_card_tip")); });
     // Read from the right in Arabic: the card at the right, its figures, the
     // bar and the help button turned over with it.
-    functionCommon::setAraVersionbPosition({{slot_, ccs::mAnchor},
-                                            {lv_, ccs::mAnchor},
-                                            {exp_, ccs::mAnchor},
-                                            {bar_, ccs::mAnchor},
-                                            {more.get(), ccs::mAnchor}});
+    functionCommon::setAraVersionbPosition({{slot_, mirrorkind::mAnchor},
+                                            {lv_, mirrorkind::mAnchor},
+                                            {exp_, mirrorkind::mAnchor},
+                                            {bar_, mirrorkind::mAnchor},
+                                            {more.get(), mirrorkind::mAnchor}});
     const float stripY = top - 300 - 22;
     sciencecardscreens::strip(*this, "select_intensive_material", stripY);
     bottom_ = sciencecardscreens::addActionBar(*this, "confirm_intensive",
                                                plat::weakly(this, &ScienceIntensifyController::sendIntensify));
     const float bottomH = bottom_->getContentSize().height;
-    auto hint = ccs::newLabel(i18nText("select_intensive_science_card"), 22, plat::Color{255, 255, 255});
+    auto hint = factory::newLabel(i18nText("select_intensive_science_card"), 22, plat::Color{255, 255, 255});
     hint->setName("lab_hint");
     hint->setDimensions(350, 0);
     hint->setAlignment(plat::TextHAlignment::Center);

@@ -47,7 +47,7 @@ std::shared_ptr<StarFieldTempleArmyInfoCell> StarFieldTempleArmyInfoCell::create
 
 void StarFieldTempleArmyInfoCell::init() {
     setName("StarFieldTempleArmyInfoCell");
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     // The list under the cell still scrolls: neither swallows touches.
     loaded->root->setTouchEnabled(false);
@@ -152,9 +152,9 @@ bool ScoutedArmyListScreen::ours(int64_t named) const { return !objectID_ || nam
 void ScoutedArmyListScreen::loadView() {
     if (list_) return;
     const plat::Size win = plat::Director::shared().getWinSize();
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(0, 0, win.width, win.height - kArmyListTop);
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setName("list_armies");
     addChild(list_, 1);
     auto& map = mgr<WorldMapMgr>();

@@ -83,16 +83,16 @@ void StarFieldArmyInfoController::loadView() {
     if (functionCommon::isArabLanguageVersion()) {
         std::vector<functionCommon::MirrorEntry> list;
         for (const char* name : {"lab_name", "lab_name_value", "lab_point", "lab_point_value", "lab_info", "lab_time"})
-            list.push_back({widgets_.get(name), ccs::mLabel, true});
+            list.push_back({widgets_.get(name), mirrorkind::mLabel, true});
         for (const char* name : {"img_flag", "img_badge", "btn_more"})
-            list.push_back({widgets_.get(name), ccs::mAnchor, false});
+            list.push_back({widgets_.get(name), mirrorkind::mAnchor, false});
         functionCommon::setAraVersionbPosition(list);
     }
     widgets_.require<UIButton>("btn_more")
         .onButtonClicked(plat::weakly(this, [](StarFieldArmyInfoController& self, ButtonEvent&) { self.btnMore(); }));
 
     float bottom = 0;
-    if (auto buttons = ccs::loadLayer(kButtons, &widgets_)) {
+    if (auto buttons = factory::loadLayer(kButtons, &widgets_)) {
         buttons->root->setTouchEnabled(false);
         bottom = buttons->root->getContentSize().height;
         addChild(buttons->root, 1);

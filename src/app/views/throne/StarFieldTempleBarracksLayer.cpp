@@ -118,13 +118,13 @@ void StarFieldTempleBarracksLayer::loadView() {
     hook("btn_close", &StarFieldTempleBarracksLayer::closeWindow);
     // The Arabic pop-up reads the picture and the holder's lines from the right.
     if (functionCommon::isArabLanguageVersion()) {
-        functionCommon::setAraVersionbPosition({{widgets_.get("img_head"), ccs::mAnchor, false},
-                                                {widgets_.get("lab_lead"), ccs::mLabel, true},
-                                                {widgets_.get("lab_alliance"), ccs::mLabel, true},
-                                                {widgets_.get("lab_flag"), ccs::mLabel, true},
-                                                {widgets_.get("lab_time"), ccs::mLabel, true},
-                                                {widgets_.get("img_flag"), ccs::mAnchor, false},
-                                                {widgets_.get("img_badge"), ccs::mAnchor, false}});
+        functionCommon::setAraVersionbPosition({{widgets_.get("img_head"), mirrorkind::mAnchor, false},
+                                                {widgets_.get("lab_lead"), mirrorkind::mLabel, true},
+                                                {widgets_.get("lab_alliance"), mirrorkind::mLabel, true},
+                                                {widgets_.get("lab_flag"), mirrorkind::mLabel, true},
+                                                {widgets_.get("lab_time"), mirrorkind::mLabel, true},
+                                                {widgets_.get("img_flag"), mirrorkind::mAnchor, false},
+                                                {widgets_.get("img_badge"), mirrorkind::mAnchor, false}});
     }
 }
 

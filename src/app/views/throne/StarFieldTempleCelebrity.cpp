@@ -68,7 +68,7 @@ void StarFieldTempleCelebrity::loadView() {
     titles.listener =
         plat::weakly(this, [](StarFieldTempleCelebrity& self, plat::ui::Widget& b) { self.selectTab(b.getTag()); });
     tabs_->setTitle(titles);
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setTouchEnabled(false);
         loaded->root->setPosition(0, 0);
         addChild(loaded->root, 1);

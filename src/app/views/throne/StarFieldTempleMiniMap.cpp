@@ -74,7 +74,7 @@ plat::Node* StarFieldTempleMiniMap::march(int64_t queueID) const {
 void StarFieldTempleMiniMap::loadView() {
     if (map_) return;
     mgr<ResLoadMgr>().loadUITexturePacker(kMiniMapSheet);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     map_ = loaded->root.get();
     const plat::Size win = plat::Director::shared().getWinSize();

@@ -49,14 +49,14 @@ void drawHeraldry(plat::ui::ImageView& badge, plat::ui::ImageView& flag, int64_t
 }
 
 std::shared_ptr<plat::Node> noticeList(const std::string& text, plat::Size size, float textWidth) {
-    ccs::ListParams p;
+    factory::ListParams p;
     p.viewRect = plat::Rect(0, 0, size.width, size.height);
-    auto list = ccs::newListView(p);
+    auto list = factory::newListView(p);
     const bool arabic = functionCommon::isArabLanguageVersion();
     auto label = WindowParts::label(text, 20, plat::Color{255, 255, 255, 255},
                                     arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left, {textWidth, 0});
     label->setName("lab_notice");
-    auto row = ccs::newNode();
+    auto row = factory::newNode();
     row->setContentSize({size.width, label->getContentSize().height});
     label->setPosition(size.width / 2, row->getContentSize().height / 2);
     row->addChild(label);

@@ -57,7 +57,7 @@ std::shared_ptr<TitleLevel> TitleLevel::create(int64_t level) {
 
 void TitleLevel::init() {
     setName("TitleLevel");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setTouchEnabled(false);
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
@@ -79,7 +79,7 @@ std::shared_ptr<TitleDataCell> TitleDataCell::create(const tv::TitleEntry& entry
 
 void TitleDataCell::init() {
     setName("TitleDataCell");
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     // Touches pass through the row, so the table still scrolls.
     loaded->root->setTouchEnabled(false);
@@ -89,11 +89,11 @@ void TitleDataCell::init() {
     button.setVisible(false);
     button.onButtonClicked(plat::weakly(this, [](TitleDataCell& self, ButtonEvent&) { self.btnDetails(); }));
     if (functionCommon::isArabLanguageVersion()) {
-        functionCommon::setAraVersionbPosition({{widgets_.get("img_head"), ccs::mAnchor, false},
-                                                {widgets_.get("lab_name_str"), ccs::mLabel, true},
-                                                {widgets_.get("lab_function"), ccs::mLabel, true},
-                                                {widgets_.get("btn_details"), ccs::mAnchor, false},
-                                                {widgets_.get("lab_tax"), ccs::mAnchor, false}});
+        functionCommon::setAraVersionbPosition({{widgets_.get("img_head"), mirrorkind::mAnchor, false},
+                                                {widgets_.get("lab_name_str"), mirrorkind::mLabel, true},
+                                                {widgets_.get("lab_function"), mirrorkind::mLabel, true},
+                                                {widgets_.get("btn_details"), mirrorkind::mAnchor, false},
+                                                {widgets_.get("lab_tax"), mirrorkind::mAnchor, false}});
         widgets_.require<plat::ui::Text>("lab_name").setAnchorPoint({1, 0.5f});
     }
 }

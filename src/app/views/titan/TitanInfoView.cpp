@@ -57,7 +57,7 @@ void TitanInfoView::init(SelectCallback selectCallback, int index) {
     select_ = std::move(selectCallback);
     selectIndex_ = std::max(1, index);
     // The same file in every language: the page view is not mirrored.
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addChild(loaded->root);
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addChild(loaded->root);
 
     plat::ui::PageView::Params params;
     params.viewRect = plat::Rect{0, 0, kPageWidth, kPageHeight};

@@ -62,7 +62,7 @@ double pagesHeld(int64_t item) { return mgr<BagMgr>().GetCountByOID(item); }
 // ---- the shared part ----
 
 void TitanPanel::load(const char* layout) {
-    if (auto loaded = ccs::loadCsbLayer(layout, &widgets_)) {
+    if (auto loaded = factory::loadCsbLayer(layout, &widgets_)) {
         // The layout's own size: the loader's adapted one is the screen's,
         // and a panel that takes touches must not cover the page view.
         setContentSize(loaded->root->getContentSize());
@@ -172,24 +172,24 @@ void TaiTanDetailLayer::init() {
         row->setName("row_" + std::to_string(i + 1));
         row->setContentSize({kWidth, kRowHeight});
         row->setPosition({0, kRowHeight * float(5 - i)});
-        auto frame = ccs::newImageView("#btm_frame.png");
+        auto frame = factory::newImageView("#btm_frame.png");
         frame->setScale9Enabled(true);
         frame->setContentSize({kWidth, kRowHeight - 6});
         frame->setPosition({kWidth / 2, kRowHeight / 2});
         row->addChild(frame);
-        auto name = ccs::newLabel(i18nText(keys[i]), 20, kWhite);
+        auto name = factory::newLabel(i18nText(keys[i]), 20, kWhite);
         name->setName("lab_name");
         name->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
         name->setPosition(x(20), kRowHeight / 2);
-        auto now = ccs::newLabel("", 20, kWhite);
+        auto now = factory::newLabel("", 20, kWhite);
         now->setName("lab_now");
         now->setAnchorPoint({arabic ? 0.f : 1.f, 0.5f});
         now->setPosition(x(330), kRowHeight / 2);
-        auto arrow = ccs::newImageView("#icon_drect.png");
+        auto arrow = factory::newImageView("#icon_drect.png");
         arrow->setContentSize({24, 18});
         arrow->setPosition({x(370), kRowHeight / 2});
         if (arabic) arrow->setScaleX(-1);
-        auto next = ccs::newLabel("", 20, kGreen);
+        auto next = factory::newLabel("", 20, kGreen);
         next->setName("lab_next");
         next->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
         next->setPosition(x(410), kRowHeight / 2);
@@ -245,7 +245,7 @@ std::shared_ptr<TaiTanReformDetailWindow> TaiTanReformDetailWindow::create(Objec
 void TaiTanReformDetailWindow::init(ObjectIdPair titan) {
     setName("TaiTanReformDetailWindow");
     titanID_ = titan;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
     widgets_.require("img_bg").setTouchEnabled(true);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_close"), this, &TaiTanReformDetailWindow::closeWindow);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_reform"), this,
@@ -279,13 +279,13 @@ void TaiTanReformDetailWindow::buildStars() {
         r->setContentSize({kStarSize * float(n) + 20, kStarSize + 10});
         r->setAnchorPoint({0.5f, 0.5f});
         r->setPosition({centreX, height / 2});
-        auto bar = ccs::newImageView("#progressTab_bk.png");
+        auto bar = factory::newImageView("#progressTab_bk.png");
         bar->setScale9Enabled(true);
         bar->setContentSize(r->getContentSize());
         bar->setPosition({r->getContentSize().width / 2, r->getContentSize().height / 2});
         r->addChild(bar);
         for (int i = 0; i < n; ++i) {
-            auto star = ccs::newImageView("#img_pve_star_gray.png");
+            auto star = factory::newImageView("#img_pve_star_gray.png");
             star->setName("star_" + std::to_string(i + 1));
             star->setContentSize({kStarSize, kStarSize});
             star->setPosition({10 + kStarSize * (float(i) + 0.5f), r->getContentSize().height / 2});
@@ -297,7 +297,7 @@ void TaiTanReformDetailWindow::buildStars() {
     };
     nowRow_ = row("stars_now", arabic ? width * 0.77f : width * 0.23f);
     nextRow_ = row("stars_next", arabic ? width * 0.23f : width * 0.77f);
-    auto arrow = ccs::newImageView("#icon_drect.png");
+    auto arrow = factory::newImageView("#icon_drect.png");
     arrow->setContentSize({30, 22});
     arrow->setPosition({width / 2, height / 2});
     if (arabic) arrow->setScaleX(-1);
@@ -527,7 +527,7 @@ void TaiTanSkillUpgradeWindow::init(ObjectIdPair titan, int64_t skill) {
     setName("TaiTanSkillUpgradeWindow");
     titanID_ = titan;
     skill_ = skill;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
     widgets_.require("img_bg").setTouchEnabled(true);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_close"), this, &TaiTanSkillUpgradeWindow::closeWindow);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_ugrade"), this,

@@ -154,7 +154,7 @@ void ArmyProductController::loadView() {
     SimpleControllerBase::loadView();
     const plat::Size win = plat::Director::shared().getWinSize();
     const bool pad = win.height < 960;
-    auto loaded = ccs::loadLayer(pad ? kPadLayout : kLayout, &widgets_);
+    auto loaded = factory::loadLayer(pad ? kPadLayout : kLayout, &widgets_);
     if (!loaded) return;
     auto root = loaded->root;
     const float contentHeight = win.height - kTitleBar;

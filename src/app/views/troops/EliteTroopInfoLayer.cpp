@@ -103,7 +103,7 @@ UIPushButton* EliteTroopInfoLayer::dismissButton() const { return widgets_.get<U
 
 void EliteTroopInfoLayer::initWidget() {
     setName("EliteTroopInfoLayer");
-    auto layout = ccs::loadLayer(kLayout, &widgets_);
+    auto layout = factory::loadLayer(kLayout, &widgets_);
     if (!layout) return;
     auto root = layout->root;
     // The panel takes its own taps: only a tap outside it closes the window.

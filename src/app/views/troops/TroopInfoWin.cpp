@@ -53,7 +53,7 @@ constexpr float kGainScale = 0.8f;
 void addTail(plat::ui::Text* label, const std::string& amount) {
     if (!label) return;
     const bool arabic = functionCommon::isArabLanguageVersion();
-    auto tail = ccs::addLabelToTail(*label, arabic ? amount + "+" : "+" + amount, macros::COLOR_GREEN);
+    auto tail = textblocks::addLabelToTail(*label, arabic ? amount + "+" : "+" + amount, macros::COLOR_GREEN);
     // Before the label in Arabic, the tail would grow leftwards over what lies
     // there (the troop's picture): the pair keeps the label's own place.
     if (!arabic || !tail) return;
@@ -146,7 +146,7 @@ std::shared_ptr<TroopInfoSkillCell> TroopInfoSkillCell::create(int64_t key, int6
 
 void TroopInfoSkillCell::init(int64_t key) {
     setName("TroopInfoSkillCell");
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) return;
     auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
@@ -210,7 +210,7 @@ UIPushButton* TroopInfoWin::dismissButton() const { return widgets_.get<UIPushBu
 
 void TroopInfoWin::initWidget() {
     setName("TroopInfoWin");
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) return;
     auto root = layout->root;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);

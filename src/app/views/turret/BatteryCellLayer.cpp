@@ -55,7 +55,7 @@ void BatteryCellLayer::initWidget() {
     // Read from the right in Arabic, as the requirement rows: the value
     // turns over with the mark it was placed from.
     layOutForReading();
-    functionCommon::setAraVersionbPosition({{value_.get(), ccs::mLabel, true}});
+    functionCommon::setAraVersionbPosition({{value_.get(), mirrorkind::mLabel, true}});
 }
 
 void BatteryCellLayer::initView() {

@@ -53,7 +53,7 @@ void BatteryInfoController::initDetail() {
         i18nText("build_battery_property_details",
                  {{"attackType", first}, {"type", first}, {"attackType_", second}, {"type_", second}, {"num", num}});
     if (!panel) return;
-    auto text = ccs::newLabel(detail_, kTextSize);
+    auto text = factory::newLabel(detail_, kTextSize);
     text->setDimensions(kTextWidth, 0);
     text->setAlignment(plat::TextHAlignment::Center, plat::TextVAlignment::Center);
     text->setName("lab_des");

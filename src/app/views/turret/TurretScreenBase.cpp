@@ -28,7 +28,7 @@ plat::ui::Text* TurretScreenBase::label(const char* name) const { return widgets
 void TurretScreenBase::loadLayout(float height, float topInset) {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setContentSize({win.width, height});
     // Only the buttons and the list take touches: the rest is the city's.

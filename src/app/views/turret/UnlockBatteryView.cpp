@@ -88,7 +88,7 @@ std::vector<std::string> UnlockBatteryView::advantaged(const std::vector<int64_t
 
 void UnlockBatteryView::initWidget() {
     setName("UnlockBatteryView");
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) {
         plat::logError("UnlockBatteryView: no layout " + std::string(kLayout));
         return;

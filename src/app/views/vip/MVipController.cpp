@@ -41,7 +41,7 @@ int64_t shownLevel(int64_t level) { return level == 0 ? 1 : level; }
 
 std::shared_ptr<plat::Node> titleBar(WidgetStore& store, const char* name, const std::string& text) {
     const float width = plat::Director::shared().getWinSize().width;
-    auto bar = ccs::createTitle(text, true, plat::Size{width, kTitleHeight});
+    auto bar = titlestrips::createTitle(text, true, plat::Size{width, kTitleHeight});
     if (!bar.strip) return plat::Node::create();
     bar.strip->setName(name);
     if (bar.label) {
@@ -83,12 +83,12 @@ void MVipCell::build() {
     icon->setPosition(-70, 0);
     price->addChild(icon);
     widgets_.put("img_price", *icon);
-    auto amount = ccs::newLabel("", 22, look::kGold);
+    auto amount = factory::newLabel("", 22, look::kGold);
     amount->setName("lab_price");
     amount->setPosition(30, 0);
     price->addChild(amount);
     widgets_.put("lab_price", *amount);
-    auto got = ccs::newLabel(i18nText("MVIP_lab_get"), 22, plat::Color{120, 230, 90});
+    auto got = factory::newLabel(i18nText("MVIP_lab_get"), 22, plat::Color{120, 230, 90});
     got->setName("lab_get");
     addChild(got, 2);
     widgets_.put("lab_get", *got);
@@ -154,10 +154,10 @@ void MVipCell::upItemCell() {
     const bool arabic = functionCommon::isArabLanguageVersion();
     const float left = (kWidth - kRewardStep * float(kRewardsARow)) / 2 + kRewardStep / 2;
     for (size_t i = 0; i < rewards_.size(); ++i) {
-        auto icon = ccs::createItemObject(0, {{"itemKey", rewards_[i].key},
-                                              {"itemCount", rewards_[i].value},
-                                              {"isSetRedCount", true},
-                                              {"isClickPopDetail", true}});
+        auto icon = itemicon::createItemObject(0, {{"itemKey", rewards_[i].key},
+                                                   {"itemCount", rewards_[i].value},
+                                                   {"isSetRedCount", true},
+                                                   {"isClickPopDetail", true}});
         if (!icon) continue;
         icon->setName("item_reward_" + std::to_string(i + 1));
         icon->setScale(0.6f);
@@ -199,13 +199,13 @@ void MVipPrivilegeCell::build() {
     strip->setPosition(kWidth / 2, kHeight / 2);
     addChild(strip);
     const bool arabic = functionCommon::isArabLanguageVersion();
-    auto name = ccs::newLabel("", 21, plat::colors::White);
+    auto name = factory::newLabel("", 21, plat::colors::White);
     name->setName("lab_name");
     name->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
     name->setPosition(arabic ? kWidth - 40 : 40, kHeight / 2);
     addChild(name, 1);
     widgets_.put("lab_name", *name);
-    auto value = ccs::newLabel("", 21, plat::Color{120, 230, 90});
+    auto value = factory::newLabel("", 21, plat::Color{120, 230, 90});
     value->setName("lab_value");
     value->setAnchorPoint({arabic ? 0.f : 1.f, 0.5f});
     value->setPosition(arabic ? 40 : kWidth - 40, kHeight / 2);
@@ -312,7 +312,7 @@ std::shared_ptr<plat::Node> MVipController::buildHeader() {
         badge->onButtonClicked(plat::weakly(this, [k](MVipController& self, ButtonEvent&) { self.tapBadge(k); }));
         header->addChild(badge, 1);
         widgets_.put("btn_badge_" + std::to_string(k), *badge);
-        auto number = ccs::newLabel(std::to_string(k), 20, kPaleYellow);
+        auto number = factory::newLabel(std::to_string(k), 20, kPaleYellow);
         number->setName("lab_badge_" + std::to_string(k));
         number->setPosition(at, stripY);
         header->addChild(number, 2);

@@ -89,7 +89,7 @@ void VIPBuffCell::build(const vip::BuffRow& row) {
     addChild(label, 1);
     widgets_.put("lab_buff_name", *label);
     const bool next = vip::showsNext(row);
-    auto value1 = ccs::newLabel(row.type == 5 ? row.text : buffValueText(row, row.value1), 22, plat::colors::White);
+    auto value1 = factory::newLabel(row.type == 5 ? row.text : buffValueText(row, row.value1), 22, plat::colors::White);
     value1->setName("lab_value1");
     value1->setPosition(140, 40);
     value1->setVisible(row.type != 3);
@@ -103,7 +103,7 @@ void VIPBuffCell::build(const vip::BuffRow& row) {
     arrow->setRotation(look::arrowTurnForReading());
     addChild(arrow, 1);
     widgets_.put("img_arrow", *arrow);
-    auto value2 = ccs::newLabel(buffValueText(row, row.value2), 22, plat::Color{120, 230, 90});
+    auto value2 = factory::newLabel(buffValueText(row, row.value2), 22, plat::Color{120, 230, 90});
     value2->setName("lab_value2");
     value2->setPosition(265, 40);
     value2->setVisible(next);

@@ -231,12 +231,12 @@ TEST_F(ItemIconsTest, ATapOpensTheTroopPopupForATroopAndTheDetailWindowForAnythi
 
 TEST_F(ItemIconsTest, TheFactoryMakesTheTwoFormsByType) {
     plat::Record r = {{"itemKey", kSpeedUp}, {"isSetRedCount", true}, {"itemCount", 3}};
-    auto narrow = std::dynamic_pointer_cast<ObjetcItem>(ccs::createItemObject(0, r));
+    auto narrow = std::dynamic_pointer_cast<ObjetcItem>(itemicon::createItemObject(0, r));
     ASSERT_TRUE(narrow);
     EXPECT_FALSE(std::dynamic_pointer_cast<ObjetcWideItem>(narrow));
     EXPECT_EQ(narrow->redNumLabel()->getString(), "3");
-    EXPECT_TRUE(std::dynamic_pointer_cast<ObjetcWideItem>(ccs::createItemObject(1, r)));
-    EXPECT_FALSE(ccs::createItemObject(2, r));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ObjetcWideItem>(itemicon::createItemObject(1, r)));
+    EXPECT_FALSE(itemicon::createItemObject(2, r));
 }
 
 TEST_F(ItemIconsTest, TheIconViewUsesLargeIconsForResourcesAndTheGivenFrameOrIcon) {

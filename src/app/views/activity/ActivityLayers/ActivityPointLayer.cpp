@@ -56,7 +56,7 @@ std::shared_ptr<plat::Node> ActivityPointLayer::header(const activity::PointSour
     const bool alliance = !invasion_ && entry_.actType == solo::Solo_Alliance;
     const std::string firstTitle = alliance ? "activity_point_legion_point" : "activity_point_own_point";
     auto place = [&](const std::string& name, const std::string& text, float atX, float y, plat::Color color) {
-        auto label = ccs::newLabel(text, 22, color);
+        auto label = factory::newLabel(text, 22, color);
         label->setName(name);
         label->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
         label->setPosition(x(atX), y);
@@ -102,15 +102,15 @@ std::shared_ptr<plat::Node> ActivityPointLayer::progressBar(const std::vector<in
         marker->setContentSize({20, 30});
         marker->setPosition(at, 45);
         holder->addChild(marker);
-        auto number = ccs::newLabel(std::to_string(sorted[i]), 20, plat::colors::White);
+        auto number = factory::newLabel(std::to_string(sorted[i]), 20, plat::colors::White);
         number->setPosition(at, 75);
         holder->addChild(number);
     }
-    auto max = ccs::newLabel(n ? std::to_string(sorted.back()) : "", 20, plat::colors::White);
+    auto max = factory::newLabel(n ? std::to_string(sorted.back()) : "", 20, plat::colors::White);
     max->setName("lab_max_point");
     max->setPosition(left + kBarWidth, 75);
     holder->addChild(max);
-    auto desc = ccs::newLabel(caption, 18, plat::colors::White);
+    auto desc = factory::newLabel(caption, 18, plat::colors::White);
     desc->setName("lab_desc");
     desc->setPosition((kBarWidth + 60) / 2, 12);
     holder->addChild(desc);

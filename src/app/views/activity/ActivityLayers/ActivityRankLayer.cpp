@@ -61,21 +61,21 @@ std::shared_ptr<plat::Node> rewardRow(const RankCmd::RewardTier& tier, float wid
         medal->setPosition(x(60), mid);
         row->addChild(medal);
     } else {
-        auto number = ccs::newLabel(std::to_string(tier.ranking), 26, plat::colors::White);
+        auto number = factory::newLabel(std::to_string(tier.ranking), 26, plat::colors::White);
         number->setName("lab_rank");
         number->setPosition(x(60), mid);
         row->addChild(number);
     }
     for (size_t i = 0; i < tier.rewardList.size() && i < 3; ++i) {
         const float column = 140 + float(i) * 160;
-        auto icon = ccs::createItemLayer(tier.rewardList[i].key, 1, true);
+        auto icon = itemicon::createItemLayer(tier.rewardList[i].key, 1, true);
         if (icon.layer) {
             icon.layer->setName("item_icon_" + std::to_string(i + 1));
             icon.layer->setScale(0.45f);
             icon.layer->setPosition(x(column), mid);
             row->addChild(icon.layer);
         }
-        auto amount = ccs::newLabel(std::to_string(tier.rewardList[i].value), 22, plat::colors::White);
+        auto amount = factory::newLabel(std::to_string(tier.rewardList[i].value), 22, plat::colors::White);
         amount->setName("lab_num_" + std::to_string(i + 1));
         amount->setPosition(x(column + 70), mid);
         row->addChild(amount);
@@ -106,7 +106,7 @@ void ActivityRankLayer::init(int64_t rankingType, const RankCmd::RankingList& re
     }
     const Texts texts = textsOf(rankingType, rewards.size(), invasion);
     activity::LayerColumn column(width);
-    auto heading = ccs::createTitle(i18nText(texts.heading), true, plat::Size{width, 50});
+    auto heading = titlestrips::createTitle(i18nText(texts.heading), true, plat::Size{width, 50});
     if (heading.strip) column.add(heading.strip, 50, "title_bar");
     column.addText(texts.tip);
     if (!memberMode) {

@@ -39,8 +39,8 @@ std::shared_ptr<ActivityRewardCell> ActivityRewardCell::create(const Param& p) {
     const float titleHeight = 50;
     const float height = titleHeight + kLineHeight * float(lines.size());
     cell->setContentSize({width, height});
-    auto title = ccs::createTitle(i18nText("activity_reward_index", {{"index", p.rewardIndex}}), true,
-                                  plat::Size{width, titleHeight});
+    auto title = titlestrips::createTitle(i18nText("activity_reward_index", {{"index", p.rewardIndex}}), true,
+                                          plat::Size{width, titleHeight});
     if (title.strip) {
         title.strip->setName("title_bar");
         title.strip->setAnchorPoint({0.5f, 0.5f});
@@ -49,7 +49,7 @@ std::shared_ptr<ActivityRewardCell> ActivityRewardCell::create(const Param& p) {
     }
     const bool arabic = functionCommon::isArabLanguageVersion();
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto label = ccs::newLabel(lines[i], 22, plat::colors::White);
+        auto label = factory::newLabel(lines[i], 22, plat::colors::White);
         label->setName("lab_need_" + std::to_string(i + 1));
         label->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
         label->setPosition(arabic ? width - 50 : 50, height - titleHeight - kLineHeight * (float(i) + 0.5f));
@@ -68,14 +68,14 @@ std::shared_ptr<ActivityRewardCellCell> ActivityRewardCellCell::create(const Par
     auto strip = WindowParts::stretched("spr9_gray_1.png", {width, kHeight - 8});
     strip->setPosition(width / 2, (kHeight - 8) / 2);
     cell->addChild(strip);
-    auto icon = ccs::createItemLayer(p.rewardID, 1, true);
+    auto icon = itemicon::createItemLayer(p.rewardID, 1, true);
     if (icon.layer) {
         icon.layer->setName("item_icon");
         icon.layer->setScale(0.45f);
         icon.layer->setPosition(x(70), kHeight / 2);
         cell->addChild(icon.layer);
     }
-    auto amount = ccs::newLabel(std::to_string(p.rewardNum), 22, plat::colors::White);
+    auto amount = factory::newLabel(std::to_string(p.rewardNum), 22, plat::colors::White);
     amount->setName("lab_num");
     amount->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
     amount->setPosition(x(130), kHeight / 2);

@@ -128,11 +128,11 @@ void NewhandProgressBar::init() {
     fill->setPosition(x0, y);
     fill_ = fill.get();
     addChild(fill, 1);
-    auto zero = ccs::newLabel("0", 18, plat::colors::White);
+    auto zero = factory::newLabel("0", 18, plat::colors::White);
     zero->setName("lab_bar_start");
     zero->setPosition(x0, y - 30);
     addChild(zero, 2);
-    auto end = ccs::newLabel("", 18, plat::colors::White);
+    auto end = factory::newLabel("", 18, plat::colors::White);
     end->setName("lab_bar_end");
     end->setPosition(x0 + kWidth, y - 30);
     end_ = end.get();
@@ -146,7 +146,7 @@ void NewhandProgressBar::init() {
     image->setContentSize({4, kHeight});
     markerImage_ = image.get();
     marker->addChild(image);
-    auto value = ccs::newLabel("", 18, macros::COLOR_GREEN);
+    auto value = factory::newLabel("", 18, macros::COLOR_GREEN);
     value->setName("lab_marker");
     value->setPosition(0, 30);
     markerLabel_ = value.get();
@@ -172,7 +172,7 @@ void NewhandProgressBar::refreshView(const View& view) {
             auto image = plat::ui::ImageView::create("icon_percent_div.png");
             image->setContentSize({4, kHeight});
             node->addChild(image);
-            auto number = ccs::newLabel("", 18, plat::colors::White);
+            auto number = factory::newLabel("", 18, plat::colors::White);
             number->setName("lab_div");
             number->setPosition(0, -30);
             node->addChild(number);
@@ -209,7 +209,7 @@ std::shared_ptr<NewhandActDisplayItem> NewhandActDisplayItem::create(int64_t kin
     clock->setContentSize({30, 30});
     clock->setPosition(40, 40);
     item->addChild(clock, 1);
-    auto time = ccs::newLabel("", 22, plat::colors::White);
+    auto time = factory::newLabel("", 22, plat::colors::White);
     time->setName("lab_time");
     time->setAnchorPoint({0, 0.5f});
     time->setPosition(62, 40);
@@ -269,7 +269,7 @@ void NewhandActDisplay::init(int kinds, Changed changed) {
     pager_ = activity::addFramedPager(*this, kWidth, kHeight);
     timer_ = schedule([this](double) { tick(); }, 1.0);
     if (kinds <= 0) return;
-    auto title = ccs::newLabel(NewhandActMgr::getNewhandTitleName(1), 24, plat::colors::White);
+    auto title = factory::newLabel(NewhandActMgr::getNewhandTitleName(1), 24, plat::colors::White);
     title->setName("lab_display_title");
     title->setPosition(kWidth / 2, kHeight - 24);
     title_ = title.get();

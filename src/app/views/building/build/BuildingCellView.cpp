@@ -53,7 +53,7 @@ std::shared_ptr<BuildingCellView> BuildingCellView::create(bool isneedTotal) {
 void BuildingCellView::init(bool isneedTotal) {
     setName("BuildingCellView");
     isneedTotal_ = isneedTotal;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     } else {

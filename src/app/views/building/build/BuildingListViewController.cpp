@@ -91,7 +91,7 @@ void BuildingListViewController::init(std::optional<int64_t> type) {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     plat::Node* parent = contentLayer() ? contentLayer() : this;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setContentSize(win);
         parent->addChild(loaded->root);
     }

@@ -45,7 +45,7 @@ void DestroyOrDeconstructWindow::init(const Param& param) {
 }
 
 void DestroyOrDeconstructWindow::bindWidget() {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     const auto view = getViewSize();
     loaded->root->setPosition((view.width - loaded->root->getContentSize().width) / 2, kBottomRaise);

@@ -60,7 +60,7 @@ std::string grouped(double n) { return functionCommon::convertkDecimalStyle(std:
 // ---- the details cells ----
 
 void MainDetailCellLayer::initCell(const std::string& icon, std::optional<double> iconScale) {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize({loaded->root->getContentSize().width, loaded->root->getContentSize().height + kExtraHeight});
     loaded->root->setPosition(0, kExtraHeight);
@@ -86,7 +86,7 @@ std::string MainDetailCellLayer::lineText(size_t i) const { return i < lines_.si
 plat::Label* MainDetailCellLayer::addLine(const std::string& text) {
     auto* title = widgets_.get("lab_title");
     if (!title || !title->getParent()) return nullptr;
-    auto label = ccs::newLabel(text, kLineFont, plat::Color{255, 255, 255}, "Arial");
+    auto label = factory::newLabel(text, kLineFont, plat::Color{255, 255, 255}, "Arial");
     const bool arabic = functionCommon::isArabLanguageVersion();
     label->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
     const float x = arabic ? title->getPositionX() + 360 : title->getPositionX();
@@ -209,7 +209,7 @@ void MainDetailCellResourceLayer::fill() {
     if (resource_ == objectCateID::FOOD) {
         if (auto* line = addLine(i18nText("main_army_cost"))) {
             auto upkeep =
-                ccs::newLabel(grouped(double(mgr<BarracksMgr>().GetTroopUpKeep())), kUpkeepFont, kRed, "Arial");
+                factory::newLabel(grouped(double(mgr<BarracksMgr>().GetTroopUpKeep())), kUpkeepFont, kRed, "Arial");
             upkeep->setName("lab_upkeep");
             const float w = line->getContentSize().width;
             upkeep->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
@@ -275,10 +275,10 @@ void MainDetailLayer::addNext() {
         return;
     }
     timer_.cancel();
-    ccs::ButtonParams b;
+    factory::ButtonParams b;
     b.normal = b.pressed = b.disabled = "#button_l_confirm_normal_1.png";
     b.text = i18nText("btn_title_moreinfo");
-    auto button = ccs::newButton(b);
+    auto button = factory::newButton(b);
     button->setButtonSize(240, 68);
     button->setPosition(getContentSize().width / 2, 50);
     moreInfo_ = button.get();
@@ -297,7 +297,7 @@ void MainDetailLayer::onCleanup() {
 std::shared_ptr<MainOverviewCellLayer> MainOverviewCellLayer::create(const OverviewRecord& record,
                                                                      const std::string& templ) {
     auto row = std::make_shared<MainOverviewCellLayer>();
-    auto copy = ccs::loadLayer(templ, &row->widgets_);
+    auto copy = factory::loadLayer(templ, &row->widgets_);
     if (!copy) return row;
     row->setContentSize(copy->root->getContentSize());
     row->addChild(copy->root);
@@ -328,7 +328,7 @@ std::shared_ptr<MainOverviewLayer> MainOverviewLayer::create(plat::Size view) {
     layer->setName("MainOverviewLayer");
     layer->setContentSize(view);
     // Rows are made from the template's file; a missing template makes none.
-    if (ccs::loadLayer(kRowLayout)) layer->template_ = kRowLayout;
+    if (factory::loadLayer(kRowLayout)) layer->template_ = kRowLayout;
     if (const CityItem* city = BuildingLogic::city::current()) {
         for (const auto& [type, instances] : city->BuildingList())
             for (const auto& [instance, building] : instances) {

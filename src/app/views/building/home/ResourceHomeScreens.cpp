@@ -56,7 +56,7 @@ namespace homes {
 std::shared_ptr<plat::ui::ScrollView> contentScroll(plat::Node& screen, const std::shared_ptr<plat::Node>& content,
                                                     float height, float bottom) {
     const plat::Size size = content->getContentSize();
-    auto scroll = ccs::newScrollView({std::nullopt, plat::Size{640, height}, size});
+    auto scroll = factory::newScrollView({std::nullopt, plat::Size{640, height}, size});
     scroll->setPosition(0, bottom);
     // A content shorter than the view stands at its top, under the head.
     content->setPosition(content->getPositionX(), std::max(0.f, height - size.height));
@@ -90,7 +90,7 @@ void FarmViewController::translateWidget() {
 
 void ResourceHomeViewController::loadView() {
     BuildingBaseController::loadView();
-    auto loaded = ccs::loadLayer(kind_.layout, &content_);
+    auto loaded = factory::loadLayer(kind_.layout, &content_);
     if (!loaded) return;
     const float height = winHeight() - kBottom - kTopHeight - kHeadHeight + kUnderHead;
     homes::contentScroll(*this, loaded->root, height, kBottom);
@@ -170,7 +170,7 @@ std::shared_ptr<GoldOreViewController> GoldOreViewController::create() {
 
 void GoldOreViewController::loadView() {
     BuildingBaseController::loadView();
-    auto loaded = ccs::loadLayer(kLayout, &content_);
+    auto loaded = factory::loadLayer(kLayout, &content_);
     if (!loaded) return;
     const float height = winHeight() - kBottom - kTopHeight - kHeadHeight + kUnderHead;
     homes::contentScroll(*this, loaded->root, height, kBottom);
@@ -227,7 +227,7 @@ void StoreHouseViewController::init() {
 
 void StoreHouseViewController::loadView() {
     BuildingBaseController::loadView();
-    auto loaded = ccs::loadLayer(kLayout, &content_);
+    auto loaded = factory::loadLayer(kLayout, &content_);
     auto* host = head().get("panel_content");
     if (!loaded || !host) return;
     const float height = winHeight() - kTopHeight - kHeadHeight + kStoreUnderHead;
@@ -294,9 +294,9 @@ void LookoutTowerController::init() {
 
 void LookoutTowerController::loadView() {
     BuildingBaseController::loadView();
-    ccs::ListParams p;
+    factory::ListParams p;
     p.size = plat::Size{640, winHeight() - kTopHeight - kHeadHeight};
-    list_ = ccs::newListView(p);
+    list_ = factory::newListView(p);
     list_->setPosition(0, 0);
     addChild(list_, kResourceHomeContentZ);
 }
@@ -304,12 +304,12 @@ void LookoutTowerController::loadView() {
 void LookoutTowerController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
     if (!list_ || moreInfo_) return;
-    auto row = ccs::newLayer();
+    auto row = factory::newLayer();
     row->setContentSize({640, kRowHeight});
-    ccs::ButtonParams b;
+    factory::ButtonParams b;
     b.normal = b.pressed = b.disabled = "#button_confirm_normal_mid_1.png";
     b.text = i18nText("btn_title_moreinfo");
-    auto button = ccs::newButton(b);
+    auto button = factory::newButton(b);
     button->setButtonSize(240, 68);
     button->setPosition(320, kRowHeight / 2);
     moreInfo_ = button.get();
@@ -335,9 +335,9 @@ std::shared_ptr<SilverHomeViewController> SilverHomeViewController::create() {
 void SilverHomeViewController::loadView() {
     SimpleControllerBase::loadView();
     const auto win = plat::Director::shared().getWinSize();
-    ccs::ListParams p;
+    factory::ListParams p;
     p.size = plat::Size{win.width, win.height - BuildingBaseController::kTopHeight};
-    auto list = ccs::newListView(p);
+    auto list = factory::newListView(p);
     addChild(list, kResourceHomeContentZ);
     panel_ = ResourceInfoLayer::create();
     list->insertCustomItem(panel_);

@@ -61,7 +61,7 @@ void BuildingUpgradeController::scaleMap() {
 void BuildingUpgradeController::initWidget() {
     const plat::Size screen = plat::Director::shared().getWinSize();
     setContentSize(screen);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setContentSize(screen);
     // Only the buttons and the list take touches: the rest of the screen is

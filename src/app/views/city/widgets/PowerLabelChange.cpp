@@ -36,7 +36,7 @@ plat::Label* PowerLabelChange::label() const {
 }
 
 void PowerLabelChange::build(int64_t power) {
-    auto loaded = ccs::loadLayer(kLayout);
+    auto loaded = factory::loadLayer(kLayout);
     if (!loaded || !loaded->root) {
         plat::logWarnf("PowerLabelChange: the layout {} is missing", kLayout);
         return;

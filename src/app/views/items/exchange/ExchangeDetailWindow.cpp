@@ -56,7 +56,7 @@ void ExchangeDetailWindow::init(const Param& param) {
     param_ = param;
     initWindow({param.title.value_or(i18nText("exchange")), std::string("Medium"), std::nullopt, false});
     setName("ExchangeDetailWindow");
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         addToWindowCenter(loaded->root);
         const plat::Vec2 at = loaded->root->getPosition();
         loaded->root->setPosition(at.x, at.y + 5);  // raised a little

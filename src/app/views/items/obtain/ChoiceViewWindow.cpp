@@ -68,7 +68,7 @@ void keepIconInRoom(plat::Node& icon, const plat::Node& row, const plat::Rect& r
 
 // A zone's picture as the campaign list shows it.
 std::shared_ptr<plat::Node> zoneIcon(int64_t zoneID) {
-    auto node = ccs::newNode();
+    auto node = factory::newNode();
     const std::string image = DescriptionLT::GetIconOrUnknown(zoneID);
     auto sprite = plat::Sprite::create("#" + image, kPlaceIconSize);
     if (image.find("bing") != std::string::npos) {
@@ -120,7 +120,7 @@ std::vector<PlaceRow> monsterPlaces(const std::vector<int64_t>& monsters) {
                        : i18nText("name_level", {{"name", name}, {"level", std::to_string(level)}});
         row.iconCreate = [block] {
             auto sprite = plat::Sprite::create("#" + DescriptionLT::GetIconOrUnknown(block), kPlaceIconSize);
-            sprite->setAnchorPoint(ccs::imageCenterAnchorPoint(block));
+            sprite->setAnchorPoint(itemicon::imageCenterAnchorPoint(block));
             sprite->setPosition(0, 65);
             return std::static_pointer_cast<plat::Node>(sprite);
         };
@@ -209,12 +209,12 @@ void ChoiceViewWindow::init(std::vector<Row> rows) {
     const auto view = getViewSize();
     const float step = view.height / 5;
     for (size_t i = 0; i < rows_.size() && i < 4; ++i) {
-        ccs::ButtonParams look;
+        factory::ButtonParams look;
         look.normal = look.pressed = look::kConfirmNormal;
         look.disabled = look::kConfirmDisabled;
         look.text = rows_[i].name;
         look.options.scale9 = true;
-        auto button = ccs::newButton(look);
+        auto button = factory::newButton(look);
         button->setButtonSize(kButtonWidth, kButtonHeight);
         button->setName(kButtonNames[i]);
         button->setPosition(view.cx, view.height - step * float(i + 1));
@@ -258,7 +258,7 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
     setName("ChoiceWithInfoAndButtonView");
     const plat::Size screen = plat::Director::shared().getWinSize();
     setContentSize(screen);
-    auto body = ccs::newLayer();
+    auto body = factory::newLayer();
     body->setContentSize({kWidth, kHeight});
     body->setPosition((screen.width - kWidth) / 2, (screen.height - kHeight) / 2);
     addChild(body, 1);
@@ -268,7 +268,7 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
     bg->setTouchEnabled(true);
     bg->setPosition(kWidth / 2, kHeight / 2);
     body->addChild(bg);
-    auto title = ccs::newLabel(param_.title, 28, macros::COLOR_WHITE);
+    auto title = factory::newLabel(param_.title, 28, macros::COLOR_WHITE);
     title->setName("lab_title");
     title->setPosition(kWidth / 2, kHeight - 35);
     body->addChild(title, 1);
@@ -285,7 +285,7 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
     const bool arabic = functionCommon::isArabLanguageVersion();
     for (size_t i = 0; i < param_.selectList.size(); ++i) {
         const auto& place = param_.selectList[i];
-        auto row = ccs::newLayer();
+        auto row = factory::newLayer();
         row->setContentSize({panel.width, param_.rowHeight});
         if ((i + 1) % 2 == 0) {
             auto grey = WindowParts::stretched("#btm_bottom.png", {panel.width, param_.rowHeight});
@@ -300,7 +300,7 @@ void ChoiceWithInfoAndButtonView::init(Param param) {
                 keepIconInRoom(*icon, *row, {arabic ? panel.width - 140 : 0, 0, 140, param_.rowHeight});
             }
         }
-        auto text = ccs::newLabel(place.desc, 25, macros::COLOR_WHITE);
+        auto text = factory::newLabel(place.desc, 25, macros::COLOR_WHITE);
         // A long place wraps before the go button at the row's other end.
         text->setDimensions(panel.width - kPlaceTextRoom, 0);
         if (arabic) text->setAlignment(plat::TextHAlignment::Right);
@@ -349,17 +349,17 @@ void ObtainItemWindow::init(Param param) {
     initWindow({DescriptionLT::GetName(id), std::string("Medium"), std::nullopt, false});
     setName("ObtainItemWindow");
     const auto view = getViewSize();
-    auto frame = ccs::newImageView("#" + functionCommon::getQualityFrame1(id));
+    auto frame = factory::newImageView("#" + functionCommon::getQualityFrame1(id));
     frame->setName("img_bg");
     frame->setPosition(90, view.height - 90);
     addToWindow(frame, 1);
-    auto icon = ccs::newObjectImage("#" + DescriptionLT::GetIconOrUnknown(id), {90, 90});
+    auto icon = factory::newObjectImage("#" + DescriptionLT::GetIconOrUnknown(id), {90, 90});
     icon->setName("img_icon");
     icon->setPosition(90, view.height - 90);
     addToWindow(icon, 2);
     // The name fits a box of 219 x 59, the font shrinking to 16 at least.
     float size = 24;
-    auto name = ccs::newLabel({DescriptionLT::GetName(id), size, {}, macros::COLOR_WHITE, {}, {}, {219, 0}, {}});
+    auto name = factory::newLabel({DescriptionLT::GetName(id), size, {}, macros::COLOR_WHITE, {}, {}, {219, 0}, {}});
     while (name->getContentSize().height > 59 && size > 16) {
         size -= 2;
         name->setSystemFontSize(size);
@@ -368,13 +368,13 @@ void ObtainItemWindow::init(Param param) {
     name->setAnchorPoint({0, 1});
     name->setPosition(170, view.height - 40);
     addToWindow(name, 1);
-    auto detail = ccs::newLabel(
+    auto detail = factory::newLabel(
         {DescriptionLT::GetDes(id).value_or(""), 20, {}, macros::COLOR_WHITE, {}, {}, {view.width - 60, 0}, {}});
     detail->setName("lab_detail");
     detail->setAnchorPoint({0.5f, 1});
     detail->setPosition(view.cx, view.height - 160);
     addToWindow(detail, 1);
-    auto own = ccs::newLabel(i18nText("items_lab_own", {{"num", int64_t(mgr<BagMgr>().GetCountByOID(id))}}), 20);
+    auto own = factory::newLabel(i18nText("items_lab_own", {{"num", int64_t(mgr<BagMgr>().GetCountByOID(id))}}), 20);
     own->setName("lab_own");
     own->setAnchorPoint({0, 1});
     own->setPosition(170, view.height - 110);

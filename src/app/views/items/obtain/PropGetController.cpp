@@ -328,12 +328,12 @@ void ResourceGetController::init(int64_t resource) {
     const float width = screen.width / float(tabResources().size());
     for (size_t i = 0; i < tabResources().size(); ++i) {
         const int64_t res = tabResources()[i];
-        ccs::ButtonParams look;
+        factory::ButtonParams look;
         look.normal = look.pressed = "button_confirm_normal_1.png";
         look.disabled = "button_confirm_disabled_1.png";
         look.text = DescriptionLT::GetName(res);
         look.fontSize = 18;
-        auto button = ccs::newButton(look);
+        auto button = factory::newButton(look);
         button->setName("tab_" + std::to_string(res));
         const plat::Size size = resourceTabSize();
         button->setButtonSize(size.width, size.height);

@@ -78,7 +78,7 @@ MainBottomLayer::MainBottomLayer(BottomBarHost* host) : host_(host), channel_(Ch
 }
 
 void MainBottomLayer::build() {
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     plat::Node::Ptr root = loaded ? loaded->root : plat::Node::create();
     const plat::Size size = root->getContentSize();
     setContentSize(size);

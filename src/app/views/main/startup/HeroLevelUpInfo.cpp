@@ -43,7 +43,7 @@ std::shared_ptr<HeroLevelUpInfo> HeroLevelUpInfo::create(int64_t heroObjectID) {
 
 void HeroLevelUpInfo::fill() {
     plat::Node* panel = content();
-    auto loaded = ccs::loadLayer(kLayout, &body_);
+    auto loaded = factory::loadLayer(kLayout, &body_);
     if (!panel || !loaded) return;
     const plat::Size size = loaded->root->getContentSize();
     loaded->root->setPosition((panel->getContentSize().width - size.width) / 2,

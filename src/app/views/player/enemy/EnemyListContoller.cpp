@@ -44,7 +44,7 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg, -1);
     auto label = [this](float x, float y, float size) {
-        auto l = ccs::newLabel("", size, plat::Color{255, 255, 255});
+        auto l = factory::newLabel("", size, plat::Color{255, 255, 255});
         l->setAnchorPoint({0, 0.5f});
         l->setPosition(x, y);
         addChild(l);
@@ -56,13 +56,13 @@ void EnemyListCell::init(int64_t playerID, std::function<void(int64_t)> sent) {
     y_ = label(130, 36, 20);
     k_ = label(230, 36, 20);
     auto button = [](const std::string& text) {
-        ccs::ButtonParams look;
+        factory::ButtonParams look;
         look.normal = look.pressed = look::kConfirmNormal;
         look.disabled = look::kConfirmDisabled;
         look.text = text;
         look.fontSize = 20;
         look.size = plat::Size(124, 56);
-        auto b = ccs::newButton(look);
+        auto b = factory::newButton(look);
         // The buttons stand 130 points apart: "К координатам" shrinks to its own.
         b->fitButtonLabels(kButtonTitleWidth);
         return b;
@@ -135,9 +135,9 @@ void EnemyListContoller::init() {
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
     const plat::Size screen = getContentSize();
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(10, 0, 620, screen.height - kTopHeight);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     addChild(list_, 1);
     listListener_ = mgr<PlayerMgr>().addEventListener<PlayerMgr::EnemyRefresh>([this] { onEnemyList(); });
     removeListener_ =

@@ -51,9 +51,9 @@ void GainViewController::bindWidget() {
     // construction ran them, and a second list would draw every row twice.
     if (list_) return;
     const plat::Size screen = getContentSize();
-    ccs::ListParams params;
+    factory::ListParams params;
     params.viewRect = plat::Rect(0, 0, kWidth, screen.height - kTopHeight);
-    list_ = ccs::newListView(params);
+    list_ = factory::newListView(params);
     addChild(list_, 1);
 }
 
@@ -66,16 +66,16 @@ void GainViewController::reload() {
     table_ = nullptr;
     commander_ = nullptr;
     auto spacer = [](float w, float h) {
-        auto node = ccs::newLayer();
+        auto node = factory::newLayer();
         node->setContentSize({w, h});
         return node;
     };
     list_->insertCustomItem(spacer(10, 0));
     const MoreInfoPage page = MoreInfoLogic::GetPlayerEconomyGainInfo();
     const MoreInfoSection section = page.empty() ? MoreInfoSection{} : page.front();
-    auto header = ccs::newLayer();
+    auto header = factory::newLayer();
     header->setContentSize({kWidth, 50});
-    auto subtitle = ccs::newLabel(section.subTitle.value_or(""), 24, plat::Color{255, 214, 102});
+    auto subtitle = factory::newLabel(section.subTitle.value_or(""), 24, plat::Color{255, 214, 102});
     subtitle->setName("lab_titl");
     subtitle->setPosition(kWidth / 2, 25);
     header->addChild(subtitle);

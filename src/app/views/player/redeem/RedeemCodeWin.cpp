@@ -25,7 +25,7 @@ std::shared_ptr<RedeemCodeWin> RedeemCodeWin::create() { return plat::makeNode<R
 void RedeemCodeWin::init() {
     initWindow({i18nText("title_redeemcode"), "Medium", std::nullopt, false});
     setName("RedeemCodeWin");
-    auto panel = ccs::newLayer();
+    auto panel = factory::newLayer();
     panel->setContentSize({kPanelWidth, kPanelHeight});
     auto description = WindowParts::label(i18nText("des_redeem"), 22, plat::Color{255, 255, 255},
                                           plat::TextHAlignment::Center, {420, 80});

@@ -99,36 +99,36 @@ void ChangeNameWindow::init(Param param) {
     setName("ChangeNameWindow");
     const auto view = getViewSize();
     const bool arabic = functionCommon::isArabLanguageVersion();
-    auto body = ccs::newLayer();
+    auto body = factory::newLayer();
     body->setContentSize({view.width, view.height});
 
     // The item row: icon, name and description.
     const int64_t item = itemOf(param_.target);
     const float rowY = view.height * 0.68f;
-    auto icon = ccs::newImageView(DescriptionLT::GetIconOrUnknown(item));
+    auto icon = factory::newImageView(DescriptionLT::GetIconOrUnknown(item));
     icon->setPosition(arabic ? view.width - 90 : 90, rowY);
     body->addChild(icon);
-    auto name = ccs::newLabel(DescriptionLT::GetName(item), 24);
+    auto name = factory::newLabel(DescriptionLT::GetName(item), 24);
     name->setAnchorPoint(arabic ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
     name->setPosition(arabic ? view.width - 170 : 170, rowY + 30);
     name->setName("lab_item_name");
     body->addChild(name);
-    auto desc = ccs::newLabel(DescriptionLT::GetDes(item).value_or(""), 20);
+    auto desc = factory::newLabel(DescriptionLT::GetDes(item).value_or(""), 20);
     desc->setDimensions(view.width - 200, 0);
     desc->setAnchorPoint(arabic ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
     desc->setPosition(arabic ? view.width - 170 : 170, rowY - 20);
     desc->setName("lab_item_desc");
     body->addChild(desc);
 
-    auto holder = ccs::newLayer();
+    auto holder = factory::newLayer();
     holder->setPosition(view.width / 2, view.height * 0.36f);
     inputHolder_ = holder.get();
     body->addChild(holder);
 
-    ccs::ButtonParams b;
+    factory::ButtonParams b;
     b.normal = "button_confirm_normal_1.png";
     b.text = i18nText("items_lab_use");
-    auto confirm = ccs::newButton(b);
+    auto confirm = factory::newButton(b);
     confirm->setName("btn_certain");
     confirm->setPosition(view.width / 2, 60);
     btn_certain_ = confirm.get();

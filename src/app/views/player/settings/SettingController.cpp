@@ -98,10 +98,10 @@ void logOut() {
 }
 
 void titleRow(plat::Node& parent, const std::string& text, float y) {
-    auto bar = ccs::newImageView("#icon_setting_row.png");
+    auto bar = factory::newImageView("#icon_setting_row.png");
     bar->setPosition(320, y);
     parent.addChild(bar);
-    auto label = ccs::newLabel(text, 30);
+    auto label = factory::newLabel(text, 30);
     label->setPosition(320, y);
     parent.addChild(label, 1);
 }
@@ -117,19 +117,19 @@ std::shared_ptr<MoreHelpCell> MoreHelpCell::create(morehelp::Entry entry, std::f
     cell->setContentSize({kSize, kSize});
     cell->setName("MoreHelpCell");
     const auto& info = morehelp::infoOf(entry);
-    auto frame = ccs::newImageView("#img_click_bg.png");
+    auto frame = factory::newImageView("#img_click_bg.png");
     frame->setName("img_click_bg");
     frame->setPosition(kSize / 2, kSize / 2 + 20);
     cell->addChild(frame);
-    ccs::ButtonParams b;
+    factory::ButtonParams b;
     b.normal = b.pressed = info.icon;
-    auto button = ccs::newButton(b);
+    auto button = factory::newButton(b);
     button->setName("btn_click");
     button->setPosition(kSize / 2, kSize / 2 + 20);
     cell->btn_click_ = button.get();
     cell->addChild(button, 1);
     functionCommon::bindButton(button.get(), cell.get(), &MoreHelpCell::tap);
-    auto name = ccs::newLabel(i18nText(info.label), 22);
+    auto name = factory::newLabel(i18nText(info.label), 22);
     name->setName("lab_name");
     name->setDimensions(kSize - 10, 0);
     name->setAlignment(plat::TextHAlignment::Center);
@@ -225,7 +225,7 @@ void MoreHelpController::init() {
     const size_t rows = (entries.size() + 2) / 3;
     const float viewHeight = size.height - look::kTitleBarHeight;
     const float gridHeight = float(rows) * MoreHelpCell::kSize + 20;
-    auto scroll = ccs::newScrollView({std::nullopt, {size.width, viewHeight}, std::nullopt});
+    auto scroll = factory::newScrollView({std::nullopt, {size.width, viewHeight}, std::nullopt});
     const float inner = std::max(viewHeight, gridHeight);
     scroll->setInnerContainerSize({size.width, inner});
     const float left = (size.width - 3 * MoreHelpCell::kSize) / 2;
@@ -296,7 +296,7 @@ std::shared_ptr<SettingItem> SettingItem::create(const std::string& text, bool i
     item->callback_ = std::move(callback);
     item->mType_ = mType;
     item->on_ = isOpen;
-    auto label = ccs::newLabel(text, 26);
+    auto label = factory::newLabel(text, 26);
     label->setName("lab_des");
     const bool arabic = functionCommon::isArabLanguageVersion();
     label->setAnchorPoint(arabic ? plat::Vec2{1, 0.5f} : plat::Vec2{0, 0.5f});
@@ -306,19 +306,19 @@ std::shared_ptr<SettingItem> SettingItem::create(const std::string& text, bool i
     // The switch: a track of 200 by 56 whose knob stands at its left end
     // (off) or its right end (on); it follows taps only. The track is
     // stretched: its small picture scaled whole smeared its rounded ends.
-    ccs::ImageParams track;
+    factory::ImageParams track;
     track.image = "slider_setting_bg.png";
     track.scale9 = true;
     track.size = plat::Size{200, 56};
-    auto trackView = ccs::newImageView(track);
+    auto trackView = factory::newImageView(track);
     trackView->setName("slider_setting");
     trackView->setPosition(arabic ? 130 : kWidth - 130, kHeight / 2);
     item->track_ = trackView.get();
     item->addChild(trackView);
-    ccs::ImageParams knob;
+    factory::ImageParams knob;
     knob.image = "slider_setting_ball.png";
     knob.size = plat::Size{56, 56};
-    auto knobView = ccs::newImageView(knob);
+    auto knobView = factory::newImageView(knob);
     knobView->setName("img_knob");
     item->knob_ = knobView.get();
     item->addChild(knobView, 1);
@@ -364,35 +364,35 @@ std::shared_ptr<SettingLanguage> SettingLanguage::create() {
     std::shared_ptr<SettingLanguage> row(new SettingLanguage());
     row->setContentSize({kWidth, kHeight});
     row->setName("SettingLanguage");
-    ccs::ImageParams bg;
+    factory::ImageParams bg;
     bg.image = "btm_frame.png";
     bg.scale9 = true;
     bg.size = plat::Size{kWidth, kHeight};
-    auto frame = ccs::newImageView(bg);
+    auto frame = factory::newImageView(bg);
     frame->setPosition(kWidth / 2, kHeight / 2);
     row->addChild(frame);
     const float start = kWidth / 2 - 1.5f * 140;
     for (size_t i = 0; i < settings::kFlags.size(); ++i) {
         const auto flag = settings::kFlags[i];
-        ccs::ImageParams picture;
+        factory::ImageParams picture;
         picture.image = std::to_string(flag.image) + ".png";
         picture.size = plat::Size{150, 110};
-        auto image = ccs::newImageView(picture);
+        auto image = factory::newImageView(picture);
         image->setName("btn_1");
         image->setScale(0.7f);
         image->setPosition(start + float(i) * 140, kHeight / 2 + kNameRoom / 2);
         // The plate covers the badge inside the flag's tap area.
-        ccs::ImageParams plate;
+        factory::ImageParams plate;
         plate.image = flag.plate;
         plate.size = picture.size;
-        auto sample = ccs::newImageView(plate);
+        auto sample = factory::newImageView(plate);
         sample->setName("img_language");
         sample->setPosition(image->getContentSize().width / 2, image->getContentSize().height / 2);
         row->plates_[flag.language] = sample.get();
         image->addChild(sample, 1);
         row->flags_[flag.language] = image.get();
         row->addChild(image, 1);
-        auto name = ccs::newLabel(flag.name, 20);
+        auto name = factory::newLabel(flag.name, 20);
         name->setName("lab_language");
         name->setPosition(start + float(i) * 140, kNameRoom / 2 + 4);
         row->names_[flag.language] = name.get();
@@ -418,10 +418,10 @@ void SettingLanguage::mark(std::optional<int> language) {
     plat::Node* flag = language ? flagOf(*language) : nullptr;
     if (!flag) return;
     checked_ = language;
-    ccs::ImageParams mark;
+    factory::ImageParams mark;
     mark.image = "yes.png";
     mark.size = plat::Size{50, 50};
-    auto check = ccs::newImageView(mark);
+    auto check = factory::newImageView(mark);
     check->setScale(0.6f);
     check->setPosition(flag->getPositionX() + 35, flag->getPositionY() - 25);
     addChild(check, 2, kCheckTag);
@@ -456,7 +456,7 @@ void SettingController::init() {
     const bool languages = !morehelp::koreanChannel(plat::bridge::channelId());
     const float viewHeight = size.height - look::kTitleBarHeight;
     const float rowsHeight = 2 * 80 + 5 * SettingItem::kHeight + (languages ? 80 + SettingLanguage::kHeight : 0) + 40;
-    auto scroll = ccs::newScrollView({std::nullopt, {size.width, viewHeight}, std::nullopt});
+    auto scroll = factory::newScrollView({std::nullopt, {size.width, viewHeight}, std::nullopt});
     const float inner = std::max(viewHeight, rowsHeight);
     scroll->setInnerContainerSize({size.width, inner});
     auto& content = scroll->getInnerContainer();

@@ -71,7 +71,7 @@ void CabinetHeroCell::init(const HeroItem& hero, Highlight highlight) {
     heroID_ = hero.id();
     state_ = hero.state_;
     usable_ = cabinetrules::usable(hero);
-    if (auto loaded = ccs::loadCsbLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadCsbLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }
@@ -161,7 +161,7 @@ void CabinetCellLayer::init(int category, plat::Size size) {
 void CabinetCellLayer::buildPost(int64_t post, plat::Vec2 at) {
     Post cell;
     cell.widgets = std::make_unique<WidgetStore>("cabinet_cell " + std::to_string(post));
-    auto loaded = ccs::loadCsbLayer(kCellLayout, cell.widgets.get());
+    auto loaded = factory::loadCsbLayer(kCellLayout, cell.widgets.get());
     if (!loaded) return;
     loaded->root->setName("post_" + std::to_string(post));
     loaded->root->setPosition(at);
@@ -253,7 +253,7 @@ void CabinetCellLayer::imgCallBack(int64_t post) {
 
 void CabinetCellLayer::buildStrip() {
     WidgetStore w("cabinet_bottom");
-    auto loaded = ccs::loadCsbLayer(kStripLayout, &w);
+    auto loaded = factory::loadCsbLayer(kStripLayout, &w);
     if (!loaded) return;
     stripOpenY_ = 0;
     stripClosedY_ = -loaded->root->getContentSize().height;
@@ -388,7 +388,7 @@ std::shared_ptr<CabinetWindow> CabinetWindow::create(std::optional<int64_t> oldP
 
 void CabinetWindow::init() {
     setName("CabinetWindow");
-    if (auto loaded = ccs::loadCsbLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
+    if (auto loaded = factory::loadCsbLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
     if (auto* bg = widgets_.get("img_bg")) bg->setTouchEnabled(true);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_close"), this, &CabinetWindow::closeWindow);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_not"), this, &CabinetWindow::closeWindow);

@@ -72,7 +72,7 @@ void CabinetViewController::loadView() {
     addChild(bar, 3);
 
     // The help button at the bar's outer end, clear of the tab's title.
-    auto help = ccs::newImageView("btn_node.png");
+    auto help = factory::newImageView("btn_node.png");
     showSizedImage(*help, "btn_node.png", {kCabinetHelpSize, kCabinetHelpSize});
     help->setName("btn_help");
     help->setTouchEnabled(true);

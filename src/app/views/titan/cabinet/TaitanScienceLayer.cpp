@@ -60,7 +60,7 @@ void TaitanScienceCell::init(int panel, int64_t slot, int64_t cardCategory) {
     slot_ = slot;
     category_ = cardCategory;
     color_ = BuildLT::getTechSoltColor(slot);
-    if (auto loaded = ccs::loadCsbLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadCsbLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
     }

@@ -139,7 +139,7 @@ void TroopIntensiveController::loadView() {
 void TroopIntensiveController::bindWidget() {
     SimpleControllerBase::bindWidget();
     const plat::Size screen = getContentSize();
-    auto layout = ccs::loadLayer(screen.height < 960 ? kPadLayout : kLayout);
+    auto layout = factory::loadLayer(screen.height < 960 ? kPadLayout : kLayout);
     if (!layout) return;
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     root_ = layout->root.get();
@@ -163,7 +163,7 @@ void TroopIntensiveController::bindWidget() {
     widgets_.require<UIPushButton>("btn_reset").setButtonLabelString(i18nText("reset_intensive"));
 
     if (auto* panel = widgets_.get("panel_item")) {
-        auto icon = ccs::createItemLayer(WholeDefine::intensizeCore, 1, true, 0, kCoreShopItem);
+        auto icon = itemicon::createItemLayer(WholeDefine::intensizeCore, 1, true, 0, kCoreShopItem);
         if (icon.layer) {
             icon.layer->setName("core_icon");
             icon.layer->setScale(0.5f);
@@ -206,7 +206,7 @@ void TroopIntensiveController::bindWidget() {
         button->addChild(badge, 1);
     }
 
-    auto strip = ccs::newCreateTitle("", true);
+    auto strip = titlestrips::newCreateTitle("", true);
     if (strip.strip) {
         strip.strip->setName("title_strip");
         strip.strip->setAnchorPoint({0.5f, 1});

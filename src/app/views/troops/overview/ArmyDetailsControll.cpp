@@ -88,7 +88,7 @@ void ArmyDetailsControll::loadView() {
     if (loaded_) return;
     loaded_ = true;
     const float height = getContentSize().height;
-    if (auto loaded = ccs::loadLayer(kLayout, &widgets_)) {
+    if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         loaded->root->setPosition(kLeft, height - kTitleBarHeight - loaded->root->getContentSize().height);
         functionCommon::mirrorRowForArabic(*loaded->root);
         addChild(loaded->root, 1);

@@ -69,7 +69,7 @@ std::shared_ptr<TroopUpgradeSkill> TroopUpgradeSkill::create() { return plat::ma
 
 void TroopUpgradeSkill::init() {
     setName("TroopUpgradeSkill");
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) return;
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     setContentSize(layout->root->getContentSize());
@@ -133,7 +133,7 @@ void TroopUpgradeInfo::init(Param param) {
     param_ = std::move(param);
     setName("TroopUpgradeInfo_" + std::to_string(param_.level));
     piecesItem_ = TroopLT::isUnlockByTatter(param_.troopID, 2).itemID;
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) return;
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     setContentSize(layout->root->getContentSize());
@@ -347,7 +347,7 @@ void TroopUpgradeWin::initWidget() {
         return true;
     });
 
-    auto layout = ccs::loadLayer(kLayout);
+    auto layout = factory::loadLayer(kLayout);
     if (!layout) return;
     functionCommon::getAllChildFromWidget(layout->root.get(), widgets_);
     addToWindowCenter(layout->root);

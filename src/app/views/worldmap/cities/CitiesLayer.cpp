@@ -58,7 +58,7 @@ void CitiesLayer::init(const std::string& jsonName, int64_t objID) {
     setAnchorPoint({0.5f, 0.5f});
     if (drawnAsFigure(objID)) {
         buildFigure();
-    } else if (auto loaded = ccs::loadLayer(jsonName, &widgets_)) {
+    } else if (auto loaded = factory::loadLayer(jsonName, &widgets_)) {
         // The art layouts differ: each part below is looked up silently and
         // left out when a layout lacks it.
         art_ = loaded->root.get();

@@ -33,7 +33,7 @@ void CreepsFindCell::init(const BlockRow& entry, int64_t kind) {
     entry_ = entry;
     kind_ = kind;
     setName("CreepsFindCell");
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);
@@ -75,7 +75,7 @@ void CreepsFindCell::showRewards() {
     if (!rewards || rewards->empty()) return panel->setVisible(false);
     const float slot = panel->getContentSize().width / 4;
     for (size_t i = 0; i < 4 && i < rewards->size(); ++i) {
-        auto item = ccs::createItemLayer((*rewards)[i].key, 0);
+        auto item = itemicon::createItemLayer((*rewards)[i].key, 0);
         if (!item.layer) continue;
         item.layer->setScale(0.8f);
         item.layer->setAnchorPoint({0.5f, 0.5f});

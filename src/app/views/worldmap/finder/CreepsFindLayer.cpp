@@ -30,7 +30,7 @@ void CreepsFindLayer::init(int64_t kind, bool firstOpening, plat::Size size) {
     const bool monsters = kind == finder::kMonsterType;
     setName(monsters ? "CreepsFindLayer" : "ResFindLayer");
     setContentSize(size);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     float barHeight = 0;
     if (loaded) {
         barHeight = loaded->root->getContentSize().height;

@@ -69,7 +69,7 @@ void MonsterInfoLayer::showRewards() {
     }
     const plat::Size size = strip->getContentSize();
     for (int i = 1; i <= tilepopup::kRewardSlots && i <= int(rewards->size()); ++i) {
-        auto item = ccs::createItemLayer((*rewards)[size_t(i - 1)].key, 0, true);
+        auto item = itemicon::createItemLayer((*rewards)[size_t(i - 1)].key, 0, true);
         if (!item.layer) continue;
         item.layer->setName("reward_" + std::to_string(i));
         item.layer->setScale(tilepopup::kRewardIconScale);

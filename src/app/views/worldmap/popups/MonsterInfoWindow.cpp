@@ -17,7 +17,7 @@ std::shared_ptr<MonsterInfoWindow> MonsterInfoWindow::create(const Param& param)
 void MonsterInfoWindow::init(const Param& param) {
     initWindow({param.title, "Small", std::nullopt, true});
     setName(kName);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) addToWindowCenter(loaded->root);
     if (auto* image = widgets_.get<plat::ui::ImageView>("img_monster"); image && !param.icon.empty())
         image->loadTexture("#" + param.icon);

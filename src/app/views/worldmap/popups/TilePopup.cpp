@@ -56,7 +56,7 @@ void TilePopup::setUp(const BlockRow& row, const char* layout) {
     setName(widgets_.owner());
     block_ = std::make_unique<BlockData>(row, countdown_);
     setContentSize(plat::Director::shared().getWinSize());
-    auto loaded = ccs::loadLayer(layout, &widgets_);
+    auto loaded = factory::loadLayer(layout, &widgets_);
     if (!loaded) return;
     loaded->root->setTouchEnabled(false);
     addToWindowCenter(loaded->root);

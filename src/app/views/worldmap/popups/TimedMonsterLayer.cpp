@@ -35,7 +35,7 @@ void TimedMonsterLayer::init(const BlockRow& row) {
     row_ = row;
     initWindow({DescriptionLT::GetName(row.blockID), "Medium", std::nullopt, false});
     setName(kName);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) addToWindowBottom(loaded->root);
     layOutForReading();
     const auto text = [this](const char* name, const std::string& value) {

@@ -20,7 +20,7 @@ std::shared_ptr<WorldHeaderLayer> WorldHeaderLayer::create() { return plat::make
 
 void WorldHeaderLayer::init() {
     setName(kName);
-    auto loaded = ccs::loadLayer(kLayout);
+    auto loaded = factory::loadLayer(kLayout);
     if (!loaded) return;
     setContentSize(loaded->root->getContentSize());
     addChild(loaded->root);

@@ -28,7 +28,7 @@ std::shared_ptr<WorldPositionLayer> WorldPositionLayer::create() { return plat::
 
 void WorldPositionLayer::init() {
     setName(kName);
-    auto loaded = ccs::loadLayer(kLayout);
+    auto loaded = factory::loadLayer(kLayout);
     if (!loaded) return;
     const plat::Size size = loaded->root->getContentSize();
     setContentSize(size);

@@ -60,7 +60,7 @@ void DetectCostWindow::init(const Param& param) {
     target_ = targetOf(param);
     initWindow({i18nText("detect_title"), "Medium", std::nullopt, false});
     setName(kName);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) addToWindowBottom(loaded->root);
     const auto text = [this](const char* name, const std::string& value) {
         widgets_.require<plat::ui::Text>(name).setString(value);

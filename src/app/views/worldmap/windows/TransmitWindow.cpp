@@ -50,7 +50,7 @@ void TransmitWindow::init(const MapPoint& point) {
         countOf(SpecialItem::TIME_SENIOR_PORTIAL) > 0 ? SpecialItem::TIME_SENIOR_PORTIAL : SpecialItem::SENIOR_PORTIAL;
     initWindow({DescriptionLT::GetName(titled), "Medium", std::nullopt, false});
     setName(kName);
-    auto loaded = ccs::loadLayer(kLayout, &widgets_);
+    auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) addToWindowBottom(loaded->root);
     const auto text = [this](const char* name, const std::string& value) {
         widgets_.require<plat::ui::Text>(name).setString(value);
