@@ -272,8 +272,10 @@ TEST_F(WheelScreens, TheSpinButtonAndTheBulbsFollowTheReel) {
     auto& enter = slot->widgets().require<varo::UIPushButton>("btn_enter");
     slot->tapSpin();
     EXPECT_EQ(start.getButtonLabel()->getString(), varo::i18nText("switch_operating"));
+    // The refusal stands in for the server's answer, so no frame is stepped
+    // while the spin is out: the scenario's own answer (a wheel selected)
+    // would start the reel in one.
     roulette().StartSlotMachineBack({{"err", 1701}});
-    kit.stepFrames(2);
     EXPECT_FALSE(start.isButtonEnabled());
     EXPECT_FALSE(enter.isButtonEnabled());
     EXPECT_EQ(start.getButtonLabel()->getString(), varo::i18nText("switch_operating"));
