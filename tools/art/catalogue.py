@@ -53,17 +53,22 @@ ARM = {270: "infantry", 271: "vehicle", 272: "ranged", 273: "siege", 274: "trap"
 # knows them by; the rest of the small ids are effects or events.
 CURRENCY = {
     357: ("food",), 358: ("wood",), 359: ("stone",), 360: ("crystal",), 341: ("coins", "silver"),
-    342: ("ingot", "gold"), 345: ("medallion", 3), 346: ("arrow", "green"), 350: ("book", "blue"),
-    351: ("medallion", 4), 355: ("vip",), 356: ("vip",), 362: ("heart", "yellow"), 363: ("book", "yellow"),
-    364: ("coins", "gold"), 365: ("sword",), 366: ("medallion", 6), 367: ("book", "red"), 368: ("medallion", 7),
-    371: ("medal",), 372: ("medallion", 8), 374: ("coins", "red"), 375: ("coins", "blue"), 376: ("ticket", "red"),
-    348: ("quill",), 349: ("bust",), 352: ("medallion", 5),
+    342: ("ingot", "gold"), 345: ("medallion", 3, "bolt"), 346: ("arrow", "green"), 350: ("book", "blue"),
+    351: ("medallion", 4, "star"), 355: ("vip",), 356: ("vip",), 362: ("heart", "yellow"), 363: ("book", "yellow"),
+    364: ("coins", "gold"), 365: ("sword",), 366: ("medallion", 6, "coins"), 367: ("book", "red"),
+    368: ("medallion", 7, "titan"), 371: ("medal",), 372: ("medallion", 8, "flag"), 374: ("coins", "red"),
+    375: ("coins", "blue"), 376: ("ticket", "red"), 348: ("quill",), 349: ("bust",), 352: ("medallion", 5, "bust"),
 }
+# What a ticket or a medallion among the effects is for, by the words of its
+# English name: its emblem on it, so that the sales and the plain effects of
+# one quality differ in the bag at its smallest.
+EFFECT_EMBLEMS = [("defeat", "down"), ("memorial", "star"), ("supply", "crate"), ("weaken", "down")]
 
 # An effect's glyph by the words of its English name, first match.
 EFFECT_WORDS = [
     ("shield", "shield"), ("scout", "portal"), ("insight", "portal"), ("defen", "shield"), ("attack", "sword"),
-    ("hp", "heart"), ("healing", "heart"), ("hospital", "heart"), ("speed", "arrow"), ("march", "arrow"),
+    ("hp", "heart"), ("healing", "heart"), ("hospital", "heart"), ("speed-up", "hourglass"), ("speed", "arrow"),
+    ("march", "arrow"),
     ("food", "food"), ("wood", "wood"), ("stone", "stone"), ("ore", "crystal"), ("silver", "coins"),
     ("gold", "ingot"), ("cost", "coins"), ("upkeep", "coins"), ("load", "crate"), ("size", "bust"),
     ("queue", "hourglass"), ("exp", "book"), ("vip", "vip"), ("sale", "ticket"), ("protection", "shield"),
@@ -175,7 +180,10 @@ def classify(i, t):
     if i in boosts.EFFECTS:  # an effect: what it raises, as the cards and researches raising it show
         return Recipe("effect", "boost", 1, boosts.EFFECTS[i], 0)
     if 400 <= i < 500:
-        return Recipe("effect", _words_glyph(en, "medallion"), 1, (), 0)
+        glyph = _words_glyph(en, "medallion")
+        emblem = _words_glyph(en, None, EFFECT_EMBLEMS) if glyph in ("ticket", "medallion") else None
+        return Recipe("effect", glyph, 1, (6, emblem) if glyph == "medallion" and emblem else
+                      (None, emblem) if emblem else (), 0)
     if i in t.titles:
         return title_recipe(i, t)
     if i < 10000:

@@ -89,6 +89,35 @@ def _simple(glyph, quality_rgb):
     }.get(glyph)
 
 
+# The emblems a medallion or a ticket bears: what the currency or the effect
+# is, each in a colour of its own against the quality's.
+EMBLEMS = {
+    "star": (G.HUES[7], lambda cr: G.g_star(cr, 0.5, 0.5, 0.36, G.SILVER)),
+    "bust": (G.HUES[5], lambda cr: G.g_bust(cr, G.HUES[5], None)),
+    "coins": (G.RED, lambda cr: G.g_coins(cr, G.RED)),
+    "titan": (G.HUES[6], lambda cr: G.g_troop(cr, "titan", G.HUES[6])),
+    "flag": (G.HUES[4], lambda cr: G.g_flag(cr, G.HUES[4])), "crate": (G.WOOD, G.g_crate),
+    "down": (G.RED, lambda cr: _down(cr)), "bolt": (G.YELLOW, lambda cr: _bolt(cr)),
+}
+
+
+def _bolt(cr):
+    """Power: a lightning bolt."""
+    G.poly(cr, [(0.58, 0.12), (0.3, 0.54), (0.48, 0.54), (0.4, 0.88), (0.72, 0.42), (0.53, 0.42)])
+    G.lit(cr, G.YELLOW, 0, 0.12, 0, 0.88)
+    cr.fill()
+
+
+def _down(cr):
+    """A weakening: an arrow pointing down, in red."""
+    cr.save()
+    cr.translate(0.5, 0.5)
+    cr.rotate(math.pi / 2)
+    cr.translate(-0.5, -0.5)
+    G.g_arrow(cr, G.RED)
+    cr.restore()
+
+
 def buff_mark(cr):
     """A buff's sign: an upward arrow in a green disc, top left."""
     cr.arc(0.2, 0.2, 0.09, 0, 6.2832)
@@ -211,7 +240,21 @@ def draw_glyph(cr, r):
     elif g == "heart":
         G.g_heart(cr, NAMED.get(a[0], G.RED) if a else G.RED)
     elif g == "medallion":
-        G.g_medallion(cr, q, a[0] if a else 6)
+        if len(a) > 1:  # a face in the dark of what it bears, its rim the quality
+            hue, emblem = EMBLEMS[a[1]]
+            G.g_medallion(cr, G.shade(hue, 0.45), a[0])
+            cr.set_source_rgb(*q)
+            cr.set_line_width(0.05)
+            cr.stroke()
+            _inset(cr, 0.5, 0.52, 0.56, lambda: emblem(cr))
+        else:
+            G.g_medallion(cr, q, a[0] if a else 6)
+    elif g == "vip" and r.kind == "effect":
+        G.g_vip(cr, G.GOLD)  # a green gem would sink into its laurel in the effects' green
+    elif g == "ticket":
+        G.g_ticket(cr, NAMED.get(a[0], q) if a else q)
+        if len(a) > 1:  # what it is for, left of its stub
+            _inset(cr, 0.42, 0.5, 0.56, lambda: EMBLEMS[a[1]][1](cr))
     elif g == "crate":
         G.g_crate(cr)
         if a:
