@@ -202,7 +202,10 @@ def classify(i, t):
         effect = boosts.by_name(en, t.english)
         if effect is not None:  # a boost of an effect: what it raises
             return Recipe("buff", "boost", quality, boosts.EFFECTS[effect], 0)
-        return Recipe("buff", _words_glyph(en, "medallion"), quality, ("buff",), 0)
+        glyph = _words_glyph(en, "medallion")
+        if glyph == "shield" and _minutes(en):  # a shield of a length: it shows it
+            return Recipe("buff", glyph, quality, ("buff", _minutes(en)), 0)
+        return Recipe("buff", glyph, quality, ("buff",), 0)
     if 46000 <= i < 48000:
         return speedup_recipe(i, en)
     if 50000 <= i < 53000:

@@ -130,7 +130,13 @@ def buff_mark(cr):
 
 def draw_glyph(cr, r):
     if r.kind == "buff":
-        draw_glyph(cr, r._replace(kind="effect", args=r.args if r.glyph == "boost" else ()))
+        if r.glyph == "shield" and len(r.args) > 1:
+            # a shield's length as a speed-up's: a clock's wedge behind it
+            steps = sum(1 for m in SHIELD_LENGTHS if m <= r.args[1])
+            G.length_pie(cr, steps / len(SHIELD_LENGTHS), G.YELLOW)
+            _inset(cr, 0.5, 0.52, 0.72, lambda: draw_glyph(cr, r._replace(kind="effect", args=())))
+        else:
+            draw_glyph(cr, r._replace(kind="effect", args=r.args if r.glyph == "boost" else ()))
         buff_mark(cr)
         return
     q = catalogue_quality(r.quality)
@@ -335,6 +341,7 @@ def _blueprint(cr, r, q, a):
 ELITE_PAPER = (0.45, 0.32, 0.16)
 # The speed-ups' lengths, in minutes.
 SPEEDUP_LENGTHS = [1, 5, 15, 30, 60, 120, 180, 480, 900, 1440, 4320, 10080]
+SHIELD_LENGTHS = [480, 1440, 4320, 10080]  # 8h, 1d, 3d, 7d: a quarter of the face a step
 SPEEDUP_SAND = [G.GREEN, G.BLUE, (0.7, 0.4, 0.9), G.shade(G.GOLD, 0.95), (0.95, 0.5, 0.2)]
 
 

@@ -242,7 +242,7 @@ class WhatEachIs(unittest.TestCase):
                     (46000, 46001, 46005, 46002, 46200, 46003, 46400, 46401, 46402, 46403, 47000, 47001)):
             self.assert_apart_small({i: alike.blocks(alike.small(self.recipe(i))) for i in ids})
 
-    def test_a_currency_s_medallion_and_an_effect_s_ticket_read_at_16_px(self):
+    def test_a_currency_s_medallion_an_effect_s_ticket_and_a_shield_s_length_read_at_16_px(self):
         # side by side in a shop's prices and in the effects of one quality:
         # each by what it is (power, an officer's level and state, chips, a
         # titan's level, a legion's activity; a sale after a defeat, a
@@ -251,6 +251,10 @@ class WhatEachIs(unittest.TestCase):
         for ids in ((345, 351, 352, 366, 368, 372, 376, 365),
                     (450, 455, 459, 461, 467, 468, 469, 471)):
             self.assert_apart_small({i: alike.blocks(alike.small(objs["%d.png" % i].recipe)) for i in ids})
+        # the peace shields of 8h, 1d, 3d and a 7d protection by their length
+        # alone, without the marks that number them
+        self.assert_apart_small({i: alike.blocks(alike.small(objs["%d.png" % i].recipe._replace(variant=0)))
+                                 for i in (42000, 42001, 42002, 42044)})
 
     def assert_apart_small(self, shrunk):
         """No two of the pictures' blocks at 16 px are within the measure's threshold."""
