@@ -56,7 +56,8 @@ def titan_layouts():
     ]))
     rows = []
     for i in range(6):
-        y = 205 - i * 27
+        # From 212 down: the sixth row stays clear of the reform buttons' tops.
+        y = 212 - i * 27
         rows += [text("lab_pro_%d" % (i + 1), (40, y), 20, anchor=(0, 0.5)),
                  text("lab_value_%d" % (i + 1), (330, y), 20, anchor=(1, 0.5)),
                  image("img_drect_%d" % (i + 1), (370, y), "#icon_drect.png", (24, 18)),
@@ -65,9 +66,11 @@ def titan_layouts():
         image("img_frame", (320, 120), "#btm_frame.png", (640, 240), scale9=True)] + rows + [
         layout("panel_pieces", (10, 10), (280, 50), children=[
             image("img_pieces", (25, 25), "#icon_unknown.png", (44, 44)),
-            image("img_name", (115, 25), "#sp9_num_bg.png", (130, 30), scale9=True),
-            text("lab_pieces_name", (115, 25), 18),
-            text("lab_pieces_count", (235, 25), 20),
+            # The name's plate leaves room beside the text: a closing "I" at
+            # the plate's very edge reads as a cut letter in Arabic.
+            image("img_name", (123, 25), "#sp9_num_bg.png", (146, 30), scale9=True),
+            text("lab_pieces_name", (123, 25), 18),
+            text("lab_pieces_count", (242, 25), 20),
         ]),
         small(button("btn_reform", (372, 35), (170, 54), CONFIRM)),
         small(button("btn_reform_info", (550, 35), (176, 54), "#button_m_normal_1.png")),

@@ -172,8 +172,6 @@ const KnownFault kKnownFaults[] = {
      "the card count lies across the bottom bar's buttons"},
     {"SelectAccountWindow", "contrast", "lab_server_name",
      "the role rows' server name in its dark red on the row's slate"},
-    {"TitanReformController", "over-widget", "titan_reform/lab_",
-     "the reform's sixth figure row lies under the reform button"},
     {"*", "small-text", "AllianceActivityCell/lab_name",
      "a long Russian task name scaled down to the task cell's 132 points, as the game scales it"},
     {"BonusController", "small-text", "lab_count_",

@@ -27,6 +27,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/queue/QueueFixture.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/Localize.h"
 #include "app/views/queue/AllTimeQueueView.h"
 #include "app/views/queue/TimeLBMainWidget.h"
@@ -191,6 +192,19 @@ TEST_F(TimeBarTest, TheCancelButtonAsksFirstAndThenCancelsTheQueue) {
     EXPECT_EQ(heard, bar->timeInfo());
     EXPECT_EQ(sent.size(), 1u);
     varo::CmdPB::reset();
+}
+
+// The row reads from the right in Arabic: the cancel button at the left, the
+// speed-up beside it, the bar at the right with its time run from the right
+// (half gone: its filled half is the English one's mirror image).
+TEST_F(TimeBarTest, TheSpeedUpAndCancelBarReadsFromTheRightInArabic) {
+    const auto shown = [&] {
+        auto bar = varo::TimeLBSpeedUpAndCancelView::create({record(600, 1200), {}, {}, {}});
+        bar->setPosition(0, 400);
+        kit.show(bar);
+        return bar;
+    };
+    testutil::expectTurnedOverInArabic(shown, {"img_progressbar_bk", "progressbar", "btn_speed_up", "btn_cancel"});
 }
 
 varo::QueueRecord queueOf(int64_t type, int64_t remaining, std::vector<std::string> desc) {

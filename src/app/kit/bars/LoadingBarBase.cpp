@@ -1,7 +1,9 @@
 #include "app/kit/bars/LoadingBarBase.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/WidgetLookup.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
@@ -48,7 +50,10 @@ void LoadingBarBase::configure(const std::optional<LoadingBarParam>& param) {
 void LoadingBarBase::loadView() { loadLayoutFile(kLayout); }
 
 void LoadingBarBase::loadLayoutFile(const std::string& file) {
-    auto loaded = plat::ui::LayoutReader::shared().load(file);
+    // A bar whose row reads from the right in Arabic ships an "_AR" variant.
+    plat::ui::LayoutOptions options;
+    options.arabic = functionCommon::isArabLanguageVersion();
+    auto loaded = plat::ui::LayoutReader::shared().load(file, options);
     auto root = loaded.root;
     if (!root) return;
     functionCommon::getAllChildFromWidget(root.get(), widgets_);
@@ -107,17 +112,33 @@ void LoadingBarBase::setLBPercent(std::optional<double> value) {
     if (!lightImage_ || !progressbar_) return;
     const float barWidth = progressbar_->getContentSize().width;
     const float left = progressbar_->getPositionX() - barWidth / 2;
-    const float x = left + barWidth * float(per) / 100;
-    lightImage_->setScaleX(x < lightWidth_ && lightWidth_ > 0 ? x / lightWidth_ : 1.0f);
+    const float filled = barWidth * float(per) / 100;
+    // A bar that fills from the right (the Arabic reading) has its head at
+    // the fill's left end, the light reaching back into the fill from there.
+    const bool fromRight = fillsFromRight();
+    const float x = fromRight ? left + barWidth - filled : left + filled;
+    const float reach = fromRight ? (panelProgress_ ? panelProgress_->getContentSize().width : left + barWidth) - x : x;
+    lightImage_->setAnchorPoint({fromRight ? 0.f : 1.f, lightImage_->getAnchorPoint().y});
+    lightImage_->setScaleX(reach < lightWidth_ && lightWidth_ > 0 ? std::max(0.f, reach) / lightWidth_ : 1.0f);
     lightImage_->setPosition(x, lightImage_->getPositionY());
     placeLights(x);
 }
 
+bool LoadingBarBase::fillsFromRight() const {
+    return progressbar_ && progressbar_->getDirection() == plat::ui::LoadingBar::Direction::Right;
+}
+
 void LoadingBarBase::placeLights(float x) {
     // The particle head rides on the end of the fill; the animated light,
-    // anchored at its right, reaches past it.
+    // anchored at its end towards the fill, reaches past it.
     const bool particle = dynamic_cast<plat::ParticleSystem*>(effectLight_.get()) != nullptr;
-    if (effectLight_) effectLight_->setPosition(particle ? x : x + kAnimatedLightOffset, effectLight_->getPositionY());
+    const bool fromRight = fillsFromRight();
+    if (auto* sprite = dynamic_cast<plat::Sprite*>(effectLight_.get())) {
+        sprite->setAnchorPoint({fromRight ? 0.f : 1.f, 0.5f});
+        sprite->setFlippedX(fromRight);
+    }
+    const float offset = particle ? 0 : (fromRight ? -kAnimatedLightOffset : kAnimatedLightOffset);
+    if (effectLight_) effectLight_->setPosition(x + offset, effectLight_->getPositionY());
     if (effectLightTail_) effectLightTail_->setPosition(x, effectLightTail_->getPositionY());
 }
 

@@ -99,6 +99,8 @@ protected:
     virtual void bindWidget();
     virtual void setLBSize(const std::optional<plat::Size>& size);
     virtual void initData();
+    // The fill grows from the bar's right end (the Arabic reading).
+    bool fillsFromRight() const;
     // Moves the lights to the end of the fill at x (in panel_progressbar).
     virtual void placeLights(float x);
     // A subclass's cleanup; the timer has stopped by then.

@@ -4,6 +4,7 @@
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/I18n.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/ui/Button.h"
 
@@ -21,6 +22,8 @@ plat::ui::Button* TimeLBSpeedUpAndCancelView::cancelButton() const {
 
 void TimeLBSpeedUpAndCancelView::bindWidget() {
     TimeLoadingBarWithSpeed::bindWidget();
+    // The row is mirrored in Arabic (its "_AR" layout): the time runs from the right as well.
+    if (progressbar_) look::fillInReadingDirection(*progressbar_);
     if (auto* b = cancelButton(); b && b->getTitleText().empty()) {
         b->setTitleFontSize(20);  // as the speed-up button's
         b->setTitleText(i18nText("btn_title_cancel"));

@@ -125,8 +125,11 @@ void TitanReformBottom::refreshPieces() {
     setShown(widgets_, "panel_pieces", cost.has_value());
     if (cost) {
         setText(widgets_, "lab_pieces_name", DescriptionLT::GetName(cost->item));
+        // A long name shrinks inside its plate, a little narrower than it.
+        if (auto* name = widgets_.get<plat::ui::Text>("lab_pieces_name")) shrinkToWidth(*name, 136);
         image(widgets_, "img_pieces", iconOf(cost->item));
-        setText(widgets_, "lab_pieces_count", cost->countText());
+        // Held over needed reads left to right in Arabic too.
+        setText(widgets_, "lab_pieces_count", functionCommon::keptLeftToRight(cost->countText()));
     }
     enable(widgets_, "btn_reform", cost && cost->enough() && !mgr<TaiTanMgr>().requestOut(TaiTanMgr::Request::Reform));
 }

@@ -96,6 +96,27 @@ TEST_F(LoadingBarTest, TheLightRidesOnTheFillAndIsNarrowedWhileTheFillIsShorter)
     }
 }
 
+// Filling from the right (the Arabic reading) the head is the fill's left
+// end: the light reaches from it into the fill, the animated one turned over.
+TEST_F(LoadingBarTest, ABarFillingFromTheRightCarriesItsLightAtTheFillsLeftEnd) {
+    auto bar = show(LoadingBarBase::create());
+    bar->progressbar()->setDirection(plat::ui::LoadingBar::Direction::Right);
+    const float light = bar->lightWidth();
+    const float width = bar->progressbar()->getContentSize().width;
+    const float right = fillEnd(*bar, 100);
+    const float panel = bar->lightImage()->getParent()->getContentSize().width;
+    for (double per : {0.0, 2.0, 50.0, 100.0}) {
+        bar->setLBPercent(per);
+        const float x = right - width * float(per) / 100;
+        EXPECT_NEAR(bar->lightImage()->getPositionX(), x, 1e-3) << per;
+        EXPECT_EQ(bar->lightImage()->getAnchorPoint().x, 0.f) << per;
+        EXPECT_NEAR(bar->lightImage()->getScaleX(), panel - x < light ? (panel - x) / light : 1.0f, 1e-4) << per;
+        EXPECT_NEAR(bar->lightEffect()->getPositionX(), x - 45, 1e-3) << per;
+        EXPECT_EQ(bar->lightEffect()->getAnchorPoint(), plat::Vec2(0, 0.5f)) << per;
+        EXPECT_TRUE(dynamic_cast<plat::Sprite*>(bar->lightEffect())->isFlippedX()) << per;
+    }
+}
+
 // The light runs along the fill under the countdown: the text stands over
 // it, and the light lets the fill show through, in each kind of bar ("00:?:58"
 // where the light lay over the digits).
