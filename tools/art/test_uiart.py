@@ -694,14 +694,15 @@ class TheTreesLayouts(unittest.TestCase):
                         sizes[fields[0]] = uiart.parse_size(fields[3])
             return sizes
 
-    def test_a_marked_picture_is_never_stretched_into_a_box_smaller_than_it(self):
+    def test_a_stretched_picture_keeps_its_mark_and_its_corners_whole(self):
         # The engine keeps a picture's outer thirds and shrinks its middle to
         # fit a smaller box: a cross, a plus, a letter or an emblem's face,
         # which stand in that middle, are squeezed (to a sliver where the box
         # is near two thirds of the picture). Scaled whole they keep shape.
         sizes = self.listed_sizes()
         stretched = uiart.layout_stretches(self.ROOT)
-        squeezed = []
+        boxes = uiart.stretch_boxes(self.ROOT)
+        squeezed, thinned = [], []
 
         def marked(traits):
             kind = traits["kind"]
@@ -717,10 +718,17 @@ class TheTreesLayouts(unittest.TestCase):
                         if not isinstance(value, str) or not value.endswith(".png"):
                             continue
                         name = value.lstrip("#")
-                        traits = uiart.traits_of(name, sizes.get(name), stretched)
+                        traits = uiart.traits_of(name, sizes.get(name), stretched, boxes)
                         w, h = traits["size"]
                         if marked(traits) and (size[0] < w or size[1] < h):
                             squeezed.append(f"{where} {node.get('name')}: {name} {w}x{h} in {size[0]}x{size[1]}")
+                            break
+                        # A plain button's corners, a third of it each way,
+                        # are shrunk with its rim where two exceed the box
+                        # (one the code also shows keeps its own size).
+                        if traits["kind"] == "button" and not marked(traits) and name in boxes and (
+                                3 * size[0] < 2 * w or 3 * size[1] < 2 * h):
+                            thinned.append(f"{where} {node.get('name')}: {name} {w}x{h} in {size[0]}x{size[1]}")
                             break
                 for value in node.values():
                     walk(value, where)
@@ -738,6 +746,7 @@ class TheTreesLayouts(unittest.TestCase):
                     continue
                 walk(doc, os.path.relpath(os.path.join(root, n), folder))
         self.assertEqual(squeezed, [], "\n".join(squeezed))
+        self.assertEqual(thinned, [], "\n".join(thinned))
 
 
 class PicturesOfTheirPlace(unittest.TestCase):

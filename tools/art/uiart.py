@@ -691,13 +691,56 @@ def layout_stretches(src):
     return stretched - plain
 
 
+def stretch_boxes(src):
+    """{name: (w, h)}: the smallest box any layout stretches a picture into by
+    its thirds (a widget with "scale9" and no insets of its own). A name the
+    code shows is left out: a button the code makes with no size takes its
+    picture's, which must stay."""
+    boxes = {}
+    folder = os.path.join(src, "res", "layout")
+
+    def walk(node):
+        if isinstance(node, dict):
+            size = node.get("size")
+            if node.get("scale9") is True and not node.get("capInsets") and isinstance(size, list) and len(size) == 2:
+                for key in ("normal", "pressed", "disabled", "image", "texture"):
+                    value = node.get(key)
+                    if isinstance(value, str) and value.endswith(".png") and all(
+                            isinstance(v, (int, float)) and v > 0 for v in size):
+                        name = value.lstrip("#")
+                        bw, bh = boxes.get(name, size)
+                        boxes[name] = (min(bw, size[0]), min(bh, size[1]))
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    for root, _dirs, names in os.walk(folder):
+        for n in names:
+            try:
+                with open(os.path.join(root, n), encoding="utf-8") as f:
+                    walk(json.load(f))
+            except (ValueError, OSError, UnicodeDecodeError):
+                continue
+    coded = set()
+    for root, _dirs, names in os.walk(os.path.join(src, "src")):
+        for n in names:
+            try:
+                with open(os.path.join(root, n), encoding="utf-8", errors="replace") as f:
+                    coded.update(re.findall(r"[\w.-]+\.png", f.read()))
+            except OSError:
+                continue
+    return {n: box for n, box in boxes.items() if n not in coded}
+
+
 def colour_word(name):
     """The colour a name's words say ("btn_green", "icon_vip"), or None."""
     wset = set(words(name))
     return next((c for c, keys in COLOUR_WORDS.items() if wset & keys), None)
 
 
-def traits_of(name, size=None, stretched=None):
+def traits_of(name, size=None, stretched=None, boxes=None):
     """What to draw for a name: its kind, size and the details its words say."""
     ws = words(name)
     wset = set(ws)
@@ -765,6 +808,13 @@ def traits_of(name, size=None, stretched=None):
                and stretched is not None and (name in stretched or (mirror_base(name) or "") in stretched))
     if centred and name in MARKED_STRETCHED_SIZES:
         w, h = MARKED_STRETCHED_SIZES[name]
+    # A plain button stretched by its thirds into a box narrower or lower
+    # than two of them has its corners shrunk, and its rim with them: it is
+    # drawn small enough for its corners to fit its smallest box, and grows
+    # without loss where a box is larger.
+    if kind == "button" and button_mark(name) is None and not ins and name in (boxes or {}):
+        bw, bh = boxes[name]
+        w, h = min(w, max(int(bw * 3 // 2), 4)), min(h, max(int(bh * 3 // 2), 4))
     most = MAX_CLOUD if kind == "cloud" else DEFAULT_SIZE[kind] if kind in ("minimap", "minifog") else MAX_SIDE
     w, h = max(2, min(int(w), most[0])), max(2, min(int(h), most[1]))
     return {"name": name, "kind": kind, "state": state, "colour": colour, "quality": quality,
@@ -2198,7 +2248,9 @@ def build(entries, src, out, jobs=None, sites_of=None):
     copies = {n: data for n, data in shipped_textures(src, files).items() if n in asked_files}
     names = sorted(set(want_frames) | set(want_files))
     stretched = layout_stretches(src)
-    traits_list = [traits_of(n, parse_size(want_frames.get(n) or want_files.get(n)), stretched) for n in names]
+    boxes = stretch_boxes(src)
+    traits_list = [traits_of(n, parse_size(want_frames.get(n) or want_files.get(n)), stretched, boxes)
+                   for n in names]
     with multiprocessing.Pool(jobs) as pool:
         rendered = pool.map(render, traits_list, chunksize=16)
     pictures = {}
