@@ -662,32 +662,39 @@ def kind_by_words(name):
     return kind
 
 
+def layouts_of(src):
+    """Every layout of the tree that reads as JSON, parsed."""
+    for root, _dirs, names in os.walk(os.path.join(src, "res", "layout")):
+        for n in names:
+            try:
+                with open(os.path.join(root, n), encoding="utf-8") as f:
+                    yield json.load(f)
+            except (ValueError, OSError, UnicodeDecodeError):
+                continue
+
+
+def dict_nodes(node):
+    """Every object of a parsed layout, at any depth."""
+    if isinstance(node, dict):
+        yield node
+        for value in node.values():
+            yield from dict_nodes(value)
+    elif isinstance(node, list):
+        for value in node:
+            yield from dict_nodes(value)
+
+
 def layout_stretches(src):
     """The picture names every layout that shows them stretches (a widget
     with "scale9"); a name any layout shows plainly is left out, since a
     plain picture is shown at its own size and must be drawn at it."""
     stretched, plain = set(), set()
-    folder = os.path.join(src, "res", "layout")
-
-    def walk(node):
-        if isinstance(node, dict):
+    for doc in layouts_of(src):
+        for node in dict_nodes(doc):
             target = stretched if node.get("scale9") is True else plain
             for value in node.values():
                 if isinstance(value, str) and re.search(r"\.(png|jpg)$", value, re.I):
                     target.add(value.lstrip("#"))
-                else:
-                    walk(value)
-        elif isinstance(node, list):
-            for value in node:
-                walk(value)
-
-    for root, _dirs, names in os.walk(folder):
-        for n in names:
-            try:
-                with open(os.path.join(root, n), encoding="utf-8") as f:
-                    walk(json.load(f))
-            except (ValueError, OSError, UnicodeDecodeError):
-                continue
     return stretched - plain
 
 
@@ -697,10 +704,8 @@ def stretch_boxes(src):
     code shows is left out: a button the code makes with no size takes its
     picture's, which must stay."""
     boxes = {}
-    folder = os.path.join(src, "res", "layout")
-
-    def walk(node):
-        if isinstance(node, dict):
+    for doc in layouts_of(src):
+        for node in dict_nodes(doc):
             size = node.get("size")
             if node.get("scale9") is True and not node.get("capInsets") and isinstance(size, list) and len(size) == 2:
                 for key in ("normal", "pressed", "disabled", "image", "texture"):
@@ -710,19 +715,6 @@ def stretch_boxes(src):
                         name = value.lstrip("#")
                         bw, bh = boxes.get(name, size)
                         boxes[name] = (min(bw, size[0]), min(bh, size[1]))
-            for value in node.values():
-                walk(value)
-        elif isinstance(node, list):
-            for value in node:
-                walk(value)
-
-    for root, _dirs, names in os.walk(folder):
-        for n in names:
-            try:
-                with open(os.path.join(root, n), encoding="utf-8") as f:
-                    walk(json.load(f))
-            except (ValueError, OSError, UnicodeDecodeError):
-                continue
     coded = set()
     for root, _dirs, names in os.walk(os.path.join(src, "src")):
         for n in names:
