@@ -129,6 +129,31 @@ TEST_F(ChatJourneys, TheStripOpensTheKingdomLinesComeAndGoAndBackLeadsHomeAndInA
     EXPECT_EQ(chat()->chatChannel(), Chat::UNION_CHAT);
 }
 
+// The king coming online hangs his banner over the main scene, which the
+// player still taps through; five seconds on it is gone and the scene is as
+// it was.
+TEST_F(ChatJourneys, TheKingsLoginHangsItsBannerOverTheMainSceneAndItGoesByItself) {
+    ASSERT_TRUE(screens().empty());
+    // The journey holds the start-up pop-ups, which hold the banner too.
+    varo::StartupChain::holdPopUps(false);
+    const auto windowsBefore = windows();
+    pushAndWait({{"cmd", "CMD_GAME_CHAT"},
+                 {"action", "STC_USER_CHAT_PB_BACK"},
+                 {"raw", plat::Record::array({plat::Record{{"byte", 1}}, plat::Record{{"byte", 4}}})},
+                 {"pbtype", "tutorial.ChatDataPB"},
+                 {"record",
+                  {{"chatType", Chat::SYSTEM_MESSAGE_CHAT},
+                   {"messageId", varo::WholeDefine::ChatCate::Chat_Throne_King_Login},
+                   {"throneID", 900},
+                   {"playerID", 5002},
+                   {"name", "Brannoc"}}}});
+    ASSERT_TRUE(settleUntil([&] { return kit.find("TopPopMesView") != nullptr; }));
+    EXPECT_EQ(kit.text("top_pop_text"), varo::i18nText("lab_king_pop_content", {{"name", "Brannoc"}}));
+    ASSERT_TRUE(settleUntil([&] { return kit.find("TopPopMesView") == nullptr; }, 10)) << "the banner stays";
+    EXPECT_TRUE(screens().empty());
+    EXPECT_EQ(windows(), windowsBefore);
+}
+
 TEST_F(ChatJourneys, BrannocsCardLeadsToHisPersonalChannelAndBackToWhereTheCardWas) {
     // His card opens from the head of his line in the kingdom.
     openFromTheStrip();
