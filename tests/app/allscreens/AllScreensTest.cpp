@@ -193,8 +193,6 @@ const KnownFault kKnownFaults[] = {
      "edge"},
     {"NewhandRewardController", "small-text", "NewhandActRewardRowLayer/item_reward_",
      "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
-    {"LimitedChallengeLayer", "blank-button", "btn_start",
-     "a running challenge's main button has no title and does nothing"},
     {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
      "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
     // Pictures shown at their own size, as their screens show them, whose
