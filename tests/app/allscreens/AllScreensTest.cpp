@@ -147,8 +147,6 @@ const KnownFault kKnownFaults[] = {
     {"HeroViewController", "small-text", "lab_equip_level", "the equipment slot's level at the slot's small size"},
     {"*", "button-on-button", "main_header/btn_recharge lies on",
      "the header's recharge button meets the VIP button's lower left corner by 4 by 6 points, as its layout lays it"},
-    {"GrowUpPlanController", "blank-button", "GrowUpPlanItem/btn_plan",
-     "the plan row's button is left without its title"},
     {"ResourceGetController", "blank-button", "prop_item_cell/btn_buy",
      "the item row's buy button shows its price beside it, not on it"},
     {"AllianceFortressShop", "blank-button", "btn_buy", "the shop row's Russian price is laid beside its buy button"},
