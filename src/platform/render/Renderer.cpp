@@ -481,10 +481,8 @@ void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int
     // Insets laid for a larger picture than the one drawn (a layout's 310
     // for a 48-pixel slate) would make one corner the whole picture and
     // leave the others none: that axis keeps its thirds instead.
-    if (in.left < 0 || in.right < 0 || in.left + in.right > r.size.width)
-        in.left = in.right = r.size.width / 3;
-    if (in.top < 0 || in.bottom < 0 || in.top + in.bottom > r.size.height)
-        in.top = in.bottom = r.size.height / 3;
+    if (in.left < 0 || in.right < 0 || in.left + in.right > r.size.width) in.left = in.right = r.size.width / 3;
+    if (in.top < 0 || in.bottom < 0 || in.top + in.bottom > r.size.height) in.top = in.bottom = r.size.height / 3;
     // Corners keep their size unless the box is smaller than two of them.
     const float kx = std::min(1.0f, (in.left + in.right) > 0 ? size.width / (in.left + in.right) : 1.0f);
     const float ky = std::min(1.0f, (in.top + in.bottom) > 0 ? size.height / (in.top + in.bottom) : 1.0f);

@@ -88,7 +88,8 @@ const std::set<std::string> kFilledLater = {"AllTimeQueueView", "LauncherScene",
 // that widget, a part shared by several), the kind of finding it is let off
 // (screenchecks' kinds), the widget the finding names (a part of its path or
 // text; empty: any of that kind), why, and the languages it is found in
-// ("ru", "ar,ru"; empty: every one). Each goes when its cause is mended.
+// ("ru", "ar,ru"; empty: every one). Each goes when its cause is mended: a
+// screen's own exception that none of its findings needs fails the run.
 struct KnownFault {
     const char* screen;
     const char* check;
@@ -116,8 +117,6 @@ const KnownFault kKnownFaults[] = {
      "the events button's badge at the full-size art's corner"},
     {"MainScene", "off-screen", "ActivitySetButton/?/badge/",
      "the events button's badge at the full-size art's corner"},
-    // Found by the stricter checks, faults of their screens left for now.
-    {"RechargeCellCenterLayer", "contrast", "lab_count", "the month-card totals stand out too little from their cell"},
     // What the check's own stage makes, or the game's design: a part of other
     // screens opened alone over the city, the city under the main screen.
     {"*", "over-widget", "MainCityLayer/city_scroll",
@@ -147,15 +146,10 @@ const KnownFault kKnownFaults[] = {
     {"HeroViewController", "small-text", "lab_equip_level", "the equipment slot's level at the slot's small size"},
     {"*", "button-on-button", "main_header/btn_recharge lies on",
      "the header's recharge button meets the VIP button's lower left corner by 4 by 6 points, as its layout lays it"},
-    {"ResourceGetController", "blank-button", "prop_item_cell/btn_buy",
-     "the item row's buy button shows its price beside it, not on it"},
-    {"AllianceFortressShop", "blank-button", "btn_buy", "the shop row's Russian price is laid beside its buy button"},
-    {"RechargeActController", "blank-button", "panel_tier_3/btn_recharge",
-     "the third tier's button peeks in at the list's lower edge in Russian, its title below the cut", "ru"},
     {"MailController", "contrast", "MailCellLayer/you_jian_huadong/lab_tittle",
      "a lost battle's title in the game's red on the mail row's slate"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
-     "the fortress pop-up's button titles lie under the icons beside them"},
+     "the fortress pop-up's button titles lie under the icons beside them", "ar,en"},
     {"HeroLevelUpInfo", "contrast", "hero_level_up/lab_text",
      "the level-up text's dark teal on the small window's light middle"},
     {"MainBottomLayer", "over-widget", "badge/",
@@ -174,18 +168,18 @@ const KnownFault kKnownFaults[] = {
      "a long Russian task name scaled down to the task cell's 132 points, as the game scales it"},
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
-    {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button"},
+    {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button", "ar"},
     {"CabinetViewController", "small-text", "CabinetCellLayer/post_",
-     "a long Russian bonus line shrinks to the cell's width"},
+     "a long Russian bonus line shrinks to the cell's width", "ru"},
     // Not a name: another player's hero hides its level and experience behind
     // question marks, as the game does.
     {"OtherHeroController", "unknown-name", "lab_level", "another player's hero level is never shown: \"??\""},
     {"OtherHeroController", "unknown-name", "lab_countdown",
      "another player's hero experience is never shown: \"????? / ?????\""},
     {"MailInvestigateController", "text", "MailResourceCell",
-     "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design"},
+     "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design", "en"},
     {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
-     "a campaign stage's long name runs under its star pictures"},
+     "a campaign stage's long name runs under its star pictures", "en,ru"},
     {"ForgeController", "over-widget", "ForgeController/menu_forge",
      "the smithy's menu keeps the building screens' 323-point margin, which lays its top row over the head's bottom "
      "edge"},
@@ -198,15 +192,10 @@ const KnownFault kKnownFaults[] = {
     {"DeadHeroInfoController", "over-widget", "(icon_time1.png)",
      "the clock shows at 1.5 times its own size, and its art is drawn at the largest size any screen asks"},
     {"BattleCoursePopView", "over-widget", "(disclosure_indicator.png)",
-     "the arrow shows at its own size, and its art is drawn at the largest size any screen asks"},
-    {"EquipmentSuitInfo", "blank-button", "EquipInfoCell/panel_arms/btn_recipes",
-     "the lowest design cell's button, cut by the list's lower edge, shows its picture without its title"},
+     "the arrow shows at its own size, and its art is drawn at the largest size any screen asks", "ar,zh"},
     // Found by the checks of every list, of keys shown blank, of names made of
     // ids and of the glossary, and left for their screens or the demo's data.
-    {"AllianceCreateController", "empty-list", "AllianceListView",
-     "the demo player is in a Legion already and the demo serves no other Legion to join"},
     {"BuffItemController", "empty-list", "", "the demo holds no boost items of the category the sample opens"},
-    {"CreepsAndResFindLayer", "empty-list", "list_found", "the search's results stay empty until the player searches"},
     {"FortressMessageWindow", "empty-list", "list_info", "the demo serves no garrison lines for the sample fortress"},
     {"PlaneTreatController", "empty-list", "list_treat", "the demo airport holds no wounded aircraft yet"},
     {"SelectServerWindow", "empty-list", "server_list",
@@ -215,10 +204,8 @@ const KnownFault kKnownFaults[] = {
      "the demo serves no armies for the sample star field"},
     {"AllianceFortressController", "blank-button", "AllianceFortressLook_1/panel_cell/btn_arrow",
      "the fortress row's arrow button stands on the plain frame: the arrow's art is not shipped"},
-    {"FortressController", "blank-key", "fortress_lab_troops_name",
-     "a fortress owner that the player cache does not hold yet shows without a name until the next garrison list"},
     {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
-     "a player's own words in the demo's reviews, not a text of the game"},
+     "a player's own words in the demo's reviews, not a text of the game", "en"},
     // Small pictures scaled whole where they should be stretched, left for
     // the screens' owners.
     {"FortressLayer", "scaled-whole", "img_icon_war",
@@ -231,18 +218,36 @@ const KnownFault kKnownFaults[] = {
      "the wall's achievements of one type and quality share their kind's picture; their texts tell them apart"},
 };
 
-bool declared(const std::string& screen, const std::string& language, const screenchecks::Finding& f) {
-    const auto inLanguage = [&](std::string_view languages) {
-        if (languages.empty()) return true;
-        for (size_t at = 0; at < languages.size(); at += 3)
-            if (languages.substr(at, 2) == language) return true;
-        return false;
-    };
-    for (const KnownFault& k : kKnownFaults)
-        if ((screen == k.screen || std::string_view(k.screen) == "*") && f.kind == k.check &&
-            f.detail.find(k.widget) != std::string::npos && inLanguage(k.languages))
-            return true;
+bool inLanguage(const KnownFault& k, std::string_view language) {
+    const std::string_view languages = k.languages;
+    if (languages.empty()) return true;
+    for (size_t at = 0; at < languages.size(); at += 3)
+        if (languages.substr(at, 2) == language) return true;
     return false;
+}
+
+bool covers(const KnownFault& k, const std::string& screen, const std::string& language,
+            const screenchecks::Finding& f) {
+    return (screen == k.screen || std::string_view(k.screen) == "*") && f.kind == k.check &&
+           f.detail.find(k.widget) != std::string::npos && inLanguage(k, language);
+}
+
+bool declared(const std::string& screen, const std::string& language, const screenchecks::Finding& f) {
+    return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
+                       [&](const KnownFault& k) { return covers(k, screen, language, f); });
+}
+
+// The exceptions a screen declares for a language that none of its findings
+// there needs: a mended fault whose exception would hide its return.
+std::vector<const KnownFault*> unneeded(const std::string& screen, const std::string& language,
+                                        const std::vector<screenchecks::Finding>& findings) {
+    std::vector<const KnownFault*> out;
+    for (const KnownFault& k : kKnownFaults)
+        if (screen == k.screen && inLanguage(k, language) &&
+            std::none_of(findings.begin(), findings.end(),
+                         [&](const screenchecks::Finding& f) { return covers(k, screen, language, f); }))
+            out.push_back(&k);
+    return out;
 }
 
 // A developer's panels: a player build does not open them.
@@ -640,6 +645,9 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
     if (entry->kind == ScreenKind::Screen)
         if (auto seen = screenchecks::seeThroughFinding()) findings.push_back(*seen);
 
+    for (const KnownFault* k : unneeded(name, language.code, findings))
+        ADD_FAILURE() << name << " in " << language.code << " declares the exception " << k->check << " " << k->widget
+                      << " (" << k->reason << ") but no longer shows it: the exception goes";
     std::vector<screenchecks::Finding> failing;
     for (auto& f : findings) {
         if (declared(name, language.code, f))
