@@ -185,7 +185,6 @@ const KnownFault kKnownFaults[] = {
      "the arrow shows at its own size, and its art is drawn at the largest size any screen asks", "ar,zh"},
     // Found by the checks of every list, of keys shown blank, of names made of
     // ids and of the glossary, and left for their screens or the demo's data.
-    {"PlaneTreatController", "empty-list", "list_treat", "the demo airport holds no wounded aircraft yet"},
     {"SelectServerWindow", "empty-list", "server_list",
      "the server choice opened alone over the main scene has no server list: the login screen fetches it"},
     {"StarFieldArmyInfoController", "empty-list", "table_armies",
