@@ -187,8 +187,6 @@ const KnownFault kKnownFaults[] = {
     // ids and of the glossary, and left for their screens or the demo's data.
     {"SelectServerWindow", "empty-list", "server_list",
      "the server choice opened alone over the main scene has no server list: the login screen fetches it"},
-    {"StarFieldArmyInfoController", "empty-list", "table_armies",
-     "the demo serves no armies for the sample star field"},
     {"AllianceFortressController", "blank-button", "AllianceFortressLook_1/panel_cell/btn_arrow",
      "the fortress row's arrow button stands on the plain frame: the arrow's art is not shipped"},
     {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
