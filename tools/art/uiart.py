@@ -293,6 +293,9 @@ NAMED_KINDS = {
     "img_duihuakuang.png": "panel",
     # The own player page's bottom bar (OWN_NAMES), not a button.
     "hero_view_bottom_btn.png": "panel",
+    # The fortress pop-up's intervene button: its icon (NAMED_MARKS), not a
+    # separator.
+    "icon_mini_line.png": "emblem",
     # The VIP page's free building speed-up: the row's icon, not a button.
     "icon_build_btn_one.png": "emblem",
     # The legion shop list's items row: its icon, not a list's cell.
@@ -475,7 +478,9 @@ NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "b
                # The main scene's secretary button opens the secretary, the
                # game's adviser and her topics: her figure with a clipboard
                # (a question mark read as a missing picture).
-               "icon_help_blue_btn.png": "secretary"}
+               "icon_help_blue_btn.png": "secretary",
+               # A holder's intervene on a fortress sends his troops there.
+               "icon_mini_line.png": "chevrons"}
 # An emblem whose slot is this many times as long as it is high (or high as
 # long) is a band across the slot, not a round face in its middle: a name
 # with no word of its kind in a row's shape (`btm_bottom`, 600 x 54).

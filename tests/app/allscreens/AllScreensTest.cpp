@@ -191,10 +191,6 @@ const KnownFault kKnownFaults[] = {
      "the fortress row's arrow button stands on the plain frame: the arrow's art is not shipped"},
     {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
      "a player's own words in the demo's reviews, not a text of the game", "en"},
-    // Small pictures scaled whole where they should be stretched, left for
-    // the screens' owners.
-    {"FortressLayer", "scaled-whole", "img_icon_war",
-     "the fortress pop-up's war mark shows a 48 by 4 separator picture scaled whole to a 36-point square"},
     // Object pictures: tasks of one type and quality are one kind, told apart
     // by their texts.
     {"MainActivityLayer", "shared-picture", "AllianceActivityCell/img_icon",
