@@ -147,7 +147,7 @@ const KnownFault kKnownFaults[] = {
     {"MainBottomLayer", "over-widget", "badge/",
      "the alliance button's badge figure lies under its red circle, and the chat line under the badge"},
     {"MainFortUpgrade", "contrast", "panel_content/lab_name",
-     "the castle reward names' light colours on the reward row's light middle"},
+     "the level-up burst of light plays over the reward rows for its first 2.5 s, when the check looks"},
     {"ObjListController", "contrast", "object_cell/lab_obj_name",
      "the object names' quality colours (the purple among them) on the cell's slate"},
     {"*", "small-text", "object_cell/lab_obj_name", "a long object name shrinks to its cell's width"},
