@@ -187,8 +187,6 @@ const KnownFault kKnownFaults[] = {
     // ids and of the glossary, and left for their screens or the demo's data.
     {"SelectServerWindow", "empty-list", "server_list",
      "the server choice opened alone over the main scene has no server list: the login screen fetches it"},
-    {"AllianceFortressController", "blank-button", "AllianceFortressLook_1/panel_cell/btn_arrow",
-     "the fortress row's arrow button stands on the plain frame: the arrow's art is not shipped"},
     {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
      "a player's own words in the demo's reviews, not a text of the game", "en"},
     // Object pictures: tasks of one type and quality are one kind, told apart
