@@ -170,9 +170,6 @@ const KnownFault kKnownFaults[] = {
      "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design", "en"},
     {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
      "a campaign stage's long name runs under its star pictures", "en,ru"},
-    {"ForgeController", "over-widget", "ForgeController/menu_forge",
-     "the smithy's menu keeps the building screens' 323-point margin, which lays its top row over the head's bottom "
-     "edge"},
     {"NewhandRewardController", "small-text", "NewhandActRewardRowLayer/item_reward_",
      "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
     {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
