@@ -168,8 +168,6 @@ const KnownFault kKnownFaults[] = {
      "another player's hero experience is never shown: \"????? / ?????\""},
     {"MailInvestigateController", "text", "MailResourceCell",
      "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design", "en"},
-    {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
-     "a campaign stage's long name runs under its star pictures", "en,ru"},
     {"NewhandRewardController", "small-text", "NewhandActRewardRowLayer/item_reward_",
      "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
     {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
