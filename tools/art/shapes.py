@@ -705,13 +705,14 @@ def clipboard(cr, x, y, s, back=look.PANEL):
 def ingot(cr, x, y, s, rgb=look.INK, back=look.PANEL):
     """A bar of gold seen from its end and above: the game's gold, the
     currency a price asks (coins are silver's)."""
-    polygon(cr, [(x + s * 0.06, y + s * 0.78), (x + s * 0.94, y + s * 0.78), (x + s * 0.78, y + s * 0.34),
-                 (x + s * 0.22, y + s * 0.34)], rgb)
-    # the top face's edge, cut in the face's colour
+    polygon(cr, [(x + s * 0.04, y + s * 0.82), (x + s * 0.96, y + s * 0.82), (x + s * 0.76, y + s * 0.22),
+                 (x + s * 0.24, y + s * 0.22)], rgb)
+    # the top face's near edge, cut in the face's colour near the top, so
+    # that small the bar stays one shape (a cut across its middle read "=")
     cr.set_source_rgb(*back)
-    cr.set_line_width(max(1.0, s * 0.06))
-    cr.move_to(x + s * 0.16, y + s * 0.52)
-    cr.line_to(x + s * 0.84, y + s * 0.52)
+    cr.set_line_width(max(1.0, s * 0.05))
+    cr.move_to(x + s * 0.2, y + s * 0.36)
+    cr.line_to(x + s * 0.8, y + s * 0.36)
     cr.stroke()
 
 
