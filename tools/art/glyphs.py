@@ -913,17 +913,22 @@ def spark(cr, c=(1, 1, 1), points=4):
 
 
 def rays(cr, c=(1, 0.9, 0.6), count=12, hole=0.0):
-    """`count` rays from the middle; with a `hole` (a radius, of the picture's
-    half side 0.5) they rise from its edge, clear inside it, so that what
-    they stand behind (an open chest) stays in view."""
+    """`count` rays from the middle, fading out to the edge; with a `hole` (a
+    radius, the picture's side 1) they are clear inside it and rise from its
+    edge as bright as they are there without one, never brighter, so that
+    what they ring (an open chest, a window's reward) stays in view."""
+    inner = max(0.05, hole)
+
+    def alpha(r):  # the rays' light at a radius, from 0.9 at the middle
+        return 0.9 * max(0.0, 1 - (r - 0.05) / 0.45)
     for i in range(count):
         a = i * 2 * math.pi / count
-        g = cairo.RadialGradient(0.5, 0.5, max(0.05, hole), 0.5, 0.5, 0.5)
+        g = cairo.RadialGradient(0.5, 0.5, inner, 0.5, 0.5, 0.5)
         if hole:
             g.add_color_stop_rgba(0, *c, 0)
-            g.add_color_stop_rgba(0.3, *c, 0.9)
+            g.add_color_stop_rgba(0.15, *c, alpha(inner + 0.15 * (0.5 - inner)))
         else:
-            g.add_color_stop_rgba(0, *c, 0.9)
+            g.add_color_stop_rgba(0, *c, alpha(inner))
         g.add_color_stop_rgba(1, *c, 0)
         cr.set_source(g)
         cr.move_to(0.5, 0.5)

@@ -580,7 +580,17 @@ class Effects(unittest.TestCase):
         self.assertEqual(max(chest), 0, "the chest's middle stays clear")
         ring = [alpha(85 + round(r * math.cos(a)), 85 + round(r * math.sin(a)))
                 for r in range(56, 80) for a in (k * 2 * math.pi / 12 for k in range(12))]
-        self.assertGreater(max(ring), 120, "the rays shine about it")
+        self.assertGreater(max(ring), 60, "the rays shine about it")
+        # and nowhere brighter than rays with no clear middle, over the texts
+        # of a window's reward they shine across
+        plain = cairo.ImageSurface(cairo.FORMAT_ARGB32, 170, 170)
+        cr = cairo.Context(plain)
+        cr.scale(170, 170)
+        G.rays(cr, effects.WARM, 12)
+        plain.flush()
+        bare, bare_stride = bytes(plain.get_data()), plain.get_stride()
+        self.assertTrue(all(alpha(x, y) <= bare[y * bare_stride + 4 * x + 3] + 2
+                            for y in range(170) for x in range(170)))
 
     def test_looks_follow_the_words_of_the_name(self):
         for name, word in [("DiKuai_glint.png", "glint"), ("10003_figure.png", "figure"),
