@@ -54,15 +54,27 @@ ARM = {270: "infantry", 271: "vehicle", 272: "ranged", 273: "siege", 274: "trap"
 CURRENCY = {
     357: ("food",), 358: ("wood",), 359: ("stone",), 360: ("crystal",), 341: ("coins", "silver"),
     342: ("ingot", "gold"), 345: ("medallion", 3, "bolt"), 346: ("arrow", "green"), 350: ("book", "blue"),
-    351: ("medallion", 4, "star"), 355: ("vip",), 356: ("vip",), 362: ("heart", "yellow"), 363: ("book", "yellow"),
+    351: ("medallion", 4, "star"), 355: ("vip",), 356: ("vip", "level"), 362: ("medallion", 9, "heart"),
+    363: ("book", "yellow"),
     364: ("coins", "gold"), 365: ("sword",), 366: ("medallion", 6, "coins"), 367: ("book", "red"),
     368: ("medallion", 7, "titan"), 371: ("medal",), 372: ("medallion", 8, "flag"), 374: ("coins", "red"),
-    375: ("coins", "blue"), 376: ("ticket", "red"), 348: ("quill",), 349: ("bust",), 352: ("medallion", 5, "bust"),
+    375: ("coins", "blue", "keep"), 376: ("ticket", "red"), 348: ("quill",), 349: ("bust",), 352: ("medallion", 5, "bust"),
 }
 # What a ticket or a medallion among the effects is for, by the words of its
 # English name: its emblem on it, so that the sales and the plain effects of
 # one quality differ in the bag at its smallest.
 EFFECT_EMBLEMS = [("defeat", "down"), ("memorial", "star"), ("supply", "crate"), ("weaken", "down")]
+
+# The protections and the base's looks among the effects, each drawn as what
+# it does (a shield alone read as any of them): the peace shield guards the
+# base, the area shield a battle's troops, the newcomer's protection the new
+# base; the release lifts a peace shield early; the base effect dresses the
+# base on the map, the throne's its holder's. Newcomer's protection (470) and
+# the throne's effect (472) have no text row; the code names them.
+PROTECTIONS = {455: "peace", 460: "area", 470: "newcomer", 471: "dress", 472: "throne", 480: "release"}
+# A boost item of one of them, by the words of its English name.
+PROTECTION_WORDS = [("release protection", "release"), ("peace shield", "peace"), ("base effect", "dress"),
+                    ("area shield", "area")]
 
 # An effect's glyph by the words of its English name, first match.
 EFFECT_WORDS = [
@@ -177,6 +189,8 @@ def classify(i, t):
         return Recipe("currency", CURRENCY[i][0], 2, CURRENCY[i][1:], 0)
     if 270 <= i <= 276:
         return Recipe("effect", "troop", 1, (ARM.get(i, "siege"), "blue"), 0)
+    if i in PROTECTIONS:
+        return Recipe("effect", "protect", 1, (PROTECTIONS[i],), 0)
     if i in boosts.EFFECTS:  # an effect: what it raises, as the cards and researches raising it show
         return Recipe("effect", "boost", 1, boosts.EFFECTS[i], 0)
     if 400 <= i < 500:
@@ -202,9 +216,10 @@ def classify(i, t):
         effect = boosts.by_name(en, t.english)
         if effect is not None:  # a boost of an effect: what it raises
             return Recipe("buff", "boost", quality, boosts.EFFECTS[effect], 0)
+        protection = _words_glyph(en, None, PROTECTION_WORDS)
+        if protection:  # a protection or a base's look of a length: what it does, and its length
+            return Recipe("buff", "protect", quality, (protection, _minutes(en)), 0)
         glyph = _words_glyph(en, "medallion")
-        if glyph == "shield" and _minutes(en):  # a shield of a length: it shows it
-            return Recipe("buff", glyph, quality, ("buff", _minutes(en)), 0)
         return Recipe("buff", glyph, quality, ("buff",), 0)
     if 46000 <= i < 48000:
         return speedup_recipe(i, en)
@@ -249,7 +264,9 @@ def classify(i, t):
         if glyph is None:
             glyph, args = _item_words(en)
             return Recipe("item", glyph, 2 if i < 102000 else 3, args, 0)
-        return Recipe("item", glyph, 2 if i < 102000 else 3, (), 0)
+        # an amount of VIP points: their token, not the VIP mark the points
+        # and the level of the currencies show
+        return Recipe("item", glyph, 2 if i < 102000 else 3, ("points",) if glyph == "vip" else (), 0)
     if 138000 <= i < 139000:
         # "Grade g <colour> Chest": its last digit is the quality (1 green ..
         # 4 orange), its tens the grade

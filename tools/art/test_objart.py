@@ -4,6 +4,7 @@ differ, the sheets hold what the loader needs, the writer keeps off the
 source tree's names and rewrites nothing that did not change."""
 import io
 import itertools
+import math
 import json
 import os
 import re
@@ -255,6 +256,47 @@ class WhatEachIs(unittest.TestCase):
         # alone, without the marks that number them
         self.assert_apart_small({i: alike.blocks(alike.small(objs["%d.png" % i].recipe._replace(variant=0)))
                                  for i in (42000, 42001, 42002, 42044)})
+
+    def test_each_protection_shows_what_it_does_and_its_boosts_their_length(self):
+        objs = catalogue.catalogue(tables())
+        # the peace shield, the area shield, the newcomer's protection, the
+        # base's dress, the throne's effect and the release, side by side
+        # among the effects: apart by what each draws, without the marks
+        effects_ = {i: catalogue.classify(i, tables()) for i in (455, 460, 470, 471, 472, 480)}
+        self.assertEqual({i: r.args[0] for i, r in effects_.items()},
+                         {455: "peace", 460: "area", 470: "newcomer", 471: "dress", 472: "throne", 480: "release"})
+        self.assert_apart_small({i: alike.blocks(alike.small(r._replace(variant=0))) for i, r in effects_.items()})
+        # a release of a day beside a peace shield of a day, and the base's
+        # dress: each its effect's picture over its length
+        for i, what, minutes in ((42001, "peace", 1440), (42016, "release", 1440), (42018, "dress", 10080)):
+            with self.subTest(i):
+                self.assertEqual((objs["%d.png" % i].recipe.glyph, objs["%d.png" % i].recipe.args),
+                                 ("protect", (what, minutes)))
+        self.assert_apart_small({i: alike.blocks(alike.small(objs["%d.png" % i].recipe._replace(variant=0)))
+                                 for i in (42001, 42016)})
+        # the shop's peace shield of 8h is the item it sells
+        self.assertEqual(objs["121008.png"].recipe, objs["42000.png"].recipe)
+
+    def test_the_objects_that_looked_alike_at_16_px_differ(self):
+        # every officer's shard, each by his face on his coat's colour, and
+        # the pairs that were alike: VIP points, level and an amount of them;
+        # stone and its packs; loyalty and the resource help; the fortress's
+        # coins and the blue box; packs and boots or amulets; a gem chest and
+        # the grey box, its bundle; officer experience and the blue box;
+        # the gem extractors and the sets; the permits
+        named = ("item_icon.png", "icon_res_help.png", "icon_box_blue_bg.png", "icon_box_gray_bg.png")
+        objs = objart.objects_for(tables(), {n: ({"frame"}, 0) for n in named})
+        groups = [
+            ["%d.png" % i for i in range(58000, 58013)] + ["121016.png", "102016.png", "item_icon.png"],
+            ["355.png", "356.png", "100000.png"], ["359.png", "92000.png", "92003.png"],
+            ["362.png", "icon_res_help.png"], ["375.png", "icon_box_blue_bg.png", "97009.png"],
+            ["91001.png", "1310001.png"], ["93000.png", "94000.png", "1420001.png"],
+            ["96000.png", "97011.png", "icon_box_gray_bg.png"], ["102011.png", "353000.png"],
+            ["102016.png", "102017.png", "102018.png", "102019.png"],
+        ]
+        for names in groups:
+            with self.subTest(names[0]):
+                self.assert_apart_small({n: alike.blocks(alike.small(objs[n].recipe)) for n in names})
 
     def assert_apart_small(self, shrunk):
         """No two of the pictures' blocks at 16 px are within the measure's threshold."""
@@ -524,6 +566,31 @@ class Effects(unittest.TestCase):
         tall = alphas("DiKuai_glint.png", 40, 80)
         self.assertGreater(max(tall[0]), 100)
         self.assertGreater(max(tall[79]), 100)
+
+    def test_the_rays_ring_what_they_stand_behind_and_leave_it_in_view(self):
+        # the chest ready to open: 170-point rays over a 110 x 90 chest in
+        # their middle, at the cell's scale of 1.3
+        s = effects.picture("Baoxiang_rays.png", 170, 170)
+        data, stride = bytes(s.get_data()), s.get_stride()
+
+        def alpha(x, y):
+            return data[y * stride + 4 * x + 3]
+        chest = [alpha(x, y) for y in range(85 - 34, 85 + 35) for x in range(85 - 42, 85 + 43)
+                 if (x - 85) ** 2 + (y - 85) ** 2 <= 44 ** 2]
+        self.assertEqual(max(chest), 0, "the chest's middle stays clear")
+        ring = [alpha(85 + round(r * math.cos(a)), 85 + round(r * math.sin(a)))
+                for r in range(56, 80) for a in (k * 2 * math.pi / 12 for k in range(12))]
+        self.assertGreater(max(ring), 60, "the rays shine about it")
+        # and nowhere brighter than rays with no clear middle, over the texts
+        # of a window's reward they shine across
+        plain = cairo.ImageSurface(cairo.FORMAT_ARGB32, 170, 170)
+        cr = cairo.Context(plain)
+        cr.scale(170, 170)
+        G.rays(cr, effects.WARM, 12)
+        plain.flush()
+        bare, bare_stride = bytes(plain.get_data()), plain.get_stride()
+        self.assertTrue(all(alpha(x, y) <= bare[y * bare_stride + 4 * x + 3] + 2
+                            for y in range(170) for x in range(170)))
 
     def test_looks_follow_the_words_of_the_name(self):
         for name, word in [("DiKuai_glint.png", "glint"), ("10003_figure.png", "figure"),

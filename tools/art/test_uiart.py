@@ -306,6 +306,22 @@ class States(unittest.TestCase):
                 with self.subTest(name=name, text=text, row=y):
                     self.assertGreaterEqual(contrast(text, (r / 255, g / 255, b / 255)), 3.0)
 
+    def test_a_name_in_its_quality_s_colour_reads_on_the_forge_list_s_name_plate(self):
+        # The forge and combine lists' cells name their object in its
+        # quality's text colour (the client's quality table: white, green,
+        # blue, purple, orange, the materials' and gems' five) on a 34-point
+        # plate; a 24-point name fills its middle rows.
+        qualities = {"white": (255, 255, 255), "green": (90, 255, 0), "blue": (0, 162, 237),
+                     "purple": (200, 150, 255), "orange": (237, 151, 36)}
+        s = drawn("number_bk_4.png", (150, 34))
+        w, h = s.get_width(), s.get_height()
+        px = pixels(s)
+        for quality, text in qualities.items():
+            for y in range(h // 4, h - h // 4):
+                r, g, b, _a = px[y * w + w // 2]
+                with self.subTest(quality=quality, row=y):
+                    self.assertGreaterEqual(contrast([c / 255 for c in text], (r / 255, g / 255, b / 255)), 3.0)
+
 class Shapes(unittest.TestCase):
     def test_an_ar_name_is_its_base_turned_over(self):
         for name, size in (("arrow_right.png", (36, 30)), ("icon_pve_1.png", (48, 48)), ("btn_blue_normal.png", None)):
@@ -529,7 +545,10 @@ class Shapes(unittest.TestCase):
             ("icon_time.png", "clock"), ("icon_building_queue.png", "clock"), ("icon_attack_buff.png", "sword"),
             ("rank_attack.png", "sword"), ("rank_kill_army.png", "skull"), ("rank_destroy_city.png", "burst"),
             ("rank_war_win.png", "star"), ("rank_war_winrate.png", "chart"), ("icon_pop_alliance_war.png", "sword"), ("icon_defense_buff.png", "shield"),
-            ("icon_gold.png", "coins"), ("icon_alliance_gold.png", "coins"), ("recharge.png", "coins"),
+            ("price_coin.png", "coins"), ("recharge.png", "coins"),
+            # One face, gold's, for the gold-worded: what each stands for.
+            ("icon_gold.png", "ingot"), ("icon_recharge_emblem.png", "topup"), ("icon_alliance_gold.png", "fund"),
+            ("icon_alliance_pay.png", "welfare"), ("icon_gold_bullet.png", "bullet"),
             ("icon_gift_box.png", "gift"), ("icon_mini_gift.png", "gift"), ("icon_alliance.png", "flag"),
             ("icon_legin_leader.png", "crown"), ("icon_chat_king.png", "crown"), ("icon_mail.png", "scroll"),
             ("icon_alliance_quest.png", "scroll"), ("icon_rank_1.png", "figure"), ("icon_statistics.png", "chart"),

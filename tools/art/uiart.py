@@ -480,7 +480,14 @@ NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "b
                # (a question mark read as a missing picture).
                "icon_help_blue_btn.png": "secretary",
                # A holder's intervene on a fortress sends his troops there.
-               "icon_mini_line.png": "chevrons"}
+               "icon_mini_line.png": "chevrons",
+               # The gold-worded emblems share the gold's face: each bears
+               # what it stands for. A price in gold is the gold's bar, the
+               # recharge button gold bought, the legion's gold its fund, its
+               # "pay" the welfare its members earn, the loading bar's "gold
+               # bullet" the runner its trail follows.
+               "icon_gold.png": "ingot", "icon_recharge_emblem.png": "topup", "icon_alliance_gold.png": "fund",
+               "icon_alliance_pay.png": "welfare", "icon_gold_bullet.png": "bullet"}
 # An emblem whose slot is this many times as long as it is high (or high as
 # long) is a band across the slot, not a round face in its middle: a name
 # with no word of its kind in a row's shape (`btm_bottom`, 600 x 54).
@@ -1930,7 +1937,7 @@ def draw_secretary(cr, w, h, side, rgb):
 
 # Word marks whose details are cut out in the face's colour.
 EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull",
-                    "calendar"}
+                    "calendar", "ingot", "topup", "fund", "welfare", "bullet"}
 
 
 # Each kind's drawing, called as drawing(cr, w, h, traits) on a clear

@@ -233,7 +233,9 @@ void TreasureBoxCell::redraw() {
             fx->setPosition(box->getPosition());
             fx->getAnimation().play("Animation1");
             armature_ = fx.get();
-            addChild(fx, 2);
+            // Its glow and rays behind the chest (over the slot's ground):
+            // laid over it, they washed out the chest they announce.
+            addChild(fx, 0);
             break;
         }
         case SlotState::Empty:
