@@ -152,8 +152,6 @@ const KnownFault kKnownFaults[] = {
      "the object names' quality colours (the purple among them) on the cell's slate"},
     {"*", "small-text", "object_cell/lab_obj_name", "a long object name shrinks to its cell's width"},
     {"*", "small-text", "ScienceCardRowLayer", "a long Russian card name shrinks to its cell's width"},
-    {"ScienceCardMainController", "over-widget", "bottom_bar/lab_count",
-     "the card count lies across the bottom bar's buttons"},
     {"*", "small-text", "AllianceActivityCell/lab_name",
      "a long Russian task name scaled down to the task cell's 132 points, as the game scales it"},
     {"BonusController", "small-text", "lab_count_",
