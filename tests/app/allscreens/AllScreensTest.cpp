@@ -172,8 +172,6 @@ const KnownFault kKnownFaults[] = {
      "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
     // Pictures shown at their own size, as their screens show them, whose
     // drawn art is larger than the screens were laid out for.
-    {"DeadHeroInfoController", "over-widget", "(icon_time1.png)",
-     "the clock shows at 1.5 times its own size, and its art is drawn at the largest size any screen asks"},
     {"BattleCoursePopView", "over-widget", "(disclosure_indicator.png)",
      "the arrow shows at its own size, and its art is drawn at the largest size any screen asks", "ar,zh"},
     // Found by the checks of every list, of keys shown blank, of names made of
