@@ -168,8 +168,6 @@ const KnownFault kKnownFaults[] = {
      "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design", "en"},
     {"NewhandRewardController", "small-text", "NewhandActRewardRowLayer/item_reward_",
      "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
-    {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
-     "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
     // Pictures shown at their own size, as their screens show them, whose
     // drawn art is larger than the screens were laid out for.
     {"BattleCoursePopView", "over-widget", "(disclosure_indicator.png)",
