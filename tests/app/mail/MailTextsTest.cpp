@@ -64,8 +64,7 @@ TEST_P(MailTextTable, ComposesItsThreeTextsTheSameEachTime) {
     m.mailID = 7;
     m.content = "as sent";
     c.make(m);
-    MailItem item(m.mailID);
-    item.initData(m);
+    MailItem item(m);
     EXPECT_EQ(item.tabTitle_, "");
     EXPECT_EQ(item.tabSubTitle_, "");
     for (int i = 0; i < 2; ++i) {
@@ -273,8 +272,7 @@ TEST_F(MailFixture, APlayerNotCachedIsUnknownUntilTheCacheAnswers) {
     m.mailID = 9;
     m.messageType = MT::MAIL_CHAT;
     m.sender = 5002;
-    MailItem item(m.mailID);
-    item.initData(m);
+    MailItem item(m);
     item.setExtProperty();
     // Composed twice before the answer: the texts' own word, asked for once.
     item.setExtProperty();
@@ -291,8 +289,7 @@ TEST_F(MailFixture, APlayerNotCachedIsUnknownUntilTheCacheAnswers) {
     ransom.mailID = 10;
     ransom.messageType = MT::MAIL_RANSOM;
     ransom.ransom.playerID = 0;
-    MailItem paid(ransom.mailID);
-    paid.initData(ransom);
+    MailItem paid(ransom);
     paid.setExtProperty();
     EXPECT_EQ(MailItem::GetPlayerName(0), "Unknown");
     EXPECT_TRUE(settleNetwork());
@@ -320,8 +317,7 @@ TEST_F(MailTexts, ArmiesAreTotalledAndAMarchSumsItsTroopsByKind) {
     m.mailID = 3;
     m.messageType = MT::MAIL_EARLYWARN;
     m.earlyWarn.armyData.armyData = {{{{80003, 2000}, {80001, 5}}, {3, 1}}, {{{80003, 500}}, {7}}};
-    MailItem warn(3);
-    warn.initData(m);
+    MailItem warn(m);
     EXPECT_EQ(warn.earlyWarn_.army, (std::vector<MailCmd::WarnTroop>{{80003, 2500, 3}, {80001, 5, 1}}));
 }
 
@@ -333,15 +329,13 @@ TEST_F(MailTexts, EquipmentAndGiftMailsShowTheirOwnListsAsAttachments) {
     equip.messageType = MT::MAIL_ADD_EQUIPMENT;
     equip.item = {{342, 1}};
     equip.equipment = {{1000001, 1}};
-    MailItem e(1);
-    e.initData(equip);
+    MailItem e(equip);
     EXPECT_EQ(e.item_, (MailCmd::Amounts{{1000001, 1}}));
     mc voucher;
     voucher.mailID = 2;
     voucher.messageType = MT::MAIL_VOUCHER_GIFT;
     voucher.getGoldGift.reward = {{100006, 2}};
-    MailItem v(2);
-    v.initData(voucher);
+    MailItem v(voucher);
     EXPECT_EQ(v.item_, (MailCmd::Amounts{{100006, 2}}));
     EXPECT_FALSE(v.throneMedalOfHonor_);
 }

@@ -21,12 +21,9 @@ public:
     using PlayerData = OtherCmd::PlayerData;
     using CityData = OtherCmd::CityData;
 
-    explicit MailItem(int64_t mailID) : mailID_(mailID) {}
-    // The record of the server's mail (as initData); composes no text.
+    // The record of the server's mail; composes no text.
     explicit MailItem(const MailCmd::Mail& mail) : mailID_(mail.mailID) { initData(mail); }
 
-    // Fills the record from the server's mail; composes no text.
-    void initData(const MailCmd::Mail& mail);
     void setReadMail();
     // Composes the display fields from the message type (a type the client
     // does not know shows "mail_unknown" in all three).
@@ -122,6 +119,7 @@ public:
     bool canReplay() const;
 
 private:
+    void initData(const MailCmd::Mail& mail);
     void composeAllianceMessage();
     void unknownType();
 };
