@@ -111,6 +111,8 @@ public:
     void SetCancelAllDeclareExt();
     void addTurretAttackPlayer(const std::string& content);
     void addTurretNotice(const std::string& content);
+    // The legion's notices, by what befell whom.
+    void composeAllianceMessage();
     // Army totals of one side's armies.
     static void DealWithArmy(std::vector<MailCmd::BattleArmy>& armyList);
     // The approaching march's troops summed by kind.
@@ -120,7 +122,6 @@ public:
 
 private:
     void initData(const MailCmd::Mail& mail);
-    void composeAllianceMessage();
     void unknownType();
 };
 
