@@ -26,8 +26,6 @@ import random
 
 N = 351
 TW, TH = 300, 150
-# Ground kinds, five variants each (ids 1-25 of "map1").
-GROUNDS = [(88, 140, 70), (122, 150, 72), (176, 160, 104), (150, 118, 84), (206, 214, 220)]
 
 
 def terrain():
