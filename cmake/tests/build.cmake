@@ -12,7 +12,8 @@ add_test(NAME sources_belong_to_one_target COMMAND test_build --gtest_brief=1 --
 add_test(NAME include_rules COMMAND test_build --gtest_brief=1 --gtest_filter=Layering.*)
 add_test(NAME design_page_index COMMAND test_build --gtest_brief=1 --gtest_filter=DesignIndex.*)
 add_test(NAME event_table COMMAND test_build --gtest_brief=1 --gtest_filter=EventTable.*)
-# The hand-run generators' committed output must be what they write now
-# (tools/layoutgen/test_committed_output.py runs them on a copy of res/).
+# The committed layouts must be what tools/art/layouts.py writes now (run on
+# a copy of res/), and its writers' rules hold on small fixtures.
 add_test(NAME hand_run_output_is_current
-         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layoutgen/test_committed_output.py)
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/test_committed_output.py)
+add_test(NAME layouts_checks COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/test_layouts.py)

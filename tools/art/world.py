@@ -21,10 +21,10 @@ import json
 import math
 import os
 import random
-import sys
 
 import cairo
 
+import building_layouts
 import glyphs as G
 import owned
 from glyphs import look
@@ -32,11 +32,9 @@ from glyphs import look
 TAU = 2 * math.pi
 INK_DARK = (0.10, 0.11, 0.13)
 
-# The size each model picture is drawn at is the layouts' (tools/buildingart
+# The size each model picture is drawn at is the layouts' (building_layouts
 # writes them and places their nodes by it).
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "buildingart"))
-import buildingart  # noqa: E402
-model_size = buildingart.model_size
+model_size = building_layouts.model_size
 
 
 # --- Shapes ------------------------------------------------------------------

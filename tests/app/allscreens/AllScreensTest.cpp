@@ -464,7 +464,7 @@ protected:
     // 40 s with 64, in 113 s with none).
     static constexpr size_t kDecodedBytes = size_t(128) << 20;
 
-    bool stepUntil(const std::function<bool()>& done) {
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done) {
         return testsupport::stepWithNetworkUntil(done, 10, std::chrono::milliseconds(10),
                                                  [this] { kit.stepFrames(1); });
     }

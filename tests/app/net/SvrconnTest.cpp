@@ -65,7 +65,7 @@ protected:
     ::testing::AssertionResult stepUntilState(const std::string& state) {
         return stepUntil([&] { return conn->state() == state; });
     }
-    bool connectAndWait() {
+    ::testing::AssertionResult connectAndWait() {
         conn->connect("127.0.0.1", port, "");
         return stepUntilState("connected");
     }

@@ -37,10 +37,12 @@ protected:
         port = server->start(0);
         ASSERT_TRUE(connect());
     }
-    bool connect() {
+    ::testing::AssertionResult connect() {
         center.connectHost("127.0.0.1", port, "");
-        return waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }) &&
-               center.getState() == plat::SOCKETCONNECTED;
+        if (auto waited = waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }); !waited)
+            return waited;
+        if (center.getState() == plat::SOCKETCONNECTED) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the connection ended in state " << center.getState();
     }
     std::shared_ptr<plat::CommandMessage> request(plat::CommandMessage& m) {
         const size_t before = center.getAvailableCmdCount();

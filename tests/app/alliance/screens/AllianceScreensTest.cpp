@@ -124,10 +124,11 @@ protected:
         }
         ASSERT_TRUE(settle());
     }
-    bool settle() {
+    ::testing::AssertionResult settle() {
         for (int round = 0; round < 4; ++round)
-            if (!handleRepliesSoFar()) return false;
-        return true;
+            if (auto handled = handleRepliesSoFar(); !handled)
+                return handled << " (settling, round " << round + 1 << ")";
+        return ::testing::AssertionSuccess();
     }
     std::vector<Record> membership(int action) const {
         std::vector<Record> out;
