@@ -4,7 +4,6 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/SpriteFrameCache.h"
