@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 #include "app/command/DecodeAhead.h"
 #include "app/constant/global.h"
@@ -202,21 +203,34 @@ bool Svrconn::CheckLNState() const { return center_.getState() == plat::SOCKETCO
 
 void Svrconn::update() {
     drain();
-    poll();
+    // A drop is seen once the replies that came before it are handed on.
+    if (waiting_.empty()) poll();
+}
+
+void Svrconn::setReplyBudget(double seconds, BudgetClock clock) {
+    replyBudget_ = std::max(0.0, seconds);
+    budgetClock_ = clock ? std::move(clock) : BudgetClock([] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    });
 }
 
 void Svrconn::drain() {
-    // Commands that arrive during the drain wait for the next frame.
-    auto batch = center_.takeAvailableCmds();
-    const uint64_t session = sessionSerial_;
-    for (size_t i = 0; i < batch.size(); ++i) {
-        if (sessionSerial_ != session) {
-            // A handler closed the connection (a kick): the rest belongs to
-            // the session that ended.
-            plat::logInfof("Svrconn: {} commands of the ended session dropped", batch.size() - i);
-            return;
-        }
-        dispatch(*batch[i]);
+    // Commands that arrive during the drain wait for the next frame; while
+    // a batch waits the centre keeps the next, within its own bound.
+    if (waiting_.empty()) {
+        auto batch = center_.takeAvailableCmds();
+        waiting_.assign(std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+    }
+    if (waiting_.empty()) return;
+    const bool budgeted = replyBudget_ > 0 && budgetClock_;
+    const double started = budgeted ? budgetClock_() : 0;
+    // A handler that ends the session (a kick) empties the queue: the rest
+    // belongs to the session that ended.
+    while (!waiting_.empty()) {
+        const std::shared_ptr<plat::CommandMessage> message = std::move(waiting_.front());
+        waiting_.pop_front();
+        dispatch(*message);
+        if (budgeted && budgetClock_() - started >= replyBudget_) break;
     }
 }
 
@@ -296,7 +310,10 @@ void Svrconn::reconnectAfterDrop() {
 }
 
 void Svrconn::endSession(const char* why) {
-    ++sessionSerial_;
+    if (!waiting_.empty()) {
+        plat::logInfof("Svrconn: {} commands of the ended session dropped", waiting_.size());
+        waiting_.clear();
+    }
     plat::logInfof(" {} session ended: {}", id_, why);
     dispatchEvent(SessionEnded{});
 }
