@@ -702,6 +702,7 @@ class TheTreesLayouts(unittest.TestCase):
         sizes = self.listed_sizes()
         stretched = uiart.layout_stretches(self.ROOT)
         boxes = uiart.stretch_boxes(self.ROOT)
+        plain = uiart.plain_button_pictures(self.ROOT)
         squeezed, thinned = [], []
 
         def marked(traits):
@@ -712,20 +713,23 @@ class TheTreesLayouts(unittest.TestCase):
         def walk(node, where):
             if isinstance(node, dict):
                 size = node.get("size")
-                if node.get("scale9") is True and isinstance(size, list) and not node.get("capInsets"):
+                if isinstance(size, list) and not node.get("capInsets"):
                     for key in ("normal", "pressed", "disabled", "image", "texture"):
                         value = node.get(key)
                         if not isinstance(value, str) or not value.endswith(".png"):
                             continue
                         name = value.lstrip("#")
+                        # A plain button's picture is drawn by its thirds in
+                        # every box, "scale9" or not.
+                        if node.get("scale9") is not True and name not in plain:
+                            continue
                         traits = uiart.traits_of(name, sizes.get(name), stretched, boxes)
                         w, h = traits["size"]
                         if marked(traits) and (size[0] < w or size[1] < h):
                             squeezed.append(f"{where} {node.get('name')}: {name} {w}x{h} in {size[0]}x{size[1]}")
                             break
                         # A plain button's corners, a third of it each way,
-                        # are shrunk with its rim where two exceed the box
-                        # (one the code also shows keeps its own size).
+                        # are shrunk with its rim where two exceed the box.
                         if traits["kind"] == "button" and not marked(traits) and name in boxes and (
                                 3 * size[0] < 2 * w or 3 * size[1] < 2 * h):
                             thinned.append(f"{where} {node.get('name')}: {name} {w}x{h} in {size[0]}x{size[1]}")
@@ -747,6 +751,25 @@ class TheTreesLayouts(unittest.TestCase):
                 walk(doc, os.path.relpath(os.path.join(root, n), folder))
         self.assertEqual(squeezed, [], "\n".join(squeezed))
         self.assertEqual(thinned, [], "\n".join(thinned))
+
+
+    def test_the_plain_buttons_the_client_draws_by_thirds_fit_every_box_the_code_shows_them_in_too(self):
+        # The code shows these pictures too, in boxes no layout names (a
+        # button sized by its row): drawn small, they keep their corners and
+        # rim in any box of the layouts' and grow by their thirds in larger
+        # ones, so none keeps the large size a button with no size once took.
+        plain = uiart.plain_button_pictures(self.ROOT)
+        self.assertIn("button_confirm_normal_1.png", plain)
+        sizes = self.listed_sizes()
+        boxes = uiart.stretch_boxes(self.ROOT)
+        for name in sorted(plain):
+            with self.subTest(name=name):
+                self.assertIn(name, boxes)
+                w, h = uiart.traits_of(name, sizes.get(name), uiart.layout_stretches(self.ROOT), boxes)["size"]
+                bw, bh = boxes[name]
+                # Its two corners, a third of it each way, fit the box.
+                self.assertLessEqual(2 * w, 3 * bw)
+                self.assertLessEqual(2 * h, 3 * bh)
 
 
 class PicturesOfTheirPlace(unittest.TestCase):

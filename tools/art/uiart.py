@@ -698,21 +698,37 @@ def layout_stretches(src):
     return stretched - plain
 
 
+def plain_button_pictures(src):
+    """The plain buttons' pictures the client draws by their thirds in every
+    box (the table in src/app/widgets/PlainButtons.h), whatever a layout says."""
+    try:
+        with open(os.path.join(src, "src", "app", "widgets", "PlainButtons.h"), encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return set()
+    table = re.search(r"plain-button-pictures: begin(.*?)plain-button-pictures: end", text, re.S)
+    return set(re.findall(r'"([\w.-]+\.png)"', table.group(1))) if table else set()
+
+
 def stretch_boxes(src):
     """{name: (w, h)}: the smallest box any layout stretches a picture into by
-    its thirds (a widget with "scale9" and no insets of its own). A name the
-    code shows is left out: a button the code makes with no size takes its
-    picture's, which must stay."""
+    its thirds (a widget with "scale9" and no insets of its own; any box for
+    a plain button's picture, which every button draws by its thirds). Any
+    other name the code shows is left out: a button the code makes with no
+    size takes its picture's, which must stay."""
     boxes = {}
+    plain = plain_button_pictures(src)
     for doc in layouts_of(src):
         for node in dict_nodes(doc):
             size = node.get("size")
-            if node.get("scale9") is True and not node.get("capInsets") and isinstance(size, list) and len(size) == 2:
+            if not node.get("capInsets") and isinstance(size, list) and len(size) == 2:
                 for key in ("normal", "pressed", "disabled", "image", "texture"):
                     value = node.get(key)
                     if isinstance(value, str) and value.endswith(".png") and all(
                             isinstance(v, (int, float)) and v > 0 for v in size):
                         name = value.lstrip("#")
+                        if node.get("scale9") is not True and name not in plain:
+                            continue
                         bw, bh = boxes.get(name, size)
                         boxes[name] = (min(bw, size[0]), min(bh, size[1]))
     coded = set()
@@ -723,7 +739,7 @@ def stretch_boxes(src):
                     coded.update(re.findall(r"[\w.-]+\.png", f.read()))
             except OSError:
                 continue
-    return {n: box for n, box in boxes.items() if n not in coded}
+    return {n: box for n, box in boxes.items() if n not in coded or n in plain}
 
 
 def colour_word(name):

@@ -10,6 +10,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/QueueRequests.h"
 #include "app/util/I18n.h"
+#include "app/widgets/PlainButtons.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
@@ -131,6 +132,8 @@ void TimeLBMainWidget::setState(const std::string& state) {
     state_ = state;
     if (auto* button = stateButton()) {
         const std::string normal = state == kSpeedUp ? "#button_confirm_normal_1.png" : "#button_shop_gold_1.png";
+        // The plain confirm picture is drawn by its thirds in the small box.
+        button->setScale9Enabled(look::plainButtonPicture(normal) != nullptr);
         button->loadTextures(normal, normal, "#button_confirm_disabled_1.png");
         button->setTitleText("");
     }
