@@ -11,6 +11,7 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/util/I18n.h"
 #include "app/widgets/PlainButtons.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
@@ -140,6 +141,8 @@ void TimeLBMainWidget::setState(const std::string& state) {
     if (auto* label = widgets_.get<plat::ui::Text>("lab_state")) {
         const char* key = state == kFree ? "btn_title_free" : state == kHelp ? "btn_title_help" : "btn_title_speedup";
         label->setString(i18nText(key));
+        // Inside the button's rounded ends: "Ускорить" ran past both.
+        if (auto* button = stateButton()) shrinkToWidth(*label, button->getContentSize().width - kStateTitleMargin);
     }
     setLBTexture("#progress_blue.png", std::nullopt);
     resetLightEffect(LoadingBarDefine::BAR_GREEN_EFFECT);
