@@ -664,6 +664,13 @@ class Shapes(unittest.TestCase):
                 traits = uiart.traits_of(name, uiart.parse_size(own[name]))
                 self.assertEqual((traits["kind"], traits["size"]), ("lock", (64, 64)))
 
+    def test_a_marked_button_the_code_shows_only_in_squares_is_drawn_square(self):
+        # Scaled whole into its 40- to 56-point squares, a wider picture
+        # squeezed its question mark.
+        w, h = uiart.traits_of("btn_node.png", None, set())["size"]
+        self.assertEqual(w, h)
+        self.assertGreaterEqual(w, 56)
+
     def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
         self.assertEqual(uiart.traits_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])

@@ -582,6 +582,12 @@ TRIM_SIZES = {"up": (640, 8), "down": (640, 8), "left": (8, 400), "right": (8, 4
 # so that their mark, in the centre the engine stretches, is about as far
 # from its shape in either.
 MARKED_STRETCHED_SIZES = {"btn_skill.png": (48, 40), "btn_talent.png": (48, 40)}
+# Marked buttons only the code shows, each time in a square box of 40 to 56
+# points (the help buttons of the legion shop, the VIP screen, the tech
+# cards, the month card, the titan cabinet): drawn square, so that scaled
+# into those boxes their mark keeps its shape (at the buttons' 120 x 52 the
+# question mark was squeezed to a sliver).
+MARKED_CODE_SIZES = {"btn_node.png": (56, 56)}
 # The VIP level figures: every level shares one shape, whatever slot a
 # layout gives one of them. The screens show them in slots of about two to
 # one (the chat line's 36 x 18, the chat strip's 60 x 40) or at their own
@@ -816,6 +822,8 @@ def traits_of(name, size=None, stretched=None, boxes=None):
                and stretched is not None and (name in stretched or (mirror_base(name) or "") in stretched))
     if centred and name in MARKED_STRETCHED_SIZES:
         w, h = MARKED_STRETCHED_SIZES[name]
+    if not size and name in MARKED_CODE_SIZES:
+        w, h = MARKED_CODE_SIZES[name]
     # A plain button stretched by its thirds into a box narrower or lower
     # than two of them has its corners shrunk, and its rim with them: it is
     # drawn small enough for its corners to fit its smallest box, and grows
