@@ -14,10 +14,8 @@ struct PlainButtonPicture {
 };
 // plain-button-pictures: begin
 inline constexpr PlainButtonPicture kPlainButtonPictures[] = {
-    {"button_confirm_normal_1.png", 280, 80},
-    {"button_confirm_disabled_1.png", 260, 68},
-    {"button_cancel_normal_1.png", 240, 80},
-    {"button_confirm_normal_mid_1.png", 250, 80},
+    {"button_confirm_normal_1.png", 280, 80},    {"button_confirm_disabled_1.png", 260, 68},
+    {"button_cancel_normal_1.png", 240, 80},     {"button_confirm_normal_mid_1.png", 250, 80},
     {"button_l_confirm_normal_1.png", 400, 110},
 };
 // plain-button-pictures: end

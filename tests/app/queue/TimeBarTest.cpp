@@ -269,6 +269,7 @@ TEST_F(TimeBarTest, TheQueueRowMovesBetweenSpeedUpHelpAndFreeAndAsksToBeReplaced
 // The state button's title (speed up, free, help) keeps inside the button's
 // rounded ends in each language, measured as drawn ("Ускорить" ran past them).
 TEST_F(TimeBarTest, TheQueueRowsStateTitleKeepsInsideItsButtonInEachLanguage) {
+    namespace QT = varo::WholeDefine::QueueType;
     testutil::DrawnFonts fonts;
     // A player in an alliance, whose building queue asks for help.
     varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(7);
