@@ -683,6 +683,13 @@ class Shapes(unittest.TestCase):
                 traits = uiart.traits_of(name, uiart.parse_size(own[name]))
                 self.assertEqual((traits["kind"], traits["size"]), ("lock", (64, 64)))
 
+    def test_a_marked_button_the_code_shows_only_in_squares_is_drawn_square(self):
+        # Scaled whole into its 40- to 56-point squares, a wider picture
+        # squeezed its question mark.
+        w, h = uiart.traits_of("btn_node.png", None, set())["size"]
+        self.assertEqual(w, h)
+        self.assertGreaterEqual(w, 56)
+
     def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
         self.assertEqual(uiart.traits_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])
@@ -721,6 +728,7 @@ class TheTreesLayouts(unittest.TestCase):
         sizes = self.listed_sizes()
         stretched = uiart.layout_stretches(self.ROOT)
         boxes = uiart.stretch_boxes(self.ROOT)
+        plain = uiart.plain_button_pictures(self.ROOT)
         squeezed, thinned = [], []
 
         def marked(traits):
@@ -731,20 +739,23 @@ class TheTreesLayouts(unittest.TestCase):
         def walk(node, where):
             if isinstance(node, dict):
                 size = node.get("size")
-                if node.get("scale9") is True and isinstance(size, list) and not node.get("capInsets"):
+                if isinstance(size, list) and not node.get("capInsets"):
                     for key in ("normal", "pressed", "disabled", "image", "texture"):
                         value = node.get(key)
                         if not isinstance(value, str) or not value.endswith(".png"):
                             continue
                         name = value.lstrip("#")
+                        # A plain button's picture is drawn by its thirds in
+                        # every box, "scale9" or not.
+                        if node.get("scale9") is not True and name not in plain:
+                            continue
                         traits = uiart.traits_of(name, sizes.get(name), stretched, boxes)
                         w, h = traits["size"]
                         if marked(traits) and (size[0] < w or size[1] < h):
                             squeezed.append(f"{where} {node.get('name')}: {name} {w}x{h} in {size[0]}x{size[1]}")
                             break
                         # A plain button's corners, a third of it each way,
-                        # are shrunk with its rim where two exceed the box
-                        # (one the code also shows keeps its own size).
+                        # are shrunk with its rim where two exceed the box.
                         if traits["kind"] == "button" and not marked(traits) and name in boxes and (
                                 3 * size[0] < 2 * w or 3 * size[1] < 2 * h):
                             thinned.append(f"{where} {node.get('name')}: {name} {w}x{h} in {size[0]}x{size[1]}")
@@ -766,6 +777,25 @@ class TheTreesLayouts(unittest.TestCase):
                 walk(doc, os.path.relpath(os.path.join(root, n), folder))
         self.assertEqual(squeezed, [], "\n".join(squeezed))
         self.assertEqual(thinned, [], "\n".join(thinned))
+
+
+    def test_the_plain_buttons_the_client_draws_by_thirds_fit_every_box_the_code_shows_them_in_too(self):
+        # The code shows these pictures too, in boxes no layout names (a
+        # button sized by its row): drawn small, they keep their corners and
+        # rim in any box of the layouts' and grow by their thirds in larger
+        # ones, so none keeps the large size a button with no size once took.
+        plain = uiart.plain_button_pictures(self.ROOT)
+        self.assertIn("button_confirm_normal_1.png", plain)
+        sizes = self.listed_sizes()
+        boxes = uiart.stretch_boxes(self.ROOT)
+        for name in sorted(plain):
+            with self.subTest(name=name):
+                self.assertIn(name, boxes)
+                w, h = uiart.traits_of(name, sizes.get(name), uiart.layout_stretches(self.ROOT), boxes)["size"]
+                bw, bh = boxes[name]
+                # Its two corners, a third of it each way, fit the box.
+                self.assertLessEqual(2 * w, 3 * bw)
+                self.assertLessEqual(2 * h, 3 * bh)
 
 
 class PicturesOfTheirPlace(unittest.TestCase):

@@ -594,6 +594,12 @@ TRIM_SIZES = {"up": (640, 8), "down": (640, 8), "left": (8, 400), "right": (8, 4
 # so that their mark, in the centre the engine stretches, is about as far
 # from its shape in either.
 MARKED_STRETCHED_SIZES = {"btn_skill.png": (48, 40), "btn_talent.png": (48, 40)}
+# Marked buttons only the code shows, each time in a square box of 40 to 56
+# points (the help buttons of the legion shop, the VIP screen, the tech
+# cards, the month card, the titan cabinet): drawn square, so that scaled
+# into those boxes their mark keeps its shape (at the buttons' 120 x 52 the
+# question mark was squeezed to a sliver).
+MARKED_CODE_SIZES = {"btn_node.png": (56, 56)}
 # The VIP level figures: every level shares one shape, whatever slot a
 # layout gives one of them. The screens show them in slots of about two to
 # one (the chat line's 36 x 18, the chat strip's 60 x 40) or at their own
@@ -710,21 +716,37 @@ def layout_stretches(src):
     return stretched - plain
 
 
+def plain_button_pictures(src):
+    """The plain buttons' pictures the client draws by their thirds in every
+    box (the table in src/app/widgets/PlainButtons.h), whatever a layout says."""
+    try:
+        with open(os.path.join(src, "src", "app", "widgets", "PlainButtons.h"), encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return set()
+    table = re.search(r"plain-button-pictures: begin(.*?)plain-button-pictures: end", text, re.S)
+    return set(re.findall(r'"([\w.-]+\.png)"', table.group(1))) if table else set()
+
+
 def stretch_boxes(src):
     """{name: (w, h)}: the smallest box any layout stretches a picture into by
-    its thirds (a widget with "scale9" and no insets of its own). A name the
-    code shows is left out: a button the code makes with no size takes its
-    picture's, which must stay."""
+    its thirds (a widget with "scale9" and no insets of its own; any box for
+    a plain button's picture, which every button draws by its thirds). Any
+    other name the code shows is left out: a button the code makes with no
+    size takes its picture's, which must stay."""
     boxes = {}
+    plain = plain_button_pictures(src)
     for doc in layouts_of(src):
         for node in dict_nodes(doc):
             size = node.get("size")
-            if node.get("scale9") is True and not node.get("capInsets") and isinstance(size, list) and len(size) == 2:
+            if not node.get("capInsets") and isinstance(size, list) and len(size) == 2:
                 for key in ("normal", "pressed", "disabled", "image", "texture"):
                     value = node.get(key)
                     if isinstance(value, str) and value.endswith(".png") and all(
                             isinstance(v, (int, float)) and v > 0 for v in size):
                         name = value.lstrip("#")
+                        if node.get("scale9") is not True and name not in plain:
+                            continue
                         bw, bh = boxes.get(name, size)
                         boxes[name] = (min(bw, size[0]), min(bh, size[1]))
     coded = set()
@@ -735,7 +757,7 @@ def stretch_boxes(src):
                     coded.update(re.findall(r"[\w.-]+\.png", f.read()))
             except OSError:
                 continue
-    return {n: box for n, box in boxes.items() if n not in coded}
+    return {n: box for n, box in boxes.items() if n not in coded or n in plain}
 
 
 def colour_word(name):
@@ -812,6 +834,8 @@ def traits_of(name, size=None, stretched=None, boxes=None):
                and stretched is not None and (name in stretched or (mirror_base(name) or "") in stretched))
     if centred and name in MARKED_STRETCHED_SIZES:
         w, h = MARKED_STRETCHED_SIZES[name]
+    if not size and name in MARKED_CODE_SIZES:
+        w, h = MARKED_CODE_SIZES[name]
     # A plain button stretched by its thirds into a box narrower or lower
     # than two of them has its corners shrunk, and its rim with them: it is
     # drawn small enough for its corners to fit its smallest box, and grows

@@ -109,14 +109,6 @@ const KnownFault kKnownFaults[] = {
     // Not a fault: the bar's rule puts both badges on the button's corner,
     // the later one on top.
     {"MainBottomLayer", "overlap", "", "the alliance button's count and gift badges share one corner by design"},
-    // The events button's badge stands at its fixed (106, 110), the corner of
-    // the full-size art; the placeholder button is smaller, at the screen's edge.
-    {"MainLayerBtnManager", "off-screen", "ActivitySetButton/?/badge/",
-     "the events button's badge at the full-size art's corner"},
-    {"MainCityLayer", "off-screen", "ActivitySetButton/?/badge/",
-     "the events button's badge at the full-size art's corner"},
-    {"MainScene", "off-screen", "ActivitySetButton/?/badge/",
-     "the events button's badge at the full-size art's corner"},
     // What the check's own stage makes, or the game's design: a part of other
     // screens opened alone over the city, the city under the main screen.
     {"*", "over-widget", "MainCityLayer/city_scroll",

@@ -399,6 +399,10 @@ protected:
 };
 
 TEST_F(ReportScreens, TheWinOverRexShowsBothSidesItsArmiesInRowsItsFramesAndThenItsSound) {
+    // Measured as the game draws them, so the picture kept shows the army
+    // cells' values where a player sees them (the kit's narrower measure
+    // laid them over their captions' ends).
+    testutil::DrawnFonts fonts;
     auto report = openReport({{"mailID", 20062}});
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(labelOf(report->widgets(), "lab_name_my"), "Aurelia");

@@ -339,8 +339,11 @@ void AllianceActivityCell::refresh(int64_t curCompleteCount) {
         .setString(std::to_string(curCompleteCount) + "/" + std::to_string(most_));
     const bool done = full();
     if (done && !grey_) {
-        auto sprite = plat::Sprite::create("alliance_activity_bk.png", background_->getContentSize());
-        auto grey = functionCommon::createGraySprite(*sprite);
+        // A grey copy of the ground, stretched as the ground is: a filtered
+        // copy of the picture kept the picture's own small size and showed
+        // as a stray grey tab under the icon.
+        auto grey = WindowParts::stretched("#alliance_activity_bk.png", background_->getContentSize());
+        if (auto* picture = grey->imageSprite()) picture->setGray(true);
         grey->setName("img_bg_grey");
         grey->setPosition(background_->getPosition());
         addChild(grey, 0);

@@ -10,6 +10,8 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/QueueRequests.h"
 #include "app/util/I18n.h"
+#include "app/widgets/PlainButtons.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
@@ -131,12 +133,16 @@ void TimeLBMainWidget::setState(const std::string& state) {
     state_ = state;
     if (auto* button = stateButton()) {
         const std::string normal = state == kSpeedUp ? "#button_confirm_normal_1.png" : "#button_shop_gold_1.png";
+        // The plain confirm picture is drawn by its thirds in the small box.
+        button->setScale9Enabled(look::plainButtonPicture(normal) != nullptr);
         button->loadTextures(normal, normal, "#button_confirm_disabled_1.png");
         button->setTitleText("");
     }
     if (auto* label = widgets_.get<plat::ui::Text>("lab_state")) {
         const char* key = state == kFree ? "btn_title_free" : state == kHelp ? "btn_title_help" : "btn_title_speedup";
         label->setString(i18nText(key));
+        // Inside the button's rounded ends: "Ускорить" ran past both.
+        if (auto* button = stateButton()) shrinkToWidth(*label, button->getContentSize().width - kStateTitleMargin);
     }
     setLBTexture("#progress_blue.png", std::nullopt);
     resetLightEffect(LoadingBarDefine::BAR_GREEN_EFFECT);

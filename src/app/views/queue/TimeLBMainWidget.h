@@ -24,6 +24,9 @@ namespace varo {
 class TimeLBMainWidget : public TimeLoadingBarWithTip {
 public:
     static constexpr const char* kLayout = "loadingbar_time_queue.json";
+    // The state button's title keeps this far inside its width (the
+    // picture's rounded ends).
+    static constexpr float kStateTitleMargin = 16;
     static constexpr const char* kFrameArmature = "bangzhuanniutexiao";
     static constexpr const char* kFrameFile = "bangzhuanniutexiao.json";
     static constexpr double kWaitSeconds = 15;

@@ -96,7 +96,7 @@ void ActivitySetCell::setActivityActive(bool running) {
     running_ = running;
     lab_state->setVisible(true);
     Image_1->setVisible(true);
-    lab_state->setString(i18nText(running ? "activity_state_active" : "activity_state_soon"));
+    activity::setRowState(*lab_state, i18nText(running ? "activity_state_active" : "activity_state_soon"));
     btn_to->setVisible(running);
     // The row takes the taps; a touchable background would take them from it.
     if (running)
