@@ -531,7 +531,41 @@ def _gemtool(cr, r, q, a):
             cr.fill()
 
 
+# A zone's level stars: a bright gold, where the bars' yellow read brown on a grey plate.
+ZONE_STAR = (1.0, 0.85, 0.3)
+
+
+def _host(cr, r, q, a):
+    """A campaign zone's host: the figures of its troops' models on their
+    ground (the strongest in front, the rest behind it), the tier as a
+    troop's chevrons, the level as stars, and a red gauge along the foot
+    lit to the host's strength among its chapter's zones, a segment a zone."""
+    arms, tier, level, step, steps = a
+    G.poly(cr, [(0.1, 0.8), (0.1, 0.7), (0.32, 0.62), (0.62, 0.66), (0.9, 0.6), (0.9, 0.8)])
+    cr.set_source_rgb(*G.shade(G.GREEN_ROOF, 0.75))
+    cr.fill()
+    colour = G.shade(q, 0.9)
+    back = arms[:-1][-5:]
+    for k, arm in enumerate(back):
+        x = 0.22 + k * (0.3 / max(1, len(back) - 1)) if len(back) > 1 else 0.26
+        _inset(cr, x, 0.46 + (k % 2) * 0.06, 0.4, lambda arm=arm: G.g_troop(cr, arm, G.shade(colour, 0.75)))
+    _inset(cr, 0.56, 0.5, 0.66, lambda: G.g_troop(cr, arms[-1], colour))
+    G.chevrons(cr, tier + 1, look_trim())
+    for k in range(level):
+        G.g_star(cr, 0.17 + k * 0.12, 0.15, 0.06, ZONE_STAR)
+    G.rounded(cr, 0.13, 0.82, 0.74, 0.09, 0.02)
+    cr.set_source_rgb(*G.look.BAR_BACK)
+    cr.fill()
+    # one segment a zone of the chapter, lit up to this one's place
+    pitch = 0.7 / steps
+    for k in range(step):
+        cr.rectangle(0.15 + k * pitch, 0.835, pitch * 0.72, 0.06)
+    cr.set_source_rgb(*G.RED)
+    cr.fill()
+
+
 OWN_GLYPHS = {
+    "host": _host,
     "gemtool": _gemtool, "hostess": lambda cr, r, q, a: G.g_hostess(cr),
     "face": _face, "shard": _shard, "protect": _protect, "blueprint": _blueprint, "hourglass": _speedup, "sack": _sack,
     "chest": _chest,
