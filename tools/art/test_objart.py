@@ -105,6 +105,26 @@ class TellApart(unittest.TestCase):
         self.assertEqual(catalogue.classify(321000, tables()).args, ("resources", "yield"),
                          "a post raising every resource's production")
 
+    def test_cards_researches_talents_and_posts_raising_one_thing_differ_by_their_kind_at_16_px(self):
+        # A tech card and a technology, a legion research or a cabinet post
+        # raising one effect looked alike at a list's smallest (45 of 251):
+        # each kind's own mark (the card's brass edge, the technology's steel
+        # cog, the legion's flag, the post's seat) reads there.
+        objs = objart.objects_for(tables(), {})
+        count, total, found = alike.measure(objs, 24, families=alike.MORE_FAMILIES)
+        self.assertGreater(total, 200)
+        self.assertEqual(found, {}, "%d of %d alike" % (count, total))
+        # the pairs that were alike, each of one kind and another
+        pairs = [(141100, 52000), (143100, 59006), (59008, 321002), (143202, 321009), (50027, 50029)]
+        self.assert_apart_small_pairs(objs, pairs)
+
+    def assert_apart_small_pairs(self, objs, pairs):
+        for a, b in pairs:
+            with self.subTest(pair=(a, b)):
+                ra, rb = objs["%d.png" % a].recipe, objs["%d.png" % b].recipe
+                apart = max(abs(x - y) for x, y in zip(alike.blocks(alike.small(ra)), alike.blocks(alike.small(rb))))
+                self.assertGreaterEqual(apart, 24, "%d and %d look alike at 16 px" % (a, b))
+
     def test_the_events_list_s_icons_differ_by_what_each_event_is_about(self):
         # The contests, the recharge, the invasions and the plan stand side by
         # side in one list: each its own glyph, not numbered medallions alone.
