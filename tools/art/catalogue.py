@@ -129,6 +129,13 @@ class Tables:
         self.skill_type = {r["Index"]: r["Cate"] for r in load("L_HeroSkill")}
         self.task_type = {r["TaskID"]: r["Type"] for r in load("L_Task")}
         self.titles = {r["TitleID"]: r["Level"] for r in load("L_ThroneWarTitle")}
+        # What each campaign zone fights: its troops as (id, level, count)
+        # and its chapter.
+        self.zone_troops, self.zone_chapter = {}, {}
+        for r in load("L_ZoneChapter"):
+            row = r.get("TroopList") or []
+            self.zone_troops[r["ZoneID"]] = [tuple(row[k:k + 3]) for k in range(0, len(row) - 2, 3)]
+            self.zone_chapter[r["ZoneID"]] = r.get("ChapterID")
         # What each card, technology, talent and cabinet post raises: the
         # effect ids of its first level that raises anything.
         self.raises = {}
@@ -178,6 +185,30 @@ def _tier_of_troop(i):
 # The legion technology that stands for the turret the legion builds on the
 # map: its picture is the turret's, not a research flag.
 TURRET = 59010
+
+
+def zone_recipe(i, t):
+    """A campaign zone by what is fought there: the host's troops (each model
+    an arm's figure, the strongest in front), their tier and level, and how
+    strong the host is among its chapter's zones (a step of their number),
+    so that neighbouring zones differ by what they field."""
+    troops = t.zone_troops.get(i)
+    if not troops:
+        # no host in the tables: a landscape in the hue of its chapter
+        chapter = (i - 300000) // 16 if i < 301000 else 12 + (i - 301000) // 100
+        return Recipe("zone", "landscape", 1 + (i // 1000) % 3, (chapter,), 0)
+    models = sorted({tid for tid, _, _ in troops})
+    lead = models[-1]
+    tier = _tier_of_troop(lead)
+    level = max(lv for _, lv, _ in troops)
+    arms = tuple(ARM.get(t.troop_type.get(m), "infantry") for m in models)
+
+    def strength(z):
+        return sum(n for _, _, n in t.zone_troops[z])
+
+    peers = sorted((z for z, c in t.zone_chapter.items() if c == t.zone_chapter.get(i) and t.zone_troops.get(z)),
+                   key=lambda z: (strength(z), z))
+    return Recipe("zone", "host", min(5, tier), (arms, tier, level, peers.index(i) + 1, len(peers)), 0)
 
 
 def classify(i, t):
@@ -277,9 +308,7 @@ def classify(i, t):
     if 120000 <= i < 138000:
         return Recipe("item", "scroll", 2, (), 0)
     if 300000 <= i < 310000:
-        # sixteen zones a chapter; the explore zones by their hundreds
-        chapter = (i - 300000) // 16 if i < 301000 else 12 + (i - 301000) // 100
-        return Recipe("zone", "landscape", 1 + (i // 1000) % 3, (chapter,), 0)
+        return zone_recipe(i, t)
     if 310000 <= i < 320000:
         return None  # a chapter: a wide scene of the world's pictures, at the chapter cell's size
     if 320000 <= i < 330000:

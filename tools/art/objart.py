@@ -129,6 +129,11 @@ def buff_mark(cr):
     cr.fill()
 
 
+# How large each kind's own mark is (the card's edge, the technology's cog,
+# the legion's flag, the post's seat), read at a list's smallest size.
+KIND_MARK = {"card": 0.04, "tech": 1.5, "science": 0.46, "cabinet": 0.5}
+
+
 def draw_glyph(cr, r):
     if r.kind == "buff":
         if r.glyph == "protect":
@@ -185,8 +190,10 @@ def draw_glyph(cr, r):
         G.rounded(cr, 0.16, 0.1, 0.68, 0.8, 0.06)
         G.lit(cr, G.shade(q, 0.55), 0, 0.1, 0, 0.9)
         cr.fill_preserve()
+        # the card's brass edge, broad enough to read at a list's smallest
+        # beside a technology's cog, a legion's flag or a post's seat
         cr.set_source_rgb(*G.look.TRIM)
-        cr.set_line_width(0.02)
+        cr.set_line_width(KIND_MARK["card"])
         cr.stroke()
         boosts.draw(cr, a[1], a[2], 0.66, (0.5, 0.54))
     elif g == "card":
@@ -201,8 +208,9 @@ def draw_glyph(cr, r):
         cr.set_line_width(0.035)
         cr.stroke()
     elif g == "boost" and r.kind == "tech":
-        # a technology: what it raises over the research's cog
-        _inset(cr, 0.5, 0.5, 1.1, lambda: G.g_cog(cr, G.shade(q, 0.45)))
+        # a technology: what it raises over the research's steel cog, whose
+        # teeth ring it to the plate's edge
+        _inset(cr, 0.5, 0.5, KIND_MARK["tech"], lambda: G.g_cog(cr, G.shade(G.STEEL, 0.8)))
         boosts.draw(cr, a[1], a[2], 0.68)
     elif g == "unlock":
         # a technology that unlocks a troop or a trap: its figure over the
@@ -221,11 +229,11 @@ def draw_glyph(cr, r):
         if a[0] in boosts.SUBJECTS:
             boosts.draw(cr, a[0], a[1], 0.7)
         if r.kind == "science":  # the legion's: its flag in a corner
-            _inset(cr, 0.2, 0.2, 0.3, lambda: G.g_flag(cr, G.HUES[4]))
+            _inset(cr, 0.24, 0.24, KIND_MARK["science"], lambda: G.g_flag(cr, G.HUES[4]))
     elif g == "seat" and a:
         # a cabinet post: what it raises, the seat it is below
         boosts.draw(cr, a[0], a[1], 0.66, (0.5, 0.46))
-        _inset(cr, 0.22, 0.78, 0.34, lambda: G.g_seat(cr, q))
+        _inset(cr, 0.24, 0.74, KIND_MARK["cabinet"], lambda: G.g_seat(cr, G.WOOD))
     elif g == "portal" and a:
         G.g_portal(cr)
         if a[0] == "random":
@@ -531,7 +539,41 @@ def _gemtool(cr, r, q, a):
             cr.fill()
 
 
+# A zone's level stars: a bright gold, where the bars' yellow read brown on a grey plate.
+ZONE_STAR = (1.0, 0.85, 0.3)
+
+
+def _host(cr, r, q, a):
+    """A campaign zone's host: the figures of its troops' models on their
+    ground (the strongest in front, the rest behind it), the tier as a
+    troop's chevrons, the level as stars, and a red gauge along the foot
+    lit to the host's strength among its chapter's zones, a segment a zone."""
+    arms, tier, level, step, steps = a
+    G.poly(cr, [(0.1, 0.8), (0.1, 0.7), (0.32, 0.62), (0.62, 0.66), (0.9, 0.6), (0.9, 0.8)])
+    cr.set_source_rgb(*G.shade(G.GREEN_ROOF, 0.75))
+    cr.fill()
+    colour = G.shade(q, 0.9)
+    back = arms[:-1][-5:]
+    for k, arm in enumerate(back):
+        x = 0.22 + k * (0.3 / max(1, len(back) - 1)) if len(back) > 1 else 0.26
+        _inset(cr, x, 0.46 + (k % 2) * 0.06, 0.4, lambda arm=arm: G.g_troop(cr, arm, G.shade(colour, 0.75)))
+    _inset(cr, 0.56, 0.5, 0.66, lambda: G.g_troop(cr, arms[-1], colour))
+    G.chevrons(cr, tier + 1, look_trim())
+    for k in range(level):
+        G.g_star(cr, 0.17 + k * 0.12, 0.15, 0.06, ZONE_STAR)
+    G.rounded(cr, 0.13, 0.82, 0.74, 0.09, 0.02)
+    cr.set_source_rgb(*G.look.BAR_BACK)
+    cr.fill()
+    # one segment a zone of the chapter, lit up to this one's place
+    pitch = 0.7 / steps
+    for k in range(step):
+        cr.rectangle(0.15 + k * pitch, 0.835, pitch * 0.72, 0.06)
+    cr.set_source_rgb(*G.RED)
+    cr.fill()
+
+
 OWN_GLYPHS = {
+    "host": _host,
     "gemtool": _gemtool, "hostess": lambda cr, r, q, a: G.g_hostess(cr),
     "face": _face, "shard": _shard, "protect": _protect, "blueprint": _blueprint, "hourglass": _speedup, "sack": _sack,
     "chest": _chest,

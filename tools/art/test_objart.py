@@ -105,6 +105,26 @@ class TellApart(unittest.TestCase):
         self.assertEqual(catalogue.classify(321000, tables()).args, ("resources", "yield"),
                          "a post raising every resource's production")
 
+    def test_cards_researches_talents_and_posts_raising_one_thing_differ_by_their_kind_at_16_px(self):
+        # A tech card and a technology, a legion research or a cabinet post
+        # raising one effect looked alike at a list's smallest (45 of 251):
+        # each kind's own mark (the card's brass edge, the technology's steel
+        # cog, the legion's flag, the post's seat) reads there.
+        objs = objart.objects_for(tables(), {})
+        count, total, found = alike.measure(objs, 24, families=alike.MORE_FAMILIES)
+        self.assertGreater(total, 200)
+        self.assertEqual(found, {}, "%d of %d alike" % (count, total))
+        # the pairs that were alike, each of one kind and another
+        pairs = [(141100, 52000), (143100, 59006), (59008, 321002), (143202, 321009), (50027, 50029)]
+        self.assert_apart_small_pairs(objs, pairs)
+
+    def assert_apart_small_pairs(self, objs, pairs):
+        for a, b in pairs:
+            with self.subTest(pair=(a, b)):
+                ra, rb = objs["%d.png" % a].recipe, objs["%d.png" % b].recipe
+                apart = max(abs(x - y) for x, y in zip(alike.blocks(alike.small(ra)), alike.blocks(alike.small(rb))))
+                self.assertGreaterEqual(apart, 24, "%d and %d look alike at 16 px" % (a, b))
+
     def test_the_events_list_s_icons_differ_by_what_each_event_is_about(self):
         # The contests, the recharge, the invasions and the plan stand side by
         # side in one list: each its own glyph, not numbered medallions alone.
@@ -298,6 +318,32 @@ class WhatEachIs(unittest.TestCase):
             with self.subTest(names[0]):
                 self.assert_apart_small({n: alike.blocks(alike.small(objs[n].recipe)) for n in names})
 
+    def test_a_campaign_zone_shows_the_host_fought_there_and_its_neighbours_differ(self):
+        # Every zone was one blue mountain with a flag, told from the next by
+        # a corner's hue alone: each shows its troops' arms (the strongest in
+        # front), their tier and level, and its host's strength in its chapter.
+        t = tables()
+        table = [  # zone, the arms it fields (strongest last), tier, level
+            (300000, ("infantry",), 0, 1), (300006, ("infantry", "infantry", "vehicle"), 0, 1),
+            (300014, ("infantry",) * 2 + ("vehicle",) * 2 + ("ranged",) * 2, 0, 1),
+            (300016, ("infantry", "infantry", "vehicle"), 0, 2), (300048, ("infantry", "infantry", "vehicle"), 1, 1),
+            (300191, ("infantry",) * 2 + ("vehicle",) * 2 + ("ranged",) * 2, 3, 3),
+            (301000, ("infantry", "infantry", "vehicle", "vehicle"), 1, 1),
+        ]
+        for zone, arms, tier, level in table:
+            with self.subTest(zone):
+                r = catalogue.classify(zone, t)
+                self.assertEqual((r.kind, r.glyph, r.args[:3]), ("zone", "host", (arms, tier, level)))
+        # The zones of a chapter, unmarked, each a picture of its own: the
+        # neighbours fielding the same troops differ by the host's strength.
+        chapters = {}
+        for zone, chapter in t.zone_chapter.items():
+            chapters.setdefault(chapter, []).append(zone)
+        for chapter, zones in sorted(chapters.items()):
+            with self.subTest(chapter=chapter):
+                pictures = {png_of(objart.render(catalogue.classify(z, t), catalogue.ICON)) for z in zones}
+                self.assertEqual(len(pictures), len(zones))
+
     def assert_apart_small(self, shrunk):
         """No two of the pictures' blocks at 16 px are within the measure's threshold."""
         for a, b in itertools.combinations(sorted(shrunk), 2):
@@ -403,7 +449,7 @@ def fixture_config(folder):
         "L_HeroProperty": [], "L_TitanTechCard_Property": [], "L_HeroSkill": [],
         "L_Task": [{"TaskID": 60000, "Type": 1}], "L_ThroneWarTitle": [{"TitleID": 900, "Level": 1}],
         "L_Object": [], "L_TitanTechCard_LevelProperty": [{"CardID": 140000, "CardLv": 1, "Benefits": [402, 0.01]}],
-        "L_Technology": [], "L_SkillData": [], "L_Cabinet": [],
+        "L_Technology": [], "L_SkillData": [], "L_Cabinet": [], "L_ZoneChapter": [],
         "buildingdata/L_BuildModel": [{"BuildID": 20000, "Lv": 1, "ModelID": "20000_4"},
                                       {"BuildID": 30000, "Lv": 1, "ModelID": "30000_1"}],
         "L_ResourceGather": [{"BlockID": 30300, "Lv": 1, "TotalResource": [341, 50000]}],

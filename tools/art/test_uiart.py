@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The interface generator's rules, on small lists of names of their own."""
 import json
+import math
 import os
 import re
 import struct
@@ -309,15 +310,17 @@ class States(unittest.TestCase):
     def test_a_name_in_its_quality_s_colour_reads_on_the_forge_list_s_name_plate(self):
         # The forge and combine lists' cells name their object in its
         # quality's text colour (the client's quality table: white, green,
-        # blue, purple, orange, the materials' and gems' five) on a 34-point
-        # plate; a 24-point name fills its middle rows.
+        # blue, purple, orange, red) on a 34-point plate; a 24-point name
+        # fills it nearly from edge to edge, its descenders down to the rim
+        # (on a panel's lighter frame there the blue read at 2.9, the red at
+        # 2.0).
         qualities = {"white": (255, 255, 255), "green": (90, 255, 0), "blue": (0, 162, 237),
-                     "purple": (200, 150, 255), "orange": (237, 151, 36)}
+                     "purple": (200, 150, 255), "orange": (237, 151, 36), "red": (255, 0, 0)}
         s = drawn("number_bk_4.png", (150, 34))
         w, h = s.get_width(), s.get_height()
         px = pixels(s)
         for quality, text in qualities.items():
-            for y in range(h // 4, h - h // 4):
+            for y in range(2, h - 4):
                 r, g, b, _a = px[y * w + w // 2]
                 with self.subTest(quality=quality, row=y):
                     self.assertGreaterEqual(contrast([c / 255 for c in text], (r / 255, g / 255, b / 255)), 3.0)
@@ -864,6 +867,39 @@ class PicturesOfTheirPlace(unittest.TestCase):
         grid = [px[i:i + w] for i in range(0, len(px), w)]
         turned = [[grid[w - 1 - x][y] for x in range(w)] for y in range(h)]
         self.assertNotEqual([p for row in turned for p in row], px)
+
+    def test_the_campaign_s_mark_between_zones_is_a_trail_along_the_way_the_code_turns_it_by(self):
+        # A small chevron there read as a stray mark: the mark is a row of
+        # steps along the picture's diagonal at the trail's angle, which the
+        # code turns onto the step from one zone to the next.
+        s = drawn("img_chapter_arrow.png")
+        w, h = s.get_width(), s.get_height()
+        self.assertEqual((w, h), uiart.DEFAULT_SIZE["trail"])
+        px = pixels(s)
+        seen = [(x - w / 2, h / 2 - y) for y in range(h) for x in range(w) if px[y * w + x][3] > 128]
+        a = math.radians(uiart.TRAIL_ANGLE)
+        along = [x * math.cos(a) + y * math.sin(a) for x, y in seen]
+        across = [abs(-x * math.sin(a) + y * math.cos(a)) for x, y in seen]
+        # long along its way, narrow across it, and reaching further back
+        # to the last zone than on to its head
+        self.assertGreater(max(along) - min(along), 0.6 * math.hypot(w, h) / 2)
+        self.assertLess(max(across), 0.25 * (max(along) - min(along)))
+        self.assertGreater(-min(along), max(along))
+        # a trail of steps: gaps along its middle line
+        line = [px[int(h / 2 - t * math.sin(a)) * w + int(w / 2 + t * math.cos(a))][3] for t in range(-60, 30)]
+        self.assertIn(0, line)
+        self.assertGreater(sum(1 for v in line if v > 200), 30)
+
+    def test_the_chapter_cell_s_board_is_open_where_its_picture_or_a_closed_chapter_s_grey_copy_lies(self):
+        # The closed chapter's grey copy lies behind the board: a whole board
+        # hid it and the cell stood empty.
+        s = drawn("pve_chapter_bg.png", (620, 190))
+        w, h = s.get_width(), s.get_height()
+        px = pixels(s)
+        for x, y in ((w // 2, h // 2), (30, 30), (w - 30, h - 30)):
+            self.assertEqual(px[y * w + x][3], 0, (x, y))
+        for x, y in ((w // 2, 3), (3, h // 2), (w - 4, h // 2)):
+            self.assertGreater(px[y * w + x][3], 200, (x, y))
 
     def test_a_tech_card_body_is_opaque_around_the_window_its_picture_shows_through(self):
         # Drawn as a hollow rim, the card let the screen through behind its

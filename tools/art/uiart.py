@@ -212,7 +212,7 @@ MARK_COLOURS = {"blue": look.QUALITY[2], "yellow": (0.92, 0.74, 0.22), "green": 
 MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
 
 # Kinds a layout stretches: drawn small with corners in the outer thirds.
-STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame", "band"}
+STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame", "band", "nameplate"}
 
 DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
@@ -221,7 +221,7 @@ DEFAULT_SIZE = {
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "offer": (596, 364), "minimap": (1024, 1024), "minifog": (1024, 512), "trim": (640, 8), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40), "switch": (168, 56), "logo": (420, 200), "backdrop": (640, 960),
     "selection": (132, 132), "equipslot": (100, 100), "promo": (596, 364), "sciencecard": (360, 505),
-    "language": (150, 110), "spinner": (48, 48),
+    "language": (150, 110), "spinner": (48, 48), "trail": (210, 176), "mount": (620, 190), "nameplate": (48, 34),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
 # the clouds cover the tallest screen the layouts allow for.
@@ -367,6 +367,19 @@ NAMED_KINDS = {
     # avatar's, the waiting view's, the chat's); "down" and "loading" are
     # what they wait for, not a pressed state or a bar.
     "downLoad.png": "spinner", "indicator.png": "spinner", "icon_chat_loading.png": "spinner",
+    # The campaign's mark from one zone to the next: a trail of steps with a
+    # head at the next zone, laid along the step by the code's turn (a small
+    # chevron there read as a stray mark).
+    "img_chapter_arrow.png": "trail",
+    # The campaign chapter cell's board: a frame open in the middle, where
+    # the chapter's picture lies, and a closed chapter's grey copy behind
+    # the board shows through (a whole board hid it: the cell was empty).
+    "pve_chapter_bg.png": "mount",
+    # The forge and combine lists' name plate (and the queue's and the gem
+    # slots' backing): a dark face in a thin rim, since a name in its
+    # quality's colour fills it nearly from edge to edge and the game's red
+    # and blue read under 3:1 on a panel's lighter frame.
+    "number_bk_4.png": "nameplate",
 }
 # The settings' four language choices: each a plate with a sample of its own
 # script, the one place a picture holds letters, since a player who switched
@@ -877,6 +890,27 @@ def paint_cell(cr, w, h, traits):
     draw_cell(cr, w, h, look.state_shift(look.CELL, state) if state != "normal" else look.CELL)
 
 
+# The name plate's face, dark enough for the client's red (255, 0, 0) at 3:1
+# from its lighter top to its foot.
+NAMEPLATE_FACE = (0.07, 0.085, 0.11)
+
+
+def paint_nameplate(cr, w, h, traits):
+    shapes.box(cr, w, h, NAMEPLATE_FACE, look.RIM, stroke=1.5, gloss=False)
+
+
+def paint_mount(cr, w, h, traits):
+    """A board's frame around an open middle: the panel with its face cut
+    away a picture's inset inside its rim."""
+    draw_panel(cr, w, h, look.PANEL)
+    border = max(look.STROKE + 4, round(min(w, h) * 0.053))
+    cr.save()
+    cr.set_operator(cairo.OPERATOR_CLEAR)
+    shapes.rounded(cr, border, border, w - 2 * border, h - 2 * border, 2)
+    cr.fill()
+    cr.restore()
+
+
 def paint_band(cr, w, h, traits):
     # A row's shading: a flat strip a little lighter than the panel,
     # with no rim or mark, so the row's texts read on it as on the panel.
@@ -1016,6 +1050,46 @@ def paint_arrow(cr, w, h, traits):
     state = traits["state"]
     rgb = MARK_COLOURS.get(traits["colour"], look.TRIM)
     shapes.arrow(cr, 0, 0, w, h, traits["direction"], rgb if state != "disabled" else look.DISABLED)
+
+
+# The way a trail points in its picture, in degrees counter-clockwise from
+# the right: the code turns it by this less the step's own way. Its reach
+# back from the middle and on to its head, as parts of the picture's
+# diagonal: the steps lie between the zones' pictures, clear of the next
+# zone's name below its picture.
+TRAIL_ANGLE = 40
+TRAIL_BACK, TRAIL_ON = 0.95, 0.36
+TRAIL_RIM = (0.08, 0.09, 0.11)
+
+
+def draw_trail(cr, w, h):
+    """Steps from the last zone on to the next: brass dashes, each in a dark
+    rim, and an open head at the far end."""
+    a = math.radians(TRAIL_ANGLE)
+    dx, dy = math.cos(a), -math.sin(a)
+    reach = min(w / 2 / dx, h / 2 / -dy)
+    cx, cy = w / 2, h / 2
+    width = max(3.0, reach * 0.09)
+    dash, gap = width * 1.8, width * 1.2
+    start, end = -reach * TRAIL_BACK, reach * TRAIL_ON - width * 2.4
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    for colour, grow in ((TRAIL_RIM, 3.0), (look.TRIM, 0)):
+        cr.set_source_rgb(*colour)
+        cr.set_line_width(width + grow)
+        t = start
+        while t + dash <= end:
+            cr.move_to(cx + dx * t, cy + dy * t)
+            cr.line_to(cx + dx * (t + dash), cy + dy * (t + dash))
+            cr.stroke()
+            t += dash + gap
+        tip = reach * TRAIL_ON
+        side = width * 2.6
+        for turn in (1, -1):
+            ex, ey = -dx * side - turn * dy * side, -dy * side + turn * dx * side
+            cr.move_to(cx + dx * tip + ex, cy + dy * tip + ey)
+            cr.line_to(cx + dx * tip, cy + dy * tip)
+        cr.stroke()
 
 
 def paint_star(cr, w, h, traits):
@@ -1992,6 +2066,9 @@ KIND_DRAWINGS = {
     "arrow": paint_arrow,
     "star": paint_star,
     "spinner": plain(draw_spinner),
+    "trail": plain(draw_trail),
+    "mount": paint_mount,
+    "nameplate": paint_nameplate,
     "separator": paint_separator,
     "glow": paint_glow,
     "banner": paint_banner,

@@ -365,7 +365,8 @@ void BarrierController::addPin(const BarrierItem& zone) {
     pointerAnchor_[zone.zoneID_] = {at.x, at.y + kPointerLift};
     if (slot_ > 0) {
         const plat::Vec2 from = pve::slotCentre(slot_ - 1);
-        auto arrow = factory::newImageView({"img_chapter_arrow.png", false, {}, plat::Size{60, 40}});
+        // A trail of steps along its picture's diagonal, the rest of it clear.
+        auto arrow = factory::newImageView({"img_chapter_arrow.png", false, {}, plat::Size{210, 176}});
         arrow->setScale(0.5f);
         arrow->setPosition((from.x + at.x) / 2, (from.y + at.y) / 2);
         arrow->setRotation(pve::arrowRotation(slot_));
