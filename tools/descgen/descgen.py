@@ -66,7 +66,12 @@ and how many it takes; a bonus what it raises and by how much (a bonus kind
 stands before the figure that the screens show after it); a forging material
 its quality, how many designs ask for it and the first of them (one that none
 asks for, what four of it make); a limit challenge's task what its goal asks,
-where it is done and how much of it.
+where it is done and how much of it; an effect that raises nothing (a shield,
+a look of the Base) what it does for its time; a discount shop and its key what
+opens it; a throne title what its holder gains or loses; rebels their army and
+drops; a resource field what it holds; an officer his tactics; a march look
+how long it shows and its bonus; a pack of one thing at random the first of
+its draws.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -478,10 +483,11 @@ class Composer:
         for s in d.shops:
             if s["index"] == oid:
                 name = vocab.SHOPS.get(oid) or fill(vocab.FAMILY["object"], k=oid)
-                return name, fill(vocab.DESC["shop"], name=name), oid
+                opened = vocab.SHOP_OPEN_DESCS.get(s.get("buffID"))
+                return name, opened or fill(vocab.DESC["shop"], name=name), oid
         if oid in vocab.SHOP_OPEN_KEYS:
             name = vocab.SHOP_OPEN_KEYS[oid]
-            return name, fill(vocab.DESC["shop_open"], name=name), oid
+            return name, vocab.SHOP_OPEN_DESCS.get(oid) or fill(vocab.DESC["shop_open"], name=name), oid
         if oid in vocab.GOODS:
             name = vocab.GOODS[oid]
             return name, (fill(vocab.DESC["goods"], name=name) if oid in vocab.STOCK_GOODS else None), oid
@@ -501,8 +507,10 @@ class Composer:
             return fill(name, n=n), fill(desc, n=n), oid
         if oid in vocab.MARCH_LOOKS:
             # The march screen names a look by its id; it shows its first row's picture.
-            rows = [r["Index"] for r in d.tables.rows("L_MarchIcon") if r.get("id") == oid]
-            return vocab.MARCH_LOOKS[oid], vocab.DESC["march_icon"], min(rows) if rows else oid
+            rows = [r for r in d.tables.rows("L_MarchIcon") if r.get("id") == oid]
+            first = min(rows, key=lambda r: r["Index"]) if rows else {}
+            return (vocab.MARCH_LOOKS[oid], self.march_look_desc(oid, first.get("buffList")),
+                    first.get("Index", oid))
         if oid in vocab.NEWCOMER_TITLES:
             name, desc = vocab.NEWCOMER_TITLES[oid]
             return name, desc, oid
@@ -644,7 +652,7 @@ class Composer:
                 k = number_text(next(iter(counts)))
                 return (fill(vocab.FAMILY["random_pack_many"], goods=coloured(noun, colour), k=k),
                         fill(vocab.DESC["random_pack_many"], k=k, n=len(contents)), oid)
-            return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents)), oid
+            return coloured(noun, colour), fill(vocab.DESC["random_pack_first"], n=len(contents), first=first), oid
         given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
         desc = fill(vocab.DESC["shop_row"], goods=listed(given))
         if kinds == {("SEEP_UP_ITEM", None)}:
@@ -716,11 +724,13 @@ class Composer:
         if time and abs(value) < 1:
             desc = fill(vocab.DESC["buff" if value >= 0 else "buff_less"], prop=prop, pct=unsigned, time=time)
         elif time:
-            desc = fill(vocab.DESC["buff_on"], prop=prop, time=time)
+            # An effect that raises nothing says what it does for its time.
+            timed = vocab.FLAG_TIMED.get(result[0])
+            desc = fill(timed, time=time) if timed else fill(vocab.DESC["buff_on"], prop=prop, time=time)
         elif abs(value) < 1:
             desc = fill(vocab.DESC["buff_up" if value >= 0 else "buff_down"], prop=prop, pct=unsigned)
         else:
-            desc = fill(vocab.DESC["buff_switch"], prop=prop)
+            desc = vocab.FLAG_DESCS.get(result[0]) or fill(vocab.DESC["buff_switch"], prop=prop)
         return name, desc, oid
 
     @staticmethod
@@ -793,6 +803,15 @@ class Composer:
             "ru": "%s %s%s" % (vocab.OFFICER_NOUN["ru"].capitalize(), sign["ru"], extra),
         }
         colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_m"], "ru": w["ru_m"].lower()}
+        skills = []
+        for row in sorted(self.d.key_rows(oid, "L_HeroStarData"), key=lambda r: r.get("Star") or 0):
+            skill = row.get("SkillIDList")
+            for x in skill if isinstance(skill, list) else [skill]:
+                if is_whole(x) and int(x) not in skills and self.d.family.get(int(x)) == "skill":
+                    skills.append(int(x))
+        if skills:
+            return name, fill(vocab.DESC["hero_tactics"], colour=colour_word,
+                              skills=listed([self.object_name(x) for x in skills])), oid
         return name, fill(vocab.DESC["hero"], colour=colour_word), oid
 
     def prop_of(self, cell):
@@ -855,7 +874,8 @@ class Composer:
         top = max([r.get("Lv", 0) for r in self.d.key_rows(oid, "L_AllianceTechnology")] or [1])
         plain = fill(vocab.DESC["tech"], cate=vocab.LEGION_RESEARCH, lv=top)
         if oid in vocab.LEGION_SCIENCES:
-            return vocab.LEGION_SCIENCES[oid], plain, oid
+            own = vocab.LEGION_SCIENCE_DESCS.get(oid)
+            return vocab.LEGION_SCIENCES[oid], fill(own, lv=top) if own else plain, oid
         row = next((r for r in self.d.tables.rows("L_AllianceTechnologyAddBuff") if r.get("TechnologyID") == oid), {})
         bonus = self.first_result(self.d.key_row(row.get("NormalBuff"), "L_BuffObject") or {})
         if not bonus or bonus[0] not in vocab.PROPERTIES:
@@ -892,16 +912,33 @@ class Composer:
 
     def f_monster(self, oid):
         row = self.d.key_row(oid, "L_Monster")
+        desc = self.monster_desc(row)
         if oid % 100 >= 90 or oid >= 30900:
-            return vocab.FAMILY["monster_boss"], vocab.DESC["monster"], oid
-        return fill(vocab.FAMILY["monster"], lv=row.get("Lv", 1)), vocab.DESC["monster"], oid
+            return vocab.FAMILY["monster_boss"], desc, oid
+        return fill(vocab.FAMILY["monster"], lv=row.get("Lv", 1)), desc, oid
+
+    def monster_desc(self, row):
+        """Rebels by the size of their army (troop, level, count triplets)
+        and what they may drop (id, count, chance triplets)."""
+        troops = row.get("Troop") or []
+        n = sum(troops[i + 2] for i in range(0, len(troops) - 2, 3) if is_whole(troops[i + 2]))
+        reward = row.get("Reward") or []
+        # A drop of one is its name alone (a box of three already says so).
+        drops = [self.object_name(int(reward[i])) if reward[i + 1] == 1 else
+                 fill(vocab.FAMILY["counted"], goods=self.object_name(int(reward[i])), amount=number_text(reward[i + 1]))
+                 for i in range(0, len(reward) - 2, 3) if is_whole(reward[i]) and is_whole(reward[i + 1])]
+        if not n or not drops:
+            return vocab.DESC["monster"]
+        return fill(vocab.DESC["monster_army"], n=number_text(n), drops=listed(drops))
 
     def f_resource_tile(self, oid):
         row = self.d.key_row(oid, "L_ResourceGather")
         total = self.first_result(row, "TotalResource")
         goods = vocab.GOODS.get(total[0] if total else 357, vocab.GOODS[357])
-        return (fill(vocab.FAMILY["resource_tile"], goods=goods, lv=row.get("Lv", 1)),
-                fill(vocab.DESC["resource_tile"], goods=goods), oid)
+        name = fill(vocab.FAMILY["resource_tile"], goods=goods, lv=row.get("Lv", 1))
+        if total and is_whole(total[1]):
+            return name, fill(vocab.DESC["resource_tile_total"], goods=goods, total=number_text(total[1])), oid
+        return name, fill(vocab.DESC["resource_tile"], goods=goods), oid
 
     def f_card(self, oid):
         """A tech card is named by its colour and the bonus it gives."""
@@ -1088,13 +1125,17 @@ class Composer:
     def f_title(self, oid):
         """A throne title is named by its level and its buff's bonus."""
         row = self.d.key_row(oid, "L_ThroneWarTitle") or {}
-        if row.get("Level") == 1:
-            return vocab.KING_TITLE, vocab.DESC["title"], oid
         buff = self.d.key_row(row.get("BuffItemID"), "L_BuffObject") or {}
+        props = self.bonuses(buff.get("Result"))
+        desc = fill(vocab.DESC["title_bonus"],
+                    props=listed([fill(vocab.FAMILY["buff_always"], prop=p, pct=pct_text(v)) for p, v in props])) \
+            if props else vocab.DESC["title"]
+        if row.get("Level") == 1:
+            return vocab.KING_TITLE, desc, oid
         bonus = self.first_result(buff)
         name = vocab.THRONE_TITLES.get((bonus[0], bonus[1] > 0)) if bonus else None
         if name:
-            return name, vocab.DESC["title"], oid
+            return name, desc, oid
         return self.simple(oid, "title", oid % 100 + 1, "title")
 
     def f_march_icon(self, oid):
@@ -1102,8 +1143,22 @@ class Composer:
         row = self.d.key_row(oid, "L_MarchIcon") or {}
         name = vocab.MARCH_LOOKS.get(row.get("id"))
         if name:
-            return name, vocab.DESC["march_icon"], oid
+            return name, self.march_look_desc(row["id"], row.get("buffList"), row.get("liveTime")), oid
         return self.simple(oid, "march_icon", oid % 100 + 1, "march_icon")
+
+    def march_look_desc(self, look, bonus, lasts=None):
+        """A look by its name, how long a row of it lasts (for good when no
+        time) and the bonus it gives while it shows."""
+        name = vocab.MARCH_LOOKS[look]
+        if is_whole(lasts) and lasts > 0:
+            desc = fill(vocab.DESC["march_look_for"], look=name, time=duration(lasts))
+        else:
+            desc = fill(vocab.DESC["march_look"], look=name)
+        props = self.bonuses(bonus)
+        if props:
+            desc = fill(vocab.DESC["march_look_bonus"], look=desc,
+                        props=listed([fill(vocab.FAMILY["buff_always"], prop=p, pct=pct_text(v)) for p, v in props]))
+        return desc
 
     def f_chest(self, oid):
         """A chest is named by its quality (the id's last digit) and its grade
