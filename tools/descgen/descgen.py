@@ -68,10 +68,10 @@ its quality, how many designs ask for it and the first of them (one that none
 asks for, what four of it make); a limit challenge's task what its goal asks,
 where it is done and how much of it; an effect that raises nothing (a shield,
 a look of the Base) what it does for its time; a discount shop and its key what
-opens it; a throne title what its holder gains or loses; rebels their army and
-drops; a resource field what it holds; an officer his tactics; a march look
-how long it shows and its bonus; a pack of one thing at random the first of
-its draws.
+opens it; a throne title what its holder gains or loses; rebels their army; a
+resource field what it holds; an officer what his tactics raise; a skill or
+tactic its figure; a march look how long it shows and its bonus; a pack of
+one thing at random the first of its draws.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -803,15 +803,17 @@ class Composer:
             "ru": "%s %s%s" % (vocab.OFFICER_NOUN["ru"].capitalize(), sign["ru"], extra),
         }
         colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_m"], "ru": w["ru_m"].lower()}
-        skills = []
+        # What his tactics raise, once each, in the order his stars bring them.
+        raised = []
         for row in sorted(self.d.key_rows(oid, "L_HeroStarData"), key=lambda r: r.get("Star") or 0):
             skill = row.get("SkillIDList")
             for x in skill if isinstance(skill, list) else [skill]:
-                if is_whole(x) and int(x) not in skills and self.d.family.get(int(x)) == "skill":
-                    skills.append(int(x))
-        if skills:
-            return name, fill(vocab.DESC["hero_tactics"], colour=colour_word,
-                              skills=listed([self.object_name(x) for x in skills])), oid
+                tactic = self.d.key_row(int(x), "L_SkillData") if is_whole(x) else None
+                found = self.prop_of(tactic.get("BuffList")) if tactic else None
+                if found and found[0] not in raised:
+                    raised.append(found[0])
+        if raised:
+            return name, fill(vocab.DESC["hero_tactics"], colour=colour_word, skills=listed(raised)), oid
         return name, fill(vocab.DESC["hero"], colour=colour_word), oid
 
     def prop_of(self, cell):
@@ -826,7 +828,23 @@ class Composer:
             begin = self.d.ranges.find(oid)[0] if self.d.ranges.find(oid) else oid
             return fill(vocab.FAMILY["skill_any"], k=oid - begin + 1), vocab.DESC["quest"], oid
         prop, _ = found
-        return fill(vocab.FAMILY[family], prop=prop), fill(vocab.DESC["skill"], prop=prop), oid
+        return fill(vocab.FAMILY[family], prop=prop), self.skill_desc(rows, column, prop), oid
+
+    def skill_desc(self, rows, column, prop):
+        """A skill's bonus at its top level, or a tactic's figure (the used
+        ones, ids 59800 on, with their time and recharge)."""
+        top = max(rows, key=lambda r: r.get("Lv") or 0)
+        found = self.prop_of(top.get(column))
+        value = found[1] if found else 0
+        if not isinstance(value, (int, float)) or value <= 0:
+            return fill(vocab.DESC["skill"], prop=prop)
+        pct = number_text(round(value * 100, 10))
+        if "Lv" in top:
+            return fill(vocab.DESC["skill_top"], prop=prop, pct=pct, lv=top["Lv"])
+        use, cd = top.get("UseTime"), top.get("CDTime")
+        if is_whole(use) and use > 0 and is_whole(cd) and cd > 0:
+            return fill(vocab.DESC["skill_active"], prop=prop, pct=pct, time=duration(use), cd=duration(cd))
+        return fill(vocab.DESC["skill_passive"], prop=prop, pct=pct)
 
     def f_hero_skill(self, oid):
         return self.skill_like(oid, "L_HeroSkill", "Result", "hero_skill")
@@ -918,18 +936,10 @@ class Composer:
         return fill(vocab.FAMILY["monster"], lv=row.get("Lv", 1)), desc, oid
 
     def monster_desc(self, row):
-        """Rebels by the size of their army (troop, level, count triplets)
-        and what they may drop (id, count, chance triplets)."""
+        """Rebels by the size of their army (troop, level, count triplets)."""
         troops = row.get("Troop") or []
         n = sum(troops[i + 2] for i in range(0, len(troops) - 2, 3) if is_whole(troops[i + 2]))
-        reward = row.get("Reward") or []
-        # A drop of one is its name alone (a box of three already says so).
-        drops = [self.object_name(int(reward[i])) if reward[i + 1] == 1 else
-                 fill(vocab.FAMILY["counted"], goods=self.object_name(int(reward[i])), amount=number_text(reward[i + 1]))
-                 for i in range(0, len(reward) - 2, 3) if is_whole(reward[i]) and is_whole(reward[i + 1])]
-        if not n or not drops:
-            return vocab.DESC["monster"]
-        return fill(vocab.DESC["monster_army"], n=number_text(n), drops=listed(drops))
+        return fill(vocab.DESC["monster_army"], n=number_text(n)) if n else vocab.DESC["monster"]
 
     def f_resource_tile(self, oid):
         row = self.d.key_row(oid, "L_ResourceGather")

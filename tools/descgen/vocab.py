@@ -728,6 +728,16 @@ DESC = {
     "titan": T("A Titan: HP {hp}, load {load}", "泰坦：生命{hp}，负重{load}", "تيتان: الصحة {hp}، الحمولة {load}", "Титан: прочность {hp}, груз {load}"),
     "tech": T("{cate}, up to Lv.{lv}", "{cate}，最高{lv}级", "{cate} حتى المستوى {lv}", "{cate}, до ур. {lv}"),
     "skill": T("Raises {prop}", "提升{prop}", "يرفع {prop}", "Повышает: {prop}"),
+    # A skill by its bonus at its top level; a tactic by its bonus, and one
+    # that is used by how long it lasts and how long it then recharges.
+    "skill_top": T("Raises {prop} by up to {pct}% (Lv.{lv})", "{prop}最高提升{pct}%（{lv}级）",
+                   "يرفع {prop} بنسبة تصل إلى {pct}% (المستوى {lv})", "{prop}: до +{pct}% (ур. {lv})"),
+    # (Short enough for the two lines of an officer's tactic row.)
+    "skill_passive": T("Raises {prop} by {pct}% at all times", "{prop}始终提升{pct}%", "يرفع {prop} بنسبة {pct}% دائمًا",
+                       "{prop}: +{pct}%"),
+    "skill_active": T("When used, raises {prop} by {pct}% for {time}; recharges in {cd}",
+                      "使用后{time}内{prop}提升{pct}%；冷却{cd}", "عند الاستخدام يرفع {prop} بنسبة {pct}% لمدة {time}؛ يُشحن خلال {cd}",
+                      "{prop}: +{pct}% на {time} при применении; перезарядка {cd}"),
     "hero": T("{colour} Officer", "{colour}军官", "ضابط {colour}", "Офицер: {colour}"),
     # An officer by the tactics his stars bring, in the order they come.
     "hero_tactics": T("{colour} Officer; tactics: {skills}", "{colour}军官；战术：{skills}", "ضابط {colour}؛ التكتيكات: {skills}",
@@ -794,9 +804,8 @@ DESC = {
     # A throne title by the bonuses (or the losses) its holder gets.
     "title_bonus": T("Granted by the ruler of the Throne: {props}", "王座统治者授予：{props}", "يمنحه حاكم العرش: {props}",
                      "Титул от правителя трона: {props}"),
-    # Rebels by their army and what they may drop.
-    "monster_army": T("An army of {n} rebel troops. May drop: {drops}", "{n}名叛军部队。可能掉落：{drops}",
-                      "جيش من {n} من قوات المتمردين. قد يُسقط: {drops}", "Армия мятежников: {n} бойцов. Возможная добыча: {drops}"),
+    # Rebels by their army (their window lists what they drop).
+    "monster_army": T("An army of {n} rebel troops", "{n}名叛军部队", "جيش من {n} من قوات المتمردين", "Армия мятежников: {n} бойцов"),
     # A resource tile by what it holds.
     "resource_tile_total": T("Holds {total} {goods} to gather", "可采集{goods}{total}", "فيه {total} من {goods} للجمع",
                              "Здесь можно добыть {goods}: {total}"),

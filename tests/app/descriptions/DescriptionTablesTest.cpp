@@ -252,6 +252,7 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
                                                                 {"rebels", 30500, 30599},
                                                                 {"rebels", 30900, 30999},
                                                                 {"march looks", 8100, 8199},
+                                                                {"officer skills", 53000, 53099},
                                                                 {"legion sciences", 59000, 59099}})
         for (int64_t id = first; id <= last; ++id)
             if (DescriptionLT::DescriptionList().count(id)) families[family].push_back(id);
@@ -266,7 +267,8 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
                                                                                    {"resource fields", 32},
                                                                                    {"march looks", 11},
                                                                                    {"legion sciences", 11},
-                                                                                   {"officers", 13}})
+                                                                                   {"officers", 13},
+                                                                                   {"officer skills", 18}})
         ASSERT_GE(families[family].size(), least) << family;
     for (const Language& lang : kLanguages) {
         switchTo(lang);
@@ -317,9 +319,12 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
              {909, "Granted by the ruler of the Throne: Troop Attack Boost -10%"},
              {30301, "Holds 100000 Silver to gather"},
              {8105, "Your marches take the Swift March look for 3d; while it shows: March Speed +10%"},
-             {59000, "Each level gives the Legion 2 more member places, up to Lv.10"}})
+             {59000, "Each level gives the Legion 2 more member places, up to Lv.10"},
+             {59801, "When used, raises Food Production by 50% for 2h; recharges in 1d"},
+             {53002, "Raises Food Production by up to 15% (Lv.5)"},
+             {10001, "White Officer; tactics: Healing Speed, Silver Production, Gold Gathering Speed, March Size"}})
         EXPECT_EQ(DescriptionLT::GetDes(id), des) << id;
-    EXPECT_EQ(DescriptionLT::GetDes(30500).value_or("").rfind("An army of 300 rebel troops. May drop: ", 0), 0u);
+    EXPECT_EQ(DescriptionLT::GetDes(30500), "An army of 300 rebel troops");
 }
 
 TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {
