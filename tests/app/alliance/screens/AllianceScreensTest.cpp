@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <tuple>
 #include "platform/core/Record.h"
 
@@ -200,6 +201,31 @@ TEST_F(AllianceScreensTest, TheHubsHeadReadsFromTheRightInArabic) {
             const plat::Rect value = testutil::drawnBox(*kit.find(std::string(name) + "_value"));
             const float gap = code == "ar" ? caption.minX() - value.maxX() : value.minX() - caption.maxX();
             EXPECT_NEAR(gap, 8, 1) << "the value just after its caption";
+        }
+        hub->removeFromParent();
+    });
+}
+
+// The head's lines read in the player's language: each caption with the
+// language's own colon, the gift level as one text with its figure.
+TEST_F(AllianceScreensTest, TheHubsHeadLinesUseTheLanguagesColon) {
+    testutil::useShippedTexts();
+    play(71);
+    const std::map<std::string, std::pair<std::string, std::string>> expected = {
+        {"en", {"Members:", "Gift Level: 3"}},
+        {"zh", {"成员：", "礼物等级：3"}},
+        {"ar", {"الأعضاء:", "مستوى الهدية: 3"}},
+        {"ru", {"Участники:", "Уровень подарков: 3"}},
+    };
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto hub = kit.show(AllianceViewController::create());
+        hub->viewDidLoad();
+        ASSERT_TRUE(settle());
+        const auto& [members, gift] = expected.at(code);
+        for (const auto& [name, text] : {std::pair{"lab_members", members}, std::pair{"lab_gift_level", gift}}) {
+            auto* label = dynamic_cast<plat::Label*>(kit.find(name));
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(label->getString(), text) << code << " " << name;
         }
         hub->removeFromParent();
     });
