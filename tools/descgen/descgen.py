@@ -352,6 +352,17 @@ def joined(texts, separator):
     return {lang: separator[lang].join(t[lang] for t in texts) for lang in LANGS}
 
 
+def pack_use(goods_id, amount):
+    """What using a pack of goods does: adds stock to the Base, VIP points,
+    an Officer's or the Titan's EXP; other goods, what it gives."""
+    goods = vocab.GOODS[goods_id]
+    if goods_id in vocab.PACK_USES:
+        return fill(vocab.PACK_USES[goods_id], amount=amount)
+    if goods_id in vocab.STOCK_GOODS:
+        return fill(vocab.PACK_STOCK, goods=goods, amount=amount)
+    return fill(vocab.DESC["pack"], goods=goods, amount=amount)
+
+
 def coloured(noun, colour, k=None):
     """A noun with its colour, agreeing in gender where the language needs it."""
     w = vocab.COLOUR_WORDS[colour or "WHITE"]
@@ -606,8 +617,7 @@ class Composer:
         if result and result[0] in vocab.GOODS and is_whole(result[1]):
             goods = vocab.GOODS[result[0]]
             amount = number_text(result[1])
-            return (fill(vocab.FAMILY["pack"], goods=goods, amount=amount),
-                    fill(vocab.DESC["pack"], goods=goods, amount=amount), oid)
+            return fill(vocab.FAMILY["pack"], goods=goods, amount=amount), pack_use(result[0], amount), oid
         if cate == "ALLIANCE_GIFT_PACKAGE":
             return self.simple(oid, "legion_gift", k, "item")
         if cate.endswith("_PACKAGE"):
@@ -635,8 +645,7 @@ class Composer:
         contents = [(int(cell[i]), cell[i + 1], cell[i + 2]) for i in range(0, len(cell), 3)]
         if contents[0][0] == vocab.TITAN_KIND and len(contents) == 1 and is_whole(contents[0][1]):
             goods, amount = vocab.GOODS[vocab.TITAN_EXP], number_text(contents[0][1])
-            return (fill(vocab.FAMILY["pack"], goods=goods, amount=amount),
-                    fill(vocab.DESC["pack"], goods=goods, amount=amount), oid)
+            return fill(vocab.FAMILY["pack"], goods=goods, amount=amount), pack_use(vocab.TITAN_EXP, amount), oid
         kinds = {(self.d.ranges.find(i) or (0, None, None))[1:] for i, _, _ in contents}
         first = self.object_name(contents[0][0])
         if all(rate < 1 for _, _, rate in contents):
@@ -1392,11 +1401,13 @@ class Composer:
         self.naming.add(oid)
         first, own, _ = self.compose(goods[0])
         self.naming.discard(oid)
-        if len(goods) == 1 and goods[0] in vocab.GOODS and len(cell) > 1:
-            first = fill(vocab.FAMILY["pack"], goods=first, amount=number_text(cell[1]))
-        elif len(goods) == 1 and own and (goods[0] in vocab.SPECIAL_DESCS or self.is_pack(goods[0])):
-            # One pack or one of the items the code names sold: what it does
-            # says more than its name again.
+        one = len(cell) < 2 or cell[1] == 1
+        if len(goods) == 1 and goods[0] in vocab.GOODS and len(cell) > 1 and is_whole(cell[1]):
+            amount = number_text(cell[1])
+            return fill(vocab.FAMILY["pack"], goods=first, amount=amount), pack_use(goods[0], amount), goods[0]
+        elif len(goods) == 1 and own and (one or goods[0] in vocab.SPECIAL_DESCS or self.is_pack(goods[0])):
+            # One object sold (or a pack, or an item the code names): what it
+            # does says more than its name again.
             return first, own, goods[0]
         elif len(goods) == 1 and len(cell) > 1 and is_whole(cell[1]) and cell[1] != 1:
             # The same object sold in several counts: each row says its count.

@@ -54,6 +54,18 @@ GOODS = {
 # Goods that the Base keeps in stock (the others are values, not goods).
 STOCK_GOODS = {341, 342, 357, 358, 359, 360, 362, 364, 366, 371, 374, 375, 376}
 
+# What a pack of goods does when used, by the goods ({amount}, {goods}); a
+# pack of other goods says what it gives.
+PACK_USES = {
+    355: T("Adds {amount} VIP Points towards your next VIP level", "增加{amount}点VIP经验，助你提升VIP等级",
+           "يضيف {amount} من نقاط VIP نحو مستوى VIP التالي", "Добавляет {amount} очков VIP к следующему уровню VIP"),
+    350: T("Gives one of your Officers {amount} EXP", "为一名军官增加{amount}经验", "يمنح أحد ضباطك {amount} من الخبرة",
+           "Даёт одному из ваших офицеров {amount} опыта"),
+    367: T("Gives your Titan {amount} EXP", "为泰坦增加{amount}经验", "يمنح التيتان {amount} من الخبرة", "Даёт титану {amount} опыта"),
+}
+PACK_STOCK = T("Adds {amount} {goods} to your Base", "为基地增加{goods}{amount}", "يضيف {amount} من {goods} إلى قاعدتك",
+               "Добавляет на базу: {goods} ×{amount}")
+
 # VIP privileges (objectCateID RIGHT_* = WholeDefine.Vip_cate).
 VIP_RIGHTS = {
     100: T("Daily Quests", "每日任务次数", "المهام اليومية", "Ежедневные задания"),

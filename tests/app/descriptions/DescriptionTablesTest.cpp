@@ -327,6 +327,36 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     EXPECT_EQ(DescriptionLT::GetDes(30500), "An army of 300 rebel troops");
 }
 
+// The store's items and packs say what using one does, more than their name
+// again ("Gives 50000 Silver" under "50000 Silver").
+TEST_F(DescriptionTables, TheStoresItemsAndPacksSayMoreThanTheirNames) {
+    switchTo(kLanguages[1]);
+    std::vector<int64_t> ids;
+    for (const char* cate : {"ITEM", "FOOD_PACKAGE", "WOOD_PACKAGE", "STONE_PACKAGE", "ORE_PACKAGE", "SLIVER_PACKAGE",
+                             "GOLD_PACKAGE", "ANOTHER_PACKAGE", "ALLIANCE_GIFT_PACKAGE", "CASINO_TOKEN_PACKAGE"})
+        for (const auto& range : *ItemLibClassify::GetObjectIDInfo(cate))
+            for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
+                if (DescriptionLT::DescriptionList().count(id)) ids.push_back(id);
+    ASSERT_GE(ids.size(), 100u);
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        const bool chinese = std::string(lang.postfix).empty();
+        size_t findings = 0;
+        for (int64_t id : ids) {
+            const std::string des = DescriptionLT::GetDes(id).value_or("");
+            const std::string name = DescriptionLT::GetName(id);
+            if (lettersBesidesName(des, name) < (chinese ? 3u : 7u) && ++findings <= 5)
+                ADD_FAILURE() << lang.postfix << " " << id << " \"" << name << "\" says only its name: \"" << des
+                              << "\"";
+        }
+        EXPECT_EQ(findings, 0u) << lang.postfix;
+    }
+    switchTo(kLanguages[1]);
+    EXPECT_EQ(DescriptionLT::GetDes(97010), "Adds 100 VIP Points towards your next VIP level");
+    EXPECT_EQ(DescriptionLT::GetDes(94003), "Adds 50000 Silver to your Base");
+    EXPECT_EQ(DescriptionLT::GetDes(97008), "Gives one of your Officers 5000 EXP");
+}
+
 TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {
     switchTo(kLanguages[0]);
     std::map<int64_t, std::optional<std::string>> chineseIcons;
