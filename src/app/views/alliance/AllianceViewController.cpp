@@ -137,10 +137,9 @@ void AllianceViewController::init(std::optional<int> index) {
     // 32 points a line: the last stays clear of the buttons' badges below.
     // Each caption ends with its language's colon, as the gift level and
     // the language lines below do.
-    const auto caption = [](const char* key) { return i18nText("colon_str", {{"value", i18nText(key)}}); };
-    leader_ = pair("leader", caption("alliance_leader"), top - 56);
-    power_ = pair("power", caption("alliance_power"), top - 88);
-    members_ = pair("members", caption("alliance_member"), top - 120);
+    leader_ = pair("leader", alliancescreens::caption("alliance_leader"), top - 56);
+    power_ = pair("power", alliancescreens::caption("alliance_power"), top - 88);
+    members_ = pair("members", alliancescreens::caption("alliance_member"), top - 120);
     giftLevel_ = label("lab_gift_level", 200, top - 152, 22, white);
     language_ = label("lab_lang_value", 200, top - 184, 22, white);
     auto panel = plat::Node::create();

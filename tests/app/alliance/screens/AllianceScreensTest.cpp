@@ -207,7 +207,8 @@ TEST_F(AllianceScreensTest, TheHubsHeadReadsFromTheRightInArabic) {
 }
 
 // The head's lines read in the player's language: each caption with the
-// language's own colon, the gift level as one text with its figure.
+// language's own colon (the hub's and the alliance card's), the gift level
+// as one text with its figure.
 TEST_F(AllianceScreensTest, TheHubsHeadLinesUseTheLanguagesColon) {
     testutil::useShippedTexts();
     play(71);
@@ -228,6 +229,13 @@ TEST_F(AllianceScreensTest, TheHubsHeadLinesUseTheLanguagesColon) {
             EXPECT_EQ(label->getString(), text) << code << " " << name;
         }
         hub->removeFromParent();
+        auto card = kit.show(AllianceInfoController::create());
+        card->viewDidLoad();
+        ASSERT_TRUE(stepUntil([&] { return card->hasRow(); }));
+        auto* caption = dynamic_cast<plat::Label*>(kit.find("lab_title_3"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), members) << code << " on the card";
+        card->removeFromParent();
     });
 }
 
