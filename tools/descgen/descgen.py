@@ -70,8 +70,7 @@ where it is done and how much of it; an effect that raises nothing (a shield,
 a look of the Base) what it does for its time; a discount shop and its key what
 opens it; a throne title what its holder gains or loses; rebels their army; a
 resource field what it holds; an officer what his tactics raise; a skill or
-tactic its figure; a march look how long it shows and its bonus; a pack of
-one thing at random the first of its draws.
+tactic its figure; a march look how long it shows and its bonus.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -661,7 +660,7 @@ class Composer:
                 k = number_text(next(iter(counts)))
                 return (fill(vocab.FAMILY["random_pack_many"], goods=coloured(noun, colour), k=k),
                         fill(vocab.DESC["random_pack_many"], k=k, n=len(contents)), oid)
-            return coloured(noun, colour), fill(vocab.DESC["random_pack_first"], n=len(contents), first=first), oid
+            return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents)), oid
         given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
         desc = fill(vocab.DESC["shop_row"], goods=listed(given))
         if kinds == {("SEEP_UP_ITEM", None)}:

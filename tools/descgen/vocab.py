@@ -821,9 +821,6 @@ DESC = {
     # A resource tile by what it holds.
     "resource_tile_total": T("Holds {total} {goods} to gather", "可采集{goods}{total}", "فيه {total} من {goods} للجمع",
                              "Здесь можно добыть {goods}: {total}"),
-    # A pack of one thing at random, with the first of its draws.
-    "random_pack_first": T("Gives one of {n} items at random, such as {first}", "随机获得{n}种道具之一，如{first}",
-                           "يمنح عنصرًا واحدًا عشوائيًا من {n}، مثل {first}", "Даёт один из {n} предметов наугад, например: {first}"),
 }
 
 # Units of durations in names.
