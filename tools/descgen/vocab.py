@@ -742,8 +742,9 @@ DESC = {
     "skill": T("Raises {prop}", "提升{prop}", "يرفع {prop}", "Повышает: {prop}"),
     # A skill by its bonus at its top level; a tactic by its bonus, and one
     # that is used by how long it lasts and how long it then recharges.
-    "skill_top": T("Raises {prop} by up to {pct}% (Lv.{lv})", "{prop}最高提升{pct}%（{lv}级）",
-                   "يرفع {prop} بنسبة تصل إلى {pct}% (المستوى {lv})", "{prop}: до +{pct}% (ур. {lv})"),
+    # (One line under the skill window's title.)
+    "skill_top": T("{prop} +{pct}% at Lv.{lv}", "{prop}最高提升{pct}%（{lv}级）", "{prop} +{pct}% في المستوى {lv}",
+                   "{prop}: до +{pct}% (ур. {lv})"),
     # (Short enough for the two lines of an officer's tactic row.)
     "skill_passive": T("Raises {prop} by {pct}% at all times", "{prop}始终提升{pct}%", "يرفع {prop} بنسبة {pct}% دائمًا",
                        "{prop}: +{pct}%"),

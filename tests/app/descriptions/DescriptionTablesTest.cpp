@@ -321,7 +321,7 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
              {8105, "Your marches take the Swift March look for 3d; while it shows: March Speed +10%"},
              {59000, "Each level gives the Legion 2 more member places, up to Lv.10"},
              {59801, "When used, raises Food Production by 50% for 2h; recharges in 1d"},
-             {53002, "Raises Food Production by up to 15% (Lv.5)"},
+             {53002, "Food Production +15% at Lv.5"},
              {10001, "White Officer; tactics: Healing Speed, Silver Production, Gold Gathering Speed, March Size"}})
         EXPECT_EQ(DescriptionLT::GetDes(id), des) << id;
     EXPECT_EQ(DescriptionLT::GetDes(30500), "An army of 300 rebel troops");
