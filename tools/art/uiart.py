@@ -293,9 +293,10 @@ NAMED_KINDS = {
     "img_duihuakuang.png": "panel",
     # The own player page's bottom bar (OWN_NAMES), not a button.
     "hero_view_bottom_btn.png": "panel",
-    # The fortress pop-up's intervene button: its icon (NAMED_MARKS), not a
-    # separator.
-    "icon_mini_line.png": "emblem",
+    # The fortress pop-up's intervene button, the more-help grid's block
+    # list and the turret list's count of builds: their icons (NAMED_MARKS),
+    # not a separator or a list's cell.
+    "icon_mini_line.png": "emblem", "icon_block_list.png": "emblem", "icon_bulid_list.png": "emblem",
     # The VIP page's free building speed-up: the row's icon, not a button.
     "icon_build_btn_one.png": "emblem",
     # The legion shop list's items row: its icon, not a list's cell.
@@ -494,6 +495,9 @@ NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "b
                "icon_help_blue_btn.png": "secretary",
                # A holder's intervene on a fortress sends his troops there.
                "icon_mini_line.png": "chevrons",
+               # The players a player blocks: crossed out; the turret
+               # builds' count, a list of lines.
+               "icon_block_list.png": "cross", "icon_bulid_list.png": "lines",
                # The gold-worded emblems share the gold's face: each bears
                # what it stands for. A price in gold is the gold's bar, the
                # recharge button gold bought, the legion's gold its fund, its
