@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <utility>
 
 #include "app/command/DecodeAhead.h"
 #include "app/constant/global.h"
@@ -115,14 +116,14 @@ void Svrconn::close() {
     fire(E::shutdown);
 }
 
-plat::Subscription Svrconn::addcmdcbtable(const std::vector<CmdCallbackRow>& rows) {
+plat::Subscription Svrconn::addcmdcbtable(std::vector<CmdCallbackRow> rows) {
     for (auto& row : rows) {
         plat::logInfof("Svrconn:addcmdcbtable {} {} {}", row.cmd.value, row.action.value,
                        row.callback ? "callback" : "nil");
         plat::check(static_cast<bool>(row.callback), "Svrconn:addcmdcallback() - callback is nil (cmd={}, action={})",
                     row.cmd.value, row.action.value);
     }
-    return cmdcb_.put(rows);
+    return cmdcb_.put(std::move(rows));
 }
 
 plat::Subscription Svrconn::addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback) {
@@ -133,17 +134,18 @@ plat::Subscription Svrconn::addcmdcallback(CmdNumber cmd, CmdNumber action, Call
 
 bool Svrconn::hasCallback(int cmd, int action) const { return cmdcb_.find(cmd, action) != nullptr; }
 
-plat::Subscription Svrconn::CallbackTable::put(const std::vector<CmdCallbackRow>& rows) {
+plat::Subscription Svrconn::CallbackTable::put(std::vector<CmdCallbackRow>&& rows) {
     if (rows.empty()) return {};
     const uint64_t serial = ++serial_;
     auto& pairs = pairsOf_[serial];
+    pairs.reserve(rows.size());
     for (auto& row : rows) {
         const std::pair<int, int> pair{row.cmd.value, row.action.value};
         Registration& slot = cmdcb_[pair.first][pair.second];
         if (slot.serial && slot.serial != serial) forget(slot.serial, pair);
         // Out of the table before it is destroyed: its captures may end
         // other registrations.
-        Callback replaced = std::exchange(slot.callback, row.callback);
+        Callback replaced = std::exchange(slot.callback, std::move(row.callback));
         slot.cmd = pair.first;
         slot.action = pair.second;
         if (slot.serial != serial) pairs.push_back(pair);
@@ -172,6 +174,7 @@ void Svrconn::CallbackTable::cancelSubscription(uint64_t serial) {
     const std::vector<std::pair<int, int>> pairs = std::move(it->second);
     pairsOf_.erase(it);
     std::vector<Callback> gone;
+    gone.reserve(pairs.size());
     for (auto [cmd, action] : pairs) {
         auto byCmd = cmdcb_.find(cmd);
         if (byCmd == cmdcb_.end()) continue;

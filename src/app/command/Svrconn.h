@@ -112,7 +112,7 @@ public:
     // subscription ends; ending it leaves alone a pair that a later
     // registration has taken over. A row without a callback is a programming
     // error (assertion), and then no row is registered.
-    plat::Subscription addcmdcbtable(const std::vector<CmdCallbackRow>& rows);
+    plat::Subscription addcmdcbtable(std::vector<CmdCallbackRow> rows);
     plat::Subscription addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback);
 
     // Logs the header and hands the message to the network centre, which
@@ -157,7 +157,8 @@ private:
     // The rows of one call share a serial, which their subscription ends.
     class CallbackTable : public plat::SubscriptionSource {
     public:
-        plat::Subscription put(const std::vector<CmdCallbackRow>& rows);
+        // The rows' callbacks are moved in.
+        plat::Subscription put(std::vector<CmdCallbackRow>&& rows);
         // The callback of the pair; null when it has none.
         const Callback* find(int cmd, int action) const;
         // Every (command, action) with a callback, in order.
