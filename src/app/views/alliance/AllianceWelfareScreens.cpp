@@ -479,14 +479,12 @@ void AllianceActivityLayer::onCleanup() {
 // ---- the claim window ----
 
 std::shared_ptr<AllianceGetRewardWindow> AllianceGetRewardWindow::create(const std::string& title) {
-    std::shared_ptr<AllianceGetRewardWindow> w(new AllianceGetRewardWindow());
-    w->build(title);
-    return w;
+    return plat::makeNode<AllianceGetRewardWindow>(title);
 }
 
 UIPushButton* AllianceGetRewardWindow::getButton() const { return widgets_.get<UIPushButton>("btn_get"); }
 
-void AllianceGetRewardWindow::build(const std::string& title) {
+void AllianceGetRewardWindow::init(const std::string& title) {
     initWindow({title, std::string("Medium"), std::nullopt, true});
     setName("AllianceGetRewardWindow");
     auto* view = contentView();

@@ -33,19 +33,20 @@ constexpr float kFrameScale = 1.1f;
 }  // namespace
 
 std::shared_ptr<TimeLBMainWidget> TimeLBMainWidget::create(std::optional<QueueRecord> queue, SpeedUpCallback speedUp) {
-    std::shared_ptr<TimeLBMainWidget> row(new TimeLBMainWidget());
-    row->notBlueLightEffect_ = true;
-    row->speedUpCallback_ = std::move(speedUp);
     std::optional<std::vector<std::string>> tips;
-    if (queue) {
-        row->isFree_ = queue->isFree;
-        row->isHelp_ = queue->isHelp;
-        tips = queue->Desc;
-    }
-    row->queue_ = std::move(queue);
+    if (queue) tips = queue->Desc;
     TimeBarParam param;
-    param.timeInfo = row->queue_ && row->queue_->timeInfo ? row->queue_->timeInfo : std::make_shared<TimeInfo>();
-    row->constructTipBar(param, {}, std::move(tips));
+    param.timeInfo = queue && queue->timeInfo ? queue->timeInfo : std::make_shared<TimeInfo>();
+    auto row = plat::makeNode<TimeLBMainWidget>(plat::beforeInit([&](TimeLBMainWidget& n) {
+                                                    n.notBlueLightEffect_ = true;
+                                                    n.speedUpCallback_ = std::move(speedUp);
+                                                    if (queue) {
+                                                        n.isFree_ = queue->isFree;
+                                                        n.isHelp_ = queue->isHelp;
+                                                    }
+                                                    n.queue_ = std::move(queue);
+                                                }),
+                                                param, std::string(), std::move(tips));
     row->addGuide();
     return row;
 }

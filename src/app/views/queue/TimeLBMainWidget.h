@@ -22,6 +22,8 @@ class Text;
 namespace varo {
 
 class TimeLBMainWidget : public TimeLoadingBarWithTip {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "loadingbar_time_queue.json";
     // The state button's title keeps this far inside its width (the
