@@ -160,6 +160,8 @@ TEST_F(ChatJourneys, TheKingsLoginHangsItsBannerOverTheMainSceneAndItGoesByItsel
     ASSERT_TRUE(settleUntil([&] { return kit.find("TopPopMesView") != nullptr; }));
     EXPECT_EQ(kit.text("top_pop_text"), varo::i18nText("lab_king_pop_content", {{"name", "Brannoc"}}));
     ASSERT_TRUE(settleUntil([&] { return kit.find("TopPopMesView") == nullptr; }, 10)) << "the banner stays";
+    // The king's line also runs along the marquee, which goes by itself too.
+    ASSERT_TRUE(settleUntil([&] { return kit.find("MarqueeMiniView") == nullptr; }, 60)) << "the marquee stays";
     EXPECT_TRUE(screens().empty());
     EXPECT_EQ(ownWindows(), windowsBefore);
 }
