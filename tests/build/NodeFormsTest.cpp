@@ -1,9 +1,10 @@
 // A node class made in two steps is made by plat::makeNode (docs/platform.md):
-// a factory that makes its node with `new` and then calls the node's own
-// setup step on it (build, construct, init and the like) is the old form,
-// and fails here with its file and line. The check reads the source text:
-// the function that holds `new T(...)` held by a name, and a call of one of
-// the steps on that name inside the same function.
+// a factory that makes its node with `new` or `std::make_shared` and then
+// calls the node's own setup step on it (build, construct, init and the
+// like) is the old form, and fails here with its file and line. The check
+// reads the source text: the function that holds `new T(...)` held by a
+// name, or a name given `std::make_shared<T>(...)`, and a call of one of the
+// steps on that name inside the same function.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ size_t bodyEnd(const std::string& text, size_t at) {
 // "file:line T.step" for each factory of the old form in the files under
 // the folders given.
 std::vector<std::string> handMadeNodes(const fs::path& root, const std::vector<std::string>& folders) {
-    static const std::regex made(R"((\w+)\s*\(\s*new\s+(\w+)\s*\()");
+    static const std::regex made(R"((\w+)\s*\(\s*new\s+(\w+)\s*\(|(\w+)\s*=\s*std::make_shared<\s*(\w+)\s*>\s*\()");
     std::vector<std::string> out;
     for (const auto& folder : folders) {
         if (!fs::exists(root / folder)) continue;
@@ -55,16 +56,19 @@ std::vector<std::string> handMadeNodes(const fs::path& root, const std::vector<s
             buffer << in.rdbuf();
             const std::string text = buffer.str();
             for (auto it = std::sregex_iterator(text.begin(), text.end(), made); it != std::sregex_iterator(); ++it) {
+                // the name and class of `name(new T(` or of `name = std::make_shared<T>(`
+                const bool byNew = (*it)[1].matched;
+                const std::string name = (*it)[byNew ? 1 : 3].str(), cls = (*it)[byNew ? 2 : 4].str();
                 const size_t at = size_t(it->position(0));
                 const size_t end = bodyEnd(text, at);
                 if (end == std::string::npos) continue;
-                const std::regex step("\\b" + (*it)[1].str() + "\\s*->\\s*(" + kSteps + ")\\s*\\(");
+                const std::regex step("\\b" + name + "\\s*->\\s*(" + kSteps + ")\\s*\\(");
                 std::smatch call;
                 const std::string body = text.substr(at, end - at);
                 if (!std::regex_search(body, call, step)) continue;
                 const auto line = std::count(text.begin(), text.begin() + long(at), '\n') + 1;
                 out.push_back(fs::relative(entry.path(), root).generic_string() + ":" + std::to_string(line) + " " +
-                              (*it)[2].str() + "." + call[1].str());
+                              cls + "." + call[1].str());
             }
         }
     }
@@ -93,6 +97,13 @@ TEST(NodeForms, AHandMadeNodeIsNamedWithItsStepAndAMadeOneIsNot) {
                      "    Ptr tip(new Tip(3));\n"
                      "    tip->constructTipBar({});\n"
                      "    return tip;\n"
+                     "}\n"
+                     // the same factory made by make_shared
+                     "Fan::Ptr Fan::create(Param p) {\n"
+                     "    auto fan = std::make_shared<Fan>(p.size);\n"
+                     "    fan->side_ = p.side;\n"
+                     "    fan->build(std::move(p));\n"
+                     "    return fan;\n"
                      "}\n");
     buildtest::write(root / "src/a/Made.cpp",
                      "std::shared_ptr<Made> Made::create(int n) { return plat::makeNode<Made>(n); }\n"
@@ -107,9 +118,16 @@ TEST(NodeForms, AHandMadeNodeIsNamedWithItsStepAndAMadeOneIsNot) {
                      "    std::shared_ptr<Row> row(new Row());\n"
                      "    row->blocks_->build();\n"
                      "    return row;\n"
+                     "}\n"
+                     // a node made by make_shared with nothing to set up after
+                     "Fan::Ptr Fan::empty() {\n"
+                     "    auto fan = std::make_shared<Fan>(0);\n"
+                     "    fan->setName(\"Fan\");\n"
+                     "    return fan;\n"
                      "}\n");
     const auto found = nodeforms::handMadeNodes(root, {"src"});
-    EXPECT_EQ(found, (std::vector<std::string>{"src/a/Old.cpp:2 Old.build", "src/a/Old.cpp:8 Tip.constructTipBar"}))
+    EXPECT_EQ(found, (std::vector<std::string>{"src/a/Old.cpp:2 Old.build", "src/a/Old.cpp:8 Tip.constructTipBar",
+                                               "src/a/Old.cpp:13 Fan.build"}))
         << buildtest::joined(found);
     fs::remove_all(root);
 }

@@ -259,20 +259,16 @@ void ArmatureAnimation::update(double dt) {
 
 Armature::Armature() { setCascadeOpacityEnabled(true); }
 
-Armature::Ptr Armature::create(const std::string& name) {
-    auto a = std::make_shared<Armature>();
-    a->name_ = name;
+Armature::Ptr Armature::create(const std::string& name) { return makeNode<Armature>(name); }
+
+void Armature::init(const std::string& name) {
+    name_ = name;
     ArmatureDataPtr data = ArmatureDataManager::shared().getArmatureData(name);
     if (!data) {
         if (!ArmatureDataManager::shared().isKnownBad(name))
             logErrorf("Armature: no armature named \"{}\" is loaded; an empty one stands in", name);
-        return a;
+        return;
     }
-    a->build(std::move(data));
-    return a;
-}
-
-void Armature::build(ArmatureDataPtr data) {
     data_ = std::move(data);
     skeleton_ = Node::create();
     skeleton_->setCascadeOpacityEnabled(true);

@@ -110,6 +110,8 @@ private:
 };
 
 class Armature : public Node {
+    friend NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<Armature>;
     // The armature of that name from the loaded files; a name not loaded
@@ -130,7 +132,7 @@ protected:
     void onEnter() override;
 
 private:
-    void build(ArmatureDataPtr data);
+    void init(const std::string& name);
     void fitToSetupPose();
 
     std::string name_;

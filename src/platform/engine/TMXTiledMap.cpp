@@ -440,18 +440,18 @@ TMXTiledMap::Ptr TMXTiledMap::create(const std::string& file) {
 }
 
 TMXTiledMap::Ptr TMXTiledMap::createWithXML(std::string_view text, const std::string& folder, const std::string& name) {
-    auto map = std::make_shared<TMXTiledMap>();
+    return makeNode<TMXTiledMap>(text, folder, name);
+}
+
+// A map that does not parse stays empty: the error is logged, the caller
+// gets a node all the same.
+void TMXTiledMap::init(std::string_view text, const std::string& folder, const std::string& name) {
     auto info = std::make_shared<TMXMapInfo>();
     std::string error;
     if (!parseTmx(text, *info, error)) {
         logErrorf("TMXTiledMap: map \"{}\" is not a valid TMX map: {}", name, error);
-        return map;
+        return;
     }
-    map->build(std::move(info), folder);
-    return map;
-}
-
-void TMXTiledMap::build(std::shared_ptr<const TMXMapInfo> info, const std::string& folder) {
     info_ = std::move(info);
     std::vector<TexturePtr> textures;
     for (const TMXTileset& t : info_->tilesets) {

@@ -117,6 +117,8 @@ private:
 };
 
 class TMXTiledMap : public Node {
+    friend NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<TMXTiledMap>;
     // The file is found on the search path, also under "map/"; its tileset
@@ -139,7 +141,7 @@ public:
     const TMXMapInfo* getMapInfo() const { return info_.get(); }
 
 private:
-    void build(std::shared_ptr<const TMXMapInfo> info, const std::string& folder);
+    void init(std::string_view text, const std::string& folder, const std::string& name);
     std::shared_ptr<const TMXMapInfo> info_;
     std::vector<TMXLayer*> layers_;
 };

@@ -18,8 +18,7 @@ std::shared_ptr<LauncherAlert> LauncherAlert::show(plat::Node& parent, const std
                                                    const std::string& message, const std::vector<std::string>& buttons,
                                                    Listener listener) {
     if (auto* open = openOn(parent)) open->removeFromParent();
-    auto alert = std::make_shared<LauncherAlert>();
-    alert->build(title, message, buttons, std::move(listener));
+    auto alert = plat::makeNode<LauncherAlert>(title, message, buttons, std::move(listener));
     parent.addChild(alert, kZOrder);
     return alert;
 }
@@ -28,8 +27,8 @@ LauncherAlert* LauncherAlert::openOn(plat::Node& parent) {
     return dynamic_cast<LauncherAlert*>(parent.getChildByName(kName));
 }
 
-void LauncherAlert::build(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                          Listener listener) {
+void LauncherAlert::init(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                         Listener listener) {
     adoptLayout(*this, kLayout);
     setName(kName);
     labels_ = buttons.empty() ? std::vector<std::string>{""} : buttons;

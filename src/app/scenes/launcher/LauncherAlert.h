@@ -17,6 +17,8 @@ class Text;
 namespace varo {
 
 class LauncherAlert : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "launcher_alert.json";
     static constexpr int kZOrder = 1000;
@@ -35,8 +37,8 @@ public:
     void press(int buttonIndex);
 
 private:
-    void build(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-               Listener listener);
+    void init(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+              Listener listener);
 
     std::vector<std::string> labels_;
     Listener listener_;

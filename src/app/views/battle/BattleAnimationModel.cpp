@@ -15,13 +15,13 @@ using BattleDefine::AnimationFrameRate;
 
 std::shared_ptr<BattleAnimationModel> BattleAnimationModel::create(int64_t troopID, int64_t side, int64_t maxHp,
                                                                    float ax, float ay) {
-    auto m = std::make_shared<BattleAnimationModel>();
-    m->side_ = side;
-    m->dir_ = side == 0 ? "_up" : "_down";
-    m->maxHp_ = m->leftCount_ = maxHp;
-    m->anchor_ = {ax, ay};
-    m->build(troopID);
-    return m;
+    return plat::makeNode<BattleAnimationModel>(plat::beforeInit([&](BattleAnimationModel& m) {
+                                                    m.side_ = side;
+                                                    m.dir_ = side == 0 ? "_up" : "_down";
+                                                    m.maxHp_ = m.leftCount_ = maxHp;
+                                                    m.anchor_ = {ax, ay};
+                                                }),
+                                                troopID);
 }
 
 std::string BattleAnimationModel::framePrefix(const TroopModelDefine::Part& p) const {
@@ -38,7 +38,7 @@ plat::Sprite* BattleAnimationModel::part(const std::optional<TroopModelDefine::P
     return s.get();
 }
 
-void BattleAnimationModel::build(int64_t troopID) {
+void BattleAnimationModel::init(int64_t troopID) {
     cate_ = BlockStanceRule::GetArmyCate(troopID).value_or(TT::Infantry);
     modelID_ = TroopModelDefine::modelIdFor(troopID, false, cate_);
     cate_ = BlockStanceRule::GetArmyCate(modelID_).value_or(cate_);

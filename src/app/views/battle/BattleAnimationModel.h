@@ -10,6 +10,8 @@
 namespace varo {
 
 class BattleAnimationModel : public BattleUnitModel {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<BattleAnimationModel> create(int64_t troopID, int64_t side, int64_t maxHp, float ax = 0.5f,
                                                         float ay = 0.5f);
@@ -23,7 +25,7 @@ public:
     static constexpr float kBarGap = 8;
 
 private:
-    void build(int64_t troopID);
+    void init(int64_t troopID);
     plat::Sprite* part(const std::optional<TroopModelDefine::Part>& p, const std::string& prefix, int z,
                        bool twoDigits = false);
     std::string framePrefix(const TroopModelDefine::Part& p) const;

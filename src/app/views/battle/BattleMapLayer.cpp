@@ -25,13 +25,9 @@ const std::vector<double> kAtkDrift = {0, 0, 0, 0.2, 0.5, 1, 0.9, 0.6, 0.8, 0};
 const std::vector<double> kDefDrift = {0, 0, 0, 0.1, 0.4, 1, 0.6, 0.9, 0.8, 0};
 }  // namespace
 
-std::shared_ptr<BattleMapLayer> BattleMapLayer::create() {
-    auto layer = std::make_shared<BattleMapLayer>();
-    layer->build();
-    return layer;
-}
+std::shared_ptr<BattleMapLayer> BattleMapLayer::create() { return plat::makeNode<BattleMapLayer>(); }
 
-void BattleMapLayer::build() {
+void BattleMapLayer::init() {
     const auto& t = BattleDefine::tables();
     const float W = t.W, H = t.H;
     setContentSize({W, H});

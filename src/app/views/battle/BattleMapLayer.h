@@ -14,6 +14,8 @@
 namespace varo {
 
 class BattleMapLayer : public plat::Node, public BattleGroundItf {
+    friend plat::NodeMaker;
+
 public:
     static constexpr int kDefChenFangTag = 599;
     static constexpr int kDefNormalTag = 499;
@@ -36,7 +38,7 @@ public:
     bool isShaking() const { return isShaking_; }
 
 private:
-    void build();
+    void init();
 
     plat::Node* up_ = nullptr;
     plat::Node* down_ = nullptr;

@@ -14,20 +14,20 @@ constexpr int kWalkTag = 1;
 
 std::shared_ptr<SoldierAnimationModel> SoldierAnimationModel::create(int64_t troopID, int64_t side, int64_t maxHp,
                                                                      bool withBar, float ax, float ay) {
-    auto m = std::make_shared<SoldierAnimationModel>();
-    m->side_ = side;
-    m->dir_ = side == 0 ? "_up" : "_down";
-    m->maxHp_ = m->leftCount_ = maxHp;
-    m->anchor_ = {ax, ay};
-    m->build(troopID, withBar);
-    return m;
+    return plat::makeNode<SoldierAnimationModel>(plat::beforeInit([&](SoldierAnimationModel& m) {
+                                                     m.side_ = side;
+                                                     m.dir_ = side == 0 ? "_up" : "_down";
+                                                     m.maxHp_ = m.leftCount_ = maxHp;
+                                                     m.anchor_ = {ax, ay};
+                                                 }),
+                                                 troopID, withBar);
 }
 
 std::vector<std::string> SoldierAnimationModel::frames(const TroopModelDefine::Part& p) const {
     return partFrames(std::to_string(modelID_) + p.nameSuffix + dir_, p.framesNum);
 }
 
-void SoldierAnimationModel::build(int64_t troopID, bool withBar) {
+void SoldierAnimationModel::init(int64_t troopID, bool withBar) {
     const bool titanTroop = troopID >= 24000 && troopID <= 24100;
     modelID_ = TroopModelDefine::modelIdFor(
         troopID, true, titanTroop ? std::optional<int64_t>(WholeDefine::TroopType::TaiTan) : std::nullopt);

@@ -9,6 +9,8 @@
 namespace varo {
 
 class SoldierAnimationModel : public BattleUnitModel {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<SoldierAnimationModel> create(int64_t troopID, int64_t side, int64_t maxHp, bool withBar,
                                                          float ax = 0.5f, float ay = 0.5f);
@@ -19,7 +21,7 @@ public:
     bool hasBar() const { return hasBar_; }
 
 private:
-    void build(int64_t troopID, bool withBar);
+    void init(int64_t troopID, bool withBar);
     std::vector<std::string> frames(const TroopModelDefine::Part& p) const;
 
     bool titan_ = false;

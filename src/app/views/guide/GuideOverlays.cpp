@@ -190,9 +190,7 @@ void GuideShadeLayer::holeTap() {
 // ---- the dialogue ----
 
 GuideDialogueLayer::Ptr GuideDialogueLayer::create(Params params) {
-    auto layer = std::make_shared<GuideDialogueLayer>(std::move(params));
-    layer->build();
-    return layer;
+    return plat::makeNode<GuideDialogueLayer>(plat::constructWith(std::move(params)));
 }
 
 GuideDialogueLayer::GuideDialogueLayer(Params params) : params_(std::move(params)) {
@@ -206,7 +204,7 @@ GuideDialogueLayer::GuideDialogueLayer(Params params) : params_(std::move(params
     });
 }
 
-void GuideDialogueLayer::build() {
+void GuideDialogueLayer::init() {
     const plat::Size win = guideWinSize();
     addChild(plat::LayerColor::create({0, 0, 0, params_.opacity}, win), 0);
     auto panel = plat::Node::create();

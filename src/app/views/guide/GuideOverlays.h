@@ -76,6 +76,8 @@ private:
 };
 
 class GuideDialogueLayer : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<GuideDialogueLayer>;
     static constexpr int kZOrder = 2048;
@@ -99,7 +101,7 @@ public:
     explicit GuideDialogueLayer(Params params);
 
 private:
-    void build();
+    void init();
 
     Params params_;
     std::shared_ptr<plat::Label> text_;

@@ -56,9 +56,7 @@ std::string SecretaryController::settingKey() {
 }
 
 SecretaryController::Ptr SecretaryController::create(bool isSuper) {
-    auto layer = std::make_shared<SecretaryController>(isSuper);
-    layer->build();
-    return layer;
+    return plat::makeNode<SecretaryController>(plat::constructWith(isSuper));
 }
 
 SecretaryController::SecretaryController(bool isSuper) : isSuper_(isSuper) {
@@ -73,7 +71,7 @@ SecretaryController::SecretaryController(bool isSuper) : isSuper_(isSuper) {
     });
 }
 
-void SecretaryController::build() {
+void SecretaryController::init() {
     // The opening writes the switch back, so the key always exists after.
     storeSecretary(secretaryOn());
     const plat::Size win = getContentSize();

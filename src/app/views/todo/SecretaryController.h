@@ -15,6 +15,8 @@ namespace varo {
 class UIPushButton;
 
 class SecretaryController : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<SecretaryController>;
     static constexpr int kTopics = 4;
@@ -41,7 +43,7 @@ public:
     explicit SecretaryController(bool isSuper);
 
 private:
-    void build();
+    void init();
     void fillButtons(const std::vector<std::string>& keys, const std::vector<bool>& enabled,
                      const std::function<void(int)>& tap);
 

@@ -132,9 +132,7 @@ const bool gToDoHooksInstalled = [] {
 }  // namespace
 
 ToDoDialogueLayer::Ptr ToDoDialogueLayer::create(const std::string& text, std::function<void()> go) {
-    auto layer = std::make_shared<ToDoDialogueLayer>(text, std::move(go));
-    layer->build();
-    return layer;
+    return plat::makeNode<ToDoDialogueLayer>(plat::constructWith(text, std::move(go)));
 }
 
 ToDoDialogueLayer::ToDoDialogueLayer(std::string text, std::function<void()> go)
@@ -155,7 +153,7 @@ ToDoDialogueLayer::ToDoDialogueLayer(std::string text, std::function<void()> go)
     });
 }
 
-void ToDoDialogueLayer::build() {
+void ToDoDialogueLayer::init() {
     // The back key closes it as a tap beside the box does.
     handleBack_ =
         gViewEvent().addBackEventView(this, plat::weakly(this, [](ToDoDialogueLayer& self) { self.close(); }));

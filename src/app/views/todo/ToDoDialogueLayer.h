@@ -14,6 +14,8 @@ namespace varo {
 class UIPushButton;
 
 class ToDoDialogueLayer : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<ToDoDialogueLayer>;
     static constexpr int kZOrder = 102;
@@ -32,7 +34,7 @@ protected:
     void onCleanup() override;
 
 private:
-    void build();
+    void init();
 
     std::string text_;
     std::function<void()> goAction_;

@@ -15,11 +15,7 @@
 
 namespace varo {
 
-std::shared_ptr<WidgetToDo> WidgetToDo::create() {
-    auto widget = std::make_shared<WidgetToDo>();
-    widget->build();
-    return widget;
-}
+std::shared_ptr<WidgetToDo> WidgetToDo::create() { return plat::makeNode<WidgetToDo>(); }
 
 std::optional<int64_t> WidgetToDo::categoryOfQueue(int64_t queueType) {
     namespace Q = WholeDefine::QueueType;
@@ -39,7 +35,7 @@ std::optional<int64_t> WidgetToDo::categoryOfQueue(int64_t queueType) {
     }
 }
 
-void WidgetToDo::build() {
+void WidgetToDo::init() {
     setName("WidgetToDo");
     setContentSize({kSize, kSize});
     auto button = UIPushButton::create("icon_home_bg.png");

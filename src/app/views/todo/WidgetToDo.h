@@ -14,6 +14,8 @@ namespace varo {
 class UIPushButton;
 
 class WidgetToDo : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kSize = 72;
     static std::shared_ptr<WidgetToDo> create();
@@ -31,7 +33,7 @@ protected:
     void onCleanup() override;
 
 private:
-    void build();
+    void init();
 
     UIPushButton* button_ = nullptr;
     plat::Subscriptions listening_;

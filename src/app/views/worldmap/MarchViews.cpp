@@ -117,26 +117,18 @@ private:
 }  // namespace
 
 std::shared_ptr<AppearanceBase> AppearanceFactory::createAppearance(int64_t id, float c, float s) {
-    std::shared_ptr<AppearanceBase> skin;
     switch (id) {
-        case Appearance_2:
-            skin = std::make_shared<SingleAppearance>(PeopleFactory::type_appearance_3, c, s);  // tank
-            break;
-        case Appearance_3:
-            skin = std::make_shared<SingleAppearance>(PeopleFactory::type_appearance_2, c, s);  // plane
-            break;
-        case Appearance_4:
-            skin = std::make_shared<SingleAppearance>(PeopleFactory::type_appearance_1, c, s);  // titan
-            break;
-        case Appearance_5:
-            skin = std::make_shared<SingleAppearance>(PeopleFactory::type_appearance_4, c, s);  // helicopter
-            break;
+        case Appearance_2:  // tank
+            return plat::makeNode<SingleAppearance>(plat::constructWith(PeopleFactory::type_appearance_3, c, s));
+        case Appearance_3:  // plane
+            return plat::makeNode<SingleAppearance>(plat::constructWith(PeopleFactory::type_appearance_2, c, s));
+        case Appearance_4:  // titan
+            return plat::makeNode<SingleAppearance>(plat::constructWith(PeopleFactory::type_appearance_1, c, s));
+        case Appearance_5:  // helicopter
+            return plat::makeNode<SingleAppearance>(plat::constructWith(PeopleFactory::type_appearance_4, c, s));
         default:
-            skin = std::make_shared<Appearance_one>(c, s);
-            break;
+            return plat::makeNode<Appearance_one>(plat::constructWith(c, s));
     }
-    skin->build();
-    return skin;
 }
 
 // ---- the army sprite ----

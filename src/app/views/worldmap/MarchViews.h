@@ -46,7 +46,7 @@ class AppearanceBase : public plat::Node {
 public:
     static constexpr float kSize = 200;
     AppearanceBase(float cos = 1, float sin = 0);
-    void build() { initAnimationSprite(); }
+    void init() { initAnimationSprite(); }
     bool isflipx() const { return isflipx_; }
     MarchDirection direction() const { return direction_; }
     const std::vector<PeopleView::Ptr>& spriteTable() const { return spriteTable_; }

@@ -334,13 +334,12 @@ void NewhandActDisplay::onCleanup() {
 // ---- a reward row ----
 
 std::shared_ptr<NewhandActRewardRowLayer> NewhandActRewardRowLayer::create(const Desc& desc) {
-    auto row = std::make_shared<NewhandActRewardRowLayer>();
-    row->build();
+    auto row = plat::makeNode<NewhandActRewardRowLayer>();
     row->resetData(desc);
     return row;
 }
 
-void NewhandActRewardRowLayer::build() {
+void NewhandActRewardRowLayer::init() {
     setName("NewhandActRewardRowLayer");
     setContentSize({kWidth, kHeight});
     auto bg = WindowParts::stretched("bg_normal_monthcard.png", {kWidth, kHeight - 6});

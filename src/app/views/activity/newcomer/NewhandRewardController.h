@@ -108,6 +108,8 @@ private:
 
 // One reward row.
 class NewhandActRewardRowLayer : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 620, kHeight = 170;
     struct Desc {
@@ -124,7 +126,7 @@ public:
     bool free = false;
 
 private:
-    void build();
+    void init();
     Desc desc_;
     plat::ui::ImageView* bg_ = nullptr;
     plat::Label* title_ = nullptr;

@@ -26,9 +26,7 @@ const TaskItem* firstOnlineTask() {
 }  // namespace
 
 OnlineButton::Ptr OnlineButton::create(int64_t category, Options options) {
-    auto button = std::make_shared<OnlineButton>(category, std::move(options));
-    button->build();
-    return button;
+    return plat::makeNode<OnlineButton>(plat::constructWith(category, std::move(options)));
 }
 
 OnlineButton::OnlineButton(int64_t category, Options options) : category_(category), options_(std::move(options)) {
@@ -36,7 +34,7 @@ OnlineButton::OnlineButton(int64_t category, Options options) : category_(catego
     setContentSize(kSize);
 }
 
-void OnlineButton::build() {
+void OnlineButton::init() {
     img_ = plat::Sprite::create(category_ == objectCateID::MONTH_CARD ? kMonthCardImage : kGiftImage, {100, 100});
     img_->setName("img_gift");
     img_->setAnchorPoint({0.5f, 0.5f});

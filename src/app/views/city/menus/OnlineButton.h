@@ -14,6 +14,8 @@
 namespace varo {
 
 class OnlineButton : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<OnlineButton>;
     static inline const plat::Size kSize{120, 120};
@@ -44,7 +46,7 @@ public:
     plat::Node* reward() const { return reward_.get(); }
 
 private:
-    void build();
+    void init();
     void refresh();
     // The wait's length (0: the reward can be taken; below 0: not known
     // yet) and the seconds still to wait.

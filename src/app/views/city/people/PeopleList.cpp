@@ -5,9 +5,7 @@
 namespace varo {
 
 PeopleList::Ptr PeopleList::create(const PeopleGroup& info) {
-    auto list = std::make_shared<PeopleList>(info);
-    list->build();
-    return list;
+    return plat::makeNode<PeopleList>(plat::constructWith(info));
 }
 
 PeopleList::PeopleList(PeopleGroup info) : info_(std::move(info)) { setName("PeopleList_" + info_.peopleType); }
@@ -22,7 +20,7 @@ PeoplePoint PeopleList::startPoint(const PeopleGroup& info, int i) {
     return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x), std::nullopt};
 }
 
-void PeopleList::build() {
+void PeopleList::init() {
     if (info_.trip.size() < 2) return;
     for (int i = 1; i <= info_.num; ++i) {
         auto people = std::make_shared<PeopleBase>(startPoint(info_, i));

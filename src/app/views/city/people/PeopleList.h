@@ -14,6 +14,8 @@
 namespace varo {
 
 class PeopleList : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<PeopleList>;
     static constexpr float kSpacing = 30;
@@ -34,7 +36,7 @@ protected:
     void onCleanup() override;
 
 private:
-    void build();
+    void init();
 
     PeopleGroup info_;
     std::vector<PeopleView::Ptr> peoples_;

@@ -73,9 +73,7 @@ std::vector<double> SlideSplitButton::growTimes(size_t count) {
 }
 
 SlideSplitButton::Ptr SlideSplitButton::create(Entries entries, Options options) {
-    auto ring = std::make_shared<SlideSplitButton>(std::move(options));
-    ring->build(std::move(entries));
-    return ring;
+    return plat::makeNode<SlideSplitButton>(plat::constructWith(std::move(options)), std::move(entries));
 }
 
 SlideSplitButton::SlideSplitButton(Options options) : options_(std::move(options)) {
@@ -84,7 +82,7 @@ SlideSplitButton::SlideSplitButton(Options options) : options_(std::move(options
     setTouchEnabled(false);
 }
 
-void SlideSplitButton::build(Entries entries) {
+void SlideSplitButton::init(Entries entries) {
     if (entries.size() > 5) {
         plat::logWarnf("SlideSplitButton: {} entries for building {}; the ring shows the first 5", entries.size(),
                        oid());

@@ -28,6 +28,8 @@
 namespace varo {
 
 class SlideSplitButton : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<SlideSplitButton>;
     using Entries = BuildingOpenLogic::FunctionList;
@@ -111,7 +113,7 @@ protected:
     void onCleanup() override;
 
 private:
-    void build(Entries entries);
+    void init(Entries entries);
     Slot makeSlot(size_t index, BuildingOpenLogic::Entry& entry, float angle);
     void flipCycle(size_t index);
     void glow(int64_t kind);

@@ -18,11 +18,7 @@
 
 namespace varo {
 
-SplitButton::Ptr SplitButton::create(Param param) {
-    auto fan = std::make_shared<SplitButton>();
-    fan->build(std::move(param));
-    return fan;
-}
+SplitButton::Ptr SplitButton::create(Param param) { return plat::makeNode<SplitButton>(std::move(param)); }
 
 plat::Vec2 SplitButton::boxCentre() const {
     return box_ ? box_->convertToWorldSpace({kBox / 2, kBox / 2}) : plat::Vec2{};
@@ -34,7 +30,7 @@ void SplitButton::close() {
     removeFromParent();
 }
 
-void SplitButton::build(Param param) {
+void SplitButton::init(Param param) {
     if (param.btnConfig.size() > 3) {
         plat::logWarnf("SplitButton: {} buttons asked; the fan holds 3", param.btnConfig.size());
         param.btnConfig.resize(3);

@@ -15,6 +15,8 @@
 namespace varo {
 
 class SplitButton : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<SplitButton>;
     static constexpr float kBox = 100, kCell = 120, kBarHeight = 32, kBarY = 10, kSpread = 100;
@@ -44,7 +46,7 @@ public:
     void close();
 
 private:
-    void build(Param param);
+    void init(Param param);
 
     plat::Node* box_ = nullptr;
     bool closed_ = false;

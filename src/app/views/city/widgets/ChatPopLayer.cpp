@@ -23,14 +23,12 @@ std::vector<std::string> splitWords(const std::string& text) {
 }  // namespace
 
 ChatPopLayer::Ptr ChatPopLayer::create(const std::string& content) {
-    auto bubble = std::make_shared<ChatPopLayer>(content);
-    bubble->build();
-    return bubble;
+    return plat::makeNode<ChatPopLayer>(plat::constructWith(content));
 }
 
 ChatPopLayer::ChatPopLayer(std::string content) : content_(std::move(content)) {}
 
-void ChatPopLayer::build() {
+void ChatPopLayer::init() {
     setContentSize(kSize);
     setScale(0);
     bg_ = plat::Sprite::create(kBackground, kBackgroundImage);

@@ -16,6 +16,8 @@
 namespace varo {
 
 class ChatPopLayer : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<ChatPopLayer>;
     static inline const plat::Size kSize{200, 70};
@@ -50,7 +52,7 @@ protected:
     void onCleanup() override;
 
 private:
-    void build();
+    void init();
     void startTyping();
     void step();
     void stopTyping();

@@ -11,11 +11,7 @@
 
 namespace varo {
 
-PowerLabelChange::Ptr PowerLabelChange::create(int64_t power) {
-    auto widget = std::make_shared<PowerLabelChange>();
-    widget->build(power);
-    return widget;
-}
+PowerLabelChange::Ptr PowerLabelChange::create(int64_t power) { return plat::makeNode<PowerLabelChange>(power); }
 
 std::string PowerLabelChange::fontText(int64_t power) {
     if (power == 0) return "power:";
@@ -35,7 +31,7 @@ plat::Label* PowerLabelChange::label() const {
     return dynamic_cast<plat::Label*>(const_cast<PowerLabelChange*>(this)->findDescendantByName(kLabelName));
 }
 
-void PowerLabelChange::build(int64_t power) {
+void PowerLabelChange::init(int64_t power) {
     auto loaded = factory::loadLayer(kLayout);
     if (!loaded || !loaded->root) {
         plat::logWarnf("PowerLabelChange: the layout {} is missing", kLayout);

@@ -12,6 +12,8 @@
 namespace varo {
 
 class PowerLabelChange : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<PowerLabelChange>;
     static constexpr const char* kLayout = "power_lab.json";
@@ -30,7 +32,7 @@ public:
     plat::Label* label() const;
 
 private:
-    void build(int64_t power);
+    void init(int64_t power);
 };
 
 }  // namespace varo
