@@ -6,6 +6,7 @@
 
 #include "app/util/functionCommon/Language.h"
 #include "platform/ui/LoadingBar.h"
+#include "platform/ui/Slider.h"
 
 namespace varo::look {
 
@@ -40,6 +41,11 @@ float pageDotOffset(int page, int count, float gap) { return gap * (float(page) 
 void fillInReadingDirection(plat::ui::LoadingBar& bar) {
     bar.setDirection(functionCommon::isArabLanguageVersion() ? plat::ui::LoadingBar::Direction::Right
                                                              : plat::ui::LoadingBar::Direction::Left);
+}
+
+void fillInReadingDirection(plat::ui::Slider& slider) {
+    slider.setDirection(functionCommon::isArabLanguageVersion() ? plat::ui::Slider::Direction::Right
+                                                                : plat::ui::Slider::Direction::Left);
 }
 
 }  // namespace varo::look

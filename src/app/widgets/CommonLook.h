@@ -10,7 +10,8 @@
 
 namespace plat::ui {
 class LoadingBar;
-}
+class Slider;
+}  // namespace plat::ui
 
 namespace varo::look {
 inline constexpr plat::Color kGold{255, 216, 0};
@@ -51,4 +52,7 @@ float pageDotOffset(int page, int count, float gap);
 // A bar fills from the end a line starts from: the right in the Arabic
 // version.
 void fillInReadingDirection(plat::ui::LoadingBar& bar);
+// A slider grows from the same end: its ball starts there and its percent
+// counts from there.
+void fillInReadingDirection(plat::ui::Slider& slider);
 }  // namespace varo::look

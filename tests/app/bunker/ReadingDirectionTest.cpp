@@ -7,12 +7,15 @@
 
 #include "app/bunker/BunkerFixture.h"
 #include "app/constant/macros.h"
+#include "app/constant/objectCate.h"
+#include "app/kit/troops/ArmyCells.h"
 #include "app/support/ReadingMirror.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/bunker/BunkerTroopLayer.h"
 #include "app/views/troops/EliteTroopInfoLayer.h"
 #include "app/views/troops/TroopInfoWin.h"
 #include "app/views/troops/overview/ArmyDetailsControll.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -116,6 +119,27 @@ TEST_F(ReadingDirectionTest, TheTroopWindowsStatColumnsReadFromTheRightInArabic)
         [&] { return kit.show(varo::EliteTroopInfoLayer::create(89000), 100); },
         {"image_troop", "lab_sky_atk", "lab_hp", "lab_upkeep", "lab_population", "lab_strongvs_line"},
         "elite_troop_info_view");
+}
+
+// The dismiss slider grows from the right in Arabic, where the window's
+// columns start (its ball a third of the way from the right), and a cost
+// cell reads from its icon at the right.
+TEST_F(ReadingDirectionTest, TheDismissSliderAndACostCellReadFromTheRightInArabic) {
+    setIdleTroops({{80000, 100}});
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto window = kit.show(varo::TroopInfoWin::create(80000), 100);
+            window->slider()->setPercent(30);
+            return window;
+        },
+        {"slider_dismiss"}, "troop_info_win");
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto cell = varo::ResourceCell::create(varo::objectCateID::FOOD);
+            cell->setNeed(45000);
+            return kit.show(cell);
+        },
+        {"img_res", "lab_value"});
 }
 
 }  // namespace

@@ -123,9 +123,6 @@ private:
     std::optional<int64_t> queueRemaining() const;
     void setFromSlider(int percent);
     int percentOf(int64_t count) const;
-    // The slider's percent for a share of the range, read from the right in
-    // Arabic (the count grows leftwards, towards the plus button there).
-    static int readingPercent(int percent);
 
     Param param_;
     Range range_;
