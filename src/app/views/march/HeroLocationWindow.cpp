@@ -22,6 +22,7 @@
 #include "app/views/march/ArmyListCell.h"
 #include "app/views/march/DispatchLayer.h"
 #include "app/views/march/MarchActions.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -171,6 +172,8 @@ void HeroLocationWindow::build() {
             bar = gather;
         } else {
             bar = LoadingBarBase::create(LoadingBarParam{std::string(), plat::Size{kBarWidth, 30}});
+            // The march's time runs from the right in Arabic, as the gathering's.
+            if (auto* fill = bar->progressbar()) look::fillInReadingDirection(*fill);
         }
         bar->setName("location_bar");
         bar->setPosition((kTableWidth - kBarWidth) / 2, 15);
