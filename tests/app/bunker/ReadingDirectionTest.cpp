@@ -8,6 +8,7 @@
 #include "app/bunker/BunkerFixture.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCate.h"
+#include "app/kit/heroes/GainCell.h"
 #include "app/kit/troops/ArmyCells.h"
 #include "app/support/ReadingMirror.h"
 #include "app/util/functionCommon/Language.h"
@@ -140,6 +141,14 @@ TEST_F(ReadingDirectionTest, TheDismissSliderAndACostCellReadFromTheRightInArabi
             return kit.show(cell);
         },
         {"img_res", "lab_value"});
+}
+
+// The heroes' bonus cell of the troop window reads from the right in
+// Arabic, as its table does: the hero's picture at the right, the name and
+// level from it leftwards.
+TEST_F(ReadingDirectionTest, TheHeroesBonusCellReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic([&] { return kit.show(varo::GainCell::create({}, 80000)); },
+                                       {"img_icon", "lab_name", "lab_lv"});
 }
 
 }  // namespace
