@@ -36,6 +36,9 @@ def mirror(node, parent_width):
         node["position"] = [whole(left + ax * width), y]
     if node.get("hAlign") in SWAP:
         node["hAlign"] = SWAP[node["hAlign"]]
+    elif node["type"] in ("Text", "Label") and node.get("areaSize") and "hAlign" not in node:
+        # A wrapped text's lines start at its right edge too.
+        node["hAlign"] = "right"
     if node.get("title") in ARROWS:
         node["title"] = ARROWS[node["title"]]
     for child in node.get("children", []):

@@ -196,8 +196,8 @@ TEST_F(TitanScreensTest, AReformAndASkillLevelRedrawThePanels) {
 
 // The panels read from the right in Arabic: a reform row's arrow points from
 // the value now to the next one, on its left; the hit points' bar fills from
-// the right.
-TEST_F(TitanScreensTest, TheReformArrowsAndTheLifeBarFollowTheReadingDirection) {
+// the right; the skill's wrapped name starts its lines at the right.
+TEST_F(TitanScreensTest, ThePanelsFollowTheReadingDirection) {
     loadTitans();
     for (int language : {int(LanguageType::ENGLISH), int(LanguageType::ARABIC)}) {
         const bool arabic = language == int(LanguageType::ARABIC);
@@ -220,6 +220,12 @@ TEST_F(TitanScreensTest, TheReformArrowsAndTheLifeBarFollowTheReadingDirection) 
         ASSERT_NE(life, nullptr);
         EXPECT_EQ(life->getDirection() == plat::ui::LoadingBar::Direction::Right, arabic);
         repair->removeFromParent();
+        auto skill = testutil::openAsTheStackDoes(kit, TitanSkillController::create());
+        auto* name = skill->skillBottom()->widgets().get<plat::ui::Text>("lab_skill_name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->label().getHorizontalAlignment(),
+                  arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
+        skill->removeFromParent();
     }
     functionCommon::setGameLanguage(int(LanguageType::ENGLISH));
     functionCommon::setMultiLanguagePostfix();
