@@ -6,7 +6,6 @@
 
 #include "app/util/functionCommon/Language.h"
 #include "platform/ui/LoadingBar.h"
-#include "platform/ui/Slider.h"
 
 namespace varo::look {
 
@@ -38,14 +37,10 @@ float arrowTurnForReading() { return functionCommon::isArabLanguageVersion() ? 1
 
 float pageDotOffset(int page, int count, float gap) { return gap * (float(page) - float(count + 1) / 2); }
 
-void fillInReadingDirection(plat::ui::LoadingBar& bar) {
-    bar.setDirection(functionCommon::isArabLanguageVersion() ? plat::ui::LoadingBar::Direction::Right
-                                                             : plat::ui::LoadingBar::Direction::Left);
-}
+bool growsFromRight() { return functionCommon::isArabLanguageVersion(); }
 
-void fillInReadingDirection(plat::ui::Slider& slider) {
-    slider.setDirection(functionCommon::isArabLanguageVersion() ? plat::ui::Slider::Direction::Right
-                                                                : plat::ui::Slider::Direction::Left);
+void fillInReadingDirection(plat::ui::LoadingBar& bar) {
+    bar.setDirection(growsFromRight() ? plat::ui::LoadingBar::Direction::Right : plat::ui::LoadingBar::Direction::Left);
 }
 
 }  // namespace varo::look

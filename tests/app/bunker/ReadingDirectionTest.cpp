@@ -13,6 +13,7 @@
 #include "app/support/ReadingMirror.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/bunker/BunkerTroopLayer.h"
+#include "app/views/troops/CountSlider.h"
 #include "app/views/troops/EliteTroopInfoLayer.h"
 #include "app/views/troops/TroopInfoWin.h"
 #include "app/views/troops/overview/ArmyDetailsControll.h"
@@ -134,6 +135,18 @@ TEST_F(ReadingDirectionTest, TheDismissSliderAndACostCellReadFromTheRightInArabi
             return window;
         },
         {"slider_dismiss"}, "troop_info_win");
+    // The elite window's slider, the troop screens' own, starts at the same end.
+    for (const Lang& lang : kLangs) {
+        play(lang.kind);
+        auto elite = kit.show(varo::EliteTroopInfoLayer::create(89000), 100);
+        varo::CountSlider* slider = elite->slider();
+        ASSERT_NE(slider, nullptr) << lang.name;
+        const plat::Rect track = worldBox(*slider);
+        const plat::Rect thumb = worldBox(*slider->thumb());
+        const float start = lang.arabic ? track.maxX() : track.minX();
+        EXPECT_NEAR((thumb.minX() + thumb.maxX()) / 2, start, 1) << lang.name << ": none chosen at the start";
+        elite->removeFromParent();
+    }
     testutil::expectTurnedOverInArabic(
         [&] {
             auto cell = varo::ResourceCell::create(varo::objectCateID::FOOD);
