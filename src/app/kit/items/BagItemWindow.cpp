@@ -245,6 +245,12 @@ std::shared_ptr<BagItemWindow> BagItemWindow::create(const Param& param) {
     return plat::makeNode<BagItemWindow>(param);
 }
 
+void BagItemWindow::turnForReading(const WidgetStore& widgets) {
+    functionCommon::setAraVersionbPosition(widgets, {"img_bg", "img_icon", "btn_desc", "btn_add", "img_gold"},
+                                           {"lab_desc", "lab_own", "lab_detail", "lab_total_price"});
+    if (auto* slider = widgets.get<plat::ui::Slider>("slider_value")) look::fillInReadingDirection(*slider);
+}
+
 plat::ui::Slider* BagItemWindow::slider() const { return widgets_.get<plat::ui::Slider>("slider_value"); }
 
 std::optional<int64_t> BagItemWindow::queueRemaining() const {
@@ -259,12 +265,7 @@ void BagItemWindow::init(const Param& param) {
     initWindow({i18nText("bagUse"), std::string("Medium"), std::nullopt, false});
     setName("BagItemWindow");
     if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
-    // No right-to-left file ships: in Arabic the item's picture at the right,
-    // its name, count and description from it leftwards, right-aligned; the
-    // count row turned over (the plus at the left, where the slider grows
-    // to) and the price read from its gold at the right.
-    functionCommon::setAraVersionbPosition(widgets_, {"img_bg", "img_icon", "btn_desc", "btn_add", "img_gold"},
-                                           {"lab_desc", "lab_own", "lab_detail", "lab_total_price"});
+    turnForReading(widgets_);
 
     widgets_.require<plat::ui::ImageView>("img_bg").loadTexture(functionCommon::getQualityFrame(param.objID));
     widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(DescriptionLT::GetIcon(param.objID).value_or(""));
@@ -298,7 +299,6 @@ void BagItemWindow::init(const Param& param) {
 
     if (auto* s = slider()) {
         s->setEnabled(!range_.fixed);
-        look::fillInReadingDirection(*s);
         s->setPercent(range_.fixed ? 100 : 0);
         s->addEventListener(
             [this](plat::ui::Slider& sl, plat::ui::Slider::EventType) { setFromSlider(sl.getPercent()); });
