@@ -312,6 +312,22 @@ TEST_F(LoadingBarTest, TheGatheringBarReadsFromTheRightInArabic) {
     varo::functionCommon::setMultiLanguagePostfix();
 }
 
+// The gift level bar reads from the right in Arabic as the gathering bar:
+// the fill from the right, the level line from the right end, the count at
+// the left.
+TEST_F(LoadingBarTest, TheGiftBarReadsFromTheRightInArabic) {
+    const auto shown = [&] {
+        LoadingBarTipParam p;
+        p.text = "300/1000";
+        p.size = plat::Size{400, 36};
+        p.tip = "Level 3";
+        auto bar = LoadingBarWithTip::create(p);
+        bar->setLBPercent(30);
+        return show(bar);
+    };
+    testutil::expectTurnedOverInArabic(shown, {"img_progressbar_bk", "progressbar", "lab_tip", "lab_countdown"});
+}
+
 TEST_F(LoadingBarTest, TheGiftBarsTipsComeInTurnEveryFourSeconds) {
     LoadingBarTipParam p;
     p.text = "300/1000";
