@@ -20,6 +20,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/support/HandedReplies.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/research/TechCommonViewController.h"
@@ -93,6 +94,14 @@ TEST_F(ResearchScreensTest, TheBarShowsTheRunningResearchAndFollowsOnlyTheResear
         EXPECT_FALSE(tile->gearTurning());
         EXPECT_FALSE(tile->researching());
     }
+}
+
+// The running research's strip reads from the right in Arabic: its line
+// from the right, its bar filling from the right, the buttons at the left.
+TEST_F(ResearchScreensTest, TheRunningResearchsStripReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic([&] { return institute(); },
+                                       {"lab_des", "loading_time", "lab_time", "btn_accelerate", "btn_research_cancel"},
+                                       "panel_bottom");
 }
 
 TEST_F(ResearchScreensTest, TheResearchGuideStartsOnceTheTilesAreIn) {
