@@ -387,7 +387,8 @@ TEST_F(TrainingScreenTest, TheCountRowLiesBetweenItsButtonsTheValuesBesideThePic
 // ---- the queue ----
 
 // The cost strip starts where its reader does, as the hospital's: the first
-// cost at the right in Arabic, each read from its icon at the right.
+// cost at the right in Arabic, each read from its icon at the right, and
+// the time and gold over the buttons too.
 TEST_F(TrainingScreenTest, TheCostStripReadsFromTheRightInArabic) {
     loadDemo({{20018, 1, 4}}, plenty);
     std::vector<std::string> cells;
@@ -399,6 +400,11 @@ TEST_F(TrainingScreenTest, TheCostStripReadsFromTheRightInArabic) {
     }
     ASSERT_GE(cells.size(), 2u);
     testutil::expectTurnedOverInArabic([&] { return open(Building::Airport); }, cells, "panel_list_resource");
+    // So do the time and the gold over the two buttons, across each middle.
+    testutil::expectTurnedOverInArabic([&] { return open(Building::Airport); }, {"img_time", "lab_time"},
+                                       "btn_product_army");
+    testutil::expectTurnedOverInArabic([&] { return open(Building::Airport); }, {"img_gold", "lab_dm_count"},
+                                       "btn_pro_instant");
 }
 
 TEST_F(TrainingScreenTest, EachScreenIsBusyOnlyWithABatchOfItsOwnQueueType) {
