@@ -248,12 +248,8 @@ void ArmyProductController::initSlider() {
     functionCommon::setAraVersionbPosition(widgets_, {"btn_reduce", "btn_add"}, {});
     // The time and the gold over the two buttons read from their icons: at
     // their right in Arabic, across each button's middle.
-    if (functionCommon::isArabLanguageVersion())
-        for (const char* name : {"img_time", "lab_time", "img_gold", "lab_dm_count"})
-            if (auto* part = widgets_.get(name)) {
-                part->setPosition(-part->getPositionX(), part->getPositionY());
-                part->setAnchorPoint({1 - part->getAnchorPoint().x, part->getAnchorPoint().y});
-            }
+    for (const char* name : {"img_time", "lab_time", "img_gold", "lab_dm_count"})
+        if (auto* part = widgets_.get(name)) functionCommon::mirrorAcrossMiddleForArabic(*part);
     slider->onValueChanged(plat::weakly(this, &ArmyProductController::sliderMoved));
     slider->onReleased(plat::weakly(this, &ArmyProductController::sliderRelease));
     slider_ = slider.get();

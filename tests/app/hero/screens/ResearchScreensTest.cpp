@@ -273,6 +273,19 @@ TEST_F(ResearchScreensTest, TheLevelScreenFollowsGoldAndEveryGoodsOfItsCondition
     EXPECT_TRUE(screen->button("btn_upgrade_now")->isButtonEnabled());
 }
 
+// The gold price on the level screen's gold buttons reads from its icon: at
+// its right in Arabic, across each button's middle.
+TEST_F(ResearchScreensTest, TheGoldPriceReadsFromItsIconInArabic) {
+    holdGold(1000000);
+    const auto shown = [&] {
+        auto screen = varo::TechnologyUpgradeViewController::create();
+        screen->setBuildingID(50002, 0);
+        return open(screen);
+    };
+    testutil::expectTurnedOverInArabic(shown, {"img_gold", "lab_gold"}, "btn_instant_build");
+    testutil::expectTurnedOverInArabic(shown, {"lab_gold_now"}, "btn_upgrade_now");
+}
+
 TEST_F(ResearchScreensTest, TheLevelScreensBackdropIsStretchedToItsBox) {
     auto screen = varo::TechnologyUpgradeViewController::create();
     screen->setBuildingID(50002, 0);
