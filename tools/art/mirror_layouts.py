@@ -6,7 +6,7 @@ import os
 import re
 
 LAYOUTS = ["ren_wu_huadong_1.json", "ren_wu_huadong_2.json", "wall_achievement_cell.json", "wall_medal_cell.json",
-           "tui_jian_ren_wu.json", "loadingbar_speedup_cancel.json"]
+           "tui_jian_ren_wu.json", "loadingbar_speedup_cancel.json", "loadingbar_res_collect.json"]
 SWAP = {"left": "right", "right": "left"}
 # An arrow caption points the other way once its row reads from the right.
 ARROWS = {"<": ">", ">": "<"}
@@ -32,6 +32,9 @@ def mirror(node, parent_width):
         node["position"] = [whole(left + ax * width), y]
     if node.get("hAlign") in SWAP:
         node["hAlign"] = SWAP[node["hAlign"]]
+    elif node["type"] in ("Text", "Label") and node.get("areaSize") and "hAlign" not in node:
+        # A wrapped text's lines start at its right edge too.
+        node["hAlign"] = "right"
     if node.get("title") in ARROWS:
         node["title"] = ARROWS[node["title"]]
     for child in node.get("children", []):

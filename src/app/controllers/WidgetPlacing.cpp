@@ -70,6 +70,12 @@ void mirrorRowForArabic(plat::Node& row) {
     setAraVersionbPosition(list);
 }
 
+void mirrorAcrossMiddleForArabic(plat::Node& part) {
+    if (!isArabLanguageVersion()) return;
+    part.setPosition(-part.getPositionX(), part.getPositionY());
+    part.setAnchorPoint({float(mirroredAnchorX(part.getAnchorPoint().x)), part.getAnchorPoint().y});
+}
+
 size_t readingColumn(size_t index, size_t columns) {
     const size_t column = index % columns;
     return isArabLanguageVersion() ? columns - 1 - column : column;

@@ -50,6 +50,10 @@ void setAraVersionbPosition(const WidgetStore& widgets, std::initializer_list<co
 // In the Arabic version only: every child of a row laid out left to right
 // turned over with its anchor, for a layout that ships no right-to-left file.
 void mirrorRowForArabic(plat::Node& row);
+// In the Arabic version only: a part placed from its parent's middle (a
+// price's icon or figure over a button) turned over across that middle with
+// its anchor.
+void mirrorAcrossMiddleForArabic(plat::Node& part);
 // The column, counted from the left, in which item `index` of a grid of
 // `columns` filled in reading order stands: from the right in the Arabic
 // version, so that a short last row ends where its reader ends.

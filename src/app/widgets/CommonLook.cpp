@@ -38,9 +38,10 @@ float arrowTurnForReading() { return functionCommon::isArabLanguageVersion() ? 1
 
 float pageDotOffset(int page, int count, float gap) { return gap * (float(page) - float(count + 1) / 2); }
 
+bool growsFromRight() { return functionCommon::isArabLanguageVersion(); }
+
 void fillInReadingDirection(plat::ui::LoadingBar& bar) {
-    bar.setDirection(functionCommon::isArabLanguageVersion() ? plat::ui::LoadingBar::Direction::Right
-                                                             : plat::ui::LoadingBar::Direction::Left);
+    bar.setDirection(growsFromRight() ? plat::ui::LoadingBar::Direction::Right : plat::ui::LoadingBar::Direction::Left);
 }
 
 namespace {

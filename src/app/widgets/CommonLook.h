@@ -6,11 +6,13 @@
 
 #include "app/constant/macros.h"
 #include "platform/engine/Color.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace plat::ui {
 class LoadingBar;
-}
+class Slider;
+}  // namespace plat::ui
 
 namespace varo::look {
 inline constexpr plat::Color kGold{255, 216, 0};
@@ -56,4 +58,13 @@ plat::Color onSlate(plat::Color colour);
 // A bar fills from the end a line starts from: the right in the Arabic
 // version.
 void fillInReadingDirection(plat::ui::LoadingBar& bar);
+// Whether bars and sliders grow from the right: in the Arabic version.
+bool growsFromRight();
+// A slider grows from the same end: its ball starts there and its percent
+// counts from there (the platform's slider, and the tree's own that take its
+// directions).
+template <class AnySlider>
+void fillInReadingDirection(AnySlider& slider) {
+    slider.setDirection(growsFromRight() ? plat::ui::Slider::Direction::Right : plat::ui::Slider::Direction::Left);
+}
 }  // namespace varo::look

@@ -34,15 +34,26 @@ void Slider::setPercent(int percent) {
     placeBall();
 }
 
+void Slider::setDirection(Direction d) {
+    direction_ = d;
+    placeBall();
+}
+
+float Slider::xAt(float percent) const {
+    const float share = std::clamp(percent, 0.f, 100.f) / 100.0f;
+    return getContentSize().width * (direction_ == Direction::Right ? 1 - share : share);
+}
+
 void Slider::placeBall() {
     if (bar_) bar_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    if (ball_) ball_->setPosition(getContentSize().width * percent_ / 100.0f, getContentSize().height / 2);
+    if (ball_) ball_->setPosition(xAt(float(percent_)), getContentSize().height / 2);
 }
 
 void Slider::percentFromTouch(Vec2 world) {
     const float w = getContentSize().width;
     if (w <= 0) return;
-    const int p = std::clamp(int(std::lround(convertToNodeSpace(world).x / w * 100)), 0, 100);
+    const float x = convertToNodeSpace(world).x;
+    const int p = std::clamp(int(std::lround((direction_ == Direction::Right ? w - x : x) / w * 100)), 0, 100);
     if (p == percent_) return;
     setPercent(p);
     if (listener_) listener_(*this, EventType::PercentChanged);

@@ -7,12 +7,17 @@
 
 #include "app/bunker/BunkerFixture.h"
 #include "app/constant/macros.h"
+#include "app/constant/objectCate.h"
+#include "app/kit/heroes/GainCell.h"
+#include "app/kit/troops/ArmyCells.h"
 #include "app/support/ReadingMirror.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/bunker/BunkerTroopLayer.h"
+#include "app/views/troops/CountSlider.h"
 #include "app/views/troops/EliteTroopInfoLayer.h"
 #include "app/views/troops/TroopInfoWin.h"
 #include "app/views/troops/overview/ArmyDetailsControll.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -116,6 +121,47 @@ TEST_F(ReadingDirectionTest, TheTroopWindowsStatColumnsReadFromTheRightInArabic)
         [&] { return kit.show(varo::EliteTroopInfoLayer::create(89000), 100); },
         {"image_troop", "lab_sky_atk", "lab_hp", "lab_upkeep", "lab_population", "lab_strongvs_line"},
         "elite_troop_info_view");
+}
+
+// The dismiss slider grows from the right in Arabic, where the window's
+// columns start (its ball a third of the way from the right), and a cost
+// cell reads from its icon at the right.
+TEST_F(ReadingDirectionTest, TheDismissSliderAndACostCellReadFromTheRightInArabic) {
+    setIdleTroops({{80000, 100}});
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto window = kit.show(varo::TroopInfoWin::create(80000), 100);
+            window->slider()->setPercent(30);
+            return window;
+        },
+        {"slider_dismiss"}, "troop_info_win");
+    // The elite window's slider, the troop screens' own, starts at the same end.
+    for (const Lang& lang : kLangs) {
+        play(lang.kind);
+        auto elite = kit.show(varo::EliteTroopInfoLayer::create(89000), 100);
+        varo::CountSlider* slider = elite->slider();
+        ASSERT_NE(slider, nullptr) << lang.name;
+        const plat::Rect track = worldBox(*slider);
+        const plat::Rect thumb = worldBox(*slider->thumb());
+        const float start = lang.arabic ? track.maxX() : track.minX();
+        EXPECT_NEAR((thumb.minX() + thumb.maxX()) / 2, start, 1) << lang.name << ": none chosen at the start";
+        elite->removeFromParent();
+    }
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto cell = varo::ResourceCell::create(varo::objectCateID::FOOD);
+            cell->setNeed(45000);
+            return kit.show(cell);
+        },
+        {"img_res", "lab_value"});
+}
+
+// The heroes' bonus cell of the troop window reads from the right in
+// Arabic, as its table does: the hero's picture at the right, the name and
+// level from it leftwards.
+TEST_F(ReadingDirectionTest, TheHeroesBonusCellReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic([&] { return kit.show(varo::GainCell::create({}, 80000)); },
+                                       {"img_icon", "lab_name", "lab_lv"});
 }
 
 }  // namespace

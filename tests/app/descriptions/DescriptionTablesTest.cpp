@@ -99,6 +99,23 @@ TEST_F(DescriptionTables, EveryRowHasANameAndNoRowRepeatsAnId) {
     }
 }
 
+// An Arabic name counts its tier in words, as the turrets' and the
+// vouchers' do: a Latin numeral at its end stands at its left, where a
+// lone "I" reads as a cut alef ("قطع التعديل I" read "قطع التعديل ا").
+TEST_F(DescriptionTables, NoArabicNameEndsInALatinNumeral) {
+    switchTo(kLanguages[2]);
+    size_t found = 0;
+    for (const auto& [id, where] : testing::definedObjectIds()) {
+        const std::string name = DescriptionLT::GetName(id);
+        const size_t space = name.find_last_of(' ');
+        if (space == std::string::npos || !usesScript(name, kLanguages[2])) continue;
+        const std::string last = name.substr(space + 1);
+        if (last.empty() || last.find_first_not_of("IVX") != std::string::npos) continue;
+        if (++found <= 20) ADD_FAILURE() << "object " << id << " (" << where << ") is named \"" << name << "\"";
+    }
+    EXPECT_EQ(found, 0u);
+}
+
 // No object is left with the generic name the generator gives what no rule
 // names ("Item 2021", "Object 90001"): an item the code names directly gets
 // its own name. The other objects with a number in their name (quests, shard

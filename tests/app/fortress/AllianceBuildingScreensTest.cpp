@@ -11,6 +11,7 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/whole/Player.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
@@ -23,6 +24,10 @@
 #include "app/views/fortress/AllianceBuildingScreens.h"
 #include "app/widgets/UIButton.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
+#include "platform/ui/Find.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -356,6 +361,14 @@ TEST_F(AllianceBuildingScreensTest, TheArabicEditionReadsTheRowsAndColumnsFromTh
         ASSERT_NE(desc, nullptr);
         EXPECT_EQ(desc->label().getHorizontalAlignment(),
                   c.arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
+        // A level row's arrow points to the next value, at its left in
+        // Arabic; the level bar fills from the right there.
+        auto* levelArrow = plat::ui::find<plat::ui::ImageView>(*w, "img_arrow");
+        ASSERT_TRUE(levelArrow && levelArrow->imageSprite());
+        EXPECT_EQ(levelArrow->imageSprite()->isFlippedX(), c.arabic);
+        auto* bar = plat::ui::find<varo::LoadingBarBase>(*w, "bar_exp");
+        ASSERT_TRUE(bar && bar->progressbar());
+        EXPECT_EQ(bar->progressbar()->getDirection() == plat::ui::LoadingBar::Direction::Right, c.arabic);
         w->closeWindow();
 
         auto page = openScreen(varo::AllianceBulidController::create());

@@ -461,12 +461,14 @@ TEST_F(HealingScreenTest, ARowsSliderKeepsToItsLengthClearOfTheCount) {
 
 // The healing rows ship no right-to-left layout: in Arabic the picture
 // stands at the right, the name and level from it leftwards, the max button
-// at the left, as the screens around them read.
+// at the left, the slider growing from the right, as the screens around them
+// read.
 TEST_F(HealingScreenTest, TheRowsReadFromTheRightInArabic) {
     setAll(1e7);
-    testutil::expectTurnedOverInArabic([&] { return openBarracks(); },
-                                       {"img_army", "lab_name", "lab_level", "lab_count", "btn_max"},
-                                       "ArmyTreatCell_80000");
+    testutil::expectTurnedOverInArabic(
+        [&] { return openBarracks(); },
+        {"img_army", "lab_name", "lab_level", "lab_count", "btn_max", "slider_count", "img_slider_fill"},
+        "ArmyTreatCell_80000");
     testutil::expectTurnedOverInArabic([&] { return openBarracks(); }, {"img_army", "lab_name", "lab_count"},
                                        "ArmyTreatCell_ing_80001");
     // The cost strip starts where its reader does: the first resource at
@@ -475,8 +477,19 @@ TEST_F(HealingScreenTest, TheRowsReadFromTheRightInArabic) {
     for (int64_t r : kCosted) cells.push_back("resource_cell_" + std::to_string(r));
     testutil::expectTurnedOverInArabic([&] { return openBarracks(); }, cells, "panel_list_resource");
     pushAndWait(hospitaltest::troopCentre({{1, {{80000, 1000}}}, {2, {{80000, 7}}}}));
-    testutil::expectTurnedOverInArabic([&] { return kit.show(varo::CampSelectTreat::create(80000, 7), 99); },
-                                       {"image_troop", "lab_type", "lab_level", "lab_speed_value"}, "bingzhongzhiliao");
+    // The one-kind window: its count row from the right (the minus there,
+    // the slider growing leftwards from it) and each cost from its icon.
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto window = kit.show(varo::CampSelectTreat::create(80000, 7), 99);
+            window->sliderDismissEvent(50);
+            window->slider()->showPercent(50);
+            return window;
+        },
+        {"image_troop", "lab_type", "lab_level", "lab_speed_value", "btn_slider_down", "btn_slider_up", "lab_train_num",
+         "slider_train_num", "img_slider_fill", "img_resource_1", "lab_resource_num_1", "img_resource_5",
+         "lab_resource_num_5", "img_time", "lab_time", "img_gold", "lab_gold"},
+        "bingzhongzhiliao");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/LoadingBar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace testutil {
@@ -34,6 +35,7 @@ struct Place {
     std::optional<float> grows;  // a text's anchor point
     float anchor = 0;
     std::optional<std::pair<float, float>> shown;  // a bar's filled part
+    std::optional<float> ball;                     // a slider's ball's middle
 };
 
 // The fill of a bar, the tree's or the platform's.
@@ -69,13 +71,16 @@ std::map<std::string, Place> placesIn(int language, const std::function<std::sha
         }
         const auto* button = dynamic_cast<const varo::UIPushButton*>(part);
         const plat::Rect r = button ? drawnPicture(*button) : drawnBox(*part);
-        Place p{r.minX() - box.minX(), r.maxX() - box.minX(), std::nullopt, part->getAnchorPoint().x, std::nullopt};
+        Place p{r.minX() - box.minX(),    r.maxX() - box.minX(), std::nullopt,
+                part->getAnchorPoint().x, std::nullopt,          std::nullopt};
         if (dynamic_cast<plat::ui::Text*>(part) || dynamic_cast<plat::Label*>(part))
             p.grows = p.left + part->getAnchorPoint().x * (p.right - p.left);
         if (const auto* fill = fillOf(*part)) {
             const plat::Rect f = fill->nodeToWorldTransform().applyToRect(fill->shownRect());
             p.shown = std::pair{f.minX() - box.minX(), f.maxX() - box.minX()};
         }
+        if (const auto* slider = dynamic_cast<const plat::ui::Slider*>(part); slider && slider->ball())
+            p.ball = slider->convertToWorldSpace(slider->ball()->getPosition()).x - box.minX();
         places[name] = p;
     }
     node->removeFromParent();
@@ -123,6 +128,10 @@ void expectTurnedOverInArabic(const std::function<std::shared_ptr<plat::Node>()>
             ASSERT_TRUE(ar.shown);
             EXPECT_NEAR(ar.shown->first, width - en.shown->second, 1) << "the fill grows from the other end";
             EXPECT_NEAR(ar.shown->second, width - en.shown->first, 1) << "the fill grows from the other end";
+        }
+        if (en.ball) {
+            ASSERT_TRUE(ar.ball);
+            EXPECT_NEAR(*ar.ball, width - *en.ball, 1) << "the slider grows from the other end";
         }
     }
 }

@@ -20,7 +20,7 @@ namespace testutil {
 // shown node): a picture's box is its English box's mirror image; a text is
 // its language's own length, so the point it grows from (its anchor) is the
 // mirror of the English one, and it grows the other way; a bar's filled part
-// is the mirror image of the English one. The node leaves its parent after
+// is the mirror image of the English one, and so is a slider's ball's place. The node leaves its parent after
 // each look.
 void expectTurnedOverInArabic(const std::function<std::shared_ptr<plat::Node>()>& show,
                               const std::vector<std::string>& parts, const std::string& frame = {});

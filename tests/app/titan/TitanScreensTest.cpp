@@ -21,8 +21,10 @@
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/SideBySide.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/titan/TitanScreens.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/ui/LoadingBar.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
 
@@ -190,6 +192,43 @@ TEST_F(TitanScreensTest, AReformAndASkillLevelRedrawThePanels) {
     EXPECT_EQ(sent[0]["titanSkillList"]["titanSkillData"].size(), 1u);
     EXPECT_EQ(sent[0]["titanSkillList"]["titanSkillData"][0].value("key", 0), 54000);
     EXPECT_EQ(sent[0]["titanSkillList"]["titanSkillData"][0].value("value", 0), 0) << "no level is sent";
+}
+
+// The panels read from the right in Arabic: a reform row's arrow points from
+// the value now to the next one, on its left; the hit points' bar fills from
+// the right; the skill's wrapped name starts its lines at the right.
+TEST_F(TitanScreensTest, ThePanelsFollowTheReadingDirection) {
+    loadTitans();
+    for (int language : {int(LanguageType::ENGLISH), int(LanguageType::ARABIC)}) {
+        const bool arabic = language == int(LanguageType::ARABIC);
+        functionCommon::setGameLanguage(language);
+        functionCommon::setMultiLanguagePostfix();
+        auto reform = testutil::openAsTheStackDoes(kit, TitanReformController::create());
+        for (int i = 1; i <= 6; ++i) {
+            const std::string n = std::to_string(i);
+            auto* arrow = reform->reformBottom()->widgets().get("img_drect_" + n);
+            auto* next = reform->reformBottom()->widgets().get("lab_next_value_" + n);
+            ASSERT_TRUE(arrow && next) << n;
+            const plat::Rect a = testutil::drawnBox(*arrow), b = testutil::drawnBox(*next);
+            const float arrowX = (a.minX() + a.maxX()) / 2, nextX = (b.minX() + b.maxX()) / 2;
+            EXPECT_EQ(arrow->getScaleX() < 0, arabic) << "row " << n << " arrow drawn turned over";
+            EXPECT_EQ(nextX < arrowX, arabic) << "row " << n << " the next value on the arrow's side";
+        }
+        reform->removeFromParent();
+        auto repair = testutil::openAsTheStackDoes(kit, TitanRepairController::create());
+        auto* life = repair->repairBottom()->widgets().get<plat::ui::LoadingBar>("bar_life");
+        ASSERT_NE(life, nullptr);
+        EXPECT_EQ(life->getDirection() == plat::ui::LoadingBar::Direction::Right, arabic);
+        repair->removeFromParent();
+        auto skill = testutil::openAsTheStackDoes(kit, TitanSkillController::create());
+        auto* name = skill->skillBottom()->widgets().get<plat::ui::Text>("lab_skill_name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->label().getHorizontalAlignment(),
+                  arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
+        skill->removeFromParent();
+    }
+    functionCommon::setGameLanguage(int(LanguageType::ENGLISH));
+    functionCommon::setMultiLanguagePostfix();
 }
 
 }  // namespace

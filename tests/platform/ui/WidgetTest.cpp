@@ -132,6 +132,29 @@ TEST_F(WidgetTest, SliderFollowsTheFinger) {
     EXPECT_FLOAT_EQ(s->ball()->getPositionX(), 200);
 }
 
+// A slider that grows from the right: its percent counts from the right end,
+// under the finger and in the ball's place.
+TEST_F(WidgetTest, ASliderGrowingFromTheRightCountsFromItsRightEnd) {
+    auto s = Slider::create("bar.png", "ball.png");
+    s->setName("s");
+    s->ignoreContentAdaptWithSize(false);
+    s->setContentSize({200, 20});
+    s->setPosition(320, 100);  // spans x 220 .. 420
+    s->setDirection(Slider::Direction::Right);
+    kit.show(s);
+    EXPECT_FLOAT_EQ(s->ball()->getPositionX(), 200) << "none at the right end";
+    d.touchBegan(0, {270, 100});
+    EXPECT_EQ(s->getPercent(), 75);
+    EXPECT_FLOAT_EQ(s->ball()->getPositionX(), 50);
+    d.touchMoved(0, {100, 100});
+    EXPECT_EQ(s->getPercent(), 100);
+    EXPECT_FLOAT_EQ(s->ball()->getPositionX(), 0);
+    d.touchEnded(0, {100, 100});
+    s->setPercent(10);
+    EXPECT_FLOAT_EQ(s->xAt(10), 180);
+    EXPECT_FLOAT_EQ(s->ball()->getPositionX(), 180);
+}
+
 TEST_F(WidgetTest, LoadingBarClampsAndShowsItsPart) {
     auto bar = LoadingBar::create("load.png", 150);
     bar->ignoreContentAdaptWithSize(false);

@@ -135,7 +135,7 @@ void LoadingBarBase::placeLights(float x) {
         sprite->setAnchorPoint({fromRight ? 0.f : 1.f, 0.5f});
         sprite->setFlippedX(fromRight);
     }
-    const float offset = particle ? 0 : (fromRight ? -kAnimatedLightOffset : kAnimatedLightOffset);
+    const float offset = particle ? 0 : (fromRight ? -animatedLightOffset() : animatedLightOffset());
     if (effectLight_) effectLight_->setPosition(x + offset, effectLight_->getPositionY());
     if (effectLightTail_) effectLightTail_->setPosition(x, effectLightTail_->getPositionY());
 }

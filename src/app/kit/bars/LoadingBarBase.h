@@ -105,6 +105,8 @@ protected:
     bool fillsFromRight() const;
     // Moves the lights to the end of the fill at x (in panel_progressbar).
     virtual void placeLights(float x);
+    // How far past the fill's end the animated light reaches.
+    virtual float animatedLightOffset() const { return kAnimatedLightOffset; }
     // A subclass's cleanup; the timer has stopped by then.
     virtual void cleanupBar() {}
     void onCleanup() final;

@@ -1,6 +1,7 @@
 #include "app/kit/bars/LoadingBarResCollect.h"
 
 #include "app/util/functionCommon/Time.h"
+#include "app/widgets/CommonLook.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -35,11 +36,12 @@ void LoadingBarResCollect::setLBSize(const std::optional<plat::Size>& size) {
     if (!remain) return;
     // The layout's root and the text's holders all stand at the bar's origin.
     const float y = label_ ? label_->getPositionY() : remain->getPositionY();
-    remain->setPosition(getContentSize().width - kRemainTimeInset, y);
+    remain->setPosition(fillsFromRight() ? kRemainTimeInset : getContentSize().width - kRemainTimeInset, y);
 }
 
-void LoadingBarResCollect::placeLights(float x) {
-    if (effectLight_) effectLight_->setPosition(x + kLightOffset, effectLight_->getPositionY());
+void LoadingBarResCollect::bindWidget() {
+    LoadingBarBase::bindWidget();
+    if (progressbar_) look::fillInReadingDirection(*progressbar_);
 }
 
 void LoadingBarResCollect::setResImage(const std::string& image) {

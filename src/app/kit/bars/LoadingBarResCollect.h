@@ -1,7 +1,8 @@
 #pragma once
 // The gathering bar: the carried amount against the maximum, the remaining
 // time at the bar's right end and the icon of the resource; its own light,
-// 40 past the end of the fill.
+// 40 past the end of the fill. In Arabic it reads from the right: its
+// mirrored layout, the fill from the right, the time at the left end.
 #include <memory>
 #include <string>
 
@@ -27,12 +28,13 @@ public:
     plat::ui::ImageView* resImage() const;
     plat::ui::Text* remainTimeLabel() const;
     // The bar drawn at `size` (its layout's size when none), the time at its
-    // right end.
+    // right end (its left in Arabic).
     void setLBSize(const std::optional<plat::Size>& size) override;
 
 protected:
     void loadView() override { loadLayoutFile(kLayout); }
-    void placeLights(float x) override;
+    void bindWidget() override;
+    float animatedLightOffset() const override { return kLightOffset; }
 
 private:
     LoadingBarResCollect() = default;

@@ -1,5 +1,6 @@
 #include "app/kit/bars/LoadingBarWithTip.h"
 
+#include "app/widgets/CommonLook.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -19,16 +20,19 @@ plat::ui::Text* LoadingBarWithTip::tipLabel() const { return widgets_.get<plat::
 
 void LoadingBarWithTip::bindWidget() {
     LoadingBarBase::bindWidget();
+    if (progressbar_) look::fillInReadingDirection(*progressbar_);
     if (auto* tip = tipLabel()) tips_.show(*tip);
 }
 
 void LoadingBarWithTip::setLBSize(const std::optional<plat::Size>& size) {
     if (!size) {
         if (panel_) setContentSize(panel_->getContentSize());
+        if (fillsFromRight()) TipRotation::turnForReading(getContentSize(), tipLabel(), nullptr);
         return;
     }
     LoadingBarBase::setLBSize(size);
     TipRotation::fitBar(*size, panel_, tipLabel(), label_);
+    if (fillsFromRight()) TipRotation::turnForReading(*size, tipLabel(), label_);
 }
 
 void LoadingBarWithTip::setTipText(const std::optional<std::string>& text) {

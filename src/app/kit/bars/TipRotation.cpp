@@ -52,11 +52,22 @@ void TipRotation::stop(plat::Node& owner, plat::ui::Text* label) {
     owner.stopActionByTag(kTipActionTag);
 }
 
+void TipRotation::turnForReading(const plat::Size& size, plat::ui::Text* tip, plat::ui::Text* value) {
+    if (tip) {
+        tip->setAnchorPoint({1, 0.5f});
+        tip->setPosition(size.width - kTipInset, tip->getPositionY());
+    }
+    if (value) {
+        value->setAnchorPoint({0, 0.5f});
+        value->setPosition(kValueInset, size.height / 2);
+    }
+}
+
 void TipRotation::fitBar(const plat::Size& size, const plat::Node* panel, plat::ui::Text* tip, plat::ui::Text* value) {
     if (tip && panel && panel->getContentSize().height > 0) tip->setScale(size.height / panel->getContentSize().height);
     if (value) {
         value->setAnchorPoint({1, 0.5f});
-        value->setPosition(size.width - 15, size.height / 2);
+        value->setPosition(size.width - kValueInset, size.height / 2);
     }
 }
 

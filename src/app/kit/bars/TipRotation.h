@@ -22,6 +22,8 @@ class TipRotation {
 public:
     static constexpr double kFade = 2, kTipPeriod = 4;
     static constexpr float kTipWidth = 170, kTipFontSize = 22;
+    // The line's and the value's distances from the bar's ends.
+    static constexpr float kTipInset = 12, kValueInset = 15;
 
     // One text, or a list shown in turn (an empty list shows "").
     void set(std::string tip, std::optional<std::vector<std::string>> tips) {
@@ -39,6 +41,10 @@ public:
     // A bar resized: the line scales by the height ratio, the value label
     // stands right-aligned 15 px from the right end.
     static void fitBar(const plat::Size& size, const plat::Node* panel, plat::ui::Text* tip, plat::ui::Text* value);
+    // A bar that fills from the right reads from there: the line from its
+    // right end, the value (when given) from its left, as fitBar sets them
+    // from the other ends.
+    static void turnForReading(const plat::Size& size, plat::ui::Text* tip, plat::ui::Text* value);
 
     int index() const { return index_; }
 

@@ -98,7 +98,13 @@ void BuildingUpgradeBaseController::initWidget() {
     connect("btn_upgrade_now", &BuildingUpgradeBaseController::btnNowCallback);
     connect("btn_info", &BuildingUpgradeBaseController::btnMoreInfoCallBack);
     for (const char* gold : {"btn_instant_build", "btn_upgrade_now"})
-        if (auto* b = button(gold)) b->setButtonLabelOffset(0, kGoldCaptionLift);
+        if (auto* b = button(gold)) {
+            b->setButtonLabelOffset(0, kGoldCaptionLift);
+            // The price reads from its gold icon: at its right in Arabic.
+            for (const auto& part : b->getChildren())
+                if (part->getName().rfind("img_gold", 0) == 0 || part->getName().rfind("lab_gold", 0) == 0)
+                    functionCommon::mirrorAcrossMiddleForArabic(*part);
+        }
     widgets_.require("btn_info").setVisible(false);
     widgets_.require("panel_upgrade").setVisible(true);
     widgets_.require("panel_upgrade_now").setVisible(false);

@@ -44,6 +44,9 @@ void GainCell::init(std::function<void()> callback, std::optional<int64_t> troop
         header_ = loaded->root.get();
         addChild(loaded->root, 1);
     }
+    // No right-to-left file ships: in Arabic the hero's picture at the
+    // right, the name and level from it leftwards, as the table below reads.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_box_0", "img_icon"}, {"lab_name", "lab_lv"});
     if (auto* t = widgets_.get<plat::ui::Text>("lab_title")) t->setString(i18nText("text_moreinfo_army_gain_subtitle"));
     functionCommon::bindButton(widgets_.get<UIButton>("btn_left"), this, &GainCell::next);
     functionCommon::bindButton(widgets_.get<UIButton>("btn_right"), this, &GainCell::previous);

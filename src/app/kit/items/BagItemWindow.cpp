@@ -26,6 +26,7 @@
 #include "app/models/titan/TaiTanMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
@@ -244,6 +245,12 @@ std::shared_ptr<BagItemWindow> BagItemWindow::create(const Param& param) {
     return plat::makeNode<BagItemWindow>(param);
 }
 
+void BagItemWindow::turnForReading(const WidgetStore& widgets) {
+    functionCommon::setAraVersionbPosition(widgets, {"img_bg", "img_icon", "btn_desc", "btn_add", "img_gold"},
+                                           {"lab_desc", "lab_own", "lab_detail", "lab_total_price"});
+    if (auto* slider = widgets.get<plat::ui::Slider>("slider_value")) look::fillInReadingDirection(*slider);
+}
+
 plat::ui::Slider* BagItemWindow::slider() const { return widgets_.get<plat::ui::Slider>("slider_value"); }
 
 std::optional<int64_t> BagItemWindow::queueRemaining() const {
@@ -258,12 +265,7 @@ void BagItemWindow::init(const Param& param) {
     initWindow({i18nText("bagUse"), std::string("Medium"), std::nullopt, false});
     setName("BagItemWindow");
     if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
-    // No right-to-left file ships: in Arabic the item's picture at the right,
-    // its name, count and description from it leftwards, right-aligned; the
-    // count row turned over (the plus at the left, where the slider grows
-    // to) and the price read from its gold at the right.
-    functionCommon::setAraVersionbPosition(widgets_, {"img_bg", "img_icon", "btn_desc", "btn_add", "img_gold"},
-                                           {"lab_desc", "lab_own", "lab_detail", "lab_total_price"});
+    turnForReading(widgets_);
 
     widgets_.require<plat::ui::ImageView>("img_bg").loadTexture(functionCommon::getQualityFrame(param.objID));
     widgets_.require<plat::ui::ImageView>("img_icon").loadTexture(DescriptionLT::GetIcon(param.objID).value_or(""));
@@ -297,10 +299,9 @@ void BagItemWindow::init(const Param& param) {
 
     if (auto* s = slider()) {
         s->setEnabled(!range_.fixed);
-        s->setPercent(readingPercent(range_.fixed ? 100 : 0));
-        s->addEventListener([this](plat::ui::Slider& sl, plat::ui::Slider::EventType) {
-            setFromSlider(readingPercent(sl.getPercent()));
-        });
+        s->setPercent(range_.fixed ? 100 : 0);
+        s->addEventListener(
+            [this](plat::ui::Slider& sl, plat::ui::Slider::EventType) { setFromSlider(sl.getPercent()); });
     }
     widgets_.require("panel_total_price").setVisible(range_.pricePanel);
     if (auto* use = widgets_.get<UIButton>("btn_use")) {
@@ -340,10 +341,6 @@ int BagItemWindow::percentOf(int64_t count) const {
         std::lround(100.0 * static_cast<double>(count - range_.low) / static_cast<double>(range_.high - range_.low)));
 }
 
-int BagItemWindow::readingPercent(int percent) {
-    return functionCommon::isArabLanguageVersion() ? 100 - percent : percent;
-}
-
 void BagItemWindow::setFromSlider(int percent) {
     if (range_.fixed) return;
     const double value = static_cast<double>(range_.low) +
@@ -357,8 +354,7 @@ void BagItemWindow::showCount() {
     // ball has no size without its art).
     if (auto* s = slider())
         widgets_.require("img_slider_ball")
-            .setPosition(s->getContentSize().width * static_cast<float>(s->getPercent()) / 100.0f,
-                         s->getContentSize().height / 2);
+            .setPosition(s->xAt(static_cast<float>(s->getPercent())), s->getContentSize().height / 2);
     widgets_.require<plat::ui::Text>("lab_num").setString(std::to_string(count_));
     if (!range_.pricePanel) return;
     if (auto* total = widgets_.get<plat::ui::Text>("lab_total_price")) {
@@ -370,14 +366,14 @@ void BagItemWindow::showCount() {
 void BagItemWindow::plus() {
     if (range_.fixed || range_.high < 2 || count_ >= range_.high) return;
     ++count_;
-    if (auto* s = slider()) s->setPercent(readingPercent(percentOf(count_)));
+    if (auto* s = slider()) s->setPercent(percentOf(count_));
     showCount();
 }
 
 void BagItemWindow::minus() {
     if (range_.fixed || count_ <= 1) return;
     --count_;
-    if (auto* s = slider()) s->setPercent(readingPercent(percentOf(count_)));
+    if (auto* s = slider()) s->setPercent(percentOf(count_));
     showCount();
 }
 

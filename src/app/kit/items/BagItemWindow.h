@@ -102,6 +102,12 @@ public:
     static void perform(const Action& action);
 
     static std::shared_ptr<BagItemWindow> create(const Param& param);
+    // The layout's parts turned for the Arabic version, which ships no
+    // right-to-left file of it: the item's picture at the right, its texts
+    // from it leftwards, the count row turned over (the plus at the left,
+    // where the slider grows to) and the price read from its icon at the
+    // right. The exchange window shows the same layout.
+    static void turnForReading(const WidgetStore& widgets);
 
     int64_t count() const { return count_; }
     const Range& range() const { return range_; }
@@ -123,9 +129,6 @@ private:
     std::optional<int64_t> queueRemaining() const;
     void setFromSlider(int percent);
     int percentOf(int64_t count) const;
-    // The slider's percent for a share of the range, read from the right in
-    // Arabic (the count grows leftwards, towards the plus button there).
-    static int readingPercent(int percent);
 
     Param param_;
     Range range_;

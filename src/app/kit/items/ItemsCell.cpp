@@ -13,6 +13,7 @@
 #include "app/constant/whole/Alliance.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/kit/overlays/WaitingView.h"
 #include "app/kit/window/SimpleTipWindow.h"
@@ -103,6 +104,12 @@ std::shared_ptr<ItemsCell> ItemsCell::create(ItemsCellParam param) {
 void ItemsCell::init(ItemsCellParam param) {
     param_ = std::move(param);
     items::loadRowLayout(*this, widgets_, param_.layout);
+    // No right-to-left file ships: in Arabic the item's picture at the right,
+    // its name, description and count from it leftwards, right-aligned; the
+    // button, its price and the time left at the left.
+    functionCommon::setAraVersionbPosition(
+        widgets_, {"img_bg", "img_icon", "img_num_bg", "panel_left", "btn_buy", "img_gold", "lab_time"},
+        {"lab_desc", "lab_detail", "lab_own", "lab_gold"});
     if (auto* b = button()) {
         functionCommon::bindButton(b, this, &ItemsCell::onButton);
     }

@@ -8,6 +8,7 @@
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/SpriteHelpers.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/troops/BarracksMgr.h"
@@ -205,6 +206,9 @@ void ResourceCell::init(int64_t resourceID) {
     setName("ResourceCell");
     totalCount_ = static_cast<double>(mgr<PlayerMgr>().GetGoodsCount(resourceID));
     if (!loadInto(*this, kLayout, widgets_)) return;
+    // No right-to-left file ships: in Arabic the icon at the right, the
+    // value from it leftwards.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_res"}, {"lab_value"});
     static constexpr std::pair<int64_t, const char*> kImages[] = {
         {objectCateID::SILVER, "silver.png"}, {objectCateID::FOOD, "food.png"}, {objectCateID::WOOD, "wood.png"},
         {objectCateID::STONE, "stone.png"},   {objectCateID::ORE, "ore.png"},

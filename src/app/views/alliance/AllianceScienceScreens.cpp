@@ -202,7 +202,9 @@ void ScienceStars::init(bool window) {
         star->setName("img_star_" + std::to_string(i + 1));
         const auto size = star->getContentSize();
         if (size.width > 0) star->setScale(26 / std::max(size.width, size.height));
-        star->setPosition(kScienceStarStep * static_cast<float>(i) + kScienceStarStep / 2, kHeight / 2);
+        // The first place at the right in Arabic: the stars are lit from it.
+        const float x = kScienceStarStep * static_cast<float>(i) + kScienceStarStep / 2;
+        star->setPosition(functionCommon::isArabLanguageVersion() ? kScienceStarStep * 5 - x : x, kHeight / 2);
         places_[i] = star.get();
         addChild(star);
     }
@@ -543,6 +545,7 @@ void AllianceDonateWindow::init(int64_t techID) {
     bar_ = LoadingBarCommon::create("loadingbar_hero_exp.json");
     bar_->setName("bar_exp");
     bar_->setEffetLightPosition(false);
+    if (auto* fill = bar_->progressbar()) look::fillInReadingDirection(*fill);
     bar_->setPosition(size.width / 2 - 200, top - 130);
     view->addChild(bar_, 2);
     scienceLabel(*view, widgets_, "lab_cool", "", 20, {size.width / 2, top - 175});
@@ -557,20 +560,25 @@ void AllianceDonateWindow::init(int64_t techID) {
         const std::string t = scienceTierName(type);
         const float x = size.width * (static_cast<float>(arab ? 2 - i : i) * 2 + 1) / 6;
         const float y = top - 260;
+        // Each value read from its icon: the icon at its right in Arabic.
+        const float side = arab ? -1.f : 1.f;
+        const plat::Vec2 valueAnchor{arab ? 1.f : 0.f, 0.5f};
         scienceLabel(*view, widgets_, "lab_get_" + t, i18nText("mail_title_get"), 20, {x, y + 40}, {0.5f, 0.5f},
                      kScienceGold);
         if (row) {
             const auto reward = GeneralLogic::ArrToMap(ltable::cellOrNull(*row, rewardColumns[i]));
             if (!reward.empty()) {
                 scienceIcon(*view, widgets_, "img_reward_" + t, DescriptionLT::GetIcon(reward.begin()->first),
-                            {x - 40, y}, 36);
+                            {x - side * 40, y}, 36);
                 scienceLabel(*view, widgets_, "lab_reward_" + t,
-                             functionCommon::plainNumberText(reward.begin()->second), 20, {x - 15, y}, {0, 0.5f});
+                             functionCommon::plainNumberText(reward.begin()->second), 20, {x - side * 15, y},
+                             valueAnchor);
             }
-            scienceIcon(*view, widgets_, "img_exp_" + t, std::string("alliance_scientific.png"), {x - 40, y - 40}, 36);
+            scienceIcon(*view, widgets_, "img_exp_" + t, std::string("alliance_scientific.png"),
+                        {x - side * 40, y - 40}, 36);
             scienceLabel(*view, widgets_, "lab_exp_" + t,
                          functionCommon::plainNumberText(ltable::numberCell(*row, expColumns[i]).value_or(0)), 20,
-                         {x - 15, y - 40}, {0, 0.5f});
+                         {x - side * 15, y - 40}, valueAnchor);
         }
         auto* b = alliancewidgets::button(*view, widgets_, "btn_donate_" + t, "", {x, y - 110});
         b->setButtonSize(170, 70);
@@ -579,7 +587,7 @@ void AllianceDonateWindow::init(int64_t techID) {
         // the title.
         auto icon = plat::Sprite::create("#icon_price.png", {34, 34});
         icon->setName("img_cost_" + t);
-        icon->setPosition(-60, 0);
+        icon->setPosition(side * -60, 0);
         widgets_.put("img_cost_" + t, *icon);
         b->addChild(icon, 4);
     }
@@ -713,9 +721,12 @@ void AllianceActivityWindow::init(int64_t techID, int64_t lv) {
             for (const auto& [goods, amount] : costs[i].value_or(ltable::AmountMap{})) {
                 y -= 40;
                 const std::string g = std::to_string(goods);
-                scienceIcon(*view, widgets_, "img_cost_" + t + "_" + g, DescriptionLT::GetIcon(goods), {x - 60, y}, 34);
+                // Each cost read from its icon: the icon at its right in Arabic.
+                const float side = arab ? -1.f : 1.f;
+                scienceIcon(*view, widgets_, "img_cost_" + t + "_" + g, DescriptionLT::GetIcon(goods),
+                            {x - side * 60, y}, 34);
                 scienceLabel(*view, widgets_, "lab_cost_" + t + "_" + g, functionCommon::plainNumberText(amount), 20,
-                             {x - 35, y}, {0, 0.5f});
+                             {x - side * 35, y}, {arab ? 1.f : 0.f, 0.5f});
             }
         std::string title;
         if (buffs)

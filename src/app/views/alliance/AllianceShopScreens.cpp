@@ -459,22 +459,26 @@ void AllianceShopBuyLayer::initWidget() {
     shopLabel(*view, widgets_, "lab_have_num", 22, {x(40), top - 170}, {arab ? 1.f : 0.f, 0.5f});
     shopLabel(*view, widgets_, "lab_star_num", 22, {x(40), top - 200}, {arab ? 1.f : 0.f, 0.5f})->setVisible(false);
     const float row = 150;
-    auto* reduce = shopButton(*view, widgets_, "btn_reduce", "btn_reduce.png", {50, 50}, {60, row});
+    // The count row reads from the right in Arabic, as every slider: the
+    // minus where the count starts, the plus where it ends.
+    auto* reduce = shopButton(*view, widgets_, "btn_reduce", "btn_reduce.png", {50, 50}, {x(60), row});
     functionCommon::bindButton(reduce, this, &AllianceShopBuyLayer::btnReduceCheck);
-    auto* add = shopButton(*view, widgets_, "btn_add", "btn_add.png", {50, 50}, {size.width - 60, row});
+    auto* add = shopButton(*view, widgets_, "btn_add", "btn_add.png", {50, 50}, {x(size.width - 60), row});
     functionCommon::bindButton(add, this, &AllianceShopBuyLayer::btnAddCheck);
     auto s = plat::ui::Slider::create("slider_bar.png", "slider_ball.png");
     s->setName("slider_num");
     s->setContentSize({size.width - 200, 30});
     s->setPosition(size.width / 2, row);
+    look::fillInReadingDirection(*s);
     s->setPercent(0);
     s->addEventListener([this](plat::ui::Slider& sl, plat::ui::Slider::EventType) { sliderEvent(sl.getPercent()); });
     slider_ = s.get();
     view->addChild(s);
     widgets_.put("slider_num", *slider_);
     shopLabel(*view, widgets_, "lab_buy_num", 24, {size.width / 2, row - 40});
-    shopMoneyImage(*view, widgets_, "img_money", kShopLoyaltyIcon, {size.width / 2 - 60, 50});
-    shopLabel(*view, widgets_, "lab_buy_take", 24, {size.width / 2 - 35, 50}, {0, 0.5f});
+    // The price read from its icon: at its right in Arabic.
+    shopMoneyImage(*view, widgets_, "img_money", kShopLoyaltyIcon, {x(size.width / 2 - 60), 50});
+    shopLabel(*view, widgets_, "lab_buy_take", 24, {x(size.width / 2 - 35), 50}, {arab ? 1.f : 0.f, 0.5f});
     auto* buy = shopButton(*view, widgets_, "btn_buy", "btn_blue.png", {180, 60}, {x(size.width - 120), 50});
     buy->setButtonLabelString(i18nText("items_lab_buy"));
     functionCommon::bindButton(buy, this, &AllianceShopBuyLayer::btnBuyCheck);

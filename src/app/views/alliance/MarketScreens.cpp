@@ -519,7 +519,9 @@ void MarketHelpController::init(int64_t playerID, const MapPoint& point, std::ve
         auto s = plat::ui::Slider::create("#slider_small_bk_new_1.png", "#slider_small_ball_new_1.png");
         s->setName(std::string("slider_") + names[i]);
         s->setContentSize({340, 30});
-        s->setPosition(win.width / 2 - 10, y);
+        // Between its icon and its amount, growing from the icon's side.
+        s->setPosition(marketX(win.width / 2 - 10, win.width), y);
+        look::fillInReadingDirection(*s);
         troopRow::showSliderStandIns(*s);
         s->addEventListener(
             plat::weakly(this, [i](MarketHelpController& self, plat::ui::Slider& slider, plat::ui::Slider::EventType) {

@@ -244,6 +244,7 @@ void AllianceTurretDonate::init(int64_t techID) {
         loading_ = LoadingBarCommon::create("loadingbar_hero_exp.json");
         loading_->setName("bar_exp");
         loading_->setEffetLightPosition(false);
+        if (auto* fill = loading_->progressbar()) look::fillInReadingDirection(*fill);
         loading_->setPosition(0, panel->getContentSize().height / 2);
         panel->addChild(loading_);
     }
@@ -385,6 +386,7 @@ void AllianceTurretDonate::drawLevels(int64_t lv) {
         if (!loaded) return;
         loaded->root->setPosition(0, panel->getContentSize().height - kRowStep * static_cast<float>(index));
         fortressparts::mirrorRowForArabic(*loaded->root);
+        fortressparts::pointArrowForReading(row);
         Level v{functionCommon::plainNumberText(line.value(lv)),
                 last ? "" : functionCommon::plainNumberText(line.value(lv + 1))};
         if (last) {

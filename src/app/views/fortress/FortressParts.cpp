@@ -5,6 +5,7 @@
 #include "app/controllers/UINavigationController.h"
 #include "app/controllers/WidgetPlacing.h"
 #include "app/kit/window/WindowParts.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -21,6 +22,12 @@ void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const cha
 }
 
 void mirrorRowForArabic(plat::Node& root) { functionCommon::mirrorRowForArabic(root); }
+
+void pointArrowForReading(const WidgetStore& row) {
+    if (!functionCommon::isArabLanguageVersion()) return;
+    if (auto* arrow = row.get<plat::ui::ImageView>("img_arrow"))
+        if (auto* picture = arrow->imageSprite()) picture->setFlippedX(true);
+}
 
 std::shared_ptr<plat::Node> explainBox(const std::string& text, const std::string& name) {
     auto label = WindowParts::label(text, kTextSize, plat::Color{255, 255, 255, 255}, plat::TextHAlignment::Center,

@@ -33,6 +33,9 @@ void mirrorForArabic(const WidgetStore& widgets, std::initializer_list<const cha
 // The same for a row whose every widget turns: each child of `root`
 // mirrored across it by its anchor.
 void mirrorRowForArabic(plat::Node& root);
+// A level row read from the right in the Arabic version: its arrow
+// ("img_arrow") drawn turned over, pointing to the next value at its left.
+void pointArrowForReading(const WidgetStore& row);
 // The head of a page row that opens to cells: the layout on the row, which
 // takes its size, mirrored as above; null when the layout does not load.
 plat::Node* addRowHead(plat::Node& row, const char* layout, WidgetStore& widgets);

@@ -207,9 +207,7 @@ void TurretDeteilWindow::init(int64_t lv) {
             // the name at the right, the next level's value at the left and
             // the arrow pointing to it.
             fortressparts::mirrorForArabic(row, {"lab_name"}, {"lab_cur", "img_arrow", "lab_next"});
-            if (functionCommon::isArabLanguageVersion())
-                if (auto* arrow = row.get<plat::ui::ImageView>("img_arrow"))
-                    if (auto* picture = arrow->imageSprite()) picture->setFlippedX(true);
+            fortressparts::pointArrowForReading(row);
             if (last) {
                 // The top level has no next: its value stands in the next column.
                 if (auto* cur = row.get("lab_cur")) cur->setPosition(row.require("lab_next").getPosition());

@@ -61,10 +61,18 @@ void CampSelectTreat::initData() {
     if (!layout) return;
     addToWindowCenter(layout->root);
     // No right-to-left file ships: in Arabic the picture at the right, the
-    // stat column from it leftwards, each line starting at its right.
+    // stat column from it leftwards, each line starting at its right; the
+    // count row turned over (the minus at the right, where the slider grows
+    // from, the count at the left) and each cost read from its icon at the
+    // right, the first cost at the right.
     functionCommon::setAraVersionbPosition(
-        widgets_, {"image_troop"},
-        {"lab_type", "lab_level", "lab_atk_value", "lab_def_value", "lab_hp_value", "lab_speed_value"});
+        widgets_,
+        {"image_troop", "btn_slider_down", "panel_slider", "btn_slider_up", "lab_train_num", "lab_slider_down",
+         "lab_slider_up", "img_resource_1", "img_resource_2", "img_resource_3", "img_resource_4", "img_resource_5",
+         "img_time", "img_gold"},
+        {"lab_type", "lab_level", "lab_atk_value", "lab_def_value", "lab_hp_value", "lab_speed_value",
+         "lab_resource_num_1", "lab_resource_num_2", "lab_resource_num_3", "lab_resource_num_4", "lab_resource_num_5",
+         "lab_time", "lab_gold"});
     if (auto* img = widgets_.get<plat::ui::ImageView>("image_troop"))
         if (auto icon = DescriptionLT::GetIcon(troopID_)) img->loadTexture("#" + *icon);
     const int64_t level = mgr<BarracksMgr>().GetTroopLevel(troopID_).value_or(1);

@@ -12,6 +12,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -68,6 +69,7 @@ std::shared_ptr<TreatSlider> TreatSlider::create(plat::Size size) {
     slider->loadProgressBarTexture(treat::kSliderFill);
     slider->loadSlidBallTextures(treat::kSliderThumb, treat::kSliderThumb, treat::kSliderThumb);
     slider->setContentSize(size);
+    look::fillInReadingDirection(*slider);
     // The bar and the fill stretch over the slider's length.
     auto track = plat::ui::ImageView::create(treat::kSliderBar);
     track->setName("img_slider_track");
@@ -94,6 +96,10 @@ void TreatSlider::showPercent(int percent) {
 void TreatSlider::placeFill() {
     if (!fill_) return;
     const plat::Size size = getContentSize();
+    // The fill runs from the end the slider grows from to the ball.
+    const bool fromRight = getDirection() == Direction::Right;
+    fill_->setAnchorPoint({fromRight ? 1.f : 0.f, 0});
+    fill_->setPosition(fromRight ? size.width : 0, 0);
     fill_->setContentSize({size.width * static_cast<float>(getPercent()) / 100.0f, size.height});
     fill_->setVisible(getPercent() > 0);
 }

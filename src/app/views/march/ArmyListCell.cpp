@@ -19,6 +19,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/march/MarchActions.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -130,6 +131,8 @@ void ArmyListCell::makeBar() {
     } else {
         bar = LoadingBarBase::create(LoadingBarParam{std::string(), plat::Size{500, 30}});
         bar->setPosition(0, -5);
+        // The march's time runs from the right in Arabic, as the gathering's.
+        if (auto* fill = bar->progressbar()) look::fillInReadingDirection(*fill);
     }
     bar->setName("march_bar");
     bar->setLBPercent(100);

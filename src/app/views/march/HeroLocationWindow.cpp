@@ -22,6 +22,7 @@
 #include "app/views/march/ArmyListCell.h"
 #include "app/views/march/DispatchLayer.h"
 #include "app/views/march/MarchActions.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -120,6 +121,9 @@ void HeroLocationWindow::init(const MarchEntry& armyData, ObjectIdPair heroID, c
     entry_ = armyData;
     heroID_ = heroID;
     if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
+    // No right-to-left file ships: in Arabic the march's picture at the
+    // right, its place and troops from it leftwards, right-aligned.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_icon"}, {"lab_position", "lab_soldier"});
     widgets_.require<plat::ui::Text>("lab_title").setString(heroName);
     auto wire = [this](const char* name, const char* key, void (HeroLocationWindow::*action)()) {
         auto* b = widgets_.get<UIPushButton>(name);
@@ -171,9 +175,13 @@ void HeroLocationWindow::build() {
             bar = gather;
         } else {
             bar = LoadingBarBase::create(LoadingBarParam{std::string(), plat::Size{kBarWidth, 30}});
+            // The march's time runs from the right in Arabic, as the gathering's.
+            if (auto* fill = bar->progressbar()) look::fillInReadingDirection(*fill);
         }
         bar->setName("location_bar");
-        bar->setPosition((kTableWidth - kBarWidth) / 2, 15);
+        // Centred in its row by its own width: the gathering bar keeps its
+        // layout's.
+        bar->setPosition((kTableWidth - bar->getContentSize().width) / 2, 15);
         bar->setLBPercent(100);
         bar_ = bar.get();
         row->addChild(bar);

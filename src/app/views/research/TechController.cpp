@@ -10,6 +10,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/QueueLogic.h"
@@ -17,6 +18,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIButton.h"
@@ -221,6 +223,11 @@ void TechController::loadView() {
         loaded->root->setTouchEnabled(false);
         addChild(loaded->root, 2);
     }
+    // No right-to-left file ships: in Arabic the running research's line
+    // from the right, its bar filling from the right, the buttons at the left.
+    functionCommon::setAraVersionbPosition(
+        widgets_, {"loading_time", "lab_time", "btn_accelerate", "btn_research_cancel"}, {"lab_des"});
+    if (auto* bar = widgets_.get<plat::ui::LoadingBar>("loading_time")) look::fillInReadingDirection(*bar);
     functionCommon::bindButton(widgets_.get<UIButton>("btn_accelerate"), this, &TechController::btnSpeedUp);
     functionCommon::bindButton(widgets_.get<UIButton>("btn_research_cancel"), this, &TechController::btnCancel);
     auto view = TechView::create(plat::weakly(this, [](TechController& self) {

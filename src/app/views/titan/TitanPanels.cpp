@@ -25,6 +25,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/titan/TitanRules.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -99,6 +100,11 @@ void TitanReformBottom::init(std::optional<ObjectIdPair> titan) {
     load(kLayout);
     const auto& keys = titanrules::reformRowKeys();
     for (size_t i = 0; i < keys.size(); ++i) setText(widgets_, "lab_pro_" + std::to_string(i + 1), i18nText(keys[i]));
+    // The rows read from the right in Arabic: each arrow points from the
+    // value now on to the next one, at its left.
+    if (functionCommon::isArabLanguageVersion())
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (auto* arrow = widgets_.get("img_drect_" + std::to_string(i + 1))) arrow->setScaleX(-1);
     title(widgets_, "btn_reform", "str_reform");
     title(widgets_, "btn_reform_info", "str_reformDetail");
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_reform"), this, &TitanReformBottom::btnReformCallback);
@@ -250,6 +256,7 @@ void TaiTanReformDetailWindow::init(ObjectIdPair titan) {
     titanID_ = titan;
     if (auto loaded = factory::loadLayer(kLayout, &widgets_)) addToWindowCenter(loaded->root);
     widgets_.require("img_bg").setTouchEnabled(true);
+    if (auto* pages = widgets_.get<plat::ui::LoadingBar>("bar_design")) look::fillInReadingDirection(*pages);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_close"), this, &TaiTanReformDetailWindow::closeWindow);
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_reform"), this,
                                &TaiTanReformDetailWindow::btnReformCallback);
@@ -319,7 +326,7 @@ void TaiTanReformDetailWindow::refreshView() {
     if (cost) {
         setText(widgets_, "lab_taitan_design", DescriptionLT::GetName(cost->item));
         image(widgets_, "img_design_icon", iconOf(cost->item));
-        setText(widgets_, "lab_design_num", cost->countText());
+        setText(widgets_, "lab_design_num", functionCommon::keptLeftToRight(cost->countText()));
         widgets_.require<plat::ui::LoadingBar>("bar_design").setPercent(float(cost->percent()));
     }
     enable(widgets_, "btn_reform",
@@ -374,6 +381,7 @@ void TitanRepairBottom::init(std::optional<ObjectIdPair> titan) {
     setName("TitanRepairBottom");
     load(kLayout);
     setText(widgets_, "lab_life_title", i18nText("str_hp"));
+    if (auto* life = widgets_.get<plat::ui::LoadingBar>("bar_life")) look::fillInReadingDirection(*life);
     title(widgets_, "btn_repair", "str_repair");
     functionCommon::bindButton(widgets_.get<UIPushButton>("btn_repair"), this, &TitanRepairBottom::btnRepairCallback);
     hearing_ += mgr<TimeQueueMgr>().addModuleEventListener([this](const TimeQueueMgr::QueueChanged& e) {
@@ -399,7 +407,8 @@ void TitanRepairBottom::refreshState() {
     if (!titan) return;
     const double reduction = mgr<BuffMgr>().GetAdditionPercentageByAllHeroList(PropertyAdditionID::ReduceTitanCure);
     const auto view = titanrules::repairView(*titan, silverHeld(), reduction);
-    setText(widgets_, "lab_titan_life", view.hp);
+    // Held over the most reads left to right in Arabic too.
+    setText(widgets_, "lab_titan_life", functionCommon::keptLeftToRight(view.hp));
     widgets_.require<plat::ui::LoadingBar>("bar_life").setPercent(float(view.hpPercent));
     setText(widgets_, "lab_repair_cost", view.cost);
     setText(widgets_, "lab_repair_time", view.time);

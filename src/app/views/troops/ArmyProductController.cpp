@@ -18,6 +18,7 @@
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SpriteHelpers.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/troops/ArmyCells.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/guide/GuideMgr.h"
@@ -241,6 +242,14 @@ void ArmyProductController::initSlider() {
     const plat::Size size = pro->getContentSize();
     auto slider = CountSlider::create({size.width - 200, 36});
     slider->setPosition(size.width / 2, size.height / 2);
+    // The count grows from the right in Arabic, as the other sliders do: the
+    // minus where it starts, the plus where it ends.
+    look::fillInReadingDirection(*slider);
+    functionCommon::setAraVersionbPosition(widgets_, {"btn_reduce", "btn_add"}, {});
+    // The time and the gold over the two buttons read from their icons: at
+    // their right in Arabic, across each button's middle.
+    for (const char* name : {"img_time", "lab_time", "img_gold", "lab_dm_count"})
+        if (auto* part = widgets_.get(name)) functionCommon::mirrorAcrossMiddleForArabic(*part);
     slider->onValueChanged(plat::weakly(this, &ArmyProductController::sliderMoved));
     slider->onReleased(plat::weakly(this, &ArmyProductController::sliderRelease));
     slider_ = slider.get();
@@ -313,13 +322,14 @@ void ArmyProductController::initResourceCells() {
     if (!cost || cost->empty()) return;
     const plat::Size size = panel->getContentSize();
     const float width = size.width / static_cast<float>(cost->size());
-    float x = 0;
+    size_t index = 0;
     for (const auto& [resource, amount] : *cost) {
         auto cell = ResourceCell::create(resource);
         cell->setName("resource_cell_" + std::to_string(resource));
+        // The first cost where a line starts: at the right in Arabic.
+        const float x = width * static_cast<float>(functionCommon::readingColumn(index++, cost->size()));
         cell->setPosition(x + (width - cell->getContentSize().width) / 2,
                           (size.height - cell->getContentSize().height) / 2);
-        x += width;
         ResourceCellArray_.push_back({resource, cell.get()});
         panel->addChild(cell);
     }

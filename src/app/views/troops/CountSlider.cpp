@@ -37,6 +37,11 @@ void CountSlider::setValue(double value) {
     if (moved && changed_) changed_(value_);
 }
 
+void CountSlider::setDirection(plat::ui::Slider::Direction d) {
+    direction_ = d;
+    place();
+}
+
 namespace {
 // The factors that draw a picture at `size`, whatever size its art has.
 plat::Vec2 sliderPartScale(const plat::Sprite& part, plat::Size size) {
@@ -48,6 +53,7 @@ plat::Vec2 sliderPartScale(const plat::Sprite& part, plat::Size size) {
 void CountSlider::place() {
     const plat::Size s = getContentSize();
     const float fraction = maximum_ > 0 ? static_cast<float>(value_ / maximum_) : 0.0f;
+    const bool fromRight = direction_ == plat::ui::Slider::Direction::Right;
     // The bar spans the slider, the filled part the share up to the thumb,
     // and the thumb is as wide as the slider is high.
     const plat::Size track{s.width, s.height * 0.5f};
@@ -61,21 +67,24 @@ void CountSlider::place() {
         const plat::Vec2 k = sliderPartScale(*line_, track);
         line_->setScaleX(k.x * fraction);
         line_->setScaleY(k.y);
-        line_->setPosition(0, s.height / 2);
+        line_->setAnchorPoint({fromRight ? 1.f : 0.f, 0.5f});
+        line_->setPosition(fromRight ? s.width : 0, s.height / 2);
         line_->setVisible(fraction > 0);
     }
     if (thumb_) {
         const plat::Vec2 k = sliderPartScale(*thumb_, {s.height, s.height});
         thumb_->setScaleX(k.x);
         thumb_->setScaleY(k.y);
-        thumb_->setPosition(s.width * fraction, s.height / 2);
+        thumb_->setPosition(s.width * (fromRight ? 1 - fraction : fraction), s.height / 2);
     }
 }
 
 void CountSlider::valueFromTouch(plat::Vec2 world) {
     const float w = getContentSize().width;
     if (w <= 0 || maximum_ <= 0) return;
-    const double fraction = std::clamp(static_cast<double>(convertToNodeSpace(world).x / w), 0.0, 1.0);
+    const float x = convertToNodeSpace(world).x;
+    const bool fromRight = direction_ == plat::ui::Slider::Direction::Right;
+    const double fraction = std::clamp(static_cast<double>((fromRight ? w - x : x) / w), 0.0, 1.0);
     setValue(fraction * maximum_);
 }
 

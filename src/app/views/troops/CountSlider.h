@@ -5,11 +5,13 @@
 // height, whatever size their pictures have. A finger on it
 // moves the value (the value-change callback runs on each move); lifting it
 // runs the release callback. Setting the value in code runs the value-change
-// callback only when the value changes.
+// callback only when the value changes. It grows from its left end, or from
+// its right one (the platform slider's directions).
 #include <functional>
 #include <string>
 
 #include "platform/engine/Sprite.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 
 namespace varo {
@@ -29,6 +31,8 @@ public:
     // Clamped to [0, maximum].
     void setValue(double value);
     double getValue() const { return value_; }
+    void setDirection(plat::ui::Slider::Direction d);
+    plat::ui::Slider::Direction getDirection() const { return direction_; }
 
     void onValueChanged(std::function<void(double)> fn) { changed_ = std::move(fn); }
     void onReleased(std::function<void()> fn) { released_ = std::move(fn); }
@@ -51,6 +55,7 @@ private:
     plat::Sprite::Ptr bar_, line_, thumb_;
     double maximum_ = 0;
     double value_ = 0;
+    plat::ui::Slider::Direction direction_ = plat::ui::Slider::Direction::Left;
     std::function<void(double)> changed_;
     std::function<void()> released_;
 };

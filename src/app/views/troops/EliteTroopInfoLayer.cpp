@@ -124,6 +124,7 @@ void EliteTroopInfoLayer::initWidget() {
         const plat::Size size = panel->getContentSize();
         auto s = CountSlider::create({size.width * 0.8f, size.height});
         s->setName("slider_dismiss");
+        look::fillInReadingDirection(*s);
         s->setMaximumValue(100);
         s->setPosition(size.width / 2, size.height / 2);
         s->onValueChanged(plat::weakly(

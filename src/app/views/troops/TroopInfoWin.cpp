@@ -26,6 +26,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/troops/CountSlider.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -403,6 +404,7 @@ void TroopInfoWin::initSlider() {
     slider->loadProgressBarTexture(CountSlider::kLine);
     slider->setName("slider_dismiss");
     slider->setContentSize({panel->getContentSize().width * kSliderScale, 24});
+    look::fillInReadingDirection(*slider);
     slider->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
     slider->addEventListener(plat::weakly(this, [](TroopInfoWin& self, plat::ui::Slider& s,
                                                    plat::ui::Slider::EventType) { self.sliderStep(s.getPercent()); }));

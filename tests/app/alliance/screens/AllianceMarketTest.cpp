@@ -18,12 +18,14 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/views/alliance/MarketScreens.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/Slider.h"
 
 namespace alliancemarkettest {
 namespace {
@@ -143,6 +145,21 @@ TEST_F(AllianceMarketScreens, TheHelpButtonsKeepInsideTheRowAndTheScreen) {
         testutil::expectButtonWithin(screenBox, *help, 100);
         send->removeFromParent();
     });
+}
+
+// The send screen's sliders grow from the right in Arabic, where each
+// resource's icon stands, towards its amount at the left.
+TEST_F(AllianceMarketScreens, TheSendScreensSlidersGrowFromTheRightInArabic) {
+    mgr<AllianceExtMgr>().AllianceSupportList();
+    ASSERT_TRUE(stepUntil([&] { return mgr<OtherMgr>().GetCityData(5002, {30001, 1}) != nullptr; }));
+    const MapPoint at = mgr<OtherMgr>().GetCityData(5002, {30001, 1})->point;
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto send = kit.show(MarketHelpController::create(5002, at, {}));
+            if (auto* s = dynamic_cast<plat::ui::Slider*>(kit.find("slider_stone"))) s->setPercent(30);
+            return send;
+        },
+        {"slider_stone", "lab_stone_help", "slider_food", "lab_food_help"});
 }
 
 TEST_F(AllianceMarketScreens, ATakenTradeGoesBackToTheCityARefusedOneKeepsItsAmounts) {

@@ -19,6 +19,7 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/SideBySide.h"
 #include "app/views/alliance/AllianceScienceScreens.h"
@@ -201,6 +202,17 @@ TEST_F(AllianceScienceScreens, TheDonateWindowShowsTheTopLevelAsMaxAndTheTiersOp
     EXPECT_EQ(w->tierShown(2002).amount, 100);
     EXPECT_EQ(w->tierButton(2002)->getButtonLabel()->getString(), "100") << "the cost on the button";
     for (int64_t t : {2000, 2001, 2002}) EXPECT_TRUE(w->tierButton(t)->isButtonEnabled()) << t;
+}
+
+// The donation window reads from the right in Arabic: the head, the stars
+// lit from the right, the bar filled from the right, the tiers from the
+// right and in each the values read from their icons at the right.
+TEST_F(AllianceScienceScreens, TheDonateWindowReadsFromTheRightInArabic) {
+    std::vector<std::string> parts = {"img_icon", "lab_name", "lab_level", "img_star_1", "img_star_5", "bar_exp"};
+    for (const char* t : {"2000", "2002"})
+        for (const char* part : {"img_reward_", "lab_reward_", "img_exp_", "lab_exp_", "btn_donate_", "img_cost_"})
+            parts.push_back(part + std::string(t));
+    testutil::expectTurnedOverInArabic([&] { return openDonate(59002); }, parts, "view");
 }
 
 TEST_F(AllianceScienceScreens, AGoldDonationHoldsTheButtonsUntilItsAnswerAndTheWindowRedraws) {

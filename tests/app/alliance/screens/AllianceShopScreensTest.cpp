@@ -16,6 +16,7 @@
 #include "app/models/alliance/AllianceExtLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
 #include "app/support/StartOfPlayFixture.h"
 #include "app/util/I18n.h"
@@ -235,6 +236,21 @@ TEST_F(AllianceShopTest, TheLoyaltyPopUpWithTwentyThousandOpensAtOneWithLimitTwo
     pop->btnReduceCheck();
     EXPECT_EQ(pop->buyNum(), 1);
     EXPECT_EQ(pop->slider()->getPercent(), 0);
+}
+
+// The buy pop-up's count row reads from the right in Arabic, as every
+// slider: the minus at the right where the count starts, the slider growing
+// leftwards to the plus, and the price read from its icon at the right.
+TEST_F(AllianceShopTest, TheBuyPopUpsCountRowReadsFromTheRightInArabic) {
+    play();
+    holdLoyalty(20000);
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto pop = kit.show(AllianceLoyaltyShopBuyView::create(121000));
+            pop->slider()->setPercent(30);
+            return pop;
+        },
+        {"img_obj", "lab_name", "btn_reduce", "btn_add", "slider_num", "img_money", "lab_buy_take", "btn_buy"}, "view");
 }
 
 TEST_F(AllianceShopTest, TheSliderMapsPositionsToCountsAndBack) {

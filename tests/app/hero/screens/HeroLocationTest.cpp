@@ -10,6 +10,7 @@
 #include "app/kit/bars/LoadingBarBase.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/gViewEvent.h"
+#include "app/support/ReadingMirror.h"
 #include "app/views/march/HeroLocationWindow.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/Text.h"
@@ -112,6 +113,18 @@ TEST_F(HeroLocationTest, TheTimeBarShowsThePartDoneAndTheTableBothCounts) {
     // Without time left no bar row.
     auto still = show(entry(bq::BattleQueue_BeStationed, 0, 0));
     EXPECT_EQ(still->bar(), nullptr);
+}
+
+// The window reads from the right in Arabic: the march's picture at the
+// right, its place and troops from it leftwards, the time bar filled from
+// the right (and a gathering's bar too).
+TEST_F(HeroLocationTest, TheWindowReadsFromTheRightInArabic) {
+    armyOfTheHero();
+    for (int64_t cate : {bq::BattleQueue_Battle, bq::BattleQueue_GatherResource}) {
+        SCOPED_TRACE(cate);
+        testutil::expectTurnedOverInArabic([&] { return show(entry(cate, 150, 600)); },
+                                           {"img_icon", "lab_position", "lab_soldier", "location_bar"});
+    }
 }
 
 // Opened from a record of an army the map does not show yet, the window

@@ -20,6 +20,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/support/HandedReplies.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/research/TechCommonViewController.h"
@@ -93,6 +94,14 @@ TEST_F(ResearchScreensTest, TheBarShowsTheRunningResearchAndFollowsOnlyTheResear
         EXPECT_FALSE(tile->gearTurning());
         EXPECT_FALSE(tile->researching());
     }
+}
+
+// The running research's strip reads from the right in Arabic: its line
+// from the right, its bar filling from the right, the buttons at the left.
+TEST_F(ResearchScreensTest, TheRunningResearchsStripReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic([&] { return institute(); },
+                                       {"lab_des", "loading_time", "lab_time", "btn_accelerate", "btn_research_cancel"},
+                                       "panel_bottom");
 }
 
 TEST_F(ResearchScreensTest, TheResearchGuideStartsOnceTheTilesAreIn) {
@@ -262,6 +271,19 @@ TEST_F(ResearchScreensTest, TheLevelScreenFollowsGoldAndEveryGoodsOfItsCondition
     EXPECT_FALSE(screen->button("btn_upgrade_now")->isButtonEnabled());
     addCount(varo::objectCateID::GOLD, 1000000);
     EXPECT_TRUE(screen->button("btn_upgrade_now")->isButtonEnabled());
+}
+
+// The gold price on the level screen's gold buttons reads from its icon: at
+// its right in Arabic, across each button's middle.
+TEST_F(ResearchScreensTest, TheGoldPriceReadsFromItsIconInArabic) {
+    holdGold(1000000);
+    const auto shown = [&] {
+        auto screen = varo::TechnologyUpgradeViewController::create();
+        screen->setBuildingID(50002, 0);
+        return open(screen);
+    };
+    testutil::expectTurnedOverInArabic(shown, {"img_gold", "lab_gold"}, "btn_instant_build");
+    testutil::expectTurnedOverInArabic(shown, {"lab_gold_now"}, "btn_upgrade_now");
 }
 
 TEST_F(ResearchScreensTest, TheLevelScreensBackdropIsStretchedToItsBox) {

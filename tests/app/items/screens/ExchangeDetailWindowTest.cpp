@@ -7,6 +7,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/CommonViewsFixture.h"
 #include "app/kit/award/ObjectIconView.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/I18n.h"
 #include "app/views/items/exchange/ExchangeDetailWindow.h"
 #include "platform/ui/Slider.h"
@@ -70,6 +71,21 @@ TEST_F(ExchangeDetailWindowTest, TheCountAndTotalFollowTheButtonsAndTheSliderWit
     window->setValue(1 + 4 * 0.55);  // what the slider's move hands on; the count is its whole part
     EXPECT_EQ(window->count(), 3);
     EXPECT_EQ(text("lab_total_price"), "90");
+}
+
+// The window shows the use window's layout and reads from the right in
+// Arabic as it does: the goods' picture at the right, the count row turned
+// over with the slider growing leftwards, the price from its icon.
+TEST_F(ExchangeDetailWindowTest, ItReadsFromTheRightInArabicAsTheUseWindow) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto window = open(
+                {{"maxCount", 5}, {"exchageRate", 30}, {"shopID", 130001}, {"origialKey", 362}, {"goalKey", 90000}});
+            window->plus();
+            return window;
+        },
+        {"img_bg", "img_icon", "lab_desc", "btn_desc", "btn_add", "slider_value", "img_gold", "lab_total_price"},
+        "panel_prop_window");
 }
 
 TEST_F(ExchangeDetailWindowTest, WithoutAShopItShowsTheObjectAlone) {

@@ -64,6 +64,20 @@ protected:
         p.objID = objectId;
         return ItemsCell::create(p);
     }
+    // The main shop's first goods at 250 gold, and its shop row.
+    static items::ShopGoods firstGoods() {
+        items::ShopGoods g;
+        g.shopID = ShopLT::GetShopIDList(items::kMainShop).front();
+        g.cond = {{342, 250, std::nullopt}};
+        return g;
+    }
+    static std::shared_ptr<ItemsCell> shopCell(const items::ShopGoods& g) {
+        ItemsCellParam p;
+        p.shopType = items::SHOP_TYPE_SHOP;
+        p.goods = g;
+        p.objID = g.shopID;
+        return ItemsCell::create(p);
+    }
     static std::string textOf(const ItemsCell& cell, const char* name) {
         auto* l = cell.label(name);
         return l ? l->getString() : std::string("(none)");
@@ -212,14 +226,8 @@ TEST_F(ItemScreens, ShopRowsOfPacksAreTallerByTheirSureGoods) {
 }
 
 TEST_F(ItemScreens, AShopCellOpensTheBuyWindow) {
-    items::ShopGoods g;
-    g.shopID = ShopLT::GetShopIDList(items::kMainShop).front();
-    g.cond = {{342, 250, std::nullopt}};
-    ItemsCellParam p;
-    p.shopType = items::SHOP_TYPE_SHOP;
-    p.goods = g;
-    p.objID = g.shopID;
-    auto cell = kit.show(ItemsCell::create(p));
+    const items::ShopGoods g = firstGoods();
+    auto cell = kit.show(shopCell(g));
     cell->onButton();
     ASSERT_EQ(openedNames(), std::vector<std::string>{"BagItemWindow"});
     const auto& args = ScreenRegistry::global().opened().front().args;
@@ -310,6 +318,19 @@ TEST_F(ItemScreens, TheBuffRowsReadFromTheRightInArabic) {
             return screen;
         },
         {"img_item_box", "img_icon", "lab_name", "lab_desc", "btn_to"}, "buff_type_cell");
+}
+
+// The bag's and the shop's rows read from the right in Arabic, as the
+// boosts' rows: the item's picture at the right, its name, description and
+// count from it leftwards, the use button (a price from its gold at the
+// right) and the time left at the left.
+TEST_F(ItemScreens, TheItemRowsReadFromTheRightInArabic) {
+    hold(102005, 0, 3);
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(bagCell(102005, 0, 3)); },
+        {"img_bg", "img_icon", "lab_desc", "lab_detail", "img_num_bg", "lab_own", "btn_buy"});
+    testutil::expectTurnedOverInArabic([&] { return kit.show(shopCell(firstGoods())); },
+                                       {"img_icon", "lab_desc", "btn_buy", "img_gold", "lab_gold"});
 }
 
 TEST_F(ItemScreens, TheChoiceWindowShowsFourButtonsEnabledFirst) {

@@ -10,6 +10,8 @@
 #include "app/kit/bars/LoadingBarResCollect.h"
 #include "app/kit/bars/LoadingBarVip.h"
 #include "app/kit/bars/LoadingBarWithTip.h"
+#include "app/support/ReadingMirror.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/ui/ImageView.h"
@@ -283,6 +285,47 @@ TEST_F(LoadingBarTest, TheVipBarHasNoLightAndTheGatheringBarItsOwn) {
     res->setResImageVisible(false);
     EXPECT_FALSE(res->resImage()->isVisible());
     EXPECT_FLOAT_EQ(res->remainTimeLabel()->getPositionX(), res->getContentSize().width - 9);
+}
+
+// The gathering bar of the tile pop-up, the army list and the hero location
+// reads from the right in Arabic: the resource's icon at the right, the fill
+// from the right with its light at the fill's moving (left) end, the time
+// left at the left end.
+TEST_F(LoadingBarTest, TheGatheringBarReadsFromTheRightInArabic) {
+    const auto shown = [&] {
+        auto bar = LoadingBarResCollect::create();
+        bar->setLBSize(plat::Size{400, 36});
+        bar->refreshView(30, "300/1000");
+        bar->setRemainTime(3725);
+        return show(bar);
+    };
+    testutil::expectTurnedOverInArabic(
+        shown, {"img_progressbar_bk", "progressbar", "img_res", "lab_countdown", "lab_remain_time"});
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ARABIC);
+    varo::functionCommon::setMultiLanguagePostfix();
+    auto bar = shown();
+    const auto* fill = bar->progressbar();
+    const float left = fill->getPositionX() + fill->getContentSize().width * (0.5f - 0.3f);
+    EXPECT_NEAR(bar->lightEffect()->getPositionX(), left - 40, 1e-3) << "the light reaches past the fill's left end";
+    EXPECT_TRUE(dynamic_cast<plat::Sprite*>(bar->lightEffect())->isFlippedX());
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+}
+
+// The gift level bar reads from the right in Arabic as the gathering bar:
+// the fill from the right, the level line from the right end, the count at
+// the left.
+TEST_F(LoadingBarTest, TheGiftBarReadsFromTheRightInArabic) {
+    const auto shown = [&] {
+        LoadingBarTipParam p;
+        p.text = "300/1000";
+        p.size = plat::Size{400, 36};
+        p.tip = "Level 3";
+        auto bar = LoadingBarWithTip::create(p);
+        bar->setLBPercent(30);
+        return show(bar);
+    };
+    testutil::expectTurnedOverInArabic(shown, {"img_progressbar_bk", "progressbar", "lab_tip", "lab_countdown"});
 }
 
 TEST_F(LoadingBarTest, TheGiftBarsTipsComeInTurnEveryFourSeconds) {

@@ -27,6 +27,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/troops/BarracksLogic.h"
 #include "app/support/OpenScreen.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/ShownToPlayer.h"
 #include "app/support/SideBySide.h"
 #include "app/troops/training/TroopFixture.h"
@@ -314,8 +315,9 @@ TEST_F(TrainingScreenTest, TheCostFollowsTheCountAndTheButtonsSettleOnRelease) {
     }
 }
 
-// The count row, the values and the pieces as the player sees them, in each
-// played language: the slider's parts were drawn at their pictures' own
+// The count row (growing from the right in Arabic, as every slider), the
+// values and the pieces as the player sees them, in each played language:
+// the slider's parts were drawn at their pictures' own
 // sizes (the thumb as wide as the bar, over the minus button and off the
 // screen's left edge), the Arabic values, turned to end where they had
 // started, ran into the troop's picture, and the pieces' icon, placed by its
@@ -334,8 +336,10 @@ TEST_F(TrainingScreenTest, TheCountRowLiesBetweenItsButtonsTheValuesBesideThePic
         const plat::Rect minus = testutil::drawnBox(w.require("btn_reduce"));
         const plat::Rect plus = testutil::drawnBox(w.require("btn_add"));
         const plat::Rect row = testutil::drawnBox(w.require("panel_pro"));
-        EXPECT_LT(minus.maxX(), track.minX()) << "minus, then the bar";
-        EXPECT_LT(track.maxX(), plus.minX()) << "the bar, then plus";
+        // The count grows from the right in Arabic: plus, the bar, minus.
+        const bool fromRight = code == "ar";
+        EXPECT_LT((fromRight ? plus : minus).maxX(), track.minX()) << "the start's button, then the bar";
+        EXPECT_LT(track.maxX(), (fromRight ? minus : plus).minX()) << "the bar, then the end's button";
         for (const plat::Rect& part : {minus, plus, track}) EXPECT_TRUE(testutil::within(row, part));
         const plat::Rect bar = testutil::drawnBox(*slider.bar());
         EXPECT_NEAR(bar.minX(), track.minX(), 0.5f);
@@ -347,11 +351,15 @@ TEST_F(TrainingScreenTest, TheCountRowLiesBetweenItsButtonsTheValuesBesideThePic
             const plat::Rect thumb = testutil::drawnBox(*slider.thumb());
             EXPECT_NEAR(thumb.size.width, track.size.height, 0.5f);
             EXPECT_NEAR(thumb.size.height, track.size.height, 0.5f);
-            const float at = track.minX() + track.size.width * float(value / slider.getMaximumValue());
+            const float share = track.size.width * float(value / slider.getMaximumValue());
+            const float at = fromRight ? track.maxX() - share : track.minX() + share;
             EXPECT_NEAR((thumb.minX() + thumb.maxX()) / 2, at, 0.5f) << value;
             EXPECT_TRUE(testutil::apart(thumb, minus)) << value;
             if (value > 0) {
-                EXPECT_NEAR(testutil::drawnBox(*slider.line()).maxX(), at, 0.5f) << value;
+                const plat::Rect line = testutil::drawnBox(*slider.line());
+                EXPECT_NEAR(fromRight ? line.minX() : line.maxX(), at, 0.5f) << value;
+                EXPECT_NEAR(fromRight ? line.maxX() : line.minX(), fromRight ? track.maxX() : track.minX(), 0.5f)
+                    << value << " from the end it grows from";
             }
         }
         const plat::Rect picture = testutil::drawnBox(w.require("img_army"));
@@ -377,6 +385,27 @@ TEST_F(TrainingScreenTest, TheCountRowLiesBetweenItsButtonsTheValuesBesideThePic
 }
 
 // ---- the queue ----
+
+// The cost strip starts where its reader does, as the hospital's: the first
+// cost at the right in Arabic, each read from its icon at the right, and
+// the time and gold over the buttons too.
+TEST_F(TrainingScreenTest, TheCostStripReadsFromTheRightInArabic) {
+    loadDemo({{20018, 1, 4}}, plenty);
+    std::vector<std::string> cells;
+    {
+        auto screen = open(Building::Airport);
+        for (const auto& cell : screen->widgets().require("panel_list_resource").getChildren())
+            cells.push_back(cell->getName());
+        close(screen);
+    }
+    ASSERT_GE(cells.size(), 2u);
+    testutil::expectTurnedOverInArabic([&] { return open(Building::Airport); }, cells, "panel_list_resource");
+    // So do the time and the gold over the two buttons, across each middle.
+    testutil::expectTurnedOverInArabic([&] { return open(Building::Airport); }, {"img_time", "lab_time"},
+                                       "btn_product_army");
+    testutil::expectTurnedOverInArabic([&] { return open(Building::Airport); }, {"img_gold", "lab_dm_count"},
+                                       "btn_pro_instant");
+}
 
 TEST_F(TrainingScreenTest, EachScreenIsBusyOnlyWithABatchOfItsOwnQueueType) {
     // The demo account trains 200 of 80001 (queue 7001, army) and builds

@@ -9,6 +9,7 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/award/ObjectIconView.h"
+#include "app/kit/items/BagItemWindow.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
@@ -61,6 +62,7 @@ void ExchangeDetailWindow::init(const Param& param) {
         const plat::Vec2 at = loaded->root->getPosition();
         loaded->root->setPosition(at.x, at.y + 5);  // raised a little
     }
+    BagItemWindow::turnForReading(widgets_);
     showGoal();
 
     bounds_ = boundsOf(param.maxCount);
@@ -136,8 +138,7 @@ void ExchangeDetailWindow::showCount() {
     widgets_.require<plat::ui::Text>("lab_total_price").setString(std::to_string(std::llround(total)));
     if (auto* ball = widgets_.optional("img_slider_ball", "only where the layout draws its own ball")) {
         auto& slider = widgets_.require<plat::ui::Slider>("slider_value");
-        ball->setPosition(slider.getContentSize().width * static_cast<float>(slider.getPercent()) / 100.0f,
-                          ball->getPosition().y);
+        ball->setPosition(slider.xAt(static_cast<float>(slider.getPercent())), ball->getPosition().y);
     }
 }
 
