@@ -208,16 +208,16 @@ TEST_F(CampaignScreens, TheEntrySwitchesTabsKeepingEachList) {
     ASSERT_NE(entry->normalLayer(), nullptr);
     EXPECT_EQ(entry->exploreLayer(), nullptr);
     auto& des = entry->bottom()->widgets().require<plat::ui::Text>("lab_des");
-    EXPECT_EQ(des.getString(), "Campaign");
+    EXPECT_EQ(des.getString(), i18nText("pve_des"));
     entry->selectTab(2);
     ASSERT_NE(entry->exploreLayer(), nullptr);
     EXPECT_FALSE(entry->normalLayer()->isVisible());
-    EXPECT_EQ(des.getString(), "Explore");
+    EXPECT_EQ(des.getString(), i18nText("pve_des_explore"));
     auto* normal = entry->normalLayer();
     entry->selectTab(1);
     EXPECT_EQ(entry->normalLayer(), normal);
     EXPECT_FALSE(entry->exploreLayer()->isVisible());
-    EXPECT_EQ(des.getString(), "Campaign");
+    EXPECT_EQ(des.getString(), i18nText("pve_des"));
 }
 
 TEST_F(CampaignScreens, ExploreChaptersListedByTheirBuildingLevel) {
