@@ -496,6 +496,9 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
         };
         for (const auto& p : pictures) {
             if (within(*l.label, *p.owner)) continue;
+            // A picture holds a text as a bar its title: wide enough for it.
+            // A price laid across its small coin icon is not held by it.
+            const bool holds = p.seen.containsPoint(middle) && p.seen.size.width + 2 >= l.seen.size.width;
             auto both = intersection(l.seen, p.seen);
             // The line's leading may touch a neighbour's edge.
             if (!both || both->size.width <= 2 || both->size.height <= 2) continue;
@@ -506,13 +509,12 @@ std::vector<Finding> labelFindings(const plat::Node& root, plat::Rect screen, bo
                 // Beside a picture at its height, a text that runs in over its
                 // side lies over it, on a ground of its own or not (the whole
                 // picture's height: a list's edge may cut it).
-                const bool overSide = !button && !partOfABar(*p.sprite) && !textOfAWorkedWidget(*l.label) &&
-                                      !p.seen.containsPoint(middle) && overSideAtMiddle(l.seen, worldBox(*p.sprite));
+                const bool overSide = !button && !partOfABar(*p.sprite) && !textOfAWorkedWidget(*l.label) && !holds &&
+                                      overSideAtMiddle(l.seen, worldBox(*p.sprite));
                 if (!overSide && std::any_of(pictures.begin(), pictures.end(),
                                              [&](const ShownPicture& g) { return standsOn(g, *p.sprite); }))
                     continue;
-                if (button ? inside(l.seen, p.seen, 2, 2)
-                           : p.seen.containsPoint(middle) || (!overSide && oneGroup(*l.label, *p.sprite)))
+                if (button ? inside(l.seen, p.seen, 2, 2) : holds || (!overSide && oneGroup(*l.label, *p.sprite)))
                     continue;
             }
             const std::string what = button ? "the button " + pathOf(*button, root)

@@ -581,6 +581,15 @@ TEST_F(ScreenChecksPlacement, FindsWidgetsPastTheirRowButtonWindowAndScreen) {
          },
          {screenchecks::kOverWidget},
          "\"Oil upkeep\" lies under the picture planted/img_oil"},
+        {"a price laid across its small coin icon; a title on its wider bar is the bar's",
+         [](auto& t) {
+             t.picture("img_coin", "icon_coin.png", {340, 300}, {28, 28});
+             t.label("lab_coin", "12,300", {320, 290});
+             t.picture("img_bar", "title_bar.png", {340, 700}, {300, 40});
+             t.label("lab_title", "12,300", {320, 690});
+         },
+         {screenchecks::kOverWidget},
+         "\"12,300\" crosses the edge of the picture planted/img_coin"},
         {"a help button mirrored off the screen in Arabic, by a holder of no width",
          [&](auto& t) {
              helpMirroredInArabic(t, {40, 800}, {40, 0});

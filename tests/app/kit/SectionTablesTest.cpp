@@ -244,11 +244,30 @@ TEST_F(SectionTablesTest, EvenRowsAreShadedBehindTheTextsAndTheMarkerLiesBetween
     for (const auto& b : unshaded->blocks().blocks()) EXPECT_FALSE(b.shaded);
 }
 
+// A name that wraps in its column ("Пехота T1, мод. 2") keeps to the rows'
+// band, which is narrower than the table: columns laid to the table's edge
+// put it past the band's side.
+TEST_F(SectionTablesTest, AWrappedCellKeepsToItsRowsBand) {
+    auto node = show({table({"Troop", "Alive", "Wounded"},
+                            {{"Infantry T1", 1200, 35}, {"Infantry T1, Mark 2 of the old guard", 640, 12}})},
+                     500);
+    createAll();
+    const float left = (500 - InfoSectionBlocks::kBandWidth) / 2, right = left + InfoSectionBlocks::kBandWidth;
+    for (const auto& b : node->blocks().blocks())
+        for (const auto* text : labelsIn(*b.node)) {
+            const float half = text->getContentSize().width * text->getScaleX() / 2;
+            EXPECT_GE(text->getPositionX() - half, left - 0.5f) << text->getString();
+            EXPECT_LE(text->getPositionX() + half, right + 0.5f) << text->getString();
+        }
+}
+
 TEST_F(SectionTablesTest, ArabicMirrorsCellsAndHeadsAndKeepsBandsCentred) {
     playLanguage(LanguageType::ARABIC);
     auto node = show({table({"Level", "Output"}, {{1, 10}, {2, 20}}, 2)}, 500);
     createAll();
-    const auto& centres = columnCentres(node->blocks().sections()[0].columnWidths);
+    // The columns lie on the band, centred in the table.
+    auto centres = columnCentres(node->blocks().sections()[0].columnWidths);
+    for (float& c : centres) c += (500 - InfoSectionBlocks::kBandWidth) / 2;
     auto head = labelsIn(*node->blocks().blocks()[0].node);
     ASSERT_EQ(head.size(), 2u);
     // The first column at the right.

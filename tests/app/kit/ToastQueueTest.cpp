@@ -140,7 +140,14 @@ TEST_F(ToastQueueTest, WithoutAnIconPanelTheTextIsWiderAndHigher) {
     BottomPopControl::stopBottomPop();
     BottomPopControl::setPopInfo(BottomPopControl::VIPExp, 342, 30);
     EXPECT_TRUE(widget(1, "panl_icon").isVisible());
-    EXPECT_FLOAT_EQ(dynamic_cast<plat::ui::Text&>(widget(1, "lab_desc")).label().getDimensions().width, 500);
+    // Beside the icon the lines keep within the toast's ground and clear of
+    // the icon (500 points ran 15 past the ground's right edge).
+    auto& beside = dynamic_cast<plat::ui::Text&>(widget(1, "lab_desc"));
+    const float half = beside.label().getDimensions().width / 2;
+    const plat::Node& ground = widget(1, "img_bg");
+    const plat::Node& icon = widget(1, "panl_icon");
+    EXPECT_LE(beside.getPositionX() + half, ground.getPositionX() + ground.getContentSize().width / 2 - 10);
+    EXPECT_GE(beside.getPositionX() - half, icon.getPositionX() + icon.getContentSize().width / 2);
 }
 
 TEST_F(ToastQueueTest, NoticesAwayFromHomeAreDroppedAndAStopDropsWhatWaits) {

@@ -41,7 +41,7 @@ TEST_F(TechCardJourneys, TheCabinetsCardAndTheSmithysTwoTabsAndBack) {
         {"the first slot's card",
          widgetIn("slot_1", "img_icon"),
          "CabinetViewController",
-         {"White Food Production", "Turret Lv.1", "Unequip"},
+         {"White Food Production", "Lv.1", "Unequip"},
          "ScienceCardDisplay",
          {},
          ""},

@@ -102,6 +102,9 @@ TEST_F(MiniMapTest, TheLegendsWordsShowAndTheButtonsStandInTheScreensCorners) {
         const plat::Rect box = testutil::drawnBox(*text), frame = testutil::drawnBox(cell);
         EXPECT_GE(box.minX(), frame.minX() - 0.5f);
         EXPECT_LE(box.maxX(), frame.maxX() + 0.5f);
+        // Two lines stand inside the cell's rim, not on it.
+        EXPECT_GE(box.minY(), frame.minY() + WorldMiniMapController::kLegendRim - 0.5f);
+        EXPECT_LE(box.maxY(), frame.maxY() - WorldMiniMapController::kLegendRim + 0.5f);
     }
     const plat::Rect back = testutil::drawnPicture(kit.as<varo::UIPushButton>("btn_close"));
     const plat::Rect zones = testutil::drawnPicture(kit.as<varo::UIPushButton>("btn_zones"));

@@ -8,6 +8,7 @@
 #include "app/config/ltable/Quality.h"
 #include "app/constant/objectCate.h"
 #include "app/constant/whole/Throne.h"
+#include "app/util/functionCommon/Language.h"
 #include "platform/core/Log.h"
 
 namespace varo::ObjectLT {
@@ -129,13 +130,17 @@ std::optional<double> GetRatio(int64_t objectID) {
 std::string GetBuffStr(int64_t objectID) {
     auto result = GetBuffResult(objectID);
     if (!result) return {};
+    // The entries joined by the language's comma, a space after it as the
+    // language writes a list ("Food Production+50%, March Speed+20%").
+    const std::string comma = functionCommon::getLanguageComma();
+    const std::string separator = comma == "," ? ", " : " " + comma + " ";
     std::string text;
     for (const auto& [property, value] : *result) {
         if (property == WholeDefine::throneDefine::titleBuff || property == WholeDefine::throneDefine::title) continue;
         double percent = value * 100;
-        text += DescriptionLT::GetName(property) + (percent < 0 ? "" : "+") + ltable::numberText(percent) + "%,";
+        if (!text.empty()) text += separator;
+        text += DescriptionLT::GetName(property) + (percent < 0 ? "" : "+") + ltable::numberText(percent) + "%";
     }
-    if (text.size() > 1) text.pop_back();  // the last comma
     return text;
 }
 

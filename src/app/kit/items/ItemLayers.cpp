@@ -1,5 +1,6 @@
 #include "app/kit/items/ItemLayers.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetFactories.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Director.h"
 
@@ -31,6 +33,8 @@ plat::Label::Ptr whiteItemLabel(const std::string& text, float size) {
     return factory::newLabel(text, size, macros::COLOR_WHITE);
 }
 
+constexpr float kLevelBadgeWidth = 50, kLevelBadgeMargin = 5, kLevelBadgeMostWidth = 90;
+
 // The level badge and label of gems and equipment.
 std::pair<plat::Scale9Sprite::Ptr, plat::Label::Ptr> itemLevelBadge(int64_t objectId, int64_t cate) {
     auto badge = plat::Scale9Sprite::create("#bg_level.png", {3, 3, 4, 4}, {50, 25});
@@ -39,6 +43,11 @@ std::pair<plat::Scale9Sprite::Ptr, plat::Label::Ptr> itemLevelBadge(int64_t obje
     auto label =
         whiteItemLabel(i18nText("level_short", {{"level", level ? std::to_string(*level) : std::string()}}), 20);
     label->setAnchorPoint({0, 0.5f});
+    // The badge holds its text with 5 points each side: "مستوى 1" is wider
+    // than the 50 points that hold "Lv.1"; past the icon's side the text shrinks.
+    shrinkToWidth(*label, kLevelBadgeMostWidth - 2 * kLevelBadgeMargin);
+    const float text = label->getContentSize().width * label->getScaleX();
+    badge->setContentSize({std::max(kLevelBadgeWidth, text + 2 * kLevelBadgeMargin), badge->getContentSize().height});
     return {badge, label};
 }
 
@@ -184,7 +193,7 @@ plat::Node* addItemMoreDetail(plat::Sprite& frame, int64_t objectId, int bgType)
     label->setPosition(labelAt);
     if (scaled) {
         badge->setScale(sx);
-        label->setScale(sx);
+        label->setScale(label->getScaleX() * sx);
     }
     parent->addChild(badge, 10);
     parent->addChild(label, 10);

@@ -14,7 +14,9 @@ class BottomPopLayer : public plat::Node {
 public:
     static constexpr const char* kLayout = "huo_de_wu_pin.json";
     static constexpr float kAboveBottom = 80;
-    static constexpr float kWrapWithIcon = 500;
+    // Beside the icon, the text keeps within the toast's ground: centred at
+    // the layout's 385, 450 points end 10 inside the 600-point ground.
+    static constexpr float kWrapWithIcon = 450;
     static constexpr float kWrapAlone = 550;
     static constexpr float kTitleOnlyDrop = 46;
     static constexpr float kIconWidth = 91;

@@ -8,6 +8,7 @@
 #include "app/launcher/L_Tip.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
+#include "app/util/I18n.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
@@ -177,7 +178,10 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         LoadingIndicatorLayer* layer = LoadingIndicatorLayer::current();
         return layer ? layer->shared_from_this() : nullptr;
     },
-    ScreenOptions().demo(R"({"text": "Loading 40%", "provalue": 40})")};
+    // The sample reads as the main scene's gate writes its progress.
+    ScreenOptions().demoFrom([] {
+        return plat::Record{{"text", i18nText("tip_loading") + "40%"}, {"provalue", 40}};
+    })};
 }  // namespace
 
 }  // namespace varo

@@ -137,13 +137,17 @@ void InfoSectionBlocks::addSection(const InfoSection& s, size_t section, Probes&
     for (const auto& row : s.tbData)
         for (size_t c = 0; c < columns; ++c)
             fit.widths[c].push_back(probes.cellSize(c < row.size() ? row[c].plainText() : "", 0).width);
-    form.columnWidths = columns > 0 ? compareForm(width, fit) : std::vector<float>{};
+    // The columns lie on the rows' band, centred in the table: a cell wrapped
+    // to the table's own edge ran past its band.
+    const float columnsWidth = std::min(width, kBandWidth);
+    form.columnWidths = columns > 0 ? compareForm(columnsWidth, fit) : std::vector<float>{};
     // Heads that take more than the table between them narrow with the rest,
     // so that no column stands outside the table (their captions shrink).
     const float sum = std::accumulate(form.columnWidths.begin(), form.columnWidths.end(), 0.0f);
-    if (sum > width)
-        for (float& w : form.columnWidths) w *= width / sum;
-    const std::vector<float> centres = columnCentres(form.columnWidths);
+    if (sum > columnsWidth)
+        for (float& w : form.columnWidths) w *= columnsWidth / sum;
+    std::vector<float> centres = columnCentres(form.columnWidths);
+    for (float& c : centres) c += (width - columnsWidth) / 2;
 
     if (!s.tbHead.empty()) {
         const plat::Size image = plat::Sprite::create(kTitleImage, kTitleImageSize)->getContentSize();

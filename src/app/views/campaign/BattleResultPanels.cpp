@@ -27,6 +27,7 @@
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
@@ -45,11 +46,18 @@ constexpr const char* kSheet = "recharge.plist";
 constexpr float kResultRowGap = 6;
 
 // The result's title stretched to the layout's box: a title picture smaller
-// than the box, scaled whole, drew its rim as broad bands.
-void showResultTitle(WidgetStore& widgets, const char* image) {
+// than the box, scaled whole, drew its rim as broad bands. The drawn band
+// carries no words, so the result is written on it in the player's language.
+void showResultTitle(WidgetStore& widgets, const char* image, const std::string& word) {
     auto& title = widgets.require<plat::ui::ImageView>("img_result_title");
     title.setScale9Enabled(true);
     title.loadTexture(image);
+    const plat::Size band = title.getContentSize();
+    auto text = factory::newLabel(word, 34, plat::Color{255, 226, 140});
+    text->setName("lab_result_title");
+    text->setPosition(band.width / 2, band.height / 2);
+    shrinkToWidth(*text, band.width - 40);
+    title.addChild(text, 1);
 }
 
 bool guideFinished(int64_t guideID) {
@@ -203,7 +211,7 @@ void BattleResultWin::initScroll() {
 }
 
 void BattleResultWin::initView() {
-    showResultTitle(widgets_, "img_win_title.png");
+    showResultTitle(widgets_, "img_win_title.png", i18nText("text_email_battle_win"));
     widgets_.require<Text>("lab_result").setString(i18nText("pve_booty"));
     for (int i = 1; i <= 3; ++i) {
         auto& star = widgets_.require("img_star_" + std::to_string(i));
@@ -290,7 +298,7 @@ void BattleResultLose::initScroll() {
 }
 
 void BattleResultLose::initView() {
-    showResultTitle(widgets_, "img_lose_title.png");
+    showResultTitle(widgets_, "img_lose_title.png", i18nText("text_email_battle_fail"));
     widgets_.require<Text>("lab_result").setString(i18nText("pve_result_lose"));
     widgets_.require("panel_star").setVisible(false);
 }

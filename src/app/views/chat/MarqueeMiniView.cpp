@@ -6,6 +6,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/models/chat/MarqueeQueue.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/PopupPlacement.h"
 #include "platform/core/Log.h"
@@ -105,7 +106,10 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
         functionCommon::addWidgetToCurWindow(strip, 99);
         return strip;
     },
-    ScreenOptions().demo(R"({"text": "The throne war begins in 01:00:00", "times": 3})")};
+    // A line the game broadcasts, in the player's language.
+    ScreenOptions().demoFrom([] {
+        return plat::Record{{"text", i18nText("lab_king_pop_content", {{"name", "Brannoc"}})}, {"times", 3}};
+    })};
 }  // namespace
 
 }  // namespace varo

@@ -1,5 +1,7 @@
 #include "app/views/fortress/FortressController.h"
 
+#include <algorithm>
+
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
@@ -37,6 +39,8 @@ namespace fv = fortressvalues;
 
 namespace {
 constexpr int64_t kStationedMarch = 11;  // BattleQueue_FortressStationed
+constexpr float kLevelPlateWidth = 90;
+constexpr float kLevelPlateMargin = 10;
 
 const char* rankBadge(int64_t post) {
     namespace pn = AllianceLogic::PositionNum;
@@ -224,6 +228,12 @@ void FortressController::drawInfoBar() {
     auto text = [this](const char* name, const std::string& s) { widgets_.require<plat::ui::Text>(name).setString(s); };
     text("lab_info_1", i18nText("fortress_member_num", {{"member", lv_}, {"mun", WorldMapLT::GetFortressMaxLV(lv_)}}));
     text("lab_cur_level", i18nText("fortress_level", {{"level", lv_}}));
+    // The level's plate grows to its text: the layout's 90 points hold
+    // "Lv.2", not "Уровень 2".
+    auto& plate = widgets_.require<plat::ui::ImageView>("img_level_bg");
+    const float level = widgets_.require<plat::ui::Text>("lab_cur_level").getContentSize().width;
+    plate.setScale9Enabled(true);
+    plate.setContentSize({std::max(kLevelPlateWidth, level + 2 * kLevelPlateMargin), plate.getContentSize().height});
     widgets_.require<UIButton>("btn_upgrade").setButtonLabelString(i18nText("building_btn_upgrade"));
     widgets_.require<plat::ui::ImageView>("img_icon_2").loadTexture("chat_person.png");
     text("lab_info_2", i18nText("fortress_member_num",

@@ -271,9 +271,15 @@ const ScreenRegistration VARO_UNIQUE_NAME(rob){
 const ScreenRegistration VARO_UNIQUE_NAME(receive){
     "RedPackReceiveWindow", ScreenKind::Window,
     [](const plat::Record& args) { return RedPackRobWindow::create(robParamOf(args, true)); },
+    // The reason as the manager gives it: the pack's shares are all taken.
     ScreenOptions()
-        .demo(
-            R"({"playerID": 5002, "iconID": 2, "playerName": "Brannoc", "content": "All shares are taken", "redPackID": 90})")
+        .demoFrom([] {
+            return plat::Record{{"playerID", 5002},
+                                {"iconID", 2},
+                                {"playerName", "Brannoc"},
+                                {"content", i18nText("tip_errdefine_1726")},
+                                {"redPackID", 90}};
+        })
         .z(99)};
 const ScreenRegistration VARO_UNIQUE_NAME(detailed){
     "RedPackReceiveDetailedWindow", ScreenKind::Window,

@@ -198,6 +198,13 @@ TEST_F(LookupFixture, BuffEffectTexts) {
     std::string down = o::GetBuffStr(45020);
     EXPECT_EQ(down, varo::DescriptionLT::GetName(451) + "-10%");
     EXPECT_EQ(o::GetBuffStr(1), "");
+    // Several bonuses (the king's title) read as a list: a space after each
+    // comma.
+    const std::string list = o::GetBuffStr(45028);
+    ASSERT_NE(list.find(','), std::string::npos) << list;
+    for (size_t at = list.find(','); at != std::string::npos; at = list.find(',', at + 1)) {
+        EXPECT_EQ(list.substr(at, 2), ", ") << list;
+    }
 }
 
 TEST(ChestLookups, ConfigurationBandsAndChests) {

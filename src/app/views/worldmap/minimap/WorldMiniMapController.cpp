@@ -347,7 +347,7 @@ void WorldMiniMapController::buildLegend() {
         for (int i = 0; i < 3; ++i, ++n) {
             // Stretched to its cell: at the picture's own small size the
             // text had no room and shrank to nothing.
-            auto bg = plat::Scale9Sprite::create("#bg_minimap_text.png", {}, {width - 10, 44});
+            auto bg = plat::Scale9Sprite::create("#bg_minimap_text.png", {}, {width - 10, kLegendHeight});
             bg->setName("legend_" + std::to_string(n + 1));
             bg->setPosition(width * (float(arabic ? 2 - i : i) + 0.5f), y);
             // An entry reads from the right in Arabic: its marker at the
@@ -372,7 +372,8 @@ void WorldMiniMapController::buildLegend() {
                 text->setTextHorizontalAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
             }
             const plat::Size fits = text->getContentSize();
-            const float height = bg->getContentSize().height - 2;
+            // Within the cell's rim, not on it.
+            const float height = bg->getContentSize().height - 2 * kLegendRim;
             if (fits.width > room || fits.height > height)
                 text->setScale(std::min(room / fits.width, height / fits.height));
             bg->addChild(text);

@@ -32,6 +32,8 @@ public:
     // The height of the close and zone buttons at the map's bottom corners.
     static constexpr float kButtonRoom = 80;
     static constexpr float kLegendWrappedSize = 17;
+    // A legend cell, its rows 54 apart, and the rim its text keeps inside.
+    static constexpr float kLegendHeight = 50, kLegendRim = 5;
     static constexpr float kDragStep = 5;
     static constexpr double kFortressStep = 0.03;
     static constexpr double kZoneFade = 0.2;
