@@ -54,7 +54,7 @@ TEST_F(ProductionBoostJourneys, TheFoodProductionRowPointsToTheLegion) {
         {"food production",
          food,
          "BuffResourcesController",
-         {"Food Production", "Food Production output +", "Boosts Food Production for a while", "Legion Shop"},
+         {"Food Production", "Food Production +5% to 10%", "Boosts Food Production for a while", "Legion Shop"},
          "",
          {},
          ""},
