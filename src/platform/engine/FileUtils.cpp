@@ -72,16 +72,19 @@ bool FileUtils::isFileIn(const std::string& folder, const std::string& name, con
 }
 
 bool FileUtils::isWritableFileIn(const std::string& dir, const std::string& path) const {
+    uint64_t changes = 0;
     {
         std::lock_guard lock(listingsMutex_);
         auto it = missing_.find(dir);
         if (it != missing_.end() && it->second == frame_) return false;
+        changes = changes_;
     }
     if (isRegularFile(path)) return true;
     std::error_code ec;
     if (std::filesystem::status(dir, ec).type() != std::filesystem::file_type::not_found) return false;
     std::lock_guard lock(listingsMutex_);
-    missing_[dir] = frame_;
+    // Not when a writer told of a change meanwhile: the folder may be new.
+    if (changes == changes_) missing_[dir] = frame_;
     return false;
 }
 
@@ -92,6 +95,7 @@ void FileUtils::nextFrame() {
 
 void FileUtils::writableChanged() {
     std::lock_guard lock(listingsMutex_);
+    ++changes_;
     missing_.clear();
 }
 

@@ -59,6 +59,7 @@ private:
     // Writable folders found missing, by the frame they were found in.
     mutable std::unordered_map<std::string, uint64_t> missing_;
     uint64_t frame_ = 0;
+    uint64_t changes_ = 0;  // writers' notes so far
 };
 
 }  // namespace plat

@@ -17,10 +17,10 @@ constexpr size_t kMostEntries = 400;
 
 struct State {
     std::optional<std::vector<Entry>> kept;  // read once a run
-    std::string keptAt;  // the record's path it was read from
+    std::string keptAt;                      // the record's path it was read from
     std::vector<Entry> noting;
     bool recording = false;
-    size_t next = 0;  // the next entry to load ahead
+    size_t next = 0;             // the next entry to load ahead
     std::set<std::string> held;  // sheets loaded ahead, held until the layer is built
 };
 State& state() {
@@ -101,7 +101,8 @@ void endRecording() {
     s.noting.clear();
     std::string text;
     for (const auto& e : *s.kept) text += (e.kind == Entry::Kind::Layout ? "layout\t" : "sheet\t") + e.name + "\n";
-    if (!plat::writeFileAtomic(recordPath(), text)) plat::logWarnf("mainSceneFiles: {} could not be written", recordPath());
+    if (!plat::writeFileAtomic(recordPath(), text))
+        plat::logWarnf("mainSceneFiles: {} could not be written", recordPath());
 }
 
 void loadAhead(int done, int total) {
