@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/engine/FileUtils.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/ZipArchive.h"
 
@@ -176,9 +177,12 @@ bool UpdateFolder::commit(const std::vector<FileInfo>& entries, std::string& err
         if (!fs::pathStaysInside(root_, fs::parentOf(e->name)) || fs::kindOf(pathOf(e->name)) == fs::Kind::Directory ||
             !fs::replaceFile(stagedPathOf(e->name), pathOf(e->name))) {
             error = "cannot move " + e->name + " into place";
+            plat::FileUtils::shared().writableChanged();
             return false;
         }
     }
+    // Look-ups find the new files at once, in folders they had found missing.
+    if (!moves.empty()) plat::FileUtils::shared().writableChanged();
     return true;
 }
 

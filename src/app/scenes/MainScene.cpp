@@ -3,6 +3,7 @@
 
 #include "app/constant/global.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
+#include "app/kit/screen/MainSceneFiles.h"
 #include "app/scenes/MainLayer.h"
 
 namespace varo {
@@ -11,7 +12,10 @@ void MainScene::build() {
     setName(kName);
     LoadingIndicatorLayer::stop();
     global().btnStatus = true;
+    // What the layer asks for is kept for the next entry's loading steps.
+    mainSceneFiles::beginRecording();
     addChild(MainLayer::create());
+    mainSceneFiles::endRecording();
     global().gameStatus = Global::gameStatusEnum::Home;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/ActionManager.h"
+#include "platform/engine/FileUtils.h"
 
 namespace plat {
 
@@ -85,6 +86,7 @@ void Director::endScene() {
 
 void Director::mainLoop(double dt) {
     ++frames_;
+    FileUtils::shared().nextFrame();
     applyPendingScene();
     ActionManager::shared().update(dt);
 }

@@ -41,6 +41,7 @@ void FileUtils::resetSearchPaths() {
 void FileUtils::forgetListings() {
     std::lock_guard lock(listingsMutex_);
     listings_.clear();
+    missing_.clear();
 }
 
 size_t FileUtils::listedFolders() const {
@@ -52,9 +53,9 @@ bool FileUtils::isFileIn(const std::string& folder, const std::string& name, con
                          const std::string& writable) const {
     const bool packaged = root.size() > 1 && folder.compare(0, root.size(), root) == 0 &&
                           folder.compare(0, writable.size(), writable) != 0;
-    if (!packaged) return isRegularFile(folder + name);
     const size_t slash = name.rfind('/');
     const std::string dir = folder + (slash == std::string::npos ? std::string() : name.substr(0, slash + 1));
+    if (!packaged) return isWritableFileIn(dir, folder + name);
     const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
     std::lock_guard lock(listingsMutex_);
     auto it = listings_.find(dir);
@@ -68,6 +69,34 @@ bool FileUtils::isFileIn(const std::string& folder, const std::string& name, con
         it = listings_.emplace(dir, std::move(files)).first;
     }
     return it->second.count(file) != 0;
+}
+
+bool FileUtils::isWritableFileIn(const std::string& dir, const std::string& path) const {
+    uint64_t changes = 0;
+    {
+        std::lock_guard lock(listingsMutex_);
+        auto it = missing_.find(dir);
+        if (it != missing_.end() && it->second == frame_) return false;
+        changes = changes_;
+    }
+    if (isRegularFile(path)) return true;
+    std::error_code ec;
+    if (std::filesystem::status(dir, ec).type() != std::filesystem::file_type::not_found) return false;
+    std::lock_guard lock(listingsMutex_);
+    // Not when a writer told of a change meanwhile: the folder may be new.
+    if (changes == changes_) missing_[dir] = frame_;
+    return false;
+}
+
+void FileUtils::nextFrame() {
+    std::lock_guard lock(listingsMutex_);
+    ++frame_;
+}
+
+void FileUtils::writableChanged() {
+    std::lock_guard lock(listingsMutex_);
+    ++changes_;
+    missing_.clear();
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {

@@ -2,6 +2,7 @@
 // The file search path: a name is looked up in each search folder in turn.
 // The writable update folder ("upd/" in the writable folder) comes first, so
 // that downloaded files replace packaged ones; the packaged resources follow.
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -25,9 +26,19 @@ public:
     // while the program runs: each of their folders is listed once, when a
     // name is first looked up in it, and later look-ups there read the list.
     // The update folder and the other writable folders, which the updater
-    // and the downloads write, are looked at every time. Any thread.
+    // and the downloads write, are looked at every time, except that a folder
+    // found missing is taken as missing until the next frame or until a
+    // writer says it wrote (most of them never exist, and a look-up tried
+    // each). Any thread.
     std::string fullPathForFilename(const std::string& name) const;
-    // Forgets the packaged folders' lists (tests that write there).
+    // A new frame: writable folders found missing are looked at again.
+    void nextFrame();
+    // Called by whatever writes into a writable search folder (the updater,
+    // the package check, recorded voices), so a file it puts in place is
+    // found within the same frame.
+    void writableChanged();
+    // Forgets the packaged folders' lists and the missing writable folders
+    // (tests that write there).
     void forgetListings();
     // Folders listed so far (tests).
     size_t listedFolders() const;
@@ -40,10 +51,15 @@ private:
     FileUtils();
     bool isFileIn(const std::string& folder, const std::string& name, const std::string& root,
                   const std::string& writable) const;
+    bool isWritableFileIn(const std::string& dir, const std::string& path) const;
     std::vector<std::string> searchPaths_;
     mutable std::mutex listingsMutex_;
     // Regular files (links followed) by packaged folder.
     mutable std::unordered_map<std::string, std::unordered_set<std::string>> listings_;
+    // Writable folders found missing, by the frame they were found in.
+    mutable std::unordered_map<std::string, uint64_t> missing_;
+    uint64_t frame_ = 0;
+    uint64_t changes_ = 0;  // writers' notes so far
 };
 
 }  // namespace plat

@@ -418,17 +418,27 @@ std::string LayoutReader::chooseFile(const std::string& file, const LayoutOption
     return resolve(variant).empty() ? file : variant;
 }
 
-LayoutResult LayoutReader::load(const std::string& requested, const LayoutOptions& options) {
-    LayoutResult result;
-    result.root = Node::create();
-    result.file = chooseFile(requested, options);
-    result.path = resolve(result.file);
-    const auto got = parsed_.get(result.path, [](const std::string& text, std::string&) -> std::optional<Record> {
+ParsedFiles<Record>::Got LayoutReader::parsed(const std::string& path) {
+    return parsed_.get(path, [](const std::string& text, std::string&) -> std::optional<Record> {
         Record doc = Record::parse(text, nullptr, false);
         if (doc.is_discarded() || !doc.is_object() || !doc.contains("root") || !doc["root"].is_object())
             return std::nullopt;
         return doc;
     });
+}
+
+bool LayoutReader::parseAhead(const std::string& file) {
+    const std::string path = resolve(file);
+    return !path.empty() && parsed(path).value != nullptr;
+}
+
+LayoutResult LayoutReader::load(const std::string& requested, const LayoutOptions& options) {
+    LayoutResult result;
+    result.root = Node::create();
+    result.file = chooseFile(requested, options);
+    result.path = resolve(result.file);
+    if (watcher_) watcher_(result.file);
+    const auto got = parsed(result.path);
     if (!got.readable) {
         logErrorf("LayoutReader: layout \"{}\" is missing", result.file);
         return result;

@@ -46,9 +46,16 @@ public:
     // The layout files read so far, parsed, by full path: every load builds
     // from them while the file stays the same.
     ParsedFiles<Record>& parsedFiles() { return parsed_; }
+    // Reads and parses a layout file (a name as `load` chose it) ahead of
+    // its load; false when it is missing or no layout.
+    bool parseAhead(const std::string& file);
+    // Told the file chosen by each load while set (empty to stop).
+    void setWatcher(std::function<void(const std::string& file)> watcher) { watcher_ = std::move(watcher); }
 
 private:
     LayoutReader();
+    ParsedFiles<Record>::Got parsed(const std::string& path);
+    std::function<void(const std::string&)> watcher_;
     Node::Ptr buildNode(const Record& widget, const std::string& file, int depth);
     std::map<std::string, Builder> builders_;
     ParsedFiles<Record> parsed_{kParsedTextBytes};

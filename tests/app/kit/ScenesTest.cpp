@@ -1,10 +1,19 @@
+#include "app/Mgr.h"
+#include "app/constant/Build_Cate.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/kit/ViewsFixture.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
+#include "app/kit/screen/MainSceneFiles.h"
+#include "app/kit/screen/SharedSheets.h"
 #include "app/kit/window/ScreenTipWindow.h"
 #include "app/kit/window/SimpleTipWindow.h"
+#include "app/models/city/BuildingItem.h"
+#include "app/models/city/CityItem.h"
+#include "app/models/city/CityMgr.h"
 #include "app/scenes/EnterForegroundLayer.h"
 #include "app/scenes/GameTopScenes.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/LayoutReader.h"
 
 using namespace varo;
 using views_test::ViewsTest;
@@ -142,6 +151,75 @@ TEST_F(ScenesTest, TheForegroundSceneLogsInAgainLoadsTexturesBehindTheLoadingScr
     EXPECT_EQ(global().gameStatus, Status::Home);
     EXPECT_FALSE(LoadingIndicatorLayer::isShown());
     EXPECT_EQ(mainSceneSteps(), 1u);
+}
+
+// The layouts and shared sheets the main layer asks for are kept in the
+// writable folder; the next entry's loading steps parse and load them a share
+// a step, so the frame that builds the layer parses none of them again, and
+// the sheets held ahead go back to the views' own count once it is built.
+TEST_F(ScenesTest, TheMainLayersFilesAreKeptAndTheNextEntrysLoadingStepsLoadThemAhead) {
+    using mainSceneFiles::Entry;
+    auto& layouts = plat::ui::LayoutReader::shared().parsedFiles();
+    mainSceneFiles::reset();
+    std::remove(mainSceneFiles::recordPath().c_str());
+    mgr<CityMgr>().SetCurrentCityItem(CityItem(1));
+    for (auto [type, slot] : {std::pair{Build_Cate::Build_Villa, 1021}, {Build_Cate::Build_Embassy, 1017}}) {
+        auto item = std::make_unique<BuildingItem>(ObjectIdPair{type, 1});
+        item->mapBlock_.lv = 3;
+        item->mapBlock_.posInfo.x = slot;
+        mgr<CityMgr>().GetCurrentCityItem()->SaveBuilding(ObjectIdPair{type, 1}, std::move(item));
+    }
+    enter("MainScene");
+    std::string text;
+    ASSERT_TRUE(plat::readFile(mainSceneFiles::recordPath(), text));
+    const std::vector<Entry> kept = mainSceneFiles::recorded();
+    std::map<std::string, int> users;
+    size_t layoutCount = 0;
+    for (const auto& e : kept) {
+        if (e.kind == Entry::Kind::Sheet) users[e.name] = sharedSheets::users(e.name);
+        layoutCount += e.kind == Entry::Kind::Layout;
+    }
+    EXPECT_GT(layoutCount, 3u);
+    EXPECT_FALSE(users.empty()) << "the buildings' sheets";
+
+    // As at the next run: the record is read again, nothing is parsed yet.
+    global().gameStatus = Status::EnterForeground;
+    enter("EnterForegroundScene");
+    mainSceneFiles::reset();
+    layouts.clear();
+    ASSERT_EQ(mainSceneFiles::recorded(), kept);
+    for (int frame = 0; frame < 60 && layouts.files() == 0; ++frame) kit.stepFrames(1);
+    EXPECT_GT(layouts.files(), 0u);
+    EXPECT_LT(layouts.files(), layoutCount) << "a share a step, not all at once";
+    loadTextures();
+    EXPECT_GE(layouts.files(), layoutCount);
+    for (const auto& [sheet, n] : users) EXPECT_EQ(sharedSheets::users(sheet), 1) << sheet;
+    const size_t parsesAhead = layouts.parses();
+    dataReady();
+    kit.stepFrames(1);
+    ASSERT_EQ(runningName(), "MainScene");
+    EXPECT_EQ(layouts.parses(), parsesAhead);
+    for (const auto& [sheet, n] : users) EXPECT_EQ(sharedSheets::users(sheet), n) << sheet;
+    EXPECT_EQ(mainSceneFiles::recorded(), kept);
+}
+
+// The record lies in a writable folder: lines of other kinds, names that
+// leave the search path and broken lines are left out.
+TEST_F(ScenesTest, AMainSceneRecordKeepsOnlyLayoutsAndSheetsWithPlainNames) {
+    using mainSceneFiles::Entry;
+    ASSERT_TRUE(plat::writeFileAtomic(mainSceneFiles::recordPath(),
+                                      "layout\tmain_header.json\n"
+                                      "sheet\tbuild.plist\n"
+                                      "script\trun.lua\n"
+                                      "layout\t../../etc/passwd\n"
+                                      "sheet\t/etc/passwd\n"
+                                      "layout\t\n"
+                                      "no tab at all\n"
+                                      "sheet\tbad\x01name.plist\n"));
+    mainSceneFiles::reset();
+    EXPECT_EQ(mainSceneFiles::recorded(),
+              (std::vector<Entry>{{Entry::Kind::Layout, "main_header.json"}, {Entry::Kind::Sheet, "build.plist"}}));
+    mainSceneFiles::reset();
 }
 
 TEST_F(ScenesTest, WithoutAGameTopTheForegroundSceneSaysSoAndStillLoads) {

@@ -6,6 +6,7 @@
 #include "app/launcher/UpdateFolder.h"
 #include "platform/core/Paths.h"
 #include "platform/crypto/Digest.h"
+#include "platform/engine/FileUtils.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/FsTestDir.h"
 #include "platform/fs/ZipWriter.h"
@@ -65,6 +66,20 @@ TEST_F(UpdateFolderTest, AGoodPackageIsStagedThenMovedIntoPlace) {
     EXPECT_TRUE(folder_.isInPlace(list[1]));
     folder_.clearScratch();
     EXPECT_EQ(files(), (std::vector<std::string>{"home/upd/a.txt", "home/upd/ui/b.json"}));
+
+    // A look-up that had found ui/ missing finds b.json once committed, in
+    // the same frame.
+    auto& search = plat::FileUtils::shared();
+    search.setSearchPaths({root() + "/", root() + "/ui/"});
+    std::filesystem::remove_all(root() + "/ui");
+    EXPECT_EQ(search.fullPathForFilename("b.json"), "");
+    ASSERT_TRUE(
+        folder_.stage(*folder_.unpack(package(zipOf({{"ui/b.json", "{}"}})), PackageLimits{}, error), {list[1]}, error))
+        << error;
+    ASSERT_TRUE(folder_.commit({list[1]}, error)) << error;
+    EXPECT_EQ(search.fullPathForFilename("b.json"), root() + "/ui/b.json");
+    search.resetSearchPaths();
+    folder_.clearScratch();
 
     // The next list drops b.json; so is the file.
     folder_.removeDropped(list, {list[0]});

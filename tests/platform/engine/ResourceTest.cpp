@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/MissingPictures.h"
 #include "platform/engine/Sprite.h"
@@ -60,6 +61,7 @@ TEST_F(ResourceTest, TheUpdateFolderComesFirstOnTheSearchPath) {
     ASSERT_TRUE(FileUtils::shared().getContents("a.txt", s));
     EXPECT_EQ(s, "old");
     write(update / "a.txt", "new");
+    FileUtils::shared().writableChanged();  // as the updater does
     ASSERT_TRUE(FileUtils::shared().getContents("a.txt", s));
     EXPECT_EQ(s, "new");
     EXPECT_FALSE(FileUtils::shared().isFileExist("b.txt"));
@@ -96,9 +98,40 @@ TEST_F(ResourceTest, PackagedFoldersAreListedOnceAndTheUpdateFolderLookedAtEvery
     // A file the updater puts in place after a look-up is found, before the
     // packaged copy.
     write(update / "layout" / first, "{}");
+    files.writableChanged();  // as the updater does once it moved files into place
     EXPECT_EQ(files.fullPathForFilename("layout/" + first), (update / "layout" / first).string());
     fs::remove(update / "layout" / first);
     EXPECT_EQ(files.fullPathForFilename("layout/" + first), root + "layout/" + first);
+}
+
+// A writable folder found missing is not looked at again within the frame:
+// a file written there without telling is found from the next frame, one
+// whose writer tells is found at once; a folder that exists is looked at
+// every time.
+TEST_F(ResourceTest, AMissingWritableFolderIsLookedAtOnceAFrameUnlessAWriterTells) {
+    auto& files = FileUtils::shared();
+    files.forgetListings();
+    fs::remove_all(update);
+    write(packaged / "ui" / "a.json", "packaged");
+    const std::string packagedCopy = (packaged / "ui" / "a.json").string();
+    const std::string updateCopy = (update / "ui" / "a.json").string();
+    EXPECT_EQ(files.fullPathForFilename("ui/a.json"), packagedCopy);
+    write(update / "ui" / "a.json", "new");
+    EXPECT_EQ(files.fullPathForFilename("ui/a.json"), packagedCopy) << "the folder was missing this frame";
+    Director::shared().mainLoop(1.0 / 60);
+    EXPECT_EQ(files.fullPathForFilename("ui/a.json"), updateCopy);
+    // The folder exists now: a removed file and a new one are seen at once.
+    fs::remove(update / "ui" / "a.json");
+    EXPECT_EQ(files.fullPathForFilename("ui/a.json"), packagedCopy);
+    write(update / "ui" / "a.json", "again");
+    EXPECT_EQ(files.fullPathForFilename("ui/a.json"), updateCopy);
+    // Missing again, then written by a writer that tells.
+    fs::remove_all(update / "ui");
+    EXPECT_EQ(files.fullPathForFilename("ui/a.json"), packagedCopy);
+    write(update / "ui" / "a.json", "told");
+    files.writableChanged();
+    EXPECT_EQ(files.fullPathForFilename("ui/a.json"), updateCopy);
+    fs::remove_all(update / "ui");
 }
 
 TEST_F(ResourceTest, ATexturesSizeComesFromThePngHeader) {

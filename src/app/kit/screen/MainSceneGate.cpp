@@ -2,6 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
+#include "app/kit/screen/MainSceneFiles.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/I18n.h"
@@ -42,9 +43,12 @@ void loadMainSceneTextures(std::function<bool()> shown, std::function<void()> do
             if (shown() && done) done();
         },
         [shown](int loaded, int total) {
+            if (!shown()) return;
+            // The main layer's own files, a share a step.
+            mainSceneFiles::loadAhead(loaded, total);
             // Updates the loading screen, never raises it again after a
             // refused login took it down.
-            if (!shown() || !LoadingIndicatorLayer::isShown()) return;
+            if (!LoadingIndicatorLayer::isShown()) return;
             const int percent = total > 0 ? loaded * 100 / total : 0;
             LoadingIndicatorLayer::Params params;
             params.text = i18nText("tip_loading") + std::to_string(percent) + "%";

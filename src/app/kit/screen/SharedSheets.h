@@ -4,6 +4,7 @@
 // cleanup; the sheet is loaded for its first user and unloaded only when
 // its last one goes, so a view leaving the city takes no frame from the
 // views that stay.
+#include <functional>
 #include <string>
 
 namespace varo::sharedSheets {
@@ -15,5 +16,7 @@ bool acquire(const std::string& sheet);
 // without an acquire is logged and changes nothing.
 void release(const std::string& sheet);
 int users(const std::string& sheet);
+// Told each sheet acquired while set (empty to stop).
+void setWatcher(std::function<void(const std::string& sheet)> told);
 
 }  // namespace varo::sharedSheets

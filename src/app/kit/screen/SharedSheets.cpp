@@ -1,4 +1,4 @@
-#include "app/views/city/building/SharedSheets.h"
+#include "app/kit/screen/SharedSheets.h"
 
 #include <map>
 
@@ -14,9 +14,17 @@ std::map<std::string, int>& counts() {
     static auto* users = new std::map<std::string, int>;
     return *users;
 }
+
+std::function<void(const std::string&)>& watcher() {
+    static std::function<void(const std::string&)> told;
+    return told;
+}
 }  // namespace
 
+void setWatcher(std::function<void(const std::string& sheet)> told) { watcher() = std::move(told); }
+
 bool acquire(const std::string& sheet) {
+    if (watcher()) watcher()(sheet);
     int& n = counts()[sheet];
     auto& cache = plat::SpriteFrameCache::shared();
     bool ok = true;
