@@ -129,9 +129,6 @@ const KnownFault kKnownFaults[] = {
     // fault ("stand-in": the placeholder of art the tree does not ship).
     {"*", "over-widget", "TechCell/keji_cell/lab_describe",
      "the technology cell's Russian description runs under the cell's icon"},
-    {"*", "over-widget", "yingxiong/panel_role_bottom/lab_",
-     "the hero page's skill point and medal counts stand on their buttons' upper corners, as its layout lays them"},
-    {"HeroViewController", "small-text", "lab_equip_level", "the equipment slot's level at the slot's small size"},
     {"*", "button-on-button", "main_header/btn_recharge lies on",
      "the header's recharge button meets the VIP button's lower left corner by 4 by 6 points, as its layout lays it"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
