@@ -129,8 +129,6 @@ const KnownFault kKnownFaults[] = {
     // fault ("stand-in": the placeholder of art the tree does not ship).
     {"*", "over-widget", "TechCell/keji_cell/lab_describe",
      "the technology cell's Russian description runs under the cell's icon"},
-    {"*", "button-on-button", "main_header/btn_recharge lies on",
-     "the header's recharge button meets the VIP button's lower left corner by 4 by 6 points, as its layout lays it"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
      "the fortress pop-up's button titles lie under the icons beside them", "ar,en"},
     {"MainBottomLayer", "over-widget", "badge/",
