@@ -137,8 +137,6 @@ const KnownFault kKnownFaults[] = {
      "the level-up burst of light plays over the reward rows for its first 2.5 s, when the check looks", "ar,en"},
     {"*", "small-text", "object_cell/lab_obj_name", "a long object name shrinks to its cell's width"},
     {"*", "small-text", "ScienceCardRowLayer", "a long Russian card name shrinks to its cell's width"},
-    {"*", "small-text", "AllianceActivityCell/lab_name",
-     "a long Russian task name scaled down to the task cell's 132 points, as the game scales it"},
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
     {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button", "ar"},
