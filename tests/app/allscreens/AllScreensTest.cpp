@@ -140,8 +140,6 @@ const KnownFault kKnownFaults[] = {
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
     {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button", "ar"},
-    {"CabinetViewController", "small-text", "CabinetCellLayer/post_",
-     "a long Russian bonus line shrinks to the cell's width", "ru"},
     // Not a name: another player's hero hides its level and experience behind
     // question marks, as the game does.
     {"OtherHeroController", "unknown-name", "lab_level", "another player's hero level is never shown: \"??\""},
