@@ -127,8 +127,6 @@ const KnownFault kKnownFaults[] = {
      "the skip button of the opening film is its art alone (the film's own picture)"},
     // Found by the stricter checks and left for their screens: each names the
     // fault ("stand-in": the placeholder of art the tree does not ship).
-    {"*", "over-widget", "TechCell/keji_cell/lab_describe",
-     "the technology cell's Russian description runs under the cell's icon"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
      "the fortress pop-up's button titles lie under the icons beside them", "ar,en"},
     {"MainBottomLayer", "over-widget", "badge/lab_count",
