@@ -94,15 +94,16 @@ def hero_layouts(out):
             text("lab_property", (65, 165), 18),
             button("btn_skillpoint", (193, 205), (80, 56), "#btn_skill.png"),
             text("lab_skillpoint", (193, 165), 18),
-            layout("panel_red_icon", (225, 228), (16, 16), bgColor=[255, 0, 0]),
-            text("lab_skill_num", (233, 236), 14),
+            # The counts stand on their buttons' upper right corner, inside it.
+            layout("panel_red_icon", (214, 216), (16, 16), bgColor=[255, 0, 0]),
+            text("lab_skill_num", (222, 224), 14),
             button("btn_more", (321, 205), (80, 56), "#btn_talent.png"),
             button("btn_list", (449, 205), (80, 56), "#btn_bg.png"),
             text("lab_list", (449, 165), 18),
             button("btn_medal", (577, 205), (80, 56), "#btn_bg.png"),
             text("lab_medal", (577, 165), 18),
-            layout("panel_medal_icon", (609, 228), (16, 16), bgColor=[255, 0, 0]),
-            text("lab_medal_num", (617, 236), 14),
+            layout("panel_medal_icon", (598, 216), (16, 16), bgColor=[255, 0, 0]),
+            text("lab_medal_num", (606, 224), 14),
             layout("panel_fragment_lock", (120, 20), (400, 110), children=[
                 image("img_fragment_up", (40, 55), "#img_army_bg.png", (70, 70)),
                 text("lab_fragment_num", (150, 55), 20),
@@ -180,7 +181,8 @@ def research_layouts(out):
         image("img_bg", (75, 95), "#tech_cell_bg.png", (110, 110), touchEnabled=True),
         image("img_tech_lock", (120, 130), "#img_lock.png", (30, 34)),
         image("img_des_bg", (75, 22), "#sp9_num_bg.png", (150, 44), anchor=(0.5, 1), scale9=True),
-        text("lab_describe", (75, 24), 16, areaSize=[180, 0], hAlign="center"),
+        # The name wraps within its plate, 5 points inside either end.
+        text("lab_describe", (75, 24), 16, areaSize=[140, 0], hAlign="center"),
         text("lab_lv", (75, 4), 16, colour=YELLOW),
     ]))
     out.layout("layer_tech_pop.json", layout("layer_tech_pop", size=(560, 380), children=[
@@ -267,8 +269,11 @@ def tree_layouts(out, trees, unlock):
                     b = k + 1
                     (x1, y1), (x2, y2) = centres[a], centres[b]
                     mx, my = (x1 + x2) / 2, (y1 + y2) / 2
+                    # Across the gap between the two columns only: at the
+                    # rows' middle height a longer line ran through the
+                    # one slot's name and the other's picture.
                     children.insert(0, image("img_line_%d_%d_1" % (a, b), (mx, my), "#tech_line_1.png",
-                                             (abs(x2 - x1) or 8, 8)))
+                                             (max(abs(x2 - x1) - 150, 8), 8)))
                     children.insert(0, image("img_point_%d_%d_1" % (a, b), (mx, my), "#tech_point_1.png", (16, 16)))
         name = os.path.splitext(file)[0]
         out.layout(file, layout(name, size=(620, height), children=children))

@@ -131,6 +131,14 @@ class TechnologyTree(unittest.TestCase):
         self.assertEqual([names[i] for i in slots], ["panel_tech_1", "panel_tech_2", "panel_tech_3"])
         self.assertLess(max(i for i, n in enumerate(names) if n.startswith("img_")), min(slots),
                         "the lines are drawn under the slots")
+        kids = {n["name"]: n for n in out.layouts["t.json"]["children"]}
+        for line in ("img_line_1_2_1", "img_line_2_3_1"):
+            (mx, my), (w, h) = kids[line]["position"], kids[line]["size"]
+            for slot in ("panel_tech_1", "panel_tech_2", "panel_tech_3"):
+                (sx, sy), (sw, sh) = kids[slot]["position"], kids[slot]["size"]
+                with self.subTest(line=line, slot=slot):
+                    self.assertTrue(mx + w / 2 <= sx or mx - w / 2 >= sx + sw or my + h / 2 <= sy or
+                                    my - h / 2 >= sy + sh, "a line keeps off the slots it joins")
 
 
 class BuildingLoops(Scratch):

@@ -491,7 +491,8 @@ TEST_F(ReportScreens, AnArmyCellsTextsStandOnItsGroundInEachLanguage) {
 }
 
 // The report's army rows: each side's ground inside the row, the two apart,
-// the own side's at the left (one army of ours against Rex's three).
+// the own side's on the side the head shows ours, the right in Arabic (one
+// army of ours against Rex's three).
 TEST_F(ReportScreens, EachRowHoldsBothGroundsApartInEachLanguage) {
     testutil::DrawnFonts fonts;
     testutil::inEachPlayedLanguage([&](const std::string& code) {
@@ -503,6 +504,11 @@ TEST_F(ReportScreens, EachRowHoldsBothGroundsApartInEachLanguage) {
         list->jumpToBottom();
         kit.advance(0.1);
         keepPicture("battle_report_rows_" + code);
+        auto* ownName = report->widgets().get("lab_name_my");
+        auto* enemyName = report->widgets().get("lab_name_other");
+        ASSERT_TRUE(ownName && enemyName);
+        const bool oursAtLeft = testutil::drawnBox(*ownName).minX() < testutil::drawnBox(*enemyName).minX();
+        EXPECT_EQ(oursAtLeft, code != "ar");
         size_t rows = 0;
         for (auto* row : all<plat::Node>(report.get())) {
             if (row->getName() != "row_army") continue;
@@ -516,7 +522,7 @@ TEST_F(ReportScreens, EachRowHoldsBothGroundsApartInEachLanguage) {
             EXPECT_TRUE(testutil::within(rowBox, ownGround)) << rows;
             EXPECT_TRUE(testutil::within(rowBox, enemyGround)) << rows;
             EXPECT_TRUE(testutil::apart(ownGround, enemyGround)) << rows;
-            EXPECT_LT(ownGround.minX(), enemyGround.minX()) << rows;
+            EXPECT_EQ(ownGround.minX() < enemyGround.minX(), oursAtLeft) << rows;
         }
         EXPECT_EQ(rows, 3u);
         report->removeFromParent(true);

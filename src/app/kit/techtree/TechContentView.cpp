@@ -42,6 +42,8 @@
 namespace varo {
 
 namespace {
+// Above the lit line (2) and its points (3).
+constexpr int kCellZ = 4;
 
 constexpr int kAnimationZ = 100;
 constexpr float kIconLift = 5;
@@ -99,12 +101,17 @@ void TechCell::resetData(const TechCellRecord& record) {
     icon->setVisible(record.UnLock_);
     icon_ = icon.get();
     bg->addChild(icon);
-    auto* name = widgets_.get("lab_describe");
+    auto* name = widgets_.get<plat::ui::Text>("lab_describe");
     auto* level = widgets_.get("lab_lv");
     if (auto* frame = widgets_.get("img_des_bg"); frame && name && level) {
+        // A name of several lines grows down into its frame, from where one
+        // line's top stands, not up over the icon.
+        if (nameTop_ == 0) nameTop_ = name->getPositionY() + name->label().getTextLayout().lineHeight / 2;
+        name->setAnchorPoint({0.5f, 1.0f});
+        name->setPosition(name->getPositionX(), nameTop_);
         frame->setContentSize(
             {frame->getContentSize().width, name->getContentSize().height + level->getContentSize().height + 10});
-        level->setPosition(level->getPositionX(), name->getPositionY() - name->getContentSize().height / 2 - 20);
+        level->setPosition(level->getPositionX(), nameTop_ - name->getContentSize().height - 20);
     }
 }
 
@@ -298,6 +305,9 @@ void TechContentView::initData(std::optional<int64_t> changed) {
         }
         slot->removeAllChildren();
         slot->addChild(cell);
+        // The cells stand over the tree's lines and points: a line reaching a
+        // cell ends under its name plate, not across its text.
+        slot->setLocalZOrder(kCellZ);
         if (record.state_ == StateDefine::TechnologyState::Researching) cell->Researching();
         if (changed && *changed == v) cell->ResearchFinish();
         std::optional<ltable::AmountMap> cond = param_.cate == objectCateID::HERO_TECH

@@ -77,6 +77,8 @@ private:
 
     WidgetStore widgets_{"TechCell"};
     TechCellRecord record_;
+    // Where the name's first line tops, taken from the layout once.
+    float nameTop_ = 0;
     plat::Node* icon_ = nullptr;
     plat::Armature* animation_ = nullptr;
     bool loadedArmature_ = false;

@@ -66,6 +66,20 @@ void fitWelfareWidth(plat::Node& node, float width) {
     const float w = node.getContentSize().width;
     if (w > width) node.setScale(width / w);
 }
+
+// A task name too long for one line takes a second one, hung from the
+// cell's top over the icon, at a size that still reads; only a name too long
+// for two lines is scaled down to them.
+constexpr float kTaskNameWidth = 176, kTaskNameWrappedSize = 16;
+void fitTaskName(plat::Label& name, float top) {
+    if (name.getContentSize().width <= kTaskNameWidth) return;
+    name.setSystemFontSize(kTaskNameWrappedSize);
+    name.setAlignment(plat::TextHAlignment::Center);
+    name.setDimensions(kTaskNameWidth, 0);
+    name.setAnchorPoint({0.5f, 1.0f});
+    name.setPosition(name.getPosition().x, top);
+    if (const size_t lines = name.getLineCount(); lines > 2) name.setScale(2.f / float(lines));
+}
 }  // namespace
 
 // ---- lookups ----
@@ -311,7 +325,7 @@ void AllianceActivityCell::init(const TaskCmd::AllianceActivenessTask& data) {
     addChild(bg, 0);
     background_ = bg.get();
     auto* name = welfareLabel(*this, widgets_, "lab_name", DescriptionLT::GetName(id), 20, {kWidth / 2, kHeight - 22});
-    fitWelfareWidth(*name, 132);
+    fitTaskName(*name, kHeight - 8);
     auto icon = plat::ui::ImageView::create(DescriptionLT::GetIcon(id).value_or("na.png"));
     icon->setName("img_icon");
     const float h = icon->getContentSize().height;

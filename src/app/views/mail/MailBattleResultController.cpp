@@ -50,7 +50,7 @@ namespace {
 namespace BT = WholeDefine::BattleType;
 namespace Th = WholeDefine::Thorne;
 constexpr float kPanelSlide = 400, kPanelHeadOpacity = 100, kSideAvatarMax = 135, kSideAvatarWidth = 100;
-// The enemy's cell stands as far in from the right as ours from the left:
+// The right cell stands as far in from the right as the left one from the left:
 // each cell's ground stays on its own half of the row.
 constexpr float kEnemyInset = 5;
 constexpr float kReportButtonRow = 110, kLostAdPlacement = 2;
@@ -289,16 +289,21 @@ void MailBattleResultController::addArmyRows(size_t count) {
         left->setName("army_own");
         right->setName("army_enemy");
         const float half = kRowWidth / 4;
+        // Our side stands where the head shows it: at the left, at the
+        // right in Arabic, which reads from there.
+        const bool rtl = functionCommon::isArabLanguageVersion();
+        plat::Node& atLeft = rtl ? *right : *left;
+        plat::Node& atRight = rtl ? *left : *right;
         // Each cell slides in from its edge, a row after the one above it.
-        left->setPosition(-kRowWidth / 2, 0);
-        right->setPosition(kRowWidth, 0);
+        atLeft.setPosition(-kRowWidth / 2, 0);
+        atRight.setPosition(kRowWidth, 0);
         const double delay = kSlide * double(i - first + 1);
-        left->runAction(
+        atLeft.runAction(
             plat::Sequence::create({plat::DelayTime::create(delay),
-                                    plat::MoveTo::create(kSlide, {half - left->getContentSize().width / 2 + 5, 0})}));
-        right->runAction(plat::Sequence::create(
+                                    plat::MoveTo::create(kSlide, {half - atLeft.getContentSize().width / 2 + 5, 0})}));
+        atRight.runAction(plat::Sequence::create(
             {plat::DelayTime::create(delay),
-             plat::MoveTo::create(kSlide, {3 * half - right->getContentSize().width / 2 - kEnemyInset, 0})}));
+             plat::MoveTo::create(kSlide, {3 * half - atRight.getContentSize().width / 2 - kEnemyInset, 0})}));
         row->addChild(left);
         row->addChild(right);
         // Before the buttons' rows, which follow the armies.

@@ -73,15 +73,15 @@ std::string MiniChatView::rowText(const ChatLine& line) {
     return owner + ":" + text;
 }
 
-float MiniChatView::slotY(int slot) const {
-    const float bottom = (getContentSize().height - kWindowHeight) / 2;
-    return bottom + (3.5f - float(slot)) * kRowHeight;
-}
+// The rows keep to the strip's top: the bar's badges stand up into its
+// lower rim, over the buttons' upper corners.
+float MiniChatView::windowBottom() const { return getContentSize().height - kWindowHeight - 1; }
+
+float MiniChatView::slotY(int slot) const { return windowBottom() + (3.5f - float(slot)) * kRowHeight; }
 
 void MiniChatView::init() {
     const auto size = getContentSize();
-    const float bottom = (size.height - kWindowHeight) / 2;
-    auto window = plat::ClippingRectangleNode::create({0, bottom, size.width, kWindowHeight});
+    auto window = plat::ClippingRectangleNode::create({0, windowBottom(), size.width, kWindowHeight});
     window->setName("chat_window");
     window_ = window.get();
     addChild(window, 1);

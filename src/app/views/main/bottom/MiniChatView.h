@@ -71,6 +71,7 @@ private:
     void slideIn(const ChatLine& line);
     void slideEnded();
     void showUnread();
+    float windowBottom() const;
     float slotY(int slot) const;
     const Row* rowInSlot(int slot) const;
 

@@ -50,9 +50,15 @@ std::string cabinetAvatar(int64_t heroObjectID) {
 void cabinetStars(const WidgetStore& w, const std::string& prefix, int64_t stars) {
     for (int i = 1; i <= 5; ++i) cabinetShown(w, prefix + std::to_string(i), i <= stars);
 }
-void cabinetFitWidth(plat::ui::Text& label, float width) {
-    const float w = label.getContentSize().width;
-    label.setScale(w > width && w > 0 ? width / w : 1.f);
+// A bonus line too long for the cell's width takes a second line below the
+// hero's stars rather than shrinking; only a third line scales it down.
+void cabinetFitLines(plat::ui::Text& label, float width) {
+    label.setTextAreaSize({0, 0});
+    label.setScale(1.f);
+    if (label.getContentSize().width <= width) return;
+    label.setTextHorizontalAlignment(plat::TextHAlignment::Center);
+    label.setTextAreaSize({width, 0});
+    if (const size_t lines = label.label().getLineCount(); lines > 2) label.setScale(2.f / float(lines));
 }
 
 }  // namespace
@@ -200,7 +206,7 @@ void CabinetCellLayer::setLabel(int64_t post, int64_t stars) {
     if (!label) return;
     label->setString(cabinetrules::benefitLabel(post, stars));
     label->setTextColor(mgr<CityMgr>().getUnlockCabinet(post) ? kCabinetWhite : kCabinetRed);
-    cabinetFitWidth(*label, 190);
+    cabinetFitLines(*label, 180);
 }
 
 void CabinetCellLayer::setImgLockIsvisible(int64_t post) {
