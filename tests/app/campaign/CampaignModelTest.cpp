@@ -290,6 +290,17 @@ TEST_F(CampaignModel, ClearingForgetsTheChaptersAndTheNextMessageSeedsAgain) {
     EXPECT_EQ(pve.getStarNumByChapterId(310000), 3);
 }
 
+// The chapters are filled on first read: a clearing before any read leaves
+// what a clearing after one does.
+TEST_F(CampaignModel, AClearingBeforeAnyReadKeepsTheStarRewardsButNoChapters) {
+    PVEMgr fresh(Record{});
+    fresh.clearData();
+    EXPECT_TRUE(fresh.getChapterList().empty());
+    EXPECT_TRUE(fresh.getExploreList().empty());
+    EXPECT_EQ(fresh.getChapterInfoByChapterID(310000), nullptr);
+    EXPECT_EQ(fresh.getRewardByID(310000).size(), 3u);
+}
+
 TEST_F(CampaignModel, TheVitalityCountdownRestartsWithTheRegenerationInterval) {
     zoneData({{"timeInfo", {{"remaining", 2}}}});
     const auto* timer = mgr<PVEMgr>().timeItem();

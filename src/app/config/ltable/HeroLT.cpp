@@ -182,7 +182,7 @@ AmountMap GetUnlockCond(int64_t skillID, int64_t lv) {
     return ltable::amountsIfPresent(*row, "UnlockCond").value_or(AmountMap{});
 }
 
-std::map<int64_t, SkillState> GetHeroSkillList(int64_t) {
+const std::map<int64_t, SkillState>& GetHeroSkillList(int64_t) {
     // Built once, as the index it reads: every hero of every hero manager
     // made starts from it.
     static const std::map<int64_t, SkillState> all = [] {

@@ -40,7 +40,8 @@ struct SkillState {
     bool UnLock_ = false;
     int64_t MaxLv_ = 0;
 };
-std::map<int64_t, SkillState> GetHeroSkillList(int64_t heroID);
+// One table for the whole process, built on first use.
+const std::map<int64_t, SkillState>& GetHeroSkillList(int64_t heroID);
 
 struct Talent {
     int64_t talentID = 0;

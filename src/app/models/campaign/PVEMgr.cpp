@@ -67,7 +67,8 @@ std::vector<PVECmd::ZoneState> knownZones(const PVECmd::ChapterRecord& record) {
 
 PVEMgr::PVEMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this), WithIDEvent(this) {
     Refresh();
-    initChapterList();
+    // The chapters and the star rewards wait for their first reader.
+    chaptersPending_ = rewardsPending_ = true;
     own(addReplyRows({
         replyRow(
             PVECmd::ZoneDataBack, [this](const PVECmd::ChapterList& r) { ReqPVEDataRsp(r); },
@@ -93,12 +94,13 @@ void PVEMgr::clearData() {
     chapterlist_.clear();
     explorelist_.clear();
     chapterTabList_.clear();
+    chaptersPending_ = false;
 }
 
 void PVEMgr::initChapterList() {
+    chaptersPending_ = false;
     chapterlist_.clear();
     explorelist_.clear();
-    rewardlist_.clear();
     for (const auto& [id, row] : PVELT::getChapterList()) {
         ChapterItem& chapter = (isExplore(id) ? explorelist_ : chapterlist_)[id];
         chapter.chapterID_ = id;
@@ -106,6 +108,12 @@ void PVEMgr::initChapterList() {
         for (const PVELT::Zone* z : row.Zones) zones.push_back({z->ZoneID, false, false, 0, 0, 0, {}, {}});
         chapter.initBarriers(zones);
     }
+    fillRewards();
+}
+
+void PVEMgr::fillRewards() {
+    rewardsPending_ = false;
+    rewardlist_.clear();
     for (const auto& [id, rows] : PVELT::getCrossReward())
         for (const PVELT::CrossReward& r : rows)
             rewardlist_[id].push_back({&r, static_cast<int64_t>(r.StarNum), false});
@@ -119,7 +127,7 @@ void PVEMgr::applyChapter(ChapterItem& chapter, const PVECmd::ChapterRecord& rec
 }
 
 void PVEMgr::ReqPVEDataRsp(const PVECmd::ChapterList& reply) {
-    if (chapterlist_.empty()) initChapterList();
+    if (chaptersPending_ || chapterlist_.empty()) initChapterList();
     vitality_ = reply.vitality;
     if (!timeItem_) {
         timeItem_ = std::make_unique<TimerItem>();
@@ -209,8 +217,18 @@ void PVEMgr::ReqChapterTabRewardRsp(const PVECmd::FullStarClaim& reply) {
     dispatchModuleEvent(FullStarRewardAnswer{reply.zoneID, static_cast<int64_t>(reply.err)});
 }
 
-std::vector<const ChapterItem*> PVEMgr::getChapterList() const { return ascending(chapterlist_); }
-std::vector<const ChapterItem*> PVEMgr::getExploreList() const { return ascending(explorelist_); }
+const PVEMgr& PVEMgr::built() const {
+    // Never a const object: the manager is made by the catalogue.
+    auto* self = const_cast<PVEMgr*>(this);
+    if (chaptersPending_)
+        self->initChapterList();
+    else if (rewardsPending_)
+        self->fillRewards();
+    return *this;
+}
+
+std::vector<const ChapterItem*> PVEMgr::getChapterList() const { return ascending(built().chapterlist_); }
+std::vector<const ChapterItem*> PVEMgr::getExploreList() const { return ascending(built().explorelist_); }
 
 std::vector<const ChapterItem*> PVEMgr::getShowChapterList() const {
     return inShowOrder(
@@ -225,18 +243,22 @@ std::vector<const ChapterItem*> PVEMgr::getShowExploreList() const {
     return out;
 }
 
-const ChapterItem* PVEMgr::getChapterInfoByChapterID(int64_t chapterID) const { return find(chapterlist_, chapterID); }
-const ChapterItem* PVEMgr::getExploreInfoByChapterID(int64_t chapterID) const { return find(explorelist_, chapterID); }
+const ChapterItem* PVEMgr::getChapterInfoByChapterID(int64_t chapterID) const {
+    return find(built().chapterlist_, chapterID);
+}
+const ChapterItem* PVEMgr::getExploreInfoByChapterID(int64_t chapterID) const {
+    return find(built().explorelist_, chapterID);
+}
 
 const ChapterItem* PVEMgr::getChapterInfoByZoneID(int64_t zoneID) const {
-    for (const auto& [id, chapter] : chapterlist_)
+    for (const auto& [id, chapter] : built().chapterlist_)
         if (chapter.zone(zoneID)) return &chapter;
     return nullptr;
 }
 
 const ChapterItem* PVEMgr::getUnlockChapter(int64_t chapterID) const {
     const int64_t next = PVELT::getUnlockChapterID(chapterID);
-    return next == 0 ? nullptr : find(chapterlist_, next);
+    return next == 0 ? nullptr : find(built().chapterlist_, next);
 }
 
 bool PVEMgr::isOpen(int64_t zoneID) const {
@@ -245,15 +267,15 @@ bool PVEMgr::isOpen(int64_t zoneID) const {
 }
 
 bool PVEMgr::isZonePassed(int64_t chapterID, int64_t zoneID) const {
-    const ChapterItem* chapter = find(chapterlist_, chapterID);
-    if (!chapter) chapter = find(explorelist_, chapterID);
+    const ChapterItem* chapter = find(built().chapterlist_, chapterID);
+    if (!chapter) chapter = find(built().explorelist_, chapterID);
     const BarrierItem* zone = chapter ? chapter->zone(zoneID) : nullptr;
     return zone && zone->cross_;
 }
 
 std::optional<int64_t> PVEMgr::getHighestZoneID(int64_t chapterID) const {
-    const ChapterItem* chapter = find(chapterlist_, chapterID);
-    if (!chapter) chapter = find(explorelist_, chapterID);
+    const ChapterItem* chapter = find(built().chapterlist_, chapterID);
+    if (!chapter) chapter = find(built().explorelist_, chapterID);
     if (!chapter) return std::nullopt;
     int64_t highest = 0;
     for (const auto& [id, zone] : chapter->zoneList_) {
@@ -265,13 +287,13 @@ std::optional<int64_t> PVEMgr::getHighestZoneID(int64_t chapterID) const {
 }
 
 int64_t PVEMgr::getStarNumByChapterId(int64_t chapterID) const {
-    const ChapterItem* chapter = find(chapterlist_, chapterID);
+    const ChapterItem* chapter = find(built().chapterlist_, chapterID);
     return chapter ? chapter->getStarCount() : 0;
 }
 
 std::vector<PVEMgr::StarReward> PVEMgr::getRewardByID(int64_t chapterID) const {
-    auto it = rewardlist_.find(chapterID);
-    return it == rewardlist_.end() ? std::vector<StarReward>{} : it->second;
+    auto it = built().rewardlist_.find(chapterID);
+    return it == built().rewardlist_.end() ? std::vector<StarReward>{} : it->second;
 }
 
 PVECmd::FullStarClaim PVEMgr::isChapterFullStarRewardClaim(int64_t index) const {
@@ -296,7 +318,7 @@ bool PVEMgr::canClaimFullStarReward(int64_t index) const {
 
 std::vector<ChapterState> PVEMgr::chapters() const {
     std::vector<ChapterState> out;
-    for (const auto& [id, chapter] : chapterlist_) out.push_back({id, chapter.open_, chapter.cross_});
+    for (const auto& [id, chapter] : built().chapterlist_) out.push_back({id, chapter.open_, chapter.cross_});
     return out;
 }
 

@@ -152,6 +152,10 @@ private:
     void ReqChapterTabRewardRsp(const PVECmd::FullStarClaim& reply);
     void timeOver();
     void applyChapter(ChapterItem& chapter, const PVECmd::ChapterRecord& record);
+    // This manager with its chapters made, on first use: most sessions
+    // never open the campaign, and the tables give some hundred zones.
+    const PVEMgr& built() const;
+    void fillRewards();
 
     int64_t vitality_ = 0;
     int64_t money_ = 0;
@@ -160,6 +164,9 @@ private:
     std::map<int64_t, ChapterItem> explorelist_;
     std::map<int64_t, std::vector<StarReward>> rewardlist_;
     std::map<int64_t, PVECmd::FullStarClaim> chapterTabList_;
+    // Still to be filled from the tables: the chapter maps, the star rewards.
+    bool chaptersPending_ = false;
+    bool rewardsPending_ = false;
     std::unique_ptr<TimerItem> timeItem_;
     std::shared_ptr<TimeInfo> timeInfo_;
 };

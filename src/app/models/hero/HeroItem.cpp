@@ -48,25 +48,25 @@ void HeroItem::refreshData(ObjectIdPair objectid, const HeroCmd::HeroRow& row) {
     setTalentData(row.skillSoltDataList);
 }
 
-void HeroItem::resetSkillList() { skillList_ = HeroLT::GetHeroSkillList(ObjectID_); }
+void HeroItem::resetSkillList() { skillList_.reset(HeroLT::GetHeroSkillList(ObjectID_)); }
 
 void HeroItem::SetHeroSkill(const HeroCmd::SkillList& skills) {
     resetSkillList();
     for (const auto& entry : skills.skillData) {
-        auto it = skillList_.find(entry.key);
-        if (it == skillList_.end()) {
+        if (!skillList_.get().contains(entry.key)) {
             plat::logInfof("HeroItem: hero {} has skill {} that the skill table lacks; skipped", ObjectID_, entry.key);
             continue;
         }
-        it->second.lv_ = entry.value;
-        it->second.UnLock_ = true;
+        SkillRecord& skill = skillList_[entry.key];
+        skill.lv_ = entry.value;
+        skill.UnLock_ = true;
     }
     skillPoint_ = skills.skillPoint;
 }
 
 const HeroItem::SkillRecord* HeroItem::GetHeroSkill(int64_t skillID) const {
-    auto it = skillList_.find(skillID);
-    return it == skillList_.end() ? nullptr : &it->second;
+    auto it = skillList_.get().find(skillID);
+    return it == skillList_.get().end() ? nullptr : &it->second;
 }
 
 const config::Row* HeroItem::GetHeroSkillBaseInfo(int64_t skillID, std::optional<int64_t> level) const {
@@ -131,6 +131,7 @@ double HeroItem::GetAllPercentage(int64_t propertyID) const {
 }
 
 double HeroItem::getTalentBuffValueByID(int64_t propertyID) const {
+    // Talents not made yet have no bonus and are left out alike.
     double total = 0;
     for (const auto& [id, talent] : talent_) total += talent->getBuffValueByBuffID(propertyID);
     return total;
@@ -155,16 +156,24 @@ int64_t HeroItem::getHeroReliveRemainTime() const { return reliveTimeInfo_ ? rel
 
 void HeroItem::resetTalentList() {
     talent_.clear();
-    const auto* talents = HeroLT::getHeroTalent(ObjectID_);
-    if (!talents) return;
-    for (const auto& [key, t] : *talents) talent_[t.talentID] = std::make_unique<TalentItem>(t.talentID, t.star);
+    talentsPending_ = true;
+}
+
+HeroItem::TalentList& HeroItem::talents() const {
+    if (!talentsPending_) return talent_;
+    talentsPending_ = false;
+    if (const auto* table = HeroLT::getHeroTalent(ObjectID_))
+        for (const auto& [key, t] : *table) talent_[t.talentID] = std::make_unique<TalentItem>(t.talentID, t.star);
+    return talent_;
 }
 
 void HeroItem::setTalentData(const std::vector<HeroCmd::TalentSlot>& slots) {
     resetTalentList();
+    if (slots.empty()) return;
+    TalentList& list = talents();
     for (const auto& slot : slots) {
-        auto it = talent_.find(slot.index);
-        if (it == talent_.end()) continue;
+        auto it = list.find(slot.index);
+        if (it == list.end()) continue;
         it->second->SetTimeInfo(slot.timeInfo);
         it->second->SetTalentData(slot.buffList);
         it->second->activation_ = true;
@@ -173,14 +182,14 @@ void HeroItem::setTalentData(const std::vector<HeroCmd::TalentSlot>& slots) {
 
 std::vector<const TalentItem*> HeroItem::getTalentList() const {
     std::vector<const TalentItem*> out;
-    for (const auto& [id, t] : talent_) out.push_back(t.get());
+    for (const auto& [id, t] : talents()) out.push_back(t.get());
     std::stable_sort(out.begin(), out.end(),
                      [](const TalentItem* a, const TalentItem* b) { return a->star_ < b->star_; });
     return out;
 }
 
 const TalentItem* HeroItem::talent(int64_t talentID) const {
-    auto it = talent_.find(talentID);
+    auto it = talents().find(talentID);
     return it == talent_.end() ? nullptr : it->second.get();
 }
 

@@ -23,6 +23,29 @@ namespace varo {
 class HeroItem {
 public:
     using SkillRecord = HeroLT::SkillState;
+    // The hero's skills: the table's list, shared by every hero, until a
+    // change makes the hero its own copy.
+    class SkillList {
+    public:
+        using Map = std::map<int64_t, SkillRecord>;
+        void reset(const Map& table) {
+            table_ = &table;
+            own_.reset();
+        }
+        const Map& get() const { return own_ ? *own_ : *table_; }
+        Map& edit() {
+            if (!own_) own_ = std::make_unique<Map>(get());
+            return *own_;
+        }
+        Map::const_iterator begin() const { return get().begin(); }
+        Map::const_iterator end() const { return get().end(); }
+        SkillRecord& operator[](int64_t skillID) { return edit()[skillID]; }
+
+    private:
+        static inline const Map kNone{};
+        const Map* table_ = &kNone;
+        std::unique_ptr<Map> own_;
+    };
 
     explicit HeroItem(ObjectIdPair id);
     HeroItem(const HeroItem&) = delete;
@@ -77,11 +100,16 @@ public:
     int64_t state_ = 0;
     int64_t layer_ = 1;
     std::vector<ObjectIdPair> equipSlot_;
-    std::map<int64_t, SkillRecord> skillList_;
+    SkillList skillList_;
     int64_t skillPoint_ = 0;
     std::shared_ptr<TimeInfo> reliveTimeInfo_ = std::make_shared<TimeInfo>();
     int64_t star_ = 0;
-    std::map<int64_t, std::unique_ptr<TalentItem>> talent_;
+    using TalentList = std::map<int64_t, std::unique_ptr<TalentItem>>;
+    // The talents of the hero's kind, made on first use (most heroes are
+    // never looked at, and no row lists their talents).
+    TalentList& talents() const;
+    mutable TalentList talent_;
+    mutable bool talentsPending_ = true;
     std::optional<ObjectIdPair> capturedCityID_;
     std::optional<int64_t> capturedPlayerID_;
     std::optional<bool> nameFlag_;

@@ -52,7 +52,15 @@ ResearchInstituteMgr::~ResearchInstituteMgr() = default;
 
 void ResearchInstituteMgr::init() {
     technologylist_.clear();
-    for (int64_t id : TechnologyLT::TechnologyIDList()) technologylist_[id] = std::make_unique<TechnologyItem>(id);
+    technologiesPending_ = true;
+}
+
+ResearchInstituteMgr::TechnologyList& ResearchInstituteMgr::technologies() const {
+    if (technologiesPending_) {
+        technologiesPending_ = false;
+        for (int64_t id : TechnologyLT::TechnologyIDList()) technologylist_[id] = std::make_unique<TechnologyItem>(id);
+    }
+    return technologylist_;
 }
 
 void ResearchInstituteMgr::clearData() {
@@ -65,7 +73,7 @@ void ResearchInstituteMgr::clearData() {
 }
 
 const TechnologyItem* ResearchInstituteMgr::technology(int64_t id) const {
-    auto it = technologylist_.find(id);
+    auto it = technologies().find(id);
     return it == technologylist_.end() ? nullptr : it->second.get();
 }
 
@@ -79,7 +87,7 @@ void ResearchInstituteMgr::takeStoreEntry(const itemcentercmd::StoreEntry& entry
 }
 
 TechnologyItem* ResearchInstituteMgr::recordOf(const itemcentercmd::StoreEntry& entry) {
-    auto it = technologylist_.find(entry.objectid.ObjectID);
+    auto it = technologies().find(entry.objectid.ObjectID);
     if (it != technologylist_.end()) return it->second.get();
     plat::logWarnf("ResearchInstituteMgr: technology {} is not in the table; its row is skipped",
                    entry.objectid.ObjectID);
@@ -134,6 +142,8 @@ void ResearchInstituteMgr::SetTimeInfo(TechnologyItem& tech, const TimeInfo& rec
     TimeQueueMgr::announce(wasRunning ? OperateType::CHANGE : OperateType::ADD, QueueType::TechProQue, next.timeID);
 }
 
+// Records not made yet have no countdown, and are locked at level 0: the
+// walks below leave them out alike.
 void ResearchInstituteMgr::UpdateTimeQueue(const TimeInfo& record) {
     bool taken = false;
     for (auto& [id, tech] : technologylist_)
@@ -160,7 +170,7 @@ void ResearchInstituteMgr::RemoveTimeQueue(int64_t timeID, int64_t queueType) {
 
 std::map<int64_t, const TechnologyItem*> ResearchInstituteMgr::GetTechnologyListByCate(int64_t cateid) const {
     std::map<int64_t, const TechnologyItem*> out;
-    for (const auto& [id, tech] : technologylist_)
+    for (const auto& [id, tech] : technologies())
         if (ItemLibClassify::GetCateIDOID(id) == cateid) out[id] = tech.get();
     return out;
 }

@@ -53,7 +53,7 @@ public:
 
     // The running research, technology id in `object.ObjectID`.
     TimeQueueBook& researchQueues() { return research_; }
-    const TechnologyList& technologylist() const { return technologylist_; }
+    const TechnologyList& technologylist() const { return technologies(); }
     const TechnologyItem* technology(int64_t id) const;
 
     // Library and add push: AddData; update push: UpdateData.
@@ -85,6 +85,10 @@ public:
 
 private:
     void init();
+    // The records, one for each technology of the table, made on first use:
+    // a session that never opens the research screens or reports a
+    // technology never makes them.
+    TechnologyList& technologies() const;
     // The record of the row's technology; nullptr (logged) for an id outside
     // the table.
     TechnologyItem* recordOf(const itemcentercmd::StoreEntry& entry);
@@ -92,7 +96,8 @@ private:
     void ResearchTechnologyRsp(const ResearchInstituteCmd::ResearchReply& reply);
     void RequestAllianceDonateRsp(const ResearchInstituteCmd::DonateReply& reply);
 
-    TechnologyList technologylist_;
+    mutable TechnologyList technologylist_;
+    mutable bool technologiesPending_ = true;
     TimeQueueBook research_;
     int researchesOut_ = 0;
 };

@@ -101,13 +101,7 @@ void BarracksMgr::Refresh() {
     armyList_.clear();
     intensify_.clear();
     trooplist_.clear();
-    trooplist_[kArmy];
-    trooplist_[kTrapArmy];
-    for (int64_t id : TroopLT::TroopIDList()) {
-        const int64_t cate = ItemLibClassify::GetCateIDOID(id);
-        if (cate != kArmy && cate != kTrapArmy) continue;
-        trooplist_[cate].emplace(id, TroopItem(id));
-    }
+    troopsPending_ = true;
     isinit_ = true;
     initstates_ = {false, false};
     trainingsOut_ = 0;
@@ -185,9 +179,23 @@ void BarracksMgr::ReqTroopCureList() { TroopCmd::sendReqCureList(); }
 
 // ---- queries ----
 
+std::map<int64_t, std::map<int64_t, TroopItem>>& BarracksMgr::troops() const {
+    if (!troopsPending_) return trooplist_;
+    troopsPending_ = false;
+    trooplist_[kArmy];
+    trooplist_[kTrapArmy];
+    for (int64_t id : TroopLT::TroopIDList()) {
+        const int64_t cate = ItemLibClassify::GetCateIDOID(id);
+        if (cate != kArmy && cate != kTrapArmy) continue;
+        trooplist_[cate].emplace(id, TroopItem(id));
+    }
+    return trooplist_;
+}
+
 const std::map<int64_t, TroopItem>& BarracksMgr::troopsOf(int64_t cate) const {
-    auto it = trooplist_.find(cate);
-    return it == trooplist_.end() ? noTroops() : it->second;
+    const auto& lists = troops();
+    auto it = lists.find(cate);
+    return it == lists.end() ? noTroops() : it->second;
 }
 
 TroopItem* BarracksMgr::troopItem(int64_t troopid) {
@@ -334,6 +342,7 @@ void BarracksMgr::setLevelAndIntensify(const itemcentercmd::StoreEntry& entry, b
 }
 
 void BarracksMgr::UpdateData(const std::vector<TroopStateGroup>& troopData) {
+    // Records not made yet hold no counts to clear.
     for (auto& [cate, list] : trooplist_)
         for (auto& [id, item] : list) item.init();
     for (const TroopStateGroup& group : troopData)

@@ -197,7 +197,12 @@ private:
     // in after a refresh, the start-of-play notice.
     void InitCompleteNotice(size_t index);
 
-    std::map<int64_t, std::map<int64_t, TroopItem>> trooplist_;
+    // The records of every troop kind and trap of the table, by category,
+    // made on first use: the refresh of every login makes none.
+    std::map<int64_t, std::map<int64_t, TroopItem>>& troops() const;
+
+    mutable std::map<int64_t, std::map<int64_t, TroopItem>> trooplist_;
+    mutable bool troopsPending_ = true;
     TroopIntensifyBook intensify_;
     TimeQueueBook training_;
     TimeQueueBook traps_;
