@@ -564,7 +564,7 @@ class Shapes(unittest.TestCase):
             # Where the words name another thing than the place shows: the
             # activity bar's reward boxes, the events button, the talents.
             ("icon_info.png", "gift"), ("total_activity_btn.png", "calendar"), ("btn_hero_talent.png", "star"),
-            ("icon_invite_code.png", "helpers"),
+            ("icon_invite_code.png", "helpers"), ("icon_pop_alliance_help.png", "helpers"),
             # The secretary button opens the adviser, not a help page.
             ("icon_help_blue_btn.png", "secretary"),
         ]

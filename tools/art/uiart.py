@@ -482,8 +482,10 @@ NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "b
                # The game names the legion help's picture "icon_invite_code"
                # (the hub's help row, the side help button, a build's help
                # notice): members helping one another, as the legion help's
-               # own "icon_alliance_help" is.
+               # own "icon_alliance_help" is, and the bubble over a building
+               # whose work the legion may help with.
                "icon_invite_code.png": "helpers", "icon_alliance_help.png": "helpers",
+               "icon_pop_alliance_help.png": "helpers",
                # The tech cards' three categories ("sci" would make all three
                # cogs): military, defence, and the city's affairs (its
                # production).
