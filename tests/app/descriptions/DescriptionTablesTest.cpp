@@ -511,5 +511,17 @@ TEST_F(DescriptionTables, LevelLinesAndChatPhrasesPerLanguage) {
     }
 }
 
+// An object's name is singular, so an English count of buildings or traps
+// follows the name ("Farm ×3"): "Own 3 Farm" and "Build 60 Trap T1" read
+// wrong for every count but one.
+TEST_F(DescriptionTables, AQuestGoalCountsItsObjectsAfterTheirName) {
+    switchTo(kLanguages[1]);
+    const struct {
+        int64_t id;
+        const char* name;
+    } kCases[] = {{4500, "Own Lv.1 Farm ×3"}, {4502, "Own Lv.1 Armoured Base ×2"}, {4527, "Build Trap T1 ×60"}};
+    for (const auto& c : kCases) EXPECT_EQ(DescriptionLT::GetName(c.id), c.name) << c.id;
+}
+
 }  // namespace
 }  // namespace varo
