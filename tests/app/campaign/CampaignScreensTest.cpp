@@ -21,6 +21,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
+#include "app/util/I18n.h"
 #include "app/views/campaign/BarrierController.h"
 #include "app/views/campaign/BattleResultPanels.h"
 #include "app/views/campaign/PVEMainController.h"
@@ -206,16 +207,22 @@ TEST_F(CampaignScreens, TheEntrySwitchesTabsKeepingEachList) {
     ASSERT_NE(entry->normalLayer(), nullptr);
     EXPECT_EQ(entry->exploreLayer(), nullptr);
     auto& des = entry->bottom()->widgets().require<plat::ui::Text>("lab_des");
-    EXPECT_EQ(des.getString(), "Campaign");
+    // The bar describes the open tab: a description, not the screen's or the
+    // tab's title again ("Campaign" under "Campaign").
+    const auto describes = [&](const char* key, const char* tab) {
+        EXPECT_EQ(des.getString(), i18nText(key));
+        for (const char* title : {"pve_title", tab}) EXPECT_NE(des.getString(), i18nText(title)) << title;
+    };
+    describes("pve_des", "title_pve_battle");
     entry->selectTab(2);
     ASSERT_NE(entry->exploreLayer(), nullptr);
     EXPECT_FALSE(entry->normalLayer()->isVisible());
-    EXPECT_EQ(des.getString(), "Explore");
+    describes("pve_des_explore", "title_pve_explore");
     auto* normal = entry->normalLayer();
     entry->selectTab(1);
     EXPECT_EQ(entry->normalLayer(), normal);
     EXPECT_FALSE(entry->exploreLayer()->isVisible());
-    EXPECT_EQ(des.getString(), "Campaign");
+    describes("pve_des", "title_pve_battle");
 }
 
 TEST_F(CampaignScreens, ExploreChaptersListedByTheirBuildingLevel) {
