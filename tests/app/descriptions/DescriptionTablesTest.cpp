@@ -513,13 +513,19 @@ TEST_F(DescriptionTables, LevelLinesAndChatPhrasesPerLanguage) {
 
 // An object's name is singular, so an English count of buildings or traps
 // follows the name ("Farm ×3"): "Own 3 Farm" and "Build 60 Trap T1" read
-// wrong for every count but one.
-TEST_F(DescriptionTables, AQuestGoalCountsItsObjectsAfterTheirName) {
+// wrong for every count but one. A cumulative achievement's name counts
+// what its wall bar counts, its lower levels' goals with its own (100 and
+// 500 before the third level's 1000).
+TEST_F(DescriptionTables, AQuestGoalCountsItsObjectsAfterTheirNameAndAsItsBarDoes) {
     switchTo(kLanguages[1]);
     const struct {
         int64_t id;
         const char* name;
-    } kCases[] = {{4500, "Own Lv.1 Farm ×3"}, {4502, "Own Lv.1 Armoured Base ×2"}, {4527, "Build Trap T1 ×60"}};
+    } kCases[] = {{4500, "Own Lv.1 Farm ×3"},
+                  {4502, "Own Lv.1 Armoured Base ×2"},
+                  {4527, "Build Trap T1 ×60"},
+                  {66190, "Collect 100 Gold"},
+                  {66192, "Collect 1600 Gold"}};
     for (const auto& c : kCases) EXPECT_EQ(DescriptionLT::GetName(c.id), c.name) << c.id;
 }
 
