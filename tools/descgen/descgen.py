@@ -854,8 +854,24 @@ class Composer:
             return fill(vocab.DESC["skill_active"], prop=prop, pct=pct, time=duration(use), cd=duration(cd))
         return fill(vocab.DESC["skill_passive"], prop=prop, pct=pct)
 
+    ROMAN = ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X")
+
     def f_hero_skill(self, oid):
-        return self.skill_like(oid, "L_HeroSkill", "Result", "hero_skill")
+        """A hero skill by what it raises; skills that raise one thing (three
+        of food production) are told apart by their rank, in id order."""
+        named = self.skill_like(oid, "L_HeroSkill", "Result", "hero_skill")
+        rows = self.d.key_rows(oid, "L_HeroSkill")
+        found = self.prop_of(rows[0].get("Result")) if rows else None
+        if not found:
+            return named
+        alike = sorted({int(r["Index"]) for r in self.d.tables.rows("L_HeroSkill") or []
+                        if isinstance(r, dict) and is_whole(r.get("Index")) and self.prop_of(r.get("Result"))
+                        and self.prop_of(r.get("Result"))[0] == found[0]})
+        if len(alike) < 2 or oid not in alike or alike.index(oid) >= len(self.ROMAN):
+            return named
+        rank = self.ROMAN[alike.index(oid)]
+        name, desc, icon = named
+        return {lang: f"{text} {rank}" for lang, text in name.items()}, desc, icon
 
     def f_skill(self, oid):
         return self.skill_like(oid, "L_SkillData", "BuffList", "skill")

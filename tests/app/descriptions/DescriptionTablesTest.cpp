@@ -529,5 +529,21 @@ TEST_F(DescriptionTables, AQuestGoalCountsItsObjectsAfterTheirNameAndAsItsBarDoe
     for (const auto& c : kCases) EXPECT_EQ(DescriptionLT::GetName(c.id), c.name) << c.id;
 }
 
+// The skill tree shows an officer's skills side by side: three that raise
+// food production were each "Food Production Skill".
+TEST_F(DescriptionTables, AnOfficersSkillsHaveNamesOfTheirOwn) {
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        std::map<std::string, int64_t> seen;
+        for (int64_t id = 53000; id < 54000; ++id) {
+            const std::string name = DescriptionLT::GetName(id);
+            if (name == "unKnown" || name.empty()) continue;
+            const auto [at, fresh] = seen.emplace(name, id);
+            EXPECT_TRUE(fresh) << lang.postfix << " " << id << " and " << at->second << " are both " << name;
+        }
+        EXPECT_GE(seen.size(), 10u) << lang.postfix;
+    }
+}
+
 }  // namespace
 }  // namespace varo
