@@ -854,8 +854,24 @@ class Composer:
             return fill(vocab.DESC["skill_active"], prop=prop, pct=pct, time=duration(use), cd=duration(cd))
         return fill(vocab.DESC["skill_passive"], prop=prop, pct=pct)
 
+    ROMAN = ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X")
+
     def f_hero_skill(self, oid):
-        return self.skill_like(oid, "L_HeroSkill", "Result", "hero_skill")
+        """A hero skill by what it raises; skills that raise one thing (three
+        of food production) are told apart by their rank, in id order."""
+        named = self.skill_like(oid, "L_HeroSkill", "Result", "hero_skill")
+        rows = self.d.key_rows(oid, "L_HeroSkill")
+        found = self.prop_of(rows[0].get("Result")) if rows else None
+        if not found:
+            return named
+        alike = sorted({int(r["Index"]) for r in self.d.tables.rows("L_HeroSkill") or []
+                        if isinstance(r, dict) and is_whole(r.get("Index")) and self.prop_of(r.get("Result"))
+                        and self.prop_of(r.get("Result"))[0] == found[0]})
+        if len(alike) < 2 or oid not in alike or alike.index(oid) >= len(self.ROMAN):
+            return named
+        rank = self.ROMAN[alike.index(oid)]
+        name, desc, icon = named
+        return {lang: f"{text} {rank}" for lang, text in name.items()}, desc, icon
 
     def f_skill(self, oid):
         return self.skill_like(oid, "L_SkillData", "BuffList", "skill")
@@ -1222,9 +1238,27 @@ class Composer:
                 return vocab.CHEST_AWARD_KINDS.get(award.get("AwardType"))
         return None
 
+    # The achievement kinds whose wall progress runs over all levels: the
+    # goals of the lower levels add to the level's own.
+    CUMULATIVE_ACHIEVEMENTS = (159, 160, 164)
+
     def f_achievement(self, oid):
-        return self.goal_named(oid, "L_Achievement", "ReachedCond") or \
+        return self.goal_named(oid, "L_Achievement", "ReachedCond", self.achievement_goal_before(oid)) or \
             self.simple(oid, "achievement", oid % 1000 + 1)
+
+    def achievement_goal_before(self, oid):
+        """What the lower levels of a cumulative achievement ask, which its
+        name counts as the wall's bar does ("Collect 1600 Gold" over 1020/1600)."""
+        row = self.d.key_row(oid, "L_Achievement") or {}
+        if row.get("AchievementType") not in self.CUMULATIVE_ACHIEVEMENTS or not is_whole(row.get("Lv")):
+            return 0
+        before = 0
+        for i in range(1, int(row["Lv"])):
+            cond = (self.d.key_row(oid - i, "L_Achievement") or {}).get("ReachedCond")
+            parts = cond.split("=") if isinstance(cond, str) else []
+            if len(parts) == 4 and parts[3].isdigit():
+                before += int(parts[3])
+        return before
 
     def f_quest(self, oid):
         for module, column in (("L_Task", "Target"), ("L_AllianceActivenessTask", "ReachedCond"),
@@ -1270,14 +1304,16 @@ class Composer:
         name = fill(vocab.NAMED["timed"], name=fill(vocab.NAMED[family], colour=colour_word, goods=main), time=time)
         return name, fill(vocab.NAMED_DESC["timed_quest"], time=time, goods=listed(given)), oid
 
-    def goal_named(self, oid, module, column):
-        """A task named after its goal ("kind=first=second=count")."""
+    def goal_named(self, oid, module, column, count_before=0):
+        """A task named after its goal ("kind=first=second=count"), its count
+        raised by what comes before it."""
         row = self.d.key_row(oid, module)
         text = row.get(column) if row else None
         parts = text.split("=") if isinstance(text, str) else []
         if len(parts) != 4 or not all(p.lstrip("-").isdigit() for p in parts):
             return None
-        goal = self.goal(*[int(p) for p in parts])
+        kind, first, second, count = [int(p) for p in parts]
+        goal = self.goal(kind, first, second, count + count_before)
         return (goal, self.prize_text(row) or vocab.DESC["quest"], oid) if goal else None
 
     def challenge_desc(self, oid):

@@ -906,7 +906,8 @@ QUEST_TITLES = {
 REBEL_GOAL = 105
 
 # Names of task goals (TargetString kind and arguments); {obj} is the named
-# object, {n} the target count or level, {lv} a building level.
+# object, {n} the target count or level, {lv} a building level. An English
+# count of objects follows the name, which is singular ("Farm ×3").
 GOALS = {
     "upgrade": T("Upgrade {obj} to Lv.{n}", "将{obj}升至{n}级", "طوّر {obj} إلى المستوى {n}", "{obj}: улучшить до ур. {n}"),
     # A research's name holds the word research already.
@@ -920,13 +921,13 @@ GOALS = {
     "heal": T("Heal {n} troops", "治疗{n}个伤兵", "عالج {n} من القوات", "Вылечить войска ×{n}"),
     "train": T("Train {n} {obj}", "训练{n}个{obj}", "درّب {n} من {obj}", "Обучить: {obj} ×{n}"),
     "train_any": T("Train {n} troops", "训练{n}个部队", "درّب {n} من القوات", "Обучить войска ×{n}"),
-    "build_trap": T("Build {n} {obj}", "建造{n}个{obj}", "ابنِ {n} من {obj}", "Построить: {obj} ×{n}"),
+    "build_trap": T("Build {obj} ×{n}", "建造{n}个{obj}", "ابنِ {n} من {obj}", "Построить: {obj} ×{n}"),
     "build_trap_any": T("Build {n} traps", "建造{n}个陷阱", "ابنِ {n} من الفخاخ", "Построить ловушки ×{n}"),
     "kill_army": T("Defeat {n} enemy troops", "消灭{n}个敌军", "اهزم {n} من قوات العدو", "Уничтожить врагов ×{n}"),
     "kill_rebels_lv": T("Defeat Rebels Lv.{lv} ×{n}", "击败{lv}级叛军{n}次", "اهزم المتمردين مستوى {lv} ×{n}",
                         "Победить мятежников ур. {lv} ×{n}"),
     "kill_monster": T("Defeat rebels {n} times", "击败叛军{n}次", "اهزم المتمردين {n} مرة", "Победить мятежников ×{n}"),
-    "own_buildings": T("Own {n} {obj} at Lv.{lv}", "拥有{n}座{lv}级{obj}", "امتلك {n} من {obj} بالمستوى {lv}",
+    "own_buildings": T("Own Lv.{lv} {obj} ×{n}", "拥有{n}座{lv}级{obj}", "امتلك {n} من {obj} بالمستوى {lv}",
                        "{obj} ур. {lv}: иметь {n}"),
     "clear_zone": T("Clear {obj}", "通关{obj}", "أكمل {obj}", "{obj}: пройти"),
 }

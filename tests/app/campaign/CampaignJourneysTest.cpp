@@ -140,7 +140,7 @@ TEST_F(CampaignJourneys, AChaptersLastZoneEndsOnTheChapterListWithTheAchievement
         {"close the result: the chapter ends",
          resultClose,
          "PVEMainController",
-         {"Collect 1000 Gold"},
+         {"Collect 1600 Gold"},
          "AchievementInfoController",
          {},
          ""},

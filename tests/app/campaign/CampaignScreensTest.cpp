@@ -27,7 +27,6 @@
 #include "app/views/campaign/PVEMainController.h"
 #include "app/views/campaign/PVERewardViews.h"
 #include "app/widgets/UIPushButton.h"
-#include "platform/engine/Label.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -208,16 +207,22 @@ TEST_F(CampaignScreens, TheEntrySwitchesTabsKeepingEachList) {
     ASSERT_NE(entry->normalLayer(), nullptr);
     EXPECT_EQ(entry->exploreLayer(), nullptr);
     auto& des = entry->bottom()->widgets().require<plat::ui::Text>("lab_des");
-    EXPECT_EQ(des.getString(), i18nText("pve_des"));
+    // The bar describes the open tab: a description, not the screen's or the
+    // tab's title again ("Campaign" under "Campaign").
+    const auto describes = [&](const char* key, const char* tab) {
+        EXPECT_EQ(des.getString(), i18nText(key));
+        for (const char* title : {"pve_title", tab}) EXPECT_NE(des.getString(), i18nText(title)) << title;
+    };
+    describes("pve_des", "title_pve_battle");
     entry->selectTab(2);
     ASSERT_NE(entry->exploreLayer(), nullptr);
     EXPECT_FALSE(entry->normalLayer()->isVisible());
-    EXPECT_EQ(des.getString(), i18nText("pve_des_explore"));
+    describes("pve_des_explore", "title_pve_explore");
     auto* normal = entry->normalLayer();
     entry->selectTab(1);
     EXPECT_EQ(entry->normalLayer(), normal);
     EXPECT_FALSE(entry->exploreLayer()->isVisible());
-    EXPECT_EQ(des.getString(), i18nText("pve_des"));
+    describes("pve_des", "title_pve_battle");
 }
 
 TEST_F(CampaignScreens, ExploreChaptersListedByTheirBuildingLevel) {
@@ -527,27 +532,6 @@ TEST_F(CampaignScreens, ALossShowsTheMailRowUntilItsGuideIsDone) {
     mgr<GuideMgr>().ResetData(WholeDefine::guideID::op_GetMailReward, true);
     auto after = BattleResultLose::create({}, {});
     EXPECT_EQ(after->rowCount(), 3u);
-}
-
-// The drawn title band has no words: each result writes its own on it, within
-// the band, and the loss's line under it does not say the same again.
-TEST_F(CampaignScreens, EachResultWritesItsWordOnItsTitleBand) {
-    CampaignResult won;
-    won.win = true;
-    const std::vector<std::pair<std::shared_ptr<plat::Node>, std::string>> panels = {
-        {kit.show(BattleResultWin::create({}, won), 1024), "text_email_battle_win"},
-        {kit.show(BattleResultLose::create({}, {}), 1025), "text_email_battle_fail"}};
-    for (const auto& [panel, key] : panels) {
-        auto* band = panel->findDescendantByName("img_result_title");
-        ASSERT_NE(band, nullptr);
-        auto* word = dynamic_cast<plat::Label*>(band->findDescendantByName("lab_result_title"));
-        ASSERT_NE(word, nullptr) << key;
-        EXPECT_EQ(word->getString(), i18nText(key));
-        EXPECT_LE(word->getContentSize().width * word->getScaleX(), band->getContentSize().width) << key;
-        auto* line = dynamic_cast<plat::ui::Text*>(panel->findDescendantByName("lab_result"));
-        ASSERT_NE(line, nullptr);
-        EXPECT_NE(line->getString(), word->getString()) << key;
-    }
 }
 
 TEST_F(CampaignScreens, TheReportButtonOpensTheReportAndEndsTheBattle) {

@@ -541,8 +541,8 @@ TEST_F(DemoWorld, TheLoginBonusGivesEveryDayOfTheTable) {
 }
 
 // The limit challenge's tasks and the honour wall's achievements aim at
-// what their names say: the server's goal of each is the table's ("Own 2
-// Barracks at Lv.1" counts to 2), and the progress of one not done stands
+// what their names say: the server's goal of each is the table's ("Own Lv.1
+// Barracks ×2" counts to 2), and the progress of one not done stands
 // below it.
 TEST_F(DemoWorld, TheTasksGoalsAreTheTablesGoals) {
     auto& tasks = varo::mgr<varo::TaskMgr>();

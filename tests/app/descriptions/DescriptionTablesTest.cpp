@@ -528,5 +528,39 @@ TEST_F(DescriptionTables, LevelLinesAndChatPhrasesPerLanguage) {
     }
 }
 
+// An object's name is singular, so an English count of buildings or traps
+// follows the name ("Farm ×3"): "Own 3 Farm" and "Build 60 Trap T1" read
+// wrong for every count but one. A cumulative achievement's name counts
+// what its wall bar counts, its lower levels' goals with its own (100 and
+// 500 before the third level's 1000).
+TEST_F(DescriptionTables, AQuestGoalCountsItsObjectsAfterTheirNameAndAsItsBarDoes) {
+    switchTo(kLanguages[1]);
+    const struct {
+        int64_t id;
+        const char* name;
+    } kCases[] = {{4500, "Own Lv.1 Farm ×3"},
+                  {4502, "Own Lv.1 Armoured Base ×2"},
+                  {4527, "Build Trap T1 ×60"},
+                  {66190, "Collect 100 Gold"},
+                  {66192, "Collect 1600 Gold"}};
+    for (const auto& c : kCases) EXPECT_EQ(DescriptionLT::GetName(c.id), c.name) << c.id;
+}
+
+// The skill tree shows an officer's skills side by side: three that raise
+// food production were each "Food Production Skill".
+TEST_F(DescriptionTables, AnOfficersSkillsHaveNamesOfTheirOwn) {
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        std::map<std::string, int64_t> seen;
+        for (int64_t id = 53000; id < 54000; ++id) {
+            const std::string name = DescriptionLT::GetName(id);
+            if (name == "unKnown" || name.empty()) continue;
+            const auto [at, fresh] = seen.emplace(name, id);
+            EXPECT_TRUE(fresh) << lang.postfix << " " << id << " and " << at->second << " are both " << name;
+        }
+        EXPECT_GE(seen.size(), 10u) << lang.postfix;
+    }
+}
+
 }  // namespace
 }  // namespace varo

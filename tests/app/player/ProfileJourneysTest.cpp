@@ -37,7 +37,7 @@ TEST_F(ProfileJourneys, TheAttributesAndTheMedalWall) {
         {"medals",
          widget("wall_medal"),
          "WallController",
-         {"Medals", "Achievements", "Own 3 Quarry at Lv.8", "2/3", "1020/1600"},
+         {"Medals", "Achievements", "Own Lv.8 Quarry ×3", "2/3", "1020/1600"},
          "",
          {},
          ""},

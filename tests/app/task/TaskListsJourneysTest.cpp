@@ -48,7 +48,7 @@ TEST_F(TaskListsJourneys, TheMainQuestsAndAnAchievementsWindow) {
     steps.push_back({"the first quest's check",
                      widget("btn_check"),
                      "MainTaskController",
-                     {"Achievements", "Own 3 Quarry at Lv.8", "Claim"},
+                     {"Achievements", "Own Lv.8 Quarry ×3", "Claim"},
                      "AchievementInfoController",
                      {},
                      ""});

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -256,6 +258,35 @@ std::vector<std::string> composedKeys() {
     for (int64_t colour = WholeDefine::Colors::WHITE; colour <= WholeDefine::Colors::RED; ++colour)
         keys.push_back("task_color_" + std::to_string(colour));
     return keys;
+}
+
+// A count shown beside a word that must agree with it ("3 gifts", "1 gifts",
+// "3 يوم" where Arabic says "أيام", "3 шт.") reads wrong for some count
+// whatever the word: these texts end with the count, after a word that
+// names what is counted.
+TEST_F(LocaleTables, ACountThatEndsItsTextNeedsNoAgreeingWord) {
+    const struct {
+        const char* key;
+        std::vector<const char*> locales;
+    } kCases[] = {
+        {"alliance_gift_level_count", {"en_us", "arab", "russia"}},
+        {"alliance_activity_time", {"arab", "russia"}},
+    };
+    // A letter of any script: a Latin one or a byte of a longer UTF-8 sequence.
+    const auto wordAfterCount = [](const std::string& text) {
+        const size_t at = text.find("%{count}");
+        if (at == std::string::npos) return true;
+        const std::string tail = text.substr(at + 8);
+        return std::any_of(tail.begin(), tail.end(), [](char ch) {
+            const auto b = static_cast<unsigned char>(ch);
+            return b >= 0x80 || std::isalpha(b);
+        });
+    };
+    for (const auto& c : kCases)
+        for (const char* locale : c.locales) {
+            const std::string& text = TextCatalogue::shared().table(locale)->at(c.key);
+            EXPECT_FALSE(wordAfterCount(text)) << c.key << " in " << locale << ": " << text;
+        }
 }
 
 TEST_F(LocaleTables, ComposedKeysHaveTheirRows) {

@@ -196,10 +196,13 @@ void ResourceCellLayer::drawQueueTime() {
     auto* time = widgets_.get<plat::ui::Text>("lab_queue_time");
     if (!time) return;
     // The time left of the build when the row knows it, else the end the
-    // server named.
-    std::string when = queue_.endTime;
-    if (queued_ && queued_->timeInfo) when = functionCommon::getTimeStringBySeconds(queued_->timeInfo->remaining);
-    time->setString(i18nText("build_queue_endtime", {{"time", functionCommon::keptLeftToRight(when)}}));
+    // server named: each with its own words ("Ends at" a date).
+    if (queued_ && queued_->timeInfo) {
+        const std::string left = functionCommon::getTimeStringBySeconds(queued_->timeInfo->remaining);
+        time->setString(i18nText("remaining_time", {{"time", functionCommon::keptLeftToRight(left)}}));
+        return;
+    }
+    time->setString(i18nText("build_queue_endtime", {{"time", functionCommon::keptLeftToRight(queue_.endTime)}}));
 }
 
 void ResourceCellLayer::setPrerequisiteLook(bool isMet) {

@@ -267,6 +267,15 @@ TEST_F(UpgradeScreens, TheRowsOfEachKind) {
          },
          Row::Kind::ResearchQueue, false, false, Row::kNo,
          i18nText("research_queue_full") + "\n" + i18nText("build_queue_endtime", {{"time", "20:00"}})},
+        // A build whose record the row follows counts its time left, which
+        // "Ends at" would misname.
+        {"a build running with its record",
+         [](Row& r) {
+             auto record = std::make_shared<TimeInfo>();
+             record->remaining = 600;
+             r.setBuildQueue({"2027-01-01 11:00:00", std::nullopt, false, Row::QueuedBuild{20003, 2, record}});
+         },
+         Row::Kind::BuildQueue, false, true, "", " \n" + i18nText("remaining_time", {{"time", "00:10:00"}})},
         {"the extra queue free", [](Row& r) { r.setExtraBuildQueue(true); }, Row::Kind::ExtraBuildQueue, false, true,
          "", i18nText("mail_hero_idle")},
     };

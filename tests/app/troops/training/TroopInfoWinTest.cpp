@@ -3,6 +3,9 @@
 // after the server's answer, and the values and lists it shows.
 #include "app/views/troops/TroopInfoWin.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/command/CmdPB.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/StateDefine.h"
@@ -140,6 +143,36 @@ TEST_F(TroopInfoWinTest, ASkillsDescriptionLiesBesideItsNameInsideTheRowInEither
         EXPECT_LE(d.maxX(), cell->getContentSize().width) << language;
         EXPECT_TRUE(d.maxX() <= n.minX() || d.minX() >= n.maxX()) << language << " the description covers the name";
         EXPECT_GE(d.size.width, 100) << language << " the description is squeezed";
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
+}
+
+// A skill's effect and its chance are two figures under one name: each line
+// says which it is ("Infantry Onslaught +15%" over "Infantry Onslaught +22%"
+// told neither).
+TEST_F(TroopInfoWinTest, ASkillsEffectAndChanceLinesSayWhichFigureEachIs) {
+    enterCity();
+    connectAndLoad(startofplay::demoAccount());
+    const auto words = [](std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(),
+                                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; }),
+                   text.end());
+        return text;
+    };
+    for (int64_t language : {varo::LanguageType::ENGLISH, varo::LanguageType::CHINESE, varo::LanguageType::ARABIC,
+                             varo::LanguageType::RUSSIAN}) {
+        varo::functionCommon::setGameLanguage(language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        auto window = TroopInfoWin::create(80000);
+        varo::WidgetStore found{"test"};
+        varo::functionCommon::getAllChildFromWidget(window->widgets().get("skill_listview"), found);
+        auto* effect = found.get<plat::ui::Text>("lab_skill_value_1");
+        auto* chance = found.get<plat::ui::Text>("lab_skill_rate_1");
+        ASSERT_TRUE(effect && chance) << language;
+        EXPECT_NE(words(effect->getString()), words(chance->getString()))
+            << language << ": " << effect->getString() << " / " << chance->getString();
+        window->cleanupTree();
     }
     varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
     varo::functionCommon::setMultiLanguagePostfix();
