@@ -855,6 +855,10 @@ class Composer:
         return fill(vocab.DESC["skill_passive"], prop=prop, pct=pct)
 
     ROMAN = ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X")
+    # Arabic counts a rank in words (a Latin "I" at a name's end stands at
+    # its left and reads as a cut alef), agreeing with the feminine "skill".
+    AR_RANKS = ("الأولى", "الثانية", "الثالثة", "الرابعة", "الخامسة", "السادسة", "السابعة", "الثامنة", "التاسعة",
+                "العاشرة")
 
     def f_hero_skill(self, oid):
         """A hero skill by what it raises; skills that raise one thing (three
@@ -869,9 +873,10 @@ class Composer:
                         and self.prop_of(r.get("Result"))[0] == found[0]})
         if len(alike) < 2 or oid not in alike or alike.index(oid) >= len(self.ROMAN):
             return named
-        rank = self.ROMAN[alike.index(oid)]
+        at = alike.index(oid)
         name, desc, icon = named
-        return {lang: f"{text} {rank}" for lang, text in name.items()}, desc, icon
+        return {lang: f"{text} {self.AR_RANKS[at] if lang == 'ar' else self.ROMAN[at]}"
+                for lang, text in name.items()}, desc, icon
 
     def f_skill(self, oid):
         return self.skill_like(oid, "L_SkillData", "BuffList", "skill")
