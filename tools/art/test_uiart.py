@@ -140,6 +140,8 @@ class KindsByWords(unittest.TestCase):
             ("equip_selected_bk.png", "selection"),
             ("icon_equiped.png", "check"),
             ("icon_drect.png", "arrow"),
+            # a list's "more this way" chevron, not a face with a fallback mark
+            ("disclosure_indicator.png", "arrow"),
             ("icon_purchase_bg_1.png", "promo"),
             ("icon_purchase_bg_4.png", "promo"),
             ("img_Helmet_1.png", "equipslot"),

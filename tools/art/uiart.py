@@ -132,7 +132,7 @@ KIND_WORDS = [
     ("digit", {"num", "number", "digit", "shuzi"}),
     ("check", {"check", "gou", "tick", "duigou", "checked"}),
     ("cross", {"close", "cross", "guanbi", "cha"}),
-    ("arrow", {"arrow", "jiantou", "next", "prev", "back"}),
+    ("arrow", {"arrow", "jiantou", "next", "prev", "back", "disclosure"}),
     ("plus", {"plus", "add", "jia"}),
     ("minus", {"minus", "sub", "jian"}),
     ("lock", {"lock", "suo", "locked"}),

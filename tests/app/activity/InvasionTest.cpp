@@ -8,6 +8,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/invasion/ZergInvadeMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Time.h"
 #include "app/views/invasion/ZergInvadeViewController.h"
 #include "platform/testkit/ScreenKit.h"
 
@@ -142,6 +143,9 @@ TEST_F(InvasionTest, TheScreenByState) {
         EXPECT_EQ(findIn(screen.get(), "btn_join")->isVisible(), c.join);
         EXPECT_EQ(plat::testkit::ScreenKit::textOf(*findIn(findIn(screen.get(), "panel_event_time"), "lab_caption")),
                   i18nText(c.caption));
+        // The countdown shows as the screen opens, before its first tick.
+        EXPECT_EQ(plat::testkit::ScreenKit::textOf(*findIn(findIn(screen.get(), "panel_event_time"), "lab_time")),
+                  functionCommon::getTimeStringBySeconds(double(zerg().getActivityRemainSeconds())));
         EXPECT_EQ(kit.text("lab_desc"), c.text);
         screen->removeFromParent();
     }

@@ -147,10 +147,6 @@ const KnownFault kKnownFaults[] = {
      "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design", "en"},
     {"NewhandRewardController", "small-text", "NewhandActRewardRowLayer/item_reward_",
      "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
-    // Pictures shown at their own size, as their screens show them, whose
-    // drawn art is larger than the screens were laid out for.
-    {"BattleCoursePopView", "over-widget", "(disclosure_indicator.png)",
-     "the arrow shows at its own size, and its art is drawn at the largest size any screen asks", "ar,zh"},
     // Found by the checks of every list, of keys shown blank, of names made of
     // ids and of the glossary, and left for their screens or the demo's data.
     {"SelectServerWindow", "empty-list", "server_list",

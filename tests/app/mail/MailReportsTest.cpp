@@ -743,6 +743,12 @@ TEST_F(ReportScreens, TheBannerLeavesTheTaskStripClear) {
     EXPECT_LE(band.minX(), line.minX());
     EXPECT_GE(band.maxX(), line.maxX());
     EXPECT_GE(band.size.height, 100) << "as high as the line's box, near enough";
+    // Between its icon and its arrow, under neither.
+    for (const char* name : {"img_march", "img_arrow"}) {
+        const plat::Rect mark = testutil::drawnBox(*banner->getChildByName(name));
+        EXPECT_TRUE(mark.maxX() <= line.minX() || line.maxX() <= mark.minX())
+            << name << " " << mark.minX() << ".." << mark.maxX() << ", line " << line.minX() << ".." << line.maxX();
+    }
 }
 
 TEST_F(ReportScreens, TheWarningReadsTheCitysWatchtowerAndACityNotHeldGetsTheNotice) {

@@ -227,6 +227,26 @@ TEST_F(CabinetTest, TheScreenOpensOnHousePostsAndEachTabOpensOnHouseAgain) {
     EXPECT_EQ(help->label()->getString(), i18nText("cabinet_content_info_1"));
 }
 
+TEST_F(CabinetTest, TheHelpButtonStandsWholeBesideTheCategoryTabsNotOverTheThird) {
+    auto screen = openCabinet();
+    auto world = [](const plat::Node& n) {
+        const plat::Size s = n.getContentSize();
+        return n.nodeToWorldTransform().applyToRect(plat::Rect(0, 0, s.width, s.height));
+    };
+    auto* help = dynamic_cast<plat::ui::ImageView*>(screen->getChildByName("btn_help"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->isScale9Enabled()) << "stretched by its edges, its question mark is lost";
+    const plat::Rect h = world(*help);
+    EXPECT_NEAR(h.size.width, h.size.height, 1) << "the square picture kept its shape";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const plat::Rect t = world(*screen->categoryBar()->tab(i));
+        EXPECT_TRUE(t.maxX() <= h.minX() || h.maxX() <= t.minX()) << t.minX() << ".." << t.maxX();
+        EXPECT_GE(t.minX(), 0);
+    }
+    EXPECT_LE(h.maxX(), plat::Director::shared().getWinSize().width);
+}
+
 TEST_F(CabinetTest, PostsShowLockedOpenOrHeldAndAGoldPostUnlocksForItsAmount) {
     auto screen = openCabinet();
     auto* panel = screen->postPanel();

@@ -29,6 +29,7 @@ namespace {
 // The rank heading's strip is sized here: without its art it would have no
 // height, and its text would stand in the title bar above it.
 constexpr float kStripWidth = 620, kStripHeight = 50;
+constexpr float kBarTrim = 8;
 
 std::shared_ptr<UIListView> screenList(plat::Node& screen, float height) {
     factory::ListParams lp;
@@ -142,7 +143,8 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
     setContentSize(plat::Director::shared().getWinSize());
     translateWidget();
     if (!post) return;
-    const float top = getContentSize().height - look::kTitleBarHeight;
+    // Below the title bar's lower trim, which hangs a few points under the bar.
+    const float top = getContentSize().height - look::kTitleBarHeight - kBarTrim;
     auto title = titlestrips::createTitle(DescriptionLT::GetName(*post), true, plat::Size{kStripWidth, kStripHeight});
     title.strip->setName("title_rank");
     title.strip->setAnchorPoint({0.5f, 1});
@@ -153,7 +155,9 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
         icon->setAnchorPoint({1, 0.5f});
         icon->setPosition(title.label->getPositionX() - title.label->getContentSize().width / 2 - 4,
                           title.label->getPositionY());
-        title.strip->addChild(icon);
+        // Beside the name on the plate the name stands on (the strip's inner
+        // layer, raised over the strip's foot).
+        title.label->getParent()->addChild(icon);
         // Before the name in the reading order: at its right in Arabic.
         functionCommon::setAraVersionbPosition({{icon.get(), mirrorkind::mAnchor}});
     }

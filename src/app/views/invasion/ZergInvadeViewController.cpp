@@ -206,6 +206,8 @@ void ZergInvadeViewController::refreshView() {
         ticking_ = true;
         timer_ = schedule([this](double) { tick(); }, 1.0);
     }
+    // The boxes read their countdowns from the first frame, not a second on.
+    tick();
 }
 
 void ZergInvadeViewController::tick() {

@@ -55,7 +55,8 @@ void BattleCoursePopView::init() {
     text->setTextVerticalAlignment(plat::TextVAlignment::Center);
     if (arabic) text->setTextHorizontalAlignment(plat::TextHAlignment::Right);
     text->setString(data_->tabSubTitle_);
-    text->setPosition(arabic ? 275 : 365, kLine);
+    // Between the march icon and the arrow, clear of both.
+    text->setPosition(arabic ? 290 : 350, kLine);
     text_ = text.get();
     addChild(text);
     auto arrow = plat::Sprite::create("#disclosure_indicator.png");

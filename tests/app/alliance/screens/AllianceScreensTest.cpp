@@ -59,9 +59,11 @@
 #include "app/views/alliance/CreateAllianceView.h"
 #include "app/views/alliance/NotJoinAllianceView.h"
 #include "app/views/alliance/PlayerApplyAndInviteView.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
 #include "platform/http/HttpClient.h"
 #include "platform/net/CommandMessage.h"
 #include "platform/testkit/ScreenKit.h"
@@ -793,6 +795,22 @@ TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {
         EXPECT_EQ(rights->rows().size(), 22u) << post;
     }
     EXPECT_TRUE(kit.show(AllianceRightInfoController::create(std::nullopt))->rows().empty());
+    // The rank plate stands clear below the title bar's trim, its icon on it.
+    auto rights = kit.show(AllianceRightInfoController::create(2511));
+    auto* strip = rights->findDescendantByName("title_rank");
+    ASSERT_NE(strip, nullptr);
+    auto* icon = strip->findDescendantByName("img_rank");
+    ASSERT_NE(icon, nullptr);
+    const plat::Node* plate = nullptr;
+    for (const auto& inner : strip->getChildren())
+        for (const auto& part : inner->getChildren())
+            if (dynamic_cast<const plat::Scale9Sprite*>(part.get())) plate = part.get();
+    ASSERT_NE(plate, nullptr);
+    const plat::Rect drawn = testutil::drawnBox(*plate);
+    EXPECT_LE(drawn.maxY(), rights->getContentSize().height - look::kTitleBarHeight - 6);
+    EXPECT_TRUE(testutil::within(drawn, testutil::drawnBox(*icon)))
+        << "icon " << testutil::drawnBox(*icon).minY() << ".." << testutil::drawnBox(*icon).maxY() << " on plate "
+        << drawn.minY() << ".." << drawn.maxY();
     auto demise = kit.show(AllianceDemiseController::create());
     EXPECT_EQ(demise->cells().size(), 11u) << "every member but the player";
     for (auto* cell : demise->cells()) EXPECT_NE(cell->nameLabel()->getString(), std::to_string(kSelf));

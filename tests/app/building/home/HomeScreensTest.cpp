@@ -212,6 +212,9 @@ TEST_F(HomeScreensTest, TheScreenPopsItselfWhenItsBuildingGoesAndNoOtherBuilding
     EXPECT_EQ(stack->viewControllers().size(), 1u);
 }
 
+// How far below its top a body's first row may begin.
+constexpr float kNearTheTop = 60;
+
 TEST_F(HomeScreensTest, TheSilverScreenHasNoHeadAndTheWatchtowerOneRow) {
     pushAndWait(buildingPush(
         Record::array({buildingEntry("ADD", 20006, 1, 1, 1011), buildingEntry("ADD", 20010, 1, 1, 1012)})));
@@ -230,12 +233,23 @@ TEST_F(HomeScreensTest, TheSilverScreenHasNoHeadAndTheWatchtowerOneRow) {
     EXPECT_FLOAT_EQ(kit.find("img_row_3_bk")->getPositionY(), kit.find("img_row_2_bk")->getPositionY());
     EXPECT_FLOAT_EQ(kit.find("lab_overallhourlyincome_title")->getPositionY(),
                     kit.find("lab_capacity_title")->getPositionY());
+    // The rows stand at the top, under the title bar, not halfway down.
+    const float belowBar = silver->getContentSize().height - varo::BuildingBaseController::kTopHeight;
+    const plat::Rect firstRow = testutil::drawnBox(*kit.find("img_row_1_bk"));
+    EXPECT_LE(firstRow.maxY(), belowBar);
+    EXPECT_GE(firstRow.maxY(), belowBar - kNearTheTop) << firstRow.maxY();
     silver->removeFromParent();
 
     auto tower = open(varo::LookoutTowerController::create(), 20010, 1);
     EXPECT_FALSE(tower->button("btn_deconstruct")->isButtonEnabled());
     ASSERT_NE(tower->moreInfoButton(), nullptr);
     EXPECT_EQ(labelOf(tower->moreInfoButton()), varo::i18nText("btn_title_moreinfo"));
+    // Its row stands at the top of the body, under the head.
+    const float underHead = tower->getContentSize().height - varo::BuildingBaseController::kTopHeight -
+                            varo::BuildingBaseController::kHeadHeight;
+    const plat::Rect drawn = testutil::drawnBox(*tower->moreInfoButton());
+    EXPECT_LE(drawn.maxY(), underHead);
+    EXPECT_GE(drawn.maxY(), underHead - kNearTheTop) << drawn.maxY();
     EXPECT_TRUE(tower->button("btn_upgrade")->isButtonEnabled());
 }
 

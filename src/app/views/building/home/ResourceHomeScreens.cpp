@@ -316,6 +316,8 @@ void LookoutTowerController::viewDidLoad() {
     row->addChild(button);
     wireButton(moreInfo_, static_cast<BuildingBaseController&>(*this), &BuildingBaseController::btnMoreInfoCallBack);
     list_->insertCustomItem(row);
+    // Laid out, the row stands at the top of the body under the head.
+    list_->reload();
 }
 
 void LookoutTowerController::translateWidget() {
@@ -341,6 +343,8 @@ void SilverHomeViewController::loadView() {
     addChild(list, kResourceHomeContentZ);
     panel_ = ResourceInfoLayer::create();
     list->insertCustomItem(panel_);
+    // Laid out, the panel's rows stand at the top of the screen under the bar.
+    list->reload();
     panel_->setBuildingID(oid(), pid());
 }
 

@@ -27,7 +27,8 @@ namespace varo {
 
 namespace {
 constexpr int kCabinetHelpZ = 99;
-constexpr float kCabinetHelpSize = 40;
+constexpr float kCabinetHelpSize = 44;
+constexpr float kCabinetHelpGap = 4;
 }  // namespace
 
 CabinetViewController::CabinetViewController() {
@@ -62,6 +63,17 @@ void CabinetViewController::loadView() {
     auto bar = TabBarThreeBtnLayer::create();
     top -= bar->getContentSize().height;
     bar->setPosition(0, top);
+    // The help button at the bar's outer end, whole (its question mark kept),
+    // with the three tabs narrowed to leave it room of its own.
+    const bool arab = functionCommon::isArabLanguageVersion();
+    const float room = kCabinetHelpSize + 2 * kCabinetHelpGap;
+    const float tabWidth = (win.width - room - 4 * kCabinetHelpGap) / 3;
+    for (int i = 0; i < 3; ++i)
+        if (auto* tab = bar->tab(i)) {
+            tab->setContentSize({tabWidth, tab->getContentSize().height});
+            const float left = (arab ? room : 0) + kCabinetHelpGap + float(i) * (tabWidth + kCabinetHelpGap);
+            tab->setPosition({left + tabWidth / 2, tab->getPosition().y});
+        }
     TabBarBase::Titles three;
     for (size_t i = 0; i < 3; ++i) three.title[i] = i18nText(cabinetrules::categoryKeys()[i]);
     // The bar's buttons carry the tags 1 to 3; the categories count from 0.
@@ -71,13 +83,11 @@ void CabinetViewController::loadView() {
     categories_ = bar.get();
     addChild(bar, 3);
 
-    // The help button at the bar's outer end, clear of the tab's title.
     auto help = factory::newImageView("btn_node.png");
-    showSizedImage(*help, "btn_node.png", {kCabinetHelpSize, kCabinetHelpSize});
+    showIconWithin(*help, "btn_node.png", kCabinetHelpSize);
     help->setName("btn_help");
     help->setTouchEnabled(true);
-    const float helpX =
-        functionCommon::isArabLanguageVersion() ? kCabinetHelpSize / 2 + 4 : win.width - kCabinetHelpSize / 2 - 4;
+    const float helpX = arab ? room / 2 : win.width - room / 2;
     help->setPosition({helpX, top + bar->getContentSize().height / 2});
     functionCommon::registerWidgetTouchEventListener(
         help.get(), plat::weakly(this, [](CabinetViewController& self, plat::ui::Widget&) { self.openHelp(); }));
