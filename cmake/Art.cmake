@@ -22,8 +22,8 @@ set(VARO_ART_NAMES)
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/artnames/artnames.py)
   set(VARO_ART_NAMES ${VARO_ART_DIR}/artnames.tsv)
   file(GLOB VARO_ARTNAMES_TOOL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/artnames/*.py)
-  # The buildings' loops are spelt out by their table in tools/buildingart.
-  list(APPEND VARO_ARTNAMES_TOOL ${CMAKE_SOURCE_DIR}/tools/buildingart/buildingart.py)
+  # The buildings' loops are spelt out by their table in tools/art.
+  list(APPEND VARO_ARTNAMES_TOOL ${CMAKE_SOURCE_DIR}/tools/art/building_layouts.py)
   file(GLOB_RECURSE VARO_ARTNAMES_INPUTS CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.h
     ${CMAKE_SOURCE_DIR}/res/layout/*.json ${CMAKE_SOURCE_DIR}/res/layout/*.csb
@@ -40,6 +40,8 @@ endif()
 # The generator rewrites only files whose bytes change; the stamp marks a
 # finished run.
 file(GLOB VARO_UIART_TOOL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/art/*.py)
+# The committed layouts' writers draw nothing; their output is an input.
+list(FILTER VARO_UIART_TOOL EXCLUDE REGEX "/(layouts|layoutkit|[a-z_]+_layouts)\\.py$")
 list(APPEND VARO_UIART_TOOL ${CMAKE_SOURCE_DIR}/tools/art/owned.py)
 set(VARO_UIART_STAMP ${VARO_ART_DIR}/uiart.stamp)
 set(VARO_UIART_NAMES_ARG)

@@ -6,6 +6,10 @@
 
 file(GLOB VARO_OBJART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/art/*.py)
 list(FILTER VARO_OBJART_SOURCES EXCLUDE REGEX "/test_[^/]*$")
+# The committed layouts' writers draw nothing (the buildings' are read for
+# their sizes and loops).
+list(FILTER VARO_OBJART_SOURCES EXCLUDE REGEX "/(layouts|layoutkit|[a-z_]+_layouts)\\.py$")
+list(APPEND VARO_OBJART_SOURCES ${CMAKE_SOURCE_DIR}/tools/art/building_layouts.py)
 file(GLOB VARO_OBJART_ARMATURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/armature/*.json)
 # The tables, from the build folder's res/config: the object texts there are
 # made by the build (Descriptions.cmake), the rest link to the sources.
@@ -33,7 +37,6 @@ add_custom_command(OUTPUT ${VARO_OBJART_STAMP}
           --jobs 4 ${VARO_OBJART_NAMES}
   DEPENDS ${VARO_OBJART_SOURCES} ${CMAKE_SOURCE_DIR}/tools/art/look.py
           ${CMAKE_SOURCE_DIR}/tools/art/shapes.py ${VARO_OBJART_TABLES}
-          ${CMAKE_SOURCE_DIR}/tools/buildingart/buildingart.py
           ${VARO_OBJART_ARMATURES} ${VARO_OBJART_LIST}
   COMMENT "The objects' pictures and the effects' images (tools/art)"
   VERBATIM)

@@ -29,6 +29,8 @@ ModuleCatalogue& ModuleCatalogue::global() {
 bool ModuleCatalogue::addManager(std::string name, std::type_index type, ManagerFactory make) {
     if (!refuseTwice(manager(name) != nullptr, "manager", name)) return false;
     if (!refuseTwice(managerOf(type) != nullptr, "manager type of", name)) return false;
+    managerByName_.emplace(name, managers_.size());
+    managerByType_.emplace(type, managers_.size());
     managers_.push_back({std::move(name), type, std::move(make)});
     return true;
 }
@@ -53,11 +55,13 @@ bool ModuleCatalogue::setLanguageHook(LanguageHook hook) {
 }
 
 const ModuleCatalogue::ManagerEntry* ModuleCatalogue::manager(std::string_view name) const {
-    return findIn(managers_, name, [](const ManagerEntry& e) -> std::string_view { return e.name; });
+    auto it = managerByName_.find(name);
+    return it == managerByName_.end() ? nullptr : &managers_[it->second];
 }
 
 const ModuleCatalogue::ManagerEntry* ModuleCatalogue::managerOf(std::type_index type) const {
-    return findIn(managers_, type, [](const ManagerEntry& e) { return e.type; });
+    auto it = managerByType_.find(type);
+    return it == managerByType_.end() ? nullptr : &managers_[it->second];
 }
 
 const ModuleCatalogue::ModuleEntry* ModuleCatalogue::module(std::string_view path) const {

@@ -13,11 +13,14 @@
 // its objects from here; what a registry registers on itself (tests) comes
 // first. Scenes, screens and windows register in the same way in
 // app/controllers/ScreenRegistry.h.
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/RecordFwd.h"
@@ -70,6 +73,10 @@ public:
 
 private:
     std::vector<ManagerEntry> managers_;
+    // Places in managers_ by name and by type: a registry looks a manager up
+    // each time it makes one.
+    std::map<std::string, size_t, std::less<>> managerByName_;
+    std::unordered_map<std::type_index, size_t> managerByType_;
     std::vector<ModuleEntry> modules_;
     std::vector<ObjectEntry> objects_;
     LanguageHook languageHook_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ModuleMgr.h"
+#include "app/command/Svrconn.h"
 #include "app/controllers/AppScenes.h"
 #include "app/launcher/Launcher.h"
 #include "app/models/DataLoadMgr.h"
@@ -49,6 +50,10 @@ struct Options {
 };
 
 constexpr double kReadyTimeoutSeconds = 60;
+// A frame's share of the server's replies: the rest wait for the next frames,
+// so a batch (the start of play sends dozens) costs no frame more than this
+// and the drawing that follows it.
+constexpr double kReplyBudgetSeconds = 0.005;
 
 const char* kUsage =
     "usage: client [--server-list URL] [--account NAME] [--platform FILE] [--seconds N] [--log FILE]\n"
@@ -218,6 +223,7 @@ int runClient(int argc, char** argv) {
     launcher::runGameMain([&] {
         entered = true;
         VaroApp::shared().run();
+        registry.getObject<Svrconn>("svrconn").setReplyBudget(kReplyBudgetSeconds);
         readyHandle = registry.mgr<DataLoadMgr>().addEventListener<DataLoadMgr::GameDataReady>([&] {
             plat::logInfo("client: game data ready");
             ready = true;

@@ -226,7 +226,7 @@ STATS = {
 GROUND = {
     "infantry": 0, "ranged": 1, "vehicle": 2, "siege": 6, "trap": 9, "titan": 10, "troop": 4, "army": 7,
     "banner": 3, "training": 8, "march": 11, "construction": 6, "research": 5, "gathering": 3, "hospital": 7,
-    "load": 10, "trade": 2, "forge": 4, "officer": 1, "rally": 6, "embassy": 5, "scout": 11, "members": 1,
+    "load": 10, "trade": 2, "forge": 4, "officer": 1, "rally": 2, "embassy": 5, "scout": 11, "members": 1,
     "help": 2, "chamber": 3, "legion": 4, "food": 3, "wood": 6, "stone": 9, "crystal": 5, "coins": 7, "ingot": 3,
     "resources": 4,
 }

@@ -54,15 +54,27 @@ ARM = {270: "infantry", 271: "vehicle", 272: "ranged", 273: "siege", 274: "trap"
 CURRENCY = {
     357: ("food",), 358: ("wood",), 359: ("stone",), 360: ("crystal",), 341: ("coins", "silver"),
     342: ("ingot", "gold"), 345: ("medallion", 3, "bolt"), 346: ("arrow", "green"), 350: ("book", "blue"),
-    351: ("medallion", 4, "star"), 355: ("vip",), 356: ("vip",), 362: ("heart", "yellow"), 363: ("book", "yellow"),
+    351: ("medallion", 4, "star"), 355: ("vip",), 356: ("vip", "level"), 362: ("medallion", 9, "heart"),
+    363: ("book", "yellow"),
     364: ("coins", "gold"), 365: ("sword",), 366: ("medallion", 6, "coins"), 367: ("book", "red"),
     368: ("medallion", 7, "titan"), 371: ("medal",), 372: ("medallion", 8, "flag"), 374: ("coins", "red"),
-    375: ("coins", "blue"), 376: ("ticket", "red"), 348: ("quill",), 349: ("bust",), 352: ("medallion", 5, "bust"),
+    375: ("coins", "blue", "keep"), 376: ("ticket", "red"), 348: ("quill",), 349: ("bust",), 352: ("medallion", 5, "bust"),
 }
 # What a ticket or a medallion among the effects is for, by the words of its
 # English name: its emblem on it, so that the sales and the plain effects of
 # one quality differ in the bag at its smallest.
 EFFECT_EMBLEMS = [("defeat", "down"), ("memorial", "star"), ("supply", "crate"), ("weaken", "down")]
+
+# The protections and the base's looks among the effects, each drawn as what
+# it does (a shield alone read as any of them): the peace shield guards the
+# base, the area shield a battle's troops, the newcomer's protection the new
+# base; the release lifts a peace shield early; the base effect dresses the
+# base on the map, the throne's its holder's. Newcomer's protection (470) and
+# the throne's effect (472) have no text row; the code names them.
+PROTECTIONS = {455: "peace", 460: "area", 470: "newcomer", 471: "dress", 472: "throne", 480: "release"}
+# A boost item of one of them, by the words of its English name.
+PROTECTION_WORDS = [("release protection", "release"), ("peace shield", "peace"), ("base effect", "dress"),
+                    ("area shield", "area")]
 
 # An effect's glyph by the words of its English name, first match.
 EFFECT_WORDS = [
@@ -117,6 +129,13 @@ class Tables:
         self.skill_type = {r["Index"]: r["Cate"] for r in load("L_HeroSkill")}
         self.task_type = {r["TaskID"]: r["Type"] for r in load("L_Task")}
         self.titles = {r["TitleID"]: r["Level"] for r in load("L_ThroneWarTitle")}
+        # What each campaign zone fights: its troops as (id, level, count)
+        # and its chapter.
+        self.zone_troops, self.zone_chapter = {}, {}
+        for r in load("L_ZoneChapter"):
+            row = r.get("TroopList") or []
+            self.zone_troops[r["ZoneID"]] = [tuple(row[k:k + 3]) for k in range(0, len(row) - 2, 3)]
+            self.zone_chapter[r["ZoneID"]] = r.get("ChapterID")
         # What each card, technology, talent and cabinet post raises: the
         # effect ids of its first level that raises anything.
         self.raises = {}
@@ -168,6 +187,30 @@ def _tier_of_troop(i):
 TURRET = 59010
 
 
+def zone_recipe(i, t):
+    """A campaign zone by what is fought there: the host's troops (each model
+    an arm's figure, the strongest in front), their tier and level, and how
+    strong the host is among its chapter's zones (a step of their number),
+    so that neighbouring zones differ by what they field."""
+    troops = t.zone_troops.get(i)
+    if not troops:
+        # no host in the tables: a landscape in the hue of its chapter
+        chapter = (i - 300000) // 16 if i < 301000 else 12 + (i - 301000) // 100
+        return Recipe("zone", "landscape", 1 + (i // 1000) % 3, (chapter,), 0)
+    models = sorted({tid for tid, _, _ in troops})
+    lead = models[-1]
+    tier = _tier_of_troop(lead)
+    level = max(lv for _, lv, _ in troops)
+    arms = tuple(ARM.get(t.troop_type.get(m), "infantry") for m in models)
+
+    def strength(z):
+        return sum(n for _, _, n in t.zone_troops[z])
+
+    peers = sorted((z for z, c in t.zone_chapter.items() if c == t.zone_chapter.get(i) and t.zone_troops.get(z)),
+                   key=lambda z: (strength(z), z))
+    return Recipe("zone", "host", min(5, tier), (arms, tier, level, peers.index(i) + 1, len(peers)), 0)
+
+
 def classify(i, t):
     """The recipe (without its variant) of the object an icon id names, or
     None for ids whose pictures another generator draws (buildings, the
@@ -177,6 +220,8 @@ def classify(i, t):
         return Recipe("currency", CURRENCY[i][0], 2, CURRENCY[i][1:], 0)
     if 270 <= i <= 276:
         return Recipe("effect", "troop", 1, (ARM.get(i, "siege"), "blue"), 0)
+    if i in PROTECTIONS:
+        return Recipe("effect", "protect", 1, (PROTECTIONS[i],), 0)
     if i in boosts.EFFECTS:  # an effect: what it raises, as the cards and researches raising it show
         return Recipe("effect", "boost", 1, boosts.EFFECTS[i], 0)
     if 400 <= i < 500:
@@ -202,9 +247,10 @@ def classify(i, t):
         effect = boosts.by_name(en, t.english)
         if effect is not None:  # a boost of an effect: what it raises
             return Recipe("buff", "boost", quality, boosts.EFFECTS[effect], 0)
+        protection = _words_glyph(en, None, PROTECTION_WORDS)
+        if protection:  # a protection or a base's look of a length: what it does, and its length
+            return Recipe("buff", "protect", quality, (protection, _minutes(en)), 0)
         glyph = _words_glyph(en, "medallion")
-        if glyph == "shield" and _minutes(en):  # a shield of a length: it shows it
-            return Recipe("buff", glyph, quality, ("buff", _minutes(en)), 0)
         return Recipe("buff", glyph, quality, ("buff",), 0)
     if 46000 <= i < 48000:
         return speedup_recipe(i, en)
@@ -249,7 +295,9 @@ def classify(i, t):
         if glyph is None:
             glyph, args = _item_words(en)
             return Recipe("item", glyph, 2 if i < 102000 else 3, args, 0)
-        return Recipe("item", glyph, 2 if i < 102000 else 3, (), 0)
+        # an amount of VIP points: their token, not the VIP mark the points
+        # and the level of the currencies show
+        return Recipe("item", glyph, 2 if i < 102000 else 3, ("points",) if glyph == "vip" else (), 0)
     if 138000 <= i < 139000:
         # "Grade g <colour> Chest": its last digit is the quality (1 green ..
         # 4 orange), its tens the grade
@@ -260,9 +308,7 @@ def classify(i, t):
     if 120000 <= i < 138000:
         return Recipe("item", "scroll", 2, (), 0)
     if 300000 <= i < 310000:
-        # sixteen zones a chapter; the explore zones by their hundreds
-        chapter = (i - 300000) // 16 if i < 301000 else 12 + (i - 301000) // 100
-        return Recipe("zone", "landscape", 1 + (i // 1000) % 3, (chapter,), 0)
+        return zone_recipe(i, t)
     if 310000 <= i < 320000:
         return None  # a chapter: a wide scene of the world's pictures, at the chapter cell's size
     if 320000 <= i < 330000:

@@ -33,6 +33,10 @@ HANDED_ON = {"VIP_light_1.png"}
 
 WARM = (1.0, 0.86, 0.55)
 COOL = (0.55, 0.82, 1.0)
+# The clear middle of the rays (a radius, the picture's side 1): the chest's
+# cell shows its 170-point rays at 1.3, 66 points clear about the middle of
+# its 110 x 90 chest.
+RAYS_HOLE = 0.3
 
 
 # The sheet the main texture group loads with its own texture name, which
@@ -180,7 +184,9 @@ LOOKS = [
     ("beam", _stretch, lambda cr: _beam(cr, WARM)),
     ("light", _stretch, lambda cr: _beam(cr, WARM)),
     ("ring", _unit, G.ring),
-    ("rays", _unit, G.rays),
+    # rays stand behind what their armature lights (the chest ready to open,
+    # a frame's reward, the throne): clear over its middle, which they ring
+    ("rays", _unit, lambda cr: G.rays(cr, WARM, 12, RAYS_HOLE)),
     ("spark", _unit, lambda cr: G.spark(cr, WARM)),
     ("gem", _unit, lambda cr: G.g_gem(cr, G.HUES[1], 5)),
     ("arrow", _stretch, _arrow_down),

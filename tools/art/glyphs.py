@@ -912,11 +912,23 @@ def spark(cr, c=(1, 1, 1), points=4):
         cr.fill()
 
 
-def rays(cr, c=(1, 0.9, 0.6), count=12):
+def rays(cr, c=(1, 0.9, 0.6), count=12, hole=0.0):
+    """`count` rays from the middle, fading out to the edge; with a `hole` (a
+    radius, the picture's side 1) they are clear inside it and rise from its
+    edge as bright as they are there without one, never brighter, so that
+    what they ring (an open chest, a window's reward) stays in view."""
+    inner = max(0.05, hole)
+
+    def alpha(r):  # the rays' light at a radius, from 0.9 at the middle
+        return 0.9 * max(0.0, 1 - (r - 0.05) / 0.45)
     for i in range(count):
         a = i * 2 * math.pi / count
-        g = cairo.RadialGradient(0.5, 0.5, 0.05, 0.5, 0.5, 0.5)
-        g.add_color_stop_rgba(0, *c, 0.9)
+        g = cairo.RadialGradient(0.5, 0.5, inner, 0.5, 0.5, 0.5)
+        if hole:
+            g.add_color_stop_rgba(0, *c, 0)
+            g.add_color_stop_rgba(0.15, *c, alpha(inner + 0.15 * (0.5 - inner)))
+        else:
+            g.add_color_stop_rgba(0, *c, alpha(inner))
         g.add_color_stop_rgba(1, *c, 0)
         cr.set_source(g)
         cr.move_to(0.5, 0.5)
@@ -1008,9 +1020,10 @@ def face_traits(seed):
                        ("gear", len(FACE_GEAR)), ("coat", len(HUES)), ("beard", 3)):
         traits[key] = n % count
         n //= count
-    # The coat and the headgear follow the number itself too: two numbers
-    # in a row never share both.
-    traits["coat"] = (traits["coat"] + seed) % len(HUES)
+    # The coat follows the number itself, so that twelve numbers in a row
+    # (the officers) wear twelve colours, and the headgear does too: two
+    # numbers in a row never share both.
+    traits["coat"] = seed % len(HUES)
     traits["gear"] = (traits["gear"] + seed * 3) % len(FACE_GEAR)
     return traits
 
@@ -1198,12 +1211,13 @@ def shard_outline(cr):
               (0.3, 0.9), (0.2, 0.62), (0.1, 0.46)])
 
 
-def shard_of(cr, draw):
-    """`draw` cut to a shard, with a brass rim and a crack across it."""
+def shard_of(cr, draw, ground=None):
+    """`draw` cut to a shard over `ground`, with a brass rim and a crack
+    across it."""
     cr.save()
     shard_outline(cr)
     cr.clip()
-    cr.set_source_rgb(*shade(look.CELL, 1.25))
+    cr.set_source_rgb(*(ground or shade(look.CELL, 1.25)))
     cr.paint()
     draw()
     cr.restore()

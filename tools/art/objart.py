@@ -98,6 +98,7 @@ EMBLEMS = {
     "titan": (G.HUES[6], lambda cr: G.g_troop(cr, "titan", G.HUES[6])),
     "flag": (G.HUES[4], lambda cr: G.g_flag(cr, G.HUES[4])), "crate": (G.WOOD, G.g_crate),
     "down": (G.RED, lambda cr: _down(cr)), "bolt": (G.YELLOW, lambda cr: _bolt(cr)),
+    "heart": ((0.95, 0.45, 0.6), lambda cr: G.g_heart(cr)),
 }
 
 
@@ -128,13 +129,18 @@ def buff_mark(cr):
     cr.fill()
 
 
+# How large each kind's own mark is (the card's edge, the technology's cog,
+# the legion's flag, the post's seat), read at a list's smallest size.
+KIND_MARK = {"card": 0.04, "tech": 1.5, "science": 0.46, "cabinet": 0.5}
+
+
 def draw_glyph(cr, r):
     if r.kind == "buff":
-        if r.glyph == "shield" and len(r.args) > 1:
-            # a shield's length as a speed-up's: a clock's wedge behind it
+        if r.glyph == "protect":
+            # a protection's length as a speed-up's: a clock's wedge behind it
             steps = sum(1 for m in SHIELD_LENGTHS if m <= r.args[1])
             G.length_pie(cr, steps / len(SHIELD_LENGTHS), G.YELLOW)
-            _inset(cr, 0.5, 0.52, 0.72, lambda: draw_glyph(cr, r._replace(kind="effect", args=())))
+            _inset(cr, 0.5, 0.52, 0.72, lambda: draw_glyph(cr, r._replace(kind="effect", args=r.args[:1])))
         else:
             draw_glyph(cr, r._replace(kind="effect", args=r.args if r.glyph == "boost" else ()))
         buff_mark(cr)
@@ -184,8 +190,10 @@ def draw_glyph(cr, r):
         G.rounded(cr, 0.16, 0.1, 0.68, 0.8, 0.06)
         G.lit(cr, G.shade(q, 0.55), 0, 0.1, 0, 0.9)
         cr.fill_preserve()
+        # the card's brass edge, broad enough to read at a list's smallest
+        # beside a technology's cog, a legion's flag or a post's seat
         cr.set_source_rgb(*G.look.TRIM)
-        cr.set_line_width(0.02)
+        cr.set_line_width(KIND_MARK["card"])
         cr.stroke()
         boosts.draw(cr, a[1], a[2], 0.66, (0.5, 0.54))
     elif g == "card":
@@ -200,8 +208,9 @@ def draw_glyph(cr, r):
         cr.set_line_width(0.035)
         cr.stroke()
     elif g == "boost" and r.kind == "tech":
-        # a technology: what it raises over the research's cog
-        _inset(cr, 0.5, 0.5, 1.1, lambda: G.g_cog(cr, G.shade(q, 0.45)))
+        # a technology: what it raises over the research's steel cog, whose
+        # teeth ring it to the plate's edge
+        _inset(cr, 0.5, 0.5, KIND_MARK["tech"], lambda: G.g_cog(cr, G.shade(G.STEEL, 0.8)))
         boosts.draw(cr, a[1], a[2], 0.68)
     elif g == "unlock":
         # a technology that unlocks a troop or a trap: its figure over the
@@ -220,11 +229,11 @@ def draw_glyph(cr, r):
         if a[0] in boosts.SUBJECTS:
             boosts.draw(cr, a[0], a[1], 0.7)
         if r.kind == "science":  # the legion's: its flag in a corner
-            _inset(cr, 0.2, 0.2, 0.3, lambda: G.g_flag(cr, G.HUES[4]))
+            _inset(cr, 0.24, 0.24, KIND_MARK["science"], lambda: G.g_flag(cr, G.HUES[4]))
     elif g == "seat" and a:
         # a cabinet post: what it raises, the seat it is below
         boosts.draw(cr, a[0], a[1], 0.66, (0.5, 0.46))
-        _inset(cr, 0.22, 0.78, 0.34, lambda: G.g_seat(cr, q))
+        _inset(cr, 0.24, 0.74, KIND_MARK["cabinet"], lambda: G.g_seat(cr, G.WOOD))
     elif g == "portal" and a:
         G.g_portal(cr)
         if a[0] == "random":
@@ -240,7 +249,11 @@ def draw_glyph(cr, r):
         else:
             G.g_book(cr, NAMED.get(a[0], q) if a else q, G.g_arrow)
     elif g == "coins":
-        G.g_coins(cr, NAMED.get(a[0], G.SILVER) if a else G.SILVER)
+        if a[1:] == ("keep",):  # the fortress's: its keep beside them
+            _inset(cr, 0.4, 0.58, 0.76, lambda: G.g_coins(cr, NAMED.get(a[0], G.SILVER)))
+            G.badge(cr, G.shade(G.BLUE, 0.5), lambda: _keep(cr, G.WHITE), 0.72, 0.3, 0.21)
+        else:
+            G.g_coins(cr, NAMED.get(a[0], G.SILVER) if a else G.SILVER)
     elif g == "arrow":
         G.g_arrow(cr, NAMED.get(a[0], G.GREEN) if a else G.GREEN)
     elif g == "heart":
@@ -255,6 +268,17 @@ def draw_glyph(cr, r):
             _inset(cr, 0.5, 0.52, 0.56, lambda: emblem(cr))
         else:
             G.g_medallion(cr, q, a[0] if a else 6)
+    elif g == "vip" and a[:1] == ("level",):  # the VIP level: the mark under a crown
+        _inset(cr, 0.5, 0.64, 0.66, lambda: G.g_vip(cr, q))
+        _inset(cr, 0.5, 0.26, 0.62, lambda: G.g_crown(cr))
+    elif g == "vip" and a[:1] == ("points",):  # an amount of points: a token bearing the mark
+        cr.arc(0.5, 0.5, 0.36, 0, 2 * math.pi)
+        G.lit(cr, G.shade(G.GOLD, 0.85), 0, 0.14, 0, 0.86)
+        cr.fill_preserve()
+        cr.set_source_rgb(*G.shade(G.GOLD, 0.5))
+        cr.set_line_width(0.04)
+        cr.stroke()
+        _inset(cr, 0.5, 0.5, 0.62, lambda: G.g_vip(cr, q))
     elif g == "vip" and r.kind == "effect":
         G.g_vip(cr, G.GOLD)  # a green gem would sink into its laurel in the effects' green
     elif g == "ticket":
@@ -318,8 +342,85 @@ def _face(cr, r, q, a):
         G.g_face(cr, a[0])
 
 
+def _keep(cr, c=G.WALL):
+    """A base: a keep with three merlons and a gate."""
+    G.poly(cr, [(0.22, 0.88), (0.22, 0.36), (0.34, 0.36), (0.34, 0.22), (0.44, 0.22), (0.44, 0.36),
+                (0.56, 0.36), (0.56, 0.22), (0.66, 0.22), (0.66, 0.36), (0.78, 0.36), (0.78, 0.88)])
+    G.lit(cr, c, 0, 0.22, 0, 0.88)
+    cr.fill()
+    cr.move_to(0.42, 0.88)
+    cr.line_to(0.42, 0.7)
+    cr.arc(0.5, 0.7, 0.08, math.pi, 2 * math.pi)
+    cr.line_to(0.58, 0.88)
+    cr.close_path()
+    cr.set_source_rgb(*G.shade(c, 0.35))
+    cr.fill()
+
+
+def _big_shield(cr, c):
+    """A shield filling the plate, to bear what it guards."""
+    _inset(cr, 0.5, 0.5, 1.3, lambda: G.g_shield(cr, c))
+
+
+def _sparkle(cr, x, y, r):
+    G.poly(cr, [(x, y - r), (x + r * 0.25, y - r * 0.25), (x + r, y), (x + r * 0.25, y + r * 0.25), (x, y + r),
+                (x - r * 0.25, y + r * 0.25), (x - r, y), (x - r * 0.25, y - r * 0.25)])
+    cr.set_source_rgb(1.0, 0.96, 0.75)
+    cr.fill()
+
+
+def _protect(cr, r, q, a):
+    """A protection or a base's look by what it does (PROTECTIONS)."""
+    what = a[0]
+    if what in ("peace", "newcomer", "release"):
+        hue = {"peace": G.BLUE, "newcomer": G.GREEN, "release": G.shade(G.STEEL, 0.8)}[what]
+        if what == "release":  # the shield broken in two, its halves apart
+            for side, dx in ((0, -0.06), (1, 0.06)):
+                cr.save()
+                cr.translate(dx, 0.02 if side else 0)
+                G.poly(cr, [(0, 0), (0.52, 0), (0.44, 0.34), (0.56, 0.56), (0.46, 1), (0, 1)] if not side else
+                       [(1, 0), (0.52, 0), (0.44, 0.34), (0.56, 0.56), (0.46, 1), (1, 1)])
+                cr.clip()
+                _big_shield(cr, hue)
+                cr.restore()
+            _inset(cr, 0.72, 0.72, 0.5, lambda: _down(cr))
+            return None
+        _big_shield(cr, hue)
+        if what == "peace":  # the base it guards
+            _inset(cr, 0.5, 0.5, 0.56, lambda: _keep(cr, G.WHITE))
+        else:  # the newcomer's star
+            G.g_star(cr, 0.5, 0.48, 0.24, G.GOLD)
+        return None
+    if what == "area":  # troops under a dome
+        _inset(cr, 0.5, 0.66, 0.56, lambda: G.g_troop(cr, "infantry", boosts.FIGURE))
+        cr.arc(0.5, 0.8, 0.4, math.pi, 2 * math.pi)
+        cr.close_path()
+        cr.set_source_rgba(*G.shade(G.BLUE, 1.3), 0.35)
+        cr.fill()
+        cr.arc(0.5, 0.8, 0.4, math.pi, 2 * math.pi)
+        cr.set_source_rgb(0.6, 0.85, 1.0)
+        cr.set_line_width(0.05)
+        cr.stroke()
+        cr.rectangle(0.08, 0.79, 0.84, 0.05)
+        cr.set_source_rgb(*G.look.TRIM)
+        cr.fill()
+        return None
+    # the base dressed: sparkles about it; the throne's under its crown
+    _inset(cr, 0.5, 0.58, 0.8, lambda: _keep(cr, G.GOLD if what == "dress" else G.WALL))
+    if what == "throne":
+        _inset(cr, 0.5, 0.2, 0.4, lambda: G.g_crown(cr))
+    else:
+        for x, y, k in ((0.2, 0.24, 0.1), (0.8, 0.3, 0.08), (0.84, 0.66, 0.06), (0.5, 0.14, 0.07)):
+            _sparkle(cr, x, y, k)
+    return None
+
+
 def _shard(cr, r, q, a):
-    G.shard_of(cr, lambda: G.g_face(cr, a[0]))
+    # the officer's face filling the shard, on the dark of his coat's colour:
+    # at a list's smallest the shard reads by its colour, and the face was
+    # too small a part of it to tell two officers apart
+    coat = G.HUES[G.face_traits(a[0])["coat"]]
+    G.shard_of(cr, lambda: _inset(cr, 0.5, 0.56, 1.3, lambda: G.g_face(cr, a[0])), G.shade(coat, 0.5))
 
 
 def _blueprint(cr, r, q, a):
@@ -374,19 +475,37 @@ PACK_CONTENT = {
 }
 
 
+# A pack's sack: burlap tinted by what it holds (a sack in its content's
+# colour read as the content itself, or as a boot or an amulet of that colour).
+BURLAP = (0.66, 0.54, 0.36)
+PACK_PATCH = {"stone": (0.86, 0.86, 0.8), "coins": (0.16, 0.2, 0.34)}
+
+
 def _sack(cr, r, q, a):
     rgb, glyph = PACK_CONTENT.get(a[0], PACK_CONTENT["crate"])
-    G.g_sack(cr, G.shade(rgb, 0.75))
-    _inset(cr, 0.5, 0.6, 0.5, lambda: glyph(cr))
+    G.g_sack(cr, tuple((x + y) / 2 for x, y in zip(BURLAP, rgb)))
+    # what it holds on a patch sewn on the sack, dark behind a light
+    # content and light behind a dark one (stone and silver are both grey)
+    cr.arc(0.5, 0.62, 0.19, 0, 2 * math.pi)
+    cr.set_source_rgb(*PACK_PATCH.get(a[0], G.shade(rgb, 0.55)))
+    cr.fill()
+    _inset(cr, 0.5, 0.62, 0.4, lambda: glyph(cr))
 
 
 def _chest(cr, r, q, a):
     if r.kind == "package":  # a chest of gems or of materials: its content over the lid
-        G.g_chest(cr, G.shade(q, 0.6), look_trim())
-        inner = (lambda: G.g_gem(cr, G.HUES[1], 5)) if a[0] == "gem" else (lambda: G.g_ingot(cr, G.HUES[6]))
-        _inset(cr, 0.5, 0.3, 0.4, inner)
-        if a[1]:  # a bundle: three of them
-            G.pips(cr, 3, G.YELLOW)
+        # a chest banded in its quality (a body in the quality's colour is
+        # a chest of the chests' kind)
+        def one():  # gems in a wooden chest, materials in an iron one
+            G.g_chest(cr, G.WOOD if a[0] == "gem" else G.shade(G.STEEL, 0.6), G.shade(q, 1.1))
+            _inset(cr, 0.5, 0.3, 0.4, (lambda: G.g_gem(cr, G.HUES[1], 5)) if a[0] == "gem" else
+                   (lambda: G.g_ingot(cr, G.HUES[6])))
+        if a[1]:  # a bundle: three of them, two behind the one
+            _inset(cr, 0.3, 0.4, 0.6, one)
+            _inset(cr, 0.7, 0.4, 0.6, one)
+            _inset(cr, 0.5, 0.62, 0.72, one)
+        else:
+            one()
         return None
     # a chest of the quality it names: its body in the quality's colour; its
     # grade (1 to 10) by bars up the side and a corner's hue, which reads small
@@ -402,6 +521,9 @@ def _item(draw):
 
 STAMP_SIGN = {"ingot": G.g_ingot, "star": lambda cr: G.g_star(cr, 0.5, 0.5, 0.32, G.YELLOW),
               "bars": lambda cr: G.g_crate(cr, G.STEEL), "sword": G.g_sword, "scroll": G.g_scroll}
+# Each permit's seal in a colour of its own: the permits lie side by side.
+STAMP_SEAL = {"ingot": G.shade(G.GOLD, 0.6), "star": G.BLUE, "bars": G.shade(G.STEEL, 0.45), "sword": G.RED,
+              "scroll": G.GREEN}
 
 def _gemtool(cr, r, q, a):
     if a[0] == "view":
@@ -417,17 +539,52 @@ def _gemtool(cr, r, q, a):
             cr.fill()
 
 
+# A zone's level stars: a bright gold, where the bars' yellow read brown on a grey plate.
+ZONE_STAR = (1.0, 0.85, 0.3)
+
+
+def _host(cr, r, q, a):
+    """A campaign zone's host: the figures of its troops' models on their
+    ground (the strongest in front, the rest behind it), the tier as a
+    troop's chevrons, the level as stars, and a red gauge along the foot
+    lit to the host's strength among its chapter's zones, a segment a zone."""
+    arms, tier, level, step, steps = a
+    G.poly(cr, [(0.1, 0.8), (0.1, 0.7), (0.32, 0.62), (0.62, 0.66), (0.9, 0.6), (0.9, 0.8)])
+    cr.set_source_rgb(*G.shade(G.GREEN_ROOF, 0.75))
+    cr.fill()
+    colour = G.shade(q, 0.9)
+    back = arms[:-1][-5:]
+    for k, arm in enumerate(back):
+        x = 0.22 + k * (0.3 / max(1, len(back) - 1)) if len(back) > 1 else 0.26
+        _inset(cr, x, 0.46 + (k % 2) * 0.06, 0.4, lambda arm=arm: G.g_troop(cr, arm, G.shade(colour, 0.75)))
+    _inset(cr, 0.56, 0.5, 0.66, lambda: G.g_troop(cr, arms[-1], colour))
+    G.chevrons(cr, tier + 1, look_trim())
+    for k in range(level):
+        G.g_star(cr, 0.17 + k * 0.12, 0.15, 0.06, ZONE_STAR)
+    G.rounded(cr, 0.13, 0.82, 0.74, 0.09, 0.02)
+    cr.set_source_rgb(*G.look.BAR_BACK)
+    cr.fill()
+    # one segment a zone of the chapter, lit up to this one's place
+    pitch = 0.7 / steps
+    for k in range(step):
+        cr.rectangle(0.15 + k * pitch, 0.835, pitch * 0.72, 0.06)
+    cr.set_source_rgb(*G.RED)
+    cr.fill()
+
+
 OWN_GLYPHS = {
+    "host": _host,
     "gemtool": _gemtool, "hostess": lambda cr, r, q, a: G.g_hostess(cr),
-    "face": _face, "shard": _shard, "blueprint": _blueprint, "hourglass": _speedup, "sack": _sack,
+    "face": _face, "shard": _shard, "protect": _protect, "blueprint": _blueprint, "hourglass": _speedup, "sack": _sack,
     "chest": _chest,
-    "tongs": _item(lambda cr, a: G.g_tongs(cr)), "wrench": _item(lambda cr, a: G.g_wrench(cr)),
+    # brass tongs, beside a set's steel
+    "tongs": _item(lambda cr, a: G.g_tongs(cr, G.shade(G.GOLD, 0.9))), "wrench": _item(lambda cr, a: G.g_wrench(cr)),
     "core": _item(lambda cr, a: G.g_core(cr)),
     "key": _item(lambda cr, a: G.g_key(cr, G.GOLD, lambda: G.g_flag(cr, G.RED))),
     "hammer": _item(lambda cr, a: G.g_hammer(cr)),
     "refresh": _item(lambda cr, a: (_inset(cr, 0.5, 0.5, 0.6, lambda: G.g_book(cr, G.BLUE, G.g_arrow)
                                            if a[0] == "book" else G.g_scroll(cr)), G.g_refresh(cr))),
-    "stamp": _item(lambda cr, a: G.g_stamp(cr, lambda: STAMP_SIGN[a[0]](cr))),
+    "stamp": _item(lambda cr, a: G.g_stamp(cr, lambda: STAMP_SIGN[a[0]](cr), STAMP_SEAL[a[0]])),
     "clipboard": lambda cr, r, q, a: (G.g_clipboard(cr, q), _inset(cr, 0.62, 0.62, 0.4, lambda: G.g_face(cr, 10000)))
     if not a else False,
     "heart": lambda cr, r, q, a: (_inset(cr, 0.5, 0.46, 0.8, lambda: G.g_face(cr, 10001)),

@@ -22,8 +22,8 @@ TAU, INK_DARK = world.TAU, world.INK_DARK
 
 # The loops the building animation table plays, {type: [(tag, frames)]}, and
 # the tags that show the work look; the layouts place them by these.
-ANIMATIONS = world.buildingart.ANIMATIONS
-WORK_TAGS = world.buildingart.WORK_TAGS
+ANIMATIONS = world.building_layouts.ANIMATIONS
+WORK_TAGS = world.building_layouts.WORK_TAGS
 
 
 # --- A figure -----------------------------------------------------------------

@@ -700,3 +700,60 @@ def clipboard(cr, x, y, s, back=look.PANEL):
     rounded(cr, x + s * 0.34, y + s * 0.02, s * 0.32, s * 0.16, s * 0.04)
     cr.set_source_rgb(*look.TRIM)
     cr.fill()
+
+
+def ingot(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A bar of gold seen from its end and above: the game's gold, the
+    currency a price asks (coins are silver's)."""
+    polygon(cr, [(x + s * 0.04, y + s * 0.82), (x + s * 0.96, y + s * 0.82), (x + s * 0.76, y + s * 0.22),
+                 (x + s * 0.24, y + s * 0.22)], rgb)
+    # the top face's near edge, cut in the face's colour near the top, so
+    # that small the bar stays one shape (a cut across its middle read "=")
+    cr.set_source_rgb(*back)
+    cr.set_line_width(max(1.0, s * 0.05))
+    cr.move_to(x + s * 0.2, y + s * 0.36)
+    cr.line_to(x + s * 0.8, y + s * 0.36)
+    cr.stroke()
+
+
+def topup(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A bar of gold under a plus: gold bought, the recharge."""
+    ingot(cr, x, y + s * 0.14, s * 0.78, rgb, back)
+    t = s * 0.12
+    cr.set_source_rgb(*rgb)
+    rounded(cr, x + s * 0.74 - t / 2, y + s * 0.02, t, s * 0.4, t * 0.3)
+    cr.fill()
+    rounded(cr, x + s * 0.54, y + s * 0.22 - t / 2, s * 0.4, t, t * 0.3)
+    cr.fill()
+
+
+def fund(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A stack of coins under a pennant: a legion's fund."""
+    coins(cr, x, y + s * 0.3, s * 0.7, rgb, back)
+    flag(cr, x + s * 0.46, y, s * 0.54, rgb, back)
+
+
+def welfare(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A gift under a pennant: what a legion gives its members for their
+    activity."""
+    gift(cr, x, y + s * 0.26, s * 0.74, rgb, back)
+    flag(cr, x + s * 0.46, y, s * 0.54, rgb, back)
+
+
+def bullet(cr, x, y, s, rgb=look.INK, back=look.PANEL):
+    """A cartridge lying on its side, its tip to the right: the loading bar's
+    runner, which its trail follows."""
+    top, bottom = y + s * 0.34, y + s * 0.66
+    cr.move_to(x + s * 0.08, top)
+    cr.line_to(x + s * 0.6, top)
+    cr.curve_to(x + s * 0.8, top, x + s * 0.94, y + s * 0.44, x + s * 0.96, y + s * 0.5)
+    cr.curve_to(x + s * 0.94, y + s * 0.56, x + s * 0.8, bottom, x + s * 0.6, bottom)
+    cr.line_to(x + s * 0.08, bottom)
+    cr.close_path()
+    cr.set_source_rgb(*rgb)
+    cr.fill()
+    # the case's mouth and its rim, cut in the face's colour
+    cr.set_source_rgb(*back)
+    for at in (0.56, 0.18):
+        cr.rectangle(x + s * at, top, max(1.0, s * 0.05), bottom - top)
+    cr.fill()

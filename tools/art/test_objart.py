@@ -4,6 +4,7 @@ differ, the sheets hold what the loader needs, the writer keeps off the
 source tree's names and rewrites nothing that did not change."""
 import io
 import itertools
+import math
 import json
 import os
 import re
@@ -103,6 +104,26 @@ class TellApart(unittest.TestCase):
                          "a card raises the effect of its level table")
         self.assertEqual(catalogue.classify(321000, tables()).args, ("resources", "yield"),
                          "a post raising every resource's production")
+
+    def test_cards_researches_talents_and_posts_raising_one_thing_differ_by_their_kind_at_16_px(self):
+        # A tech card and a technology, a legion research or a cabinet post
+        # raising one effect looked alike at a list's smallest (45 of 251):
+        # each kind's own mark (the card's brass edge, the technology's steel
+        # cog, the legion's flag, the post's seat) reads there.
+        objs = objart.objects_for(tables(), {})
+        count, total, found = alike.measure(objs, 24, families=alike.MORE_FAMILIES)
+        self.assertGreater(total, 200)
+        self.assertEqual(found, {}, "%d of %d alike" % (count, total))
+        # the pairs that were alike, each of one kind and another
+        pairs = [(141100, 52000), (143100, 59006), (59008, 321002), (143202, 321009), (50027, 50029)]
+        self.assert_apart_small_pairs(objs, pairs)
+
+    def assert_apart_small_pairs(self, objs, pairs):
+        for a, b in pairs:
+            with self.subTest(pair=(a, b)):
+                ra, rb = objs["%d.png" % a].recipe, objs["%d.png" % b].recipe
+                apart = max(abs(x - y) for x, y in zip(alike.blocks(alike.small(ra)), alike.blocks(alike.small(rb))))
+                self.assertGreaterEqual(apart, 24, "%d and %d look alike at 16 px" % (a, b))
 
     def test_the_events_list_s_icons_differ_by_what_each_event_is_about(self):
         # The contests, the recharge, the invasions and the plan stand side by
@@ -256,6 +277,73 @@ class WhatEachIs(unittest.TestCase):
         self.assert_apart_small({i: alike.blocks(alike.small(objs["%d.png" % i].recipe._replace(variant=0)))
                                  for i in (42000, 42001, 42002, 42044)})
 
+    def test_each_protection_shows_what_it_does_and_its_boosts_their_length(self):
+        objs = catalogue.catalogue(tables())
+        # the peace shield, the area shield, the newcomer's protection, the
+        # base's dress, the throne's effect and the release, side by side
+        # among the effects: apart by what each draws, without the marks
+        effects_ = {i: catalogue.classify(i, tables()) for i in (455, 460, 470, 471, 472, 480)}
+        self.assertEqual({i: r.args[0] for i, r in effects_.items()},
+                         {455: "peace", 460: "area", 470: "newcomer", 471: "dress", 472: "throne", 480: "release"})
+        self.assert_apart_small({i: alike.blocks(alike.small(r._replace(variant=0))) for i, r in effects_.items()})
+        # a release of a day beside a peace shield of a day, and the base's
+        # dress: each its effect's picture over its length
+        for i, what, minutes in ((42001, "peace", 1440), (42016, "release", 1440), (42018, "dress", 10080)):
+            with self.subTest(i):
+                self.assertEqual((objs["%d.png" % i].recipe.glyph, objs["%d.png" % i].recipe.args),
+                                 ("protect", (what, minutes)))
+        self.assert_apart_small({i: alike.blocks(alike.small(objs["%d.png" % i].recipe._replace(variant=0)))
+                                 for i in (42001, 42016)})
+        # the shop's peace shield of 8h is the item it sells
+        self.assertEqual(objs["121008.png"].recipe, objs["42000.png"].recipe)
+
+    def test_the_objects_that_looked_alike_at_16_px_differ(self):
+        # every officer's shard, each by his face on his coat's colour, and
+        # the pairs that were alike: VIP points, level and an amount of them;
+        # stone and its packs; loyalty and the resource help; the fortress's
+        # coins and the blue box; packs and boots or amulets; a gem chest and
+        # the grey box, its bundle; officer experience and the blue box;
+        # the gem extractors and the sets; the permits
+        named = ("item_icon.png", "icon_res_help.png", "icon_box_blue_bg.png", "icon_box_gray_bg.png")
+        objs = objart.objects_for(tables(), {n: ({"frame"}, 0) for n in named})
+        groups = [
+            ["%d.png" % i for i in range(58000, 58013)] + ["121016.png", "102016.png", "item_icon.png"],
+            ["355.png", "356.png", "100000.png"], ["359.png", "92000.png", "92003.png"],
+            ["362.png", "icon_res_help.png"], ["375.png", "icon_box_blue_bg.png", "97009.png"],
+            ["91001.png", "1310001.png"], ["93000.png", "94000.png", "1420001.png"],
+            ["96000.png", "97011.png", "icon_box_gray_bg.png"], ["102011.png", "353000.png"],
+            ["102016.png", "102017.png", "102018.png", "102019.png"],
+        ]
+        for names in groups:
+            with self.subTest(names[0]):
+                self.assert_apart_small({n: alike.blocks(alike.small(objs[n].recipe)) for n in names})
+
+    def test_a_campaign_zone_shows_the_host_fought_there_and_its_neighbours_differ(self):
+        # Every zone was one blue mountain with a flag, told from the next by
+        # a corner's hue alone: each shows its troops' arms (the strongest in
+        # front), their tier and level, and its host's strength in its chapter.
+        t = tables()
+        table = [  # zone, the arms it fields (strongest last), tier, level
+            (300000, ("infantry",), 0, 1), (300006, ("infantry", "infantry", "vehicle"), 0, 1),
+            (300014, ("infantry",) * 2 + ("vehicle",) * 2 + ("ranged",) * 2, 0, 1),
+            (300016, ("infantry", "infantry", "vehicle"), 0, 2), (300048, ("infantry", "infantry", "vehicle"), 1, 1),
+            (300191, ("infantry",) * 2 + ("vehicle",) * 2 + ("ranged",) * 2, 3, 3),
+            (301000, ("infantry", "infantry", "vehicle", "vehicle"), 1, 1),
+        ]
+        for zone, arms, tier, level in table:
+            with self.subTest(zone):
+                r = catalogue.classify(zone, t)
+                self.assertEqual((r.kind, r.glyph, r.args[:3]), ("zone", "host", (arms, tier, level)))
+        # The zones of a chapter, unmarked, each a picture of its own: the
+        # neighbours fielding the same troops differ by the host's strength.
+        chapters = {}
+        for zone, chapter in t.zone_chapter.items():
+            chapters.setdefault(chapter, []).append(zone)
+        for chapter, zones in sorted(chapters.items()):
+            with self.subTest(chapter=chapter):
+                pictures = {png_of(objart.render(catalogue.classify(z, t), catalogue.ICON)) for z in zones}
+                self.assertEqual(len(pictures), len(zones))
+
     def assert_apart_small(self, shrunk):
         """No two of the pictures' blocks at 16 px are within the measure's threshold."""
         for a, b in itertools.combinations(sorted(shrunk), 2):
@@ -361,7 +449,7 @@ def fixture_config(folder):
         "L_HeroProperty": [], "L_TitanTechCard_Property": [], "L_HeroSkill": [],
         "L_Task": [{"TaskID": 60000, "Type": 1}], "L_ThroneWarTitle": [{"TitleID": 900, "Level": 1}],
         "L_Object": [], "L_TitanTechCard_LevelProperty": [{"CardID": 140000, "CardLv": 1, "Benefits": [402, 0.01]}],
-        "L_Technology": [], "L_SkillData": [], "L_Cabinet": [],
+        "L_Technology": [], "L_SkillData": [], "L_Cabinet": [], "L_ZoneChapter": [],
         "buildingdata/L_BuildModel": [{"BuildID": 20000, "Lv": 1, "ModelID": "20000_4"},
                                       {"BuildID": 30000, "Lv": 1, "ModelID": "30000_1"}],
         "L_ResourceGather": [{"BlockID": 30300, "Lv": 1, "TotalResource": [341, 50000]}],
@@ -524,6 +612,31 @@ class Effects(unittest.TestCase):
         tall = alphas("DiKuai_glint.png", 40, 80)
         self.assertGreater(max(tall[0]), 100)
         self.assertGreater(max(tall[79]), 100)
+
+    def test_the_rays_ring_what_they_stand_behind_and_leave_it_in_view(self):
+        # the chest ready to open: 170-point rays over a 110 x 90 chest in
+        # their middle, at the cell's scale of 1.3
+        s = effects.picture("Baoxiang_rays.png", 170, 170)
+        data, stride = bytes(s.get_data()), s.get_stride()
+
+        def alpha(x, y):
+            return data[y * stride + 4 * x + 3]
+        chest = [alpha(x, y) for y in range(85 - 34, 85 + 35) for x in range(85 - 42, 85 + 43)
+                 if (x - 85) ** 2 + (y - 85) ** 2 <= 44 ** 2]
+        self.assertEqual(max(chest), 0, "the chest's middle stays clear")
+        ring = [alpha(85 + round(r * math.cos(a)), 85 + round(r * math.sin(a)))
+                for r in range(56, 80) for a in (k * 2 * math.pi / 12 for k in range(12))]
+        self.assertGreater(max(ring), 60, "the rays shine about it")
+        # and nowhere brighter than rays with no clear middle, over the texts
+        # of a window's reward they shine across
+        plain = cairo.ImageSurface(cairo.FORMAT_ARGB32, 170, 170)
+        cr = cairo.Context(plain)
+        cr.scale(170, 170)
+        G.rays(cr, effects.WARM, 12)
+        plain.flush()
+        bare, bare_stride = bytes(plain.get_data()), plain.get_stride()
+        self.assertTrue(all(alpha(x, y) <= bare[y * bare_stride + 4 * x + 3] + 2
+                            for y in range(170) for x in range(170)))
 
     def test_looks_follow_the_words_of_the_name(self):
         for name, word in [("DiKuai_glint.png", "glint"), ("10003_figure.png", "figure"),

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The interface generator's rules, on small lists of names of their own."""
 import json
+import math
 import os
 import re
 import struct
@@ -306,6 +307,24 @@ class States(unittest.TestCase):
                 with self.subTest(name=name, text=text, row=y):
                     self.assertGreaterEqual(contrast(text, (r / 255, g / 255, b / 255)), 3.0)
 
+    def test_a_name_in_its_quality_s_colour_reads_on_the_forge_list_s_name_plate(self):
+        # The forge and combine lists' cells name their object in its
+        # quality's text colour (the client's quality table: white, green,
+        # blue, purple, orange, red) on a 34-point plate; a 24-point name
+        # fills it nearly from edge to edge, its descenders down to the rim
+        # (on a panel's lighter frame there the blue read at 2.9, the red at
+        # 2.0).
+        qualities = {"white": (255, 255, 255), "green": (90, 255, 0), "blue": (0, 162, 237),
+                     "purple": (200, 150, 255), "orange": (237, 151, 36), "red": (255, 0, 0)}
+        s = drawn("number_bk_4.png", (150, 34))
+        w, h = s.get_width(), s.get_height()
+        px = pixels(s)
+        for quality, text in qualities.items():
+            for y in range(2, h - 4):
+                r, g, b, _a = px[y * w + w // 2]
+                with self.subTest(quality=quality, row=y):
+                    self.assertGreaterEqual(contrast([c / 255 for c in text], (r / 255, g / 255, b / 255)), 3.0)
+
 class Shapes(unittest.TestCase):
     def test_an_ar_name_is_its_base_turned_over(self):
         for name, size in (("arrow_right.png", (36, 30)), ("icon_pve_1.png", (48, 48)), ("btn_blue_normal.png", None)):
@@ -529,7 +548,10 @@ class Shapes(unittest.TestCase):
             ("icon_time.png", "clock"), ("icon_building_queue.png", "clock"), ("icon_attack_buff.png", "sword"),
             ("rank_attack.png", "sword"), ("rank_kill_army.png", "skull"), ("rank_destroy_city.png", "burst"),
             ("rank_war_win.png", "star"), ("rank_war_winrate.png", "chart"), ("icon_pop_alliance_war.png", "sword"), ("icon_defense_buff.png", "shield"),
-            ("icon_gold.png", "coins"), ("icon_alliance_gold.png", "coins"), ("recharge.png", "coins"),
+            ("price_coin.png", "coins"), ("recharge.png", "coins"),
+            # One face, gold's, for the gold-worded: what each stands for.
+            ("icon_gold.png", "ingot"), ("icon_recharge_emblem.png", "topup"), ("icon_alliance_gold.png", "fund"),
+            ("icon_alliance_pay.png", "welfare"), ("icon_gold_bullet.png", "bullet"),
             ("icon_gift_box.png", "gift"), ("icon_mini_gift.png", "gift"), ("icon_alliance.png", "flag"),
             ("icon_legin_leader.png", "crown"), ("icon_chat_king.png", "crown"), ("icon_mail.png", "scroll"),
             ("icon_alliance_quest.png", "scroll"), ("icon_rank_1.png", "figure"), ("icon_statistics.png", "chart"),
@@ -664,6 +686,13 @@ class Shapes(unittest.TestCase):
                 traits = uiart.traits_of(name, uiart.parse_size(own[name]))
                 self.assertEqual((traits["kind"], traits["size"]), ("lock", (64, 64)))
 
+    def test_a_marked_button_the_code_shows_only_in_squares_is_drawn_square(self):
+        # Scaled whole into its 40- to 56-point squares, a wider picture
+        # squeezed its question mark.
+        w, h = uiart.traits_of("btn_node.png", None, set())["size"]
+        self.assertEqual(w, h)
+        self.assertGreaterEqual(w, 56)
+
     def test_a_listed_size_is_kept_and_a_stretched_one_is_drawn_small(self):
         self.assertEqual(uiart.traits_of("icon_pve_1.png", (70, 50))["size"], (70, 50))
         self.assertEqual(uiart.traits_of("common_bk_1.png", (640, 960))["size"], uiart.DEFAULT_SIZE["panel"])
@@ -702,6 +731,7 @@ class TheTreesLayouts(unittest.TestCase):
         sizes = self.listed_sizes()
         stretched = uiart.layout_stretches(self.ROOT)
         boxes = uiart.stretch_boxes(self.ROOT)
+        plain = uiart.plain_button_pictures(self.ROOT)
         squeezed, thinned = [], []
 
         def marked(traits):
@@ -712,20 +742,23 @@ class TheTreesLayouts(unittest.TestCase):
         def walk(node, where):
             if isinstance(node, dict):
                 size = node.get("size")
-                if node.get("scale9") is True and isinstance(size, list) and not node.get("capInsets"):
+                if isinstance(size, list) and not node.get("capInsets"):
                     for key in ("normal", "pressed", "disabled", "image", "texture"):
                         value = node.get(key)
                         if not isinstance(value, str) or not value.endswith(".png"):
                             continue
                         name = value.lstrip("#")
+                        # A plain button's picture is drawn by its thirds in
+                        # every box, "scale9" or not.
+                        if node.get("scale9") is not True and name not in plain:
+                            continue
                         traits = uiart.traits_of(name, sizes.get(name), stretched, boxes)
                         w, h = traits["size"]
                         if marked(traits) and (size[0] < w or size[1] < h):
                             squeezed.append(f"{where} {node.get('name')}: {name} {w}x{h} in {size[0]}x{size[1]}")
                             break
                         # A plain button's corners, a third of it each way,
-                        # are shrunk with its rim where two exceed the box
-                        # (one the code also shows keeps its own size).
+                        # are shrunk with its rim where two exceed the box.
                         if traits["kind"] == "button" and not marked(traits) and name in boxes and (
                                 3 * size[0] < 2 * w or 3 * size[1] < 2 * h):
                             thinned.append(f"{where} {node.get('name')}: {name} {w}x{h} in {size[0]}x{size[1]}")
@@ -747,6 +780,25 @@ class TheTreesLayouts(unittest.TestCase):
                 walk(doc, os.path.relpath(os.path.join(root, n), folder))
         self.assertEqual(squeezed, [], "\n".join(squeezed))
         self.assertEqual(thinned, [], "\n".join(thinned))
+
+
+    def test_the_plain_buttons_the_client_draws_by_thirds_fit_every_box_the_code_shows_them_in_too(self):
+        # The code shows these pictures too, in boxes no layout names (a
+        # button sized by its row): drawn small, they keep their corners and
+        # rim in any box of the layouts' and grow by their thirds in larger
+        # ones, so none keeps the large size a button with no size once took.
+        plain = uiart.plain_button_pictures(self.ROOT)
+        self.assertIn("button_confirm_normal_1.png", plain)
+        sizes = self.listed_sizes()
+        boxes = uiart.stretch_boxes(self.ROOT)
+        for name in sorted(plain):
+            with self.subTest(name=name):
+                self.assertIn(name, boxes)
+                w, h = uiart.traits_of(name, sizes.get(name), uiart.layout_stretches(self.ROOT), boxes)["size"]
+                bw, bh = boxes[name]
+                # Its two corners, a third of it each way, fit the box.
+                self.assertLessEqual(2 * w, 3 * bw)
+                self.assertLessEqual(2 * h, 3 * bh)
 
 
 class PicturesOfTheirPlace(unittest.TestCase):
@@ -815,6 +867,39 @@ class PicturesOfTheirPlace(unittest.TestCase):
         grid = [px[i:i + w] for i in range(0, len(px), w)]
         turned = [[grid[w - 1 - x][y] for x in range(w)] for y in range(h)]
         self.assertNotEqual([p for row in turned for p in row], px)
+
+    def test_the_campaign_s_mark_between_zones_is_a_trail_along_the_way_the_code_turns_it_by(self):
+        # A small chevron there read as a stray mark: the mark is a row of
+        # steps along the picture's diagonal at the trail's angle, which the
+        # code turns onto the step from one zone to the next.
+        s = drawn("img_chapter_arrow.png")
+        w, h = s.get_width(), s.get_height()
+        self.assertEqual((w, h), uiart.DEFAULT_SIZE["trail"])
+        px = pixels(s)
+        seen = [(x - w / 2, h / 2 - y) for y in range(h) for x in range(w) if px[y * w + x][3] > 128]
+        a = math.radians(uiart.TRAIL_ANGLE)
+        along = [x * math.cos(a) + y * math.sin(a) for x, y in seen]
+        across = [abs(-x * math.sin(a) + y * math.cos(a)) for x, y in seen]
+        # long along its way, narrow across it, and reaching further back
+        # to the last zone than on to its head
+        self.assertGreater(max(along) - min(along), 0.6 * math.hypot(w, h) / 2)
+        self.assertLess(max(across), 0.25 * (max(along) - min(along)))
+        self.assertGreater(-min(along), max(along))
+        # a trail of steps: gaps along its middle line
+        line = [px[int(h / 2 - t * math.sin(a)) * w + int(w / 2 + t * math.cos(a))][3] for t in range(-60, 30)]
+        self.assertIn(0, line)
+        self.assertGreater(sum(1 for v in line if v > 200), 30)
+
+    def test_the_chapter_cell_s_board_is_open_where_its_picture_or_a_closed_chapter_s_grey_copy_lies(self):
+        # The closed chapter's grey copy lies behind the board: a whole board
+        # hid it and the cell stood empty.
+        s = drawn("pve_chapter_bg.png", (620, 190))
+        w, h = s.get_width(), s.get_height()
+        px = pixels(s)
+        for x, y in ((w // 2, h // 2), (30, 30), (w - 30, h - 30)):
+            self.assertEqual(px[y * w + x][3], 0, (x, y))
+        for x, y in ((w // 2, 3), (3, h // 2), (w - 4, h // 2)):
+            self.assertGreater(px[y * w + x][3], 200, (x, y))
 
     def test_a_tech_card_body_is_opaque_around_the_window_its_picture_shows_through(self):
         # Drawn as a hollow rim, the card let the screen through behind its

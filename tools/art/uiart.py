@@ -212,7 +212,7 @@ MARK_COLOURS = {"blue": look.QUALITY[2], "yellow": (0.92, 0.74, 0.22), "green": 
 MARKS = {"reddot", "digit", "check", "cross", "arrow", "plus", "minus", "lock", "star", "badge"}
 
 # Kinds a layout stretches: drawn small with corners in the outer thirds.
-STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame", "band"}
+STRETCHED = {"panel", "cell", "title", "bar", "separator", "slot", "tab", "frame", "band", "nameplate"}
 
 DEFAULT_SIZE = {
     "reddot": (24, 24), "digit": (20, 28), "check": (32, 32), "cross": (40, 40), "arrow": (36, 36),
@@ -221,7 +221,7 @@ DEFAULT_SIZE = {
     "separator": (48, 4), "slot": (48, 48), "cell": (48, 48), "glow": (48, 48), "sweep": (36, 24), "knob": (36, 36), "ray": (64, 64), "banner": (576, 344), "offer": (596, 364), "minimap": (1024, 1024), "minifog": (1024, 512), "trim": (640, 8), "emblem": (64, 64),
     "panel": (48, 48), "cloud": (440, 1136), "plug": (12, 24), "band": (48, 24), "headband": (468, 40), "switch": (168, 56), "logo": (420, 200), "backdrop": (640, 960),
     "selection": (132, 132), "equipslot": (100, 100), "promo": (596, 364), "sciencecard": (360, 505),
-    "language": (150, 110), "spinner": (48, 48),
+    "language": (150, 110), "spinner": (48, 48), "trail": (210, 176), "mount": (620, 190), "nameplate": (48, 34),
 }
 # The largest picture drawn: the design screen (a screen's whole background);
 # the clouds cover the tallest screen the layouts allow for.
@@ -293,6 +293,10 @@ NAMED_KINDS = {
     "img_duihuakuang.png": "panel",
     # The own player page's bottom bar (OWN_NAMES), not a button.
     "hero_view_bottom_btn.png": "panel",
+    # The fortress pop-up's intervene button, the more-help grid's block
+    # list and the turret list's count of builds: their icons (NAMED_MARKS),
+    # not a separator or a list's cell.
+    "icon_mini_line.png": "emblem", "icon_block_list.png": "emblem", "icon_bulid_list.png": "emblem",
     # The VIP page's free building speed-up: the row's icon, not a button.
     "icon_build_btn_one.png": "emblem",
     # The legion shop list's items row: its icon, not a list's cell.
@@ -364,6 +368,19 @@ NAMED_KINDS = {
     # avatar's, the waiting view's, the chat's); "down" and "loading" are
     # what they wait for, not a pressed state or a bar.
     "downLoad.png": "spinner", "indicator.png": "spinner", "icon_chat_loading.png": "spinner",
+    # The campaign's mark from one zone to the next: a trail of steps with a
+    # head at the next zone, laid along the step by the code's turn (a small
+    # chevron there read as a stray mark).
+    "img_chapter_arrow.png": "trail",
+    # The campaign chapter cell's board: a frame open in the middle, where
+    # the chapter's picture lies, and a closed chapter's grey copy behind
+    # the board shows through (a whole board hid it: the cell was empty).
+    "pve_chapter_bg.png": "mount",
+    # The forge and combine lists' name plate (and the queue's and the gem
+    # slots' backing): a dark face in a thin rim, since a name in its
+    # quality's colour fills it nearly from edge to edge and the game's red
+    # and blue read under 3:1 on a panel's lighter frame.
+    "number_bk_4.png": "nameplate",
 }
 # The settings' four language choices: each a plate with a sample of its own
 # script, the one place a picture holds letters, since a player who switched
@@ -475,7 +492,19 @@ NAMED_MARKS = {"icon_info.png": "gift", "total_activity_btn.png": "calendar", "b
                # The main scene's secretary button opens the secretary, the
                # game's adviser and her topics: her figure with a clipboard
                # (a question mark read as a missing picture).
-               "icon_help_blue_btn.png": "secretary"}
+               "icon_help_blue_btn.png": "secretary",
+               # A holder's intervene on a fortress sends his troops there.
+               "icon_mini_line.png": "chevrons",
+               # The players a player blocks: crossed out; the turret
+               # builds' count, a list of lines.
+               "icon_block_list.png": "cross", "icon_bulid_list.png": "lines",
+               # The gold-worded emblems share the gold's face: each bears
+               # what it stands for. A price in gold is the gold's bar, the
+               # recharge button gold bought, the legion's gold its fund, its
+               # "pay" the welfare its members earn, the loading bar's "gold
+               # bullet" the runner its trail follows.
+               "icon_gold.png": "ingot", "icon_recharge_emblem.png": "topup", "icon_alliance_gold.png": "fund",
+               "icon_alliance_pay.png": "welfare", "icon_gold_bullet.png": "bullet"}
 # An emblem whose slot is this many times as long as it is high (or high as
 # long) is a band across the slot, not a round face in its middle: a name
 # with no word of its kind in a row's shape (`btm_bottom`, 600 x 54).
@@ -582,6 +611,12 @@ TRIM_SIZES = {"up": (640, 8), "down": (640, 8), "left": (8, 400), "right": (8, 4
 # so that their mark, in the centre the engine stretches, is about as far
 # from its shape in either.
 MARKED_STRETCHED_SIZES = {"btn_skill.png": (48, 40), "btn_talent.png": (48, 40)}
+# Marked buttons only the code shows, each time in a square box of 40 to 56
+# points (the help buttons of the legion shop, the VIP screen, the tech
+# cards, the month card, the titan cabinet): drawn square, so that scaled
+# into those boxes their mark keeps its shape (at the buttons' 120 x 52 the
+# question mark was squeezed to a sliver).
+MARKED_CODE_SIZES = {"btn_node.png": (56, 56)}
 # The VIP level figures: every level shares one shape, whatever slot a
 # layout gives one of them. The screens show them in slots of about two to
 # one (the chat line's 36 x 18, the chat strip's 60 x 40) or at their own
@@ -698,21 +733,37 @@ def layout_stretches(src):
     return stretched - plain
 
 
+def plain_button_pictures(src):
+    """The plain buttons' pictures the client draws by their thirds in every
+    box (the table in src/app/widgets/PlainButtons.h), whatever a layout says."""
+    try:
+        with open(os.path.join(src, "src", "app", "widgets", "PlainButtons.h"), encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return set()
+    table = re.search(r"plain-button-pictures: begin(.*?)plain-button-pictures: end", text, re.S)
+    return set(re.findall(r'"([\w.-]+\.png)"', table.group(1))) if table else set()
+
+
 def stretch_boxes(src):
     """{name: (w, h)}: the smallest box any layout stretches a picture into by
-    its thirds (a widget with "scale9" and no insets of its own). A name the
-    code shows is left out: a button the code makes with no size takes its
-    picture's, which must stay."""
+    its thirds (a widget with "scale9" and no insets of its own; any box for
+    a plain button's picture, which every button draws by its thirds). Any
+    other name the code shows is left out: a button the code makes with no
+    size takes its picture's, which must stay."""
     boxes = {}
+    plain = plain_button_pictures(src)
     for doc in layouts_of(src):
         for node in dict_nodes(doc):
             size = node.get("size")
-            if node.get("scale9") is True and not node.get("capInsets") and isinstance(size, list) and len(size) == 2:
+            if not node.get("capInsets") and isinstance(size, list) and len(size) == 2:
                 for key in ("normal", "pressed", "disabled", "image", "texture"):
                     value = node.get(key)
                     if isinstance(value, str) and value.endswith(".png") and all(
                             isinstance(v, (int, float)) and v > 0 for v in size):
                         name = value.lstrip("#")
+                        if node.get("scale9") is not True and name not in plain:
+                            continue
                         bw, bh = boxes.get(name, size)
                         boxes[name] = (min(bw, size[0]), min(bh, size[1]))
     coded = set()
@@ -723,7 +774,7 @@ def stretch_boxes(src):
                     coded.update(re.findall(r"[\w.-]+\.png", f.read()))
             except OSError:
                 continue
-    return {n: box for n, box in boxes.items() if n not in coded}
+    return {n: box for n, box in boxes.items() if n not in coded or n in plain}
 
 
 def colour_word(name):
@@ -800,6 +851,8 @@ def traits_of(name, size=None, stretched=None, boxes=None):
                and stretched is not None and (name in stretched or (mirror_base(name) or "") in stretched))
     if centred and name in MARKED_STRETCHED_SIZES:
         w, h = MARKED_STRETCHED_SIZES[name]
+    if not size and name in MARKED_CODE_SIZES:
+        w, h = MARKED_CODE_SIZES[name]
     # A plain button stretched by its thirds into a box narrower or lower
     # than two of them has its corners shrunk, and its rim with them: it is
     # drawn small enough for its corners to fit its smallest box, and grows
@@ -839,6 +892,27 @@ def paint_panel(cr, w, h, traits):
 def paint_cell(cr, w, h, traits):
     state = traits["state"]
     draw_cell(cr, w, h, look.state_shift(look.CELL, state) if state != "normal" else look.CELL)
+
+
+# The name plate's face, dark enough for the client's red (255, 0, 0) at 3:1
+# from its lighter top to its foot.
+NAMEPLATE_FACE = (0.07, 0.085, 0.11)
+
+
+def paint_nameplate(cr, w, h, traits):
+    shapes.box(cr, w, h, NAMEPLATE_FACE, look.RIM, stroke=1.5, gloss=False)
+
+
+def paint_mount(cr, w, h, traits):
+    """A board's frame around an open middle: the panel with its face cut
+    away a picture's inset inside its rim."""
+    draw_panel(cr, w, h, look.PANEL)
+    border = max(look.STROKE + 4, round(min(w, h) * 0.053))
+    cr.save()
+    cr.set_operator(cairo.OPERATOR_CLEAR)
+    shapes.rounded(cr, border, border, w - 2 * border, h - 2 * border, 2)
+    cr.fill()
+    cr.restore()
 
 
 def paint_band(cr, w, h, traits):
@@ -980,6 +1054,46 @@ def paint_arrow(cr, w, h, traits):
     state = traits["state"]
     rgb = MARK_COLOURS.get(traits["colour"], look.TRIM)
     shapes.arrow(cr, 0, 0, w, h, traits["direction"], rgb if state != "disabled" else look.DISABLED)
+
+
+# The way a trail points in its picture, in degrees counter-clockwise from
+# the right: the code turns it by this less the step's own way. Its reach
+# back from the middle and on to its head, as parts of the picture's
+# diagonal: the steps lie between the zones' pictures, clear of the next
+# zone's name below its picture.
+TRAIL_ANGLE = 40
+TRAIL_BACK, TRAIL_ON = 0.95, 0.36
+TRAIL_RIM = (0.08, 0.09, 0.11)
+
+
+def draw_trail(cr, w, h):
+    """Steps from the last zone on to the next: brass dashes, each in a dark
+    rim, and an open head at the far end."""
+    a = math.radians(TRAIL_ANGLE)
+    dx, dy = math.cos(a), -math.sin(a)
+    reach = min(w / 2 / dx, h / 2 / -dy)
+    cx, cy = w / 2, h / 2
+    width = max(3.0, reach * 0.09)
+    dash, gap = width * 1.8, width * 1.2
+    start, end = -reach * TRAIL_BACK, reach * TRAIL_ON - width * 2.4
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    for colour, grow in ((TRAIL_RIM, 3.0), (look.TRIM, 0)):
+        cr.set_source_rgb(*colour)
+        cr.set_line_width(width + grow)
+        t = start
+        while t + dash <= end:
+            cr.move_to(cx + dx * t, cy + dy * t)
+            cr.line_to(cx + dx * (t + dash), cy + dy * (t + dash))
+            cr.stroke()
+            t += dash + gap
+        tip = reach * TRAIL_ON
+        side = width * 2.6
+        for turn in (1, -1):
+            ex, ey = -dx * side - turn * dy * side, -dy * side + turn * dx * side
+            cr.move_to(cx + dx * tip + ex, cy + dy * tip + ey)
+            cr.line_to(cx + dx * tip, cy + dy * tip)
+        cr.stroke()
 
 
 def paint_star(cr, w, h, traits):
@@ -1925,7 +2039,7 @@ def draw_secretary(cr, w, h, side, rgb):
 
 # Word marks whose details are cut out in the face's colour.
 EMBLEM_CUT_MARKS = {"clock", "sword", "shield", "coins", "gift", "flag", "crown", "scroll", "chart", "skull",
-                    "calendar"}
+                    "calendar", "ingot", "topup", "fund", "welfare", "bullet"}
 
 
 # Each kind's drawing, called as drawing(cr, w, h, traits) on a clear
@@ -1956,6 +2070,9 @@ KIND_DRAWINGS = {
     "arrow": paint_arrow,
     "star": paint_star,
     "spinner": plain(draw_spinner),
+    "trail": plain(draw_trail),
+    "mount": paint_mount,
+    "nameplate": paint_nameplate,
     "separator": paint_separator,
     "glow": paint_glow,
     "banner": paint_banner,

@@ -21,10 +21,10 @@ import json
 import math
 import os
 import random
-import sys
 
 import cairo
 
+import building_layouts
 import glyphs as G
 import owned
 from glyphs import look
@@ -32,11 +32,9 @@ from glyphs import look
 TAU = 2 * math.pi
 INK_DARK = (0.10, 0.11, 0.13)
 
-# The size each model picture is drawn at is the layouts' (tools/buildingart
+# The size each model picture is drawn at is the layouts' (building_layouts
 # writes them and places their nodes by it).
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "buildingart"))
-import buildingart  # noqa: E402
-model_size = buildingart.model_size
+model_size = building_layouts.model_size
 
 
 # --- Shapes ------------------------------------------------------------------
@@ -982,10 +980,31 @@ CHAPTER_SIZE = (600, 170)
 
 
 def chapter_scene(n):
-    """Chapter n's scene: a sky, two ranges of hills in the chapter's own hue,
-    peaks that differ from chapter to chapter, and a fort with a flag on the
-    nearer range."""
+    """Chapter n's scene: a sky, two ranges of rolling hills in the
+    chapter's own hue, crests that differ from chapter to chapter, and a fort
+    with a flag on the nearer range, about the middle, where the cell's
+    name, stars and count (on the left, on the right in Arabic) and its
+    "cleared" mark in the other corner leave it in view."""
     hue = G.HUES[n % len(G.HUES)]
+
+    def hills(cr, w, h, top, depth, k, rgb):
+        steps = 4 + (n + k) % 3
+        pts = []
+        for i in range(steps + 1):
+            crest = math.sin(i * (1.3 + 0.17 * n) + k * 1.9 + n) * 0.5 + 0.5
+            pts.append((w * i / steps, h * (top + depth * (1 - crest))))
+        cr.move_to(0, h)
+        cr.line_to(*pts[0])
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            mid = (x0 + x1) / 2
+            cr.curve_to(mid, y0, mid, y1, x1, y1)  # level at each crest and hollow
+        cr.line_to(w, h)
+        cr.close_path()
+        grad = cairo.LinearGradient(0, h * top, 0, h)
+        grad.add_color_stop_rgb(0, *G.shade(rgb, 1.12))
+        grad.add_color_stop_rgb(1, *G.shade(rgb, 0.8))
+        cr.set_source(grad)
+        cr.fill()
 
     def draw(cr, w, h):
         sky = cairo.LinearGradient(0, 0, 0, h)
@@ -994,32 +1013,35 @@ def chapter_scene(n):
         cr.rectangle(0, 0, w, h)
         cr.set_source(sky)
         cr.fill()
-        for k, (top, rgb) in enumerate(((0.35, G.shade(hue, 0.55)), (0.55, G.shade(hue, 0.8)))):
-            cr.move_to(0, h)
-            steps = 6 + (n + k) % 4
-            for i in range(steps + 1):
-                x = w * i / steps
-                peak = math.sin(i * (1.3 + 0.17 * n) + k * 1.9 + n) * 0.5 + 0.5
-                cr.line_to(x, h * (top + (0.3 - 0.1 * k) * (1 - peak)))
-            cr.line_to(w, h)
-            cr.close_path()
-            cr.set_source_rgb(*rgb)
+        hills(cr, w, h, 0.35, 0.25, 0, G.shade(hue, 0.55))
+        # The fort stands on the nearer range's level ground.
+        fx = w * (0.45 + 0.1 * ((n * 0.37) % 1))
+        fy = h * 0.74
+        wall = G.shade(G.WALL, 0.9)
+        parts = ((fx - 44, fy - 24, 88), (fx - 52, fy - 40, 22), (fx + 30, fy - 40, 22), (fx - 13, fy - 58, 26))
+        for x, y, bw in parts:
+            cr.rectangle(x, y, bw, h - y)  # down behind the nearer range
+            cr.set_source_rgb(*wall)
             cr.fill()
-        # The fort: a wall with a tower and the flag, at a place of its own.
-        fx = w * (0.2 + 0.6 * ((n * 0.37) % 1))
-        fy = h * 0.78
-        cr.rectangle(fx - 40, fy - 26, 80, 26)
-        cr.rectangle(fx - 12, fy - 52, 24, 52)
-        cr.set_source_rgb(*G.shade(G.WALL, 0.9))
+            # battlements along its top
+            for k in range(int(bw // 9)):
+                cr.rectangle(x + 1 + k * 9, y - 5, 5, 5)
+            cr.fill()
+            cr.rectangle(x, y, bw, 3)
+            cr.set_source_rgb(*G.shade(G.WALL, 1.1))
+            cr.fill()
+        G.rounded(cr, fx - 7, fy - 10, 14, 16, 6)
+        cr.set_source_rgb(*G.shade(G.WALL, 0.45))
         cr.fill()
-        cr.move_to(fx, fy - 52)
-        cr.line_to(fx, fy - 84)
+        cr.move_to(fx, fy - 63)
+        cr.line_to(fx, fy - 92)
         cr.set_source_rgb(*look.INK)
         cr.set_line_width(2)
         cr.stroke()
-        G.poly(cr, [(fx, fy - 84), (fx + 24, fy - 77), (fx, fy - 70)])
+        G.poly(cr, [(fx, fy - 92), (fx + 24, fy - 85), (fx, fy - 78)])
         cr.set_source_rgb(*G.RED)
         cr.fill()
+        hills(cr, w, h, 0.74, 0.12, 1, G.shade(hue, 0.8))
     return draw
 
 

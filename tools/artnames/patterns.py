@@ -8,10 +8,11 @@ column), as does a rule no name uses any more. A name whose hole no rule
 and no shipped frame spells out fails too (artnames.py names it).
 """
 
+import functools
+import importlib.util
 import json
 import os
 import re
-import sys
 
 HOLE = "{}"
 LANGUAGE_SUFFIXES = ("", "_EN", "_AR", "_RU")
@@ -97,19 +98,23 @@ def either(*lists):
     return lambda: [v for values in lists for v in values()]
 
 
-def _buildingart():
-    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "buildingart")
-    if folder not in sys.path:
-        sys.path.insert(0, folder)
-    import buildingart
-    return buildingart
+@functools.lru_cache(maxsize=None)
+def _building_layouts():
+    """tools/art's building layouts, for their loops' table, loaded from
+    their file (the two tools run apart, neither on the other's path)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art", "building_layouts.py")
+    spec = importlib.util.spec_from_file_location("building_layouts", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
 def loop_frames():
     """Every frame of the buildings' loops, "<type>_ani_<tag - 1000>_<nn>.png",
-    by the frame counts of the city's animation table as tools/buildingart
-    keeps it (the loops' art is drawn from the same table)."""
-    animations = _buildingart().ANIMATIONS
+    by the frame counts of the city's animation table as
+    tools/art/building_layouts.py keeps it (the loops' art is drawn from the
+    same table)."""
+    animations = _building_layouts().ANIMATIONS
     return lambda: ["%d_ani_%d_%02d.png" % (build_id, tag - 1000, k) for build_id, rows in sorted(animations.items())
                     for tag, count in rows for k in range(count)]
 

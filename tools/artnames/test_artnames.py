@@ -331,7 +331,7 @@ class LoopsTableTest(unittest.TestCase):
     def test_the_table_is_the_codes(self):
         if not os.path.exists(os.path.join(ROOT, "src", "app", "views", "city", "anim", "MainAnimations.cpp")):
             self.skipTest("no city animation table in this tree")
-        table = {(t, tag - 1000): count for t, rows in patterns._buildingart().ANIMATIONS.items()
+        table = {(t, tag - 1000): count for t, rows in patterns._building_layouts().ANIMATIONS.items()
                  for tag, count in rows}
         asked = self.asked()
         self.assertGreater(len(asked), 20, "the patterns still read the code")

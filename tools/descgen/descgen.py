@@ -66,7 +66,11 @@ and how many it takes; a bonus what it raises and by how much (a bonus kind
 stands before the figure that the screens show after it); a forging material
 its quality, how many designs ask for it and the first of them (one that none
 asks for, what four of it make); a limit challenge's task what its goal asks,
-where it is done and how much of it.
+where it is done and how much of it; an effect that raises nothing (a shield,
+a look of the Base) what it does for its time; a discount shop and its key what
+opens it; a throne title what its holder gains or loses; rebels their army; a
+resource field what it holds; an officer what his tactics raise; a skill or
+tactic its figure; a march look how long it shows and its bonus.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -347,6 +351,17 @@ def joined(texts, separator):
     return {lang: separator[lang].join(t[lang] for t in texts) for lang in LANGS}
 
 
+def pack_use(goods_id, amount):
+    """What using a pack of goods does: adds stock to the Base, VIP points,
+    an Officer's or the Titan's EXP; other goods, what it gives."""
+    goods = vocab.GOODS[goods_id]
+    if goods_id in vocab.PACK_USES:
+        return fill(vocab.PACK_USES[goods_id], amount=amount)
+    if goods_id in vocab.STOCK_GOODS:
+        return fill(vocab.PACK_STOCK, goods=goods, amount=amount)
+    return fill(vocab.DESC["pack"], goods=goods, amount=amount)
+
+
 def coloured(noun, colour, k=None):
     """A noun with its colour, agreeing in gender where the language needs it."""
     w = vocab.COLOUR_WORDS[colour or "WHITE"]
@@ -478,10 +493,11 @@ class Composer:
         for s in d.shops:
             if s["index"] == oid:
                 name = vocab.SHOPS.get(oid) or fill(vocab.FAMILY["object"], k=oid)
-                return name, fill(vocab.DESC["shop"], name=name), oid
+                opened = vocab.SHOP_OPEN_DESCS.get(s.get("buffID"))
+                return name, opened or fill(vocab.DESC["shop"], name=name), oid
         if oid in vocab.SHOP_OPEN_KEYS:
             name = vocab.SHOP_OPEN_KEYS[oid]
-            return name, fill(vocab.DESC["shop_open"], name=name), oid
+            return name, vocab.SHOP_OPEN_DESCS.get(oid) or fill(vocab.DESC["shop_open"], name=name), oid
         if oid in vocab.GOODS:
             name = vocab.GOODS[oid]
             return name, (fill(vocab.DESC["goods"], name=name) if oid in vocab.STOCK_GOODS else None), oid
@@ -501,8 +517,10 @@ class Composer:
             return fill(name, n=n), fill(desc, n=n), oid
         if oid in vocab.MARCH_LOOKS:
             # The march screen names a look by its id; it shows its first row's picture.
-            rows = [r["Index"] for r in d.tables.rows("L_MarchIcon") if r.get("id") == oid]
-            return vocab.MARCH_LOOKS[oid], vocab.DESC["march_icon"], min(rows) if rows else oid
+            rows = [r for r in d.tables.rows("L_MarchIcon") if r.get("id") == oid]
+            first = min(rows, key=lambda r: r["Index"]) if rows else {}
+            return (vocab.MARCH_LOOKS[oid], self.march_look_desc(oid, first.get("buffList")),
+                    first.get("Index", oid))
         if oid in vocab.NEWCOMER_TITLES:
             name, desc = vocab.NEWCOMER_TITLES[oid]
             return name, desc, oid
@@ -598,8 +616,7 @@ class Composer:
         if result and result[0] in vocab.GOODS and is_whole(result[1]):
             goods = vocab.GOODS[result[0]]
             amount = number_text(result[1])
-            return (fill(vocab.FAMILY["pack"], goods=goods, amount=amount),
-                    fill(vocab.DESC["pack"], goods=goods, amount=amount), oid)
+            return fill(vocab.FAMILY["pack"], goods=goods, amount=amount), pack_use(result[0], amount), oid
         if cate == "ALLIANCE_GIFT_PACKAGE":
             return self.simple(oid, "legion_gift", k, "item")
         if cate.endswith("_PACKAGE"):
@@ -627,8 +644,7 @@ class Composer:
         contents = [(int(cell[i]), cell[i + 1], cell[i + 2]) for i in range(0, len(cell), 3)]
         if contents[0][0] == vocab.TITAN_KIND and len(contents) == 1 and is_whole(contents[0][1]):
             goods, amount = vocab.GOODS[vocab.TITAN_EXP], number_text(contents[0][1])
-            return (fill(vocab.FAMILY["pack"], goods=goods, amount=amount),
-                    fill(vocab.DESC["pack"], goods=goods, amount=amount), oid)
+            return fill(vocab.FAMILY["pack"], goods=goods, amount=amount), pack_use(vocab.TITAN_EXP, amount), oid
         kinds = {(self.d.ranges.find(i) or (0, None, None))[1:] for i, _, _ in contents}
         first = self.object_name(contents[0][0])
         if all(rate < 1 for _, _, rate in contents):
@@ -716,11 +732,13 @@ class Composer:
         if time and abs(value) < 1:
             desc = fill(vocab.DESC["buff" if value >= 0 else "buff_less"], prop=prop, pct=unsigned, time=time)
         elif time:
-            desc = fill(vocab.DESC["buff_on"], prop=prop, time=time)
+            # An effect that raises nothing says what it does for its time.
+            timed = vocab.FLAG_TIMED.get(result[0])
+            desc = fill(timed, time=time) if timed else fill(vocab.DESC["buff_on"], prop=prop, time=time)
         elif abs(value) < 1:
             desc = fill(vocab.DESC["buff_up" if value >= 0 else "buff_down"], prop=prop, pct=unsigned)
         else:
-            desc = fill(vocab.DESC["buff_switch"], prop=prop)
+            desc = vocab.FLAG_DESCS.get(result[0]) or fill(vocab.DESC["buff_switch"], prop=prop)
         return name, desc, oid
 
     @staticmethod
@@ -793,6 +811,17 @@ class Composer:
             "ru": "%s %s%s" % (vocab.OFFICER_NOUN["ru"].capitalize(), sign["ru"], extra),
         }
         colour_word = {"en": w["en"], "zh": w["zh"], "ar": w["ar_m"], "ru": w["ru_m"].lower()}
+        # What his tactics raise, once each, in the order his stars bring them.
+        raised = []
+        for row in sorted(self.d.key_rows(oid, "L_HeroStarData"), key=lambda r: r.get("Star") or 0):
+            skill = row.get("SkillIDList")
+            for x in skill if isinstance(skill, list) else [skill]:
+                tactic = self.d.key_row(int(x), "L_SkillData") if is_whole(x) else None
+                found = self.prop_of(tactic.get("BuffList")) if tactic else None
+                if found and found[0] not in raised:
+                    raised.append(found[0])
+        if raised:
+            return name, fill(vocab.DESC["hero_tactics"], colour=colour_word, skills=listed(raised)), oid
         return name, fill(vocab.DESC["hero"], colour=colour_word), oid
 
     def prop_of(self, cell):
@@ -807,7 +836,23 @@ class Composer:
             begin = self.d.ranges.find(oid)[0] if self.d.ranges.find(oid) else oid
             return fill(vocab.FAMILY["skill_any"], k=oid - begin + 1), vocab.DESC["quest"], oid
         prop, _ = found
-        return fill(vocab.FAMILY[family], prop=prop), fill(vocab.DESC["skill"], prop=prop), oid
+        return fill(vocab.FAMILY[family], prop=prop), self.skill_desc(rows, column, prop), oid
+
+    def skill_desc(self, rows, column, prop):
+        """A skill's bonus at its top level, or a tactic's figure (the used
+        ones, ids 59800 on, with their time and recharge)."""
+        top = max(rows, key=lambda r: r.get("Lv") or 0)
+        found = self.prop_of(top.get(column))
+        value = found[1] if found else 0
+        if not isinstance(value, (int, float)) or value <= 0:
+            return fill(vocab.DESC["skill"], prop=prop)
+        pct = number_text(round(value * 100, 10))
+        if "Lv" in top:
+            return fill(vocab.DESC["skill_top"], prop=prop, pct=pct, lv=top["Lv"])
+        use, cd = top.get("UseTime"), top.get("CDTime")
+        if is_whole(use) and use > 0 and is_whole(cd) and cd > 0:
+            return fill(vocab.DESC["skill_active"], prop=prop, pct=pct, time=duration(use), cd=duration(cd))
+        return fill(vocab.DESC["skill_passive"], prop=prop, pct=pct)
 
     def f_hero_skill(self, oid):
         return self.skill_like(oid, "L_HeroSkill", "Result", "hero_skill")
@@ -855,7 +900,8 @@ class Composer:
         top = max([r.get("Lv", 0) for r in self.d.key_rows(oid, "L_AllianceTechnology")] or [1])
         plain = fill(vocab.DESC["tech"], cate=vocab.LEGION_RESEARCH, lv=top)
         if oid in vocab.LEGION_SCIENCES:
-            return vocab.LEGION_SCIENCES[oid], plain, oid
+            own = vocab.LEGION_SCIENCE_DESCS.get(oid)
+            return vocab.LEGION_SCIENCES[oid], fill(own, lv=top) if own else plain, oid
         row = next((r for r in self.d.tables.rows("L_AllianceTechnologyAddBuff") if r.get("TechnologyID") == oid), {})
         bonus = self.first_result(self.d.key_row(row.get("NormalBuff"), "L_BuffObject") or {})
         if not bonus or bonus[0] not in vocab.PROPERTIES:
@@ -892,16 +938,25 @@ class Composer:
 
     def f_monster(self, oid):
         row = self.d.key_row(oid, "L_Monster")
+        desc = self.monster_desc(row)
         if oid % 100 >= 90 or oid >= 30900:
-            return vocab.FAMILY["monster_boss"], vocab.DESC["monster"], oid
-        return fill(vocab.FAMILY["monster"], lv=row.get("Lv", 1)), vocab.DESC["monster"], oid
+            return vocab.FAMILY["monster_boss"], desc, oid
+        return fill(vocab.FAMILY["monster"], lv=row.get("Lv", 1)), desc, oid
+
+    def monster_desc(self, row):
+        """Rebels by the size of their army (troop, level, count triplets)."""
+        troops = row.get("Troop") or []
+        n = sum(troops[i + 2] for i in range(0, len(troops) - 2, 3) if is_whole(troops[i + 2]))
+        return fill(vocab.DESC["monster_army"], n=number_text(n)) if n else vocab.DESC["monster"]
 
     def f_resource_tile(self, oid):
         row = self.d.key_row(oid, "L_ResourceGather")
         total = self.first_result(row, "TotalResource")
         goods = vocab.GOODS.get(total[0] if total else 357, vocab.GOODS[357])
-        return (fill(vocab.FAMILY["resource_tile"], goods=goods, lv=row.get("Lv", 1)),
-                fill(vocab.DESC["resource_tile"], goods=goods), oid)
+        name = fill(vocab.FAMILY["resource_tile"], goods=goods, lv=row.get("Lv", 1))
+        if total and is_whole(total[1]):
+            return name, fill(vocab.DESC["resource_tile_total"], goods=goods, total=number_text(total[1])), oid
+        return name, fill(vocab.DESC["resource_tile"], goods=goods), oid
 
     def f_card(self, oid):
         """A tech card is named by its colour and the bonus it gives."""
@@ -1088,13 +1143,17 @@ class Composer:
     def f_title(self, oid):
         """A throne title is named by its level and its buff's bonus."""
         row = self.d.key_row(oid, "L_ThroneWarTitle") or {}
-        if row.get("Level") == 1:
-            return vocab.KING_TITLE, vocab.DESC["title"], oid
         buff = self.d.key_row(row.get("BuffItemID"), "L_BuffObject") or {}
+        props = self.bonuses(buff.get("Result"))
+        desc = fill(vocab.DESC["title_bonus"],
+                    props=listed([fill(vocab.FAMILY["buff_always"], prop=p, pct=pct_text(v)) for p, v in props])) \
+            if props else vocab.DESC["title"]
+        if row.get("Level") == 1:
+            return vocab.KING_TITLE, desc, oid
         bonus = self.first_result(buff)
         name = vocab.THRONE_TITLES.get((bonus[0], bonus[1] > 0)) if bonus else None
         if name:
-            return name, vocab.DESC["title"], oid
+            return name, desc, oid
         return self.simple(oid, "title", oid % 100 + 1, "title")
 
     def f_march_icon(self, oid):
@@ -1102,8 +1161,22 @@ class Composer:
         row = self.d.key_row(oid, "L_MarchIcon") or {}
         name = vocab.MARCH_LOOKS.get(row.get("id"))
         if name:
-            return name, vocab.DESC["march_icon"], oid
+            return name, self.march_look_desc(row["id"], row.get("buffList"), row.get("liveTime")), oid
         return self.simple(oid, "march_icon", oid % 100 + 1, "march_icon")
+
+    def march_look_desc(self, look, bonus, lasts=None):
+        """A look by its name, how long a row of it lasts (for good when no
+        time) and the bonus it gives while it shows."""
+        name = vocab.MARCH_LOOKS[look]
+        if is_whole(lasts) and lasts > 0:
+            desc = fill(vocab.DESC["march_look_for"], look=name, time=duration(lasts))
+        else:
+            desc = fill(vocab.DESC["march_look"], look=name)
+        props = self.bonuses(bonus)
+        if props:
+            desc = fill(vocab.DESC["march_look_bonus"], look=desc,
+                        props=listed([fill(vocab.FAMILY["buff_always"], prop=p, pct=pct_text(v)) for p, v in props]))
+        return desc
 
     def f_chest(self, oid):
         """A chest is named by its quality (the id's last digit) and its grade
@@ -1327,11 +1400,13 @@ class Composer:
         self.naming.add(oid)
         first, own, _ = self.compose(goods[0])
         self.naming.discard(oid)
-        if len(goods) == 1 and goods[0] in vocab.GOODS and len(cell) > 1:
-            first = fill(vocab.FAMILY["pack"], goods=first, amount=number_text(cell[1]))
-        elif len(goods) == 1 and own and (goods[0] in vocab.SPECIAL_DESCS or self.is_pack(goods[0])):
-            # One pack or one of the items the code names sold: what it does
-            # says more than its name again.
+        one = len(cell) < 2 or cell[1] == 1
+        if len(goods) == 1 and goods[0] in vocab.GOODS and len(cell) > 1 and is_whole(cell[1]):
+            amount = number_text(cell[1])
+            return fill(vocab.FAMILY["pack"], goods=first, amount=amount), pack_use(goods[0], amount), goods[0]
+        elif len(goods) == 1 and own and (one or goods[0] in vocab.SPECIAL_DESCS or self.is_pack(goods[0])):
+            # One object sold (or a pack, or an item the code names): what it
+            # does says more than its name again.
             return first, own, goods[0]
         elif len(goods) == 1 and len(cell) > 1 and is_whole(cell[1]) and cell[1] != 1:
             # The same object sold in several counts: each row says its count.

@@ -54,6 +54,18 @@ GOODS = {
 # Goods that the Base keeps in stock (the others are values, not goods).
 STOCK_GOODS = {341, 342, 357, 358, 359, 360, 362, 364, 366, 371, 374, 375, 376}
 
+# What a pack of goods does when used, by the goods ({amount}, {goods}); a
+# pack of other goods says what it gives.
+PACK_USES = {
+    355: T("Adds {amount} VIP Points towards your next VIP level", "增加{amount}点VIP经验，助你提升VIP等级",
+           "يضيف {amount} من نقاط VIP نحو مستوى VIP التالي", "Добавляет {amount} очков VIP к следующему уровню VIP"),
+    350: T("Gives one of your Officers {amount} EXP", "为一名军官增加{amount}经验", "يمنح أحد ضباطك {amount} من الخبرة",
+           "Даёт одному из ваших офицеров {amount} опыта"),
+    367: T("Gives your Titan {amount} EXP", "为泰坦增加{amount}经验", "يمنح التيتان {amount} من الخبرة", "Даёт титану {amount} опыта"),
+}
+PACK_STOCK = T("Adds {amount} {goods} to your Base", "为基地增加{goods}{amount}", "يضيف {amount} من {goods} إلى قاعدتك",
+               "Добавляет на базу: {goods} ×{amount}")
+
 # VIP privileges (objectCateID RIGHT_* = WholeDefine.Vip_cate).
 VIP_RIGHTS = {
     100: T("Daily Quests", "每日任务次数", "المهام اليومية", "Ежедневные задания"),
@@ -157,6 +169,48 @@ FLAG_DESCS = {
            "Украшает вашу базу на карте мира, пока действует"),
     480: T("Lifts your Peace Shield before its time", "提前解除和平护盾", "يرفع درع السلام قبل انتهاء وقته",
            "Снимает щит мира досрочно"),
+}
+
+# What each of them does for an item's time ({time}); the shield release
+# also keeps new shields off for that time, as the item screen disables
+# them while it runs.
+FLAG_TIMED = {
+    448: T("Scouting costs you nothing for {time}", "{time}内侦察免费", "الاستطلاع مجاني لك لمدة {time}",
+           "Разведка бесплатна в течение {time}"),
+    450: T("Your VIP privileges work for {time}", "{time}内VIP特权生效", "امتيازات VIP تعمل لمدة {time}",
+           "Привилегии VIP работают в течение {time}"),
+    455: T("No one can attack or scout your Base for {time}", "{time}内基地不会被攻击或侦察",
+           "لا يمكن لأحد مهاجمة قاعدتك أو استطلاعها لمدة {time}", "Вашу базу нельзя атаковать и разведать в течение {time}"),
+    456: T("No one can scout your Base for {time}", "{time}内基地不会被侦察", "لا يمكن لأحد استطلاع قاعدتك لمدة {time}",
+           "Вашу базу нельзя разведать в течение {time}"),
+    457: T("For {time}, shows more of the troops marching at your Base", "{time}内显示更多来袭部队的信息",
+           "يكشف المزيد عن القوات الزاحفة نحو قاعدتك لمدة {time}",
+           "В течение {time} показывает больше сведений о войсках, идущих на вашу базу"),
+    466: T("Opens a second construction queue for {time}", "{time}内开启第二条建造队列", "يفتح قائمة بناء ثانية لمدة {time}",
+           "Открывает вторую очередь стройки на {time}"),
+    471: T("Dresses your Base on the world map for {time}", "{time}内装扮世界地图上的基地",
+           "يزيّن قاعدتك على خريطة العالم لمدة {time}", "Украшает вашу базу на карте мира на {time}"),
+    480: T("Lifts your Peace Shield at once; no new shield can be switched on for {time}",
+           "立即解除和平护盾，{time}内无法再开启护盾", "يرفع درع السلام فورًا، ولا يمكن تفعيل درع جديد لمدة {time}",
+           "Сразу снимает щит мира; новый щит нельзя включить в течение {time}"),
+}
+
+# What opens each discount shop and what it offers, under its key (the
+# shop of the same key reads the same).
+SHOP_OPEN_DESCS = {
+    467: T("Gold goods at a discount, open for a while after you lose a battle against a player",
+           "与玩家交战失败后限时开启，以金币购买特惠商品", "سلع مخفّضة بالذهب، تُفتح لفترة بعد أن تخسر معركة أمام لاعب",
+           "Товары за золото со скидкой, на время после поражения в бою с игроком"),
+    468: T("Gold goods at a discount, open for a while after one of your Officers dies",
+           "军官阵亡后限时开启，以金币购买特惠商品", "سلع مخفّضة بالذهب، تُفتح لفترة بعد مقتل أحد ضباطك",
+           "Товары за золото со скидкой, на время после гибели вашего офицера"),
+    469: T("Gold goods at a discount, open for a while after your troops starve",
+           "部队因缺粮死亡后限时开启，以金币购买特惠商品", "سلع مخفّضة بالذهب، تُفتح لفترة بعد أن تموت قواتك جوعًا",
+           "Товары за золото со скидкой, на время после гибели ваших войск от голода"),
+    7: T("Flash-sale prices until the shop's countdown ends", "限时特价，倒计时结束前有效",
+         "أسعار التخفيض الخاطف حتى ينتهي العد التنازلي للمتجر", "Цены распродажи, пока не кончится отсчёт магазина"),
+    18: T("The goblin trades his wares for a while", "地精限时出售他的货物", "يبيع العفريت بضاعته لفترة",
+          "Гоблин на время продаёт свои товары"),
 }
 
 # The Legion posts (AllianceLogic.PositionNum).
@@ -686,7 +740,21 @@ DESC = {
     "titan": T("A Titan: HP {hp}, load {load}", "泰坦：生命{hp}，负重{load}", "تيتان: الصحة {hp}، الحمولة {load}", "Титан: прочность {hp}, груз {load}"),
     "tech": T("{cate}, up to Lv.{lv}", "{cate}，最高{lv}级", "{cate} حتى المستوى {lv}", "{cate}, до ур. {lv}"),
     "skill": T("Raises {prop}", "提升{prop}", "يرفع {prop}", "Повышает: {prop}"),
+    # A skill by its bonus at its top level; a tactic by its bonus, and one
+    # that is used by how long it lasts and how long it then recharges.
+    # (One line under the skill window's title.)
+    "skill_top": T("{prop} +{pct}% at Lv.{lv}", "{prop}最高提升{pct}%（{lv}级）", "{prop} +{pct}% في المستوى {lv}",
+                   "{prop}: до +{pct}% (ур. {lv})"),
+    # (Short enough for the two lines of an officer's tactic row.)
+    "skill_passive": T("Raises {prop} by {pct}% at all times", "{prop}始终提升{pct}%", "يرفع {prop} بنسبة {pct}% دائمًا",
+                       "{prop}: +{pct}%"),
+    "skill_active": T("When used, raises {prop} by {pct}% for {time}; recharges in {cd}",
+                      "使用后{time}内{prop}提升{pct}%；冷却{cd}", "عند الاستخدام يرفع {prop} بنسبة {pct}% لمدة {time}؛ يُشحن خلال {cd}",
+                      "{prop}: +{pct}% на {time} при применении; перезарядка {cd}"),
     "hero": T("{colour} Officer", "{colour}军官", "ضابط {colour}", "Офицер: {colour}"),
+    # An officer by the tactics his stars bring, in the order they come.
+    "hero_tactics": T("{colour} Officer; tactics: {skills}", "{colour}军官；战术：{skills}", "ضابط {colour}؛ التكتيكات: {skills}",
+                      "Офицер: {colour}; тактики: {skills}"),
     "shard": T("Collect shards to unlock and promote Officers and troops", "收集碎片解锁和提升军官与部队",
                "اجمع الشظايا لفتح الضباط والقوات وترقيتهم", "Собирайте осколки, чтобы открывать и улучшать офицеров и войска"),
     "zone": T("A stage of the campaign", "战役关卡", "مرحلة من الحملة", "Этап кампании"),
@@ -739,6 +807,21 @@ DESC = {
     "card_bonus": T("A Titan tech card: {prop} {pct}% at Lv.1", "泰坦科技卡：1级时{prop}{pct}%",
                     "بطاقة تقنية للتيتان: {prop} {pct}% في المستوى 1", "Техкарта титана: {prop} {pct}% на ур. 1"),
     "march_icon": T("Changes how your marches look", "改变行军外观", "يغيّر مظهر مسيراتك", "Меняет облик маршей"),
+    # A march look by its name, how long a row of it lasts and its bonus.
+    "march_look": T("Your marches take the {look} look", "行军外观变为{look}", "تتخذ مسيراتك مظهر {look}",
+                    "Ваши марши принимают облик «{look}»"),
+    "march_look_for": T("Your marches take the {look} look for {time}", "{time}内行军外观变为{look}",
+                        "تتخذ مسيراتك مظهر {look} لمدة {time}", "Ваши марши принимают облик «{look}» на {time}"),
+    "march_look_bonus": T("{look}; while it shows: {props}", "{look}；期间{props}", "{look}؛ طوال ظهوره: {props}",
+                          "{look}; пока действует: {props}"),
+    # A throne title by the bonuses (or the losses) its holder gets.
+    "title_bonus": T("Granted by the ruler of the Throne: {props}", "王座统治者授予：{props}", "يمنحه حاكم العرش: {props}",
+                     "Титул от правителя трона: {props}"),
+    # Rebels by their army (their window lists what they drop).
+    "monster_army": T("An army of {n} rebel troops", "{n}名叛军部队", "جيش من {n} من قوات المتمردين", "Армия мятежников: {n} бойцов"),
+    # A resource tile by what it holds.
+    "resource_tile_total": T("Holds {total} {goods} to gather", "可采集{goods}{total}", "فيه {total} من {goods} للجمع",
+                             "Здесь можно добыть {goods}: {total}"),
 }
 
 # Units of durations in names.
@@ -1027,6 +1110,18 @@ LEGION_SCIENCES = {
     59001: T("Legion Help Time", "军团帮助时间", "وقت مساعدة الفيلق", "Время помощи легиона"),
     59010: T("Legion Turret", "军团炮塔", "برج مدفعية الفيلق", "Турель легиона"),
     59011: T("Legion Chamber", "军团议事厅", "قاعة الفيلق", "Палата легиона"),
+}
+# What the sciences with no bonus of their own do (the science screen
+# shows the member places and the help time per level).
+LEGION_SCIENCE_DESCS = {
+    59000: T("Each level gives the Legion 2 more member places, up to Lv.{lv}", "每级军团成员上限+2，最高{lv}级",
+             "كل مستوى يضيف مكانين للأعضاء في الفيلق، حتى المستوى {lv}", "Каждый уровень: +2 места в легионе, до ур. {lv}"),
+    59001: T("Each level adds 6 to the help time reduction, up to Lv.{lv}", "每级帮助减少时间+6，最高{lv}级",
+             "كل مستوى يضيف 6 إلى تقليل وقت المساعدة، حتى المستوى {lv}", "Каждый уровень: сокращение помощи +6, до ур. {lv}"),
+    59010: T("Lets the Legion build turrets by its fortress, up to Lv.{lv}", "军团可在要塞旁建造炮塔，最高{lv}级",
+             "يتيح للفيلق بناء أبراج المدفعية قرب حصنه، حتى المستوى {lv}", "Легион может строить турели у своей крепости, до ур. {lv}"),
+    59011: T("The Legion's Chamber on the world map, up to Lv.{lv}", "世界地图上的军团议事厅，最高{lv}级",
+             "قاعة الفيلق على خريطة العالم، حتى المستوى {lv}", "Палата легиона на карте мира, до ур. {lv}"),
 }
 UNITS = T("Troop", "部队", "القوات", "войска")
 

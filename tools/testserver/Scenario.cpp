@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/core/Paths.h"
 #include "platform/net/Framing.h"
@@ -167,6 +171,26 @@ bool decodeHex(const std::string& hex, std::string& out, std::string& error) {
     return true;
 }
 
+// A time record's begin and end on the server's clock: it began the part of
+// its interval that has passed, and ends when what remains has.
+void fillClockTexts(Record& record, const Record& view) {
+    static const std::string begin = "$clock.begin", end = "$clock.end";
+    auto marked = [&](const char* key, const std::string& mark) {
+        const auto it = record.find(key);
+        return it != record.end() && it->is_string() && it->get_ref<const std::string&>() == mark;
+    };
+    const bool hasBegin = marked("beginTime", begin), hasEnd = marked("endTime", end);
+    if (!hasBegin && !hasEnd) return;
+    const auto now = view.find("clock");
+    const auto interval = record.find("interval"), remaining = record.find("remaining");
+    if (now == view.end() || !now->is_number_integer() || interval == record.end() || !interval->is_number_integer() ||
+        remaining == record.end() || !remaining->is_number_integer())
+        return;
+    const int64_t at = now->get<int64_t>(), left = remaining->get<int64_t>();
+    if (hasBegin) record["beginTime"] = wallText(at - (interval->get<int64_t>() - left));
+    if (hasEnd) record["endTime"] = wallText(at + left);
+}
+
 Record substitute(const Record& value, const Record& view) {
     static const std::string prefix = "$request.";
     static const std::string battlePrefix = "$battle.";
@@ -186,6 +210,7 @@ Record substitute(const Record& value, const Record& view) {
     if (value.is_array() || value.is_object()) {
         Record out = value;
         for (auto it = out.begin(); it != out.end(); ++it) *it = substitute(*it, view);
+        if (out.is_object()) fillClockTexts(out, view);
         return out;
     }
     return value;
@@ -276,6 +301,13 @@ bool Scenario::parse(const Record& json, const CommandNames& names, Scenario& ou
         s.faults_[*s.dropAfterCommands_] = Fault::Drop;
     }
     if (json.contains("faults") && !parseFaults(json["faults"], s.faults_, error)) return false;
+    if (json.contains("clock")) {
+        s.clockStart_ = json["clock"].is_string() ? wallSeconds(json["clock"].get<std::string>()) : std::nullopt;
+        if (!s.clockStart_) {
+            error = "scenario.clock: must be a time \"YYYY-MM-DD hh:mm:ss\"";
+            return false;
+        }
+    }
     if (json.contains("timers") && !parseTimers(json["timers"], names, s.timers_, error)) return false;
     const Record rules = json.value("rules", Record::array());
     if (!rules.is_array()) {
@@ -536,6 +568,26 @@ Record readRequest(plat::CommandMessage& message, const Record& howToRead, const
 }
 
 Record fillFromRequest(const Record& value, const Record& view) { return substitute(value, view); }
+
+std::string wallText(int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
+    return text;
+}
+
+std::optional<int64_t> wallSeconds(const std::string& text) {
+    std::tm tm{};
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                    &tm.tm_min, &tm.tm_sec, &rest) != 6)
+        return std::nullopt;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    return static_cast<int64_t>(timegm(&tm));
+}
 
 bool buildOutgoing(const Record& message, const Record& view, const plat::pb::DescriptorRegistry& registry,
                    std::string& bytes, std::string& error) {

@@ -72,6 +72,9 @@ public:
     // The mailbox (Mailbox::parse), or null.
     const plat::Record& mailbox() const { return mailbox_; }
     const std::vector<Timer>& timers() const { return timers_; }
+    // "clock": the server's wall time (calendar seconds) at its clock's
+    // zero, from which the time records it sends take their texts.
+    std::optional<int64_t> clockStart() const { return clockStart_; }
     // The first rule for the pair whose `when` holds for the request view.
     const Rule* match(const plat::Record& view) const;
     // The first rule for the pair, whatever its `when` (to know how to read the body).
@@ -84,6 +87,7 @@ private:
     plat::Record worldMap_;
     plat::Record mailbox_;
     std::optional<uint64_t> dropAfterCommands_;
+    std::optional<int64_t> clockStart_;
     std::map<uint64_t, Fault> faults_;
     std::vector<Rule> rules_;
     std::vector<Timer> timers_;
@@ -103,13 +107,20 @@ plat::Record readRequest(plat::CommandMessage& message, const plat::Record& howT
                          const plat::pb::DescriptorRegistry& registry, std::string& error);
 
 // A value with every text "$request.<path>" replaced from the request view
-// (what a rule's `send` and `set` carry).
+// (what a rule's `send` and `set` carry). In an object with the numbers
+// "interval" and "remaining", the texts "$clock.begin" and "$clock.end"
+// become the time record's begin and end as "YYYY-MM-DD hh:mm:ss", from the
+// view's "clock" (the server's wall time now, calendar seconds).
 plat::Record fillFromRequest(const plat::Record& value, const plat::Record& view);
 
 // The bytes of one message of a scenario: a frame, or for "hex" the bytes as
 // they are. Texts "$request.<path>" are replaced from the request view.
 bool buildOutgoing(const plat::Record& message, const plat::Record& view, const plat::pb::DescriptorRegistry& registry,
                    std::string& bytes, std::string& error);
+
+// "YYYY-MM-DD hh:mm:ss" of calendar seconds and back (no value for another form).
+std::string wallText(int64_t seconds);
+std::optional<int64_t> wallSeconds(const std::string& text);
 
 // The value at a dotted path ("record.rsprolelist.0.roleid"), or null.
 const plat::Record* lookupPath(const plat::Record& root, const std::string& path);

@@ -344,6 +344,7 @@ struct TestServer::Impl {
         if (!error.empty())
             plat::logErrorf("testserver: request cmd={:x}, action={:x}: {}", m.Cmd(), m.Action(), error);
         view["state"] = state;
+        if (const auto start = scenario.clockStart()) view["clock"] = *start + worldNow();
         const Rule* rule = scenario.match(view);
         if (!rule) {
             plat::logInfof("testserver: no rule holds for cmd={:x}, action={:x}", m.Cmd(), m.Action());

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace varo::CmdPB {
 
@@ -25,6 +26,9 @@ namespace {
 
 struct State {
     std::set<std::string> registeredfiles;
+    // The lists of the module table whose files are all registered: every
+    // manager asks for its list again each time it is made.
+    std::unordered_set<const PbFiles*> wholeModules;
     int64_t targetID = 0;
     CommandSink* svrconn = nullptr;
     std::unique_ptr<plat::CommandMessage> msg;
@@ -132,13 +136,16 @@ void setTargetID(int64_t playerid) { state().targetID = playerid; }
 
 int64_t targetID() { return state().targetID; }
 
-bool registerpbformodule(const std::string& modulename) {
+bool registerpbformodule(std::string_view modulename) {
     const PbFiles* files = pbfiles::find(modulename);
     if (!files) {
         plat::logErrorf("CmdPB.registerfiles: please input table (no descriptor list \"{}\")", modulename);
         return false;
     }
-    return registerfiles(*files);
+    if (state().wholeModules.count(files)) return true;
+    const bool all = registerfiles(*files);
+    if (all) state().wholeModules.insert(files);
+    return all;
 }
 
 bool registerfiles(const PbFiles& files) {
@@ -488,6 +495,7 @@ void logUndecodedReply(int cmd, int action, bool handled) {
 void reset() {
     State& s = state();
     s.registeredfiles.clear();
+    s.wholeModules.clear();
     s.targetID = 0;
     s.svrconn = nullptr;
     s.msg.reset();

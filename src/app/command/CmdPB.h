@@ -42,7 +42,7 @@ int64_t targetID();
 
 // Registers the descriptor files listed under the key in `pbfiles`; an
 // unknown key is logged and registers nothing.
-bool registerpbformodule(const std::string& modulename);
+bool registerpbformodule(std::string_view modulename);
 // Registers each file not registered yet in this run, reading it from
 // <build resources>/pb, else <resources>/pb. False when one could not be
 // read or registered (logged); the others are registered all the same.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <utility>
 
 #include "app/command/DecodeAhead.h"
 #include "app/constant/global.h"
@@ -114,14 +116,14 @@ void Svrconn::close() {
     fire(E::shutdown);
 }
 
-plat::Subscription Svrconn::addcmdcbtable(const std::vector<CmdCallbackRow>& rows) {
+plat::Subscription Svrconn::addcmdcbtable(std::vector<CmdCallbackRow> rows) {
     for (auto& row : rows) {
         plat::logInfof("Svrconn:addcmdcbtable {} {} {}", row.cmd.value, row.action.value,
                        row.callback ? "callback" : "nil");
         plat::check(static_cast<bool>(row.callback), "Svrconn:addcmdcallback() - callback is nil (cmd={}, action={})",
                     row.cmd.value, row.action.value);
     }
-    return cmdcb_.put(rows);
+    return cmdcb_.put(std::move(rows));
 }
 
 plat::Subscription Svrconn::addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback) {
@@ -132,17 +134,18 @@ plat::Subscription Svrconn::addcmdcallback(CmdNumber cmd, CmdNumber action, Call
 
 bool Svrconn::hasCallback(int cmd, int action) const { return cmdcb_.find(cmd, action) != nullptr; }
 
-plat::Subscription Svrconn::CallbackTable::put(const std::vector<CmdCallbackRow>& rows) {
+plat::Subscription Svrconn::CallbackTable::put(std::vector<CmdCallbackRow>&& rows) {
     if (rows.empty()) return {};
     const uint64_t serial = ++serial_;
     auto& pairs = pairsOf_[serial];
+    pairs.reserve(rows.size());
     for (auto& row : rows) {
         const std::pair<int, int> pair{row.cmd.value, row.action.value};
         Registration& slot = cmdcb_[pair.first][pair.second];
         if (slot.serial && slot.serial != serial) forget(slot.serial, pair);
         // Out of the table before it is destroyed: its captures may end
         // other registrations.
-        Callback replaced = std::exchange(slot.callback, row.callback);
+        Callback replaced = std::exchange(slot.callback, std::move(row.callback));
         slot.cmd = pair.first;
         slot.action = pair.second;
         if (slot.serial != serial) pairs.push_back(pair);
@@ -171,6 +174,7 @@ void Svrconn::CallbackTable::cancelSubscription(uint64_t serial) {
     const std::vector<std::pair<int, int>> pairs = std::move(it->second);
     pairsOf_.erase(it);
     std::vector<Callback> gone;
+    gone.reserve(pairs.size());
     for (auto [cmd, action] : pairs) {
         auto byCmd = cmdcb_.find(cmd);
         if (byCmd == cmdcb_.end()) continue;
@@ -202,21 +206,34 @@ bool Svrconn::CheckLNState() const { return center_.getState() == plat::SOCKETCO
 
 void Svrconn::update() {
     drain();
-    poll();
+    // A drop is seen once the replies that came before it are handed on.
+    if (waiting_.empty()) poll();
+}
+
+void Svrconn::setReplyBudget(double seconds, BudgetClock clock) {
+    replyBudget_ = std::max(0.0, seconds);
+    budgetClock_ = clock ? std::move(clock) : BudgetClock([] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    });
 }
 
 void Svrconn::drain() {
-    // Commands that arrive during the drain wait for the next frame.
-    auto batch = center_.takeAvailableCmds();
-    const uint64_t session = sessionSerial_;
-    for (size_t i = 0; i < batch.size(); ++i) {
-        if (sessionSerial_ != session) {
-            // A handler closed the connection (a kick): the rest belongs to
-            // the session that ended.
-            plat::logInfof("Svrconn: {} commands of the ended session dropped", batch.size() - i);
-            return;
-        }
-        dispatch(*batch[i]);
+    // Commands that arrive during the drain wait for the next frame; while
+    // a batch waits the centre keeps the next, within its own bound.
+    if (waiting_.empty()) {
+        auto batch = center_.takeAvailableCmds();
+        waiting_.assign(std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+    }
+    if (waiting_.empty()) return;
+    const bool budgeted = replyBudget_ > 0 && budgetClock_;
+    const double started = budgeted ? budgetClock_() : 0;
+    // A handler that ends the session (a kick) empties the queue: the rest
+    // belongs to the session that ended.
+    while (!waiting_.empty()) {
+        const std::shared_ptr<plat::CommandMessage> message = std::move(waiting_.front());
+        waiting_.pop_front();
+        dispatch(*message);
+        if (budgeted && budgetClock_() - started >= replyBudget_) break;
     }
 }
 
@@ -296,7 +313,10 @@ void Svrconn::reconnectAfterDrop() {
 }
 
 void Svrconn::endSession(const char* why) {
-    ++sessionSerial_;
+    if (!waiting_.empty()) {
+        plat::logInfof("Svrconn: {} commands of the ended session dropped", waiting_.size());
+        waiting_.clear();
+    }
     plat::logInfof(" {} session ended: {}", id_, why);
     dispatchEvent(SessionEnded{});
 }

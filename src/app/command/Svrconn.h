@@ -5,8 +5,10 @@
 // handlers by (command, action), and the per-frame drain that hands each
 // received command to its handler.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -110,7 +112,7 @@ public:
     // subscription ends; ending it leaves alone a pair that a later
     // registration has taken over. A row without a callback is a programming
     // error (assertion), and then no row is registered.
-    plat::Subscription addcmdcbtable(const std::vector<CmdCallbackRow>& rows);
+    plat::Subscription addcmdcbtable(std::vector<CmdCallbackRow> rows);
     plat::Subscription addcmdcallback(CmdNumber cmd, CmdNumber action, Callback callback);
 
     // Logs the header and hands the message to the network centre, which
@@ -120,6 +122,18 @@ public:
 
     // The per-frame work: drain, then poll (installed by the constructor).
     void update();
+
+    // A frame's share of the replies: each frame hands on the replies in
+    // the order they came until `seconds` are spent (at least one), the rest
+    // on the next frames; 0, the default, hands on the whole batch a frame.
+    // The batch is taken from the centre once the one before is handed on,
+    // and the socket's state is read once no reply taken before it waits,
+    // so a drop is seen after the replies that came before it. `clock`
+    // gives seconds (tests); empty: the steady clock.
+    using BudgetClock = std::function<double()>;
+    void setReplyBudget(double seconds, BudgetClock clock = {});
+    // Replies taken from the centre and not handed on yet.
+    size_t waitingReplies() const { return waiting_.size(); }
 
     const std::string& state() const { return fsm_.current(); }
     const std::string& host() const { return host_; }
@@ -143,7 +157,8 @@ private:
     // The rows of one call share a serial, which their subscription ends.
     class CallbackTable : public plat::SubscriptionSource {
     public:
-        plat::Subscription put(const std::vector<CmdCallbackRow>& rows);
+        // The rows' callbacks are moved in.
+        plat::Subscription put(std::vector<CmdCallbackRow>&& rows);
         // The callback of the pair; null when it has none.
         const Callback* find(int cmd, int action) const;
         // Every (command, action) with a callback, in order.
@@ -186,8 +201,10 @@ private:
     std::string iphost_;
     int ncstate_ = 0;
     int reconnects_ = 0;
-    double connectedAt_ = 0;      // scheduler time of the last established connection
-    uint64_t sessionSerial_ = 0;  // counts ended sessions: a drain stops when it moves
+    double connectedAt_ = 0;  // scheduler time of the last established connection
+    std::deque<std::shared_ptr<plat::CommandMessage>> waiting_;
+    double replyBudget_ = 0;
+    BudgetClock budgetClock_;
     CallbackTable cmdcb_;
     plat::Subscription reconnectTimer_;
     plat::Subscription update_;  // last: ends first

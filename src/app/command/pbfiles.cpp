@@ -3,8 +3,8 @@
 
 namespace varo::pbfiles {
 
-const std::map<std::string, PbFiles>& all() {
-    static const std::map<std::string, PbFiles> table = {
+const std::map<std::string, PbFiles, std::less<>>& all() {
+    static const std::map<std::string, PbFiles, std::less<>> table = {
         {"login", {"LoginPB.pb"}},
         {"timeInfo", {"TimeInfoPB.pb"}},
         {"newhandAct", {"SingleDataPB.pb", "MiracleEventPB.pb"}},
@@ -70,7 +70,7 @@ const std::map<std::string, PbFiles>& all() {
     return table;
 }
 
-const PbFiles* find(const std::string& key) {
+const PbFiles* find(std::string_view key) {
     const auto& table = all();
     auto it = table.find(key);
     return it == table.end() ? nullptr : &it->second;

@@ -5,9 +5,11 @@
 #include "app/models/gViewEvent.h"
 #include "platform/core/Log.h"
 
+#include <utility>
+
 namespace varo {
 
-plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows) {
+plat::Subscription addReplyRows(std::vector<Svrconn::CmdCallbackRow> rows) {
     ModuleMgr& registry = gModuleMgr();
     // The program makes the connection before any manager; a registry
     // without one (a test of a manager's rules alone) hears no replies.
@@ -15,7 +17,7 @@ plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows
         plat::logErrorf("addReplyRows: no connection; {} reply rows not registered", rows.size());
         return {};
     }
-    return registry.getObject<Svrconn>("svrconn").addcmdcbtable(rows);
+    return registry.getObject<Svrconn>("svrconn").addcmdcbtable(std::move(rows));
 }
 
 plat::Subscription onSessionEnd(std::function<void()> ended) {

@@ -30,7 +30,7 @@ Svrconn::CmdCallbackRow takingReplyRow(const CmdReply<T>& reply, std::type_ident
 }
 // Registers the rows with the connection ("svrconn") until the subscription
 // ends; a manager holds it with own().
-plat::Subscription addReplyRows(const std::vector<Svrconn::CmdCallbackRow>& rows);
+plat::Subscription addReplyRows(std::vector<Svrconn::CmdCallbackRow> rows);
 // Calls `ended` each time the connection's session ends (a drop, a logout,
 // a server switch), until the subscription ends; a manager holds it with
 // own(). A registry without a connection gives an inert subscription.

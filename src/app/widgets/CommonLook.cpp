@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "app/util/functionCommon/Language.h"
@@ -41,6 +42,26 @@ bool growsFromRight() { return functionCommon::isArabLanguageVersion(); }
 
 void fillInReadingDirection(plat::ui::LoadingBar& bar) {
     bar.setDirection(growsFromRight() ? plat::ui::LoadingBar::Direction::Right : plat::ui::LoadingBar::Direction::Left);
+}
+
+namespace {
+double linear(double channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double luminance(plat::Color c) { return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b); }
+}  // namespace
+
+plat::Color onSlate(plat::Color colour) {
+    constexpr plat::Color kLightestSlate{0x50, 0x5a, 0x68};
+    constexpr double kReads = 3.0;
+    const double ground = luminance(kLightestSlate) + 0.05;
+    plat::Color c = colour;
+    for (int step = 1; step <= 20 && (luminance(c) + 0.05) / ground < kReads; ++step) {
+        const auto towardsWhite = [&](uint8_t v) { return uint8_t(std::lround(v + (255 - v) * step / 20.0)); };
+        c = {towardsWhite(colour.r), towardsWhite(colour.g), towardsWhite(colour.b), colour.a};
+    }
+    return c;
 }
 
 }  // namespace varo::look

@@ -50,6 +50,11 @@ float arrowTurnForReading();
 // language, as the pages it counts do: a page view runs left to right in the
 // Arabic version too, and dots turned over would move against the swipe.
 float pageDotOffset(int page, int count, float gap);
+// A text colour the game gives for the old light grounds (a dark red, a
+// teal), made light enough to read at 3:1 on the lightest slate a row or
+// panel shows (#505a68): blended towards white, its hue kept. A colour
+// that reads already comes back as it is.
+plat::Color onSlate(plat::Color colour);
 // A bar fills from the end a line starts from: the right in the Arabic
 // version.
 void fillInReadingDirection(plat::ui::LoadingBar& bar);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/widgets/CommonLook.h"
+#include "app/widgets/PlainButtons.h"
 #include "app/widgets/TapOrigin.h"
 #include "app/widgets/WidgetText.h"
 #include "platform/core/Assert.h"
@@ -407,11 +408,19 @@ void UIButton::updateButtonImage_() {
     if (!currentImage_ || *currentImage_ != image) {
         for (auto& s : sprite_) s->removeFromParent(true);
         sprite_.clear();
+        auto gray = grayImages_.find(state);
+        const bool grey = gray != grayImages_.end() && gray->second;
         auto make = [&](const std::string& name, bool single) -> plat::Sprite::Ptr {
-            if (scale9_) {
+            // A plain button's picture is drawn by its thirds at the size
+            // the button shows, so its corners and rim keep their size in
+            // a small box and a large one; with no size given, at the size
+            // that picture had.
+            const look::PlainButtonPicture* plain = scale9_ ? nullptr : look::plainButtonPicture(name);
+            if (scale9_ || plain) {
                 auto s9 = plat::Scale9Sprite::create(name, {}, scale9Size_.value_or(plat::Size{}));
-                if (!scale9Size_) scale9Size_ = s9->getNaturalSize();
+                if (!scale9Size_) scale9Size_ = plain ? plat::Size{plain->width, plain->height} : s9->getNaturalSize();
                 s9->setPreferredSize(*scale9Size_);
+                if (plain && single && grey) s9->setGray(true);
                 return s9;
             }
             auto s = plat::Sprite::create(name);
@@ -427,8 +436,7 @@ void UIButton::updateButtonImage_() {
                 initScaleX = s->getScaleX();
                 initScaleY = s->getScaleY();
             }
-            auto gray = grayImages_.find(state);
-            if (single && gray != grayImages_.end() && gray->second) s->setGray(true);
+            if (single && grey) s->setGray(true);
             return s;
         };
         for (const auto& name : image) {

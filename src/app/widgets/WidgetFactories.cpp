@@ -1,6 +1,7 @@
 #include "app/widgets/WidgetFactories.h"
 
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/PlainButtons.h"
 #include "app/widgets/list/UIListView.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ImageView.h"
@@ -111,7 +112,7 @@ UIPushButton::Ptr newButton(const ButtonParams& p) {
     if (p.text) button->setButtonLabel(newLabel(*p.text, p.fontSize.value_or(24), std::nullopt, p.font));
     if (p.size)
         button->setButtonSize(p.size->width, p.size->height);
-    else if (p.text)
+    else if (p.text || look::plainButtonPicture(p.normal))
         button->sizeFromPlace();
     return button;
 }

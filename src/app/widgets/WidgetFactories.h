@@ -84,8 +84,9 @@ struct ButtonParams {
     UIButton::Options options;
     // The size the button shows at, whatever size its pictures are drawn
     // at; a title wider than it shrinks to it. Absent, a button with a
-    // title takes its width from its place (UIButton::sizeFromPlace) and
-    // one without shows its picture's size.
+    // title or a plain button's picture (look::kPlainButtonPictures, PlainButtons.h) takes
+    // its size from its place (UIButton::sizeFromPlace) and any other shows
+    // its picture's size.
     std::optional<plat::Size> size;
 };
 UIPushButton::Ptr newButton(const ButtonParams& params);

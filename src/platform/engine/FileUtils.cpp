@@ -16,6 +16,12 @@ bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
+// A name whose folder part is plain ("ui/a.png", "a.png"): its folder's list
+// answers for it.
+bool plainName(const std::string& name) {
+    return name.find("./") == std::string::npos && name.find("//") == std::string::npos && name.back() != '/' &&
+           name.back() != '.';
+}
 }  // namespace
 
 FileUtils& FileUtils::shared() {
@@ -27,7 +33,42 @@ FileUtils::FileUtils() { resetSearchPaths(); }
 
 std::string FileUtils::updateFolder() { return withSlash(writablePath()) + "upd/"; }
 
-void FileUtils::resetSearchPaths() { searchPaths_ = {updateFolder(), withSlash(resourceRoot())}; }
+void FileUtils::resetSearchPaths() {
+    searchPaths_ = {updateFolder(), withSlash(resourceRoot())};
+    forgetListings();
+}
+
+void FileUtils::forgetListings() {
+    std::lock_guard lock(listingsMutex_);
+    listings_.clear();
+}
+
+size_t FileUtils::listedFolders() const {
+    std::lock_guard lock(listingsMutex_);
+    return listings_.size();
+}
+
+bool FileUtils::isFileIn(const std::string& folder, const std::string& name, const std::string& root,
+                         const std::string& writable) const {
+    const bool packaged = root.size() > 1 && folder.compare(0, root.size(), root) == 0 &&
+                          folder.compare(0, writable.size(), writable) != 0;
+    if (!packaged) return isRegularFile(folder + name);
+    const size_t slash = name.rfind('/');
+    const std::string dir = folder + (slash == std::string::npos ? std::string() : name.substr(0, slash + 1));
+    const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+    std::lock_guard lock(listingsMutex_);
+    auto it = listings_.find(dir);
+    if (it == listings_.end()) {
+        std::unordered_set<std::string> files;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator entries(dir, ec), end; !ec && entries != end; entries.increment(ec)) {
+            std::error_code kind;
+            if (entries->is_regular_file(kind)) files.insert(entries->path().filename().string());
+        }
+        it = listings_.emplace(dir, std::move(files)).first;
+    }
+    return it->second.count(file) != 0;
+}
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_.clear();
@@ -46,10 +87,10 @@ void FileUtils::addSearchPath(const std::string& folder, bool front) {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
     if (name.front() == '/') return isRegularFile(name) ? name : std::string{};
-    for (auto& folder : searchPaths_) {
-        std::string path = folder + name;
-        if (isRegularFile(path)) return path;
-    }
+    const std::string root = withSlash(resourceRoot()), writable = withSlash(writablePath());
+    const bool plain = plainName(name);
+    for (auto& folder : searchPaths_)
+        if (plain ? isFileIn(folder, name, root, writable) : isRegularFile(folder + name)) return folder + name;
     return {};
 }
 

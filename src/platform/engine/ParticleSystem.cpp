@@ -15,6 +15,8 @@ namespace {
 // Emission that ends within this of its duration ends on that frame.
 constexpr double kParticleEpsilon = 1e-9;
 constexpr int kMostParticles = 10000;
+// Every definition of the game is some 14 KB of text.
+constexpr size_t kDefinitionTextBytes = 256 * 1024;
 
 bool readPositionType(JsonFields& f, ParticleDefinition::PositionType& out) {
     std::string t;
@@ -87,22 +89,30 @@ std::set<std::string>& missingFiles() {
 }
 }  // namespace
 
+ParsedFiles<ParticleDefinition>& ParticleSystem::definitionFiles() {
+    static ParsedFiles<ParticleDefinition> files(kDefinitionTextBytes);
+    return files;
+}
+
 ParticleSystem::Ptr ParticleSystem::create(const std::string& file) {
     auto p = std::make_shared<ParticleSystem>();
     p->file_ = file;
     p->random_.seed(uint32_t(std::hash<std::string>{}(file)) | 1u);
-    const std::string path = fullPathOf(file);
-    std::string text, error;
-    if (path.empty() || !FileUtils::shared().getContents(path, text)) {
+    const auto got = definitionFiles().get(
+        fullPathOf(file), [](const std::string& text, std::string& error) -> std::optional<ParticleDefinition> {
+            ParticleDefinition def;
+            if (!parseDefinition(text, def, error)) return std::nullopt;
+            return def;
+        });
+    if (!got.readable) {
         if (missingFiles().insert(file).second) logErrorf("ParticleSystem: definition \"{}\" is missing", file);
         return p;
     }
-    ParticleDefinition def;
-    if (!parseDefinition(text, def, error)) {
-        logErrorf("ParticleSystem: definition \"{}\" is not valid: {}", file, error);
+    if (!got.value) {
+        logErrorf("ParticleSystem: definition \"{}\" is not valid: {}", file, got.error);
         return p;
     }
-    p->def_ = def;
+    p->def_ = *got.value;
     p->valid_ = true;
     p->active_ = true;
     return p;

@@ -12,6 +12,7 @@
 
 #include "platform/core/Scheduler.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ParsedFiles.h"
 
 namespace plat {
 
@@ -55,6 +56,10 @@ public:
     static Ptr createWithDefinition(const ParticleDefinition& definition);
     // Reads a definition; false (and `error` set) when the text is not one.
     static bool parseDefinition(const std::string& text, ParticleDefinition& out, std::string& error);
+    // The definition files read so far, by full path: every effect made
+    // from a file takes its definition from here while the file stays the
+    // same.
+    static ParsedFiles<ParticleDefinition>& definitionFiles();
 
     const std::string& getFile() const { return file_; }
     const ParticleDefinition& getDefinition() const { return def_; }

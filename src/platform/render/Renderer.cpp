@@ -478,11 +478,11 @@ void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int
     // smear its rim and corners across the box.
     CapInsets in = s.getCapInsets();
     if (in == CapInsets{}) in = {r.size.width / 3, r.size.height / 3, r.size.width / 3, r.size.height / 3};
-    // Insets wider than the image would turn its slices inside out.
-    in.left = std::clamp(in.left, 0.0f, r.size.width);
-    in.right = std::clamp(in.right, 0.0f, r.size.width - in.left);
-    in.top = std::clamp(in.top, 0.0f, r.size.height);
-    in.bottom = std::clamp(in.bottom, 0.0f, r.size.height - in.top);
+    // Insets laid for a larger picture than the one drawn (a layout's 310
+    // for a 48-pixel slate) would make one corner the whole picture and
+    // leave the others none: that axis keeps its thirds instead.
+    if (in.left < 0 || in.right < 0 || in.left + in.right > r.size.width) in.left = in.right = r.size.width / 3;
+    if (in.top < 0 || in.bottom < 0 || in.top + in.bottom > r.size.height) in.top = in.bottom = r.size.height / 3;
     // Corners keep their size unless the box is smaller than two of them.
     const float kx = std::min(1.0f, (in.left + in.right) > 0 ? size.width / (in.left + in.right) : 1.0f);
     const float ky = std::min(1.0f, (in.top + in.bottom) > 0 ? size.height / (in.top + in.bottom) : 1.0f);

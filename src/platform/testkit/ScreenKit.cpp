@@ -20,12 +20,14 @@
 #include "platform/engine/FontEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/MissingPictures.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/Texture.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Find.h"
+#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 namespace plat::testkit {
@@ -69,6 +71,9 @@ ScreenKit::ScreenKit() : misses_(std::make_shared<MissingWidgets>()) {
     TextureCache::shared().removeAllTextures();
     SpriteFrameCache::shared().removeAll();
     forgetMissingPictures();
+    // Each test's files are its own, even where they take a path of the last.
+    ui::LayoutReader::shared().parsedFiles().clear();
+    ParticleSystem::definitionFiles().clear();
     ArmatureDataManager::shared().clear();
     AnimationCache::shared().clear();
     BitmapFontMeasurer::shared().clear();

@@ -4,7 +4,6 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/SpriteFrameCache.h"
@@ -424,17 +423,21 @@ LayoutResult LayoutReader::load(const std::string& requested, const LayoutOption
     result.root = Node::create();
     result.file = chooseFile(requested, options);
     result.path = resolve(result.file);
-    std::string content;
-    if (result.path.empty() || !readFile(result.path, content)) {
+    const auto got = parsed_.get(result.path, [](const std::string& text, std::string&) -> std::optional<Record> {
+        Record doc = Record::parse(text, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object() || !doc.contains("root") || !doc["root"].is_object())
+            return std::nullopt;
+        return doc;
+    });
+    if (!got.readable) {
         logErrorf("LayoutReader: layout \"{}\" is missing", result.file);
         return result;
     }
-    Record doc = Record::parse(content, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("root") || !doc["root"].is_object()) {
+    if (!got.value) {
         logErrorf("LayoutReader: layout \"{}\" is not a layout file", result.file);
         return result;
     }
-    LayoutResult built = build(doc, result.file);
+    LayoutResult built = build(*got.value, result.file);
     built.file = result.file;
     built.path = result.path;
     return built;

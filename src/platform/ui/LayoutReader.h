@@ -9,6 +9,7 @@
 
 #include "platform/core/Record.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ParsedFiles.h"
 
 namespace plat::ui {
 
@@ -42,11 +43,17 @@ public:
     std::string chooseFile(const std::string& file, const LayoutOptions& options) const;
     // Full path on the search path, also trying the "layout/" folder.
     std::string resolve(const std::string& file) const;
+    // The layout files read so far, parsed, by full path: every load builds
+    // from them while the file stays the same.
+    ParsedFiles<Record>& parsedFiles() { return parsed_; }
 
 private:
     LayoutReader();
     Node::Ptr buildNode(const Record& widget, const std::string& file, int depth);
     std::map<std::string, Builder> builders_;
+    ParsedFiles<Record> parsed_{kParsedTextBytes};
+    // The main scene's layouts are some 200 KB of text.
+    static constexpr size_t kParsedTextBytes = 512 * 1024;
 };
 
 // Applies the properties that every node shares (name, tag, position, ...).

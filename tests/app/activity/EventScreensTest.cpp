@@ -492,6 +492,30 @@ TEST_F(EventScreensTest, TheRowsGoButtonsLieInsideTheirRowsInEachLanguage) {
     });
 }
 
+// A row's state stands inside its plate's rounded ends in each language,
+// measured as drawn ("In Progress" ran onto the plate's rim).
+TEST_F(EventScreensTest, ARowsStateKeepsInsideItsPlateInEachLanguage) {
+    testutil::DrawnFonts fonts;
+    loadEvents();
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto set = kit.show(ActivitySetController::create());
+        kit.advance(0.15);
+        ASSERT_TRUE(set->built());
+        size_t plates = 0;
+        for (const auto* row : set->rows()) {
+            const auto* plate = row->getChildByName("Image_1");
+            const auto* state = row->getChildByName("lab_state");
+            if (!plate || !state || !plate->isVisible() || !state->isVisible()) continue;
+            ++plates;
+            const plat::Rect box = testutil::drawnBox(*plate), text = testutil::drawnBox(*state);
+            EXPECT_GE(text.minX(), box.minX() + 8) << code << " " << row->getName();
+            EXPECT_LE(text.maxX(), box.maxX() - 8) << code << " " << row->getName();
+        }
+        EXPECT_GT(plates, 0u) << code;
+        set->removeFromParent();
+    });
+}
+
 TEST_F(EventScreensTest, TheSetScreensOrderAndItsLateRow) {
     loadEvents();
     // The demo's turntable runs a day.

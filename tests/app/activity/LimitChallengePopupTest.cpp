@@ -105,7 +105,7 @@ TEST_F(LimitChallengePopupTest, EachStateShowsItsViewButtonAndTimeLine) {
         bool tasks, timeShown;
     } cases[] = {
         {"not started", false, false, State::NotStarted, "challenge_start", false, true},
-        {"running", true, false, State::Running, nullptr, true, true},
+        {"running", true, false, State::Running, "activity_state_active", true, true},
         {"finished", false, true, State::Finished, "get_reward", false, false},
     };
     for (const auto& c : cases) {
@@ -116,7 +116,8 @@ TEST_F(LimitChallengePopupTest, EachStateShowsItsViewButtonAndTimeLine) {
         EXPECT_EQ(layer->taskViewShown(), c.tasks);
         auto* start = dynamic_cast<UIPushButton*>(named(layer.get(), "btn_start"));
         ASSERT_NE(start, nullptr);
-        EXPECT_EQ(start->getButtonLabel()->getString(), c.button ? i18nText(c.button) : " ");
+        EXPECT_EQ(start->getButtonLabel()->getString(), i18nText(c.button));
+        EXPECT_EQ(start->isButtonEnabled(), c.state != State::Running);
         EXPECT_EQ(named(layer.get(), "lab_time")->isVisible(), c.timeShown);
         EXPECT_FALSE(named(layer.get(), "btn_back")->isVisible());
         EXPECT_FALSE(mgr<ToDoMgr>().tipTag);

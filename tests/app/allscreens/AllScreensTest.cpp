@@ -88,7 +88,8 @@ const std::set<std::string> kFilledLater = {"AllTimeQueueView", "LauncherScene",
 // that widget, a part shared by several), the kind of finding it is let off
 // (screenchecks' kinds), the widget the finding names (a part of its path or
 // text; empty: any of that kind), why, and the languages it is found in
-// ("ru", "ar,ru"; empty: every one). Each goes when its cause is mended.
+// ("ru", "ar,ru"; empty: every one). Each goes when its cause is mended: a
+// screen's own exception that none of its findings needs fails the run.
 struct KnownFault {
     const char* screen;
     const char* check;
@@ -108,16 +109,6 @@ const KnownFault kKnownFaults[] = {
     // Not a fault: the bar's rule puts both badges on the button's corner,
     // the later one on top.
     {"MainBottomLayer", "overlap", "", "the alliance button's count and gift badges share one corner by design"},
-    // The events button's badge stands at its fixed (106, 110), the corner of
-    // the full-size art; the placeholder button is smaller, at the screen's edge.
-    {"MainLayerBtnManager", "off-screen", "ActivitySetButton/?/badge/",
-     "the events button's badge at the full-size art's corner"},
-    {"MainCityLayer", "off-screen", "ActivitySetButton/?/badge/",
-     "the events button's badge at the full-size art's corner"},
-    {"MainScene", "off-screen", "ActivitySetButton/?/badge/",
-     "the events button's badge at the full-size art's corner"},
-    // Found by the stricter checks, faults of their screens left for now.
-    {"RechargeCellCenterLayer", "contrast", "lab_count", "the month-card totals stand out too little from their cell"},
     // What the check's own stage makes, or the game's design: a part of other
     // screens opened alone over the city, the city under the main screen.
     {"*", "over-widget", "MainCityLayer/city_scroll",
@@ -136,10 +127,6 @@ const KnownFault kKnownFaults[] = {
      "the skip button of the opening film is its art alone (the film's own picture)"},
     // Found by the stricter checks and left for their screens: each names the
     // fault ("stand-in": the placeholder of art the tree does not ship).
-    {"FarmViewController", "contrast", "lab_totalhourlyupkeep",
-     "the farm's upkeep in the game's light red on the row's slate, at 2.9:1"},
-    {"MainBuildViewController", "contrast", "lab_upkeep",
-     "the castle's upkeep in the game's light red on the row's slate, at 2.8:1"},
     {"*", "over-widget", "TechCell/keji_cell/lab_describe",
      "the technology cell's Russian description runs under the cell's icon"},
     {"*", "over-widget", "yingxiong/panel_role_bottom/lab_",
@@ -147,86 +134,40 @@ const KnownFault kKnownFaults[] = {
     {"HeroViewController", "small-text", "lab_equip_level", "the equipment slot's level at the slot's small size"},
     {"*", "button-on-button", "main_header/btn_recharge lies on",
      "the header's recharge button meets the VIP button's lower left corner by 4 by 6 points, as its layout lays it"},
-    {"GrowUpPlanController", "blank-button", "GrowUpPlanItem/btn_plan",
-     "the plan row's button is left without its title"},
-    {"ResourceGetController", "blank-button", "prop_item_cell/btn_buy",
-     "the item row's buy button shows its price beside it, not on it"},
-    {"AllianceFortressShop", "blank-button", "btn_buy", "the shop row's Russian price is laid beside its buy button"},
-    {"RechargeActController", "blank-button", "panel_tier_3/btn_recharge",
-     "the third tier's button peeks in at the list's lower edge in Russian, its title below the cut", "ru"},
-    {"MailController", "contrast", "MailCellLayer/you_jian_huadong/lab_tittle",
-     "a lost battle's title in the game's red on the mail row's slate"},
     {"FortressLayer", "over-widget", "panel_window/btn_",
-     "the fortress pop-up's button titles lie under the icons beside them"},
-    {"HeroLevelUpInfo", "contrast", "hero_level_up/lab_text",
-     "the level-up text's dark teal on the small window's light middle"},
+     "the fortress pop-up's button titles lie under the icons beside them", "ar,en"},
     {"MainBottomLayer", "over-widget", "badge/",
      "the alliance button's badge figure lies under its red circle, and the chat line under the badge"},
     {"MainFortUpgrade", "contrast", "panel_content/lab_name",
-     "the castle reward names' light colours on the reward row's light middle"},
-    {"ObjListController", "contrast", "object_cell/lab_obj_name",
-     "the object names' quality colours (the purple among them) on the cell's slate"},
+     "the level-up burst of light plays over the reward rows for its first 2.5 s, when the check looks", "ar,en"},
     {"*", "small-text", "object_cell/lab_obj_name", "a long object name shrinks to its cell's width"},
     {"*", "small-text", "ScienceCardRowLayer", "a long Russian card name shrinks to its cell's width"},
-    {"ScienceCardMainController", "over-widget", "bottom_bar/lab_count",
-     "the card count lies across the bottom bar's buttons"},
-    {"SelectAccountWindow", "contrast", "lab_server_name",
-     "the role rows' server name in its dark red on the row's slate"},
     {"*", "small-text", "AllianceActivityCell/lab_name",
      "a long Russian task name scaled down to the task cell's 132 points, as the game scales it"},
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
-    {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button"},
+    {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button", "ar"},
     {"CabinetViewController", "small-text", "CabinetCellLayer/post_",
-     "a long Russian bonus line shrinks to the cell's width"},
+     "a long Russian bonus line shrinks to the cell's width", "ru"},
     // Not a name: another player's hero hides its level and experience behind
     // question marks, as the game does.
     {"OtherHeroController", "unknown-name", "lab_level", "another player's hero level is never shown: \"??\""},
     {"OtherHeroController", "unknown-name", "lab_countdown",
      "another player's hero experience is never shown: \"????? / ?????\""},
     {"MailInvestigateController", "text", "MailResourceCell",
-     "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design"},
-    {"BarrierController", "over-widget", "BarrierCell/barrier_cell/lab_name",
-     "a campaign stage's long name runs under its star pictures"},
-    {"ForgeController", "over-widget", "ForgeController/menu_forge",
-     "the smithy's menu keeps the building screens' 323-point margin, which lays its top row over the head's bottom "
-     "edge"},
+     "a scouting report of the lowest level hides the silver amount and says it is \"Unknown\" by design", "en"},
     {"NewhandRewardController", "small-text", "NewhandActRewardRowLayer/item_reward_",
      "the newcomer rewards' gold counts at the reward icons' 0.7 scale"},
-    {"LimitedChallengeLayer", "blank-button", "btn_start",
-     "a running challenge's main button has no title and does nothing"},
-    {"EquipInfoViewController", "over-widget", "wu_qi_huadong_2/lab_equip_level",
-     "the chosen piece's selection frame lies over the piece's level in the slot screen's list"},
     // Pictures shown at their own size, as their screens show them, whose
     // drawn art is larger than the screens were laid out for.
-    {"DeadHeroInfoController", "over-widget", "(icon_time1.png)",
-     "the clock shows at 1.5 times its own size, and its art is drawn at the largest size any screen asks"},
     {"BattleCoursePopView", "over-widget", "(disclosure_indicator.png)",
-     "the arrow shows at its own size, and its art is drawn at the largest size any screen asks"},
-    {"EquipmentSuitInfo", "blank-button", "EquipInfoCell/panel_arms/btn_recipes",
-     "the lowest design cell's button, cut by the list's lower edge, shows its picture without its title"},
+     "the arrow shows at its own size, and its art is drawn at the largest size any screen asks", "ar,zh"},
     // Found by the checks of every list, of keys shown blank, of names made of
     // ids and of the glossary, and left for their screens or the demo's data.
-    {"AllianceCreateController", "empty-list", "AllianceListView",
-     "the demo player is in a Legion already and the demo serves no other Legion to join"},
-    {"BuffItemController", "empty-list", "", "the demo holds no boost items of the category the sample opens"},
-    {"CreepsAndResFindLayer", "empty-list", "list_found", "the search's results stay empty until the player searches"},
-    {"FortressMessageWindow", "empty-list", "list_info", "the demo serves no garrison lines for the sample fortress"},
-    {"PlaneTreatController", "empty-list", "list_treat", "the demo airport holds no wounded aircraft yet"},
     {"SelectServerWindow", "empty-list", "server_list",
      "the server choice opened alone over the main scene has no server list: the login screen fetches it"},
-    {"StarFieldArmyInfoController", "empty-list", "table_armies",
-     "the demo serves no armies for the sample star field"},
-    {"AllianceFortressController", "blank-button", "AllianceFortressLook_1/panel_cell/btn_arrow",
-     "the fortress row's arrow button stands on the plain frame: the arrow's art is not shipped"},
-    {"FortressController", "blank-key", "fortress_lab_troops_name",
-     "a fortress owner that the player cache does not hold yet shows without a name until the next garrison list"},
     {"PlayerReviewController", "glossary", "PlayerReviewCell/lab_content",
-     "a player's own words in the demo's reviews, not a text of the game"},
-    // Small pictures scaled whole where they should be stretched, left for
-    // the screens' owners.
-    {"FortressLayer", "scaled-whole", "img_icon_war",
-     "the fortress pop-up's war mark shows a 48 by 4 separator picture scaled whole to a 36-point square"},
+     "a player's own words in the demo's reviews, not a text of the game", "en"},
     // Object pictures: tasks of one type and quality are one kind, told apart
     // by their texts.
     {"MainActivityLayer", "shared-picture", "AllianceActivityCell/img_icon",
@@ -235,18 +176,36 @@ const KnownFault kKnownFaults[] = {
      "the wall's achievements of one type and quality share their kind's picture; their texts tell them apart"},
 };
 
-bool declared(const std::string& screen, const std::string& language, const screenchecks::Finding& f) {
-    const auto inLanguage = [&](std::string_view languages) {
-        if (languages.empty()) return true;
-        for (size_t at = 0; at < languages.size(); at += 3)
-            if (languages.substr(at, 2) == language) return true;
-        return false;
-    };
-    for (const KnownFault& k : kKnownFaults)
-        if ((screen == k.screen || std::string_view(k.screen) == "*") && f.kind == k.check &&
-            f.detail.find(k.widget) != std::string::npos && inLanguage(k.languages))
-            return true;
+bool inLanguage(const KnownFault& k, std::string_view language) {
+    const std::string_view languages = k.languages;
+    if (languages.empty()) return true;
+    for (size_t at = 0; at < languages.size(); at += 3)
+        if (languages.substr(at, 2) == language) return true;
     return false;
+}
+
+bool covers(const KnownFault& k, const std::string& screen, const std::string& language,
+            const screenchecks::Finding& f) {
+    return (screen == k.screen || std::string_view(k.screen) == "*") && f.kind == k.check &&
+           f.detail.find(k.widget) != std::string::npos && inLanguage(k, language);
+}
+
+bool declared(const std::string& screen, const std::string& language, const screenchecks::Finding& f) {
+    return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
+                       [&](const KnownFault& k) { return covers(k, screen, language, f); });
+}
+
+// The exceptions a screen declares for a language that none of its findings
+// there needs: a mended fault whose exception would hide its return.
+std::vector<const KnownFault*> unneeded(const std::string& screen, const std::string& language,
+                                        const std::vector<screenchecks::Finding>& findings) {
+    std::vector<const KnownFault*> out;
+    for (const KnownFault& k : kKnownFaults)
+        if (screen == k.screen && inLanguage(k, language) &&
+            std::none_of(findings.begin(), findings.end(),
+                         [&](const screenchecks::Finding& f) { return covers(k, screen, language, f); }))
+            out.push_back(&k);
+    return out;
 }
 
 // A developer's panels: a player build does not open them.
@@ -497,7 +456,7 @@ protected:
     // 40 s with 64, in 113 s with none).
     static constexpr size_t kDecodedBytes = size_t(128) << 20;
 
-    bool stepUntil(const std::function<bool()>& done) {
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done) {
         return testsupport::stepWithNetworkUntil(done, 10, std::chrono::milliseconds(10),
                                                  [this] { kit.stepFrames(1); });
     }
@@ -644,6 +603,9 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
     if (entry->kind == ScreenKind::Screen)
         if (auto seen = screenchecks::seeThroughFinding()) findings.push_back(*seen);
 
+    for (const KnownFault* k : unneeded(name, language.code, findings))
+        ADD_FAILURE() << name << " in " << language.code << " declares the exception " << k->check << " " << k->widget
+                      << " (" << k->reason << ") but no longer shows it: the exception goes";
     std::vector<screenchecks::Finding> failing;
     for (auto& f : findings) {
         if (declared(name, language.code, f))

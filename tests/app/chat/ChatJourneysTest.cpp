@@ -136,7 +136,17 @@ TEST_F(ChatJourneys, TheKingsLoginHangsItsBannerOverTheMainSceneAndItGoesByItsel
     ASSERT_TRUE(screens().empty());
     // The journey holds the start-up pop-ups, which hold the banner too.
     varo::StartupChain::holdPopUps(false);
-    const auto windowsBefore = windows();
+    // Released, the start-up chain may show its one pop-up whenever its data
+    // comes in: the banner's coming and going is seen around it.
+    const auto ownWindows = [this] {
+        auto shown = windows();
+        std::erase_if(shown, [](const std::string& w) {
+            return w == "GameNoticePopView" || w == "BonusController" || w == "ExtraShopTodo" ||
+                   w == "MainFortUpgrade" || w == "RechargeCell";
+        });
+        return shown;
+    };
+    const auto windowsBefore = ownWindows();
     pushAndWait({{"cmd", "CMD_GAME_CHAT"},
                  {"action", "STC_USER_CHAT_PB_BACK"},
                  {"raw", plat::Record::array({plat::Record{{"byte", 1}}, plat::Record{{"byte", 4}}})},
@@ -151,7 +161,7 @@ TEST_F(ChatJourneys, TheKingsLoginHangsItsBannerOverTheMainSceneAndItGoesByItsel
     EXPECT_EQ(kit.text("top_pop_text"), varo::i18nText("lab_king_pop_content", {{"name", "Brannoc"}}));
     ASSERT_TRUE(settleUntil([&] { return kit.find("TopPopMesView") == nullptr; }, 10)) << "the banner stays";
     EXPECT_TRUE(screens().empty());
-    EXPECT_EQ(windows(), windowsBefore);
+    EXPECT_EQ(ownWindows(), windowsBefore);
 }
 
 TEST_F(ChatJourneys, BrannocsCardLeadsToHisPersonalChannelAndBackToWhereTheCardWas) {

@@ -121,13 +121,14 @@ protected:
         http.reset();
         ChatFixture::TearDown();
     }
-    bool waitForHttp() {
+    ::testing::AssertionResult waitForHttp() {
         for (int i = 0; i < 500; ++i) {
-            if (plat::HttpClient::shared().pending() == 0) return true;
+            if (plat::HttpClient::shared().pending() == 0) return ::testing::AssertionSuccess();
             plat::HttpClient::shared().waitForFinished(std::chrono::milliseconds(20));
             clock.stepFrames(1);
         }
-        return false;
+        return ::testing::AssertionFailure()
+               << "after 500 frames " << plat::HttpClient::shared().pending() << " HTTP requests still out";
     }
     varo::ChatLinePtr addLine(const std::string& content) {
         chat().AddChat(line(Chat::COUNTRY_CHAT, 7, "Isolde", content), false);

@@ -128,6 +128,22 @@ TEST_F(ChestScreens, AChestOfNoKnownKindShowsAnEmptySlotAndSendsNothing) {
     EXPECT_EQ(operations(), 0u);
 }
 
+// A chest ready to open shines: its light stands behind the chest, over the
+// slot's ground, so the chest itself stays in view.
+TEST_F(ChestScreens, AReadyChestsLightStandsBehindIt) {
+    cc::ChestData data;
+    data.DropChestList = {{138031, 0, true, true, 0}};
+    chests().ReqChestsDataRsp(data);
+    auto screen = testutil::openAsTheStackDoes(kit, varo::TreasureBoxController::create());
+    ASSERT_EQ(screen->cells().size(), 1u);
+    auto* cell = screen->cells()[0];
+    ASSERT_EQ(cell->state(), SlotState::Ready);
+    auto* light = cell->getChildByName("armature_baoxiang");
+    ASSERT_NE(light, nullptr);
+    EXPECT_LT(light->getLocalZOrder(), cell->widgets().get("img_box")->getLocalZOrder());
+    EXPECT_GE(light->getLocalZOrder(), cell->widgets().get("img_bg")->getLocalZOrder());
+}
+
 // A slot's lines (its state, its lock, its countdown with the clock) keep
 // inside the slot frame's rim in every language ("Осталось: 00:59:59" and
 // "Откроется на VIP4" touched the frame's edges).

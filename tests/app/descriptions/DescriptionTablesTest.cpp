@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DefinedIds.h"
@@ -19,6 +20,7 @@
 #include "app/config/ltable/MoreInfoDescLT.h"
 #include "app/config/ltable/ObjectLT.h"
 #include "app/config/ltable/PVELT.h"
+#include "app/config/ltable/PlayerLT.h"
 #include "app/config/ltable/ScienceCardLT.h"
 #include "app/config/ltable/TaskLT.h"
 #include "app/config/multiLanguage/MultiLanguageLogic.h"
@@ -235,9 +237,10 @@ size_t lettersBesidesName(const std::string& des, const std::string& name) {
 }
 
 // Objects that a screen lists together (the campaign's stages, the shards
-// and shard boxes, the bonus kinds, the boost items) each say what sets them
-// apart: in each language no two share a description, and none only repeats
-// its name.
+// and shard boxes, the bonus kinds, the boost items, the throne titles, the
+// rebels and resource fields of the map, the officers, the march looks, the
+// Legion's sciences) each say what sets them apart: in each language no two
+// share a description, and none only repeats its name.
 TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     switchTo(kLanguages[1]);
     std::map<std::string, std::vector<int64_t>> families;
@@ -247,21 +250,43 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
          std::vector<std::pair<std::string, std::string>>{{"shards", "ARMY_PIECES"},
                                                           {"boosts", "BUFF_ITEM"},
                                                           {"march boosts", "EXPEDITION_ITEM"},
-                                                          {"forging materials", "MATERIAL"}})
+                                                          {"forging materials", "MATERIAL"},
+                                                          {"officers", "HERO"}})
         for (const auto& range : *ItemLibClassify::GetObjectIDInfo(cate))
             for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
                 if (DescriptionLT::DescriptionList().count(id)) families[family].push_back(id);
-    for (int64_t id = 400; id < 500; ++id)
-        if (DescriptionLT::DescriptionList().count(id)) families["bonus kinds"].push_back(id);
     // The limit challenge's tasks, listed under their challenge.
     for (int64_t id = 4500; id < 4600; ++id)
         if (TaskLT::GetLimitChallengedTaskTarget(id)) families["challenge tasks"].push_back(id);
+    for (const config::Row& title : PlayerLT::getThroneTitleList())
+        families["throne titles"].push_back(title.integer("TitleID").value_or(0));
+    // The bonus kinds, the map's resource fields and rebels (their leader
+    // among them), the shop's rows of march looks and the Legion's sciences,
+    // by their ids' blocks.
+    for (const auto& [family, first, last] :
+         std::vector<std::tuple<std::string, int64_t, int64_t>>{{"bonus kinds", 400, 499},
+                                                                {"resource fields", 30300, 30499},
+                                                                {"rebels", 30500, 30599},
+                                                                {"rebels", 30900, 30999},
+                                                                {"march looks", 8100, 8199},
+                                                                {"officer skills", 53000, 53099},
+                                                                {"legion sciences", 59000, 59099}})
+        for (int64_t id = first; id <= last; ++id)
+            if (DescriptionLT::DescriptionList().count(id)) families[family].push_back(id);
     ASSERT_EQ(families["campaign stages"].size(), 207u);
-    ASSERT_GE(families["shards"].size(), 73u);
-    ASSERT_GE(families["bonus kinds"].size(), 50u);
-    ASSERT_GE(families["boosts"].size(), 10u);
-    ASSERT_GE(families["forging materials"].size(), 112u);
-    ASSERT_GE(families["challenge tasks"].size(), 51u);
+    for (const auto& [family, least] : std::vector<std::pair<std::string, size_t>>{{"shards", 73},
+                                                                                   {"bonus kinds", 50},
+                                                                                   {"boosts", 10},
+                                                                                   {"forging materials", 112},
+                                                                                   {"challenge tasks", 51},
+                                                                                   {"throne titles", 17},
+                                                                                   {"rebels", 16},
+                                                                                   {"resource fields", 32},
+                                                                                   {"march looks", 11},
+                                                                                   {"legion sciences", 11},
+                                                                                   {"officers", 13},
+                                                                                   {"officer skills", 18}})
+        ASSERT_GE(families[family].size(), least) << family;
     for (const Language& lang : kLanguages) {
         switchTo(lang);
         const bool chinese = std::string(lang.postfix).empty();
@@ -300,6 +325,53 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     EXPECT_EQ(DescriptionLT::GetDes(4521), "Find Lv.1 rebels on the world map and defeat them (wins needed: 1)");
     // A bonus kind is what its figure, shown after it, raises.
     EXPECT_EQ(DescriptionLT::GetDes(419), "Raises Wood Production by");
+    // An effect that raises nothing says what it does for its time, a sale
+    // what opens it, a title what its holder gains or loses, a field what it
+    // holds, a look how long it shows and what it gives.
+    for (const auto& [id, des] : std::vector<std::pair<int64_t, std::string>>{
+             {42000, "No one can attack or scout your Base for 8h"},
+             {42016, "Lifts your Peace Shield at once; no new shield can be switched on for 1d"},
+             {467, "Gold goods at a discount, open for a while after you lose a battle against a player"},
+             {2555, "Gold goods at a discount, open for a while after one of your Officers dies"},
+             {909, "Granted by the ruler of the Throne: Troop Attack Boost -10%"},
+             {30301, "Holds 100000 Silver to gather"},
+             {8105, "Your marches take the Swift March look for 3d; while it shows: March Speed +10%"},
+             {59000, "Each level gives the Legion 2 more member places, up to Lv.10"},
+             {59801, "When used, raises Food Production by 50% for 2h; recharges in 1d"},
+             {53002, "Food Production +15% at Lv.5"},
+             {10001, "White Officer; tactics: Healing Speed, Silver Production, Gold Gathering Speed, March Size"}})
+        EXPECT_EQ(DescriptionLT::GetDes(id), des) << id;
+    EXPECT_EQ(DescriptionLT::GetDes(30500), "An army of 300 rebel troops");
+}
+
+// The store's items and packs say what using one does, more than their name
+// again ("Gives 50000 Silver" under "50000 Silver").
+TEST_F(DescriptionTables, TheStoresItemsAndPacksSayMoreThanTheirNames) {
+    switchTo(kLanguages[1]);
+    std::vector<int64_t> ids;
+    for (const char* cate : {"ITEM", "FOOD_PACKAGE", "WOOD_PACKAGE", "STONE_PACKAGE", "ORE_PACKAGE", "SLIVER_PACKAGE",
+                             "GOLD_PACKAGE", "ANOTHER_PACKAGE", "ALLIANCE_GIFT_PACKAGE", "CASINO_TOKEN_PACKAGE"})
+        for (const auto& range : *ItemLibClassify::GetObjectIDInfo(cate))
+            for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
+                if (DescriptionLT::DescriptionList().count(id)) ids.push_back(id);
+    ASSERT_GE(ids.size(), 100u);
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        const bool chinese = std::string(lang.postfix).empty();
+        size_t findings = 0;
+        for (int64_t id : ids) {
+            const std::string des = DescriptionLT::GetDes(id).value_or("");
+            const std::string name = DescriptionLT::GetName(id);
+            if (lettersBesidesName(des, name) < (chinese ? 3u : 7u) && ++findings <= 5)
+                ADD_FAILURE() << lang.postfix << " " << id << " \"" << name << "\" says only its name: \"" << des
+                              << "\"";
+        }
+        EXPECT_EQ(findings, 0u) << lang.postfix;
+    }
+    switchTo(kLanguages[1]);
+    EXPECT_EQ(DescriptionLT::GetDes(97010), "Adds 100 VIP Points towards your next VIP level");
+    EXPECT_EQ(DescriptionLT::GetDes(94003), "Adds 50000 Silver to your Base");
+    EXPECT_EQ(DescriptionLT::GetDes(97008), "Gives one of your Officers 5000 EXP");
 }
 
 TEST_F(DescriptionTables, TheFourTablesHoldTheSameIdsAndIcons) {

@@ -20,14 +20,16 @@ EquipFixture::EquipFixture() {
         [this](const varo::EquipCardMgr::MergeEquipmentSuccess& e) { crafted.push_back(e.reelID); });
 }
 
-bool EquipFixture::connectAndLoad(const Record& scenario) { return connectAndLoadStore(scenario); }
+::testing::AssertionResult EquipFixture::connectAndLoad(const Record& scenario) {
+    return connectAndLoadStore(scenario);
+}
 
 void EquipFixture::enterCity() {
     varo::CityItem city(varo::ObjectIdPair{30001, 1});
     varo::mgr<varo::CityMgr>().SetCurrentCityItem(city);
 }
 
-bool EquipFixture::pushCraftList(const Record& entries) {
+::testing::AssertionResult EquipFixture::pushCraftList(const Record& entries) {
     const size_t before = noticesOf("EquipCardMgr");
     push({{"cmd", "CMD_EQUIP_CARD"},
           {"action", "STC_MERGE_EQUIP_LIST_BACK"},

@@ -20,11 +20,11 @@ protected:
     EquipFixture();
 
     // Connects to `scenario` and waits until its store house is in.
-    bool connectAndLoad(const plat::Record& scenario);
+    ::testing::AssertionResult connectAndLoad(const plat::Record& scenario);
     // Makes the demo city (30001_1) the current one.
     void enterCity();
     // Pushes a craft list and waits until the manager has taken it.
-    bool pushCraftList(const plat::Record& entries);
+    ::testing::AssertionResult pushCraftList(const plat::Record& entries);
 
     // A craft-list entry of design `reel` in the demo city.
     static plat::Record craft(int64_t timeID, int64_t reel, int64_t remaining);

@@ -82,8 +82,9 @@ TEST_F(SmithyScreensTest, TheHomeScreensMenuKeepsItsOrderAndShowsOneCraftBarAtMo
               (std::vector<std::string>{i18nText("craft"), i18nText("gem_combine"), i18nText("material_combine"),
                                         i18nText("equip_list"), i18nText("gems_list"), i18nText("materials_list")}));
     EXPECT_EQ(screen->menu()->itemlist().front().index, 1);
+    // Under the title bar and the building head, 10 above the foot.
     EXPECT_FLOAT_EQ(screen->menu()->listview()->getContentSize().height,
-                    plat::Director::shared().getWinSize().height - 323);
+                    plat::Director::shared().getWinSize().height - 105 - 226 - 10);
     EXPECT_EQ(bars(*screen->menu()), 0) << "no craft asked for yet";
 
     struct Step {

@@ -43,7 +43,7 @@ TEST_F(TroopBuildingsJourneys, TheAirportsTraining) {
 
 TEST_F(TroopBuildingsJourneys, TheAirportsHospital) {
     walkRing(testutil::kAirportSlot, "airport", "icon_pop_cure_army.png", "PlaneTreatController",
-             {"Hospital", "Wounded: 0/500", "Heal Now"});
+             {"Hospital", "Wounded: 25/500", "Infantry T3", "10/25", "Heal Now"});
 }
 
 }  // namespace troopbuildings

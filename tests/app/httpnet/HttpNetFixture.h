@@ -92,18 +92,22 @@ protected:
         return route;
     }
 
-    bool stepUntilRequests(size_t count) {
+    ::testing::AssertionResult stepUntilRequests(size_t count) {
         return stepUntil(clock_, [&] { return server_->received().size() >= count; });
     }
-    bool stepUntilIdle() {
+    ::testing::AssertionResult stepUntilIdle() {
         return stepUntil(clock_, [] { return plat::HttpClient::shared().pending() == 0; });
     }
     // Steps until `done`; while the list manager waits to ask again and
     // nothing is on the wire, time goes by in larger steps.
-    bool stepThroughRetries(const std::function<bool()>& done) {
+    ::testing::AssertionResult stepThroughRetries(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (std::chrono::steady_clock::now() > deadline)
+                return ::testing::AssertionFailure()
+                       << "not there after 20 s; " << plat::HttpClient::shared().pending() << " HTTP requests out, "
+                       << (serverMgr().retryPending() ? "a retry due" : "no retry due") << ", the server got "
+                       << (server_ ? server_->received().size() : 0) << " requests";
             const bool waiting = serverMgr().retryPending();
             if (waiting && plat::HttpClient::shared().pending() == 0) {
                 clock_.advance(0.25);
@@ -112,10 +116,10 @@ protected:
             plat::HttpClient::shared().waitForFinished(std::chrono::milliseconds(20));
             clock_.stepFrames(1);
         }
-        return true;
+        return ::testing::AssertionSuccess();
     }
     // Until the list manager has nothing in flight and nothing to ask again.
-    bool stepUntilSettled() {
+    ::testing::AssertionResult stepUntilSettled() {
         return stepThroughRetries(
             [&] { return plat::HttpClient::shared().pending() == 0 && !serverMgr().retryPending(); });
     }

@@ -7,6 +7,7 @@
 #include "app/support/ShownToPlayer.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/login/ScreenLoginViews.h"
+#include "app/widgets/CommonLook.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Text.h"
 
@@ -47,8 +48,9 @@ TEST_F(SelectAccountWindowViewTest, ListsEveryRoleAndTheRememberedOneOnTop) {
     EXPECT_EQ(kit.text("SelectAccountWindow/panel_default/role_default/lab_server_name"), "1002 South");
     auto& remembered = kit.as<plat::ui::Text>("SelectAccountWindow/panel_server_list/role_2/lab_server_name");
     auto& other = kit.as<plat::ui::Text>("SelectAccountWindow/panel_server_list/role_1/lab_server_name");
-    EXPECT_EQ(remembered.getTextColor(), (plat::Color{181, 36, 0, 255}));
-    EXPECT_NE(other.getTextColor(), (plat::Color{181, 36, 0, 255}));
+    // The game's dark red, made to read on the row's slate.
+    EXPECT_EQ(remembered.getTextColor(), look::onSlate({181, 36, 0, 255}));
+    EXPECT_NE(other.getTextColor(), remembered.getTextColor());
     EXPECT_FALSE(kit.isShown("SelectAccountWindow/panel_server_list/role_1/img_server_state"));
 }
 

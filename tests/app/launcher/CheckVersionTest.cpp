@@ -42,7 +42,7 @@ protected:
             out_ + "/server" + std::to_string(kServer) + "/BGK_" + std::to_string(number) + ".zip",
             std::filesystem::copy_options::overwrite_existing);
     }
-    bool runBackgroundCheck(std::shared_ptr<CheckVersion> check) {
+    ::testing::AssertionResult runBackgroundCheck(std::shared_ptr<CheckVersion> check) {
         check->_checkUpdate();
         return stepUntil([&] { return !check->busy(); });
     }

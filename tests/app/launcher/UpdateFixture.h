@@ -130,7 +130,7 @@ protected:
         return updater_;
     }
     // Runs a check until the game is entered or an alert shows.
-    bool runCheck() {
+    ::testing::AssertionResult runCheck() {
         if (!updater_) makeUpdater();
         updater_->checkUpdate();
         return stepUntil([&] { return entered_ > 0 || view_.errorAlerts > 0 || view_.forceAlerts > 0; });

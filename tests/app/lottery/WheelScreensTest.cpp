@@ -9,9 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Mgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/objectCate.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/activity/RouletteMgr.h"
@@ -29,6 +35,7 @@
 #include "app/views/lottery/SlotMachineController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Label.h"
 
 namespace {
 
@@ -84,6 +91,26 @@ TEST_F(WheelScreens, TheMoreInfoWindowOpensOnce) {
     }
     EXPECT_FLOAT_EQ(hub->getChildByName("img_head")->getContentSize().width,
                     plat::Director::shared().getWinSize().width);
+}
+
+// Each panel of the goblin list names the screen it opens before saying
+// what it offers: the login bonus, the roulette, the goblin's exchange.
+TEST_F(WheelScreens, TheGoblinListsPanelsNameTheScreensTheyOpen) {
+    // The exchange's title is its shop's name (object 2550) in each language.
+    const std::map<std::string, std::string> exchange = {
+        {"en", "Goblin Exchange"}, {"zh", "地精兑换"}, {"ar", "تبادل العفريت"}, {"ru", "Обмен у гоблина"}};
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto hub = testutil::openAsTheStackDoes(kit, varo::GoblinShopController::create());
+        for (const auto& [label, screen] :
+             std::vector<std::pair<std::string, std::string>>{{"lab_daily_dec", varo::i18nText("bonus_title")},
+                                                              {"lab_bet_dec", varo::i18nText("roulette_title")},
+                                                              {"lab_shop_dec", exchange.at(code)}}) {
+            auto* text = dynamic_cast<plat::Label*>(testutil::namedIn(hub.get(), label));
+            ASSERT_NE(text, nullptr) << label;
+            EXPECT_EQ(text->getString().rfind(screen, 0), 0u) << code << " " << label << ": " << text->getString();
+        }
+        kit.scene().removeAllChildren();
+    });
 }
 
 TEST_F(WheelScreens, TwoWheelsBuildNoReelAndLeaveTheSpinOff) {

@@ -54,7 +54,7 @@ std::vector<int64_t> MailFixture::listStarts() const {
     return starts;
 }
 
-bool MailFixture::untilListed() {
+::testing::AssertionResult MailFixture::untilListed() {
     const size_t before = heardOf("REFRESHLIST");
     return stepUntil([&] { return heardOf("REFRESHLIST") > before; });
 }

@@ -36,7 +36,7 @@ protected:
     // The list requests' bodies.
     std::vector<plat::Record> listBodies() const;
     // Steps until the last list run has ended.
-    bool untilListed();
+    ::testing::AssertionResult untilListed();
     size_t heardOf(std::string_view op) const;
     // Hands the client a message as the server sends it, then steps until
     // the server has answered a request sent after it.

@@ -292,14 +292,13 @@ protected:
 };
 
 TEST_F(ReportLines, TheWarningTellsMoreAtEachTier) {
-    MailItem m(1);
     MailCmd::Mail mail;
     mail.mailID = 1;
     mail.messageType = WholeDefine::MessageType::MAIL_EARLYWARN;
     mail.earlyWarn.heroData = {{{10003, 2}, 9, 2, 1, false, ""}};
     mail.earlyWarn.armyData.armyData = {{{{80001, 1500}, {80003, 1500}}, {2, 0}}, {{{80001, 8500}}, {2}}};
     mail.earlyWarn.armyData.buffData = {{10001, 0.15}, {471, 0.1}};
-    m.initData(mail);
+    const MailItem m(mail);
     EXPECT_TRUE(reportrules::warningLines(m, 4).empty());
     EXPECT_TRUE(reportrules::warningLines(m, 8).empty());
     // Rough by kind: infantry 10,000, cavalry 1,500.
@@ -319,7 +318,6 @@ TEST_F(ReportLines, TheWarningTellsMoreAtEachTier) {
 }
 
 TEST_F(ReportLines, TheScoutReportByTheReadersResearch) {
-    MailItem m(1);
     MailCmd::Mail mail;
     mail.mailID = 1;
     mail.messageType = WholeDefine::MessageType::MAIL_INVESTIGATE;
@@ -331,7 +329,7 @@ TEST_F(ReportLines, TheScoutReportByTheReadersResearch) {
     v.resource = {{357, 52000}, {341, 8000}};
     v.heroData = {{{10003, 2}, 9, 0}};
     v.buffData = {{423, 0.2}, {10001, 0.125}};
-    m.initData(mail);
+    const MailItem m(mail);
     // Level 0 reads 1: silver unknown, the trap presence of a city.
     const auto one = reportrules::scoutLines(m, 0);
     EXPECT_EQ(rightsOf(one), (std::vector<std::string>{"Count", "52k", "Unknown", "Yes"}));
@@ -401,6 +399,10 @@ protected:
 };
 
 TEST_F(ReportScreens, TheWinOverRexShowsBothSidesItsArmiesInRowsItsFramesAndThenItsSound) {
+    // Measured as the game draws them, so the picture kept shows the army
+    // cells' values where a player sees them (the kit's narrower measure
+    // laid them over their captions' ends).
+    testutil::DrawnFonts fonts;
     auto report = openReport({{"mailID", 20062}});
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(labelOf(report->widgets(), "lab_name_my"), "Aurelia");
@@ -668,9 +670,11 @@ TEST_F(ReportScreens, TheDetailShowsTheBonusAfterTheFirstHeadAndRowsInSteps) {
     EXPECT_EQ(BattleDetailController::create(enemy)->bonus().lines.size(), 4u);
 
     // Two armies of six kinds each: 7 rows, then 5, then 2.
-    auto big = std::make_shared<MailItem>(1);
-    big->messageType_ = WholeDefine::MessageType::MAIL_BATTLE_RESULT;
-    big->battleResult_.atkArmyList = {armyOf(5001, 6, 10000), armyOf(5002, 6)};
+    MailCmd::Mail bigMail;
+    bigMail.mailID = 1;
+    bigMail.messageType = WholeDefine::MessageType::MAIL_BATTLE_RESULT;
+    bigMail.battleResult.atkArmyList = {armyOf(5001, 6, 10000), armyOf(5002, 6)};
+    auto big = std::make_shared<MailItem>(bigMail);
     MailItem::DealWithArmy(big->battleResult_.atkArmyList);
     BattleDetailController::Params p;
     p.mail = big;
@@ -837,8 +841,7 @@ TEST_F(ReportScreens, AStockMailsNoticeFallsBackToTheDefaultTextAsItsRowDoes) {
     MailCmd::Mail own;
     own.mailID = 2;
     own.messageType = WholeDefine::MessageType::MAIL_SEND_DEFAULT_ITEM;
-    MailItem m(2);
-    m.initData(own);
+    MailItem m(own);
     m.setExtProperty();
     EXPECT_EQ(MailNoticeController::noticeText(m), i18nText("mail_send_item_desc_"));
 }

@@ -522,6 +522,26 @@ TEST_F(MailScreens, TheHeadBlocksSenderPictureFillsItsFrameClippedTo158By191) {
     });
 }
 
+// The head's title and text stand clear of the sender's frame, on the side
+// their line reads from, and inside the block's ground (they touched the
+// frame's rim).
+TEST_F(MailScreens, TheHeadBlocksTextsStandClearOfTheSendersFrameInsideTheGround) {
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto block = MailMessageLayere::create({"Gathering", "Your troops came back", std::nullopt});
+        kit.scene().addChild(block);
+        const plat::Rect frame = testutil::drawnBox(block->widgets().require("img_bg"));
+        const plat::Rect ground = testutil::drawnBox(block->widgets().require("img_bk"));
+        for (const char* name : {"lab_tittle", "lab_content"}) {
+            SCOPED_TRACE(code + " " + name);
+            const plat::Rect text = testutil::drawnBox(block->widgets().require(name));
+            EXPECT_GE(code == "ar" ? frame.minX() - text.maxX() : text.minX() - frame.maxX(), 8);
+            EXPECT_GE(text.minX(), ground.minX() + 8);
+            EXPECT_LE(text.maxX(), ground.maxX() - 8);
+        }
+        block->removeFromParent();
+    });
+}
+
 TEST_F(MailScreens, AVersionNoticeNewerThanTheClientOffersItsLinkOnlyOnAPhone) {
     // The demo's version notice offers "2" against the desktop's "1".
     int64_t version = 0;

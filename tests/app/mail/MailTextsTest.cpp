@@ -64,8 +64,7 @@ TEST_P(MailTextTable, ComposesItsThreeTextsTheSameEachTime) {
     m.mailID = 7;
     m.content = "as sent";
     c.make(m);
-    MailItem item(m.mailID);
-    item.initData(m);
+    MailItem item(m);
     EXPECT_EQ(item.tabTitle_, "");
     EXPECT_EQ(item.tabSubTitle_, "");
     for (int i = 0; i < 2; ++i) {
@@ -123,6 +122,58 @@ INSTANTIATE_TEST_SUITE_P(
                      m.getGoldGift.lv = 10;
                  },
                  "System Mail", "Gold gift", "A gift of gold for reaching castle level 10."},
+        TextCase{"item",
+                 [](mc& m) {
+                     m.messageType = MT::MAIL_ITEM;
+                     m.title = "Parcel";
+                 },
+                 "System Mail", "Parcel", "as sent"},
+        TextCase{"solo_event_rank_untitled", [](mc& m) { m.messageType = MT::MAIL_SOLO_EVENT_RANK; }, "System Mail", "Event Rewards", "as sent"},
+        TextCase{"alliance_event_rank",
+                 [](mc& m) {
+                     m.messageType = MT::MAIL_ALLIANCE_EVENT_RANK;
+                     m.rankInfo.actTitle = 10000;
+                 },
+                 "System Mail", "Legion Rewards", "as sent"},
+        TextCase{"solo_event_goal",
+                 [](mc& m) {
+                     m.messageType = MT::MAIL_SOLO_EVENT_GOAL;
+                     m.goalReward.actTitle = 10000;
+                     m.goalReward.goal = 500;
+                 },
+                 "System Mail", "Personal Rewards", "Rewards for reaching 500 points"},
+        TextCase{"alliance_event_goal_untitled", [](mc& m) { m.messageType = MT::MAIL_ALLIANCE_EVENT_GOAL; }, "System Mail", "Legion Event Goal", "Your Legion reached an event goal"},
+        TextCase{"hero_captured",
+                 [](mc& m) {
+                     m.messageType = MT::MAIL_HERO_CAPTURED;
+                     m.heroRelease.heroID = {10000, 1};
+                     m.heroRelease.bePlayerID = 5002;
+                 },
+                 "System Mail", "Officer taken prisoner", "You captured Officer Falcon, an officer of Brannoc."},
+        TextCase{"hero_fled",
+                 [](mc& m) {
+                     m.messageType = MT::MAIL_HERO_FLEE;
+                     m.heroRelease.heroID = {10000, 1};
+                     m.heroRelease.bePlayerID = 5002;
+                     m.heroRelease.playerID = 5003;
+                 },
+                 "System Mail", "Officer escaped", "Officer Falcon, the officer of Brannoc, escaped from Isolde."},
+        TextCase{"help_cancelled",
+                 [](mc& m) {
+                     m.messageType = MT::MAIL_CANCEL_ALLIANCE_HELP;
+                     m.earlyWarn.playerID = 5003;
+                 },
+                 "System Mail", "Reinforcement recalled", "Isolde recalled the reinforcement."},
+        TextCase{"red_pack_time_out", [](mc& m) { m.messageType = MT::MAIL_RED_PACK_TIME_OUT; }, "Red Pack", "Red Pack", "as sent"},
+        TextCase{"throne_tax", [](mc& m) { m.messageType = MT::MAIL_THRONE_TAX; }, "System Mail", "Tax", "as sent"},
+        TextCase{"zerg_alliance_rank", [](mc& m) { m.messageType = MT::MAIL_ZERG_ALLIANCE_RANK; }, "System Mail", "Ranked in Invasion", "as sent"},
+        TextCase{"zerg_goal",
+                 [](mc& m) {
+                     m.messageType = MT::MAIL_ZERG_GOAL;
+                     m.goalReward.goal = 100;
+                     m.goalReward.allianceGoal = 2000;
+                 },
+                 "System Mail", "Goal reached in Invasion", "Goal reached: 100 points of your own and 2000 points of your Legion"},
         TextCase{"hero_captured_by",
                  [](mc& m) {
                      m.messageType = MT::MAIL_HERO_BECAPTURED;
@@ -273,8 +324,7 @@ TEST_F(MailFixture, APlayerNotCachedIsUnknownUntilTheCacheAnswers) {
     m.mailID = 9;
     m.messageType = MT::MAIL_CHAT;
     m.sender = 5002;
-    MailItem item(m.mailID);
-    item.initData(m);
+    MailItem item(m);
     item.setExtProperty();
     // Composed twice before the answer: the texts' own word, asked for once.
     item.setExtProperty();
@@ -291,8 +341,7 @@ TEST_F(MailFixture, APlayerNotCachedIsUnknownUntilTheCacheAnswers) {
     ransom.mailID = 10;
     ransom.messageType = MT::MAIL_RANSOM;
     ransom.ransom.playerID = 0;
-    MailItem paid(ransom.mailID);
-    paid.initData(ransom);
+    MailItem paid(ransom);
     paid.setExtProperty();
     EXPECT_EQ(MailItem::GetPlayerName(0), "Unknown");
     EXPECT_TRUE(settleNetwork());
@@ -320,8 +369,7 @@ TEST_F(MailTexts, ArmiesAreTotalledAndAMarchSumsItsTroopsByKind) {
     m.mailID = 3;
     m.messageType = MT::MAIL_EARLYWARN;
     m.earlyWarn.armyData.armyData = {{{{80003, 2000}, {80001, 5}}, {3, 1}}, {{{80003, 500}}, {7}}};
-    MailItem warn(3);
-    warn.initData(m);
+    MailItem warn(m);
     EXPECT_EQ(warn.earlyWarn_.army, (std::vector<MailCmd::WarnTroop>{{80003, 2500, 3}, {80001, 5, 1}}));
 }
 
@@ -333,15 +381,13 @@ TEST_F(MailTexts, EquipmentAndGiftMailsShowTheirOwnListsAsAttachments) {
     equip.messageType = MT::MAIL_ADD_EQUIPMENT;
     equip.item = {{342, 1}};
     equip.equipment = {{1000001, 1}};
-    MailItem e(1);
-    e.initData(equip);
+    MailItem e(equip);
     EXPECT_EQ(e.item_, (MailCmd::Amounts{{1000001, 1}}));
     mc voucher;
     voucher.mailID = 2;
     voucher.messageType = MT::MAIL_VOUCHER_GIFT;
     voucher.getGoldGift.reward = {{100006, 2}};
-    MailItem v(2);
-    v.initData(voucher);
+    MailItem v(voucher);
     EXPECT_EQ(v.item_, (MailCmd::Amounts{{100006, 2}}));
     EXPECT_FALSE(v.throneMedalOfHonor_);
 }

@@ -2,10 +2,13 @@
 // manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command/Svrconn.h"
@@ -35,7 +38,14 @@ Record scenario() {
                   {"cmd": 200, "action": 3, "raw": [{"int": 3}]},
                   {"cmd": 200, "action": 4, "raw": [{"int": 4}]}]},
         {"cmd": 200, "action": 9, "request": {"raw": ["int"]},
-         "send": [{"cmd": 200, "action": 10, "raw": [{"int": "$request.raw.0"}]}]}
+         "send": [{"cmd": 200, "action": 10, "raw": [{"int": "$request.raw.0"}]}]},
+        {"cmd": 200, "action": 5,
+         "send": [{"cmd": 200, "action": 6, "raw": [{"int": 1}]}, {"cmd": 200, "action": 6, "raw": [{"int": 2}]},
+                  {"cmd": 200, "action": 6, "raw": [{"int": 3}]}, {"cmd": 200, "action": 6, "raw": [{"int": 4}]},
+                  {"cmd": 200, "action": 6, "raw": [{"int": 5}]}, {"cmd": 200, "action": 6, "raw": [{"int": 6}]}]},
+        {"cmd": 200, "action": 7, "close": true,
+         "send": [{"cmd": 200, "action": 6, "raw": [{"int": 1}]}, {"cmd": 200, "action": 6, "raw": [{"int": 2}]},
+                  {"cmd": 200, "action": 6, "raw": [{"int": 3}]}]}
       ]})");
 }
 
@@ -65,7 +75,7 @@ protected:
     ::testing::AssertionResult stepUntilState(const std::string& state) {
         return stepUntil([&] { return conn->state() == state; });
     }
-    bool connectAndWait() {
+    ::testing::AssertionResult connectAndWait() {
         conn->connect("127.0.0.1", port, "");
         return stepUntilState("connected");
     }
@@ -289,6 +299,103 @@ TEST_F(SvrconnTest, CommandsBehindACloseAreNotDispatched) {
     EXPECT_EQ(later, 0);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(log.contains("Svrconn: 2 commands of the ended session dropped"));
+}
+
+// A frame's share of the replies, on a budget clock the handlers move: each
+// frame hands on replies in order until the budget is spent, at least one.
+class SvrconnBudgetTest : public SvrconnTest {
+protected:
+    static constexpr double kBudget = 0.005;
+    SvrconnBudgetTest() {
+        conn->setReplyBudget(kBudget, [this] { return spent; });
+    }
+    // The (frame, value) of each reply of (200, 6), each costing its value
+    // in milliseconds of the budget clock unless `costs` says otherwise.
+    plat::Subscription recordSixes(std::function<double(int64_t)> costs = {}) {
+        return conn->addcmdcbtable({{200, 6,
+                                     [this, costs](plat::CommandMessage& m, int, int) {
+                                         const int64_t value = m.ReadInt();
+                                         seen.push_back({plat::FrameLoop::shared().frameCount(), value});
+                                         states.push_back(conn->state());
+                                         spent += costs ? costs(value) : value / 1000.0;
+                                     }},
+                                    {200, 10, [this](plat::CommandMessage& m, int, int) {
+                                         seen.push_back({plat::FrameLoop::shared().frameCount(), 100 + m.ReadInt()});
+                                     }}});
+    }
+    // The values seen, grouped by the frame that handed them on.
+    std::vector<std::vector<int64_t>> byFrame() const {
+        std::vector<std::vector<int64_t>> out;
+        uint64_t frame = 0;
+        for (auto [f, value] : seen) {
+            if (out.empty() || f != frame) out.emplace_back();
+            frame = f;
+            out.back().push_back(value);
+        }
+        return out;
+    }
+    double spent = 0;
+    std::vector<std::pair<uint64_t, int64_t>> seen;
+    std::vector<std::string> states;
+};
+
+// Costs of 1..5 ms against 5 ms a frame, and 50 ms for the sixth: 1+2+3
+// spend the first frame's, 4+5 the second's, 6 is handed on alone though it
+// is over the budget by itself. A reply that came while the batch waited
+// is taken once the batch is in.
+TEST_F(SvrconnBudgetTest, RepliesSpreadOverFramesInOrderWithNoneLost) {
+    auto rows = recordSixes([](int64_t value) { return value == 6 ? 0.05 : value / 1000.0; });
+    ASSERT_TRUE(connectAndWait());
+    send(200, 5);
+    ASSERT_TRUE(deliverInOneFrame(6));
+    EXPECT_EQ(byFrame(), (std::vector<std::vector<int64_t>>{{1, 2, 3}}));
+    EXPECT_EQ(conn->waitingReplies(), 3u);
+    send(200, 9, 7);
+    ASSERT_TRUE(nettest::waitUntil(center, [&] { return center.getAvailableCmdCount() >= 1; }));
+    clock.stepFrames(2);
+    EXPECT_EQ(byFrame(), (std::vector<std::vector<int64_t>>{{1, 2, 3}, {4, 5}, {6}}));
+    clock.stepFrames(1);
+    EXPECT_EQ(byFrame(), (std::vector<std::vector<int64_t>>{{1, 2, 3}, {4, 5}, {6}, {107}}));
+    EXPECT_EQ(conn->waitingReplies(), 0u);
+}
+
+// The peer sends three replies and closes. One reply a frame: every reply
+// is handed on while the connection still reads as up, and the drop is seen
+// after the last of them (a reconnect follows, no SERVER_BLOCKED).
+TEST_F(SvrconnBudgetTest, TheEndOfTheSessionIsSeenAfterTheRepliesBeforeIt) {
+    auto rows = recordSixes([](int64_t) { return 2 * kBudget; });
+    ASSERT_TRUE(connectAndWait());
+    send(200, 7);
+    ASSERT_TRUE(nettest::waitUntil(
+        center, [&] { return center.getAvailableCmdCount() >= 3 && center.getState() == plat::SOCKETWILLDISCONNECT; }));
+    log.clear();
+    ASSERT_TRUE(stepUntil([&] { return connectedEvents == 2; }));
+    EXPECT_EQ(byFrame(), (std::vector<std::vector<int64_t>>{{1}, {2}, {3}}));
+    EXPECT_EQ(states, (std::vector<std::string>{"connected", "connected", "connected"}));
+    EXPECT_EQ(blockedEvents, 0);
+    const auto lines = log.lines();
+    const auto drop = std::find(lines.begin(), lines.end(), "Svrconn:checkNetCenterState newstate=3 connected");
+    ASSERT_NE(drop, lines.end());
+    EXPECT_EQ(std::count(lines.begin(), drop, std::string("Svrconn:dispatchcmd received command cmd=c8, action=6")), 3);
+}
+
+// A handler that ends the session (a kick) while replies wait over later
+// frames: those are the ended session's and never handed on.
+TEST_F(SvrconnBudgetTest, RepliesWaitingBehindACloseAreDropped) {
+    int ended = 0;
+    listening += conn->addEventListener<Svrconn::SessionEnded>([&] { ++ended; });
+    auto rows = recordSixes([this](int64_t value) {
+        if (value == 2) conn->close();
+        return 2 * kBudget;
+    });
+    ASSERT_TRUE(connectAndWait());
+    send(200, 5);
+    ASSERT_TRUE(deliverInOneFrame(6));
+    clock.stepFrames(5);
+    EXPECT_EQ(byFrame(), (std::vector<std::vector<int64_t>>{{1}, {2}}));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(conn->waitingReplies(), 0u);
+    EXPECT_TRUE(log.contains("Svrconn: 4 commands of the ended session dropped"));
 }
 
 // A peer that breaks every connection: the reconnects back off (at once,

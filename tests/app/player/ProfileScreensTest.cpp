@@ -96,7 +96,7 @@ protected:
         server_.stop();
         plat::bridge::setAppVersionCode(std::nullopt);
     }
-    bool settle() {
+    ::testing::AssertionResult settle() {
         return testutil::stepUntil(kit.clock(), [] {
             return plat::HttpClient::shared().pending() == 0 && DownloaderManager::liveCount() == 0;
         });

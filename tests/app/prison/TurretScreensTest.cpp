@@ -56,8 +56,8 @@ protected:
             modes.push_back(plat::field<int64_t>(body, "productionMode", 0));
         return modes;
     }
-    bool waitForRepairs(size_t n) {
-        return stepUntil([&] { return receivedFor(gc::CMD_CITY_MODULE, gc::CTS_REPAIR_BATTERY).size() >= n; });
+    ::testing::AssertionResult waitForRepairs(size_t n) {
+        return stepUntilRequests(gc::CMD_CITY_MODULE, gc::CTS_REPAIR_BATTERY, n);
     }
     static varo::TimeInfo repair() {
         varo::TimeInfo r;

@@ -54,8 +54,10 @@ varo::QueueEntry queueEntry(int64_t timeID, int64_t queueType, int64_t remaining
     return e;
 }
 
-bool QueueFixture::waitForStops(int count) {
-    return stepUntil([&] { return feedback.waitingStopped >= count; });
+::testing::AssertionResult QueueFixture::waitForStops(int count) {
+    auto waited = stepUntil([&] { return feedback.waitingStopped >= count; });
+    if (!waited) waited << "; the waiting view stopped " << feedback.waitingStopped << " of " << count << " times";
+    return waited;
 }
 
 std::vector<std::string> QueueFixture::tipTexts() const {

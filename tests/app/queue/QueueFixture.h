@@ -51,7 +51,7 @@ protected:
     }
     // Waits for `count` replies of the pair to have been handled (the waiting
     // indicator stops once per reply).
-    bool waitForStops(int count);
+    ::testing::AssertionResult waitForStops(int count);
     std::vector<std::string> tipTexts() const;
 
     ShownFeedback feedback;

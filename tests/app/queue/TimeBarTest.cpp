@@ -28,6 +28,7 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/queue/QueueFixture.h"
 #include "app/support/ReadingMirror.h"
+#include "app/support/SideBySide.h"
 #include "app/util/Localize.h"
 #include "app/views/queue/AllTimeQueueView.h"
 #include "app/views/queue/TimeLBMainWidget.h"
@@ -263,6 +264,36 @@ TEST_F(TimeBarTest, TheQueueRowMovesBetweenSpeedUpHelpAndFreeAndAsksToBeReplaced
     ASSERT_TRUE(tapped);
     EXPECT_EQ(tapped->timeID(), training.timeID());
     EXPECT_TRUE(trainingRow->stateButton()->isEnabled());
+}
+
+// The state button's title (speed up, free, help) keeps inside the button's
+// rounded ends in each language, measured as drawn ("Ускорить" ran past them).
+TEST_F(TimeBarTest, TheQueueRowsStateTitleKeepsInsideItsButtonInEachLanguage) {
+    namespace QT = varo::WholeDefine::QueueType;
+    testutil::DrawnFonts fonts;
+    // A player in an alliance, whose building queue asks for help.
+    varo::mgr<varo::AllianceBaseMgr>().SetAllianceID(7);
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        const auto training = queueOf(QT::ArmyProQue, 900, {"Training"});
+        const auto building = queueOf(QT::BuildingProQue, 310, {"Building"});
+        varo::TimerItem countdown;
+        countdown.start(building.timeInfo);
+        const auto expectInside = [&](const varo::QueueRecord& queue, const char* state) {
+            auto row = varo::TimeLBMainWidget::create(queue);
+            kit.show(row);
+            EXPECT_EQ(row->state(), state) << code;
+            auto* title = static_cast<plat::ui::Text*>(row->widget("lab_state"));
+            ASSERT_NE(title, nullptr);
+            const plat::Rect button = testutil::drawnBox(*row->stateButton()), text = testutil::drawnBox(*title);
+            EXPECT_GE(text.minX(), button.minX() + 7) << code << " " << state;
+            EXPECT_LE(text.maxX(), button.maxX() - 7) << code << " " << state;
+            row->removeFromParent();
+        };
+        expectInside(training, "SpeedUp");
+        expectInside(building, "Help");
+        kit.advance(20);  // within the free time
+        expectInside(building, "Free");
+    });
 }
 
 TEST_F(TimeBarTest, ThePanelShowsTwoRowsCollapsedAllExpandedAndFollowsTheQueues) {

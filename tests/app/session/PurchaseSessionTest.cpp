@@ -104,7 +104,7 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return recharge().isRechargeDataBack(); }));
     }
     // Steps until the credit came and the receipt left the file.
-    bool creditedAndGone(size_t credits) {
+    ::testing::AssertionResult creditedAndGone(size_t credits) {
         return stepUntil(
             [&] { return credited.size() >= credits && receiptFile().load().empty() && heldByStore() == 0; });
     }
@@ -127,7 +127,7 @@ protected:
         ASSERT_TRUE(
             stepUntil([&] { return receiptFile().load().size() == 1 && receiptFile().load()[0].attempts == 1; }));
     }
-    bool allAnswered() {
+    ::testing::AssertionResult allAnswered() {
         return stepUntil([&] { return plat::HttpClient::shared().pending() == 0; });
     }
     void expectNothingSecretLogged() {

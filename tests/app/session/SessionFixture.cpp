@@ -122,9 +122,11 @@ void SessionFixture::startOnDefaultServer(const std::string& account) {
     testsupport::startOnDefaultServer([this](const std::function<bool()>& done) { return stepUntil(done); }, account);
 }
 
-bool SessionFixture::waitForDataReady() {
+::testing::AssertionResult SessionFixture::waitForDataReady() {
     const size_t before = stamped->count("DataLoadMgr: game data ready");
-    return stepUntil([&] { return stamped->count("DataLoadMgr: game data ready") > before; });
+    auto waited = stepUntil([&] { return stamped->count("DataLoadMgr: game data ready") > before; });
+    if (!waited) waited << "; the game data was not ready again (" << before << " times before)";
+    return waited;
 }
 
 std::vector<testserver::ReceivedCommand> SessionFixture::receivedFor(int cmd, int action) const {

@@ -73,7 +73,7 @@ protected:
     // Fetches the server list and starts the game on the default server.
     void startOnDefaultServer(const std::string& account = "demo");
     // Steps until the data-ready event has fired.
-    bool waitForDataReady();
+    ::testing::AssertionResult waitForDataReady();
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;
     // The demo account's scenario, as the game server of these tests serves it.
     static plat::Record demoScenario();

@@ -28,8 +28,8 @@ std::vector<Record> SocialFixture::requestsFor(int cmd, int action, const std::s
     return out;
 }
 
-bool SocialFixture::waitForRequests(int cmd, int action, size_t count) {
-    return stepUntil([&] { return receivedFor(cmd, action).size() >= count; });
+::testing::AssertionResult SocialFixture::waitForRequests(int cmd, int action, size_t count) {
+    return stepUntilRequests(cmd, action, count);
 }
 
 std::vector<std::string> SocialFixture::tipTexts() const {

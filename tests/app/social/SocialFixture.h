@@ -35,7 +35,7 @@ protected:
     void play(const std::vector<plat::Record>& rules = {});
     // The bodies of the requests of (cmd, action) so far, decoded as `type`.
     std::vector<plat::Record> requestsFor(int cmd, int action, const std::string& type) const;
-    bool waitForRequests(int cmd, int action, size_t count);
+    ::testing::AssertionResult waitForRequests(int cmd, int action, size_t count);
     // The names of these view events heard since listen() was called, with
     // the player each names (0 for none).
     template <class... Events, class Source>

@@ -47,8 +47,9 @@ void ScreenFixture::pushAndWait(const plat::Record& message) {
     ASSERT_TRUE(handleRepliesSoFar());
 }
 
-bool ScreenFixture::waitForRequests(int cmd, int action, size_t count) {
-    return stepUntil([&] { return receivedFor(cmd, action).size() >= count; }) && handleRepliesSoFar();
+::testing::AssertionResult ScreenFixture::waitForRequests(int cmd, int action, size_t count) {
+    if (auto waited = stepUntilRequests(cmd, action, count); !waited) return waited;
+    return handleRepliesSoFar();
 }
 
 void ScreenFixture::setIdleTroops(const std::vector<std::pair<int64_t, int64_t>>& troops) {

@@ -35,7 +35,7 @@ protected:
     void pushAndWait(const plat::Record& message);
     // Steps until the server got `count` requests of (cmd, action) and every
     // answer so far has been handled.
-    bool waitForRequests(int cmd, int action, size_t count);
+    ::testing::AssertionResult waitForRequests(int cmd, int action, size_t count);
     // The troop centre's idle troops of the demo city replaced.
     void setIdleTroops(const std::vector<std::pair<int64_t, int64_t>>& troops);
     // With VARO_SCREEN_PICTURES set, the running scene as DIR/NAME.png, to

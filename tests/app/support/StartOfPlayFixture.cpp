@@ -94,13 +94,24 @@ void StartOfPlayFixture::connectTo(const Record& scenario) {
     ASSERT_TRUE(stepUntil([&] { return server->openConnections() >= 1; }));
 }
 
-bool StartOfPlayFixture::connectAndLoadStore(const Record& scenario) {
+::testing::AssertionResult StartOfPlayFixture::connectAndLoadStore(const Record& scenario) {
     connectTo(scenario);
     auto& items = varo::mgr<varo::ItemCenter>();
     bool ready = false;
     plat::Subscription sub = items.addEventListener<varo::ItemCenter::DataReady>([&] { ready = true; });
     items.RetrieveItems();
-    return stepUntil([&] { return ready; });
+    auto waited = stepUntil([&] { return ready; });
+    if (!waited) waited << "; the item store never said it was ready";
+    return waited;
+}
+
+::testing::AssertionResult StartOfPlayFixture::stepUntilRequests(int cmd, int action, size_t count,
+                                                                 std::chrono::milliseconds bound) {
+    auto waited = stepUntil([&] { return receivedFor(cmd, action).size() >= count; }, bound);
+    if (!waited)
+        waited << fmt::format("; the server got {} of the {} requests {}/{} waited for",
+                              receivedFor(cmd, action).size(), count, cmd, action);
+    return waited;
 }
 
 ::testing::AssertionResult StartOfPlayFixture::stepUntil(const std::function<bool()>& done,
@@ -158,26 +169,28 @@ std::vector<std::pair<int, int>> StartOfPlayFixture::libraryRequests() const {
     return out;
 }
 
-bool StartOfPlayFixture::handleRepliesSoFar() {
+::testing::AssertionResult StartOfPlayFixture::handleRepliesSoFar() {
     // Through the sink the commands go by, so that a fixture counting what
     // the server is owed counts it too.
     const int64_t serial = ++markersAsked_;
     varo::CmdPB::sendcmdcallback(kReplyMarkerCmd, kReplyMarkerAsk,
                                  [serial](plat::CommandMessage& marker) { marker.WriteInt(serial); });
     // A later echo counts too: one lost in a drop does not hold up the next.
-    return stepUntil([&] { return markerHandled_ >= serial; });
+    auto waited = stepUntil([&] { return markerHandled_ >= serial; });
+    if (!waited) waited << "; the reply marker " << serial << " not handled, " << markerHandled_ << " the last handled";
+    return waited;
 }
 
-bool StartOfPlayFixture::settleNetwork() {
+::testing::AssertionResult StartOfPlayFixture::settleNetwork() {
     // Each round's marker is answered after every command sent before it; a
     // round in which handling the answers sent nothing more ends it. A
     // screen that keeps asking is as quiet as it gets after a few rounds.
     for (int round = 0; round < 8; ++round) {
         const size_t before = commandsSent;
-        if (!handleRepliesSoFar()) return false;
-        if (commandsSent <= before + 1) return true;
+        if (auto handled = handleRepliesSoFar(); !handled) return handled << " (settling, round " << round + 1 << ")";
+        if (commandsSent <= before + 1) return ::testing::AssertionSuccess();
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 size_t StartOfPlayFixture::noticesOf(const std::string& name) const {

@@ -47,7 +47,7 @@ protected:
     // Starts the server on the scenario and connects to it.
     void connectTo(const plat::Record& scenario);
     // Connects to `scenario` and waits until its store house is in.
-    bool connectAndLoadStore(const plat::Record& scenario);
+    ::testing::AssertionResult connectAndLoadStore(const plat::Record& scenario);
     // Steps frames until `done`, bounded by real time (a fixture whose runs
     // must repeat steps its own way); a wait that runs out says what the
     // test found instead (whatTheWaitFound).
@@ -59,6 +59,10 @@ protected:
     // The requests the server has received for (cmd, action); the marker's
     // are in none but its own pair.
     std::vector<testserver::ReceivedCommand> receivedFor(int cmd, int action) const;
+    // Steps until the server got `count` requests of (cmd, action); a wait
+    // that runs out says how many it got.
+    ::testing::AssertionResult stepUntilRequests(int cmd, int action, size_t count,
+                                                 std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
     // Their protobuf bodies decoded as `type` (those that decode).
     std::vector<plat::Record> sentBodies(int cmd, int action, const std::string& type) const;
     // The store-house library requests as (library, start), in the order the
@@ -66,12 +70,12 @@ protected:
     std::vector<std::pair<int, int>> libraryRequests() const;
     // Steps until every reply sent before this call has been handled: the
     // marker is answered after them on the same connection.
-    bool handleRepliesSoFar();
+    ::testing::AssertionResult handleRepliesSoFar();
     // Steps until the network is quiet: every command sent so far answered
     // and its answer handled, and handling the answers sent nothing more. A test that holds on to a screen's parts
     // settles first, so that no late answer to an earlier request (however slow a loaded machine is) rebuilds the
     // screen under it.
-    bool settleNetwork();
+    ::testing::AssertionResult settleNetwork();
     // Sends a message of the scenario form to the client.
     void push(const plat::Record& message) { server->pushToAll(message); }
 

@@ -35,7 +35,7 @@ ScienceCardFixture::ScienceCardFixture() {
 
 ScienceCardFixture::~ScienceCardFixture() { hearing.clear(); }
 
-bool ScienceCardFixture::connectAndLoad() {
+::testing::AssertionResult ScienceCardFixture::connectAndLoad() {
     connectTo(startofplay::demoAccount());
     auto& items = varo::mgr<varo::ItemCenter>();
     bool ready = false;

@@ -24,7 +24,7 @@ protected:
     ~ScienceCardFixture() override;
 
     // Connects to the demo account and waits until its store house is in.
-    bool connectAndLoad();
+    ::testing::AssertionResult connectAndLoad();
     // The view events of the cards heard so far, by name, in order.
     std::vector<std::string> heard;
     plat::Subscriptions hearing;

@@ -39,7 +39,7 @@ protected:
         }));
     }
     // Waits until the player cache holds the record.
-    bool cached(int64_t playerID) {
+    ::testing::AssertionResult cached(int64_t playerID) {
         varo::mgr<varo::OtherMgr>().GetPlayerData(playerID);
         return stepUntil([&] { return varo::mgr<varo::OtherMgr>().GetPlayerDataNotRequest(playerID) != nullptr; });
     }

@@ -105,10 +105,11 @@ TEST_F(ThroneMiniMapTest, TheRowsButtonIsDrawnSmallerWithItsTitleSizeByLanguage)
         EXPECT_FLOAT_EQ(button->getScale(), 0.7f);
         ASSERT_NE(button->getButtonLabel(), nullptr);
         EXPECT_FLOAT_EQ(button->getButtonLabel()->getSystemFontSize(), c.fontSize);
-        // The button stands at the row's right end, inside it.
-        const float right = button->getPositionX() + button->getButtonSize().width * 0.7f / 2;
+        // The button stands at the row's right end, inside it: sized by its
+        // place, it keeps 10 points clear of the row's end.
+        const float right = button->getPositionX() + button->drawnButtonSize().width * 0.7f / 2;
         EXPECT_LE(right, StarFieldTempleMiniMap::kRowWidth);
-        EXPECT_GT(right, StarFieldTempleMiniMap::kRowWidth - 10);
+        EXPECT_GT(right, StarFieldTempleMiniMap::kRowWidth - 11);
     }
     varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
     varo::functionCommon::setMultiLanguagePostfix();

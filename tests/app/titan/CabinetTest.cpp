@@ -162,7 +162,9 @@ protected:
         ASSERT_TRUE(waitForReplies(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA, 1));
         ScreenRegistry::global().clearOpened();
     }
-    bool waitForReplies(int cmd, int action, size_t count) { return waitForRequests(cmd, action, count); }
+    ::testing::AssertionResult waitForReplies(int cmd, int action, size_t count) {
+        return waitForRequests(cmd, action, count);
+    }
     std::shared_ptr<CabinetViewController> openCabinet() {
         auto screen = testutil::openAsTheStackDoes(kit, CabinetViewController::create());
         EXPECT_TRUE(waitForRequests(gc::CMD_CITY_MODULE, gc::CTS_REQUEST_CABINET_DATA, 2));

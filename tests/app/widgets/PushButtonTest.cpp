@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "ToolkitFixture.h"
@@ -303,6 +305,65 @@ TEST_F(PushButtonTest, AnUnsizedCodeMadeButtonTallerThanItsRowTakesTheRowsHeight
         EXPECT_NEAR(b->drawnButtonSize().width, 400, 0.01);
         row->removeFromParent();
     }
+}
+
+// A plain button's picture (the confirm one) is drawn small and every button
+// draws it by its thirds at the size it shows: one made in code with no size
+// shows at the size that picture had, its place permitting, with or without
+// a title; one a layout sizes, "scale9" or not, keeps its corners whole too.
+TEST_F(PushButtonTest, APlainButtonsPictureIsDrawnByItsThirdsAtTheSizeTheButtonShows) {
+    writeImage(look::kConfirmNormal, 54, 54);
+    writeImage(look::kConfirmDisabled, 84, 60);
+    const auto made = [](std::optional<std::string> title) {
+        factory::ButtonParams p;
+        p.normal = p.pressed = std::string("#") + look::kConfirmNormal;
+        p.disabled = look::kConfirmDisabled;
+        p.text = std::move(title);
+        return factory::newButton(p);
+    };
+    const auto thirds = [](const UIPushButton& b) {
+        return dynamic_cast<const plat::Scale9Sprite*>(b.sprites().at(0).get()) != nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> title;
+        plat::Size row;
+        plat::Size shown;
+    } cases[] = {
+        {"untitled, with room", std::nullopt, {640, 200}, {280, 80}},
+        {"titled, with room", "Confirm", {640, 200}, {280, 80}},
+        {"titled, in a small cell", "Confirm", {220, 70}, {200, 50}},
+        {"untitled, in a small cell", std::nullopt, {220, 70}, {200, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto row = plat::Node::create();
+        row->setContentSize(c.row);
+        row->setPosition(0, 300);
+        auto b = made(c.title);
+        b->setPosition(c.row.width / 2, c.row.height / 2);
+        row->addChild(b);
+        kit.show(row);
+        EXPECT_TRUE(thirds(*b));
+        EXPECT_NEAR(b->drawnButtonSize().width, c.shown.width, 0.01);
+        EXPECT_NEAR(b->drawnButtonSize().height, c.shown.height, 0.01);
+        b->setButtonEnabled(false);
+        EXPECT_TRUE(thirds(*b)) << "its disabled picture too";
+        EXPECT_NEAR(b->drawnButtonSize().width, c.shown.width, 0.01) << "disabled, it keeps its size";
+        row->removeFromParent();
+    }
+    // A layout's button of that picture without "scale9", and one greyed.
+    auto sized = UIPushButton::create({{look::kConfirmNormal}, {look::kConfirmNormal}, {look::kConfirmDisabled}});
+    sized->setButtonSize(110, 48);
+    sized->setButtonGray({{UIPushButton::NORMAL, true}});
+    kit.show(sized);
+    EXPECT_TRUE(thirds(*sized));
+    EXPECT_EQ(sized->sprites().at(0)->getContentSize(), plat::Size(110, 48));
+    EXPECT_TRUE(sized->sprites().at(0)->isGray()) << "a plain picture greys as before";
+    // Another picture keeps being scaled whole.
+    auto other = UIPushButton::create({{"btn_n.png"}, {"btn_p.png"}, {"btn_d.png"}});
+    other->setButtonSize(240, 30);
+    EXPECT_FALSE(thirds(*other));
 }
 
 // A button given a size, by a layout or by a screen, keeps its titles to it,

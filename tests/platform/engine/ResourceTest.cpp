@@ -65,6 +65,42 @@ TEST_F(ResourceTest, TheUpdateFolderComesFirstOnTheSearchPath) {
     EXPECT_FALSE(FileUtils::shared().isFileExist("b.txt"));
 }
 
+// The packaged resources are listed once a folder; the update folder, which
+// the updater writes while the program runs, is looked at every time.
+TEST_F(ResourceTest, PackagedFoldersAreListedOnceAndTheUpdateFolderLookedAtEveryTime) {
+    auto& files = FileUtils::shared();
+    const std::string root = resourceRoot() + "/";
+    files.setSearchPaths({update.string(), root, root + "layout/"});
+    files.forgetListings();
+    std::string first;
+    for (const auto& entry : fs::directory_iterator(root + "layout"))
+        if (entry.is_regular_file()) {
+            first = entry.path().filename().string();
+            break;
+        }
+    ASSERT_FALSE(first.empty());
+    auto lookUps = [&] {
+        EXPECT_EQ(files.fullPathForFilename(first), root + "layout/" + first);
+        EXPECT_EQ(files.fullPathForFilename("layout/" + first), root + "layout/" + first);
+        EXPECT_EQ(files.fullPathForFilename("layout/none-such.json"), "");
+        EXPECT_EQ(files.fullPathForFilename("none-such/x.json"), "");
+    };
+    lookUps();
+    const size_t listed = files.listedFolders();
+    EXPECT_GT(listed, 0u);
+    lookUps();
+    EXPECT_EQ(files.listedFolders(), listed);
+    // Names that are not plain are looked at on the disk.
+    EXPECT_EQ(files.fullPathForFilename("./layout/" + first), root + "./layout/" + first);
+    EXPECT_EQ(files.listedFolders(), listed);
+    // A file the updater puts in place after a look-up is found, before the
+    // packaged copy.
+    write(update / "layout" / first, "{}");
+    EXPECT_EQ(files.fullPathForFilename("layout/" + first), (update / "layout" / first).string());
+    fs::remove(update / "layout" / first);
+    EXPECT_EQ(files.fullPathForFilename("layout/" + first), root + "layout/" + first);
+}
+
 TEST_F(ResourceTest, ATexturesSizeComesFromThePngHeader) {
     write(packaged / "icon.png", pngHead(48, 36));
     auto tex = TextureCache::shared().addImage("icon.png", {10, 10});

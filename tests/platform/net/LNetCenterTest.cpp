@@ -30,20 +30,24 @@ protected:
         port = server->start(0);
     }
 
-    bool connectAndWait(const std::string& host = "127.0.0.1", const std::string& iphost = "") {
+    ::testing::AssertionResult connectAndWait(const std::string& host = "127.0.0.1", const std::string& iphost = "") {
         center.connectHost(host, port, iphost);
         // Loopback may have answered already.
         const int state = center.getState();
         EXPECT_TRUE(state == plat::SOCKETCONNECTING || state == plat::SOCKETCONNECTED) << state;
-        return waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }) &&
-               center.getState() == plat::SOCKETCONNECTED;
+        if (auto waited = waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }); !waited)
+            return waited;
+        if (center.getState() == plat::SOCKETCONNECTED) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the connection ended in state " << center.getState();
     }
 
     // A frame of command 100, action 2 carrying the whole number `n`.
     static Record numbered(int n) { return Record{{"cmd", 100}, {"action", 2}, {"raw", {{{"int", n}}}}}; }
 
-    bool waitForState(int state) {
-        return waitUntil(center, [&] { return center.getState() == state; });
+    ::testing::AssertionResult waitForState(int state) {
+        auto waited = waitUntil(center, [&] { return center.getState() == state; });
+        if (!waited) waited << "; the state is " << center.getState() << ", not " << state;
+        return waited;
     }
 
     std::unique_ptr<testserver::TestServer> server;

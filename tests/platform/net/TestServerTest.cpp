@@ -37,10 +37,12 @@ protected:
         port = server->start(0);
         ASSERT_TRUE(connect());
     }
-    bool connect() {
+    ::testing::AssertionResult connect() {
         center.connectHost("127.0.0.1", port, "");
-        return waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }) &&
-               center.getState() == plat::SOCKETCONNECTED;
+        if (auto waited = waitUntil(center, [&] { return center.getState() != plat::SOCKETCONNECTING; }); !waited)
+            return waited;
+        if (center.getState() == plat::SOCKETCONNECTED) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the connection ended in state " << center.getState();
     }
     std::shared_ptr<plat::CommandMessage> request(plat::CommandMessage& m) {
         const size_t before = center.getAvailableCmdCount();
@@ -324,6 +326,46 @@ TEST_F(ScenarioRun, ProtobufBodiesByRecordPerAccount) {
     const Record bob = login("bob");
     EXPECT_EQ(bob["errorcode"], 3);
     EXPECT_TRUE(bob["rsprolelist"].empty());
+}
+
+// A time record marked for the server's clock begins and ends where the
+// clock stands when it is sent: the scenario's start plus the seconds run.
+TEST_F(ScenarioRun, TimeRecordsTakeTheirTextsFromTheServersClock) {
+    serve(R"({"descriptorSets": ["TimeInfoPB.pb"], "clock": "2026-12-31 23:59:58",
+              "rules": [{"cmd": 7, "action": 1,
+                         "send": [{"cmd": 7, "action": 2, "pbtype": "tutorial.TimeInfoPB",
+                                   "record": {"timeID": 5, "interval": 600, "remaining": 100,
+                                              "beginTime": "$clock.begin", "endTime": "$clock.end"}}]}]})");
+    plat::pb::DescriptorRegistry registry;
+    std::string error;
+    ASSERT_TRUE(registry.loadFile(std::string(VARO_BINARY_DIR) + "/res/pb/TimeInfoPB.pb", error)) << error;
+    auto record = [&] {
+        auto reply = request(7, 1);
+        Record out;
+        if (reply) {
+            EXPECT_TRUE(registry.decode("tutorial.TimeInfoPB", reply->ReadBinary(), out, error)) << error;
+        }
+        return out;
+    };
+    server->setWorldClock(0);
+    Record first = record();
+    EXPECT_EQ(first["beginTime"], "2026-12-31 23:51:38");
+    EXPECT_EQ(first["endTime"], "2027-01-01 00:01:38");
+    // An hour on, over the year's end.
+    server->setWorldClock(3600);
+    Record later = record();
+    EXPECT_EQ(later["beginTime"], "2027-01-01 00:51:38");
+    EXPECT_EQ(later["endTime"], "2027-01-01 01:01:38");
+    EXPECT_EQ(later["remaining"], 100);
+
+    EXPECT_EQ(testserver::wallSeconds("2026-12-31 23:59:58").value_or(0) + 2,
+              testserver::wallSeconds("2027-01-01 00:00:00").value_or(0));
+    EXPECT_FALSE(testserver::wallSeconds("2026-12-31"));
+    Record bad = Record::parse(R"({"clock": "noon", "rules": []})");
+    testserver::Scenario parsed;
+    testserver::CommandNames names;
+    EXPECT_FALSE(testserver::Scenario::parse(bad, names, parsed, error));
+    EXPECT_NE(error.find("scenario.clock"), std::string::npos) << error;
 }
 
 // With large map bodies asked for, a connection's first map request is

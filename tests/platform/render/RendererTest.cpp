@@ -224,19 +224,25 @@ TEST_F(RendererTest, NineSliceKeepsItsCornersAndStretchesTheCentre) {
     EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
 }
 
-TEST_F(RendererTest, NineSliceWithoutInsetsKeepsItsOuterThirds) {
-    // The same 30 x 30 frame with no insets: its thirds are the insets.
+TEST_F(RendererTest, NineSliceWithoutInsetsOrWithInsetsPastThePictureKeepsItsOuterThirds) {
+    // The same 30 x 30 frame with no insets, or with insets laid for a far
+    // larger picture (a row's 310 and 70 for its slate): its thirds are the
+    // insets, not one corner stretched over the box.
     assets.writePng("frame.png", 30, 30,
                     [](int x, int y) { return (x < 10 || y < 10 || x >= 20 || y >= 20) ? kRed : kGreen; });
-    auto nine = Scale9Sprite::create("frame.png", CapInsets{}, Size(200, 100));
-    nine->setPosition(320, 480);  // x 220..420, y 430..530
-    kit.show(nine);
-    draw();
-    EXPECT_PRED2(near, at(225, 435), kRed) << "corner";
-    EXPECT_PRED2(near, at(235, 480), kGreen) << "the whole picture stretched would be red 66 wide";
-    EXPECT_PRED2(near, at(415, 480), kRed) << "right edge";
-    EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
-    EXPECT_PRED2(near, at(320, 480), kGreen) << "centre";
+    for (const CapInsets insets : {CapInsets{}, CapInsets{310, 70, 1, 1}}) {
+        SCOPED_TRACE(insets.left);
+        auto nine = Scale9Sprite::create("frame.png", insets, Size(200, 100));
+        nine->setPosition(320, 480);  // x 220..420, y 430..530
+        kit.show(nine);
+        draw();
+        EXPECT_PRED2(near, at(225, 435), kRed) << "corner";
+        EXPECT_PRED2(near, at(235, 480), kGreen) << "the whole picture stretched would be red 66 wide";
+        EXPECT_PRED2(near, at(415, 480), kRed) << "right edge";
+        EXPECT_PRED2(near, at(320, 526), kRed) << "top edge";
+        EXPECT_PRED2(near, at(320, 480), kGreen) << "centre";
+        nine->removeFromParent();
+    }
 }
 
 // Slices meet at fractional pixels whenever the box's size or place is not

@@ -183,11 +183,16 @@ AmountMap GetUnlockCond(int64_t skillID, int64_t lv) {
 }
 
 std::map<int64_t, SkillState> GetHeroSkillList(int64_t) {
-    std::map<int64_t, SkillState> out;
-    for (const auto& [cate, skills] : index().skills)
-        for (const auto& [id, levels] : skills)
-            if (levels.count(0)) out[id] = SkillState{id, 0, false, GetHeroSkillMaxLv(id)};
-    return out;
+    // Built once, as the index it reads: every hero of every hero manager
+    // made starts from it.
+    static const std::map<int64_t, SkillState> all = [] {
+        std::map<int64_t, SkillState> out;
+        for (const auto& [cate, skills] : index().skills)
+            for (const auto& [id, levels] : skills)
+                if (levels.count(0)) out[id] = SkillState{id, 0, false, GetHeroSkillMaxLv(id)};
+        return out;
+    }();
+    return all;
 }
 
 const std::map<int64_t, HeroStars>& getHeroStarData() { return index().stars; }

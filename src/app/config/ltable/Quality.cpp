@@ -52,11 +52,14 @@ struct Look {
     const char* name;  // the part of the frame file names
     macros::Color text;
 };
+// A name in its quality's colour stands on the lists' dark name plates: the
+// game's purple (91, 43, 163) reads there at 1.1:1, this lighter one at 3:1.
+constexpr macros::Color kPurpleText{200, 150, 255};
 constexpr Look kLooks[] = {
     {WholeDefine::Colors::WHITE, "gray", macros::COLOR_WHITE},
     {WholeDefine::Colors::GREEN, "green", macros::COLOR_GREEN},
     {WholeDefine::Colors::BLUE, "blue", macros::COLOR_BLUE},
-    {WholeDefine::Colors::PURPLE, "purple", macros::COLOR_PURPLE},
+    {WholeDefine::Colors::PURPLE, "purple", kPurpleText},
     {WholeDefine::Colors::ORANGE, "orange", macros::COLOR_ORANGE},
     {WholeDefine::Colors::RED, "red", macros::COLOR_RED},
 };

@@ -19,9 +19,7 @@
 namespace varo {
 
 std::shared_ptr<LoadingBarBase> LoadingBarBase::create(const std::optional<LoadingBarParam>& param) {
-    std::shared_ptr<LoadingBarBase> bar(new LoadingBarBase());
-    bar->construct(param);
-    return bar;
+    return plat::makeNode<LoadingBarBase>(param);
 }
 
 std::shared_ptr<LoadingBarBase> LoadingBarBase::sized(plat::Size size) {
@@ -32,7 +30,7 @@ std::shared_ptr<LoadingBarBase> LoadingBarBase::sized(plat::Size size) {
     return bar;
 }
 
-void LoadingBarBase::construct(const std::optional<LoadingBarParam>& param) {
+void LoadingBarBase::init(const std::optional<LoadingBarParam>& param) {
     configure(param);
     loadView();
     bindWidget();

@@ -37,6 +37,8 @@ struct LoadingBarParam {
 };
 
 class LoadingBarBase : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "laodingbar_common_2.json";
     static constexpr const char* kLightFrames = "heroexpeffectlight%02d.png";
@@ -93,7 +95,7 @@ public:
 protected:
     LoadingBarBase() = default;
     // Runs the five construction steps.
-    void construct(const std::optional<LoadingBarParam>& param);
+    void init(const std::optional<LoadingBarParam>& param);
     virtual void configure(const std::optional<LoadingBarParam>& param);
     virtual void loadView();
     virtual void bindWidget();

@@ -3,10 +3,8 @@
 namespace varo {
 
 std::shared_ptr<LoadingBarCommon> LoadingBarCommon::create(const std::optional<std::string>& ccsFile) {
-    std::shared_ptr<LoadingBarCommon> bar(new LoadingBarCommon());
-    bar->ccsFile_ = ccsFile.value_or(kLayout);
-    bar->construct(std::nullopt);
-    return bar;
+    return plat::makeNode<LoadingBarCommon>(
+        plat::beforeInit([&](LoadingBarCommon& n) { n.ccsFile_ = ccsFile.value_or(kLayout); }), std::nullopt);
 }
 
 void LoadingBarCommon::loadView() { loadLayoutFile(ccsFile_); }

@@ -10,6 +10,8 @@
 namespace varo {
 
 class LoadingBarCommon : public LoadingBarBase {
+    friend plat::NodeMaker;
+
 public:
     // The base layout when ccsFile is absent; the base gets no parameters.
     static std::shared_ptr<LoadingBarCommon> create(const std::optional<std::string>& ccsFile = std::nullopt);

@@ -8,8 +8,7 @@
 namespace varo {
 
 std::shared_ptr<LoadingBarResCollect> LoadingBarResCollect::create() {
-    std::shared_ptr<LoadingBarResCollect> bar(new LoadingBarResCollect());
-    bar->construct(std::nullopt);
+    auto bar = plat::makeNode<LoadingBarResCollect>(std::nullopt);
     bar->ownLight();
     return bar;
 }

@@ -11,6 +11,8 @@
 namespace varo {
 
 class LoadingBarResCollect : public LoadingBarBase {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "loadingbar_res_collect.json";
     static constexpr float kLightOffset = 40;

@@ -2,11 +2,7 @@
 
 namespace varo {
 
-std::shared_ptr<LoadingBarVip> LoadingBarVip::create() {
-    std::shared_ptr<LoadingBarVip> bar(new LoadingBarVip());
-    bar->construct(std::nullopt);
-    return bar;
-}
+std::shared_ptr<LoadingBarVip> LoadingBarVip::create() { return plat::makeNode<LoadingBarVip>(std::nullopt); }
 
 void LoadingBarVip::initData() {
     LoadingBarBase::initData();

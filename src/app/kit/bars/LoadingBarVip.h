@@ -7,6 +7,8 @@
 namespace varo {
 
 class LoadingBarVip : public LoadingBarBase {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "loadingbar_vip.json";
     static std::shared_ptr<LoadingBarVip> create();

@@ -6,12 +6,10 @@
 namespace varo {
 
 std::shared_ptr<LoadingBarWithTip> LoadingBarWithTip::create(const std::optional<LoadingBarTipParam>& param) {
-    std::shared_ptr<LoadingBarWithTip> bar(new LoadingBarWithTip());
-    bar->configureTip(param);
     std::optional<LoadingBarParam> base;
     if (param) base = LoadingBarParam{param->text, param->size};
-    bar->construct(base);
-    return bar;
+    return plat::makeNode<LoadingBarWithTip>(plat::beforeInit([&](LoadingBarWithTip& n) { n.configureTip(param); }),
+                                             base);
 }
 
 void LoadingBarWithTip::configureTip(const std::optional<LoadingBarTipParam>& param) {

@@ -21,6 +21,8 @@ struct LoadingBarTipParam {
 };
 
 class LoadingBarWithTip : public LoadingBarBase {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "loadingbar_tip.json";
     static constexpr double kFade = TipRotation::kFade, kTipPeriod = TipRotation::kTipPeriod;

@@ -11,9 +11,7 @@
 namespace varo {
 
 std::shared_ptr<TimeLBSpeedUpAndCancelView> TimeLBSpeedUpAndCancelView::create(const TimeBarParam& param) {
-    std::shared_ptr<TimeLBSpeedUpAndCancelView> bar(new TimeLBSpeedUpAndCancelView());
-    bar->constructTimeBar(param);
-    return bar;
+    return plat::makeNode<TimeLBSpeedUpAndCancelView>(param);
 }
 
 plat::ui::Button* TimeLBSpeedUpAndCancelView::cancelButton() const {

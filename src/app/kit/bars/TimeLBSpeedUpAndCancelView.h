@@ -11,6 +11,8 @@
 namespace varo {
 
 class TimeLBSpeedUpAndCancelView : public TimeLoadingBarWithSpeed {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "loadingbar_speedup_cancel.json";
     static constexpr const char* kDefaultCancelTip = "tip_cancle_content";

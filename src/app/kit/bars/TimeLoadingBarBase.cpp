@@ -11,14 +11,12 @@
 namespace varo {
 
 std::shared_ptr<TimeLoadingBarBase> TimeLoadingBarBase::create(const TimeBarParam& param) {
-    std::shared_ptr<TimeLoadingBarBase> bar(new TimeLoadingBarBase());
-    bar->constructTimeBar(param);
-    return bar;
+    return plat::makeNode<TimeLoadingBarBase>(param);
 }
 
-void TimeLoadingBarBase::constructTimeBar(const TimeBarParam& param) {
+void TimeLoadingBarBase::init(const TimeBarParam& param) {
     configureTime(param);
-    construct(LoadingBarParam{param.text, param.size});
+    LoadingBarBase::init(LoadingBarParam{param.text, param.size});
     if (timeInfo_ && timeInfo_->remaining > 0) startTimer();
 }
 

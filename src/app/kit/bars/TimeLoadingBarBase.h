@@ -26,6 +26,8 @@ struct TimeBarParam {
 };
 
 class TimeLoadingBarBase : public LoadingBarBase {
+    friend plat::NodeMaker;
+
 public:
     using FinishListener = std::function<void(TimeLoadingBarBase& bar)>;
 
@@ -52,7 +54,7 @@ public:
 protected:
     TimeLoadingBarBase() = default;
     // Construction with the record; the timer starts after it.
-    void constructTimeBar(const TimeBarParam& param);
+    void init(const TimeBarParam& param);
     virtual void configureTime(const TimeBarParam& param);
     void setLBSize(const std::optional<plat::Size>& size) override;
     void initData() override;

@@ -15,9 +15,7 @@ constexpr float kTitleSize = 20;
 }  // namespace
 
 std::shared_ptr<TimeLoadingBarWithSpeed> TimeLoadingBarWithSpeed::create(const TimeBarParam& param) {
-    std::shared_ptr<TimeLoadingBarWithSpeed> bar(new TimeLoadingBarWithSpeed());
-    bar->constructTimeBar(param);
-    return bar;
+    return plat::makeNode<TimeLoadingBarWithSpeed>(param);
 }
 
 plat::ui::Button* TimeLoadingBarWithSpeed::speedUpButton() const {

@@ -15,6 +15,8 @@ class Button;
 namespace varo {
 
 class TimeLoadingBarWithSpeed : public TimeLoadingBarBase {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "loadingbar_speed_green.json";
     // The screen the button opens without a listener.

@@ -11,6 +11,7 @@
 #include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/PopupPlacement.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
@@ -128,6 +129,8 @@ void FarmLayer::drawFigures() {
     const auto info = BuildingLogic::GetFarmInfo(oid(), pid());
     homes::setLabel(widgets_, "lab_hourlyincome", homes::plainNumber(info.OutPut));
     homes::setLabel(widgets_, "lab_totalhourlyupkeep", homes::plainNumber(info.UpKeep));
+    if (auto* upkeep = widgets_.get<plat::ui::Text>("lab_totalhourlyupkeep"))
+        upkeep->setTextColor(look::onSlate(upkeep->getTextColor()));
     homes::setLabel(widgets_, "lab_overallhourlyincome", homes::plainNumber(info.TotalOutPut));
 }
 

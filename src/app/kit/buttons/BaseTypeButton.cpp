@@ -26,8 +26,13 @@ void BaseTypeButton::initView() {
     if (!record_.btnImage.empty()) {
         auto button = UIPushButton::create(record_.btnImage);
         functionCommon::registerButtonEvent(button.get(), [this](UIButton&) { tap(); });
-        width_ = button->getContentSize().width;
-        height_ = button->getContentSize().height;
+        // A push button has no size of its own: the layer takes its
+        // picture's, which its column places it by and its badge stands on
+        // (an empty layer put the picture's centre at the layer's corner and
+        // a badge at its top right corner far off the picture).
+        const plat::Size drawn = button->drawnButtonSize();
+        width_ = drawn.width;
+        height_ = drawn.height;
         action = button;
     } else {
         auto panel = plat::ui::Layout::create();

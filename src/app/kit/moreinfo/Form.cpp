@@ -12,18 +12,17 @@ float Form::shiftOf(const std::vector<float>& shift, size_t column) {
     return column < shift.size() ? shift[column] : kDefaultShift;
 }
 
-std::shared_ptr<Form> Form::create(const std::optional<FormParam>& param) {
-    std::shared_ptr<Form> form(new Form());
-    if (param) form->build(*param);
-    return form;
-}
+std::shared_ptr<Form> Form::create(const std::optional<FormParam>& param) { return plat::makeNode<Form>(param); }
 
 MoreInfoCell* Form::cell(size_t row, size_t column) const {
     if (row >= rows_.size() || column >= rows_[row].cells.size()) return nullptr;
     return rows_[row].cells[column];
 }
 
-void Form::build(const FormParam& p) {
+void Form::init(const std::optional<FormParam>& given) {
+    // Nothing is built without one.
+    if (!given) return;
+    const FormParam& p = *given;
     setContentSize({p.f_width, p.f_height});
     const float rowH = p.data_heiht;
 

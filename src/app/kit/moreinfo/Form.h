@@ -31,6 +31,8 @@ struct FormParam {
 };
 
 class Form : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kDefaultShift = -0.5f;
     static constexpr int kZ = 99;
@@ -57,7 +59,7 @@ public:
 
 private:
     Form() = default;
-    void build(const FormParam& param);
+    void init(const std::optional<FormParam>& param);
 
     struct Row {
         plat::Node* band = nullptr;

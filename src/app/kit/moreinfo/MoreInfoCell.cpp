@@ -10,12 +10,13 @@ const plat::Size kImageSize{60, 60};
 }
 
 std::shared_ptr<MoreInfoCell> MoreInfoCell::create(const std::optional<InfoCell>& param) {
-    std::shared_ptr<MoreInfoCell> cell(new MoreInfoCell());
-    if (param) cell->build(*param);
-    return cell;
+    return plat::makeNode<MoreInfoCell>(param);
 }
 
-void MoreInfoCell::build(const InfoCell& param) {
+void MoreInfoCell::init(const std::optional<InfoCell>& given) {
+    // Nothing is built without one.
+    if (!given) return;
+    const InfoCell& param = *given;
     if (param.img) {
         map_ = plat::Sprite::create(param.img->rfind('#', 0) == 0 ? *param.img : "#" + *param.img, kImageSize);
         addChild(map_);

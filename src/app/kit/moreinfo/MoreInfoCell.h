@@ -12,6 +12,8 @@
 namespace varo {
 
 class MoreInfoCell : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kDefaultWidth = 370;
     static constexpr float kDefaultFontSize = 20;
@@ -24,7 +26,7 @@ public:
 
 private:
     MoreInfoCell() = default;
-    void build(const InfoCell& param);
+    void init(const std::optional<InfoCell>& param);
     plat::Label::Ptr label_;
     plat::Sprite::Ptr map_;
 };

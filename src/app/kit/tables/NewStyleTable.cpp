@@ -24,12 +24,10 @@ plat::TextHAlignment tableAlignment(int code) {
 }
 
 std::shared_ptr<NewStyleTable> NewStyleTable::create(const NewStyleTableParam& param) {
-    std::shared_ptr<NewStyleTable> table(new NewStyleTable());
-    table->build(param);
-    return table;
+    return plat::makeNode<NewStyleTable>(param);
 }
 
-void NewStyleTable::build(const NewStyleTableParam& param) {
+void NewStyleTable::init(const NewStyleTableParam& param) {
     const float tableWidth = std::max(0.0f, param.tableWidth);
     const float bottom = param.blankSpace ? kBlankSpace : 0;
     std::vector<TableRow> data = param.tData;

@@ -38,6 +38,8 @@ struct NewStyleTableParam {
 };
 
 class NewStyleTable : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kBlankSpace = 40;
     static constexpr float kRowMargin = 4;
@@ -67,7 +69,7 @@ public:
 
 private:
     NewStyleTable() = default;
-    void build(const NewStyleTableParam& param);
+    void init(const NewStyleTableParam& param);
 
     struct Row {
         plat::Node* node = nullptr;

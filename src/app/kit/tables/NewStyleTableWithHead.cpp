@@ -10,12 +10,10 @@
 namespace varo {
 
 std::shared_ptr<NewStyleTableWithHead> NewStyleTableWithHead::create(const NewStyleTableWithHeadParam& param) {
-    std::shared_ptr<NewStyleTableWithHead> node(new NewStyleTableWithHead());
-    node->build(param);
-    return node;
+    return plat::makeNode<NewStyleTableWithHead>(param);
 }
 
-void NewStyleTableWithHead::build(const NewStyleTableWithHeadParam& param) {
+void NewStyleTableWithHead::init(const NewStyleTableWithHeadParam& param) {
     InfoSectionBlocks::Options options;
     options.contentWidth = param.contentWidth;
     options.titleColor = param.titleColor;

@@ -17,6 +17,8 @@ struct NewStyleTableWithHeadParam {
 };
 
 class NewStyleTableWithHead : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<NewStyleTableWithHead> create(const NewStyleTableWithHeadParam& param);
 
@@ -28,7 +30,7 @@ protected:
 
 private:
     NewStyleTableWithHead() = default;
-    void build(const NewStyleTableWithHeadParam& param);
+    void init(const NewStyleTableWithHeadParam& param);
 
     InfoSectionBlocks blocks_;
 };

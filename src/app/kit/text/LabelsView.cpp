@@ -12,12 +12,13 @@ namespace varo {
 LabelsView::LabelsView() { setContentSize(plat::Director::shared().getWinSize()); }
 
 std::shared_ptr<LabelsView> LabelsView::create(const std::optional<LabelsViewParam>& param) {
-    std::shared_ptr<LabelsView> view(new LabelsView());
-    if (param) view->build(*param);
-    return view;
+    return plat::makeNode<LabelsView>(param);
 }
 
-void LabelsView::build(const LabelsViewParam& param) {
+void LabelsView::init(const std::optional<LabelsViewParam>& given) {
+    // Nothing is built without one.
+    if (!given) return;
+    const LabelsViewParam& param = *given;
     if (param.list.empty()) return;
     const float width = param.width.value_or(kDefaultWidth);
     float height = param.height.value_or(0);
@@ -51,7 +52,6 @@ void LabelsView::build(const LabelsViewParam& param) {
 }
 
 std::shared_ptr<LabelsTitleView> LabelsTitleView::create(const std::optional<std::string>& title) {
-    std::shared_ptr<LabelsTitleView> view(new LabelsTitleView());
     LabelsViewParam p;
     p.bkVisible = true;
     p.customBkImg = "text_bk_dark2.png";
@@ -60,8 +60,7 @@ std::shared_ptr<LabelsTitleView> LabelsTitleView::create(const std::optional<std
     label.text = title.value_or("");
     label.scale = 0.5f;
     p.list.push_back(label);
-    view->build(p);
-    return view;
+    return plat::makeNode<LabelsTitleView>(p);
 }
 
 std::shared_ptr<BuildingFormView> BuildingFormView::create(Param param) {

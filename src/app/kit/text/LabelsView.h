@@ -31,6 +31,8 @@ struct LabelsViewParam {
 };
 
 class LabelsView : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr plat::Color kTextColor{1, 160, 236};
     static constexpr float kDefaultWidth = 600;
@@ -48,7 +50,7 @@ public:
 
 protected:
     LabelsView();
-    void build(const LabelsViewParam& param);
+    void init(const std::optional<LabelsViewParam>& param);
 
 private:
     std::vector<plat::Label*> labels_;
@@ -59,6 +61,8 @@ private:
 // A LabelsView preset as a title row: shown background "text_bk_dark2.png",
 // 600 wide and at least 40 high, the title at half the width.
 class LabelsTitleView : public LabelsView {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<LabelsTitleView> create(const std::optional<std::string>& title);
 

@@ -12,16 +12,17 @@ const plat::Size kLineSize{600, 4};
 }  // namespace
 
 std::shared_ptr<SubTitleWidget> SubTitleWidget::create(const std::optional<std::string>& title) {
-    std::shared_ptr<SubTitleWidget> widget(new SubTitleWidget());
-    if (title) widget->build(*title);
-    return widget;
+    return plat::makeNode<SubTitleWidget>(title);
 }
 
 std::shared_ptr<SubTitleWidget> SubTitleWidget::create(double title) {
     return create(std::optional<std::string>(functionCommon::plainNumberText(title)));
 }
 
-void SubTitleWidget::build(const std::string& title) {
+void SubTitleWidget::init(const std::optional<std::string>& given) {
+    // Nothing is built without one.
+    if (!given) return;
+    const std::string& title = *given;
     auto line = plat::Sprite::create(kLine, kLineSize);
     line->setAnchorPoint({0.5f, 0});
     addChild(line);

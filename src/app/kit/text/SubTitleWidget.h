@@ -10,6 +10,8 @@
 namespace varo {
 
 class SubTitleWidget : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLine = "div_line_2.png";
     static constexpr float kTitleSize = 30;
@@ -25,7 +27,7 @@ public:
 
 private:
     SubTitleWidget() = default;
-    void build(const std::string& title);
+    void init(const std::optional<std::string>& title);
     void layoutParts();
     plat::Label* title_ = nullptr;
     plat::Sprite* line_ = nullptr;

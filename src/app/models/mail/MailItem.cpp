@@ -57,6 +57,183 @@ std::string keyedText(const std::string& prefix, const std::string& title) {
     return i18nText("mail_unknown");
 }
 
+// A system mail: the system's title over `subtitle`.
+void systemMail(MailItem& m, const std::string& subtitle) {
+    m.tabTitle_ = systemText();
+    m.tabSubTitle_ = subtitle;
+}
+
+// An event's reward mail names its event where it has one.
+std::string eventTitle(int64_t actTitle, const char* key, const char* eventType, const char* fallback) {
+    if (actTitle != 0)
+        return i18nText(key, {{"activityName", mailObjectName(actTitle)}, {"eventType", i18nText(eventType)}});
+    return i18nText(fallback);
+}
+
+void eventGoal(MailItem& m, bool solo) {
+    const auto& goal = m.goalReward_;
+    systemMail(
+        m,
+        eventTitle(goal.actTitle, solo ? "activity_title_personal_reward_type" : "activity_title_alliance_reward_type",
+                   "point_event_reard", solo ? "text_email_soloevent_goal_title" : "text_email_allevent_goal_title"));
+    m.content_ = goal.actTitle != 0
+                     ? i18nText("phrase_obtain_rewards", {{"num", goal.goal}})
+                     : i18nText(solo ? "text_email_soloevent_goal_content" : "text_email_allevent_goal_content");
+}
+
+// A ransom or blackmail mail: its fixed title, and the player it names asked for.
+void ransomMail(MailItem& m, const char* title, int64_t playerID) {
+    systemMail(m, i18nText(title));
+    cachedOrAsked(playerID);
+}
+
+// The system mails whose subtitle and text are fixed keys (a text of none
+// keeps the mail's own).
+struct FixedMail {
+    int64_t type;
+    const char* subtitle;
+    const char* content;
+};
+constexpr FixedMail kFixedMails[] = {
+    {MT::MAIL_THRONE_WAR, "text_email_throne_war", nullptr},
+    {MT::MAIL_ALLIANCE_REVENUE, "text_email_kingdom_tax", "text_email_kingdom_details"},
+    {MT::MAIL_TROOP_DEATH, "text_email_death_title", "text_email_death_content"},
+    {MT::MAIL_ADD_EQUIPMENT, "text_mail_equip_title", "text_mail_equip_content"},
+    {MT::MAIL_THRONE_MEDAL_OF_HONOR, "text_email_throne_title", "text_email_throne_title"},
+    {MT::MAIL_MONTHCARD, "month_card_title", "mail_month_card_expire"},
+    {MT::MAIL_ZERG_SOLO_RANK, "zerg_invade_str", nullptr},
+    {MT::MAIL_LUCKY_DRAW_COUNT_REWARD, "truntable_ranking_email", nullptr},
+    {MT::MAIL_MVIP_RANK_REWARD, "Mvip_mail_title", nullptr},
+    {MT::MAIL_MVIP_ENDED_REWARD, "Mvip_mail_title_2", nullptr},
+    {MT::MAIL_VOUCHER_GIFT, "Voucher_title", nullptr},
+};
+// What befell an own hero, and the player who did it.
+constexpr FixedMail kOwnHeroMails[] = {
+    {MT::MAIL_HERO_BECAPTURED, "text_emial_hero_be_captured", "text_emial_hero_be_captured_details"},
+    {MT::MAIL_HERO_RELEASE, "text_email_hero_rescued", "text_email_hero_rescued_details"},
+    {MT::MAIL_HERO_RESCUE, "text_email_hero_escape", "text_email_myhero_escape_details"},
+    {MT::MAIL_HERO_DEATH, "text_emial_hero_death", "text_emial_hero_death_details"},
+};
+
+// Every other kind's composition, a row a kind; the reports are set up by
+// their own readers of their bodies.
+struct Composition {
+    int64_t type;
+    void (*compose)(MailItem&);
+};
+const Composition kCompositions[] = {
+    {MT::MAIL_BATTLE_RESULT, [](MailItem& m) { m.SetBattleResultExt(); }},
+    {MT::MAIL_INVESTIGATE, [](MailItem& m) { m.SetInvestigateExt(); }},
+    {MT::MAIL_INVESTIGATE_EARLYWAPEN, [](MailItem& m) { m.SetInvestigateEarlywapenExt(); }},
+    {MT::MAIL_EARLYWARN, [](MailItem& m) { m.SetEarlyaWarnExt(); }},
+    {MT::MAIL_ALLIANCE_HELP, [](MailItem& m) { m.SetHelpMailExt(); }},
+    {MT::MAIL_SYN_BATTLE, [](MailItem& m) { m.SetSynBattle(); }},
+    {MT::MAIL_GATHER, [](MailItem& m) { m.SetGatherExt(); }},
+    {MT::MAIL_ALLIANCE_DECLARE, [](MailItem& m) { m.SetAllianceDeclareExt(); }},
+    {MT::MAIL_CANCEL_ALLIANCE_DECLARE, [](MailItem& m) { m.SetCancelAllDeclareExt(); }},
+    {MT::MAIL_CHAT,
+     [](MailItem& m) {
+         m.tabTitle_ = MailItem::GetPlayerName(m.sender_);
+         m.tabSubTitle_ = m.title_;
+     }},
+    {MT::MAIL_SYSTEM, [](MailItem& m) { systemMail(m, m.title_); }},
+    {MT::MAIL_ITEM, [](MailItem& m) { systemMail(m, m.title_); }},
+    {MT::MAIL_SOLO_EVENT_RANK,
+     [](MailItem& m) {
+         systemMail(m, eventTitle(m.rankInfo_.actTitle, "activity_title_personal_reward_type", "rank_event_reward",
+                                  "text_email_soloevent_title"));
+     }},
+    {MT::MAIL_ALLIANCE_EVENT_RANK,
+     [](MailItem& m) {
+         systemMail(m, eventTitle(m.rankInfo_.actTitle, "activity_title_alliance_reward_type", "rank_event_reward",
+                                  "text_email_allevent_title"));
+     }},
+    {MT::MAIL_SOLO_EVENT_GOAL, [](MailItem& m) { eventGoal(m, true); }},
+    {MT::MAIL_ALLIANCE_EVENT_GOAL, [](MailItem& m) { eventGoal(m, false); }},
+    {MT::MAIL_HERO_CAPTURED,
+     [](MailItem& m) {
+         const auto& hero = m.heroRelease_;
+         systemMail(m, i18nText("text_emial_hero_captured"));
+         m.content_ = i18nText(
+             "text_emial_hero_captured_details",
+             {{"hero", mailObjectName(hero.heroID.ObjectID)}, {"pName", MailItem::GetPlayerName(hero.bePlayerID)}});
+     }},
+    {MT::MAIL_HERO_FLEE,
+     [](MailItem& m) {
+         const auto& hero = m.heroRelease_;
+         systemMail(m, i18nText("text_email_hero_escape"));
+         m.content_ = i18nText("text_email_hero_escape_details", {{"pName", MailItem::GetPlayerName(hero.bePlayerID)},
+                                                                  {"hero", mailObjectName(hero.heroID.ObjectID)},
+                                                                  {"bName", MailItem::GetPlayerName(hero.playerID)}});
+     }},
+    {MT::MAIL_GETGOLD_GIFT,
+     [](MailItem& m) {
+         systemMail(m, i18nText("text_mail_getgold_title"));
+         m.content_ = i18nText("text_mail_getgold_content", {{"lv", m.getgoldgift_.lv}});
+     }},
+    {MT::MAIL_CANCEL_ALLIANCE_HELP,
+     [](MailItem& m) {
+         systemMail(m, i18nText("text_email_cancelhelp_title"));
+         m.content_ =
+             i18nText("text_email_cancelhelp_content", {{"name", MailItem::GetPlayerName(m.earlyWarn_.playerID)}});
+     }},
+    {MT::MAIL_SEND_DEFAULT_ITEM,
+     [](MailItem& m) {
+         systemMail(m, keyedText("mail_send_item_title_", m.title_));
+         m.content_ = keyedText("mail_send_item_desc_", m.title_);
+     }},
+    {MT::MAIL_VERSION,
+     [](MailItem& m) {
+         systemMail(m, m.title_);
+         m.item_ = m.version_.itemList;
+     }},
+    {MT::MAIL_THRONE_TAX,
+     [](MailItem& m) {
+         systemMail(m, i18nText("tax_title_str"));
+         m.item_ = m.throneTax_.itemList;
+     }},
+    {MT::MAIL_CHANGENAME,
+     [](MailItem& m) {
+         systemMail(m, i18nText("text_email_changeName_title"));
+         const auto& c = m.changeName_;
+         const std::string before = !c.oldName.empty() ? c.oldName : mailObjectName(c.heroID.ObjectID);
+         auto cached = mgr<OtherMgr>().GetPlayerData(c.playerID);
+         const I18nValue player = cached ? I18nValue(cached->playerName) : I18nValue(c.playerID);
+         m.content_ = i18nText("text_email_changeName_content",
+                               {{"beforname", before}, {"playername", player}, {"aftername", c.newName}});
+     }},
+    {MT::MAIL_ZERG_ALLIANCE_RANK,
+     [](MailItem& m) {
+         systemMail(m, i18nText("rank_reach_str", {{"name", i18nText("zerg_invade_str")}}));
+     }},
+    {MT::MAIL_ZERG_GOAL,
+     [](MailItem& m) {
+         systemMail(m, i18nText("goal_reach_str", {{"name", i18nText("zerg_invade_str")}}));
+         m.content_ = i18nText("zerg_invade_task_reach_str",
+                               {{"points1", m.goalReward_.goal}, {"points2", m.goalReward_.allianceGoal}});
+     }},
+    {MT::MAIL_RANSOM, [](MailItem& m) { ransomMail(m, "receive_ransom_title", m.ransom_.playerID); }},
+    {MT::MAIL_HERORASOM, [](MailItem& m) { ransomMail(m, "pay_ransom_title", m.heroRelease_.playerID); }},
+    {MT::MAIL_BEBLACKMAIL, [](MailItem& m) { ransomMail(m, "command_black_mail", m.heroRelease_.playerID); }},
+    {MT::MAIL_RED_PACK_TIME_OUT, [](MailItem& m) { m.tabTitle_ = m.tabSubTitle_ = i18nText("mail_redPack_title"); }},
+    {MT::MAIL_ALLIANCE_EVENT_MSG,
+     [](MailItem& m) {
+         m.tabTitle_ = systemText();
+         m.composeAllianceMessage();
+     }},
+    {MT::MAIL_TURRET_ATTACK_PLAYER,
+     [](MailItem& m) {
+         if (!m.cacahePlayerContent_) m.cacahePlayerContent_ = m.content_;
+         m.addTurretAttackPlayer(*m.cacahePlayerContent_);
+     }},
+    {MT::MAIL_TURRET_WILL_REMOVE,
+     [](MailItem& m) {
+         m.tabTitle_ = systemText();
+         if (!m.cacaheContent_) m.cacaheContent_ = m.content_;
+         m.addTurretNotice(*m.cacaheContent_);
+     }},
+};
+
 }  // namespace
 
 void MailItem::initData(const MailCmd::Mail& mail) {
@@ -116,185 +293,22 @@ void MailItem::unknownType() {
 
 void MailItem::setExtProperty() {
     objID = {heroRelease_.bePlayerID, heroRelease_.heroID.ObjectID, heroRelease_.heroID.PrivateID};
-    const std::string sys = systemText();
-    auto systemMail = [&](const std::string& subtitle) {
-        tabTitle_ = sys;
-        tabSubTitle_ = subtitle;
-    };
-    // The system mails whose subtitle and text are fixed keys (a text of
-    // none keeps the mail's own).
-    struct FixedMail {
-        int64_t type;
-        const char* subtitle;
-        const char* content;
-    };
-    static constexpr FixedMail kFixedMails[] = {
-        {MT::MAIL_THRONE_WAR, "text_email_throne_war", nullptr},
-        {MT::MAIL_ALLIANCE_REVENUE, "text_email_kingdom_tax", "text_email_kingdom_details"},
-        {MT::MAIL_TROOP_DEATH, "text_email_death_title", "text_email_death_content"},
-        {MT::MAIL_ADD_EQUIPMENT, "text_mail_equip_title", "text_mail_equip_content"},
-        {MT::MAIL_THRONE_MEDAL_OF_HONOR, "text_email_throne_title", "text_email_throne_title"},
-        {MT::MAIL_MONTHCARD, "month_card_title", "mail_month_card_expire"},
-        {MT::MAIL_ZERG_SOLO_RANK, "zerg_invade_str", nullptr},
-        {MT::MAIL_LUCKY_DRAW_COUNT_REWARD, "truntable_ranking_email", nullptr},
-        {MT::MAIL_MVIP_RANK_REWARD, "Mvip_mail_title", nullptr},
-        {MT::MAIL_MVIP_ENDED_REWARD, "Mvip_mail_title_2", nullptr},
-        {MT::MAIL_VOUCHER_GIFT, "Voucher_title", nullptr},
-    };
     for (const FixedMail& row : kFixedMails)
         if (row.type == messageType_) {
-            systemMail(i18nText(row.subtitle));
+            systemMail(*this, i18nText(row.subtitle));
             if (row.content) content_ = i18nText(row.content);
             return;
         }
-    // The reports, each set up by its own reader of its body.
-    struct ReportMail {
-        int64_t type;
-        void (MailItem::*setUp)();
-    };
-    static constexpr ReportMail kReportMails[] = {
-        {MT::MAIL_BATTLE_RESULT, &MailItem::SetBattleResultExt},
-        {MT::MAIL_INVESTIGATE, &MailItem::SetInvestigateExt},
-        {MT::MAIL_INVESTIGATE_EARLYWAPEN, &MailItem::SetInvestigateEarlywapenExt},
-        {MT::MAIL_EARLYWARN, &MailItem::SetEarlyaWarnExt},
-        {MT::MAIL_ALLIANCE_HELP, &MailItem::SetHelpMailExt},
-        {MT::MAIL_SYN_BATTLE, &MailItem::SetSynBattle},
-        {MT::MAIL_GATHER, &MailItem::SetGatherExt},
-        {MT::MAIL_ALLIANCE_DECLARE, &MailItem::SetAllianceDeclareExt},
-        {MT::MAIL_CANCEL_ALLIANCE_DECLARE, &MailItem::SetCancelAllDeclareExt},
-    };
-    for (const ReportMail& row : kReportMails)
-        if (row.type == messageType_) return (this->*row.setUp)();
-    const auto& hero = heroRelease_;
-    // What befell an own hero, and the player who did it.
-    static constexpr FixedMail kOwnHeroMails[] = {
-        {MT::MAIL_HERO_BECAPTURED, "text_emial_hero_be_captured", "text_emial_hero_be_captured_details"},
-        {MT::MAIL_HERO_RELEASE, "text_email_hero_rescued", "text_email_hero_rescued_details"},
-        {MT::MAIL_HERO_RESCUE, "text_email_hero_escape", "text_email_myhero_escape_details"},
-        {MT::MAIL_HERO_DEATH, "text_emial_hero_death", "text_emial_hero_death_details"},
-    };
     for (const FixedMail& row : kOwnHeroMails)
         if (row.type == messageType_) {
-            systemMail(i18nText(row.subtitle));
-            content_ =
-                i18nText(row.content, {{"hero", ownHeroName(hero.heroID)}, {"pName", GetPlayerName(hero.playerID)}});
+            systemMail(*this, i18nText(row.subtitle));
+            content_ = i18nText(row.content, {{"hero", ownHeroName(heroRelease_.heroID)},
+                                              {"pName", GetPlayerName(heroRelease_.playerID)}});
             return;
         }
-    auto eventTitle = [&](int64_t actTitle, const char* key, const char* eventType, const char* fallback) {
-        if (actTitle != 0)
-            return i18nText(key, {{"activityName", mailObjectName(actTitle)}, {"eventType", i18nText(eventType)}});
-        return i18nText(fallback);
-    };
-    switch (messageType_) {
-        case MT::MAIL_CHAT:
-            tabTitle_ = GetPlayerName(sender_);
-            tabSubTitle_ = title_;
-            break;
-        case MT::MAIL_SYSTEM:
-        case MT::MAIL_ITEM:
-            systemMail(title_);
-            break;
-        case MT::MAIL_SOLO_EVENT_RANK:
-            systemMail(eventTitle(rankInfo_.actTitle, "activity_title_personal_reward_type", "rank_event_reward",
-                                  "text_email_soloevent_title"));
-            break;
-        case MT::MAIL_ALLIANCE_EVENT_RANK:
-            systemMail(eventTitle(rankInfo_.actTitle, "activity_title_alliance_reward_type", "rank_event_reward",
-                                  "text_email_allevent_title"));
-            break;
-        case MT::MAIL_SOLO_EVENT_GOAL:
-        case MT::MAIL_ALLIANCE_EVENT_GOAL: {
-            const bool solo = messageType_ == MT::MAIL_SOLO_EVENT_GOAL;
-            systemMail(eventTitle(goalReward_.actTitle,
-                                  solo ? "activity_title_personal_reward_type" : "activity_title_alliance_reward_type",
-                                  "point_event_reard",
-                                  solo ? "text_email_soloevent_goal_title" : "text_email_allevent_goal_title"));
-            content_ = goalReward_.actTitle != 0
-                           ? i18nText("phrase_obtain_rewards", {{"num", goalReward_.goal}})
-                           : i18nText(solo ? "text_email_soloevent_goal_content" : "text_email_allevent_goal_content");
-            break;
-        }
-        case MT::MAIL_HERO_CAPTURED:
-            systemMail(i18nText("text_emial_hero_captured"));
-            content_ = i18nText("text_emial_hero_captured_details", {{"hero", mailObjectName(hero.heroID.ObjectID)},
-                                                                     {"pName", GetPlayerName(hero.bePlayerID)}});
-            break;
-        case MT::MAIL_HERO_FLEE:
-            systemMail(i18nText("text_email_hero_escape"));
-            content_ = i18nText("text_email_hero_escape_details", {{"pName", GetPlayerName(hero.bePlayerID)},
-                                                                   {"hero", mailObjectName(hero.heroID.ObjectID)},
-                                                                   {"bName", GetPlayerName(hero.playerID)}});
-            break;
-        case MT::MAIL_GETGOLD_GIFT:
-            systemMail(i18nText("text_mail_getgold_title"));
-            content_ = i18nText("text_mail_getgold_content", {{"lv", getgoldgift_.lv}});
-            break;
-        case MT::MAIL_CANCEL_ALLIANCE_HELP:
-            systemMail(i18nText("text_email_cancelhelp_title"));
-            content_ = i18nText("text_email_cancelhelp_content", {{"name", GetPlayerName(earlyWarn_.playerID)}});
-            break;
-        case MT::MAIL_SEND_DEFAULT_ITEM:
-            systemMail(keyedText("mail_send_item_title_", title_));
-            content_ = keyedText("mail_send_item_desc_", title_);
-            break;
-        case MT::MAIL_VERSION:
-            systemMail(title_);
-            item_ = version_.itemList;
-            break;
-        case MT::MAIL_THRONE_TAX:
-            systemMail(i18nText("tax_title_str"));
-            item_ = throneTax_.itemList;
-            break;
-        case MT::MAIL_CHANGENAME: {
-            systemMail(i18nText("text_email_changeName_title"));
-            const auto& c = changeName_;
-            const std::string before = !c.oldName.empty() ? c.oldName : mailObjectName(c.heroID.ObjectID);
-            auto cached = mgr<OtherMgr>().GetPlayerData(c.playerID);
-            const I18nValue player = cached ? I18nValue(cached->playerName) : I18nValue(c.playerID);
-            content_ = i18nText("text_email_changeName_content",
-                                {{"beforname", before}, {"playername", player}, {"aftername", c.newName}});
-            break;
-        }
-        case MT::MAIL_ZERG_ALLIANCE_RANK:
-            systemMail(i18nText("rank_reach_str", {{"name", i18nText("zerg_invade_str")}}));
-            break;
-        case MT::MAIL_ZERG_GOAL:
-            systemMail(i18nText("goal_reach_str", {{"name", i18nText("zerg_invade_str")}}));
-            content_ = i18nText("zerg_invade_task_reach_str",
-                                {{"points1", goalReward_.goal}, {"points2", goalReward_.allianceGoal}});
-            break;
-        case MT::MAIL_RANSOM:
-            systemMail(i18nText("receive_ransom_title"));
-            cachedOrAsked(ransom_.playerID);
-            break;
-        case MT::MAIL_HERORASOM:
-            systemMail(i18nText("pay_ransom_title"));
-            cachedOrAsked(hero.playerID);
-            break;
-        case MT::MAIL_BEBLACKMAIL:
-            systemMail(i18nText("command_black_mail"));
-            cachedOrAsked(hero.playerID);
-            break;
-        case MT::MAIL_RED_PACK_TIME_OUT:
-            tabTitle_ = tabSubTitle_ = i18nText("mail_redPack_title");
-            break;
-        case MT::MAIL_ALLIANCE_EVENT_MSG:
-            tabTitle_ = sys;
-            composeAllianceMessage();
-            break;
-        case MT::MAIL_TURRET_ATTACK_PLAYER:
-            if (!cacahePlayerContent_) cacahePlayerContent_ = content_;
-            addTurretAttackPlayer(*cacahePlayerContent_);
-            break;
-        case MT::MAIL_TURRET_WILL_REMOVE:
-            tabTitle_ = sys;
-            if (!cacaheContent_) cacaheContent_ = content_;
-            addTurretNotice(*cacaheContent_);
-            break;
-        default:
-            unknownType();
-            break;
-    }
+    for (const Composition& row : kCompositions)
+        if (row.type == messageType_) return row.compose(*this);
+    unknownType();
 }
 
 void MailItem::composeAllianceMessage() {

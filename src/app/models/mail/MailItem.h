@@ -21,12 +21,9 @@ public:
     using PlayerData = OtherCmd::PlayerData;
     using CityData = OtherCmd::CityData;
 
-    explicit MailItem(int64_t mailID) : mailID_(mailID) {}
-    // The record of the server's mail (as initData); composes no text.
+    // The record of the server's mail; composes no text.
     explicit MailItem(const MailCmd::Mail& mail) : mailID_(mail.mailID) { initData(mail); }
 
-    // Fills the record from the server's mail; composes no text.
-    void initData(const MailCmd::Mail& mail);
     void setReadMail();
     // Composes the display fields from the message type (a type the client
     // does not know shows "mail_unknown" in all three).
@@ -114,6 +111,8 @@ public:
     void SetCancelAllDeclareExt();
     void addTurretAttackPlayer(const std::string& content);
     void addTurretNotice(const std::string& content);
+    // The legion's notices, by what befell whom.
+    void composeAllianceMessage();
     // Army totals of one side's armies.
     static void DealWithArmy(std::vector<MailCmd::BattleArmy>& armyList);
     // The approaching march's troops summed by kind.
@@ -122,7 +121,7 @@ public:
     bool canReplay() const;
 
 private:
-    void composeAllianceMessage();
+    void initData(const MailCmd::Mail& mail);
     void unknownType();
 };
 

@@ -6,7 +6,6 @@
 #include "app/command/troops/TroopCmd.h"
 #include "app/config/ltable/TroopLT.h"
 #include "app/constant/PropertyAdditionID.h"
-#include "app/constant/StateDefine.h"
 #include "app/constant/whole/Heroes.h"
 #include "app/constant/whole/Troops.h"
 #include "app/models/buff/BuffMgr.h"
@@ -43,10 +42,9 @@ TroopItem::TroopItem(int64_t troopID) : objectID_(troopID), troopKey_(BarracksLo
     init();
 }
 
-void TroopItem::init() {
-    using namespace StateDefine::TroopState;
-    for (int64_t s : {Troop_Err, Troop_Idle, Troop_Injured, Troop_Cure, Troop_Death, Troop_Bunker}) stateCount_[s] = 0;
-}
+// A state with no count reads 0, so no zero is stored: every troop of every
+// barracks manager made would hold six.
+void TroopItem::init() { stateCount_.clear(); }
 
 int64_t TroopItem::stateCount(int64_t state) const {
     auto it = stateCount_.find(state);

@@ -188,19 +188,19 @@ void ActivityTypeCell::decideState() {
         timeTitle_->setVisible(false);
         time_->setVisible(false);
         clock_->setVisible(false);
-        state_->setString(i18nText("activity_state_active"));
+        activity::setRowState(*state_, i18nText("activity_state_active"));
         return;
     }
     const int64_t left = secondsLeft().value_or(0);
     if (left <= 0) {
         over_ = true;
         timer_.cancel();
-        state_->setString(i18nText("activity_state_soon"));
+        activity::setRowState(*state_, i18nText("activity_state_soon"));
         go_->setVisible(false);
         time_->setString(functionCommon::getTimeStringBySeconds(0));
         return;
     }
-    state_->setString(i18nText("activity_state_active"));
+    activity::setRowState(*state_, i18nText("activity_state_active"));
     time_->setString(functionCommon::getTimeStringBySeconds(double(left)));
     if (!timer_.active()) timer_ = schedule([this](double) { tick(); }, 1.0);
 }

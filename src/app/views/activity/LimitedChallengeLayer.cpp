@@ -174,6 +174,7 @@ void LimitedChallengeLayer::refresh() {
     switch (state_) {
         case State::NotStarted:
             start_->setButtonLabelString(i18nText("challenge_start"));
+            start_->setButtonEnabled(true);
             timer_.cancel();
             time_->setVisible(true);
             time_->setString(challengeTime(task.challengeTime));
@@ -181,7 +182,10 @@ void LimitedChallengeLayer::refresh() {
             break;
         case State::Running:
             layTaskView(false);
-            start_->setButtonLabelString(" ");
+            // A running challenge's button does nothing: it says so, greyed,
+            // rather than stand blank.
+            start_->setButtonLabelString(i18nText("activity_state_active"));
+            start_->setButtonEnabled(false);
             tick();
             if (!timer_.active()) timer_ = schedule([this](double) { tick(); }, 1.0);
             break;
@@ -189,6 +193,7 @@ void LimitedChallengeLayer::refresh() {
             timer_.cancel();
             layRewardView();
             start_->setButtonLabelString(i18nText("get_reward"));
+            start_->setButtonEnabled(true);
             time_->setVisible(false);
             break;
     }

@@ -6,6 +6,7 @@
 #include "app/widgets/CommonLook.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/bridge/LauncherBridge.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ImageView.h"
@@ -32,6 +33,11 @@ void setRowTitle(plat::Label& title, const std::string& text) {
     for (float size = kTitleSize; size > kLeastTitleSize && tooLong();) title.setSystemFontSize(--size);
 }
 
+void setRowState(plat::Label& state, const std::string& text) {
+    state.setString(text);
+    shrinkToWidth(state, kStateRoom);
+}
+
 RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth) {
     constexpr float kWidth = RowWidgets::kWidth, kHeight = RowWidgets::kHeight;
     RowWidgets w;
@@ -52,7 +58,8 @@ RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth) {
     w.img_icon = add(icon, "img_icon", 70, kHeight / 2);
     const auto align = arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left;
     w.lab_title = add(WindowParts::label("", kTitleSize, kYellow, align, {330, 30}), "lab_title", 305, kHeight - 30);
-    w.Image_1 = add(WindowParts::stretched("#activity_state_bk.png", {120, 30}), "Image_1", kWidth - 90, kHeight - 30);
+    w.Image_1 = add(WindowParts::stretched("#activity_state_bk.png", {kStatePlateWidth, 30}), "Image_1", kWidth - 90,
+                    kHeight - 30);
     w.lab_state =
         add(factory::newLabel("", functionCommon::isRussiaLanguageVersion() ? 16.f : 20.f, plat::colors::White),
             "lab_state", kWidth - 90, kHeight - 30);

@@ -42,6 +42,10 @@ RowWidgets buildRowWidgets(plat::ui::Layout& row, float captionWidth = 170);
 // under the state badge) is set smaller, down to kLeastTitleSize.
 constexpr float kLeastTitleSize = 16;
 void setRowTitle(plat::Label& title, const std::string& text);
+// Sets a row's state ("In Progress") on its plate; a longer one than the
+// plate holds inside its rounded ends is drawn smaller to fit.
+constexpr float kStatePlateWidth = 120, kStateRoom = kStatePlateWidth - 16;
+void setRowState(plat::Label& state, const std::string& text);
 
 // The panel of the events' pop-ups: its background, which takes its own
 // touches so that a tap on the panel closes nothing, and its close button at

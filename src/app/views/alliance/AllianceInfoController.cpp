@@ -70,9 +70,9 @@ void AllianceInfoController::init(std::optional<int64_t> aid) {
         const float w = cap->getContentSize().width + kCaptionGap;
         return label("lab_info_" + std::to_string(n), "", arab ? textX - w : textX + w, y, 22, white, anchor);
     };
-    leader_ = pair(1, i18nText("alliance_leader"), top - 75);
-    power_ = pair(2, i18nText("alliance_power"), top - 110);
-    members_ = pair(3, i18nText("alliance_member") + ":", top - 145);
+    leader_ = pair(1, alliancescreens::caption("alliance_leader"), top - 75);
+    power_ = pair(2, alliancescreens::caption("alliance_power"), top - 110);
+    members_ = pair(3, alliancescreens::caption("alliance_member"), top - 145);
     language_ = label("lab_language_value", "", textX, top - 180, 22, white, anchor);
     auto button = [this](const std::string& name, const std::string& title, float x, float y, auto handler) {
         auto b = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled, title);

@@ -524,9 +524,7 @@ ScienceStars* scienceWindowHead(plat::Node& view, WidgetStore& widgets, WindowBa
 }  // namespace
 
 std::shared_ptr<AllianceDonateWindow> AllianceDonateWindow::create(int64_t techID) {
-    std::shared_ptr<AllianceDonateWindow> w(new AllianceDonateWindow());
-    w->build(techID);
-    return w;
+    return plat::makeNode<AllianceDonateWindow>(techID);
 }
 
 UIPushButton* AllianceDonateWindow::tierButton(int64_t type) const {
@@ -535,7 +533,7 @@ UIPushButton* AllianceDonateWindow::tierButton(int64_t type) const {
 
 const as::Tier& AllianceDonateWindow::tierShown(int64_t type) const { return tiers_[scienceTierIndex(type)]; }
 
-void AllianceDonateWindow::build(int64_t techID) {
+void AllianceDonateWindow::init(int64_t techID) {
     techID_ = techID;
     initWindow({i18nText("alliance_science_donate"), std::string("Full"), std::nullopt, false});
     setName("AllianceDonateWindow");
@@ -687,12 +685,10 @@ void AllianceDonateWindow::onCleanup() {
 // ---- the activate window ----
 
 std::shared_ptr<AllianceActivityWindow> AllianceActivityWindow::create(int64_t techID, int64_t lv) {
-    std::shared_ptr<AllianceActivityWindow> w(new AllianceActivityWindow());
-    w->build(techID, lv);
-    return w;
+    return plat::makeNode<AllianceActivityWindow>(techID, lv);
 }
 
-void AllianceActivityWindow::build(int64_t techID, int64_t lv) {
+void AllianceActivityWindow::init(int64_t techID, int64_t lv) {
     techID_ = techID;
     const auto* tech = as::technology(techID);
     lv_ = tech ? tech->lv : lv;

@@ -199,6 +199,8 @@ private:
 // The donate window of one technology: three tiers, the level, the effect,
 // the experience bar and the donation cool-down.
 class AllianceDonateWindow : public WindowBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<AllianceDonateWindow> create(int64_t techID);
     // A tap on the tier's button.
@@ -216,7 +218,7 @@ protected:
 
 private:
     AllianceDonateWindow() = default;
-    void build(int64_t techID);
+    void init(int64_t techID);
     void refresh();
     void setButtons();
     void writeCoolDown();
@@ -235,6 +237,8 @@ private:
 
 // The activate window of one technology: its two buffs and their costs.
 class AllianceActivityWindow : public WindowBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<AllianceActivityWindow> create(int64_t techID, int64_t lv);
     void btnActivate(int64_t type);
@@ -246,7 +250,7 @@ protected:
 
 private:
     AllianceActivityWindow() = default;
-    void build(int64_t techID, int64_t lv);
+    void init(int64_t techID, int64_t lv);
     void writeLoyalty();
 
     int64_t techID_ = 0, lv_ = 0;

@@ -14,6 +14,8 @@ std::string taggedName(std::string_view tag, std::string_view name) {
     return "(" + std::string(tag) + ")" + std::string(name);
 }
 
+std::string caption(const std::string& key) { return i18nText("colon_str", {{"value", i18nText(key)}}); }
+
 std::string languageName(int64_t value) {
     std::string key = "alliance_language_" + AllianceLogic::getAllianceLanguageByValue(value);
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });

@@ -15,6 +15,9 @@ namespace varo::alliancescreens {
 
 // "(" tag ")" name, no space: ABC and Lions give (ABC)Lions.
 std::string taggedName(std::string_view tag, std::string_view name);
+// A head line's caption: the text of `key` with its language's own colon
+// ("Members:", "成员：").
+std::string caption(const std::string& key);
 // The alliance language's name in the player's language (the alliance rules
 // name it by its constant, "ENGLISH").
 std::string languageName(int64_t value);

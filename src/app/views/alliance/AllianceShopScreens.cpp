@@ -435,7 +435,7 @@ void AllianceShopListView::onCleanup() {
 
 // ---- buy pop-up ----
 
-void AllianceShopBuyLayer::build(int64_t shopid) {
+void AllianceShopBuyLayer::init(int64_t shopid) {
     shopid_ = shopid;
     price_ = 0;
     initWindow({i18nText("alliance_shop"), std::string("Large"), std::nullopt, false});
@@ -589,8 +589,7 @@ void AllianceShopBuyLayer::onCleanup() {
 }
 
 std::shared_ptr<AllianceLoyaltyShopBuyView> AllianceLoyaltyShopBuyView::create(int64_t shopid) {
-    std::shared_ptr<AllianceLoyaltyShopBuyView> view(new AllianceLoyaltyShopBuyView());
-    view->build(shopid);
+    auto view = plat::makeNode<AllianceLoyaltyShopBuyView>(shopid);
     view->setName("AllianceLoyaltyShopBuyView");
     return view;
 }
@@ -644,8 +643,7 @@ std::optional<int64_t> catalogueStockOf(int64_t shopid) {
 }
 
 std::shared_ptr<AllianceFundShopBuyView> AllianceFundShopBuyView::create(int64_t shopid) {
-    std::shared_ptr<AllianceFundShopBuyView> view(new AllianceFundShopBuyView());
-    view->build(shopid);
+    auto view = plat::makeNode<AllianceFundShopBuyView>(shopid);
     view->setName("AllianceFundShopBuyView");
     return view;
 }
@@ -680,12 +678,10 @@ void AllianceFundShopBuyView::updateLimitBuyNum() {
 }
 
 std::shared_ptr<AllianceShopMarkView> AllianceShopMarkView::create(int64_t shopid) {
-    std::shared_ptr<AllianceShopMarkView> view(new AllianceShopMarkView());
-    view->build(shopid);
-    return view;
+    return plat::makeNode<AllianceShopMarkView>(shopid);
 }
 
-void AllianceShopMarkView::build(int64_t shopid) {
+void AllianceShopMarkView::init(int64_t shopid) {
     shopid_ = shopid;
     initWindow({i18nText("alliance_shop"), std::string("Large"), std::nullopt, false});
     setName("AllianceShopMarkView");

@@ -162,6 +162,8 @@ private:
 // The buy pop-up: a count between 1 and the limit, chosen by slider or
 // steps, at the unit price.
 class AllianceShopBuyLayer : public WindowBase {
+    friend plat::NodeMaker;
+
 public:
     static constexpr double kAnswerPoll = 0.1;
     void setHaveNum(std::optional<int64_t> num);
@@ -188,7 +190,7 @@ public:
 protected:
     AllianceShopBuyLayer() = default;
     // Builds the pop-up for the shop id; each variant's create() calls it.
-    void build(int64_t shopid);
+    void init(int64_t shopid);
     virtual void initWidget();
     virtual void initData();
     virtual void updateLimitBuyNum() {}
@@ -216,6 +218,8 @@ private:
 };
 
 class AllianceLoyaltyShopBuyView : public AllianceShopBuyLayer {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<AllianceLoyaltyShopBuyView> create(int64_t shopid);
     int64_t moneyType() const { return moneyType_; }
@@ -232,6 +236,8 @@ private:
 };
 
 class AllianceFundShopBuyView : public AllianceShopBuyLayer {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<AllianceFundShopBuyView> create(int64_t shopid);
 
@@ -248,6 +254,8 @@ private:
 // The wish pop-up of a catalogue entry: who marked it, and the player's
 // own mark or unmark, held until the answer.
 class AllianceShopMarkView : public WindowBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<AllianceShopMarkView> create(int64_t shopid);
     void btnMarkCallback();
@@ -261,7 +269,7 @@ protected:
 
 private:
     AllianceShopMarkView() = default;
-    void build(int64_t shopid);
+    void init(int64_t shopid);
     void fillMembers();
 
     WidgetStore widgets_{"AllianceShopMarkView"};

@@ -135,9 +135,11 @@ void AllianceViewController::init(std::optional<int> index) {
         return label("lab_" + name + "_value", 200 + cap->getContentSize().width + 8, y, 22, white);
     };
     // 32 points a line: the last stays clear of the buttons' badges below.
-    leader_ = pair("leader", i18nText("alliance_leader"), top - 56);
-    power_ = pair("power", i18nText("alliance_power"), top - 88);
-    members_ = pair("members", i18nText("alliance_member") + ":", top - 120);
+    // Each caption ends with its language's colon, as the gift level and
+    // the language lines below do.
+    leader_ = pair("leader", alliancescreens::caption("alliance_leader"), top - 56);
+    power_ = pair("power", alliancescreens::caption("alliance_power"), top - 88);
+    members_ = pair("members", alliancescreens::caption("alliance_member"), top - 120);
     giftLevel_ = label("lab_gift_level", 200, top - 152, 22, white);
     language_ = label("lab_lang_value", 200, top - 184, 22, white);
     auto panel = plat::Node::create();
@@ -257,7 +259,7 @@ void AllianceViewController::refreshView(std::optional<int64_t> eventAid) {
     setText(power_, std::to_string(row.power));
     setText(members_, std::to_string(row.headCount));
     setText(name_, alliancescreens::taggedName(row.sign, row.name));
-    setText(giftLevel_, i18nText("alliance_gift_level") + ": " + std::to_string(row.giftlevel));
+    setText(giftLevel_, i18nText("alliance_gift_level", {{"level", std::to_string(row.giftlevel)}}));
     badgePanel_->removeAllChildren();
     auto image = AllianceLogic::getAllianceBadgeImage(row.bottomUrl, row.topUrl);
     if (image.layer) {

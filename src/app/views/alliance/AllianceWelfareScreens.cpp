@@ -339,8 +339,11 @@ void AllianceActivityCell::refresh(int64_t curCompleteCount) {
         .setString(std::to_string(curCompleteCount) + "/" + std::to_string(most_));
     const bool done = full();
     if (done && !grey_) {
-        auto sprite = plat::Sprite::create("alliance_activity_bk.png", background_->getContentSize());
-        auto grey = functionCommon::createGraySprite(*sprite);
+        // A grey copy of the ground, stretched as the ground is: a filtered
+        // copy of the picture kept the picture's own small size and showed
+        // as a stray grey tab under the icon.
+        auto grey = WindowParts::stretched("#alliance_activity_bk.png", background_->getContentSize());
+        if (auto* picture = grey->imageSprite()) picture->setGray(true);
         grey->setName("img_bg_grey");
         grey->setPosition(background_->getPosition());
         addChild(grey, 0);
@@ -476,14 +479,12 @@ void AllianceActivityLayer::onCleanup() {
 // ---- the claim window ----
 
 std::shared_ptr<AllianceGetRewardWindow> AllianceGetRewardWindow::create(const std::string& title) {
-    std::shared_ptr<AllianceGetRewardWindow> w(new AllianceGetRewardWindow());
-    w->build(title);
-    return w;
+    return plat::makeNode<AllianceGetRewardWindow>(title);
 }
 
 UIPushButton* AllianceGetRewardWindow::getButton() const { return widgets_.get<UIPushButton>("btn_get"); }
 
-void AllianceGetRewardWindow::build(const std::string& title) {
+void AllianceGetRewardWindow::init(const std::string& title) {
     initWindow({title, std::string("Medium"), std::nullopt, true});
     setName("AllianceGetRewardWindow");
     auto* view = contentView();

@@ -172,6 +172,8 @@ private:
 
 // The rewards of one stage and their claim.
 class AllianceGetRewardWindow : public WindowBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<AllianceGetRewardWindow> create(const std::string& title);
     void addRewardCell(int64_t index, int64_t rewardType);
@@ -187,7 +189,7 @@ protected:
 
 private:
     AllianceGetRewardWindow() = default;
-    void build(const std::string& title);
+    void init(const std::string& title);
     void setButton();
 
     int64_t index_ = 0, kind_ = 0;

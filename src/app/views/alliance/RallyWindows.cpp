@@ -58,16 +58,14 @@ MapPoint rallyPointOf(const plat::Record& args) {
 // ---- the declaration ----
 
 std::shared_ptr<AllianceDeclareWindow> AllianceDeclareWindow::create(const MapPoint& point, bool isThroneWar) {
-    std::shared_ptr<AllianceDeclareWindow> w(new AllianceDeclareWindow());
-    w->build(point, isThroneWar);
-    return w;
+    return plat::makeNode<AllianceDeclareWindow>(point, isThroneWar);
 }
 
 plat::ui::CheckBox* AllianceDeclareWindow::box(size_t index) const {
     return index < kTimes.size() ? widgets_.get<plat::ui::CheckBox>("btn_check_" + std::to_string(index + 1)) : nullptr;
 }
 
-void AllianceDeclareWindow::build(const MapPoint& point, bool isThroneWar) {
+void AllianceDeclareWindow::init(const MapPoint& point, bool isThroneWar) {
     point_ = point;
     isThroneWar_ = isThroneWar;
     initWindow({i18nText("alliance_declare"), std::string("Medium"), std::nullopt, false});
@@ -151,14 +149,12 @@ void AllianceDeclareWindow::btnOk() {
 // ---- one more slot ----
 
 std::shared_ptr<OpenHelpSlotWindow> OpenHelpSlotWindow::create(int64_t oid, int64_t need) {
-    std::shared_ptr<OpenHelpSlotWindow> w(new OpenHelpSlotWindow());
-    w->build(oid, need);
-    return w;
+    return plat::makeNode<OpenHelpSlotWindow>(oid, need);
 }
 
 UIPushButton* OpenHelpSlotWindow::openButton() const { return widgets_.get<UIPushButton>("btn_jiesuo"); }
 
-void OpenHelpSlotWindow::build(int64_t oid, int64_t need) {
+void OpenHelpSlotWindow::init(int64_t oid, int64_t need) {
     oid_ = oid;
     need_ = need;
     owned_ = int64_t(mgr<BagMgr>().GetCountByOID(oid_));

@@ -21,6 +21,8 @@ namespace varo {
 class UIPushButton;
 
 class AllianceDeclareWindow : public WindowBase {
+    friend plat::NodeMaker;
+
 public:
     // The waiting times offered, in seconds; the first is chosen at the start.
     static constexpr std::array<int64_t, 6> kTimes{300, 600, 900, 1800, 2700, 3600};
@@ -37,7 +39,7 @@ public:
 
 private:
     AllianceDeclareWindow() = default;
-    void build(const MapPoint& point, bool isThroneWar);
+    void init(const MapPoint& point, bool isThroneWar);
 
     MapPoint point_;
     bool isThroneWar_ = false;
@@ -46,6 +48,8 @@ private:
 };
 
 class OpenHelpSlotWindow : public WindowBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<OpenHelpSlotWindow> create(int64_t oid, int64_t need);
     // Asks for the slot and holds the button until the answer, which closes
@@ -63,7 +67,7 @@ protected:
 
 private:
     OpenHelpSlotWindow() = default;
-    void build(int64_t oid, int64_t need);
+    void init(int64_t oid, int64_t need);
 
     int64_t oid_ = 0, need_ = 0, owned_ = 0;
     bool waiting_ = false;

@@ -188,7 +188,8 @@ void BuffItemController::init(int64_t propertyID, int64_t buffType) {
     for (auto& cell : made) {
         y -= cell->getContentSize().height + 6;
         cell->setPosition(10, y);
-        scroll->addChild(cell);
+        // Into the inner container, which scrolls; the view itself stays put.
+        scroll->getInnerContainer().addChild(cell);
         cells_.push_back(cell.get());
     }
 }

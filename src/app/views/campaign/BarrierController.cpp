@@ -146,13 +146,20 @@ void BarrierCell::setLabelAdjustSize(float slotX) {
     if (slotX != 540) return;
     auto& name = widgets_.require<Text>("lab_name");
     auto& back = widgets_.require("img_name_bg");
-    const float w = name.getContentSize().width;
+    const float w = name.getContentSize().width, lineHeight = name.getContentSize().height;
+    // A name wrapped at the right edge grows upwards from its one line's
+    // foot: the stars stand under that line.
+    const auto wrap = [&](plat::Size area, plat::Size backing) {
+        name.setTextAreaSize(area);
+        back.setContentSize(backing);
+        const float up = (area.height - lineHeight) / 2;
+        name.setPosition(name.getPositionX(), name.getPositionY() + up);
+        back.setPosition(back.getPositionX(), back.getPositionY() + up);
+    };
     if (w > 200) {
-        name.setTextAreaSize({120, 120});
-        back.setContentSize({140, 120});
+        wrap({120, 120}, {140, 120});
     } else if (w > 120) {
-        name.setTextAreaSize({120, 80});
-        back.setContentSize({120, 60});
+        wrap({120, 80}, {120, 60});
     } else if (w > 100) {
         name.setPosition(name.getPositionX() - 20, name.getPositionY());
         back.setPosition(back.getPositionX() - 20, back.getPositionY());
@@ -358,7 +365,8 @@ void BarrierController::addPin(const BarrierItem& zone) {
     pointerAnchor_[zone.zoneID_] = {at.x, at.y + kPointerLift};
     if (slot_ > 0) {
         const plat::Vec2 from = pve::slotCentre(slot_ - 1);
-        auto arrow = factory::newImageView({"img_chapter_arrow.png", false, {}, plat::Size{60, 40}});
+        // A trail of steps along its picture's diagonal, the rest of it clear.
+        auto arrow = factory::newImageView({"img_chapter_arrow.png", false, {}, plat::Size{210, 176}});
         arrow->setScale(0.5f);
         arrow->setPosition((from.x + at.x) / 2, (from.y + at.y) / 2);
         arrow->setRotation(pve::arrowRotation(slot_));

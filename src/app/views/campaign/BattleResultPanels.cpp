@@ -95,7 +95,7 @@ void heal() {
 
 // ---- the common panel ----
 
-void BattleResultBase::build(std::function<void()> callback, CampaignResult data) {
+void BattleResultBase::init(std::function<void()> callback, CampaignResult data) {
     callback_ = std::move(callback);
     data_ = std::move(data);
     plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, "recharge.pvr.ccz");
@@ -183,10 +183,11 @@ void BattleResultBase::onCleanup() {
 // ---- the win panel ----
 
 std::shared_ptr<BattleResultWin> BattleResultWin::create(std::function<void()> callback, CampaignResult data) {
-    std::shared_ptr<BattleResultWin> panel(new BattleResultWin());
-    panel->setName("BattleResultWin");
-    panel->widgets_ = WidgetStore("BattleResultWin");
-    panel->build(std::move(callback), std::move(data));
+    auto panel = plat::makeNode<BattleResultWin>(plat::beforeInit([&](BattleResultWin& n) {
+                                                     n.setName("BattleResultWin");
+                                                     n.widgets_ = WidgetStore("BattleResultWin");
+                                                 }),
+                                                 std::move(callback), std::move(data));
     functionCommon::playSoundDeffect(WholeDefine::Sound::Victory);
     return panel;
 }
@@ -250,10 +251,11 @@ void BattleResultWin::popStar(size_t index) {
 // ---- the lose panel ----
 
 std::shared_ptr<BattleResultLose> BattleResultLose::create(std::function<void()> callback, CampaignResult data) {
-    std::shared_ptr<BattleResultLose> panel(new BattleResultLose());
-    panel->setName("BattleResultLose");
-    panel->widgets_ = WidgetStore("BattleResultLose");
-    panel->build(std::move(callback), std::move(data));
+    auto panel = plat::makeNode<BattleResultLose>(plat::beforeInit([&](BattleResultLose& n) {
+                                                      n.setName("BattleResultLose");
+                                                      n.widgets_ = WidgetStore("BattleResultLose");
+                                                  }),
+                                                  std::move(callback), std::move(data));
     functionCommon::playSoundDeffect(WholeDefine::Sound::Lose);
     if (!guideFinished(WholeDefine::guideID::op_GetMailReward) && panel->row(0)) {
         mgr<GuideMgr>().SetGuideWidget(WholeDefine::guideID::op_GetMailReward, 2, panel->row(0));

@@ -22,6 +22,8 @@ class UIPushButton;
 using CampaignResult = PVECmd::ZoneBattleResult;
 
 class BattleResultBase : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "battle_result.json";
     static constexpr double kGrowTime = 0.3, kSettleTime = 0.1;
@@ -35,7 +37,7 @@ public:
 
 protected:
     BattleResultBase() = default;
-    void build(std::function<void()> callback, CampaignResult data);
+    void init(std::function<void()> callback, CampaignResult data);
     virtual void initScroll() {}
     virtual void initView() {}
     virtual void actionFinish() {}
@@ -56,6 +58,8 @@ private:
 };
 
 class BattleResultWin : public BattleResultBase {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float ACTION_OFFSET = 20;
     static constexpr double ACTION_TIME = 0.2;
@@ -79,6 +83,8 @@ private:
 };
 
 class BattleResultLose : public BattleResultBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<BattleResultLose> create(std::function<void()> callback, CampaignResult data);
 

@@ -65,18 +65,14 @@ int64_t VoiceMarker::mark(int64_t key, std::function<void()> callback) {
 }
 
 std::shared_ptr<DialogOtherCell> DialogOtherCell::create(Params params) {
-    std::shared_ptr<DialogOtherCell> cell(new DialogOtherCell());
-    cell->build(std::move(params));
-    return cell;
+    return plat::makeNode<DialogOtherCell>(std::move(params));
 }
 
 std::shared_ptr<DialogOwnCell> DialogOwnCell::create(Params params) {
-    std::shared_ptr<DialogOwnCell> cell(new DialogOwnCell());
-    cell->build(std::move(params));
-    return cell;
+    return plat::makeNode<DialogOwnCell>(std::move(params));
 }
 
-void DialogCell::build(Params params) {
+void DialogCell::init(Params params) {
     line_ = std::move(params.line);
     marker_ = std::move(params.marker);
     setName(own_ ? "DialogOwnCell" : "DialogOtherCell");

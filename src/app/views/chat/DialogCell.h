@@ -42,6 +42,8 @@ private:
 };
 
 class DialogCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kTextWidth = 430, kOwnTextWidth = 428, kRowHeight = 28;
     static constexpr DeclaredScreen kReportScreen = VARO_SCREEN("MailBattleResultController");
@@ -75,7 +77,7 @@ public:
 
 protected:
     DialogCell(bool own, std::string name) : own_(own), widgets_(std::move(name)) {}
-    void build(Params params);
+    void init(Params params);
     void onCleanup() override;
 
 private:
@@ -104,6 +106,8 @@ private:
 };
 
 class DialogOtherCell : public DialogCell {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<DialogOtherCell> create(Params params);
 
@@ -112,6 +116,8 @@ private:
 };
 
 class DialogOwnCell : public DialogCell {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<DialogOwnCell> create(Params params);
 

@@ -22,9 +22,7 @@ double MarqueeMiniView::moveSeconds(float width) {
 }
 
 std::shared_ptr<MarqueeMiniView> MarqueeMiniView::create(const std::string& contentStr, int times) {
-    std::shared_ptr<MarqueeMiniView> view(new MarqueeMiniView(contentStr, times));
-    view->build();
-    return view;
+    return plat::makeNode<MarqueeMiniView>(plat::constructWith(contentStr, times));
 }
 
 MarqueeMiniView::MarqueeMiniView(const std::string& contentStr, int times)
@@ -34,7 +32,7 @@ MarqueeMiniView::MarqueeMiniView(const std::string& contentStr, int times)
     setAnchorPoint({0.5f, 0.5f});
 }
 
-void MarqueeMiniView::build() {
+void MarqueeMiniView::init() {
     const auto win = plat::Director::shared().getWinSize();
     setPosition(win.width / 2, marqueeband::middleY(win.height));
     auto bg = plat::Scale9Sprite::create("bg_text_mainLayer.png", {34, 5, 40, 20}, {kWindowWidth, kHeight});

@@ -15,6 +15,8 @@ class Label;
 namespace varo {
 
 class MarqueeMiniView : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = marqueeband::kWidth, kHeight = marqueeband::kHeight, kWindowWidth = 400,
                            kWindowX = 50, kBelowTop = marqueeband::kBelowTop;
@@ -36,7 +38,7 @@ public:
 
 private:
     MarqueeMiniView(const std::string& contentStr, int times);
-    void build();
+    void init();
     void pass();
     void finish();
 

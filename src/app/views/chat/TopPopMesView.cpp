@@ -18,16 +18,14 @@
 namespace varo {
 
 std::shared_ptr<TopPopMesView> TopPopMesView::create(const std::string& contentStr) {
-    std::shared_ptr<TopPopMesView> view(new TopPopMesView(contentStr));
-    view->build();
-    return view;
+    return plat::makeNode<TopPopMesView>(plat::constructWith(contentStr));
 }
 
 TopPopMesView::TopPopMesView(const std::string& contentStr) : text_(contentStr) { setName("TopPopMesView"); }
 
 std::string TopPopMesView::text() const { return text_; }
 
-void TopPopMesView::build() {
+void TopPopMesView::init() {
     auto bg = plat::Sprite::create(kImage, {640, 110});
     const auto size = bg->getContentSize();
     setContentSize(size);

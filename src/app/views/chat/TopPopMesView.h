@@ -10,6 +10,8 @@
 namespace varo {
 
 class TopPopMesView : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kTextWidth = 452, kTextHeight = 80, kFontSize = 24, kOvershoot = 20;
     static constexpr double kStep = 0.5, kStay = 3;
@@ -23,7 +25,7 @@ public:
 
 private:
     explicit TopPopMesView(const std::string& contentStr);
-    void build();
+    void init();
     std::string text_;
 };
 

@@ -55,15 +55,12 @@ void placeCentred(plat::Node& icon, plat::Vec2 centre, float scale) {
 // ---- BonusCell ----
 
 std::shared_ptr<BonusCell> BonusCell::create(int64_t day, const PlayerMgr::DailyLoginInfo& data) {
-    std::shared_ptr<BonusCell> cell(new BonusCell());
-    cell->m_day = day;
-    cell->build(data);
-    return cell;
+    return plat::makeNode<BonusCell>(plat::beforeInit([&](BonusCell& n) { n.m_day = day; }), data);
 }
 
 bool BonusCell::claimable() const { return chests::bonusRowOf(m_day, days_, m_checked) == chests::BonusRow::Claimable; }
 
-void BonusCell::build(const PlayerMgr::DailyLoginInfo& data) {
+void BonusCell::init(const PlayerMgr::DailyLoginInfo& data) {
     removeAllChildren();
     widgets_.clear();
     icons_ = 0;

@@ -19,6 +19,8 @@ class ListView;
 namespace varo {
 
 class BonusCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 640, kHeight = 220;
     static std::shared_ptr<BonusCell> create(int64_t day, const PlayerMgr::DailyLoginInfo& data);
@@ -33,7 +35,7 @@ public:
 
 private:
     BonusCell() = default;
-    void build(const PlayerMgr::DailyLoginInfo& data);
+    void init(const PlayerMgr::DailyLoginInfo& data);
     int64_t m_day = 0;
     int64_t days_ = 0;
     bool m_checked = false;

@@ -97,15 +97,15 @@ void showFightTip() {
 // ---- TreasureBoxCell ----
 
 std::shared_ptr<TreasureBoxCell> TreasureBoxCell::create(const ChestsMgr::DropChest& record, int64_t slot) {
-    std::shared_ptr<TreasureBoxCell> cell(new TreasureBoxCell());
-    cell->slot_ = slot;
-    cell->record_ = record;
-    cell->build();
+    auto cell = plat::makeNode<TreasureBoxCell>(plat::beforeInit([&](TreasureBoxCell& n) {
+        n.slot_ = slot;
+        n.record_ = record;
+    }));
     cell->redraw();
     return cell;
 }
 
-void TreasureBoxCell::build() {
+void TreasureBoxCell::init() {
     setName("TreasureBoxCell_" + std::to_string(slot_));
     setContentSize({kWidth, kHeight});
     vipLevel_ = chests::vipLockLevel();
@@ -233,7 +233,9 @@ void TreasureBoxCell::redraw() {
             fx->setPosition(box->getPosition());
             fx->getAnimation().play("Animation1");
             armature_ = fx.get();
-            addChild(fx, 2);
+            // Its glow and rays behind the chest (over the slot's ground):
+            // laid over it, they washed out the chest they announce.
+            addChild(fx, 0);
             break;
         }
         case SlotState::Empty:

@@ -26,6 +26,8 @@ namespace varo {
 class UIPushButton;
 
 class TreasureBoxCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 200, kHeight = 240;
     // What the slot frame's rim leaves for a line, and the countdown's clock.
@@ -46,7 +48,7 @@ public:
 
 private:
     TreasureBoxCell() = default;
-    void build();
+    void init();
     void startCountdown();
     void tick();
     void showTime();

@@ -93,12 +93,10 @@ bool materialsCovered(const std::vector<EquipGemLogic::Unit>& units) {
 }  // namespace craftscreen
 
 std::shared_ptr<SimpleCraftController> SimpleCraftController::create(int64_t designID) {
-    std::shared_ptr<SimpleCraftController> screen(new SimpleCraftController());
-    screen->build(designID);
-    return screen;
+    return plat::makeNode<SimpleCraftController>(designID);
 }
 
-void SimpleCraftController::build(int64_t designID) {
+void SimpleCraftController::init(int64_t designID) {
     setName("SimpleCraftController");
     designID_ = designID;
     if (const auto results = EquipGemLT::GetMergeResult(designID))

@@ -37,6 +37,8 @@ bool materialsCovered(const std::vector<EquipGemLogic::Unit>& units);
 }  // namespace craftscreen
 
 class SimpleCraftController : public SimpleControllerBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<SimpleCraftController> create(int64_t designID);
 
@@ -61,7 +63,7 @@ protected:
 
 private:
     SimpleCraftController() = default;
-    void build(int64_t designID);
+    void init(int64_t designID);
     void readRunningCraft();
     void tick();
     int64_t silverNeed() const;

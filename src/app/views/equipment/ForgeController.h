@@ -17,8 +17,10 @@ class TimeLBSpeedUpAndCancelView;
 
 class ForgeController : public BuildingBaseController {
 public:
-    // Top bar, building head, list margin and 14 more.
-    static constexpr float kMenuMargin = 323;
+    // The title bar, the building head and the list's foot margin: the menu
+    // starts under the head, whose art is opaque to its lower edge (a
+    // craft's bar at the menu's top lay over it).
+    static constexpr float kMenuMargin = kTopHeight + kHeadHeight + 10;
     static constexpr float kMenuBottom = 10;
 
     static std::shared_ptr<ForgeController> create();

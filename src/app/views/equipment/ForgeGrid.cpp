@@ -332,6 +332,9 @@ void ForgeListviewLayer::cellHandler(plat::Node& button, const ObjectIdPair& id,
         frame->setScale(kFrameScale);
         frame->setTag(EquipCell::kSelectedTag);
         parent->addChild(frame, kFrameZ);
+        // The piece's level stays readable over the frame's glow.
+        if (plat::Node* level = parent->getChildByName("lab_equip_level"); level && level->getLocalZOrder() <= kFrameZ)
+            level->setLocalZOrder(kFrameZ + 1);
         frame_ = frame;
     }
     selected_ = id;

@@ -350,15 +350,14 @@ void SettingGemsViewController::onCleanup() {
 // ---- the gem choice ----
 
 std::shared_ptr<SelectGemController> SelectGemController::create(ObjectIdPair equip, int64_t slot) {
-    std::shared_ptr<SelectGemController> screen(new SelectGemController());
-    screen->setName("SelectGemController");
-    screen->equip_ = equip;
-    screen->slot_ = slot;
-    screen->build();
-    return screen;
+    return plat::makeNode<SelectGemController>(plat::beforeInit([&](SelectGemController& n) {
+        n.setName("SelectGemController");
+        n.equip_ = equip;
+        n.slot_ = slot;
+    }));
 }
 
-void SelectGemController::build() {
+void SelectGemController::init() {
     const float top = gemWinHeight() - kGemTop;
     auto bar = plat::Node::create();
     bar->setName("panel_buttons");
@@ -394,16 +393,15 @@ void SelectGemController::confirm() {
 
 std::shared_ptr<GemDownItemsController> GemDownItemsController::create(ObjectIdPair equip, ObjectIdPair gem,
                                                                        int64_t slot) {
-    std::shared_ptr<GemDownItemsController> screen(new GemDownItemsController());
-    screen->setName("GemDownItemsController");
-    screen->equip_ = equip;
-    screen->gem_ = gem;
-    screen->slot_ = slot;
-    screen->build();
-    return screen;
+    return plat::makeNode<GemDownItemsController>(plat::beforeInit([&](GemDownItemsController& n) {
+        n.setName("GemDownItemsController");
+        n.equip_ = equip;
+        n.gem_ = gem;
+        n.slot_ = slot;
+    }));
 }
 
-void GemDownItemsController::build() {
+void GemDownItemsController::init() {
     setTitle(i18nText("gems_item_title"));
     factory::ListParams p;
     p.size = plat::Size{640, gemWinHeight() - kGemTop};

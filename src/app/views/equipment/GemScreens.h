@@ -84,6 +84,8 @@ private:
 };
 
 class SelectGemController : public SimpleControllerBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<SelectGemController> create(ObjectIdPair equip, int64_t slot);
     void confirm();
@@ -93,7 +95,7 @@ public:
 
 private:
     SelectGemController() = default;
-    void build();
+    void init();
 
     ObjectIdPair equip_;
     int64_t slot_ = 0;
@@ -104,6 +106,8 @@ private:
 };
 
 class GemDownItemsController : public SimpleControllerBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<GemDownItemsController> create(ObjectIdPair equip, ObjectIdPair gem, int64_t slot);
     const std::vector<gemdown::Row>& rows() const { return rows_; }
@@ -116,7 +120,7 @@ protected:
 
 private:
     GemDownItemsController() = default;
-    void build();
+    void init();
     void refreshNum();
 
     ObjectIdPair equip_, gem_;

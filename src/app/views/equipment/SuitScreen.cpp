@@ -65,12 +65,10 @@ std::vector<DetailSection> detailSections(int64_t type, int64_t level) {
 }  // namespace suitscreen
 
 std::shared_ptr<EquipmentSuitInfo> EquipmentSuitInfo::create(const config::Row& suit, std::function<void()> callback) {
-    std::shared_ptr<EquipmentSuitInfo> screen(new EquipmentSuitInfo());
-    screen->build(suit, std::move(callback));
-    return screen;
+    return plat::makeNode<EquipmentSuitInfo>(suit, std::move(callback));
 }
 
-void EquipmentSuitInfo::build(const config::Row& suit, std::function<void()> callback) {
+void EquipmentSuitInfo::init(const config::Row& suit, std::function<void()> callback) {
     setName("EquipmentSuitInfo");
     callback_ = std::move(callback);
     suitID_ = ltable::wholeCell(suit, "SuitID").value_or(0);
@@ -167,14 +165,12 @@ void EquipmentSuitInfo::onCleanup() {
 // ---- the detail screen ----
 
 std::shared_ptr<EquipmentDetailLayer> EquipmentDetailLayer::create(const config::Row& suit) {
-    std::shared_ptr<EquipmentDetailLayer> screen(new EquipmentDetailLayer());
-    screen->build(suit);
-    return screen;
+    return plat::makeNode<EquipmentDetailLayer>(suit);
 }
 
 void EquipmentDetailLayer::translateWidget() { setTitle(i18nText("Equipment_suit_info1")); }
 
-void EquipmentDetailLayer::build(const config::Row& suit) {
+void EquipmentDetailLayer::init(const config::Row& suit) {
     setName("EquipmentDetailLayer");
     const bool arab = functionCommon::isArabLanguageVersion();
     const plat::Size win = plat::Director::shared().getWinSize();

@@ -42,6 +42,8 @@ std::vector<DetailSection> detailSections(int64_t type, int64_t level);
 }  // namespace suitscreen
 
 class EquipmentSuitInfo : public SimpleControllerBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<EquipmentSuitInfo> create(const config::Row& suit, std::function<void()> callback);
 
@@ -56,7 +58,7 @@ protected:
 
 private:
     EquipmentSuitInfo() = default;
-    void build(const config::Row& suit, std::function<void()> callback);
+    void init(const config::Row& suit, std::function<void()> callback);
     void addNextCell();
     void relayout();
 
@@ -72,6 +74,8 @@ private:
 // The suit's pieces and what every colour of suits of its type and level
 // gives for 2, 4 and 6 pieces.
 class EquipmentDetailLayer : public SimpleControllerBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<EquipmentDetailLayer> create(const config::Row& suit);
     void translateWidget() override;
@@ -79,7 +83,7 @@ public:
 
 private:
     EquipmentDetailLayer() = default;
-    void build(const config::Row& suit);
+    void init(const config::Row& suit);
 
     size_t pieceLines_ = 0;
 };

@@ -16,6 +16,7 @@
 #include "platform/engine/Action.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -210,7 +211,7 @@ void FortressMessageWindow::init(const Info& info, int64_t btnID) {
     setTitle(i18nText("fortress_title"));
     auto* sure = widgets_.get<UIButton>("btn_sure");
     auto* message = widgets_.get<plat::ui::Text>("lab_message");
-    auto* list = widgets_.get("list_info");
+    auto* list = widgets_.get<plat::ui::ListView>("list_info");
     if (btnID != Table) {
         if (message) message->setString(i18nText("fortress_message"));
         if (sure) {
@@ -227,7 +228,9 @@ void FortressMessageWindow::init(const Info& info, int64_t btnID) {
     if (!loaded || !list) return;
     // Drawn left to right: the Arabic table's lines start at the right.
     fortressparts::mirrorRowForArabic(*loaded->root);
-    list->addChild(loaded->root);
+    // A row of the list, so it scrolls as one where the window is short.
+    list->pushBackCustomItem(loaded->root);
+    list->doLayout();
     drawTable(info);
 }
 

@@ -58,7 +58,8 @@ void MapBulidResLayer::init(const Row& row) {
     auto* icon = widgets_.get<plat::ui::ImageView>("img_icon");
     if (icon) {
         icon->loadTexture(row.name);
-        icon->setScale(row.tag == 1 ? kFundIconScale : 1.0f);
+        const float natural = icon->getContentSize().width;
+        icon->setScale(row.tag == 1 && natural > 0 ? kFundIconWidth / natural : 1.0f);
     }
     auto* label = widgets_.get<plat::ui::Text>("lab_name");
     if (label) {

@@ -36,7 +36,9 @@ public:
         bool met = false;
         std::string text;
     };
-    static constexpr float kFundIconScale = 0.4f;
+    // The fund's icon is the game's large gold picture at 0.4: about 40
+    // points, whatever size the picture is drawn at.
+    static constexpr float kFundIconWidth = 40;
     static std::shared_ptr<MapBulidResLayer> create(const Row& row);
 
     const Row& row() const { return row_; }

@@ -78,6 +78,9 @@ std::shared_ptr<MiniClockView> MiniClockView::create(std::function<int64_t()> ca
     frame->setPosition(247.f / 2, 33);
     view->addChild(frame);
     auto clock = factory::newImageView("icon_time1.png");
+    // The game's 24-point clock at 1.5 times, inside the 44-high frame:
+    // the drawn picture is larger, for the screens that show it large.
+    clock->setContentSize({24, 24});
     clock->setScale(1.5f);
     clock->setPosition(30, 33);
     view->addChild(clock, 1);

@@ -106,13 +106,11 @@ bool HeroTalentButton::selected() const {
 // ---- the bar ----
 
 std::shared_ptr<HeroTalentExpandView> HeroTalentExpandView::create() {
-    std::shared_ptr<HeroTalentExpandView> bar(new HeroTalentExpandView());
-    bar->setName("HeroTalentExpandView");
-    bar->build();
-    return bar;
+    return plat::makeNode<HeroTalentExpandView>(
+        plat::beforeInit([&](HeroTalentExpandView& n) { n.setName("HeroTalentExpandView"); }));
 }
 
-void HeroTalentExpandView::build() {
+void HeroTalentExpandView::init() {
     setContentSize({kWidth, kHeight});
     // The sheet of the running talents' frames; the effect shows without it.
     plat::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet, kSheetTexture);

@@ -45,6 +45,8 @@ private:
 // The bar (600 by 200): title, divider, arrows and a list of the talents,
 // the learned ones first.
 class HeroTalentExpandView : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 600, kHeight = 200;
     static constexpr int kPopUpZ = 20;
@@ -69,7 +71,7 @@ protected:
 
 private:
     HeroTalentExpandView() = default;
-    void build();
+    void init();
     void fill();
 
     UIListView* list_ = nullptr;

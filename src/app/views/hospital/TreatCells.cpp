@@ -35,6 +35,22 @@ void showKind(const WidgetStore& widgets, int64_t troopID) {
     addTroopStars(widgets.get("panel_star"), TroopLT::GetLevel(troopID));
 }
 
+// The stars stand beside the level, centred on their panel: a longer level
+// (the Arabic one) or more stars would run them into it, so they move away
+// from it, to the row's edge side, by what they overlap.
+void keepStarsClearOf(const WidgetStore& widgets, const char* text) {
+    auto* stars = widgets.get("panel_star");
+    auto* label = widgets.get(text);
+    if (!stars || !label || stars->getParent() != label->getParent() || stars->getChildren().empty()) return;
+    constexpr float kGap = 6;
+    // Both in world space; a row is not scaled.
+    const plat::Rect starsBox = stars->getCascadeBoundingBox(), labelBox = label->getCascadeBoundingBox();
+    if (starsBox.minX() >= labelBox.maxX() + kGap || starsBox.maxX() + kGap <= labelBox.minX()) return;
+    const bool starsLeft = starsBox.minX() + starsBox.maxX() < labelBox.minX() + labelBox.maxX();
+    const float shift = starsLeft ? labelBox.minX() - kGap - starsBox.maxX() : labelBox.maxX() + kGap - starsBox.minX();
+    stars->setPosition(stars->getPosition().x + shift, stars->getPosition().y);
+}
+
 // The row's layout as its only child, the row as large as the layout.
 bool loadRow(plat::ui::Layout& row, const char* file, WidgetStore& widgets) {
     auto layout = factory::loadLayer(file);
@@ -128,6 +144,7 @@ void ArmyTreatCell::init(Param param) {
     if (auto* level = widgets_.get<plat::ui::Text>("lab_level"))
         level->setString(i18nText(
             "troopLevel", {{"level", std::to_string(mgr<BarracksMgr>().GetTroopLevel(param_.troopID).value_or(1))}}));
+    keepStarsClearOf(widgets_, "lab_level");
     if (auto* panel = widgets_.get<plat::ui::Widget>("panel_pro")) {
         // The slider ends before the widest count the row shows ("120/120"),
         // which stands past its right end (its left in Arabic).

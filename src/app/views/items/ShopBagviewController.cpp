@@ -41,12 +41,10 @@ const std::function<plat::Node::Ptr()>& lineTemplate() {
 // ---- the row ----
 
 std::shared_ptr<ShopBagCell> ShopBagCell::create(int shopType, const ShopBagRow& row) {
-    std::shared_ptr<ShopBagCell> cell(new ShopBagCell());
-    cell->build(shopType, row);
-    return cell;
+    return plat::makeNode<ShopBagCell>(shopType, row);
 }
 
-void ShopBagCell::resetData(int shopType, const ShopBagRow& row) { build(shopType, row); }
+void ShopBagCell::resetData(int shopType, const ShopBagRow& row) { init(shopType, row); }
 
 ItemsCellParam ShopBagCell::cellParam() const {
     ItemsCellParam p;
@@ -57,7 +55,7 @@ ItemsCellParam ShopBagCell::cellParam() const {
     return p;
 }
 
-void ShopBagCell::build(int shopType, const ShopBagRow& row) {
+void ShopBagCell::init(int shopType, const ShopBagRow& row) {
     shopType_ = shopType;
     row_ = row;
     goodsID_ = row.goods ? row.goods->shopID : row.bag ? row.bag->GoodID.ObjectID : 0;

@@ -30,6 +30,8 @@ struct ShopBagRow {
 };
 
 class ShopBagCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<ShopBagCell> create(int shopType, const ShopBagRow& row);
     void resetData(int shopType, const ShopBagRow& row);
@@ -44,7 +46,7 @@ public:
 
 private:
     ShopBagCell() = default;
-    void build(int shopType, const ShopBagRow& row);
+    void init(int shopType, const ShopBagRow& row);
     ItemsCellParam cellParam() const;
 
     int shopType_ = 2;

@@ -7,6 +7,7 @@
 #include "app/models/general/SelectAccountWindow.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/util/I18n.h"
+#include "app/widgets/CommonLook.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
@@ -85,7 +86,7 @@ plat::Node::Ptr SelectAccountWindowView::makeRow(size_t position, bool remembere
     if (auto* name = find<plat::ui::Text>(*row, "lab_server_name")) {
         name->setString(std::to_string(role.roleid) + " " + ServerMgr::shownKingdomName(role.svrzonename));
         name->setPosition(name->getPositionX() + kNameShift, name->getPositionY());
-        if (remembered) name->setTextColor(kRememberedColour);
+        if (remembered) name->setTextColor(look::onSlate(kRememberedColour));
     }
     if (auto* button = find<plat::ui::Button>(*row, "btn_server")) {
         // Drags start on the rows.

@@ -68,14 +68,13 @@ int64_t maxExchanges(int64_t left, int64_t owned, int64_t rate) {
 // ---- ExchangeShopCellView ----
 
 std::shared_ptr<ExchangeShopCellView> ExchangeShopCellView::create(const ShopItem::Goods& row, bool discount) {
-    std::shared_ptr<ExchangeShopCellView> cell(new ExchangeShopCellView());
-    cell->row_ = row;
-    cell->discount_ = discount;
-    cell->build();
-    return cell;
+    return plat::makeNode<ExchangeShopCellView>(plat::beforeInit([&](ExchangeShopCellView& n) {
+        n.row_ = row;
+        n.discount_ = discount;
+    }));
 }
 
-void ExchangeShopCellView::build() {
+void ExchangeShopCellView::init() {
     setName("ExchangeShopCellView_" + std::to_string(row_.shopID));
     const float width = plat::Director::shared().getWinSize().width;
     setContentSize({width, kHeight});

@@ -36,6 +36,8 @@ int64_t maxExchanges(int64_t left, int64_t owned, int64_t rate);
 }  // namespace exchange
 
 class ExchangeShopCellView : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kHeight = 174;
     static std::shared_ptr<ExchangeShopCellView> create(const ShopItem::Goods& row, bool discount);
@@ -47,7 +49,7 @@ public:
 
 private:
     ExchangeShopCellView() = default;
-    void build();
+    void init();
     struct Price {
         int64_t key = 0, value = 0;
         plat::Label* label = nullptr;

@@ -71,12 +71,10 @@ int64_t voucherValue(int64_t cashID) {
 // ---- DiamondPaymentCell ----
 
 std::shared_ptr<DiamondPaymentCell> DiamondPaymentCell::create(const Param& param) {
-    std::shared_ptr<DiamondPaymentCell> cell(new DiamondPaymentCell());
-    cell->build(param);
-    return cell;
+    return plat::makeNode<DiamondPaymentCell>(param);
 }
 
-void DiamondPaymentCell::build(const Param& param) {
+void DiamondPaymentCell::init(const Param& param) {
     numeric_ = param.numeric;
     setContentSize({kRedPackFormWidth, kRedPackRowHeight});
     const bool arabic = functionCommon::isArabLanguageVersion();
@@ -137,13 +135,10 @@ void DiamondPaymentCell::type(const std::string& text, bool pressReturn) {
 // ---- DiamondPaymentLayer ----
 
 std::shared_ptr<DiamondPaymentLayer> DiamondPaymentLayer::create(const Param& param) {
-    std::shared_ptr<DiamondPaymentLayer> form(new DiamondPaymentLayer());
-    form->param_ = param;
-    form->build();
-    return form;
+    return plat::makeNode<DiamondPaymentLayer>(plat::beforeInit([&](DiamondPaymentLayer& n) { n.param_ = param; }));
 }
 
-void DiamondPaymentLayer::build() {
+void DiamondPaymentLayer::init() {
     setName("DiamondPaymentLayer");
     const auto lim = redpack::limits();
     constexpr float kHead = 150;
@@ -329,14 +324,13 @@ void DiamondPaymentLayer::onCleanup() {
 // ---- CashPaymentCell ----
 
 std::shared_ptr<CashPaymentCell> CashPaymentCell::create(int64_t objectID, int64_t cashID) {
-    std::shared_ptr<CashPaymentCell> cell(new CashPaymentCell());
-    cell->objectID_ = objectID;
-    cell->cashID_ = cashID;
-    cell->build();
-    return cell;
+    return plat::makeNode<CashPaymentCell>(plat::beforeInit([&](CashPaymentCell& n) {
+        n.objectID_ = objectID;
+        n.cashID_ = cashID;
+    }));
 }
 
-void CashPaymentCell::build() {
+void CashPaymentCell::init() {
     setName("CashPaymentCell_" + std::to_string(cashID_));
     mgr<ResLoadMgr>().loadUITexturePacker(kRedPackSheet);
     value_ = voucherValue(cashID_);
@@ -391,12 +385,10 @@ void CashPaymentCell::onCleanup() {
 // ---- CashPaymentLayer ----
 
 std::shared_ptr<CashPaymentLayer> CashPaymentLayer::create(float height) {
-    std::shared_ptr<CashPaymentLayer> layer(new CashPaymentLayer());
-    layer->build(height);
-    return layer;
+    return plat::makeNode<CashPaymentLayer>(height);
 }
 
-void CashPaymentLayer::build(float height) {
+void CashPaymentLayer::init(float height) {
     setName("CashPaymentLayer");
     const float width = plat::Director::shared().getWinSize().width;
     setContentSize({width, height});

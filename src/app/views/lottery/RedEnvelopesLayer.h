@@ -28,6 +28,8 @@ class TabBarTwoBtnLayer;
 
 // One labelled input row of the form.
 class DiamondPaymentCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     struct Param {
         std::string title, placeholder;
@@ -44,7 +46,7 @@ public:
 
 private:
     DiamondPaymentCell() = default;
-    void build(const Param& param);
+    void init(const Param& param);
     plat::ui::EditBox* box_ = nullptr;
     plat::Node* own_ = nullptr;
     std::string accepted_;
@@ -54,6 +56,8 @@ private:
 // The sending form: diamond mode (the amount typed) or voucher mode (the
 // voucher's value, fixed).
 class DiamondPaymentLayer : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     // The grant button comes back when no answer came in this time.
     static constexpr double kAnswerWait = 15;
@@ -80,7 +84,7 @@ protected:
 
 private:
     DiamondPaymentLayer() = default;
-    void build();
+    void init();
     void choose(int64_t channel);
     void send(int64_t coupon, int64_t amount, int64_t way);
     void endWait();
@@ -99,6 +103,8 @@ private:
 
 // One voucher kind: its value and its buy (or own) button.
 class CashPaymentCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<CashPaymentCell> create(int64_t objectID, int64_t cashID);
     int64_t value() const { return value_; }
@@ -110,7 +116,7 @@ protected:
 
 private:
     CashPaymentCell() = default;
-    void build();
+    void init();
     void refreshPay();
     int64_t objectID_ = 0, cashID_ = 0, value_ = 0;
     UIPushButton* pay_ = nullptr;
@@ -119,6 +125,8 @@ private:
 
 // The vouchers tab: the four kinds and the two record buttons.
 class CashPaymentLayer : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<CashPaymentLayer> create(float height);
     const std::vector<CashPaymentCell*>& cells() const { return cells_; }
@@ -129,7 +137,7 @@ public:
 
 private:
     CashPaymentLayer() = default;
-    void build(float height);
+    void init(float height);
     std::vector<CashPaymentCell*> cells_;
     UIPushButton* grant_ = nullptr;
     UIPushButton* receive_ = nullptr;

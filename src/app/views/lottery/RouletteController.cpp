@@ -345,12 +345,10 @@ void RouletteController::onCleanup() {
 // ---- RouletteBaseRewardWin ----
 
 std::shared_ptr<RouletteBaseRewardWin> RouletteBaseRewardWin::create(int64_t rewardID, int64_t amount, int64_t rank) {
-    std::shared_ptr<RouletteBaseRewardWin> window(new RouletteBaseRewardWin());
-    window->build(rewardID, amount, rank);
-    return window;
+    return plat::makeNode<RouletteBaseRewardWin>(rewardID, amount, rank);
 }
 
-void RouletteBaseRewardWin::build(int64_t rewardID, int64_t amount, int64_t rank) {
+void RouletteBaseRewardWin::init(int64_t rewardID, int64_t amount, int64_t rank) {
     setName("RouletteBaseRewardWin");
     addRouletteBackdrop(*this);
     const plat::Size win = plat::Director::shared().getWinSize();
@@ -373,15 +371,14 @@ void RouletteBaseRewardWin::close() {
 std::shared_ptr<RouletteExRewardWin> RouletteExRewardWin::create(const RouletteMgr::Pair& reward,
                                                                  std::vector<RouletteMgr::Pair> rewardList,
                                                                  int64_t rank) {
-    std::shared_ptr<RouletteExRewardWin> window(new RouletteExRewardWin());
-    window->reward_ = reward;
-    window->list_ = std::move(rewardList);
-    window->rank_ = rank;
-    window->build();
-    return window;
+    return plat::makeNode<RouletteExRewardWin>(plat::beforeInit([&](RouletteExRewardWin& n) {
+        n.reward_ = reward;
+        n.list_ = std::move(rewardList);
+        n.rank_ = rank;
+    }));
 }
 
-void RouletteExRewardWin::build() {
+void RouletteExRewardWin::init() {
     setName("RouletteExRewardWin");
     addRouletteBackdrop(*this);
     const plat::Size win = plat::Director::shared().getWinSize();

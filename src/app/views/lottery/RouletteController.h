@@ -70,19 +70,23 @@ private:
 
 // The prize of a chip spin, over a dark backdrop; a tap closes it.
 class RouletteBaseRewardWin : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<RouletteBaseRewardWin> create(int64_t rewardID, int64_t amount, int64_t rank);
     void close();
 
 private:
     RouletteBaseRewardWin() = default;
-    void build(int64_t rewardID, int64_t amount, int64_t rank);
+    void init(int64_t rewardID, int64_t amount, int64_t rank);
     bool closed_ = false;
 };
 
 // The prize of a diamond spin, behind one of four cards: the picked card
 // shows it, the others the prizes not won, and then a tap closes it.
 class RouletteExRewardWin : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr double kTurnDelay = 0.3;
     static std::shared_ptr<RouletteExRewardWin> create(const RouletteMgr::Pair& reward,
@@ -101,7 +105,7 @@ public:
 
 private:
     RouletteExRewardWin() = default;
-    void build();
+    void init();
     void drawCard(size_t card);
     void turnOthers();
 

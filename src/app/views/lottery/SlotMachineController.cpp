@@ -41,15 +41,14 @@ constexpr float kReelBottom = kReelPanelHeight - kReelMargin - SlotMachineItem::
 
 std::shared_ptr<SlotMachineItem> SlotMachineItem::create(const RouletteMgr::Wheel& wheel, int64_t position,
                                                          int64_t threshold) {
-    std::shared_ptr<SlotMachineItem> row(new SlotMachineItem());
-    row->wheel_ = wheel;
-    row->position_ = position;
-    row->threshold_ = threshold;
-    row->build();
-    return row;
+    return plat::makeNode<SlotMachineItem>(plat::beforeInit([&](SlotMachineItem& n) {
+        n.wheel_ = wheel;
+        n.position_ = position;
+        n.threshold_ = threshold;
+    }));
 }
 
-void SlotMachineItem::build() {
+void SlotMachineItem::init() {
     setName("SlotMachineItem_" + std::to_string(wheel_.index));
     setContentSize({kWidth, kHeight});
     auto bg = WindowParts::stretched("cell_l_bk_2.png", {kWidth, kHeight});

@@ -20,6 +20,8 @@
 namespace varo {
 
 class SlotMachineItem : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 454, kHeight = 97;
     static std::shared_ptr<SlotMachineItem> create(const RouletteMgr::Wheel& wheel, int64_t position,
@@ -31,7 +33,7 @@ public:
 
 private:
     SlotMachineItem() = default;
-    void build();
+    void init();
     void addIcons();
     RouletteMgr::Wheel wheel_;
     int64_t position_ = 0;

@@ -23,15 +23,14 @@
 namespace varo {
 
 std::shared_ptr<BattleCoursePopView> BattleCoursePopView::create(std::shared_ptr<MailItem> data, bool showBattle) {
-    std::shared_ptr<BattleCoursePopView> banner(new BattleCoursePopView());
-    banner->setName("BattleCoursePopView");
-    banner->data_ = std::move(data);
-    banner->showBattle_ = showBattle;
-    banner->build();
-    return banner;
+    return plat::makeNode<BattleCoursePopView>(plat::beforeInit([&](BattleCoursePopView& n) {
+        n.setName("BattleCoursePopView");
+        n.data_ = std::move(data);
+        n.showBattle_ = showBattle;
+    }));
 }
 
-void BattleCoursePopView::build() {
+void BattleCoursePopView::init() {
     data_->setExtProperty();
     handleRecordDataBack = mgr<MailMgr>().addEventListener(
         [this](const MailMgr::BattleRecordDataBack& e) { battleReplayCallBack(e.mailID, e.sharer); });

@@ -18,6 +18,8 @@ class Text;
 namespace varo {
 
 class BattleCoursePopView : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     // Over the main screen's recommended-task strip the banner hid it for
     // its three seconds: it stands above the strip and its badge instead.
@@ -39,7 +41,7 @@ protected:
 
 private:
     BattleCoursePopView() = default;
-    void build();
+    void init();
     void battleReplayCallBack(int64_t mailID, int64_t sharer);
 
     std::shared_ptr<MailItem> data_;

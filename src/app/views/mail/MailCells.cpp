@@ -12,6 +12,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/views/mail/MailRules.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/UIButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetText.h"
@@ -81,7 +82,7 @@ void MailCellLayer::initData() {
     setText(widgets_, "lab_content", mail->tabSubTitle_);
     if (auto* title = widgets_.get<plat::ui::Text>("lab_tittle")) {
         const bool battle = mail->messageType_ == MT::MAIL_BATTLE_RESULT;
-        title->setTextColor(battle ? (mail->battleResult_.win ? kWinColour : kLossColour) : kMailColour);
+        title->setTextColor(battle ? (mail->battleResult_.win ? kWinColour : look::onSlate(kLossColour)) : kMailColour);
     }
     refreshGiftImage();
 }

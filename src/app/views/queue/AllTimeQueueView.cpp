@@ -25,13 +25,9 @@
 
 namespace varo {
 
-std::shared_ptr<AllTimeQueueView> AllTimeQueueView::create() {
-    std::shared_ptr<AllTimeQueueView> view(new AllTimeQueueView());
-    view->build();
-    return view;
-}
+std::shared_ptr<AllTimeQueueView> AllTimeQueueView::create() { return plat::makeNode<AllTimeQueueView>(); }
 
-void AllTimeQueueView::build() {
+void AllTimeQueueView::init() {
     rowSize_ = TimeLBMainWidget::getSelfSize();
     background_ = plat::ui::ImageView::create("#number_bk_4.png");
     background_->setScale9Enabled(true);

@@ -24,6 +24,8 @@ namespace varo {
 class TimeLBMainWidget;
 
 class AllTimeQueueView : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr int kCloseMaxRowNum = 2;
     static constexpr double kActionTime = 0.1;  // the height animation
@@ -60,7 +62,7 @@ public:
 
 protected:
     AllTimeQueueView() = default;
-    void build();
+    void init();
     // `keepUnchanged`: a row whose queue reads as it did stays, but for the
     // queue `changedTimeID`'s.
     void refreshQueueList(bool keepUnchanged = false, int64_t changedTimeID = 0);

@@ -10,6 +10,8 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/QueueRequests.h"
 #include "app/util/I18n.h"
+#include "app/widgets/PlainButtons.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Armature.h"
 #include "platform/engine/ArmatureData.h"
@@ -31,19 +33,20 @@ constexpr float kFrameScale = 1.1f;
 }  // namespace
 
 std::shared_ptr<TimeLBMainWidget> TimeLBMainWidget::create(std::optional<QueueRecord> queue, SpeedUpCallback speedUp) {
-    std::shared_ptr<TimeLBMainWidget> row(new TimeLBMainWidget());
-    row->notBlueLightEffect_ = true;
-    row->speedUpCallback_ = std::move(speedUp);
     std::optional<std::vector<std::string>> tips;
-    if (queue) {
-        row->isFree_ = queue->isFree;
-        row->isHelp_ = queue->isHelp;
-        tips = queue->Desc;
-    }
-    row->queue_ = std::move(queue);
+    if (queue) tips = queue->Desc;
     TimeBarParam param;
-    param.timeInfo = row->queue_ && row->queue_->timeInfo ? row->queue_->timeInfo : std::make_shared<TimeInfo>();
-    row->constructTipBar(param, {}, std::move(tips));
+    param.timeInfo = queue && queue->timeInfo ? queue->timeInfo : std::make_shared<TimeInfo>();
+    auto row = plat::makeNode<TimeLBMainWidget>(plat::beforeInit([&](TimeLBMainWidget& n) {
+                                                    n.notBlueLightEffect_ = true;
+                                                    n.speedUpCallback_ = std::move(speedUp);
+                                                    if (queue) {
+                                                        n.isFree_ = queue->isFree;
+                                                        n.isHelp_ = queue->isHelp;
+                                                    }
+                                                    n.queue_ = std::move(queue);
+                                                }),
+                                                param, std::string(), std::move(tips));
     row->addGuide();
     return row;
 }
@@ -131,12 +134,16 @@ void TimeLBMainWidget::setState(const std::string& state) {
     state_ = state;
     if (auto* button = stateButton()) {
         const std::string normal = state == kSpeedUp ? "#button_confirm_normal_1.png" : "#button_shop_gold_1.png";
+        // The plain confirm picture is drawn by its thirds in the small box.
+        button->setScale9Enabled(look::plainButtonPicture(normal) != nullptr);
         button->loadTextures(normal, normal, "#button_confirm_disabled_1.png");
         button->setTitleText("");
     }
     if (auto* label = widgets_.get<plat::ui::Text>("lab_state")) {
         const char* key = state == kFree ? "btn_title_free" : state == kHelp ? "btn_title_help" : "btn_title_speedup";
         label->setString(i18nText(key));
+        // Inside the button's rounded ends: "Ускорить" ran past both.
+        if (auto* button = stateButton()) shrinkToWidth(*label, button->getContentSize().width - kStateTitleMargin);
     }
     setLBTexture("#progress_blue.png", std::nullopt);
     resetLightEffect(LoadingBarDefine::BAR_GREEN_EFFECT);

@@ -22,8 +22,13 @@ class Text;
 namespace varo {
 
 class TimeLBMainWidget : public TimeLoadingBarWithTip {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "loadingbar_time_queue.json";
+    // The state button's title keeps this far inside its width (the
+    // picture's rounded ends).
+    static constexpr float kStateTitleMargin = 16;
     static constexpr const char* kFrameArmature = "bangzhuanniutexiao";
     static constexpr const char* kFrameFile = "bangzhuanniutexiao.json";
     static constexpr double kWaitSeconds = 15;

@@ -6,15 +6,13 @@ namespace varo {
 
 std::shared_ptr<TimeLoadingBarWithTip> TimeLoadingBarWithTip::create(const TimeBarParam& param, std::string tip,
                                                                      std::optional<std::vector<std::string>> tips) {
-    std::shared_ptr<TimeLoadingBarWithTip> bar(new TimeLoadingBarWithTip());
-    bar->constructTipBar(param, std::move(tip), std::move(tips));
-    return bar;
+    return plat::makeNode<TimeLoadingBarWithTip>(param, std::move(tip), std::move(tips));
 }
 
-void TimeLoadingBarWithTip::constructTipBar(const TimeBarParam& param, std::string tip,
-                                            std::optional<std::vector<std::string>> tips) {
+void TimeLoadingBarWithTip::init(const TimeBarParam& param, std::string tip,
+                                 std::optional<std::vector<std::string>> tips) {
     tips_.set(std::move(tip), std::move(tips));
-    constructTimeBar(param);
+    TimeLoadingBarBase::init(param);
 }
 
 plat::ui::Text* TimeLoadingBarWithTip::tipLabel() const { return widgets_.get<plat::ui::Text>("lab_tip"); }

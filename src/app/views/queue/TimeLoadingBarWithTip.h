@@ -18,6 +18,8 @@ class Text;
 namespace varo {
 
 class TimeLoadingBarWithTip : public TimeLoadingBarBase {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "loadingbar_tip.json";
 
@@ -37,7 +39,7 @@ public:
 
 protected:
     TimeLoadingBarWithTip() = default;
-    void constructTipBar(const TimeBarParam& param, std::string tip, std::optional<std::vector<std::string>> tips);
+    void init(const TimeBarParam& param, std::string tip, std::optional<std::vector<std::string>> tips);
     void loadView() override { loadLayoutFile(kLayout); }
     void bindWidget() override;
     void setLBSize(const std::optional<plat::Size>& size) override;

@@ -58,13 +58,12 @@ plat::Label* addLabel(plat::Node& parent, float size, plat::Color color, float x
 }  // namespace
 
 std::shared_ptr<RankDetailCell> RankDetailCell::create(const rank::RowParam& param) {
-    std::shared_ptr<RankDetailCell> cell(new RankDetailCell());
-    cell->build();
+    auto cell = plat::makeNode<RankDetailCell>();
     cell->resetData(param);
     return cell;
 }
 
-void RankDetailCell::build() {
+void RankDetailCell::init() {
     setName("RankDetailCell");
     setContentSize({kWidth, rank::kRowHeight});
     auto bg = WindowParts::stretched("#common_bk_1.png", {kWidth, rank::kRowHeight - 6});

@@ -23,6 +23,8 @@ class Button;
 namespace varo {
 
 class RankDetailCell : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 620;
     static std::shared_ptr<RankDetailCell> create(const rank::RowParam& param);
@@ -49,7 +51,7 @@ public:
 
 private:
     RankDetailCell() = default;
-    void build();
+    void init();
 
     rank::RowParam param_;
     bool alliance_ = false;

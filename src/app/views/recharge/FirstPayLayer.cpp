@@ -116,13 +116,12 @@ void recharge::buyFromScreen(const RechargeMgr::RowPtr& row) {
 // ---- FirstPay ----
 
 std::shared_ptr<FirstPay> FirstPay::create(RechargeMgr::RowPtr row) {
-    std::shared_ptr<FirstPay> page(new FirstPay());
-    page->build();
+    auto page = plat::makeNode<FirstPay>();
     page->refreshView(std::move(row));
     return page;
 }
 
-void FirstPay::build() {
+void FirstPay::init() {
     setName("FirstPay");
     setContentSize({kWidth, kHeight});
     auto bg = WindowParts::stretched("icon_purchase_bg_1.png", {kWidth, kHeight});
@@ -225,13 +224,12 @@ void FirstPay::refershTime() {
 // ---- FirstPayCell ----
 
 std::shared_ptr<FirstPayCell> FirstPayCell::create(const Row& row) {
-    std::shared_ptr<FirstPayCell> cell(new FirstPayCell());
-    cell->build();
+    auto cell = plat::makeNode<FirstPayCell>();
     cell->refreshView(row);
     return cell;
 }
 
-void FirstPayCell::build() {
+void FirstPayCell::init() {
     setName("FirstPayCell");
     setContentSize({kWidth, kHeight});
     auto item = WindowParts::stretched("#common_bk_2.png", {kWidth - 10, kHeight - 8});

@@ -38,6 +38,8 @@ void buyFromScreen(const RechargeMgr::RowPtr& row);
 
 // One page of the pager: a timed pack.
 class FirstPay : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 596;
     static constexpr float kHeight = 364;
@@ -51,7 +53,7 @@ public:
 
 private:
     FirstPay() = default;
-    void build();
+    void init();
     RechargeMgr::RowPtr row_;
     WidgetStore widgets_{"FirstPay"};
 };
@@ -59,6 +61,8 @@ private:
 // One row of the list: a fixed pack, or the grow-up plan or total-recharge
 // entry.
 class FirstPayCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     struct Row {
         int64_t kind = 0;  // WholeDefine::rechargeType
@@ -75,7 +79,7 @@ public:
 
 private:
     FirstPayCell() = default;
-    void build();
+    void init();
     Row row_;
     WidgetStore widgets_{"FirstPayCell"};
 };

@@ -33,19 +33,16 @@ std::string countText(const std::optional<double>& value) {
 }  // namespace
 
 std::shared_ptr<MainFortUpgrade> MainFortUpgrade::create(const ShopCmd::ShopGoods& gift) {
-    std::shared_ptr<MainFortUpgrade> popup(new MainFortUpgrade());
-    popup->gift_ = gift;
-    popup->build();
-    return popup;
+    return plat::makeNode<MainFortUpgrade>(plat::beforeInit([&](MainFortUpgrade& n) { n.gift_ = gift; }));
 }
 
-void MainFortUpgrade::build() {
+void MainFortUpgrade::init() {
     mgr<ResLoadMgr>().loadUITexturePacker(kFortSheet);
     Param param;
     param.title = i18nText("upgrade");
     param.btnTitle = i18nText("get");
     param.callback = [this](plat::Node&) { btnGetClick(); };
-    init(std::move(param));
+    FrameCommonBig::init(std::move(param));
     setName("MainFortUpgrade");
     own(mgr<ShopMgr>().addModuleEventListener(
         [this](const ShopMgr::ShopChanged& e) { updateData(e.op, e.managerID); }));

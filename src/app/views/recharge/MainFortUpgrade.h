@@ -20,6 +20,8 @@ class Label;
 namespace varo {
 
 class MainFortUpgrade : public FrameCommonBig {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<MainFortUpgrade> create(const ShopCmd::ShopGoods& gift);
     int64_t shopID() const { return gift_.shopID; }
@@ -28,7 +30,7 @@ public:
 
 private:
     MainFortUpgrade() = default;
-    void build();
+    void init();
     void initContentView();
     void updateData(const std::string& op, int64_t managerID);
     void onCleanup() override;

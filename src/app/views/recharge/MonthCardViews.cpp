@@ -66,20 +66,16 @@ UIPushButton::Ptr actionButton(const char* name, const std::string& caption) {
 // ---- MonthCardItem ----
 
 std::shared_ptr<MonthCardItem> MonthCardItem::create(const RechargeCmd::MonthCard& card) {
-    std::shared_ptr<MonthCardItem> item(new MonthCardItem());
-    item->held_ = card;
-    item->build(card.reward);
-    return item;
+    return plat::makeNode<MonthCardItem>(plat::beforeInit([&](MonthCardItem& n) { n.held_ = card; }), card.reward);
 }
 
 std::shared_ptr<MonthCardItem> MonthCardItem::create(RechargeMgr::RowPtr forSale) {
-    std::shared_ptr<MonthCardItem> item(new MonthCardItem());
-    item->forSale_ = std::move(forSale);
-    item->build(item->forSale_ ? item->forSale_->other : std::vector<GeneralLogic::KeyValue>{});
-    return item;
+    auto rewards = forSale ? forSale->other : std::vector<GeneralLogic::KeyValue>{};
+    return plat::makeNode<MonthCardItem>(plat::beforeInit([&](MonthCardItem& n) { n.forSale_ = std::move(forSale); }),
+                                         rewards);
 }
 
-void MonthCardItem::build(const std::vector<GeneralLogic::KeyValue>& rewards) {
+void MonthCardItem::init(const std::vector<GeneralLogic::KeyValue>& rewards) {
     setName("MonthCardItem");
     setContentSize({kWidth, kHeight});
     const bool arab = functionCommon::isArabLanguageVersion();

@@ -22,6 +22,8 @@ class ListView;
 namespace varo {
 
 class MonthCardItem : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 620;
     static constexpr float kHeight = 250;
@@ -34,7 +36,7 @@ public:
 
 private:
     MonthCardItem() = default;
-    void build(const std::vector<GeneralLogic::KeyValue>& rewards);
+    void init(const std::vector<GeneralLogic::KeyValue>& rewards);
     std::optional<RechargeCmd::MonthCard> held_;
     RechargeMgr::RowPtr forSale_;
     size_t icons_ = 0;

@@ -34,13 +34,10 @@ const char* AchievementInfo::infoKey(int64_t star) {
 }
 
 std::shared_ptr<AchievementInfo> AchievementInfo::create(int64_t achiID) {
-    std::shared_ptr<AchievementInfo> popup(new AchievementInfo());
-    popup->achiID_ = achiID;
-    popup->build();
-    return popup;
+    return plat::makeNode<AchievementInfo>(plat::beforeInit([&](AchievementInfo& n) { n.achiID_ = achiID; }));
 }
 
-void AchievementInfo::build() {
+void AchievementInfo::init() {
     // The medal art ("medal" sheet) does not ship: its icons draw as
     // placeholders, and the sheet is not loaded (it would only log its absence).
     open = true;
@@ -48,7 +45,7 @@ void AchievementInfo::build() {
     param.title = i18nText("wall_achievement");
     param.btnTitle = i18nText("get_reward");
     param.callback = [this](plat::Node&) { claim(); };
-    init(std::move(param));
+    FrameCommonBig::init(std::move(param));
     setName("AchievementInfo");
     own(mgr<TaskMgr>().addModuleEventListener([this](const TaskMgr::TaskChanged& e) { onTaskChanged(e.info); }));
     if (auto* panel = content()) {

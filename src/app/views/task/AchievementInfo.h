@@ -20,6 +20,8 @@ class ImageView;
 namespace varo {
 
 class AchievementInfo : public FrameCommonBig {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<AchievementInfo> create(int64_t achiID);
     // Whether a pop-up is open now (the opener's flag).
@@ -32,7 +34,7 @@ public:
 
 private:
     AchievementInfo() = default;
-    void build();
+    void init();
     void drawContent();
     void onTaskChanged(const std::string& info);
     void onCleanup() override;

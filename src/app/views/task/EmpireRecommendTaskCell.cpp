@@ -62,13 +62,11 @@ std::string EmpireRecommendTaskCell::lineOf(const TaskItem& task) {
 }
 
 std::shared_ptr<EmpireRecommendTaskCell> EmpireRecommendTaskCell::create() {
-    std::shared_ptr<EmpireRecommendTaskCell> strip(new EmpireRecommendTaskCell());
-    strip->setName("EmpireRecommendTaskCell");
-    strip->build();
-    return strip;
+    return plat::makeNode<EmpireRecommendTaskCell>(
+        plat::beforeInit([&](EmpireRecommendTaskCell& n) { n.setName("EmpireRecommendTaskCell"); }));
 }
 
-void EmpireRecommendTaskCell::build() {
+void EmpireRecommendTaskCell::init() {
     task_ = TaskLogic::GetDisplayEmpireRecommendTask();
     if (!task_) {
         addTaskEnterane();

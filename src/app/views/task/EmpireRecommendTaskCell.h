@@ -29,6 +29,8 @@ namespace varo {
 class UIPushButton;
 
 class EmpireRecommendTaskCell : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "tui_jian_ren_wu.json";
     static constexpr const char* kEntranceImage = "icon_do_building.png";
@@ -72,7 +74,7 @@ protected:
 
 private:
     EmpireRecommendTaskCell() = default;
-    void build();
+    void init();
     void draw();
     void fitLine();
     void runChange();

@@ -30,14 +30,13 @@ namespace varo {
 namespace {}  // namespace
 
 std::shared_ptr<TaskListLayer> TaskListLayer::create(int64_t cateid) {
-    std::shared_ptr<TaskListLayer> layer(new TaskListLayer());
-    layer->setName("TaskListLayer");
-    layer->cateid_ = cateid;
-    layer->build();
-    return layer;
+    return plat::makeNode<TaskListLayer>(plat::beforeInit([&](TaskListLayer& n) {
+        n.setName("TaskListLayer");
+        n.cateid_ = cateid;
+    }));
 }
 
-void TaskListLayer::build() {
+void TaskListLayer::init() {
     const plat::Size win = plat::Director::shared().getWinSize();
     setContentSize(win);
     plat::Node* host = contentLayer() ? contentLayer() : this;

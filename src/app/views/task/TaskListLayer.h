@@ -23,6 +23,8 @@ class TaskItem;
 class TimeLoadingBarWithSpeed;
 
 class TaskListLayer : public SimpleControllerBase {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "ren_wu.json";
     static constexpr float kBarHeight = 60, kListWidth = 640, kShortScreen = 960, kShortScreenDrop = 25;
@@ -50,7 +52,7 @@ protected:
 
 private:
     TaskListLayer() : SimpleControllerBase("TaskListLayer") {}
-    void build();
+    void init();
     std::shared_ptr<DailyTaskCell> newRow(const TaskItem& task);
 
     int64_t cateid_ = 0;

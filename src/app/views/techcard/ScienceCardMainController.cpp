@@ -55,6 +55,16 @@ void ScienceCardMainController::loadView() {
     count->setName("lab_count");
     count->setAnchorPoint({0.5f, 0});
     count->setPosition(win.width / 2, 0);
+    // The count stands under the buttons: they keep the bar's upper part,
+    // a little lower than the bar's other screens show them.
+    constexpr float kCountRoom = 30;  // a line of the 24-point label
+    for (int i = 0; i < 3; ++i)
+        if (plat::ui::Button* b = bottom->button(i)) {
+            const plat::Size size = b->getContentSize();
+            const float height = std::min(size.height, bottom->getContentSize().height - kCountRoom - 2);
+            b->setContentSize({size.width, height});
+            b->setPosition(b->getPositionX(), kCountRoom + height / 2);
+        }
     bottom->addChild(count, 2);
     count_ = count.get();
 

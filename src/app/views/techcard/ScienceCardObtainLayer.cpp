@@ -82,6 +82,8 @@ void ScienceCardLotteryItem::init(int index) {
     auto button = plat::ui::Button::create("button_confirm_normal_1.png", "button_confirm_normal_1.png",
                                            "button_confirm_disabled_1.png");
     button->setName("btn_lottery");
+    // A plain button's picture, drawn by its thirds at the button's size.
+    button->setScale9Enabled(true);
     button->ignoreContentAdaptWithSize(false);
     button->setContentSize({200, 70});
     button->setPosition(arabic ? 140 : kObtainW - 140, 70);

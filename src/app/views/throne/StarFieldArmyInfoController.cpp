@@ -233,6 +233,7 @@ const ScreenRegistration VARO_UNIQUE_NAME(registration){
     ScreenOptions()
         .demo(R"({"kingdom": 2, "x": 180, "y": 170})")
         .before([](const plat::Record& args) { mgr<WorldMapMgr>().ReqMapData(throneparts::pointOfArgs(args)); })
+        .empty("table_armies", "a building nobody holds shows its garrison after a scout, which the Scout button asks")
         .delay(1)};
 }  // namespace
 

@@ -58,13 +58,9 @@ std::string buffValueText(const vip::BuffRow& row, double value) {
 
 // ---- VIPBuffCell ----
 
-std::shared_ptr<VIPBuffCell> VIPBuffCell::create(const vip::BuffRow& row) {
-    std::shared_ptr<VIPBuffCell> cell(new VIPBuffCell());
-    cell->build(row);
-    return cell;
-}
+std::shared_ptr<VIPBuffCell> VIPBuffCell::create(const vip::BuffRow& row) { return plat::makeNode<VIPBuffCell>(row); }
 
-void VIPBuffCell::build(const vip::BuffRow& row) {
+void VIPBuffCell::init(const vip::BuffRow& row) {
     setName("VIPBuffCell_" + std::to_string(row.key));
     setContentSize({kWidth, kHeight});
     const bool arabic = functionCommon::isArabLanguageVersion();

@@ -20,6 +20,8 @@ namespace varo {
 class UIPageViewHorizontal;
 
 class VIPBuffCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 320, kHeight = 140;
     static std::shared_ptr<VIPBuffCell> create(const vip::BuffRow& row);
@@ -27,7 +29,7 @@ public:
 
 private:
     VIPBuffCell() = default;
-    void build(const vip::BuffRow& row);
+    void init(const vip::BuffRow& row);
     WidgetStore widgets_{"VIPBuffCell"};
 };
 

@@ -22,9 +22,7 @@ namespace varo {
 
 std::shared_ptr<MapLayer> MapLayer::create(const MapLayerParams& params, MapLayerHost* host,
                                            std::optional<MapPoint> tile) {
-    std::shared_ptr<MapLayer> map(new MapLayer(params, host));
-    map->build(tile);
-    return map;
+    return plat::makeNode<MapLayer>(plat::constructWith(params, host), tile);
 }
 
 MapLayer::MapLayer(MapLayerParams params, MapLayerHost* host) : params_(std::move(params)), host_(host) {
@@ -33,7 +31,7 @@ MapLayer::MapLayer(MapLayerParams params, MapLayerHost* host) : params_(std::mov
 
 MapLayer::~MapLayer() = default;
 
-void MapLayer::build(std::optional<MapPoint> tile) {
+void MapLayer::init(std::optional<MapPoint> tile) {
     screen_ = plat::Director::shared().getWinSize();
     setContentSize(screen_);
     gotoTilePos_ = tile;

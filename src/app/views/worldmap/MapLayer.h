@@ -56,6 +56,8 @@ struct MapLayerParams {
 };
 
 class MapLayer : public plat::Node, public MapJumpTarget {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kName = "MapLayer";
     static constexpr float MAP_SCALE_FACTOR = 1;
@@ -143,7 +145,7 @@ private:
     };
     static int64_t tileIndex(int64_t x, int64_t y) { return x * 1024 + y; }
 
-    void build(std::optional<MapPoint> tile);
+    void init(std::optional<MapPoint> tile);
     void loadTerrain();
     void addWalls();
     void loadTextures();

@@ -277,9 +277,7 @@ plat::Color marchArrowColour(int64_t marching, std::optional<int64_t> targetOwne
 
 std::shared_ptr<MarchLineView> MarchLineView::create(const MarchEntry& entry, std::optional<int64_t> target,
                                                      const MapLayer& toMap, Form form) {
-    std::shared_ptr<MarchLineView> view(new MarchLineView(entry, target, form));
-    view->build(toMap);
-    return view;
+    return plat::makeNode<MarchLineView>(plat::constructWith(entry, target, form), toMap);
 }
 
 MarchLineView::MarchLineView(const MarchEntry& entry, std::optional<int64_t> target, Form form)
@@ -287,7 +285,7 @@ MarchLineView::MarchLineView(const MarchEntry& entry, std::optional<int64_t> tar
     setName("march_" + std::to_string(entry.queueID));
 }
 
-void MarchLineView::build(const MapLayer& toMap) {
+void MarchLineView::init(const MapLayer& toMap) {
     line_ = mapgeo::marchLine(toMap.mapPosFromTilePos(armydata_.out), toMap.mapPosFromTilePos(armydata_.target));
     auto clip = plat::ClippingRectangleNode::create(line_.clip);
     clip->setName("arrows_clip");

@@ -120,6 +120,8 @@ private:
 plat::Color marchArrowColour(int64_t marchingPlayer, std::optional<int64_t> targetOwner);
 
 class MarchLineView : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr int kArmyZ = 999;
     static constexpr int kArmyAnimationLayerTag = 3535335;
@@ -159,7 +161,7 @@ protected:
 
 private:
     MarchLineView(const MarchEntry& entry, std::optional<int64_t> target, Form form);
-    void build(const MapLayer& toMap);
+    void init(const MapLayer& toMap);
     void startMove(double remaining);
     void runMotion();
     void flowArrows();

@@ -37,15 +37,15 @@ std::vector<Record> AllianceFixture::membershipRequests(int action) const {
     return requestsFor(gc::CMD_GAME_ALLIANCE, action, "tutorial.AllianceBasePB");
 }
 
-bool AllianceFixture::waitForRequests(int cmd, int action, size_t count) {
-    return stepUntil([&] { return receivedFor(cmd, action).size() >= count; });
+::testing::AssertionResult AllianceFixture::waitForRequests(int cmd, int action, size_t count) {
+    return stepUntilRequests(cmd, action, count);
 }
 
-bool AllianceFixture::settle() {
+::testing::AssertionResult AllianceFixture::settle() {
     // Twice: the answers of one round send the follow-up requests of the next.
     for (int round = 0; round < 4; ++round)
-        if (!handleRepliesSoFar()) return false;
-    return true;
+        if (auto handled = handleRepliesSoFar(); !handled) return handled << " (settling, round " << round + 1 << ")";
+    return ::testing::AssertionSuccess();
 }
 
 std::vector<std::string> AllianceFixture::tipKeys() const {

@@ -31,10 +31,10 @@ protected:
     std::vector<plat::Record> requestsFor(int cmd, int action, const std::string& type) const;
     // The membership requests of an action so far.
     std::vector<plat::Record> membershipRequests(int action) const;
-    bool waitForRequests(int cmd, int action, size_t count);
+    ::testing::AssertionResult waitForRequests(int cmd, int action, size_t count);
     // Steps until the server has answered every request so far and the
     // answers are handled.
-    bool settle();
+    ::testing::AssertionResult settle();
     // The text keys of the tips shown so far.
     std::vector<std::string> tipKeys() const;
     // The last one, empty when none was shown.

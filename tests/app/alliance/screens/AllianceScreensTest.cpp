@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <tuple>
 #include "platform/core/Record.h"
 
@@ -124,10 +125,11 @@ protected:
         }
         ASSERT_TRUE(settle());
     }
-    bool settle() {
+    ::testing::AssertionResult settle() {
         for (int round = 0; round < 4; ++round)
-            if (!handleRepliesSoFar()) return false;
-        return true;
+            if (auto handled = handleRepliesSoFar(); !handled)
+                return handled << " (settling, round " << round + 1 << ")";
+        return ::testing::AssertionSuccess();
     }
     std::vector<Record> membership(int action) const {
         std::vector<Record> out;
@@ -202,6 +204,39 @@ TEST_F(AllianceScreensTest, TheHubsHeadReadsFromTheRightInArabic) {
             EXPECT_NEAR(gap, 8, 1) << "the value just after its caption";
         }
         hub->removeFromParent();
+    });
+}
+
+// The head's lines read in the player's language: each caption with the
+// language's own colon (the hub's and the alliance card's), the gift level
+// as one text with its figure.
+TEST_F(AllianceScreensTest, TheHubsHeadLinesUseTheLanguagesColon) {
+    testutil::useShippedTexts();
+    play(71);
+    const std::map<std::string, std::pair<std::string, std::string>> expected = {
+        {"en", {"Members:", "Gift Level: 3"}},
+        {"zh", {"成员：", "礼物等级：3"}},
+        {"ar", {"الأعضاء:", "مستوى الهدية: 3"}},
+        {"ru", {"Участники:", "Уровень подарков: 3"}},
+    };
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto hub = kit.show(AllianceViewController::create());
+        hub->viewDidLoad();
+        ASSERT_TRUE(settle());
+        const auto& [members, gift] = expected.at(code);
+        for (const auto& [name, text] : {std::pair{"lab_members", members}, std::pair{"lab_gift_level", gift}}) {
+            auto* label = dynamic_cast<plat::Label*>(kit.find(name));
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(label->getString(), text) << code << " " << name;
+        }
+        hub->removeFromParent();
+        auto card = kit.show(AllianceInfoController::create());
+        card->viewDidLoad();
+        ASSERT_TRUE(stepUntil([&] { return card->hasRow(); }));
+        auto* caption = dynamic_cast<plat::Label*>(kit.find("lab_title_3"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), members) << code << " on the card";
+        card->removeFromParent();
     });
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,26 @@ TEST_F(AllianceWarScreens, JoiningARallyAsksTheMarchForTheRoomLeftOrSaysWhyNot) 
     ASSERT_EQ(openedNames(), std::vector<std::string>{"OpenHelpSlotWindow"});
     EXPECT_EQ(ScreenRegistry::global().opened().back().args.value("need", 0), 1);
     EXPECT_EQ(ScreenRegistry::global().opened().back().args.value("oid", 0), 102020);
+}
+
+// The helpers of the own legion each show its tag, the player among them:
+// her record names her legion as the member list does.
+TEST_F(AllianceWarScreens, EveryHelperFromTheOwnLegionShowsItsTag) {
+    auto others = kit.show(AllianceBattleInfoController::create(kOthersRally));
+    std::map<std::string, std::string> tagOf;
+    const std::function<void(plat::Node&)> walk = [&](plat::Node& node) {
+        auto* name = dynamic_cast<plat::Label*>(node.getChildByName("lab_name"));
+        auto* tag = dynamic_cast<plat::Label*>(node.getChildByName("lab_alliance"));
+        if (name && tag) tagOf[name->getString()] = tag->getString();
+        for (const auto& child : node.getChildren()) walk(*child);
+    };
+    ASSERT_TRUE(stepUntil([&] {
+        tagOf.clear();
+        walk(*others);
+        return tagOf.count("Aurelia") && tagOf.count("Tamsin") && tagOf.count("Odran");
+    }));
+    EXPECT_FALSE(tagOf["Tamsin"].empty());
+    for (const char* member : {"Aurelia", "Odran"}) EXPECT_EQ(tagOf[member], tagOf["Tamsin"]) << member;
 }
 
 TEST_F(AllianceWarScreens, TheSlotWindowHoldsItsButtonUntilTheAnswer) {

@@ -19,6 +19,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/alliance/AllianceWelfareScreens.h"
 #include "app/widgets/PopupPlacement.h"
@@ -142,6 +143,20 @@ TEST_F(AllianceWelfareScreens, TheActivenessPanelPlacesATaskCellATickAndGreysAFi
         EXPECT_EQ(cell->full(), cell->taskID() == 64000);
         EXPECT_EQ(cell->button()->isButtonEnabled(), cell->taskID() != 64000);
     }
+    // The finished task's grey ground covers the cell as its ground did (a
+    // filtered copy kept the picture's own small size).
+    auto* done = panel->cells()[0];
+    ASSERT_EQ(done->taskID(), 64000);
+    const auto* grey = done->getChildByName("img_bg_grey");
+    const auto* ground = done->getChildByName("img_bg");
+    ASSERT_TRUE(grey && ground);
+    EXPECT_TRUE(grey->isVisible());
+    EXPECT_FALSE(ground->isVisible());
+    const plat::Rect greyBox = testutil::drawnBox(*grey), groundBox = testutil::drawnBox(*ground);
+    EXPECT_NEAR(greyBox.size.width, groundBox.size.width, 0.5);
+    EXPECT_NEAR(greyBox.size.height, groundBox.size.height, 0.5);
+    EXPECT_NEAR(greyBox.minX(), groundBox.minX(), 0.5);
+    EXPECT_NEAR(greyBox.minY(), groundBox.minY(), 0.5);
     // 64002: 2 points a completion, 3 of 5 done.
     auto* cell = panel->cells()[1];
     ASSERT_EQ(cell->taskID(), 64002);

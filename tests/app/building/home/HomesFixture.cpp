@@ -15,7 +15,7 @@ namespace homestest {
 
 using plat::Record;
 
-bool HomesFixture::stepFramesUntil(const std::function<bool()>& done) { return stepUntil(done); }
+::testing::AssertionResult HomesFixture::stepFramesUntil(const std::function<bool()>& done) { return stepUntil(done); }
 
 void HomesFixture::setVip(int64_t level, bool active) {
     auto& items = varo::mgr<varo::ItemMgr>();

@@ -22,7 +22,7 @@ namespace homestest {
 class HomesFixture : public testutil::ScreenFixture {
 protected:
     // Steps the kit's frames until done, with the network in between.
-    bool stepFramesUntil(const std::function<bool()>& done);
+    ::testing::AssertionResult stepFramesUntil(const std::function<bool()>& done);
 
     // Builds a screen as the screen stack does (hooks, then the stage).
     template <class S>

@@ -37,7 +37,7 @@ TEST_F(ResourceGetJourneys, FoodForTheCastlesUpgrade) {
         {"more food",
          widget("btn_getresource"),
          "ResourceGetController",
-         {"Resources", "1000 Food", "Gives 1000 Food", "Owned: 1", "50000 Food", "400"},
+         {"Resources", "1000 Food", "Adds 1000 Food to your Base", "Owned: 1", "50000 Food", "400"},
          "",
          {},
          ""},

@@ -92,14 +92,16 @@ void UpgradeTest::loadCity(const Record& scenario) {
 
 void UpgradeTest::loadDemoCity() { loadCity(testserver::readScenario(plat::resourceRoot() + "/scenarios/demo.json")); }
 
-bool UpgradeTest::handleRepliesSoFar() {
+::testing::AssertionResult UpgradeTest::handleRepliesSoFar() {
     // The tutorial's data request is answered after everything sent before.
     int notices = 0;
     auto hearing = varo::gViewEvent().addEventListener([&](const varo::ViewEvents::InitNotice& e) {
         if (e.moduleName == "GuideMgr") ++notices;
     });
     varo::mgr<varo::GuideMgr>().RequestGuideData();
-    return stepUntil([&] { return notices > 0; });
+    auto waited = stepUntil([&] { return notices > 0; });
+    if (!waited) waited << "; the guide's data, asked after every reply so far, never came";
+    return waited;
 }
 
 void UpgradeTest::pushAndWait(const Record& message) {

@@ -61,7 +61,7 @@ protected:
     ::testing::AssertionResult stepUntil(const std::function<bool()>& done);
     // Pushes a message and waits until every reply sent so far is handled.
     void pushAndWait(const plat::Record& message);
-    bool handleRepliesSoFar();
+    ::testing::AssertionResult handleRepliesSoFar();
 
     // The city's state, set through the server's pushes.
     void standBuilding(int64_t type, int64_t instance, int64_t level, int64_t tag, int64_t remaining = 0,

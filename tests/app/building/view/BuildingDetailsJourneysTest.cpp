@@ -168,7 +168,7 @@ TEST_F(BuildingDetailsJourneys, TheTitansSkillsAndASkillsDetails) {
     steps.push_back({"skill details",
                      textShown("Skill Details"),
                      "TitanSkillController",
-                     {"Raises Titan Attack", "Next Level", "2%"},
+                     {"Titan Attack +20% at Lv.20", "Next Level", "2%"},
                      "TaiTanSkillUpgradeWindow",
                      {},
                      ""});

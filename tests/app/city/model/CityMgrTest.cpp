@@ -57,8 +57,9 @@ protected:
     void hear(Source& source) {
         testutil::hearNames<Events...>(source, viewEvents, subs);
     }
-    bool waitForReplies(int cmd, int action, size_t count) {
-        return stepUntil([&] { return receivedFor(cmd, action).size() >= count; }) && handleRepliesSoFar();
+    ::testing::AssertionResult waitForReplies(int cmd, int action, size_t count) {
+        if (auto waited = stepUntilRequests(cmd, action, count); !waited) return waited;
+        return handleRepliesSoFar();
     }
     std::vector<std::string> viewEvents;
 };

@@ -23,6 +23,7 @@ TEST(Quality, ColoursFramesAndTextColoursById) {
         {12000, 212, "frame_blue_1.png", {0, 162, 237}},    // the first blue hero
         {10999, 210, "frame_gray_1.png", {255, 255, 255}},  // white shows gray frames
         {1050000, 215, "frame_red_1.png", {255, 0, 0}},
+        {71503, 213, "frame_purple_1.png", {200, 150, 255}},       // light enough for the dark name plates
         {100001, std::nullopt, "frame_gray_1.png", {90, 255, 0}},  // no quality: gray frame, green text
         {5, std::nullopt, "frame_gray_1.png", {90, 255, 0}},
     };

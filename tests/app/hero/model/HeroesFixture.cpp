@@ -2,6 +2,8 @@
 
 namespace heroes {
 
-bool HeroesFixture::connectAndLoad(const plat::Record& scenario) { return connectAndLoadStore(scenario); }
+::testing::AssertionResult HeroesFixture::connectAndLoad(const plat::Record& scenario) {
+    return connectAndLoadStore(scenario);
+}
 
 }  // namespace heroes

@@ -11,7 +11,7 @@ namespace heroes {
 class HeroesFixture : public startofplay::StartOfPlayFixture {
 protected:
     // Connects to `scenario` and waits until its store house is in.
-    bool connectAndLoad(const plat::Record& scenario);
+    ::testing::AssertionResult connectAndLoad(const plat::Record& scenario);
 
     testutil::ShownToPlayer shown;
 };

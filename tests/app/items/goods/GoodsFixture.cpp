@@ -14,8 +14,8 @@ std::vector<std::string> GoodsFixture::tipTexts() const {
     return texts;
 }
 
-bool GoodsFixture::waitForRequests(int cmd, int action, size_t count) {
-    return stepUntil([&] { return receivedFor(cmd, action).size() >= count; });
+::testing::AssertionResult GoodsFixture::waitForRequests(int cmd, int action, size_t count) {
+    return stepUntilRequests(cmd, action, count);
 }
 
 Record withRules(Record scenario, const std::vector<Record>& rules) {

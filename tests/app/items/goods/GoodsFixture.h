@@ -31,7 +31,7 @@ protected:
     // The texts of the tips shown so far.
     std::vector<std::string> tipTexts() const;
     // Steps until the server has received `count` requests of the pair.
-    bool waitForRequests(int cmd, int action, size_t count);
+    ::testing::AssertionResult waitForRequests(int cmd, int action, size_t count);
 
     // Every listener is dropped after the test body, before what it heard
     // goes.

@@ -27,7 +27,7 @@ TEST_F(ShopBagJourneys, TheBagAnItemUsedAndTheShop) {
         {"the VIP points' use",
          inRowShowing("prop_item_cell", "50 VIP Points", "btn_buy"),
          "ShopBagviewController",
-         {"Gives 50 VIP Points", "1"},
+         {"Adds 50 VIP Points towards your next VIP level", "1"},
          "BagItemWindow",
          {},
          ""},

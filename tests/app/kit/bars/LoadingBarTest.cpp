@@ -25,12 +25,12 @@ namespace {
 
 // A time-queue bar selects the particle light before it is built.
 class ParticleBar : public LoadingBarBase {
+    friend plat::NodeMaker;
+
 public:
     static std::shared_ptr<ParticleBar> create() {
-        std::shared_ptr<ParticleBar> bar(new ParticleBar());
-        bar->notBlueLightEffect_ = true;
-        bar->construct(LoadingBarParam{"x", std::nullopt});
-        return bar;
+        return plat::makeNode<ParticleBar>(plat::beforeInit([](ParticleBar& n) { n.notBlueLightEffect_ = true; }),
+                                           LoadingBarParam{"x", std::nullopt});
     }
     // A subclass whose own cleanup forgets the base's: the timer stops anyway.
     bool cleaned = false;

@@ -44,9 +44,14 @@ protected:
     }
     // Steps until the login screen has decided about its next start after
     // the n-th login without play.
-    bool waitForDecision(int failedRuns, const std::string& what) {
+    ::testing::AssertionResult waitForDecision(int failedRuns, const std::string& what) {
         const std::string line = fmt::format("LoginLayer: {} logins in a row ended without play; {}", failedRuns, what);
-        return stepUntil([&] { return log.contains(line); }, 30);
+        auto waited = stepUntil([&] { return log.contains(line); }, 30);
+        if (!waited)
+            waited << "; no log line "
+                      " << line << "
+                      "";
+        return waited;
     }
 };
 

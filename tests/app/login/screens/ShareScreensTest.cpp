@@ -48,7 +48,7 @@ protected:
     }
     ~ShareScreensTest() override { varo::Feedback::setHost(nullptr); }
     SharedMgr& shared() { return varo::mgr<SharedMgr>(); }
-    bool settled() {
+    ::testing::AssertionResult settled() {
         return stepUntil([] { return plat::HttpClient::shared().pending() == 0; });
     }
     bool tipShown(const std::string& key) { return showsTip(tips, i18nText(key)); }

@@ -20,6 +20,7 @@
 #include "app/views/recharge/RechargeButton.h"
 #include "app/views/todo/SecretaryButton.h"
 #include "app/views/todo/SecretaryController.h"
+#include "app/widgets/UIButton.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/store/Settings.h"
@@ -276,8 +277,20 @@ TEST_F(SideButtonsTest, TheActivitySetBadgeCountsOpenTasksOfARunningChallengeOnl
         if (c.shown) {
             EXPECT_EQ(set->badge()->countLabel()->getString(), c.count) << c.what;
         }
-        EXPECT_EQ(set->badge()->getPosition(), (plat::Vec2{106, 110})) << c.what;
+        EXPECT_EQ(set->badge()->getPosition(), set->badgePlace()) << c.what;
     }
+    // The layer is its picture's size, and the badge stands on the
+    // picture's top right corner, inside the screen at the column's edge
+    // (an empty layer put it 40 points past that corner, off the screen).
+    const plat::Size picture = dynamic_cast<UIButton*>(set->actionButton())->drawnButtonSize();
+    EXPECT_EQ(set->getContentSize(), picture);
+    const plat::Rect badge = set->badge()->getBoundingBox();
+    EXPECT_LE(badge.origin.x + badge.size.width, picture.width);
+    EXPECT_LE(badge.origin.y + badge.size.height, picture.height);
+    EXPECT_GT(badge.origin.x + badge.size.width / 2, picture.width / 2) << "at the right";
+    EXPECT_GT(badge.origin.y + badge.size.height / 2, picture.height / 2) << "at the top";
+    const plat::Vec2 far = set->convertToWorldSpace({badge.origin.x + badge.size.width, 0});
+    EXPECT_LE(far.x, plat::Director::shared().getWinSize().width);
 }
 
 TEST_F(SideButtonsTest, TheRechargeButtonHoldsTheToDoPromptBackAndOpensThePackWindowOrTheRechargeScreen) {

@@ -156,6 +156,9 @@ TEST_F(CoveredTap, AWaitThatRunsOutSaysWhatThePlayerSees) {
 
 namespace {
 
+// A command group the client never sends.
+constexpr int kNeverSent = 9999;
+
 // A screen test's one-line wait that runs out says what it found: the
 // connection, the server's books and the texts shown.
 TEST_F(CoveredTap, AScreenWaitThatRunsOutSaysWhatItFound) {
@@ -169,6 +172,10 @@ TEST_F(CoveredTap, AScreenWaitThatRunsOutSaysWhatItFound) {
     const auto texts = textsShown();
     ASSERT_FALSE(texts.empty());
     EXPECT_THAT(said, testing::HasSubstr("\"" + texts.front() + "\""));
+    // A wait for requests says how many of them came.
+    const auto asked = stepUntilRequests(kNeverSent, 1, 2, std::chrono::milliseconds(50));
+    ASSERT_FALSE(asked);
+    EXPECT_THAT(asked.message(), testing::HasSubstr("the server got 0 of the 2 requests 9999/1 waited for"));
 }
 
 }  // namespace

@@ -171,12 +171,16 @@ TEST_F(TroopModelTest, TheStartNoticeComesOnceWhenBothListsAreIn) {
 
 TEST_F(TroopModelTest, CountsAreReplacedNeverMergedAndTitansAndUnknownIdsAreSkipped) {
     connectTo(startofplay::demoAccount());
-    pushAndHandle(troopCentre({{Troop_Idle, {{80000, 10}, {86000, 4}}}, {Troop_Injured, {{80000, 3}}}}));
+    // A state the client has no name for is replaced as well.
+    constexpr int64_t kUnnamedState = 9;
+    pushAndHandle(troopCentre(
+        {{Troop_Idle, {{80000, 10}, {86000, 4}}}, {Troop_Injured, {{80000, 3}}}, {kUnnamedState, {{80000, 2}}}}));
     pushAndHandle(troopCentre({{Troop_Idle, {{80000, 7}, {60001, 1}, {12345, 9}}}}));
     const varo::TroopItem* infantry = barracks().GetTroopItem(80000);
     ASSERT_NE(infantry, nullptr);
     EXPECT_EQ(infantry->stateCount(Troop_Idle), 7);
     EXPECT_EQ(infantry->stateCount(Troop_Injured), 0);
+    EXPECT_EQ(infantry->stateCount(kUnnamedState), 0);
     EXPECT_EQ(barracks().GetTroopItem(86000)->stateCount(Troop_Idle), 0);
     EXPECT_EQ(barracks().GetTroopItem(60001), nullptr);
     EXPECT_TRUE(log.contains("12345"));

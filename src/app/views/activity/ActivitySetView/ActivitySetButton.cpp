@@ -1,5 +1,7 @@
 #include "app/views/activity/ActivitySetView/ActivitySetButton.h"
 
+#include <algorithm>
+
 #include "app/Mgr.h"
 #include "app/constant/whole/Guide.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -35,10 +37,17 @@ void ActivitySetButton::refreshBadge() {
         long long open = 0;
         for (int64_t status : challenge.taskStatuses)
             if (status == 0) ++open;
-        badge_.show(*this, open, {106, 110});
+        badge_.show(*this, open, badgePlace());
         return;
     }
     badge_.hide();
+}
+
+plat::Vec2 ActivitySetButton::badgePlace() const {
+    // (106, 110) is the top right corner of a picture a little larger than
+    // its badge's; on a smaller one, at the column's edge by the screen's,
+    // the badge would stand off the screen: it keeps within the picture.
+    return {std::min(kBadgeX, btnWidth() - kBadgeHalf), std::min(kBadgeY, btnHeight() - kBadgeHalf)};
 }
 
 void ActivitySetButton::onCleanup() {

@@ -19,6 +19,11 @@ public:
     static std::shared_ptr<ActivitySetButton> create(std::function<void()> callBack);
     // Null until a running challenge first needs it.
     BadgeLayer* badge() const { return badge_.badge(); }
+    // Where the badge's centre stands in the button's layer: at (kBadgeX,
+    // kBadgeY), or as far in as keeps the badge (kBadgeHalf from its centre
+    // to its side) within a picture too small for that.
+    static constexpr float kBadgeX = 106, kBadgeY = 110, kBadgeHalf = 18;
+    plat::Vec2 badgePlace() const;
     void refreshBadge();
 
 protected:

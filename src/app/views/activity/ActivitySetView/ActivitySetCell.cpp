@@ -30,13 +30,9 @@ namespace {
 namespace solo = WholeDefine::soloType;
 }  // namespace
 
-ActivitySetCell::Ptr ActivitySetCell::create(Param param) {
-    Ptr cell(new ActivitySetCell());
-    cell->construct(std::move(param));
-    return cell;
-}
+ActivitySetCell::Ptr ActivitySetCell::create(Param param) { return plat::makeNode<ActivitySetCell>(std::move(param)); }
 
-void ActivitySetCell::construct(Param param) {
+void ActivitySetCell::init(Param param) {
     param_ = std::move(param);
     initWidget();
     initData();
@@ -96,7 +92,7 @@ void ActivitySetCell::setActivityActive(bool running) {
     running_ = running;
     lab_state->setVisible(true);
     Image_1->setVisible(true);
-    lab_state->setString(i18nText(running ? "activity_state_active" : "activity_state_soon"));
+    activity::setRowState(*lab_state, i18nText(running ? "activity_state_active" : "activity_state_soon"));
     btn_to->setVisible(running);
     // The row takes the taps; a touchable background would take them from it.
     if (running)
@@ -122,8 +118,6 @@ void ActivitySetCell::onCleanup() {
 // ---- a timed event ----
 
 ActivitySetCell::Ptr ActivityNormalSetCell::create(const activity::Entry& entry) {
-    std::shared_ptr<ActivityNormalSetCell> cell(new ActivityNormalSetCell());
-    cell->entry_ = entry;
     Param p;
     if (entry.actType == solo::Mvip)
         p.title = i18nText("MVIP");
@@ -131,8 +125,8 @@ ActivitySetCell::Ptr ActivityNormalSetCell::create(const activity::Entry& entry)
         p.title = i18nText(entry.actType == solo::Solo_Alliance ? "activity_title_alliance" : "activity_title_personal",
                            {{"activityName", activity::titleName(entry.titleID)}});
     p.icon = DescriptionLT::GetIcon(entry.titleID).value_or("icon_activity_personal.png");
-    cell->construct(std::move(p));
-    return cell;
+    return plat::makeNode<ActivityNormalSetCell>(plat::beforeInit([&](ActivityNormalSetCell& n) { n.entry_ = entry; }),
+                                                 std::move(p));
 }
 
 int64_t ActivityNormalSetCell::remaining() const {
@@ -179,9 +173,8 @@ void ActivityNormalSetCell::btnToCheck() {
 // ---- the grow plan ----
 
 ActivitySetCell::Ptr GrowUpPlanSetCell::checkState() {
-    std::shared_ptr<GrowUpPlanSetCell> cell(new GrowUpPlanSetCell());
-    cell->construct({i18nText("growup_plan"), DescriptionLT::GetIcon(159).value_or("159.png"), std::nullopt, {}});
-    return cell;
+    return plat::makeNode<GrowUpPlanSetCell>(
+        Param{i18nText("growup_plan"), DescriptionLT::GetIcon(159).value_or("159.png"), std::nullopt, {}});
 }
 
 void GrowUpPlanSetCell::initData() {
@@ -200,13 +193,12 @@ void GrowUpPlanSetCell::btnToCheck() { activity::openEntry({solo::GrowPlan, 159}
 
 ActivitySetCell::Ptr LuckyLotterySetCell::checkState() {
     if (mgr<TurnTableMgr>().getTableRemainTime() <= 0) return nullptr;
-    std::shared_ptr<LuckyLotterySetCell> cell(new LuckyLotterySetCell());
     const int64_t title = WholeDefine::activityTitleID::luckyLottery;
-    cell->construct({activity::luckyLotteryName(),
-                     DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"),
-                     std::nullopt,
-                     {}});
-    return cell;
+    return plat::makeNode<LuckyLotterySetCell>(
+        Param{activity::luckyLotteryName(),
+              DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"),
+              std::nullopt,
+              {}});
 }
 
 void LuckyLotterySetCell::initData() {
@@ -235,9 +227,7 @@ void LuckyLotterySetCell::btnToCheck() {
 // ---- Facebook ----
 
 ActivitySetCell::Ptr FaceBookSetCell::checkState() {
-    std::shared_ptr<FaceBookSetCell> cell(new FaceBookSetCell());
-    cell->construct({i18nText("faceBookTitle"), "icon_fblike.png", std::nullopt, {}});
-    return cell;
+    return plat::makeNode<FaceBookSetCell>(Param{i18nText("faceBookTitle"), "icon_fblike.png", std::nullopt, {}});
 }
 
 void FaceBookSetCell::initData() {
@@ -258,13 +248,11 @@ void FaceBookSetCell::btnToCheck() {
 ActivitySetCell::Ptr NewhandSetCell::checkState() {
     const auto& events = mgr<NewhandActMgr>();
     if (!events.isEventAct() || events.isEventEnd()) return nullptr;
-    std::shared_ptr<NewhandSetCell> cell(new NewhandSetCell());
     const int64_t title = WholeDefine::activityTitleID::newhand;
-    cell->construct({activity::titleName(title),
-                     DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"),
-                     std::nullopt,
-                     {}});
-    return cell;
+    return plat::makeNode<NewhandSetCell>(Param{activity::titleName(title),
+                                                DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"),
+                                                std::nullopt,
+                                                {}});
 }
 
 void NewhandSetCell::initData() {
@@ -296,9 +284,8 @@ void NewhandSetCell::btnToCheck() {
 ActivitySetCell::Ptr LimitChallengeSetCell::checkState() {
     const auto& task = mgr<TaskMgr>().isLimitTaskDataBack();
     if (task.notExist) return nullptr;
-    std::shared_ptr<LimitChallengeSetCell> cell(new LimitChallengeSetCell());
-    cell->construct({i18nText("limit_challenge_title"), "bg_limit_circle.png", "icon_limit_beauty.png", {}});
-    return cell;
+    return plat::makeNode<LimitChallengeSetCell>(
+        Param{i18nText("limit_challenge_title"), "bg_limit_circle.png", "icon_limit_beauty.png", {}});
 }
 
 void LimitChallengeSetCell::initData() {
@@ -362,12 +349,11 @@ void LimitChallengeSetCell::btnToCheck() { ScreenRegistry::global().open(VARO_SC
 
 ActivitySetCell::Ptr ZergInvadeSetCell::checkState() {
     if (mgr<ZergInvadeMgr>().getActivityStatus() == WholeDefine::ZergInvadeState::None) return nullptr;
-    std::shared_ptr<ZergInvadeSetCell> cell(new ZergInvadeSetCell());
-    cell->construct({i18nText("activity_title_alliance", {{"activityName", i18nText("zerg_invade_str")}}),
-                     DescriptionLT::GetIcon(WholeDefine::ZergInvadeData::titleID).value_or("158.png"),
-                     std::nullopt,
-                     {}});
-    return cell;
+    return plat::makeNode<ZergInvadeSetCell>(
+        Param{i18nText("activity_title_alliance", {{"activityName", i18nText("zerg_invade_str")}}),
+              DescriptionLT::GetIcon(WholeDefine::ZergInvadeData::titleID).value_or("158.png"),
+              std::nullopt,
+              {}});
 }
 
 void ZergInvadeSetCell::initData() {
@@ -408,12 +394,11 @@ void ZergInvadeSetCell::btnToCheck() { activity::openEntry({WholeDefine::soloTyp
 
 ActivitySetCell::Ptr CountryIntrusionSetCell::checkState() {
     if (mgr<CountryIntrusionMgr>().getRemainingTemp() <= 0) return nullptr;
-    std::shared_ptr<CountryIntrusionSetCell> cell(new CountryIntrusionSetCell());
     const int64_t title = WholeDefine::CountryIntrusionID::intrusion;
     std::string name = activity::titleName(title);
     if (name.empty()) name = i18nText("lab_countruintrysion");
-    cell->construct({name, DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"), std::nullopt, {}});
-    return cell;
+    return plat::makeNode<CountryIntrusionSetCell>(
+        Param{name, DescriptionLT::GetIcon(title).value_or("icon_activity_personal.png"), std::nullopt, {}});
 }
 
 void CountryIntrusionSetCell::setTimeInfoCrossVisible(bool visible) {

@@ -26,6 +26,8 @@ namespace varo {
 class UIPushButton;
 
 class ActivitySetCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kWidth = 600, kHeight = 130;
     using Ptr = std::shared_ptr<ActivitySetCell>;
@@ -54,7 +56,7 @@ public:
 
 protected:
     ActivitySetCell() = default;
-    void construct(Param param);
+    void init(Param param);
     virtual void initData();
     void initWidget();
 
@@ -74,6 +76,8 @@ protected:
 
 // A timed event of the event manager (player or alliance), or the M-VIP entry.
 class ActivityNormalSetCell : public ActivitySetCell {
+    friend plat::NodeMaker;
+
 public:
     static Ptr create(const activity::Entry& entry);
     std::string className() const override { return "ActivityNormalSetCell"; }
@@ -87,6 +91,8 @@ private:
 };
 
 class GrowUpPlanSetCell : public ActivitySetCell {
+    friend plat::NodeMaker;
+
 public:
     static Ptr checkState();
     std::string className() const override { return "GrowUpPlanSetCell"; }
@@ -97,6 +103,8 @@ private:
 };
 
 class FaceBookSetCell : public ActivitySetCell {
+    friend plat::NodeMaker;
+
 public:
     static Ptr checkState();
     std::string className() const override { return "FaceBookSetCell"; }
@@ -109,6 +117,8 @@ private:
 // The newcomer events, while they run: their countdown; the row goes once
 // a list reports them ended.
 class NewhandSetCell : public ActivitySetCell {
+    friend plat::NodeMaker;
+
 public:
     static Ptr checkState();
     std::string className() const override { return "NewhandSetCell"; }
@@ -123,6 +133,8 @@ private:
 // The limit challenge while it exists: its length before the start, its
 // countdown and the count of tasks left while it runs, "get_reward" once done.
 class LimitChallengeSetCell : public ActivitySetCell {
+    friend plat::NodeMaker;
+
 public:
     static Ptr checkState();
     std::string className() const override { return "LimitChallengeSetCell"; }
@@ -142,6 +154,8 @@ private:
 // The alliance invasion in any state but None: its countdown, the running
 // badge while it runs or is open, and its caption by the state.
 class ZergInvadeSetCell : public ActivitySetCell {
+    friend plat::NodeMaker;
+
 public:
     static Ptr checkState();
     std::string className() const override { return "ZergInvadeSetCell"; }
@@ -156,6 +170,8 @@ private:
 
 // The lucky turntable while it has time left; at 0 the row takes itself out.
 class LuckyLotterySetCell : public ActivitySetCell {
+    friend plat::NodeMaker;
+
 public:
     static Ptr checkState();
     std::string className() const override { return "LuckyLotterySetCell"; }
@@ -170,6 +186,8 @@ private:
 // before it begins, "activity_ending_time" after, its countdown; at 0 the
 // row takes itself out.
 class CountryIntrusionSetCell : public ActivitySetCell {
+    friend plat::NodeMaker;
+
 public:
     static Ptr checkState();
     std::string className() const override { return "CountryIntrusionSetCell"; }

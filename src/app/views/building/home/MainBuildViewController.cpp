@@ -34,6 +34,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -208,8 +209,8 @@ void MainDetailCellResourceLayer::fill() {
     addLine(i18nText("main_total_income", {{"count", grouped(info.TotalOutPut)}}));
     if (resource_ == objectCateID::FOOD) {
         if (auto* line = addLine(i18nText("main_army_cost"))) {
-            auto upkeep =
-                factory::newLabel(grouped(double(mgr<BarracksMgr>().GetTroopUpKeep())), kUpkeepFont, kRed, "Arial");
+            auto upkeep = factory::newLabel(grouped(double(mgr<BarracksMgr>().GetTroopUpKeep())), kUpkeepFont,
+                                            look::onSlate(kRed), "Arial");
             upkeep->setName("lab_upkeep");
             const float w = line->getContentSize().width;
             upkeep->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});

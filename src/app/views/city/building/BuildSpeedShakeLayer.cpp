@@ -14,12 +14,10 @@
 namespace varo {
 
 BuildSpeedShakeLayer::Ptr BuildSpeedShakeLayer::create(const HeadShakeRecord& record) {
-    Ptr layer(new BuildSpeedShakeLayer());
     HeadShakeRecord own = record;
     own.btnCallBack = nullptr;  // the bubble's tap is its own
     own.icon.clear();
-    layer->init(own);
-    return layer;
+    return plat::makeNode<BuildSpeedShakeLayer>(own);
 }
 
 BuildSpeedShakeLayer::Action BuildSpeedShakeLayer::actionFor(const TimeInfo& record) {

@@ -20,6 +20,8 @@ namespace varo {
 struct TimeInfo;
 
 class BuildSpeedShakeLayer : public HeadShakeLayer {
+    friend plat::NodeMaker;
+
 public:
     using Ptr = std::shared_ptr<BuildSpeedShakeLayer>;
     enum class Action { Free, Help, SpeedUp };

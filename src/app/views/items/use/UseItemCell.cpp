@@ -51,15 +51,12 @@ void setShown(plat::Node* node, bool shown) {
 }  // namespace
 
 std::shared_ptr<UseItemCell> UseItemCell::create(UseItemCellParam param) {
-    std::shared_ptr<UseItemCell> cell(new UseItemCell());
-    cell->param_ = std::move(param);
-    cell->build();
-    return cell;
+    return plat::makeNode<UseItemCell>(plat::beforeInit([&](UseItemCell& n) { n.param_ = std::move(param); }));
 }
 
 plat::ui::Button* UseItemCell::button() const { return widgets_.get<plat::ui::Button>("btn_buy"); }
 
-void UseItemCell::build() {
+void UseItemCell::init() {
     // The engine's reader keeps the layout's buttons engine buttons; the
     // Arabic version reads the right-to-left file, or turns the row over
     // where that file does not ship.

@@ -47,6 +47,8 @@ struct UseItemCellParam {
 };
 
 class UseItemCell : public plat::ui::Layout {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "prop_item_cell.json";
     static constexpr DeclaredScreen kBagItemWindow = VARO_SCREEN("BagItemWindow");
@@ -77,7 +79,7 @@ public:
 
 protected:
     UseItemCell() = default;
-    void build();
+    void init();
     void buildFree();
     void buildGem();
     void freeTick();

@@ -56,14 +56,13 @@ UseItemsParam UseItemsController::paramOf(const plat::Record& args) {
 }
 
 std::shared_ptr<UseItemsController> UseItemsController::create(UseItemsParam param) {
-    std::shared_ptr<UseItemsController> screen(new UseItemsController());
-    screen->param_ = std::move(param);
-    if (!screen->param_.timeInfo) screen->param_.timeInfo = std::make_shared<TimeInfo>();
-    screen->build();
-    return screen;
+    return plat::makeNode<UseItemsController>(plat::beforeInit([&](UseItemsController& n) {
+        n.param_ = std::move(param);
+        if (!n.param_.timeInfo) n.param_.timeInfo = std::make_shared<TimeInfo>();
+    }));
 }
 
-void UseItemsController::build() {
+void UseItemsController::init() {
     setName(kScreenName);
     setTitle(param_.title.value_or(std::to_string(param_.cateid)));
     const plat::Size screen = plat::Director::shared().getWinSize();

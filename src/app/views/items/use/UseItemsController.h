@@ -36,6 +36,8 @@ struct UseItemsParam {
 };
 
 class UseItemsController : public SimpleControllerBase {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kScreenName = "UseItemsController";
     static constexpr double kFillPeriod = 0.05;
@@ -63,7 +65,7 @@ public:
 
 protected:
     UseItemsController() = default;
-    void build();
+    void init();
     void addNextRow();
     void onQueueEvent(const TimeQueueMgr::QueueChanged& event);
     void onBagEvent();

@@ -68,16 +68,14 @@ void placeBadge(BadgeLayer& badge, plat::Node&) {
 }  // namespace
 
 std::shared_ptr<MainBottomLayer> MainBottomLayer::create(BottomBarHost* host) {
-    std::shared_ptr<MainBottomLayer> bar(new MainBottomLayer(host));
-    bar->build();
-    return bar;
+    return plat::makeNode<MainBottomLayer>(plat::constructWith(host));
 }
 
 MainBottomLayer::MainBottomLayer(BottomBarHost* host) : host_(host), channel_(Chat::COUNTRY_CHAT) {
     setName("MainBottomLayer");
 }
 
-void MainBottomLayer::build() {
+void MainBottomLayer::init() {
     auto loaded = factory::loadLayer(kLayout, &widgets_);
     plat::Node::Ptr root = loaded ? loaded->root : plat::Node::create();
     const plat::Size size = root->getContentSize();

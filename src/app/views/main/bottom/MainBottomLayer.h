@@ -46,6 +46,8 @@ public:
 };
 
 class MainBottomLayer : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kLayout = "main_bottom.json";
     enum ViewType : int { kViewCity = 0, kViewMap = 1 };
@@ -114,7 +116,7 @@ protected:
 
 private:
     explicit MainBottomLayer(BottomBarHost* host);
-    void build();
+    void init();
     void buildButtons();
     void buildHome();
     void buildChat();

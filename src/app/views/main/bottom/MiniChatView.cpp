@@ -39,8 +39,7 @@ bool systemOwner(const ChatLine& line) {
 }  // namespace
 
 std::shared_ptr<MiniChatView> MiniChatView::create(plat::Size size) {
-    std::shared_ptr<MiniChatView> view(new MiniChatView(size));
-    view->build();
+    auto view = plat::makeNode<MiniChatView>(plat::constructWith(size));
     view->listen();
     return view;
 }
@@ -79,7 +78,7 @@ float MiniChatView::slotY(int slot) const {
     return bottom + (3.5f - float(slot)) * kRowHeight;
 }
 
-void MiniChatView::build() {
+void MiniChatView::init() {
     const auto size = getContentSize();
     const float bottom = (size.height - kWindowHeight) / 2;
     auto window = plat::ClippingRectangleNode::create({0, bottom, size.width, kWindowHeight});

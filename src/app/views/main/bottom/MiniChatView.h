@@ -23,6 +23,8 @@ namespace varo {
 class BadgeLayer;
 
 class MiniChatView : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr float kRowHeight = 19, kWindowHeight = 38, kFontSize = 15, kMeasureFontSize = 18;
     static constexpr double kSlideSeconds = 1;
@@ -62,7 +64,7 @@ private:
     };
 
     explicit MiniChatView(plat::Size size);
-    void build();
+    void init();
     void listen();
     void fill(Row& row, const std::optional<ChatLine>& line);
     void reset(const ChatLine& line, const std::optional<ChatLine>& previous);

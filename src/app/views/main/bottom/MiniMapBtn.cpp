@@ -10,13 +10,9 @@
 
 namespace varo {
 
-std::shared_ptr<MiniMapBtn> MiniMapBtn::create() {
-    std::shared_ptr<MiniMapBtn> button(new MiniMapBtn());
-    button->build();
-    return button;
-}
+std::shared_ptr<MiniMapBtn> MiniMapBtn::create() { return plat::makeNode<MiniMapBtn>(); }
 
-void MiniMapBtn::build() {
+void MiniMapBtn::init() {
     setName("MiniMapBtn");
     auto button = UIPushButton::create(kBacking);
     // The button's own node has no size: its image, centred on it, has.

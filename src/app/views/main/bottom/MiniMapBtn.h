@@ -8,6 +8,8 @@
 namespace varo {
 
 class MiniMapBtn : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kBacking = "btnList_bk.png";
     static constexpr const char* kSprite = "btn_mini_map.png";
@@ -17,7 +19,7 @@ public:
 
 private:
     MiniMapBtn() = default;
-    void build();
+    void init();
 };
 
 }  // namespace varo

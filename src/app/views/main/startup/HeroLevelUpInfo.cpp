@@ -8,6 +8,7 @@
 #include "app/models/hero/HeroItem.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
@@ -56,7 +57,10 @@ void HeroLevelUpInfo::fill() {
                              : DescriptionLT::GetName(heroID_));
     if (auto* text = body_.get<plat::ui::Text>("lab_text")) {
         text->setTextAreaSize({kTextWidth, 0});
-        text->setColor({61, 124, 140});
+        // The text lies across the window's light rays: outlined, it reads
+        // on their bright and on the slate between them.
+        text->setColor(look::onSlate({61, 124, 140}));
+        text->enableOutline(plat::colors::Black, 2);
         text->setString(i18nText("lab_hero_levelup", {{"name", DescriptionLT::GetName(heroID_)}}));
     }
     if (auto* avatar = body_.get<plat::ui::ImageView>("img_avatar"))

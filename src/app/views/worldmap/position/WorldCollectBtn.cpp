@@ -9,13 +9,9 @@
 
 namespace varo {
 
-std::shared_ptr<WorldCollectBtn> WorldCollectBtn::create() {
-    std::shared_ptr<WorldCollectBtn> button(new WorldCollectBtn());
-    button->build();
-    return button;
-}
+std::shared_ptr<WorldCollectBtn> WorldCollectBtn::create() { return plat::makeNode<WorldCollectBtn>(); }
 
-void WorldCollectBtn::build() {
+void WorldCollectBtn::init() {
     setName(kName);
     auto button = UIPushButton::create(kBacking);
     if (button->getContentSize().width <= 0) button->setContentSize({80, 80});

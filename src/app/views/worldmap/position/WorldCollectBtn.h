@@ -8,6 +8,8 @@
 namespace varo {
 
 class WorldCollectBtn : public plat::Node {
+    friend plat::NodeMaker;
+
 public:
     static constexpr const char* kName = "WorldCollectBtn";
     static constexpr const char* kBacking = "#btnList_bk.png";
@@ -18,7 +20,7 @@ public:
 
 private:
     WorldCollectBtn() = default;
-    void build();
+    void init();
 };
 
 }  // namespace varo

@@ -1,20 +1,13 @@
-#!/usr/bin/env python3
 """Writes the layouts of the city's building views into res/.
 
 One layout per model id named by the building tables
 (config/buildingdata/L_BuildModel.json), res/layout/<model>.json, with the
 nodes the building view looks for (the model pictures themselves, the
 building site's frames, the loops' "<type>_ani" sheets and the bubbles are
-drawn by the build: tools/art and tools/art, from the loops' table
-here). Run it again after the tables name a new model id:
-
-    tools/buildingart/buildingart.py [--res DIR]
-
-The output is committed; the script needs nothing beyond Python 3.
+drawn by the build, world.py and people.py, from the loops' table here).
+Run layouts.py again after the tables name a new model id.
 """
-import argparse
 import json
-import os
 
 
 # Picture size by building type (the name plate sits on the picture's top).
@@ -96,28 +89,10 @@ def layout(model, build_id):
             "root": {"type": "Layout", "name": "root", "size": [w, h], "children": children}}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    mode = 'wb' if isinstance(data, bytes) else 'w'
-    with open(path, mode) as f:
-        f.write(data)
-
-
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    ap = argparse.ArgumentParser()
-    ap.add_argument('--res', default=os.path.join(here, '..', '..', 'res'))
-    res = os.path.abspath(ap.parse_args().res)
-    rows = json.load(open(os.path.join(res, 'config', 'buildingdata', 'L_BuildModel.json')))
+def write_all(out):
+    # A model the tables name again for another building keeps its first.
     models = {}
-    for row in rows:
+    for row in out.table('buildingdata/L_BuildModel'):
         models.setdefault(str(row['ModelID']), int(row['BuildID']))
-
-    # The pictures are drawn by the build (tools/art, tools/art); only
-    # the layouts are written here.
     for model, build_id in sorted(models.items()):
-        write(os.path.join(res, 'layout', model + '.json'), json.dumps(layout(model, build_id), indent=1) + '\n')
-
-
-if __name__ == '__main__':
-    main()
+        out.write('layout/%s.json' % model, json.dumps(layout(model, build_id), indent=1) + '\n')

@@ -1,16 +1,12 @@
-#!/usr/bin/env python3
 """Writes the right-to-left ("_AR") variant of layouts whose Arabic version
 is the left-to-right one mirrored: every node's x is taken from its parent's
-right edge, its anchor mirrored, and left- and right-aligned texts swapped.
-
-Run from the tree's root: python3 tools/layoutgen/mirror_layouts.py"""
+right edge, its anchor mirrored, and left- and right-aligned texts swapped."""
 import json
 import os
 import re
 
 LAYOUTS = ["ren_wu_huadong_1.json", "ren_wu_huadong_2.json", "wall_achievement_cell.json", "wall_medal_cell.json",
            "tui_jian_ren_wu.json", "loadingbar_speedup_cancel.json", "loadingbar_res_collect.json"]
-ROOT = os.path.join("res", "layout")
 SWAP = {"left": "right", "right": "left"}
 # An arrow caption points the other way once its row reads from the right.
 ARROWS = {"<": ">", ">": "<"}
@@ -49,27 +45,20 @@ def pairs(match):
     return "[" + ", ".join(g for g in match.groups() if g is not None) + "]"
 
 
-def write_mirrored(folder, name, compact=False):
-    """Writes the "_AR" variant of the layout `name` in `folder` beside it;
-    compact puts number pairs on one line, as the hand-written layouts have
-    them."""
-    with open(os.path.join(folder, name), encoding="utf-8") as f:
-        layout = json.load(f)
+def write_mirrored(out, name, compact=False):
+    """Writes the "_AR" variant of the layout `name` beside it; compact puts
+    number pairs on one line, as the hand-written layouts have them."""
+    layout = out.read_layout(name)
     root = layout["root"]
     for child in root.get("children", []):
         mirror(child, root["size"][0])
     stem, ext = os.path.splitext(name)
-    with open(os.path.join(folder, stem + "_AR" + ext), "w", encoding="utf-8") as f:
-        text = json.dumps(layout, ensure_ascii=False, indent=1)
-        if compact:
-            text = re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)(?:,\s*(-?[\d.]+),\s*(-?[\d.]+))?\s*\]", pairs, text)
-        f.write(text + "\n")
+    text = json.dumps(layout, ensure_ascii=False, indent=1)
+    if compact:
+        text = re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)(?:,\s*(-?[\d.]+),\s*(-?[\d.]+))?\s*\]", pairs, text)
+    out.write(os.path.join("layout", stem + "_AR" + ext), text + "\n")
 
 
-def main():
+def write_all(out):
     for name in LAYOUTS:
-        write_mirrored(ROOT, name, compact=True)
-
-
-if __name__ == "__main__":
-    main()
+        write_mirrored(out, name, compact=True)

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the placeholder terrain of the world map into res/.
 
 - res/map/map.300.json: the kingdom's terrain as the map editor exports it
@@ -21,29 +20,12 @@
   city's effects.
 - res/map/MapWall.tmx (the kingdom's border) and CityWall.tmx (the wall
   around the throne's nine tiles), over the build's wall.png.
-
-Run it again after changing it:
-
-    tools/mapart/mapart.py [--res DIR]
-
-The output is committed; the script needs nothing beyond Python 3. It
-borrows the file writer of tools/buildingart.
 """
-import argparse
 import json
-import os
 import random
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, '..', 'buildingart'))
-import buildingart as art  # noqa: E402
-write = art.write
 
 N = 351
 TW, TH = 300, 150
-# Ground kinds, five variants each (ids 1-25 of "map1").
-GROUNDS = [(88, 140, 70), (122, 150, 72), (176, 160, 104), (150, 118, 84), (206, 214, 220)]
 
 
 def terrain():
@@ -201,39 +183,28 @@ PARTICLES = {
 }
 
 
-def table(res, name):
-    with open(os.path.join(res, 'config', name + '.json')) as f:
-        return json.load(f)
+# The monsters of the table whose blocks are drawn by layouts of their own.
+DRAWN_OTHERWISE = {30508, 30509, 30511, 30512, 30513, 30514, 30900}
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument('--res', default=os.path.join(HERE, '..', '..', 'res'))
-    args = parser.parse_args()
-    out = os.path.join(args.res, 'map')
-    write(os.path.join(out, 'map.300.json'), json.dumps(terrain(), separators=(',', ':')))
-    write(os.path.join(args.res, 'layout', '30100.json'), json.dumps(camp_layout(), indent=1) + "\n")
+def dump(doc):
+    return json.dumps(doc, indent=1) + "\n"
+
+
+def write_all(out):
+    out.write('map/map.300.json', json.dumps(terrain(), separators=(',', ':')))
+    out.write('layout/30100.json', dump(camp_layout()))
     for name, layout in throne_layouts().items():
-        write(os.path.join(args.res, 'layout', name), json.dumps(layout, indent=1) + "\n")
+        out.write('layout/' + name, dump(layout))
     # A layout per resource kind and per ordinary monster of the tables.
-    for row in table(args.res, 'L_ResourceGather'):
-        write(os.path.join(args.res, 'layout', '%d.json' % row['BlockID']),
-              json.dumps(block_layout(row['BlockID'], status_widgets(300, 300)), indent=1) + "\n")
-    drawn_otherwise = {30508, 30509, 30511, 30512, 30513, 30514, 30900}
-    for n, row in enumerate(table(args.res, 'L_Monster')):
-        if row['BlockID'] in drawn_otherwise:
-            continue
-        write(os.path.join(args.res, 'layout', '%d.json' % row['BlockID']),
-              json.dumps(monster_layout(row['BlockID'], n % 3), indent=1) + "\n")
+    for row in out.table('L_ResourceGather'):
+        out.write('layout/%d.json' % row['BlockID'], dump(block_layout(row['BlockID'], status_widgets(300, 300))))
+    for n, row in enumerate(out.table('L_Monster')):
+        if row['BlockID'] not in DRAWN_OTHERWISE:
+            out.write('layout/%d.json' % row['BlockID'], dump(monster_layout(row['BlockID'], n % 3)))
     for name, params in PARTICLES.items():
-        write(os.path.join(args.res, 'particle', name), json.dumps(particle(*params), indent=1) + "\n")
+        out.write('particle/' + name, dump(particle(*params)))
     # The kingdom's border: 117 x 117 cells of three by three tiles.
-    write(os.path.join(out, 'MapWall.tmx'),
-          tmx(117, 117, 900, 450, lambda x, y: x in (0, 116) or y in (0, 116)))
+    out.write('map/MapWall.tmx', tmx(117, 117, 900, 450, lambda x, y: x in (0, 116) or y in (0, 116)))
     # Around the throne's nine tiles: 11 x 11 cells of one tile.
-    write(os.path.join(out, 'CityWall.tmx'),
-          tmx(11, 11, TW, TH, lambda x, y: x in (0, 10) or y in (0, 10)))
-
-
-if __name__ == '__main__':
-    main()
+    out.write('map/CityWall.tmx', tmx(11, 11, TW, TH, lambda x, y: x in (0, 10) or y in (0, 10)))

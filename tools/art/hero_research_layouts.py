@@ -1,85 +1,29 @@
-#!/usr/bin/env python3
 """Writes the layouts of the hero and research screens and the placeholder
 armatures of the hero figures and the research animations.
 
-Run from the tree's root: python3 tools/layoutgen/hero_research_layouts.py
 The tree layouts place one slot per technology of a category and draw a
 segment between each technology and its prerequisite of the same category,
-from the level-0 rows of res/config/L_Technology.json."""
-import json
+from the level-0 rows of config/L_Technology.json."""
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-LAYOUT = os.path.join(ROOT, "res", "layout")
-ARMATURE = os.path.join(ROOT, "res", "armature")
-WHITE = [255, 255, 255, 255]
-YELLOW = [255, 214, 102, 255]
-
-
-def node(kind, name, pos=(0, 0), size=None, anchor=None, children=None, **extra):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    if size is not None:
-        n["size"] = list(size)
-    if anchor is not None:
-        n["anchor"] = list(anchor)
-    n.update(extra)
-    if children:
-        n["children"] = children
-    return n
-
-
-def layout(name, pos=(0, 0), size=(640, 960), children=None, **extra):
-    return node("Layout", name, pos, size, [0, 0], children, **extra)
-
-
-def text(name, pos, size=22, value="", anchor=(0.5, 0.5), colour=WHITE, **extra):
-    return node("Text", name, pos, None, anchor, None, text=value, fontSize=size, textColor=colour, **extra)
-
-
-def image(name, pos, picture, size, anchor=(0.5, 0.5), **extra):
-    return node("ImageView", name, pos, size, anchor, None, image=picture, **extra)
-
-
-# Pictures with a mark in their middle (a cross, a plus, a pencil, an
-# emblem's face): a button scales them whole, since stretched by thirds into
-# a smaller box their middle would be squeezed.
-MARKED_PICTURES = ("#btn_close", "#btn_info", "#button_plus", "#img_change_name", "#icon_")
-
-
-def button(name, pos, size=(180, 62), picture="#btn_bg.png", title="", **extra):
-    stretch = {} if picture.startswith(MARKED_PICTURES) else {"scale9": True}
-    return node("Button", name, pos, size, [0.5, 0.5], None, normal=picture, **stretch, title=title,
-                titleFontSize=22, **extra)
-
-
-def bar(name, pos, size, **extra):
-    return node("LoadingBar", name, pos, size, [0.5, 0.5], None, image="#loadingbar_green.png", percent=0, **extra)
-
-
-def write(file, root, **extra):
-    doc = {"layout": 1, "designSize": [640, 960]}
-    doc.update(extra)
-    doc["root"] = root
-    with open(os.path.join(LAYOUT, file), "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+from layoutkit import YELLOW, bar, button, image, layout, node, pulse, text
 
 
 # ---- heroes ----
 
-def hero_layouts():
-    write("hero_view_controller.csb", layout("hero_view_controller", children=[
+def hero_layouts(out):
+    out.layout("hero_view_controller.csb", layout("hero_view_controller", children=[
         layout("panel_bottom", (0, 0), (640, 160), children=[
             image("img_strip_bg", (320, 80), "#btm_frame.png", (640, 160), scale9=True),
             node("ListView", "listview_hero", (0, 5), (640, 150), [0, 0], None, direction="horizontal",
                  gravity="center"),
         ]),
     ]))
-    write("hero_head_cell.csb", layout("hero_head_cell", size=(140, 150), touchEnabled=True, children=[
+    out.layout("hero_head_cell.csb", layout("hero_head_cell", size=(140, 150), touchEnabled=True, children=[
         image("img_bg", (70, 75), "#img_army_bg.png", (120, 120)),
         image("img_lock", (110, 115), "#img_lock.png", (36, 40)),
     ]))
-    write("hero_lock.csb", layout("hero_lock", size=(640, 699), touchEnabled=True, children=[
+    out.layout("hero_lock.csb", layout("hero_lock", size=(640, 699), touchEnabled=True, children=[
         text("lab_name", (320, 670), 28, colour=YELLOW),
         text("lab_des", (320, 625), 20, areaSize=[600, 0], hAlign="center"),
         layout("panel_hero", (0, 200), (640, 380)),
@@ -92,7 +36,7 @@ def hero_layouts():
         button("btn_add", (560, 70), (56, 56), "#button_plus_gth.png"),
         button("btn_upgrade", (370, 30), (220, 56), title="unlock"),
     ]))
-    write("hero_talent_cell.csb", layout("hero_talent_cell", size=(120, 120), touchEnabled=True, children=[
+    out.layout("hero_talent_cell.csb", layout("hero_talent_cell", size=(120, 120), touchEnabled=True, children=[
         image("img_talent", (60, 60), "#img_talent_bg.png", (110, 110)),
     ]))
     # The columns of slots stand at both sides from 40 px up; the figure,
@@ -102,7 +46,7 @@ def hero_layouts():
     def column(first):
         return [image("img_equip_%d" % (first + row), (50, 440 - row * 170), "#img_equip_bg.png", (100, 100),
                       tag=first + row) for row in range(3)]
-    write("hero_unlock.csb", layout("hero_unlock", size=(640, 699), touchEnabled=True, children=[
+    out.layout("hero_unlock.csb", layout("hero_unlock", size=(640, 699), touchEnabled=True, children=[
         layout("panel_top", (0, 599), (640, 100), children=[
             image("img_name", (320, 70), "#sp9_num_bg.png", (300, 40), scale9=True, touchEnabled=True),
             text("lab_name", (320, 70), 24, anchor=(1, 0.5), colour=YELLOW),
@@ -129,7 +73,7 @@ def hero_layouts():
              ("img_necklace_2", 6)]
     up = [image(name, (60 if n <= 3 else 580, 400 - ((n - 1) % 3) * 150), "#img_equip_bg.png", (100, 100), tag=n)
           for name, n in slots]
-    write("yingxiong.json", layout("yingxiong", size=(640, 960), children=[
+    out.layout("yingxiong.json", layout("yingxiong", size=(640, 960), children=[
         layout("panel_top", (0, 755), (640, 100), children=[
             button("btn_lab", (320, 70), (300, 40), "#sp9_num_bg.png"),
             text("lab_name", (300, 70), 26, anchor=(1, 0.5), colour=YELLOW),
@@ -181,7 +125,7 @@ def hero_layouts():
             text("lab_coordinate", (150, 30), 20, areaSize=[250, 0], touchEnabled=True),
         ]),
     ]))
-    write("xin_zeng.json", layout("xin_zeng", size=(640, 170), children=[
+    out.layout("xin_zeng.json", layout("xin_zeng", size=(640, 170), children=[
         image("img_Bg", (320, 85), "#cell_l_bk_3.png", (620, 160), scale9=True),
         text("lab_title", (320, 145), 24, colour=YELLOW),
         image("img_line", (320, 122), "#img_line.png", (560, 4)),
@@ -192,7 +136,7 @@ def hero_layouts():
         button("btn_left", (590, 62), (60, 60), "#button_confirm_normal_1.png", title=">"),
         button("btn_right", (50, 62), (60, 60), "#button_confirm_normal_1.png", title="<"),
     ]))
-    write("pos_select_window.json", layout("pos_select_window", size=(520, 420), children=
+    out.layout("pos_select_window.json", layout("pos_select_window", size=(520, 420), children=
         [c for p in range(4) for c in (
             button("btn_pos_%d" % p, (70, 340 - p * 90), (80, 80), "#" + ["icon_civilian.png", "icon_commander.png",
                                                                           "icon_aediles.png", "icon_vindicator.png"][p],
@@ -207,8 +151,8 @@ def hero_layouts():
 
 # ---- research ----
 
-def research_layouts():
-    write("tech_controller.csb", layout("tech_controller", children=[
+def research_layouts(out):
+    out.layout("tech_controller.csb", layout("tech_controller", children=[
         layout("panel_bottom", (0, 0), (640, 150), visible=False, children=[
             image("img_bar_bg", (320, 75), "#btm_frame.png", (640, 150), scale9=True),
             text("lab_des", (20, 115), 22, anchor=(0, 0.5), colour=YELLOW),
@@ -219,27 +163,27 @@ def research_layouts():
         ]),
     ]))
     slots = [(160, 560), (480, 560), (320, 350), (160, 140), (480, 140)]
-    write("tech_view.csb", layout("tech_view", size=(640, 700), children=[
+    out.layout("tech_view.csb", layout("tech_view", size=(640, 700), children=[
         layout("panel_tech_%d" % (i + 1), (x - 130, y - 95), (260, 190)) for i, (x, y) in enumerate(slots)
     ]))
-    write("tech_type_cell.csb", layout("tech_type_cell", size=(260, 190), touchEnabled=True, children=[
+    out.layout("tech_type_cell.csb", layout("tech_type_cell", size=(260, 190), touchEnabled=True, children=[
         image("img_type", (130, 105), "#img_tech_defense.png", (220, 150)),
         image("img_gear", (40, 150), "#img_gear.png", (60, 60)),
         text("lab_name", (130, 18), 22, colour=YELLOW),
     ]))
-    write("keji_top.json", layout("keji_top", size=(640, 70), children=[
+    out.layout("keji_top.json", layout("keji_top", size=(640, 70), children=[
         image("img_top_bg", (320, 35), "#btm_frame.png", (640, 70), scale9=True),
         text("lab_tip", (20, 35), 18, anchor=(0, 0.5), areaSize=[520, 0]),
         button("btn_moreinfo", (590, 35), (80, 50), title="i"),
     ]))
-    write("keji_cell.json", layout("keji_cell", size=(150, 150), children=[
+    out.layout("keji_cell.json", layout("keji_cell", size=(150, 150), children=[
         image("img_bg", (75, 95), "#tech_cell_bg.png", (110, 110), touchEnabled=True),
         image("img_tech_lock", (120, 130), "#img_lock.png", (30, 34)),
         image("img_des_bg", (75, 22), "#sp9_num_bg.png", (150, 44), anchor=(0.5, 1), scale9=True),
         text("lab_describe", (75, 24), 16, areaSize=[180, 0], hAlign="center"),
         text("lab_lv", (75, 4), 16, colour=YELLOW),
     ]))
-    write("layer_tech_pop.json", layout("layer_tech_pop", size=(560, 380), children=[
+    out.layout("layer_tech_pop.json", layout("layer_tech_pop", size=(560, 380), children=[
         image("img_icon", (90, 290), "#tech_cell_bg.png", (110, 110)),
         text("lab_desc", (170, 290), 20, anchor=(0, 0.5), areaSize=[360, 0]),
         bar("pro_lv", (280, 190), (460, 24)),
@@ -247,7 +191,7 @@ def research_layouts():
         text("lab_max_level", (280, 150), 20, colour=YELLOW),
         button("btn_more", (280, 60), (200, 60)),
     ]))
-    rows = json.load(open(os.path.join(ROOT, "res", "config", "L_Technology.json"), encoding="utf-8"))
+    rows = out.table("L_Technology")
     unlock = {r["Index"]: r["Unlockcond"] or [] for r in rows if r["Lv"] == 0}
     trees = {
         "cheng_fang_ke_ji.json": [51000 + i for i in range(10)],
@@ -257,11 +201,11 @@ def research_layouts():
         "gaoji_junshi.csb": [50027 + i for i in range(10)],
         "gaoji_jinji.csb": [52009 + i for i in range(9)],
     }
-    tree_layouts(trees, unlock)
+    tree_layouts(out, trees, unlock)
 
 
-def skill_layouts():
-    write("layer_hero_tech_pop.json", layout("layer_hero_tech_pop", size=(560, 460), children=[
+def skill_layouts(out):
+    out.layout("layer_hero_tech_pop.json", layout("layer_hero_tech_pop", size=(560, 460), children=[
         image("img_icon", (90, 395), "#tech_cell_bg.png", (100, 100)),
         text("lab_desc", (170, 395), 20, anchor=(0, 0.5), areaSize=[360, 0]),
         bar("pro_lv", (280, 320), (460, 24)),
@@ -278,12 +222,12 @@ def skill_layouts():
         button("btn_study", (150, 40), (220, 60)),
         button("btn_study_full", (410, 40), (220, 60)),
     ]))
-    write("hero_level_up.json", layout("hero_level_up", size=(480, 200), children=[
+    out.layout("hero_level_up.json", layout("hero_level_up", size=(480, 200), children=[
         image("img_avatar", (80, 110), "#avatar_1.png", (120, 120)),
         text("lab_name", (300, 160), 26, colour=YELLOW),
         text("lab_text", (300, 90), 22, areaSize=[320, 0]),
     ]))
-    write("guide_dialogue.json", layout("guide_dialogue", size=(640, 300), children=[
+    out.layout("guide_dialogue.json", layout("guide_dialogue", size=(640, 300), children=[
         layout("panel_figure", (90, 40), (160, 220)),
         image("img_hero", (110, 130), "#player_avatar_10000.png", (150, 150)),
         image("img_dialog", (400, 130), "#sp9_num_bg.png", (440, 200), scale9=True, touchEnabled=True),
@@ -292,17 +236,17 @@ def skill_layouts():
             text("lab_continue", (360, 20), 20, colour=YELLOW),
         ]),
     ]))
-    rows = json.load(open(os.path.join(ROOT, "res", "config", "L_HeroSkill.json"), encoding="utf-8"))
+    rows = out.table("L_HeroSkill")
     unlock = {r["Index"]: r["UnlockCond"] or [] for r in rows if r["Lv"] == 0}
     trees = {
         "tech_jiang_jun.json": [53023, 53017, 53019, 53018, 53026, 53024, 53020, 53022, 53021, 53027, 53025],
         "tech_cheng_xiang.json": [53000 + i for i in range(17)],
         "tech_shou_wei.json": [53028, 53034, 53033, 53036, 53029, 53038, 53030, 53032, 53035, 53039, 53037, 53031],
     }
-    tree_layouts(trees, unlock)
+    tree_layouts(out, trees, unlock)
 
 
-def tree_layouts(trees, unlock):
+def tree_layouts(out, trees, unlock):
     for file, ids in trees.items():
         # Two columns, zig-zag from the top: a prerequisite and the one it
         # opens stand on neighbouring rows.
@@ -327,31 +271,18 @@ def tree_layouts(trees, unlock):
                                              (abs(x2 - x1) or 8, 8)))
                     children.insert(0, image("img_point_%d_%d_1" % (a, b), (mx, my), "#tech_point_1.png", (16, 16)))
         name = os.path.splitext(file)[0]
-        write(file, layout(name, size=(620, height), children=children))
+        out.layout(file, layout(name, size=(620, height), children=children))
 
 
-def armature(name, image_name, size, scale_to):
-    doc = {"armature": 1, "armatures": [{
-        "name": name, "fps": 24,
-        "bones": [{"name": "body", "displays": [{"image": image_name, "size": list(size)}]}],
-        "movements": [{"name": "Animation1", "duration": 24, "loop": True, "tracks": {"body": [
-            {"frame": 0, "scale": [1, 1], "opacity": 255},
-            {"frame": 12, "scale": [scale_to, scale_to], "opacity": 230},
-            {"frame": 24, "scale": [1, 1], "opacity": 255}]}}]}]}
-    with open(os.path.join(ARMATURE, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
-def armatures():
+def armatures(out):
     for hero in range(10000, 10008):
-        armature("%d_animation" % hero, "#%d_figure.png" % hero, (260, 360), 1.03)
-    armature("yanjiuyuan", "#yanjiuyuan_glow.png", (240, 170), 1.08)
-    armature("yanjiu", "#yanjiu_glow.png", (100, 100), 1.1)
+        out.armature(pulse("%d_animation" % hero, "#%d_figure.png" % hero, (260, 360), 1.03))
+    out.armature(pulse("yanjiuyuan", "#yanjiuyuan_glow.png", (240, 170), 1.08))
+    out.armature(pulse("yanjiu", "#yanjiu_glow.png", (100, 100), 1.1))
 
 
-if __name__ == "__main__":
-    hero_layouts()
-    research_layouts()
-    skill_layouts()
-    armatures()
+def write_all(out):
+    hero_layouts(out)
+    research_layouts(out)
+    skill_layouts(out)
+    armatures(out)

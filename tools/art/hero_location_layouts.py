@@ -1,17 +1,10 @@
-#!/usr/bin/env python3
 """Writes the layouts of the hero location window, the cemetery's rows and
-the revival screen.
-
-Run from the tree's root: python3 tools/layoutgen/hero_location_layouts.py"""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hero_research_layouts import YELLOW, button, image, layout, node, text, write  # noqa: E402
+the revival screen."""
+from layoutkit import YELLOW, button, image, layout, node, text
 
 
-def location_layouts():
-    write("hero_location_view.csb", layout("hero_location_view", size=(580, 640), touchEnabled=True, children=[
+def location_layouts(out):
+    out.layout("hero_location_view.csb", layout("hero_location_view", size=(580, 640), touchEnabled=True, children=[
         image("img_bg", (290, 320), "#frame_pop.png", (580, 640), scale9=True),
         text("lab_title", (290, 605), 28, colour=YELLOW),
         button("btn_close", (550, 605), (50, 50), picture="#btn_close.png"),
@@ -26,8 +19,8 @@ def location_layouts():
     ]))
 
 
-def cemetery_layouts():
-    write("ying_xiong_mu_di.json", layout("ying_xiong_mu_di", size=(640, 150), children=[
+def cemetery_layouts(out):
+    out.layout("ying_xiong_mu_di.json", layout("ying_xiong_mu_di", size=(640, 150), children=[
         image("img_bg", (320, 75), "#alliance_pay_bk.png", (630, 140), scale9=True),
         image("img_head", (80, 75), "#avatar_10000.png", (110, 110)),
         text("lab_name", (150, 115), 26, anchor=(0, 0.5), colour=YELLOW),
@@ -36,7 +29,7 @@ def cemetery_layouts():
         text("lab_time", (150, 18), 20, anchor=(0, 0.5)),
         button("btn_check", (540, 75), (150, 60), title=""),
     ]))
-    write("fu_huo.json", layout("fu_huo", size=(640, 960), children=[
+    out.layout("fu_huo.json", layout("fu_huo", size=(640, 960), children=[
         layout("panel_top", (0, 700), (640, 150), children=[
             text("lab_name", (320, 110), 28, colour=YELLOW),
             image("img_position", (320, 60), "#icon_civilian.png", (80, 80)),
@@ -52,6 +45,6 @@ def cemetery_layouts():
     ]))
 
 
-if __name__ == "__main__":
-    location_layouts()
-    cemetery_layouts()
+def write_all(out):
+    location_layouts(out)
+    cemetery_layouts(out)

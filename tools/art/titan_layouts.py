@@ -1,27 +1,15 @@
-#!/usr/bin/env python3
 """Writes the layouts of the titan screens (the page view, the reform,
 repair and skill panels and their windows) and of the cabinet (its post
 cell, hero strip, hero card, confirm window and tech-card slot), their
 mirrored "_AR" variants (not of the page view, which the titan screens read
 in every language), and the placeholder armatures of the titans by kind
-("<kind>_animation", movement "Animation2"), one per kind of the titan table.
-
-Run from the tree's root: python3 tools/layoutgen/titan_layouts.py"""
-import json
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hero_research_layouts import ARMATURE, LAYOUT, ROOT, YELLOW, bar, button, image, layout, node, text, write  # noqa: E402
-from mirror_layouts import write_mirrored  # noqa: E402
+("<kind>_animation", movement "Animation2"), one per kind of the titan table."""
+from layoutkit import YELLOW, bar, button, image, layout, node, text
+from mirror_layouts import write_mirrored
 
 GREEN = [80, 220, 90, 255]
 CONFIRM = "#button_confirm_normal_1.png"
 WINDOW = "#frame_window_bg.png"
-
-
-def mirrored(name):
-    write_mirrored(LAYOUT, name)
 
 
 def small(b):
@@ -30,14 +18,14 @@ def small(b):
     return b
 
 
-def both(name, root):
-    write(name, root)
-    mirrored(name)
+def both(out, name, root):
+    out.layout(name, root)
+    write_mirrored(out, name)
 
 
-def titan_layouts():
+def titan_layouts(out):
     # The page view above the panels: 615 high from 240 up to the title bar.
-    write("titan_view.csb", layout("titan_view", size=(640, 615), children=[
+    out.layout("titan_view.csb", layout("titan_view", size=(640, 615), children=[
         layout("panel_hero", (0, 0), (640, 615), children=[
             layout("page_titan", (0, 0), (640, 615)),
         ]),
@@ -62,7 +50,7 @@ def titan_layouts():
                  text("lab_value_%d" % (i + 1), (330, y), 20, anchor=(1, 0.5)),
                  image("img_drect_%d" % (i + 1), (370, y), "#icon_drect.png", (24, 18)),
                  text("lab_next_value_%d" % (i + 1), (410, y), 20, anchor=(0, 0.5), colour=GREEN)]
-    both("titan_reform.csb", layout("titan_reform", size=(640, 240), touchEnabled=True, children=[
+    both(out, "titan_reform.csb", layout("titan_reform", size=(640, 240), touchEnabled=True, children=[
         image("img_frame", (320, 120), "#btm_frame.png", (640, 240), scale9=True)] + rows + [
         layout("panel_pieces", (10, 10), (280, 50), children=[
             image("img_pieces", (25, 25), "#icon_unknown.png", (44, 44)),
@@ -75,7 +63,7 @@ def titan_layouts():
         small(button("btn_reform", (372, 35), (170, 54), CONFIRM)),
         small(button("btn_reform_info", (550, 35), (176, 54), "#button_m_normal_1.png")),
     ]))
-    both("tai_tan_reform_detail_window.json", layout("tai_tan_reform_detail_window", size=(600, 720), children=[
+    both(out, "tai_tan_reform_detail_window.json", layout("tai_tan_reform_detail_window", size=(600, 720), children=[
         image("img_bg", (300, 360), WINDOW, (600, 720), scale9=True, touchEnabled=True),
         text("lab_title", (300, 690), 28, colour=YELLOW),
         button("btn_close", (565, 690), (50, 50), "#btn_close.png"),
@@ -90,7 +78,7 @@ def titan_layouts():
         button("btn_reform", (170, 55), (200, 62), CONFIRM),
         button("btn_obtain", (430, 55), (200, 62), "#button_m_normal_1.png"),
     ]))
-    both("titan_repair.csb", layout("titan_repair", size=(640, 240), touchEnabled=True, children=[
+    both(out, "titan_repair.csb", layout("titan_repair", size=(640, 240), touchEnabled=True, children=[
         image("img_frame", (320, 120), "#btm_frame.png", (640, 240), scale9=True),
         text("lab_life_title", (40, 205), 22, anchor=(0, 0.5)),
         bar("bar_life", (380, 205), (360, 24)),
@@ -102,7 +90,7 @@ def titan_layouts():
         button("btn_repair", (490, 110), (200, 62), CONFIRM),
         layout("panel_bar", (20, 10), (600, 60)),
     ]))
-    both("titan_skill.csb", layout("titan_skill", size=(640, 240), touchEnabled=True, children=[
+    both(out, "titan_skill.csb", layout("titan_skill", size=(640, 240), touchEnabled=True, children=[
         image("img_frame", (320, 120), "#btm_frame.png", (640, 240), scale9=True),
         image("img_skill", (90, 140), "#icon_unknown.png", (100, 100)),
         text("lab_skill_name", (170, 190), 24, anchor=(0, 0.5), colour=YELLOW, areaSize=[240, 0]),
@@ -113,7 +101,7 @@ def titan_layouts():
         button("btn_upgrade", (510, 165), (180, 60), CONFIRM),
         button("btn_skill_info", (510, 80), (180, 60), "#button_m_normal_1.png"),
     ]))
-    both("tai_tan_skill_upgrade_window.json", layout("tai_tan_skill_upgrade_window", size=(580, 560), children=[
+    both(out, "tai_tan_skill_upgrade_window.json", layout("tai_tan_skill_upgrade_window", size=(580, 560), children=[
         image("img_bg", (290, 280), WINDOW, (580, 560), scale9=True, touchEnabled=True),
         text("lab_title", (290, 530), 28, colour=YELLOW),
         button("btn_close", (545, 530), (50, 50), "#btn_close.png"),
@@ -131,9 +119,9 @@ def titan_layouts():
     ]))
 
 
-def cabinet_layouts():
+def cabinet_layouts(out):
     stars = [image("img_star1_%d" % (i + 1), (40 + i * 24, 14), "#icon_star.png", (22, 22)) for i in range(5)]
-    both("cabinet_cell.csb", layout("cabinet_cell", size=(200, 250), children=[
+    both(out, "cabinet_cell.csb", layout("cabinet_cell", size=(200, 250), children=[
         image("img_bg1", (100, 125), "#frame_bk_1.png", (190, 240), scale9=True, touchEnabled=True),
         image("img_select1", (100, 125), "#tab_res_selected.png", (196, 246), scale9=True, visible=False),
         text("lab_name1", (100, 225), 20, colour=YELLOW),
@@ -146,11 +134,11 @@ def cabinet_layouts():
         text("lab_add_pro1", (100, 30), 18),
         image("img_close1", (175, 225), "#btn_close.png", (36, 36), touchEnabled=True),
     ]))
-    both("cabinet_bottom.csb", layout("cabinet_bottom", size=(640, 200), touchEnabled=True, children=[
+    both(out, "cabinet_bottom.csb", layout("cabinet_bottom", size=(640, 200), touchEnabled=True, children=[
         image("img_bg", (320, 100), "#btm_frame.png", (640, 200), scale9=True),
         layout("panel_list", (10, 10), (620, 180)),
     ]))
-    both("cabinet_hero_cell1.csb", layout("cabinet_hero_cell1", size=(130, 175), children=[
+    both(out, "cabinet_hero_cell1.csb", layout("cabinet_hero_cell1", size=(130, 175), children=[
         image("img_select_light", (65, 100), "#tab_res_selected.png", (124, 124), scale9=True, visible=False),
         image("img_icon_bg_1", (65, 100), "#img_army_frame.png", (112, 112), touchEnabled=True),
         image("img_hero_icon", (65, 100), "#avatar_10000.png", (100, 100)),
@@ -162,7 +150,7 @@ def cabinet_layouts():
         layout("panel_star", (5, 40), (120, 20), children=[
             image("img_star_%d" % (i + 1), (12 + i * 24, 10), "#icon_star.png", (20, 20)) for i in range(5)]),
     ]))
-    both("cabinet_window.csb", layout("cabinet_window", size=(580, 520), children=[
+    both(out, "cabinet_window.csb", layout("cabinet_window", size=(580, 520), children=[
         image("img_bg", (290, 260), WINDOW, (580, 520), scale9=True, touchEnabled=True),
         text("lab_title", (290, 490), 28, colour=YELLOW),
         button("btn_close", (545, 490), (50, 50), "#btn_close.png"),
@@ -177,7 +165,7 @@ def cabinet_layouts():
         button("btn_not", (410, 60), (200, 62), "#button_cancel_normal_1.png"),
         text("lab_not", (410, 60), 22),
     ]))
-    both("taitan_science_cell.csb", layout("taitan_science_cell", size=(200, 300), children=[
+    both(out, "taitan_science_cell.csb", layout("taitan_science_cell", size=(200, 300), children=[
         image("img_unlock_bg", (100, 150), "#icon_sci_card_0.png", (180, 253)),
         image("img_bg", (100, 150), "#icon_sci_card_1.png", (180, 253), visible=False),
         image("img_icon", (100, 170), "#icon_unknown.png", (180, 180), touchEnabled=True),
@@ -206,19 +194,15 @@ def armature(kind):
                           {"frame": 0, "position": [0, 0]}, {"frame": 18, "position": [0, 8]},
                           {"frame": 36, "position": [0, 0]}]}}],
     }]}
-    with open(os.path.join(ARMATURE, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    return doc
 
 
-def titan_armatures():
-    with open(os.path.join(ROOT, "res", "config", "L_Titan.json"), encoding="utf-8") as f:
-        kinds = sorted({row["TitanID"] for row in json.load(f)})
-    for kind in kinds:
-        armature(kind)
+def titan_armatures(out):
+    for kind in sorted({row["TitanID"] for row in out.table("L_Titan")}):
+        out.armature(armature(kind))
 
 
-if __name__ == "__main__":
-    titan_layouts()
-    cabinet_layouts()
-    titan_armatures()
+def write_all(out):
+    titan_layouts(out)
+    cabinet_layouts(out)
+    titan_armatures(out)

@@ -1,13 +1,6 @@
-#!/usr/bin/env python3
 """Writes the layouts of the hero talent screen, its talent rows and bonus
-rows, the talent pop-up and the talent bar's button.
-
-Run from the tree's root: python3 tools/layoutgen/hero_talent_layouts.py"""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hero_research_layouts import WHITE, YELLOW, armature, button, image, layout, text, write  # noqa: E402
+rows, the talent pop-up and the talent bar's button."""
+from layoutkit import WHITE, YELLOW, button, image, layout, pulse, text
 
 GREEN = [120, 220, 120, 255]
 RED = [230, 90, 80, 255]
@@ -17,8 +10,8 @@ def stars(y, x0, gap, size=28):
     return [image("img_star_%d" % k, (x0 + (k - 1) * gap, y), "#icon_star.png", (size, size)) for k in range(1, 6)]
 
 
-def talent_layouts():
-    write("hero_talent_base_info.csb", layout("hero_talent_base_info", size=(640, 230), children=[
+def talent_layouts(out):
+    out.layout("hero_talent_base_info.csb", layout("hero_talent_base_info", size=(640, 230), children=[
         image("img_bg", (320, 115), "#alliance_pay_bk.png", (630, 220), scale9=True),
         image("img_portrait", (90, 130), "#avatar_10000.png", (130, 130)),
         text("lab_name", (180, 185), 30, anchor=(0, 0.5), colour=YELLOW),
@@ -29,12 +22,12 @@ def talent_layouts():
         button("btn_star", (520, 130), (200, 62)),
         button("btn_get", (520, 55), (200, 56), title=""),
     ]))
-    write("heroTalent.csb", layout("heroTalent", size=(640, 40), children=[
+    out.layout("heroTalent.csb", layout("heroTalent", size=(640, 40), children=[
         text("lab_col_talent", (20, 20), 22, anchor=(0, 0.5), colour=YELLOW),
         text("lab_col_effect", (320, 20), 22, colour=YELLOW),
         text("lab_col_state", (540, 20), 22, colour=YELLOW),
     ]))
-    write("heroTalentCell.csb", layout("heroTalentCell", size=(640, 110), children=[
+    out.layout("heroTalentCell.csb", layout("heroTalentCell", size=(640, 110), children=[
         image("img_icon", (60, 55), "#icon_talent.png", (80, 80)),
         text("lab_name", (110, 85), 22, anchor=(0, 0.5), colour=YELLOW),
         text("lab_des", (110, 45), 18, anchor=(0, 0.5), areaSize=[280, 0]),
@@ -43,12 +36,12 @@ def talent_layouts():
             text("lab_lock", (90, 60), 20, colour=RED),
         ] + stars(22, 26, 32, 24)),
     ]))
-    write("heroPropertyCell.csb", layout("heroPropertyCell", size=(640, 50), children=[
+    out.layout("heroPropertyCell.csb", layout("heroPropertyCell", size=(640, 50), children=[
         text("lab_property", (20, 25), 22, anchor=(0, 0.5)),
         text("lab_value", (560, 25), 22, colour=GREEN),
         image("img_line", (320, 0), "#alliance_pay_line.png", (620, 1), scale9=True),
     ]))
-    write("talent_use_view_1.csb", layout("talent_use_view_1", size=(560, 300), touchEnabled=True, children=[
+    out.layout("talent_use_view_1.csb", layout("talent_use_view_1", size=(560, 300), touchEnabled=True, children=[
         image("img_bg", (280, 150), "#frame_pop.png", (560, 300), scale9=True),
         text("lab_title", (280, 270), 26, colour=YELLOW),
         button("btn_close", (530, 270), (50, 50), picture="#btn_close.png"),
@@ -57,13 +50,13 @@ def talent_layouts():
         text("lab_time", (280, 90), 20, colour=WHITE),
         button("btn_use", (280, 40), (200, 56)),
     ]))
-    write("btnTalent.csb", layout("btnTalent", size=(100, 110), touchEnabled=True, children=[
+    out.layout("btnTalent.csb", layout("btnTalent", size=(100, 110), touchEnabled=True, children=[
         image("img_icon", (50, 60), "#icon_talent.png", (84, 84)),
         image("img_select", (50, 60), "#img_select.png", (96, 96)),
     ]))
 
 
-def altar_layouts():
+def altar_layouts(out):
     # Three blocks: a title, the value and the explanation; the Arabic form
     # puts the texts at the right.
     for file, arabic in (("yin_xiong_ji_tan.json", False), ("yin_xiong_ji_tan_AR.json", True)):
@@ -79,11 +72,11 @@ def altar_layouts():
                 text("lab_tips_%s" % part, (x, y - 30), 18, anchor=(anchor[0], 1), areaSize=[420, 0],
                      hAlign="right" if arabic else "left"),
             ]
-        write(file, layout("yin_xiong_ji_tan", size=(640, 440), children=blocks))
+        out.layout(file, layout("yin_xiong_ji_tan", size=(640, 440), children=blocks))
 
 
-if __name__ == "__main__":
-    altar_layouts()
-    talent_layouts()
+def write_all(out):
+    altar_layouts(out)
+    talent_layouts(out)
     # The talent button's glow while a talent's effect runs.
-    armature("Jineng_BUTTON", "bg_btn_hero_talent.png", (110, 110), 1.12)
+    out.armature(pulse("Jineng_BUTTON", "bg_btn_hero_talent.png", (110, 110), 1.12))
