@@ -70,9 +70,9 @@ void mirrorRowForArabic(plat::Node& row) {
     setAraVersionbPosition(list);
 }
 
-void mirrorAcrossMiddleForArabic(plat::Node& part) {
+void mirrorAcrossMiddleForArabic(plat::Node& part, float middle) {
     if (!isArabLanguageVersion()) return;
-    part.setPosition(-part.getPositionX(), part.getPositionY());
+    part.setPosition(2 * middle - part.getPositionX(), part.getPositionY());
     part.setAnchorPoint({float(mirroredAnchorX(part.getAnchorPoint().x)), part.getAnchorPoint().y});
 }
 

@@ -52,8 +52,9 @@ void setAraVersionbPosition(const WidgetStore& widgets, std::initializer_list<co
 void mirrorRowForArabic(plat::Node& row);
 // In the Arabic version only: a part placed from its parent's middle (a
 // price's icon or figure over a button) turned over across that middle with
-// its anchor.
-void mirrorAcrossMiddleForArabic(plat::Node& part);
+// its anchor; or across the line x = `middle` of its parent (a value across
+// its icon's middle, a price across its button's).
+void mirrorAcrossMiddleForArabic(plat::Node& part, float middle = 0);
 // The column, counted from the left, in which item `index` of a grid of
 // `columns` filled in reading order stands: from the right in the Arabic
 // version, so that a short last row ends where its reader ends.

@@ -10,8 +10,10 @@
 #include "app/constant/objectCate.h"
 #include "app/kit/heroes/GainCell.h"
 #include "app/kit/troops/ArmyCells.h"
+#include "app/kit/troops/MarchTroopCell.h"
 #include "app/support/ReadingMirror.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/bunker/BunkerResLayer.h"
 #include "app/views/bunker/BunkerTroopLayer.h"
 #include "app/views/troops/CountSlider.h"
 #include "app/views/troops/EliteTroopInfoLayer.h"
@@ -154,6 +156,28 @@ TEST_F(ReadingDirectionTest, TheDismissSliderAndACostCellReadFromTheRightInArabi
             return kit.show(cell);
         },
         {"img_res", "lab_value"});
+}
+
+// A troop row of the march and bunker screens ships no right-to-left
+// layout: in Arabic it stands turned over, the picture at the right and the
+// count's slider growing from it (its ball a third of the way from the
+// right); the bunker's payment rows likewise, each slider from its icon.
+TEST_F(ReadingDirectionTest, TheTroopRowsAndThePaymentSlidersGrowFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto row = varo::MarchTroopCell::create({80000, 90, {}});
+            row->setSliderCount(30);
+            return kit.show(row);
+        },
+        {"img_troop", "lab_name", "lab_population", "slider_count", "edit_count", "btn_max"});
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto cell = varo::BunkerResCell::create(2, 43200, true);
+            cell->widgets().require<plat::ui::Slider>("slider_wood").setPercent(30);
+            return kit.show(cell);
+        },
+        {"img_stone", "slider_stone", "lab_stone_help", "img_wood", "slider_wood", "lab_wood_help", "lab_resNum",
+         "lab_num"});
 }
 
 // The heroes' bonus cell of the troop window reads from the right in

@@ -19,6 +19,7 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/fortress/AllianceBuildingScreens.h"
@@ -332,6 +333,42 @@ TEST_F(AllianceBuildingScreensTest, ADonationOverLoopbackRaisesTheLevelShown) {
     EXPECT_EQ(text(w->widgets(), "lab_title"), varo::i18nText("alliance_turret_donate_title", {{"lv", 2}}) + "/10");
     EXPECT_EQ(w->levels().front().current, "1200");
     w->closeWindow();
+}
+
+// Each donation cell reads from its icon: the value after it, at its left
+// in Arabic; a price keeps to its button, and the icons keep their columns.
+TEST_F(AllianceBuildingScreensTest, EachDonationCellReadsFromItsIconInEitherLanguage) {
+    for (const bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "arabic" : "english");
+        playLanguage(arabic ? varo::LanguageType::ARABIC : varo::LanguageType::ENGLISH);
+        turretTech(tech(2, 100, Record::array({{{"key", 2001}, {"value", 0}}, {{"key", 2002}, {"value", 1}}})));
+        auto w = Donate::create(kTurret);
+        kit.show(w);
+        const auto& ws = w->widgets();
+        for (const std::string tier : {"three", "seven", "nine"})
+            for (const std::string cell : {"_price", "_exp", "_reward"}) {
+                SCOPED_TRACE(tier + cell);
+                const plat::Rect icon = testutil::drawnBox(ws.require("img_" + tier + cell));
+                const plat::Rect value = testutil::drawnBox(ws.require("lab_" + tier + cell));
+                ASSERT_GT(value.size.width, 0);
+                if (arabic) {
+                    EXPECT_LE(value.maxX(), icon.minX()) << "the value at the icon's left";
+                } else {
+                    EXPECT_LE(icon.maxX(), value.minX()) << "the value at the icon's right";
+                }
+                if (cell == "_price") {
+                    // Over the button: within its 160 points' width about
+                    // its middle (its picture is not loaded here).
+                    const plat::Node& button = ws.require("btn_" + tier);
+                    const float middle = button.getParent()->convertToWorldSpace(button.getPosition()).x;
+                    EXPECT_GE(std::min(icon.minX(), value.minX()), middle - 80);
+                    EXPECT_LE(std::max(icon.maxX(), value.maxX()), middle + 80);
+                }
+            }
+        // The icons of a column stand one above the other.
+        EXPECT_FLOAT_EQ(ws.require("img_three_exp").getPositionX(), ws.require("img_nine_exp").getPositionX());
+        w->closeWindow();
+    }
 }
 
 TEST_F(AllianceBuildingScreensTest, TheArabicEditionReadsTheRowsAndColumnsFromTheRight) {

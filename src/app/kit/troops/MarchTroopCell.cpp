@@ -6,12 +6,14 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/TroopLT.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/troops/TroopRowParts.h"
 #include "app/logic/MarchRules.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -39,16 +41,21 @@ void MarchTroopCell::init(Param param) {
     population_ = TroopLT::GetPopulation(param_.troopID);
     if (!troopRow::loadRow(*this, "MarchTroopCell", kLayout, widgets_)) return;
     widgets_.require<plat::ui::ImageView>("img_troop").loadTexture(troopRow::iconOf(param_.troopID));
+    slider_ = widgets_.get<plat::ui::Slider>("slider_count");
+    if (slider_) troopRow::showSliderStandIns(*slider_);
+    // At the full count the ball stood half under the count's box.
+    if (auto* box = widgets_.get("edit_count"); slider_ && box) troopRow::keepSliderBallBefore(*slider_, *box, 6);
+    // Read from the right in Arabic, as every slider: the picture at the
+    // right, the count growing from it; the level then goes before the name.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_troop", "slider_count", "edit_count", "btn_max"},
+                                           {"lab_name", "lab_population"});
+    if (slider_) look::fillInReadingDirection(*slider_);
     if (auto* name = widgets_.get<plat::ui::Text>("lab_name")) {
         name->setString(DescriptionLT::GetName(param_.troopID));
         troopRow::addLevelLabel(*name, param_.troopID, name->getFontSize());
     }
     widgets_.require<plat::ui::Text>("lab_population")
         .setString(i18nText("str_occupy_population", {{"value", functionCommon::convertkDecimalStyle(population_)}}));
-    slider_ = widgets_.get<plat::ui::Slider>("slider_count");
-    if (slider_) troopRow::showSliderStandIns(*slider_);
-    // At the full count the ball stood half under the count's box.
-    if (auto* box = widgets_.get("edit_count"); slider_ && box) troopRow::keepSliderBallBefore(*slider_, *box, 6);
     if (slider_)
         slider_->addEventListener(
             plat::weakly(this, [](MarchTroopCell& cell, plat::ui::Slider& s, plat::ui::Slider::EventType) {

@@ -12,6 +12,7 @@
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/building/ResourceGetTab.h"
 #include "app/kit/troops/TroopRowParts.h"
 #include "app/models/city/CityMgr.h"
@@ -21,6 +22,7 @@
 #include "app/util/functionCommon/Format.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/BindButton.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -83,10 +85,19 @@ void BunkerResCell::init(int64_t timeID, int64_t needTime, bool type) {
     }
     setText(widgets_, "lab_resNum", i18nText("text_moreinfo_bunker_protectcost"));
     setText(widgets_, "lab_help", i18nText("btn_title_sure"));
+    // Each row reads from the right in Arabic, as every slider: the icon at
+    // the right, its slider growing from it, the amount at the left.
+    functionCommon::setAraVersionbPosition(
+        widgets_,
+        {"img_stone", "slider_stone", "lab_stone_help", "img_wood", "slider_wood", "lab_wood_help", "img_ore",
+         "slider_ore", "lab_ore_help", "img_food", "slider_food", "lab_food_help", "img_silver", "slider_silver",
+         "lab_silver_help", "lab_resNum", "lab_num"},
+        {});
     for (size_t i = 0; i < resources_.size(); ++i) {
         setText(widgets_, resources_[i].label, functionCommon::convertNumberWithUnit(0));
         if (auto* slider = widgets_.get<plat::ui::Slider>(resources_[i].slider)) {
             troopRow::showSliderStandIns(*slider);
+            look::fillInReadingDirection(*slider);
             slider->setPercent(0);
             slider->addEventListener(
                 plat::weakly(this, [i](BunkerResCell& self, plat::ui::Slider& s, plat::ui::Slider::EventType) {

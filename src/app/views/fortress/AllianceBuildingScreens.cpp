@@ -1,5 +1,8 @@
 #include "app/views/fortress/AllianceBuildingScreens.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/Mgr.h"
 #include "app/config/ltable/AllianceLT.h"
 #include "app/config/ltable/DescriptionLT.h"
@@ -304,6 +307,25 @@ void AllianceTurretDonate::drawRewards() {
             third->setPosition(at);
         }
         widgets_.require<plat::ui::Text>("lab_desc").setTextHorizontalAlignment(plat::TextHAlignment::Right);
+    }
+    // Each cell reads from its icon: at the value's right in Arabic. A
+    // price over its button turns across the button's middle; an
+    // experience or a reward across its column's (the icons and the
+    // widest value), so the column keeps its place and its icons one line.
+    const char* const tiers[] = {"three", "seven", "nine"};
+    for (const std::string p : tiers)
+        if (auto* button = widgets_.get("btn_" + p))
+            for (const std::string& part : {"img_" + p + "_price", "lab_" + p + "_price"})
+                functionCommon::mirrorAcrossMiddleForArabic(widgets_.require(part), button->getPositionX());
+    for (const std::string cell : {"_exp", "_reward"}) {
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (const std::string p : tiers) {
+            left = std::min(left, widgets_.require("img_" + p + cell).getBoundingBox().minX());
+            right = std::max(right, widgets_.require("lab_" + p + cell).getBoundingBox().maxX());
+        }
+        for (const std::string p : tiers)
+            for (const std::string& part : {"img_" + p + cell, "lab_" + p + cell})
+                functionCommon::mirrorAcrossMiddleForArabic(widgets_.require(part), (left + right) / 2);
     }
 }
 
