@@ -4,6 +4,7 @@
 // words.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <regex>
@@ -405,7 +406,7 @@ TEST_F(DescriptionTables, TheLanguageSwitchChangesTheNames) {
         {20010, "瞭望塔", "Watchtower", "برج المراقبة", "Сторожевая башня"},
         {342, "金币", "Gold", "الذهب", "Золото"},
         {402, "步兵攻击", "Infantry Attack", "هجوم المشاة", "Атака пехоты"},
-        {80000, "1级步兵", "Infantry T1", "المشاة م1", "Пехота T1"},
+        {80000, "1阶步兵", "Infantry T1", "المشاة م1", "Пехота T1"},
         // Equipment by the rank its wear level asks and its officer kind, materials by their
         // stuff, timed quests by the reward that sets them apart and their time.
         {1020003, "列兵突击武器", "Private's Assault Weapon", "سلاح (الهجوم، جندي)", "Оружие рядового (штурм)"},
@@ -544,6 +545,112 @@ TEST_F(DescriptionTables, AQuestGoalCountsItsObjectsAfterTheirNameAndAsItsBarDoe
                   {66190, "Collect 100 Gold"},
                   {66192, "Collect 1600 Gold"}};
     for (const auto& c : kCases) EXPECT_EQ(DescriptionLT::GetName(c.id), c.name) << c.id;
+}
+
+// A troop's tier is said as a tier, in a word of its own: the troop rows show
+// the troop's level beside its name, and "1级步兵2型 2级" read as two levels.
+// The shard boxes name their troops the same way.
+TEST_F(DescriptionTables, ATroopsTierReadsApartFromALevel) {
+    const char* const levelWords[] = {"级", "Lv", "المستوى", "ур."};
+    const char* const expected[][4] = {
+        {"1阶步兵", "Infantry T1", "المشاة م1", "Пехота T1"},
+        {"1阶步兵2型", "Infantry T1 Mk.2", "المشاة م1 طراز 2", "Пехота T1, мод. 2"},
+        {"1阶陷阱", "Trap T1", "فخ م1", "Ловушка T1"},
+        {"1阶部队碎片宝箱", "Troop T1 Shard Box", "صندوق شظايا القوات م1", "Ящик осколков: войска T1"},
+    };
+    const int64_t ids[] = {80000, 80001, 86000, 55006};
+    for (size_t i = 0; i < std::size(kLanguages); ++i) {
+        switchTo(kLanguages[i]);
+        for (size_t k = 0; k < std::size(ids); ++k)
+            EXPECT_EQ(DescriptionLT::GetName(ids[k]), expected[k][i])
+                << ids[k] << " in postfix \"" << kLanguages[i].postfix << "\"";
+        size_t troops = 0;
+        for (const auto& [id, where] : testing::definedObjectIds()) {
+            if (where.rfind("L_Troops.", 0) != 0) continue;
+            ++troops;
+            const std::string name = DescriptionLT::GetName(id);
+            EXPECT_EQ(name.find(levelWords[i]), std::string::npos)
+                << id << " \"" << name << "\" in postfix \"" << kLanguages[i].postfix << "\"";
+        }
+        EXPECT_GT(troops, 50u);
+    }
+}
+
+// The first word of two back to back that say the same thing ("осколки войск
+// войска", "部队部队", "قوات القوات"), or an empty string. Words are compared
+// within a clause, one counting as the other's repeat when it begins with
+// it (a case ending, a plural) past the Arabic article; Chinese, written
+// without spaces, repeats a run of two characters or more.
+std::string repeatedWord(const std::string& text, const Language& lang) {
+    const std::u32string cps = plat::utf8ToCodePoints(text);
+    auto letter = [&](char32_t c) {
+        return lang.kind == LanguageType::ENGLISH ? (c < 0x80 && std::isalpha(static_cast<int>(c)) != 0)
+                                                  : (c >= lang.scriptFirst && c <= lang.scriptLast &&
+                                                     (lang.kind != LanguageType::ARABIC || c >= 0x0621));
+    };
+    std::vector<std::u32string> clause;
+    for (size_t at = 0; at <= cps.size();) {
+        if (at < cps.size() && letter(cps[at])) {
+            size_t end = at;
+            while (end < cps.size() && letter(cps[end])) ++end;
+            std::u32string word = cps.substr(at, end - at);
+            for (char32_t& c : word) {
+                if (c < 0x80) c = static_cast<char32_t>(std::tolower(static_cast<int>(c)));
+                if (c >= 0x0410 && c <= 0x042F) c += 0x20;  // Cyrillic capitals
+            }
+            if (lang.kind == LanguageType::CHINESE) {
+                for (size_t i = 0; i < word.size(); ++i)
+                    for (size_t n = 2; i + 2 * n <= word.size(); ++n)
+                        if (word.compare(i, n, word, i + n, n) == 0) return plat::codePointsToUtf8(word.substr(i, n));
+            } else {
+                const std::u32string article = U"\u0627\u0644";
+                if (lang.kind == LanguageType::ARABIC && word.size() > 4 && word.rfind(article, 0) == 0)
+                    word.erase(0, 2);
+                if (!clause.empty()) {
+                    const std::u32string& last = clause.back();
+                    const std::u32string& shorter = last.size() < word.size() ? last : word;
+                    const std::u32string& longer = last.size() < word.size() ? word : last;
+                    if (shorter.size() >= 4 && longer.compare(0, shorter.size(), shorter) == 0)
+                        return plat::codePointsToUtf8(last);
+                }
+                clause.push_back(word);
+            }
+            at = end;
+        } else {
+            // A space keeps the clause; a figure or a mark ends it.
+            if (at >= cps.size() || cps[at] != U' ') clause.clear();
+            ++at;
+        }
+    }
+    return {};
+}
+
+TEST(DescriptionWords, ARepeatedWordIsFound) {
+    EXPECT_EQ(repeatedWord("Даёт осколки войск войска T1 наугад: 1", kLanguages[3]), "войск");
+    EXPECT_EQ(repeatedWord("随机获得1个1级部队部队碎片", kLanguages[0]), "部队");
+    EXPECT_EQ(repeatedWord("يمنح 1 من شظايا قوات القوات م1 عشوائيًا", kLanguages[2]), "قوات");
+    EXPECT_EQ(repeatedWord("Добыча Добыча еды", kLanguages[3]), "добыча");
+    // A word and its repeat across a colon belong to two clauses.
+    EXPECT_EQ(repeatedWord("Economy Research: Research Speed +10%", kLanguages[1]), "");
+    EXPECT_EQ(repeatedWord("Скорость строительства: +30% на 2 ч при применении", kLanguages[3]), "");
+    EXPECT_EQ(repeatedWord("将研究速度研究至1级", kLanguages[0]), "");
+}
+
+// No object's name or description says a word twice over in any language.
+TEST_F(DescriptionTables, NoTextSaysAWordTwiceOver) {
+    for (const Language& lang : kLanguages) {
+        switchTo(lang);
+        size_t found = 0;
+        for (const auto& [id, row] : DescriptionLT::DescriptionList()) {
+            for (const std::string& text : {DescriptionLT::GetName(id), DescriptionLT::GetDes(id).value_or("")}) {
+                const std::string word = repeatedWord(text, lang);
+                if (!word.empty() && ++found <= 10)
+                    ADD_FAILURE() << id << " \"" << text << "\" repeats \"" << word << "\" in postfix \""
+                                  << lang.postfix << "\"";
+            }
+        }
+        EXPECT_EQ(found, 0u) << "postfix \"" << lang.postfix << "\"";
+    }
 }
 
 // The skill tree shows an officer's skills side by side: three that raise
