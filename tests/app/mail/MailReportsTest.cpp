@@ -11,6 +11,7 @@
 
 #include "app/ModuleMgr.h"
 #include "app/command/CmdPB.h"
+#include "app/config/ltable/PlayerLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/constant/whole/Mail.h"
@@ -43,6 +44,7 @@
 #include "app/widgets/list/UIListView.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
@@ -640,6 +642,25 @@ TEST_F(ReportScreens, TheShareWaitsForRexsRecordThenSendsABCRexAndRexStrikesBack
     auto own = openReport({{"mailID", 20062}, {"sharer", mgr<PlayerMgr>().GetPlayerid()}, {"isShared", true}});
     ASSERT_NE(own, nullptr);
     EXPECT_FALSE(own->shareOffered());
+}
+
+// The report opens before the opposing player's record is in: his portrait
+// is drawn when the cache brings it, as his name is at once.
+TEST_F(ReportScreens, TheOpposingPlayersPortraitIsDrawnWhenHisRecordComes) {
+    mgr<OtherMgr>().clearData();
+    auto report = openReport({{"mailID", 20062}});
+    ASSERT_NE(report, nullptr);
+    auto* head = report->widgets().get<plat::ui::ImageView>("img_head_other");
+    ASSERT_NE(head, nullptr);
+    const std::string empty = head->getImage();
+    ASSERT_TRUE(stepUntil([] { return mgr<OtherMgr>().GetPlayerDataNotRequest(7001) != nullptr; }));
+    kit.stepFrames(1);
+    const std::string rex = PlayerLT::GetIcon(mgr<OtherMgr>().GetPlayerDataNotRequest(7001)->icon);
+    EXPECT_NE(empty, rex);
+    EXPECT_EQ(head->getImage(), rex);
+    // A record of another player leaves it as it is.
+    mgr<OtherMgr>().updatePlayerName("Brannoc", 5002);
+    EXPECT_EQ(head->getImage(), rex);
 }
 
 TEST_F(ReportScreens, ARefusedShareSaysWhy) {

@@ -148,6 +148,10 @@ void MailBattleResultController::loadView() {
     }
     showOutcome();
     showSides();
+    // A side's portrait is the player's cached record, asked for when the
+    // report was composed: it is drawn when the record comes.
+    playerBack_ =
+        mgr<OtherMgr>().addModuleEventListener([this](const OtherMgr::PlayerChanged& e) { playerIn(e.PlayerID); });
     addResources();
     addArmies();
     addButtons();
@@ -244,6 +248,18 @@ void MailBattleResultController::showPanel(const MailCmd::BattleSide& side, cons
     head->loadTexture(picture);
     const float w = head->getContentSize().width;
     if (w > 300 || (side.id >= 300000 && side.id <= 300191)) head->setScale(200 / std::max(w, 1.0f));
+}
+
+void MailBattleResultController::playerIn(int64_t playerID) {
+    auto& m = *opening_.mail;
+    bool shown = false;
+    for (auto [side, records] :
+         {std::pair{&m.battleResult_.atkInfo, &m.atkRecords_}, std::pair{&m.battleResult_.defInfo, &m.defRecords_}}) {
+        if (side->id != playerID || !side->hasCity()) continue;
+        records->playerData = mgr<OtherMgr>().GetPlayerDataNotRequest(playerID);
+        shown = true;
+    }
+    if (shown) showSides();
 }
 
 void MailBattleResultController::addResources() {
@@ -409,6 +425,7 @@ void MailBattleResultController::btnEnemyDetailClick() { openDetail(false); }
 void MailBattleResultController::onCleanup() {
     sound_.cancel();
     recordBack_.cancel();
+    playerBack_.cancel();
     mgr<ResLoadMgr>().unloadUITexturePacker(kSheets);
     SimpleControllerBase::onCleanup();
 }

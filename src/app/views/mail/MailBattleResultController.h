@@ -76,6 +76,7 @@ private:
     void addArmyRows(size_t count);
     void addButtons();
     void recordIn(int64_t mailID, int64_t sharer);
+    void playerIn(int64_t playerID);
     void openDetail(bool own);
     std::optional<int64_t> detailAvatar(bool own, bool& npc) const;
 
@@ -87,6 +88,7 @@ private:
     int armyRowsFrom_ = 0;  // the list position of the first army row
     plat::Subscription sound_;
     plat::Subscription recordBack_;
+    plat::Subscription playerBack_;
 };
 
 }  // namespace varo
