@@ -16,7 +16,7 @@ file(GLOB VARO_OBJART_ARMATURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/armatu
 set(VARO_OBJART_TABLES ${VARO_CONFIG_DIR}/L_Description.json ${VARO_CONFIG_DIR}/L_Description_EN.json)
 foreach(t L_TroopType L_HeroProperty L_TitanTechCard_Property L_HeroSkill L_Task L_Avatar L_ThroneWarTitle L_Object
           L_ResourceGather L_Monster buildingdata/L_BuildModel L_TitanTechCard_LevelProperty L_Technology L_SkillData
-          L_Cabinet)
+          L_Cabinet L_TitanSkill)
   list(APPEND VARO_OBJART_TABLES ${CMAKE_SOURCE_DIR}/res/config/${t}.json)
 endforeach()
 set(VARO_OBJART_STAMP ${CMAKE_BINARY_DIR}/art/objart.stamp)

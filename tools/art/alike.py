@@ -35,7 +35,7 @@ FAMILIES = {
 }
 # Beside the figure's families, on demand (--families): the kinds that raise
 # an effect, each its own, whose objects differ by what they raise.
-MORE_FAMILIES = {k: {k} for k in ("card", "tech", "talent", "science", "cabinet")}
+MORE_FAMILIES = {k: {k} for k in ("card", "tech", "talent", "science", "cabinet", "skill")}
 SIDE = 16
 
 

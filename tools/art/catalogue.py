@@ -141,7 +141,8 @@ class Tables:
         self.raises = {}
         for key, table, column, step in (("CardID", "L_TitanTechCard_LevelProperty", "Benefits", 2),
                                          ("Index", "L_Technology", "Result", 2), ("ID", "L_SkillData", "BuffList", 4),
-                                         ("CabinetID", "L_Cabinet", "Benefit", 2)):
+                                         ("CabinetID", "L_Cabinet", "Benefit", 2), ("Index", "L_HeroSkill", "Result", 2),
+                                         ("Index", "L_TitanSkill", "Result", 2)):
             for r in load(table):
                 values = r.get(column) or []
                 if r.get(key) not in self.raises and values:
@@ -256,10 +257,15 @@ def classify(i, t):
         return speedup_recipe(i, en)
     if 50000 <= i < 53000:
         return tech_recipe(i, en, t)
-    if 53000 <= i < 54000:
-        return Recipe("skill", "book", 3, ("hero", t.skill_type.get(i, 0)), 0)
-    if 54000 <= i < 55000:
-        return Recipe("skill", "book", 4, ("titan", 0), 0)
+    if 53000 <= i < 55000:
+        # a skill: what it raises on the skill's frame, so that a tree's
+        # neighbours differ; one of no known effect the book of its owner
+        owner = "hero" if i < 54000 else "titan"
+        quality = 3 if owner == "hero" else 4
+        effect = boosts.meaning(t.raises.get(i, ()))
+        if effect:
+            return Recipe("skill", "boost", quality, (owner,) + effect, 0)
+        return Recipe("skill", "book", quality, (owner, t.skill_type.get(i, 0) if owner == "hero" else 0), 0)
     if 55000 <= i < 59000:
         if i >= 58000:  # an officer's shard: the officer's face, cut to a shard
             return Recipe("piece", "shard", 3, (OFFICER_OF_SHARD + i,), 0)

@@ -131,7 +131,7 @@ def buff_mark(cr):
 
 # How large each kind's own mark is (the card's edge, the technology's cog,
 # the legion's flag, the post's seat), read at a list's smallest size.
-KIND_MARK = {"card": 0.04, "tech": 1.5, "science": 0.46, "cabinet": 0.5}
+KIND_MARK = {"card": 0.04, "tech": 1.5, "science": 0.46, "cabinet": 0.5, "skill": 0.5}
 
 
 def draw_glyph(cr, r):
@@ -225,6 +225,12 @@ def draw_glyph(cr, r):
         G.chevrons(cr, tier, G.YELLOW if elite else look_trim())
         G.level_bar(cr, mk, 2, G.YELLOW if elite else look_trim())
         G.badge(cr, G.look.TRIM, lambda: G.g_key(cr, G.look.PANEL), 0.2, 0.2, 0.13)
+    elif g == "boost" and r.kind == "skill":
+        # a skill: what it raises, its owner's book in a corner (the titan's red)
+        owner, subject, stat = a
+        boosts.draw(cr, subject, stat, 0.68)
+        _inset(cr, 0.26, 0.72, KIND_MARK["skill"],
+               lambda: G.g_book(cr, G.RED if owner == "titan" else G.BLUE, G.g_arrow))
     elif g == "boost":
         if a[0] in boosts.SUBJECTS:
             boosts.draw(cr, a[0], a[1], 0.7)

@@ -87,7 +87,7 @@ class TellApart(unittest.TestCase):
         # corner's hue alone fails here. The teleports differ by where they
         # send the base.
         objs = catalogue.catalogue(tables())
-        kinds = {"card", "tech", "talent", "science", "cabinet"}
+        kinds = {"card", "tech", "talent", "science", "cabinet", "skill"}
         chosen = {n: o.recipe for n, o in objs.items() if o.recipe.kind in kinds and re.fullmatch(r"\d+\.png", n)}
         chosen.update({"%d.png" % i: catalogue.classify(i, tables()) for i in (102003, 102004, 102042)})
         self.assertGreater(len(chosen), 200)
@@ -104,6 +104,13 @@ class TellApart(unittest.TestCase):
                          "a card raises the effect of its level table")
         self.assertEqual(catalogue.classify(321000, tables()).args, ("resources", "yield"),
                          "a post raising every resource's production")
+        # an officer's and a titan's skill: what its level table raises, on
+        # the skill's frame (they were one book a post, the tree's boxes alike)
+        for i, args in ((53003, ("hero", "wood", "yield")), (53004, ("hero", "stone", "yield")),
+                        (53006, ("hero", "infantry", "attack")), (54001, ("titan", "infantry", "hp"))):
+            with self.subTest(skill=i):
+                self.assertEqual(catalogue.classify(i, tables())[:2], ("skill", "boost"))
+                self.assertEqual(catalogue.classify(i, tables()).args, args)
 
     def test_cards_researches_talents_and_posts_raising_one_thing_differ_by_their_kind_at_16_px(self):
         # A tech card and a technology, a legion research or a cabinet post
@@ -449,7 +456,7 @@ def fixture_config(folder):
         "L_HeroProperty": [], "L_TitanTechCard_Property": [], "L_HeroSkill": [],
         "L_Task": [{"TaskID": 60000, "Type": 1}], "L_ThroneWarTitle": [{"TitleID": 900, "Level": 1}],
         "L_Object": [], "L_TitanTechCard_LevelProperty": [{"CardID": 140000, "CardLv": 1, "Benefits": [402, 0.01]}],
-        "L_Technology": [], "L_SkillData": [], "L_Cabinet": [], "L_ZoneChapter": [],
+        "L_Technology": [], "L_SkillData": [], "L_Cabinet": [], "L_TitanSkill": [], "L_ZoneChapter": [],
         "buildingdata/L_BuildModel": [{"BuildID": 20000, "Lv": 1, "ModelID": "20000_4"},
                                       {"BuildID": 30000, "Lv": 1, "ModelID": "30000_1"}],
         "L_ResourceGather": [{"BlockID": 30300, "Lv": 1, "TotalResource": [341, 50000]}],

@@ -88,7 +88,10 @@ void TechCell::resetData(const TechCellRecord& record) {
     record_ = record;
     auto* bg = widgets_.get("img_bg");
     if (!bg) return;
-    bg->removeAllChildren();
+    // Only what the cell laid on its frame goes: the frame's own picture is a
+    // child of it too, and the tree's boxes lost their frames with it.
+    if (icon_) bg->removeChild(icon_);
+    if (animation_) bg->removeChild(animation_);
     icon_ = nullptr;
     animation_ = nullptr;
     setText(widgets_, "lab_describe", DescriptionLT::GetName(record.ObjectID_));

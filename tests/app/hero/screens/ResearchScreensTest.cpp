@@ -174,6 +174,15 @@ TEST_F(ResearchScreensTest, ATreePutsEachTechnologyInItsSlotAndLightsOnlyItsOwnU
         EXPECT_EQ(cell->record().ObjectID_, c.id);
         EXPECT_EQ(cell->widgets().get("img_tech_lock")->isVisible(), !c.unlocked);
         EXPECT_EQ(cell->icon()->isVisible(), c.unlocked);
+        // The box keeps its frame's picture under the icon, locked or not,
+        // and holds one icon (and a running research's light) on it.
+        auto* frame = cell->widgets().get<plat::ui::ImageView>("img_bg");
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->imageSprite(), nullptr);
+        EXPECT_EQ(frame->imageSprite()->getParent(), frame);
+        EXPECT_EQ(frame->getImage(), "#tech_cell_bg.png");
+        EXPECT_EQ(cell->icon()->getParent(), frame);
+        EXPECT_EQ(frame->getChildrenCount(), cell->animating() ? 3u : 2u);
     }
     EXPECT_TRUE(view->cellAt(2)->animating());  // 50001 researches
     // The edge into a technology is lit while it is unlocked; the institute
@@ -226,6 +235,8 @@ TEST_F(ResearchScreensTest, AnUpdatePulsesThatTechnologyAndATapRoutesByItsLevel)
     varo::TechCellRecord top = view->cellAt(3)->record();
     top.lv_ = top.MaxLv_;
     view->cellAt(3)->resetData(top);
+    // A redraw swaps the icon on the frame and keeps the frame's picture.
+    EXPECT_EQ(view->cellAt(3)->widgets().require("img_bg").getChildrenCount(), 2u);
     view->cellAt(3)->tap();
     EXPECT_NE(kit.find("TechInfoLayer"), nullptr);
 }
