@@ -5,6 +5,9 @@
 // "http <port>" on a second line; the text "$tcpPort" in those routes
 // becomes the game port, so a server list can point at this server. A
 // scenario with an "update" record also serves the update side there.
+// Ciphered web commands are read under the key the client reads: the
+// setting "RC4EncryptKey", else the desktop configuration's
+// (platform/desktop.json in the resources).
 // --large-map-bodies pushes N map updates of 1 MB each after a connection's
 // first map request (the client measured holding large bodies).
 #include <csignal>
@@ -19,6 +22,8 @@
 
 #include "platform/core/Record.h"
 
+#include "platform/bridge/DesktopPlatform.h"
+#include "platform/bridge/RC4Encrypt.h"
 #include "platform/core/Allocator.h"
 #include "platform/core/Paths.h"
 #include "testserver/PurchaseServer.h"
@@ -96,6 +101,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<testserver::PurchaseServer> purchases;
         std::unique_ptr<testserver::UploadStore> uploads;
         if (httpPort >= 0) {
+            if (auto desktop = plat::bridge::readDesktopConfig(plat::resourceRoot() + "/platform/desktop.json"))
+                plat::RC4Encrypt::setPlatformKey(desktop->webCipherKey);
             plat::Record routes = testserver::readScenario(scenario);
             testserver::fillTcpPort(routes, bound);
             http = std::make_unique<testserver::HttpTestServer>(routes);

@@ -43,11 +43,13 @@
 #include "app/kit/overlays/CloudLayer.h"
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/kit/screen/BackKey.h"
+#include "app/launcher/Launcher.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/MainSceneRequests.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
+#include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/task/TaskMgr.h"
@@ -65,11 +67,13 @@
 #include "app/views/main/startup/StartupChain.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/FreeTypeMeasurer.h"
+#include "platform/http/HttpClient.h"
 #include "platform/net/LNetCenter.h"
 #include "platform/render/TextureStore.h"
 #include "platform/store/Settings.h"
 #include "platform/testkit/ScreenKit.h"
 #include "testserver/TestServer.h"
+#include "testserver/http/HttpTestServer.h"
 
 using namespace varo;
 
@@ -363,6 +367,9 @@ protected:
         conn->sendcmd(m);
     }};
     std::unique_ptr<testserver::TestServer> server;
+    // The demo's web service (binding, invitations), on the channel's web
+    // domain as run-demo points it.
+    std::unique_ptr<testserver::HttpTestServer> web;
     // settle() waits for every message the server sent to reach the client.
     std::optional<testsupport::Arrivals> arrivals;
     std::shared_ptr<screenchecks::ErrorLines> errors = std::make_shared<screenchecks::ErrorLines>(kKnownLines);
@@ -430,6 +437,8 @@ protected:
         CmdPB::reset();
         resetModuleMgrForTests();
         conn.reset();
+        plat::HttpClient::shared().cancelAll();
+        if (web) web->stop();
         server.reset();
         resetGlobal();
         functionCommon::setGameLanguage(LanguageType::ENGLISH);
@@ -460,11 +469,16 @@ protected:
                 lostCommands = sent - std::min<size_t>(sent, books.answered + books.unanswered);
             }
             arrivals->waitForAll(*server, kNetworkBound);
+            // And every web request's answer is at hand (all on loopback);
+            // one that never came is not waited for again.
+            if (!webLost && plat::HttpClient::shared().pending() > 0)
+                webLost = !plat::HttpClient::shared().waitForFinished(kNetworkBound);
             kit.advance(kStep);
         }
     }
     static constexpr std::chrono::milliseconds kNetworkBound{2000};
     size_t lostCommands = 0;
+    bool webLost = false;
     static constexpr double kStep = 0.05;
 
     void SetUp() override {
@@ -472,6 +486,11 @@ protected:
         static const auto demo = testserver::TestServer::parse(startofplay::demoAccount());
         server = std::make_unique<testserver::TestServer>(demo);
         conn->connect("127.0.0.1", server->start(0), "");
+        static const auto demoRecord = startofplay::demoAccount();
+        web = std::make_unique<testserver::HttpTestServer>(demoRecord);
+        web->start(0);
+        plat::Settings::shared().setString(Launcher::kDefaultDomainKey, web->hostAndPort());
+        Launcher::setCurrent(Launcher::fromSettings());
         ASSERT_TRUE(stepUntil([&] { return conn->state() == "connected" && server->openConnections() >= 1; }));
         auto& items = mgr<ItemCenter>();
         auto& city = mgr<CityMgr>();
@@ -480,10 +499,11 @@ protected:
         // the player's own record (the name the header and the castle show).
         mgr<DataLoadMgr>(), mgr<OtherMgr>();
         auto& player = mgr<PlayerMgr>();
-        // As the login's role choice does: the demo player of kingdom 2, the
+        // As the login's server and role choice do: the demo player of kingdom 2, the
         // owner of the city that comes in (its name and place on the castle).
         player.SetPayerid(5001);
         player.SetKingdom(2);
+        mgr<ServerMgr>().SetCurrentServerID(2);
         player.PlayerProperty();
         items.ReqInitGameData();
         ASSERT_TRUE(stepUntil(

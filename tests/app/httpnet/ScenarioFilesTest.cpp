@@ -1,13 +1,19 @@
 #include "app/httpnet/HttpNetFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TreePaths.h"
 #include "app/constant/macros.h"
+#include "app/models/player/SharedMgr.h"
 #include "app/util/functionCommon/Language.h"
 #include "platform/core/Log.h"
+#include "platform/crypto/Digest.h"
 #include "testserver/Scenario.h"
 
 namespace {
@@ -108,6 +114,62 @@ TEST_F(ScenarioFilesTest, TheDemoNamesItsKingdomsInTheLanguageAsked) {
         server_->stop();
     }
     varo::functionCommon::setGameLanguage(int(varo::LanguageType::ENGLISH));
+}
+
+// The demo's bind and invite services on loopback read the client's
+// ciphered commands under the key the client reads (the fixture's setting,
+// not the one the demo ships), in each of the game's languages: the claims
+// carry the language, so no one cipher text could match them all.
+TEST_F(ScenarioFilesTest, TheDemosWebServiceAnswersTheCipheredCommandsInEveryLanguage) {
+    plat::Record demo = testserver::readScenario(std::string(VARO_SOURCE_DIR) + "/res/scenarios/demo.json");
+    testserver::fillTcpPort(demo, 4000);
+    server_ = std::make_unique<testserver::HttpTestServer>(demo);
+    server_->start();
+    varo::NetAddress web;
+    web.webDomain = server_->hostAndPort();
+    using varo::SharedMgr;
+    const auto cipher = [](const std::string& text) { return plat::RC4Encrypt::shared().Encrypt(text); };
+    // (address, HTTP status, the reply's status; -1: no JSON)
+    const auto ask = [&](const std::string& url) {
+        plat::HttpRequest request;
+        request.url = url;
+        std::optional<plat::HttpResponse> got;
+        plat::HttpClient::shared().send(request, [&](const plat::HttpResponse& r) { got = r; });
+        EXPECT_TRUE(stepUntil(clock_, [&] { return got.has_value(); }));
+        auto body = got ? nlohmann::json::parse(got->body, nullptr, false) : nlohmann::json();
+        if (!body.is_object()) body = nlohmann::json::object();
+        return std::pair<long, nlohmann::json>{got ? got->status : 0, body};
+    };
+    for (const std::string language : {"cn", "en", "alb", "ru"}) {
+        SCOPED_TRACE(language);
+        const auto list = ask(web.bundingEmail(cipher(SharedMgr::bundingEmailListText("2", "5001"))));
+        EXPECT_EQ(list.first, 200);
+        EXPECT_EQ(list.second.value("reward", ""), "100001,5,102005,1,102007,2");
+        EXPECT_EQ(list.second.value("status", -1), 1);
+        const struct {
+            std::string url;
+            long http;
+            int status;
+        } cases[] = {
+            {web.bundingEmail(cipher(SharedMgr::bundingEmailRewardText("2", "5001", language))), 200, 2},
+            {web.shareGetReward(cipher(SharedMgr::inviteRewardText("2", "5001", "invite_3", language))), 200, 2},
+            {web.shareGetReward(cipher(SharedMgr::inviteRewardText("2", "5001", "invite_1", language))), 200, 3},
+            {web.shareGetReward(cipher(SharedMgr::inviteRewardText("2", "5001", "invite_10", language))), 200, 0},
+            // Another player's claim, and the demo's own claim sent
+            // unciphered, are no command the demo account answers.
+            {web.bundingEmail(cipher(SharedMgr::bundingEmailRewardText("2", "5002", language))), 404, -1},
+            {web.bundingEmail(plat::crypto::hexLower(SharedMgr::bundingEmailRewardText("2", "5001", language))), 404,
+             -1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.url);
+            const auto [http, body] = ask(c.url);
+            EXPECT_EQ(http, c.http);
+            EXPECT_EQ(body.value("status", -1), c.status);
+        }
+        const auto invite = ask(web.shareRewardList(cipher(SharedMgr::rewardListText("2", "5001"))));
+        EXPECT_EQ(invite.second.value("code", ""), "VARO5001");
+    }
 }
 
 }  // namespace

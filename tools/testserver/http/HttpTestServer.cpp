@@ -1,5 +1,6 @@
 #include "testserver/http/HttpTestServer.h"
 
+#include <fnmatch.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "platform/bridge/RC4Encrypt.h"
 
 namespace testserver {
 
@@ -30,6 +33,7 @@ struct Route {
     std::optional<std::string> method;
     std::string path;
     std::map<std::string, std::string> match;
+    std::map<std::string, std::string> deciphered;
     std::vector<Reply> replies;
     size_t used = 0;
 
@@ -38,6 +42,11 @@ struct Route {
         if (path != req.path) return false;
         for (const auto& [key, value] : match)
             if (valueOf(req, key) != value) return false;
+        for (const auto& [key, pattern] : deciphered) {
+            const auto cipher = valueOf(req, key);
+            const auto plain = cipher ? plat::RC4Encrypt::shared().Decrypt(*cipher) : std::nullopt;
+            if (!plain || fnmatch(pattern.c_str(), plain->c_str(), 0) != 0) return false;
+        }
         return true;
     }
     // A query or URL-encoded form value, else a multipart form value.
@@ -95,6 +104,13 @@ Route parseRoute(const json& j, size_t index) {
         for (const auto& [key, value] : j["match"].items()) {
             if (!value.is_string()) bad(where + ": match value of \"" + key + "\" must be a text");
             route.match[key] = value.get<std::string>();
+        }
+    }
+    if (j.contains("matchDeciphered")) {
+        if (!j["matchDeciphered"].is_object()) bad(where + ": \"matchDeciphered\" must be an object");
+        for (const auto& [key, value] : j["matchDeciphered"].items()) {
+            if (!value.is_string()) bad(where + ": matchDeciphered value of \"" + key + "\" must be a text");
+            route.deciphered[key] = value.get<std::string>();
         }
     }
     if (!j.contains("replies") || !j["replies"].is_array() || j["replies"].empty())

@@ -9,7 +9,11 @@
 //   {"method": "POST", "path": "/ServerList", "match": {"action": "0x01"},
 //    "replies": [reply, ...]}
 // "method" (default any) and "match" (query or form values that must be
-// equal, default none) are optional. A request takes the first route that
+// equal, default none) are optional. "matchDeciphered" holds values sent as
+// the web services' cipher text (the game's RC4 key: the setting
+// "RC4EncryptKey", else the platform's) whose plain text must match a
+// pattern ("*" any text, "?" one character): {"data": "1_receive_2_5001_*"}
+// takes a claim in any language, which no one cipher text could. A request takes the first route that
 // matches; its replies are used in order and the last one repeats. A reply:
 //   {"status": 200, "json": <any>} | {"status": 500, "body": "text"}
 //   optional "contentType", and "delay" (seconds before answering; longer

@@ -177,8 +177,11 @@ void FBSharedView::init(const plat::Rect& viewRect) {
     button->setPosition(width / 2, buttonRow->getContentSize().height / 2);
     buttonRow->addChild(button);
     list_->insertCustomItem(buttonRow);
-    list_->insertCustomItem(
-        centred(width, titlestrips::newCreateTitle(i18nText("facebook_shared_reward_title"), true).strip));
+    // The section title's strip is made for the screen's width; here it fits
+    // the list, as the framed rows do.
+    auto title = titlestrips::newCreateTitle(i18nText("facebook_shared_reward_title"), true);
+    title.imgBg->setContentSize({width - 10, title.imgBg->getContentSize().height});
+    list_->insertCustomItem(centred(width, title.strip));
     list_->insertCustomItem(
         textRow(width, i18nText("facebook_shared_tip_1"), alignOf(arabic, A::Left), "lab_tip_1", macros::COLOR_GREEN));
     RewardListWidget::Param rewards;
