@@ -32,6 +32,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/troops/BuildingBattryMgr.h"
+#include "app/util/functionCommon/GameRules.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/SpriteFrameCache.h"
@@ -115,6 +116,10 @@ inline void leaveGame() {
     // across inputs, the list grew on every input that showed the sheet, and
     // libFuzzer scanned the heap for leaks after each.
     plat::SpriteFrameCache::shared().removeAll();
+    // The game's one random generator starts again too: what an input draws
+    // (a guide's building, a map's decorations) is then the same whichever
+    // inputs ran before it, so a replayed input draws as it did in the run.
+    varo::functionCommon::resetRandomSeedForTests();
 }
 
 }  // namespace fuzz
