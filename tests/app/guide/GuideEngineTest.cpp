@@ -323,6 +323,43 @@ TEST_F(GuideScripts, TheCampaignGuideHasFifteenStepsBeforeZone300002OpensTenAfte
     }
 }
 
+// The campaign guide's rebuilt steps take new report tokens from their
+// manager each time it runs, numbered on for the manager's life; a manager
+// set made after another in the same process (the next session, the next
+// fuzz input) starts again from the tutorial's own tokens.
+TEST_F(GuideScripts, TheCampaignGuidesTokensNumberOnInOneManagerAndAfreshInTheNext) {
+    auto tokens = [this] {
+        std::vector<std::string> out;
+        for (const auto& s : guides().script(G2::op_PveTwo)->steps)
+            if (!s.event_tokenID.empty()) out.push_back(s.event_tokenID);
+        return out;
+    };
+    // Runs the guide up to its first tracked step, which the run rebuilt.
+    auto runToItsLine = [this] {
+        guides().StartTriggerGuide(G2::op_PveTwo, true);
+        for (int i = 0; i < 6 && guides().getCurStep() < 3; ++i) kit.advance(0.05);
+        ASSERT_EQ(guides().getCurGuideID(), G2::op_PveTwo);
+        ASSERT_EQ(guides().getCurStep(), 3);
+    };
+    const std::vector<std::string> fresh{"Guide_PveTwoStep_1", "Guide_PveTwoStep_2", "Guide_PveTwoStep_3",
+                                         "Guide_PveTwoStep_4", "Guide_PveTwoStep_5"};
+    runToItsLine();
+    EXPECT_EQ(tokens(), fresh);
+    kit.tapAt({320, 480});
+    EXPECT_GT(guides().getCurStep(), 3);
+    guides().ExitGuide();
+    runToItsLine();
+    ASSERT_EQ(tokens().size(), 5u);
+    EXPECT_EQ(tokens().front(), "Guide_PveTwoStep_6");
+    EXPECT_TRUE(guides().tokens().hasToken(G2::op_PveTwo, "Guide_PveTwoStep_10"));
+
+    newManagerSet();
+    EXPECT_FALSE(guides().tokens().hasToken(G2::op_PveTwo, "Guide_PveTwoStep_1"));
+    runToItsLine();
+    EXPECT_EQ(tokens(), fresh);
+    EXPECT_FALSE(guides().tokens().hasToken(G2::op_PveTwo, "Guide_PveTwoStep_6"));
+}
+
 TEST_F(GuideScripts, TheSecretarysGuidesNeverFinishAndTheHealingOneEndsAfterItsFourthStep) {
     auto& guides = this->guides();
     ASSERT_NE(guides.script(G2::op_secretary_3_4), nullptr);
@@ -527,15 +564,14 @@ TEST_F(HelpGuides, TheSecretarysTroopQuestionDrawsItsBuildingAnewAndNamesItInIts
 }
 
 // Every manager starts from the same scripts: what one rebuilt as its guide
-// ran stays its own, and one made after the tutorial's tokens were forgotten
-// still carries tokens that the record knows, the last of each guide marked.
+// ran stays its own, and each carries tokens that its own record knows, the
+// last of each guide marked.
 TEST_F(HelpGuides, EachManagerStartsFromTheTutorialsOwnScripts) {
     guides().StartTriggerGuide(G::op_secretary_1_2);
     for (int i = 0; i < 4 && hooks.dialogues.empty(); ++i) kit.advance(0.05);
     ASSERT_EQ(guides().script(G::op_secretary_1_2)->steps.size(), 8u);
-    auto& record = varo::GuideRecord::shared();
-    record.reset();
     GuideMgr other{plat::Record{{"id", "GuideMgr"}}};
+    const varo::GuideRecord& record = other.tokens();
     ASSERT_NE(other.script(G::op_secretary_1_2), nullptr);
     EXPECT_EQ(other.script(G::op_secretary_1_2)->steps.size(), 2u);
     EXPECT_EQ(guides().script(G::op_secretary_1_2)->steps.size(), 8u);
@@ -545,8 +581,8 @@ TEST_F(HelpGuides, EachManagerStartsFromTheTutorialsOwnScripts) {
     EXPECT_EQ(record.valueOf(G::op_BuildFarm, farm[4].event_tokenID), "build oil3_end");
     EXPECT_EQ(farm[4].event_tokenID, guides().script(G::op_BuildFarm)->steps[4].event_tokenID);
     GuideMgr third{plat::Record{{"id", "GuideMgr"}}};
-    EXPECT_EQ(record.valueOf(G::op_BuildFarm, farm[4].event_tokenID), "build oil3_end");
-    EXPECT_FALSE(record.hasToken(G::op_BuildFarm, "Guide_BuildOilStep_4"));
+    EXPECT_EQ(third.tokens().valueOf(G::op_BuildFarm, farm[4].event_tokenID), "build oil3_end");
+    EXPECT_FALSE(third.tokens().hasToken(G::op_BuildFarm, "Guide_BuildOilStep_4"));
 }
 
 TEST_F(HelpGuides, TheSecretarysAllianceQuestionEndsOnTheLineForAPlayerWithoutAnAlliance) {

@@ -16,7 +16,14 @@ namespace gc = globalcmd;
 
 FreshRegistry::FreshRegistry() { resetModuleMgrForTests(); }
 
-GuideFixture::GuideFixture() {
+GuideFixture::GuideFixture() { setUpManagers(); }
+
+void GuideFixture::newManagerSet() {
+    dropModuleMgrForTests();
+    setUpManagers();
+}
+
+void GuideFixture::setUpManagers() {
     gModuleMgr().registerManager("gViewEvent", [](const plat::Record& p) { return std::make_shared<ViewEventBus>(p); });
     gModuleMgr().setObject("svrconn", std::make_shared<Svrconn>(plat::Record{{"id", "svrconn"}}));
     CmdPB::setSvrConn(&sink);

@@ -35,6 +35,9 @@ protected:
     ~GuideFixture() override;
 
     varo::GuideMgr& guides();
+    // A fresh registry with its guide manager, as the next session (or the
+    // next fuzz input) in the same process makes it.
+    void newManagerSet();
     // A widget on the scene at the centre point with the size.
     std::shared_ptr<plat::Node> target(plat::Vec2 centre, plat::Size size = {100, 60});
     // The overlay of that name on the scene, or null.
@@ -47,6 +50,9 @@ protected:
     plat::testkit::ScreenKit kit;
     std::vector<plat::CommandMessage> sent;
     varo::CommandSinkFn sink{[this](const plat::CommandMessage& m) { sent.push_back(m); }};
+
+private:
+    void setUpManagers();
 };
 
 }  // namespace guidetest

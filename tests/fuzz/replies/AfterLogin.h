@@ -21,7 +21,6 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/dataAnalysis/DataAnalysisDefine.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -33,6 +32,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/models/troops/BuildingBattryMgr.h"
+#include "app/util/functionCommon/GameRules.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/SpriteFrameCache.h"
@@ -102,22 +102,24 @@ inline int setUpReplies() {
     return 0;
 }
 
-// The registry goes with its managers (emptyGame makes the next), the frame
-// loop is emptied, and the tutorial's tokens are forgotten: a guide's steps
-// rebuilt as it runs number theirs on from those there, so a run of inputs
-// would walk ever more of them. The
-// scene a handler ran (a battle's, the world map's) goes too, with what it
-// holds: kept, it made each input end with more blocks than it began, and
-// libFuzzer then scanned the whole heap for leaks after nearly every input.
+// The registry goes with its managers (emptyGame makes the next; the
+// tutorial's tokens are its guide manager's, so they go too) and the frame
+// loop is emptied. The scene a handler ran (a battle's, the world map's)
+// goes too, with what it holds: kept, it made each input end with more
+// blocks than it began, and libFuzzer then scanned the whole heap for leaks
+// after nearly every input.
 inline void leaveGame() {
     varo::dropModuleMgrForTests();
     plat::Director::shared().reset();
     plat::FrameLoop::shared().reset();
-    varo::GuideRecord::shared().reset();
     // A sheet loaded again adds its frame names to its list once more: kept
     // across inputs, the list grew on every input that showed the sheet, and
     // libFuzzer scanned the heap for leaks after each.
     plat::SpriteFrameCache::shared().removeAll();
+    // The game's one random generator starts again too: what an input draws
+    // (a guide's building, a map's decorations) is then the same whichever
+    // inputs ran before it, so a replayed input draws as it did in the run.
+    varo::functionCommon::resetRandomSeedForTests();
 }
 
 }  // namespace fuzz

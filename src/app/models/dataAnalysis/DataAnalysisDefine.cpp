@@ -4,11 +4,6 @@
 
 namespace varo {
 
-GuideRecord& GuideRecord::shared() {
-    static GuideRecord record;
-    return record;
-}
-
 void GuideRecord::init() {
     namespace g = WholeDefine::guideID;
     // The labels only name the guide's task in this table; they are never
@@ -88,15 +83,6 @@ void GuideRecord::setStepEnd() {
     }
 }
 
-void GuideRecord::takeSteps(const GuideRecord& from) {
-    if (!isInit_) init();
-    for (const auto& [id, theirs] : from.guides_) {
-        auto it = guides_.find(id);
-        if (it == guides_.end()) continue;
-        while (it->second.step < theirs.step) setStep(id);
-    }
-}
-
 bool GuideRecord::hasToken(int64_t guideId, const std::string& token) const {
     return valueOf(guideId, token).has_value();
 }
@@ -112,11 +98,6 @@ std::optional<std::string> GuideRecord::valueOf(int64_t guideId, const std::stri
     auto t = it->second.tokens.find(token);
     if (t == it->second.tokens.end()) return std::nullopt;
     return t->second;
-}
-
-void GuideRecord::reset() {
-    guides_.clear();
-    isInit_ = false;
 }
 
 }  // namespace varo

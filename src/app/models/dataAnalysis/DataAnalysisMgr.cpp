@@ -68,9 +68,9 @@ void DataAnalysisMgr::FinishAllGuideStep() {
     showKoreanPlacement(12);
 }
 
-void DataAnalysisMgr::DoGuideStep(std::optional<int64_t> guideId, std::optional<int64_t> step,
-                                  const std::string& token) {
-    if (!guideId || !step || !GuideRecord::shared().hasToken(*guideId, token)) return;
+void DataAnalysisMgr::DoGuideStep(const GuideRecord& tokens, std::optional<int64_t> guideId,
+                                  std::optional<int64_t> step, const std::string& token) {
+    if (!guideId || !step || !tokens.hasToken(*guideId, token)) return;
     auto& settings = plat::Settings::shared();
     const std::string key = "guideId_" + std::to_string(*guideId) + "_step_" + std::to_string(*step);
     if (settings.getString(key, "no") != "no") return;

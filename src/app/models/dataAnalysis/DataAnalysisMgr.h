@@ -12,6 +12,8 @@
 
 namespace varo {
 
+class GuideRecord;
+
 class DataAnalysisMgr : public Manager {
 public:
     static constexpr const char* kBrandNewUserKey = "BrandNewUser";
@@ -44,9 +46,11 @@ public:
     void FinishGuide(int64_t guideId);
     // The tutorial's last step: "TutorialCompletion", then the placement 12.
     void FinishAllGuideStep();
-    // The tutorial left a step that holds a token: its settings key
+    // The tutorial left a step that holds a token of its guide's record
+    // (`tokens`, the running tutorial's own): its settings key
     // ("guideId_" + guide + "_step_" + step) turns "yes" once; no event.
-    void DoGuideStep(std::optional<int64_t> guideId, std::optional<int64_t> step, const std::string& token);
+    void DoGuideStep(const GuideRecord& tokens, std::optional<int64_t> guideId, std::optional<int64_t> step,
+                     const std::string& token);
     void ArchieveLevel(int64_t level);
     void FinishEmpireTask(int64_t taskId);
     void NextDayLogin();

@@ -54,13 +54,12 @@ const std::map<int64_t, int64_t>& guideBuildingIDs() {
 
 }  // namespace
 
-GuideMgr::GuideMgr(const plat::Record& properties) : Manager(properties), WithModuleEvent(this) {
+GuideMgr::GuideMgr(const plat::Record& properties)
+    : Manager(properties), WithModuleEvent(this), tokens_(guideTable().tokens) {
     own(addReplyRows({replyRow(
         GuideCmd::RequestGuideListBack, [this](const GuideCmd::GuideList& r) { GuideDataRsp(r); },
         firstDataUndecoded("GuideMgr"))}));
     GuideCmd::registerallpbfiles();
-    GuideRecord::shared().takeSteps(guideTable().tokens);
-    GuideRecord::shared().setStepEnd();
     // A wait ends on a ready announcement of its guide; "last" only at the
     // guide's last position.
     waitListen_ = addModuleEventListener([this](const GuideFinished& e) {
@@ -155,7 +154,7 @@ void GuideMgr::doNextStep() {
     if (s && curStep_ >= 1 && curStep_ <= int64_t(s->steps.size())) {
         const GuideStep& current = s->steps[size_t(curStep_ - 1)];
         if (!current.event_tokenID.empty())
-            mgr<DataAnalysisMgr>().DoGuideStep(curGuideID_, curStep_, current.event_tokenID);
+            mgr<DataAnalysisMgr>().DoGuideStep(tokens_, curGuideID_, curStep_, current.event_tokenID);
     }
     if (s && curStep_ + 1 <= int64_t(s->steps.size())) {
         doGuide(curGuideID_, curStep_ + 1);

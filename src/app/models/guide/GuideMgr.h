@@ -176,6 +176,10 @@ public:
     void FinishGuide(int64_t guideID);
     // Guide id -> finished.
     const std::map<int64_t, bool>& steps() const { return steps_; }
+    // The usage-report tokens this manager's scripts carry: the tutorial's
+    // own, then those its rebuilt scripts took. Kept for the manager's life
+    // (a reconnect keeps it), never shared with another manager.
+    const GuideRecord& tokens() const { return tokens_; }
     bool listReceived() const { return listReceived_; }
 
     // ---- script edits ----
@@ -238,6 +242,7 @@ private:
     // This manager's scripts where they differ from the tutorial's own
     // (guideTable): those its steps rebuilt and those set by hand.
     std::map<int64_t, GuideScript> scripts_;
+    GuideRecord tokens_;
     std::optional<bool> pveTwoFlag_;
     // The server's finish list came in since the last clear.
     bool listReceived_ = false;
@@ -259,7 +264,8 @@ private:
 
 // The scripts of the tutorial as every manager starts with them, built once
 // for the process: fixed data, whose steps reach the manager that runs them
-// through managerCallback. tokens: the usage-report tokens they carry.
+// through managerCallback. tokens: the usage-report tokens they carry, the
+// last of each guide marked; read only, as every manager copies it.
 struct GuideTable {
     std::map<int64_t, GuideScript> scripts;
     GuideRecord tokens;

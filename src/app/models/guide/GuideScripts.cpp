@@ -492,9 +492,9 @@ void GuideMgr::createPVETwoGuide() {
     }
     std::vector<GuideStep> steps{
         scriptDelay(0, rebuild), scriptDelay(0),
-        guideTokened(GuideRecord::shared(), G::op_PveTwo, scriptDialogue(guideScreenAction("openBarrierUnlessShown")))};
+        guideTokened(tokens_, G::op_PveTwo, scriptDialogue(guideScreenAction("openBarrierUnlessShown")))};
     pveTwoFlag_ = pve.isOpen(300002);
-    auto t = [](GuideStep s) { return guideTokened(GuideRecord::shared(), G::op_PveTwo, std::move(s)); };
+    auto t = [this](GuideStep s) { return guideTokened(tokens_, G::op_PveTwo, std::move(s)); };
     if (!*pveTwoFlag_) {
         for (GuideStep s : {scriptDelay(0), scriptWait(), t(scriptShade(2)), scriptWait(), t(scriptShade(2)),
                             scriptWait(), scriptDelay(0), t(scriptShade(2)), scriptWait(), t(scriptShade(2)),
@@ -526,6 +526,7 @@ const GuideTable& guideTable() {
                          guideNumbered({onManager(scriptDialogue(), [](GuideMgr& m) { m.addNewStep(); })}));
         buildAllianceTaskGuides(guides);
         buildSecretaryCityGuides(guides);
+        t.tokens.setStepEnd();
         return t;
     }();
     return table;

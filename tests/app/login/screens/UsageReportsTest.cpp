@@ -38,7 +38,6 @@ protected:
     std::shared_ptr<Sink> sink = std::make_shared<Sink>();
     plat::Subscription installed = plat::bridge::addAnalyticsSink(sink);
     varo::DataAnalysisMgr mgr{plat::Record{{"id", "DataAnalysisMgr"}}};
-    UsageReportsTest() { varo::GuideRecord::shared().reset(); }
 };
 
 TEST_F(UsageReportsTest, TheFeaturesEventsWithTheirValues) {
@@ -66,7 +65,7 @@ TEST_F(UsageReportsTest, TheFirstPaymentOfTheDeviceIsReportedOnce) {
 }
 
 TEST_F(UsageReportsTest, GuideStepsAreTrackedOnceAndOnlyWithTheirGuidesTokens) {
-    auto& record = varo::GuideRecord::shared();
+    varo::GuideRecord record;
     EXPECT_EQ(record.setStep(guide::op_BuildFarm), "Guide_BuildOilStep_1");
     EXPECT_EQ(record.setStep(guide::op_BuildFarm), "Guide_BuildOilStep_2");
     EXPECT_EQ(record.setStep(guide::op_Mail), std::nullopt);  // no record: not tracked
@@ -75,11 +74,11 @@ TEST_F(UsageReportsTest, GuideStepsAreTrackedOnceAndOnlyWithTheirGuidesTokens) {
 
     auto& store = plat::Settings::shared();
     const std::string key = "guideId_" + std::to_string(guide::op_BuildFarm) + "_step_2";
-    mgr.DoGuideStep(guide::op_BuildFarm, 2, "Guide_BuildOilStep_9");
+    mgr.DoGuideStep(record, guide::op_BuildFarm, 2, "Guide_BuildOilStep_9");
     EXPECT_EQ(store.getString(key, "unset"), "unset");
-    mgr.DoGuideStep(guide::op_BuildFarm, std::nullopt, "Guide_BuildOilStep_2");
+    mgr.DoGuideStep(record, guide::op_BuildFarm, std::nullopt, "Guide_BuildOilStep_2");
     EXPECT_EQ(store.getString(key, "unset"), "unset");
-    mgr.DoGuideStep(guide::op_BuildFarm, 2, "Guide_BuildOilStep_2");
+    mgr.DoGuideStep(record, guide::op_BuildFarm, 2, "Guide_BuildOilStep_2");
     EXPECT_EQ(store.getString(key), "yes");
     EXPECT_TRUE(sink->events.empty());
 }
