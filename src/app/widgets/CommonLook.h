@@ -24,12 +24,14 @@ inline constexpr const char* kConfirmDisabled = "button_confirm_disabled_1.png";
 inline constexpr float kTitleBarHeight = 105;
 
 // A price or a count beyond what the player has shows in the game's red,
-// outlined in black: the button it stands on is greyed then, and red on that
-// grey (or on a title bar's brass) reads at under 2:1. One within reach is
-// white, without the outline.
+// outlined in black two points wide: the button it stands on is greyed then,
+// and red on that grey (or on a title bar's brass, or a row's slate) reads
+// at under 2:1; a one-point outline is a hairline the eye reads past. One
+// within reach is white, without the outline.
+inline constexpr int kShortfallOutline = 2;
 inline void showShortfall(plat::ui::Text& text, bool beyond) {
     text.setTextColor(beyond ? macros::COLOR_RED : plat::colors::White);
-    text.enableOutline(plat::colors::Black, beyond ? 1 : 0);
+    text.enableOutline(plat::colors::Black, beyond ? kShortfallOutline : 0);
 }
 
 // The go button's picture ("button_go_normal_1.png", "btn_to.png": a name

@@ -1018,6 +1018,8 @@ plat::Color unpack(uint32_t word) {
 
 // How many samples of a label's box are read, at most, along each side.
 constexpr int kSamplesAcross = 24, kSamplesDown = 6;
+// The width, in points, from which a text's outline is its ground.
+constexpr int kGroundingOutline = 2;
 
 }  // namespace
 
@@ -1053,8 +1055,9 @@ std::vector<Finding> contrastFindings(const std::vector<ShownLabel>& labels, con
         const plat::Color tint =
             label.getTextColor().modulate(label.getDisplayedColor().withAlpha(label.getDisplayedOpacity()));
         double ratio = 0;
-        if (label.hasOutline() && label.getOutlineColor().a >= 128) {
-            // The outline is what the letters stand on.
+        if (label.getOutlineSize() >= kGroundingOutline && label.getOutlineColor().a >= 128) {
+            // The outline is what the letters stand on; a thinner one is a
+            // hairline the eye reads past, to the ground.
             ratio = contrastRatio(over(tint, label.getOutlineColor()), label.getOutlineColor());
         } else {
             // The median over samples of the box: a little art under a

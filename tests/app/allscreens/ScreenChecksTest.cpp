@@ -461,6 +461,14 @@ TEST_F(ScreenChecksPlacement, TheStricterChecksFindTheirPlants) {
          },
          {screenchecks::kContrast},
          "planted/dark"},
+        {"a dark text whose outline is a hairline is judged against its ground",
+         [](auto& t) {
+             auto* hairline = t.label("hairline", "Castle", {20, 20});
+             hairline->setTextColor({40, 50, 60, 255});
+             hairline->enableOutline({255, 255, 255, 255}, 1);
+         },
+         {screenchecks::kContrast},
+         "planted/hairline"},
     };
     expectEachPlant(cases);
 }

@@ -26,6 +26,8 @@
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/fortress/AllianceFortressController.h"
 #include "app/views/fortress/AllianceFortressShop.h"
@@ -269,6 +271,31 @@ TEST_F(FortressScreensTest, TheShopAddsOneCellEveryTenthOfASecondAndStopsWhenClo
     early->removeFromParent(true);
     kit.advance(1.0);
     EXPECT_EQ(early->cells().size(), shown);
+}
+
+// Each price stands beside its own icon, clear of it and of the next
+// price's icon, in every language (the coin price lay over its icon).
+TEST_F(FortressScreensTest, TheShopsPricesStandBesideTheirIcons) {
+    holdFortresses({{1001, 2}});
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto shop = testutil::openAsTheStackDoes(kit, varo::AllianceFortressShop::create());
+        kit.advance(0.5);
+        ASSERT_FALSE(shop->cells().empty());
+        for (const auto& cell : shop->cells()) {
+            const auto box = [&](const char* name) {
+                const plat::Node* n = cell->findDescendantByName(name);
+                EXPECT_NE(n, nullptr) << name;
+                return n ? testutil::drawnBox(*n) : plat::Rect();
+            };
+            const plat::Rect loyalty = box("lab_loyalty"), coin = box("lab_coin");
+            EXPECT_TRUE(testutil::apart(coin, box("img_coin"))) << cell->shopID();
+            EXPECT_TRUE(testutil::apart(loyalty, box("img_loyalty"))) << cell->shopID();
+            EXPECT_TRUE(testutil::apart(loyalty, box("img_coin"))) << cell->shopID();
+        }
+        shop->removeFromParent(true);
+    });
 }
 
 TEST_F(FortressScreensTest, ABuyIsRefusedLoyaltyFirstAndAPurchaseCountsDownEvenWithoutARecord) {

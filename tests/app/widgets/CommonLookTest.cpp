@@ -31,8 +31,10 @@ TEST(ShortfallLook, RedIsOutlinedAndAStockWithinReachIsPlainWhite) {
         EXPECT_EQ(label.getTextColor(), s.colour) << "beyond " << s.beyond;
         EXPECT_EQ(label.hasOutline(), s.outlined) << "beyond " << s.beyond;
         if (s.outlined) {
-            // Opaque black: what the letters stand on wherever the label is.
+            // Opaque black and two points wide: what the letters stand on
+            // wherever the label is (a hairline leaves them on the grey).
             EXPECT_EQ(label.getOutlineColor(), plat::colors::Black);
+            EXPECT_GE(label.getOutlineSize(), 2);
         }
     }
 }

@@ -156,7 +156,12 @@ void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
     auto join = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
                                     i18nText("alliance_join"));
     join->setName("btn_join");
-    join->setPosition(kWidth - 110, 60);
+    // Sized and inside the row's frame, whose rim ends 10 points in: the
+    // confirm picture's own size ran over it.
+    constexpr float kJoinWidth = 180, kJoinHeight = 60, kJoinX = kWidth - 30 - kJoinWidth / 2;
+    alliancewidgets::fitRowButton(*join, {kJoinWidth, kJoinHeight});
+    join->fitButtonLabelsToButton();
+    join->setPosition(kJoinX, 60);
     functionCommon::bindButton(join.get(), this, &AllianceListCell::btnJoinCallback);
     join_ = join.get();
     addChild(join);
@@ -169,7 +174,9 @@ void AllianceListCell::init(const AllianceListRow& info, Kind kind) {
         auto refuse = WindowParts::button(look::kConfirmNormal, look::kConfirmNormal, look::kConfirmDisabled,
                                           i18nText("btn_title_refuse"));
         refuse->setName("btn_refuse");
-        refuse->setPosition(kWidth - 110, 140);
+        alliancewidgets::fitRowButton(*refuse, {kJoinWidth, kJoinHeight});
+        refuse->fitButtonLabelsToButton();
+        refuse->setPosition(kJoinX, 140);
         functionCommon::bindButton(refuse.get(), this, &AllianceListCell::btnSecondCallback);
         refuse_ = refuse.get();
         addChild(refuse);

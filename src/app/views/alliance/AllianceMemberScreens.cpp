@@ -30,6 +30,8 @@ namespace {
 // height, and its text would stand in the title bar above it.
 constexpr float kStripWidth = 620, kStripHeight = 50;
 constexpr float kBarTrim = 8;
+// The side of a right's tick or cross.
+constexpr float kMarkSide = 44;
 
 std::shared_ptr<UIListView> screenList(plat::Node& screen, float height) {
     factory::ListParams lp;
@@ -182,6 +184,8 @@ void AllianceRightInfoController::init(std::optional<int64_t> post) {
         row->addChild(label);
         auto mark = factory::newImageView(it->second ? "#yes.png" : "#no.png");
         mark->setName("img_yes");
+        // The two pictures differ in size: both drawn at one.
+        mark->setContentSize({kMarkSide, kMarkSide});
         mark->setPosition(590, 30);
         row->addChild(mark);
         // Read from the right in Arabic, as the member list's rows.

@@ -155,9 +155,11 @@ void MarketGetResHelpCellLayer::init(int64_t playerID) {
     }
     marketLabel(*this, widgets_, "lab_help_time", 22, {120, 230, 120}, {marketX(530, kWidth), kHeight - 40}, 0.5f)
         ->setString("00:00:00");
-    auto* request = marketButton(*this, widgets_, "btn_action", i18nText("request_res_help"),
-                                 {marketX(530, kWidth), kHeight - 100});
-    request->setButtonSize(180, 52);
+    // Between the countdown and the slots, whose tops stand at 100 (lower
+    // it lay over the last slot), and inside the row's rim.
+    auto* request =
+        marketButton(*this, widgets_, "btn_action", i18nText("request_res_help"), {marketX(520, kWidth), kHeight - 87});
+    request->setButtonSize(180, 48);
     request->fitButtonLabels(170);
     request->setButtonEnabled(false);
     functionCommon::bindButton(request, this, &MarketGetResHelpCellLayer::btnRequest);

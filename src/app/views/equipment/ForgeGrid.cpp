@@ -92,8 +92,9 @@ void ObjectCell::draw() {
     widgets_.require<plat::ui::ImageView>("img_object").loadTexture("#" + DescriptionLT::GetIconOrUnknown(oid));
     widgets_.require<plat::ui::ImageView>("img_bk").loadTexture("#" + functionCommon::getEquipCellBg1(oid));
     auto& level = widgets_.require<plat::ui::Text>("lab_obj_level");
-    // It stands on the quality frame's edge, as bright as its yellow.
-    level.enableOutline(plat::colors::Black, 1);
+    // It stands on the quality frame's edge, as bright as its yellow: an
+    // outline wide enough to be its ground.
+    level.enableOutline(plat::colors::Black, 2);
     level.setVisible(false);
     auto& count = widgets_.require("lab_obj_num");
     if (*cateid_ == cate::GEM) {

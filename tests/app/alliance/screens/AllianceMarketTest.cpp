@@ -25,6 +25,7 @@
 #include "app/views/alliance/MarketScreens.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/Slider.h"
 
 namespace alliancemarkettest {
@@ -144,6 +145,33 @@ TEST_F(AllianceMarketScreens, TheHelpButtonsKeepInsideTheRowAndTheScreen) {
         ASSERT_NE(help, nullptr);
         testutil::expectButtonWithin(screenBox, *help, 100);
         send->removeFromParent();
+    });
+}
+
+// The own request row's button stands between its countdown and the five
+// resource slots, inside the row's rim, in every language (it lay over the
+// last slot's top and on the rim).
+TEST_F(AllianceMarketScreens, TheRequestButtonLiesClearOfTheResourceSlots) {
+    testutil::useShippedTexts();
+    const testutil::ConfirmSheet sheet;
+    ASSERT_TRUE(sheet.loaded());
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto row = kit.show(MarketGetResHelpCellLayer::create(5001));
+        row->setPosition(10, 300);
+        ASSERT_NE(row->requestButton(), nullptr);
+        const plat::Rect button = testutil::drawnPicture(*row->requestButton());
+        testutil::expectButtonWithin(testutil::drawnBox(*row), *row->requestButton(), 150);
+        // Inside the row's rim too, not on it.
+        constexpr float kRim = 8;
+        const plat::Rect rowBox = testutil::drawnBox(*row);
+        const plat::Rect inside(rowBox.origin.x + kRim, rowBox.origin.y + kRim, rowBox.size.width - 2 * kRim,
+                                rowBox.size.height - 2 * kRim);
+        EXPECT_TRUE(testutil::within(inside, button)) << button.minX() << ".." << button.maxX();
+        for (size_t i = 0; i < market::kResources.size(); ++i) {
+            ASSERT_NE(row->box(i), nullptr);
+            EXPECT_TRUE(testutil::apart(button, testutil::drawnBox(*row->box(i)))) << "slot " << i + 1;
+        }
+        row->removeFromParent();
     });
 }
 

@@ -34,6 +34,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/player/RankingMgr.h"
 #include "app/models/player/other/OtherMgr.h"
+#include "app/support/ArtNames.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/ReadingMirror.h"
 #include "app/support/ShownToPlayer.h"
@@ -616,8 +617,13 @@ TEST_F(AllianceScreensTest, TheRanksAndTheJoinRowsButtonsKeepToTheirRows) {
             const plat::Rect back = testutil::drawnBox(*cell->getChildByName("img_bk"));
             std::vector<const UIPushButton*> buttons{cell->joinButton()};
             if (cell->refuseButton()) buttons.push_back(cell->refuseButton());
+            // Inside the frame's rim too, not on it.
+            constexpr float kRim = 8;
+            const plat::Rect inside(back.origin.x + kRim, back.origin.y + kRim, back.size.width - 2 * kRim,
+                                    back.size.height - 2 * kRim);
             for (const UIPushButton* b : buttons) {
                 testutil::expectButtonWithin(back, *b, 100);
+                EXPECT_TRUE(testutil::within(inside, testutil::drawnPicture(*b))) << b->getName() << " on the rim";
                 for (const char* line : {"lab_gift_level", "lab_kills", "lab_power", "lab_state"}) {
                     if (const auto* l = cell->getChildByName(line)) {
                         EXPECT_TRUE(testutil::apart(testutil::drawnPicture(*b), testutil::drawnBox(*l)))
@@ -795,6 +801,27 @@ TEST_F(AllianceScreensTest, RightsOfARankAndTheTransferList) {
         EXPECT_EQ(rights->rows().size(), 22u) << post;
     }
     EXPECT_TRUE(kit.show(AllianceRightInfoController::create(std::nullopt))->rows().empty());
+    // A right held and one not are marked at one size, drawn with the
+    // shipped pictures (the cross's is the larger).
+    {
+        ASSERT_GT(artnames::loadEveryShippedSheet(), 0u);
+        auto vice = kit.show(AllianceRightInfoController::create(2510));
+        std::vector<plat::Rect> marks;
+        const std::function<void(plat::Node&)> collect = [&](plat::Node& n) {
+            if (n.getName() == "img_yes") marks.push_back(testutil::drawnBox(n));
+            for (const auto& child : n.getChildren()) collect(*child);
+        };
+        collect(*vice);
+        const auto& rows = vice->rows();
+        ASSERT_EQ(marks.size(), rows.size());
+        ASSERT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.second; }));
+        ASSERT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& r) { return !r.second; }));
+        for (size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_NEAR(marks[i].size.width, marks[0].size.width, 0.5f) << rows[i].first;
+            EXPECT_NEAR(marks[i].size.height, marks[0].size.height, 0.5f) << rows[i].first;
+        }
+        vice->removeFromParent();
+    }
     // The rank plate stands clear below the title bar's trim, its icon on it.
     auto rights = kit.show(AllianceRightInfoController::create(2511));
     auto* strip = rights->findDescendantByName("title_rank");
