@@ -366,6 +366,25 @@ TEST_F(TilePopupsTest, TheMonstersPopUpsReadFromTheRightInArabic) {
         "panel_window");
 }
 
+// A resource tile's pop-up reads from the right in Arabic throughout, as
+// its resource row and bar do: the texts from the right, the owner's caption
+// at the right with the name from it and its info button at the left, the
+// buttons turned over.
+TEST_F(TilePopupsTest, AResourceTilesPopUpReadsFromTheRightInArabic) {
+    holder(5004, 78);
+    pushBlocks({block(mc::Block_Resources, 103, 96,
+                      Record{{"playerID", 5004},
+                             {"lastResource", {{"key", 357}, {"value", 20000}}},
+                             {"gatherData",
+                              {{"armyInfo", {{"armyID", 1}, {"playerID", 5004}}},
+                               {"timeInfo", {{"timeID", 9101}, {"remaining", 1800}, {"interval", 3600}}}}}})});
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::ResBlockInfoLayer::create(varo::TilePopup::rowAt(at(103, 96)))); },
+        {"lab_desc_up", "lab_desc_down", "lab_res_name", "lab_owner", "lab_owner_name", "btn_res_info", "btn_attack",
+         "btn_scout", "btn_player_info", "btn_collect"},
+        "panel_window");
+}
+
 // The timed monster's buttons' captions fit inside them in every language,
 // as the other tile pop-ups' do ("More Info" in Arabic spilled past its
 // button).
