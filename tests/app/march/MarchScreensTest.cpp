@@ -574,6 +574,23 @@ TEST_F(DemoMarchTest, TheIdleTitanMarchesWithTheArmyAndIsNoLongerFree) {
     EXPECT_NE(next->troopListView()->getTaiTanID().value_or(varo::ObjectIdPair{}).ObjectID, kTitan);
 }
 
+// The screen's top reads from the right in Arabic, as its troop rows do:
+// the chosen officer's picture at the right, its name, level and post from
+// it leftwards and the tick at the left; the titan's tick at the right and
+// its name and hit points from it.
+TEST_F(DemoMarchTest, TheOfficerAndTitanRowsReadFromTheRightInArabic) {
+    auto& titans = mgr<varo::TaiTanMgr>();
+    titans.RequestAllTaiTan();
+    ASSERT_TRUE(stepUntil([&] { return titans.getFreeTimeTaitan().size() == 2; }));
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto screen = open(varo::MarchController::create(toTheMonster()));
+            EXPECT_TRUE(screen->troopListView() && screen->troopListView()->hasTitanRow());
+            return screen;
+        },
+        {"img_hero", "lab_hero_name", "lab_hero_level", "lab_hero_pos", "img_select", "lab_titan", "img_titan_tick"});
+}
+
 // ---- the march skins ----
 
 // The skins' page dots stand at 220 + 40 x (i - count / 2 - 0.5) of their

@@ -7,16 +7,19 @@
 
 #include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
+#include "app/kit/bars/LoadingBarBase.h"
 #include "app/models/chests/ChestsMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/activity/ActivityMvipController.h"
 #include "app/views/vip/MVipController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/LoadingBar.h"
 
 namespace {
 
@@ -115,6 +118,25 @@ TEST_F(MvipScreens, TheMvipScreenAtLevelZeroShowsLevelOnesPackWithoutABuyButton)
     pack->tapBuy();
     ASSERT_TRUE(handleRepliesSoFar());
     EXPECT_TRUE(receivedFor(gc::CMD_MVIP_MODULE, gc::CTS_MVIP_OPREATE).empty());
+}
+
+// The bar fills from the current level's figure towards the next's: from
+// the right in Arabic, where the current level stands at the right.
+TEST_F(MvipScreens, TheBarFillsFromTheCurrentLevelsSideInEachLanguage) {
+    mvip().ReqRequestMVipDataRsp(dataAt(3, 432000));
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        auto screen = testutil::openAsTheStackDoes(kit, varo::MVipController::create());
+        const auto* bar = dynamic_cast<const varo::LoadingBarBase*>(kit.find("loadingbar_mvip"));
+        const plat::Node* current = screen->widgets().get("lab_lv_cur");
+        ASSERT_TRUE(bar && bar->progressbar() && current);
+        const plat::Rect box = testutil::drawnBox(*bar);
+        const plat::Rect figure = testutil::drawnBox(*current);
+        const bool fromRight = figure.minX() + figure.maxX() > box.minX() + box.maxX();
+        EXPECT_EQ(fromRight, code == "ar");
+        EXPECT_EQ(bar->progressbar()->getDirection(),
+                  fromRight ? plat::ui::LoadingBar::Direction::Right : plat::ui::LoadingBar::Direction::Left);
+        kit.scene().removeAllChildren();
+    });
 }
 
 }  // namespace

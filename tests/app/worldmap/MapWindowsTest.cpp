@@ -7,6 +7,8 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/logic/BattleLogic.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/SideBySide.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/worldmap/windows/DetectCostWindow.h"
 #include "app/views/worldmap/windows/TransmitWindow.h"
 #include "app/widgets/UIButton.h"
@@ -101,6 +103,47 @@ TEST_F(MapWindowsTest, WithoutTeleportsOrTheShopRowTheMoveWindowShowsNoPriceAndB
     window->btnTransmit();
     EXPECT_FALSE(window->buying());
     EXPECT_FALSE(window->isClosed());
+}
+
+// Both windows read from the right in Arabic, as their descriptions do: the
+// scouting's position line and cost row end where its description ends (the
+// amount at the row's left), the move window's count stands left of its
+// caption; in English they start from the left, the count after its caption.
+TEST_F(MapWindowsTest, TheScoutingAndMoveWindowsLinesReadFromTheRightInArabic) {
+    const auto box = [](const varo::WidgetStore& w, const char* name) { return testutil::drawnBox(*w.get(name)); };
+    for (const bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "ar" : "en");
+        varo::functionCommon::setGameLanguage(arabic ? varo::LanguageType::ARABIC : varo::LanguageType::ENGLISH);
+        varo::functionCommon::setMultiLanguagePostfix();
+        auto scout = kit.show(DetectCostWindow::create({{kKingdom, 110, 95}, {}, {}, {}, {}, {}, false}), 100);
+        const auto& w = scout->widgets();
+        const plat::Rect desc = box(w, "lab_desc"), point = box(w, "lab_point_info");
+        const plat::Rect title = box(w, "lab_cost_title"), coin = box(w, "img_cost"), amount = box(w, "lab_cost");
+        if (arabic) {
+            EXPECT_NEAR(point.maxX(), desc.maxX(), 1);
+            EXPECT_NEAR(title.maxX(), desc.maxX(), 1);
+            EXPECT_LT(amount.maxX(), coin.minX());
+            EXPECT_LT(coin.maxX(), title.minX());
+        } else {
+            EXPECT_NEAR(point.minX(), desc.minX(), 1);
+            EXPECT_NEAR(title.minX(), desc.minX(), 1);
+            EXPECT_LT(title.maxX(), coin.minX());
+        }
+        scout->closeWindow();
+        auto move = kit.show(TransmitWindow::create({kKingdom, 101, 99}), TransmitWindow::kZOrder);
+        const plat::Rect own = box(move->widgets(), "lab_own"), num = box(move->widgets(), "lab_num");
+        const plat::Rect moveDesc = box(move->widgets(), "lab_desc");
+        if (arabic) {
+            EXPECT_NEAR(own.maxX(), moveDesc.maxX(), 1);
+            EXPECT_NEAR(num.maxX(), own.minX() - 5, 1);
+        } else {
+            EXPECT_NEAR(own.minX(), moveDesc.minX(), 1);
+            EXPECT_NEAR(num.minX(), own.maxX() + 5, 1);
+        }
+        move->closeWindow();
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 }  // namespace

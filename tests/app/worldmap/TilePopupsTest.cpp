@@ -366,6 +366,36 @@ TEST_F(TilePopupsTest, TheMonstersPopUpsReadFromTheRightInArabic) {
         "panel_window");
 }
 
+// The resource tile's, another city's and an idle tile's pop-ups read from
+// the right in Arabic throughout, as their resource rows, bars and other
+// lines do: every line from the right (the kills and kingdom lines too), the
+// resource tile's owner caption at the right with the name from it and its
+// info button at the left, the buttons turned over.
+TEST_F(TilePopupsTest, TheTilePopUpsLinesAndButtonsReadFromTheRightInArabic) {
+    holder(5004, 78);
+    holder(5002, 0, kKingdom);
+    pushBlocks({block(mc::Block_Resources, 103, 96,
+                      Record{{"playerID", 5004},
+                             {"lastResource", {{"key", 357}, {"value", 20000}}},
+                             {"gatherData",
+                              {{"armyInfo", {{"armyID", 1}, {"playerID", 5004}}},
+                               {"timeInfo", {{"timeID", 9101}, {"remaining", 1800}, {"interval", 3600}}}}}}),
+                block(mc::Block_City, 104, 97, {{"playerID", 5002}, {"cityID", {{"ObjectID", 1}, {"PrivateID", 0}}}})});
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::ResBlockInfoLayer::create(varo::TilePopup::rowAt(at(103, 96)))); },
+        {"lab_desc_up", "lab_desc_down", "lab_res_name", "lab_owner", "lab_owner_name", "btn_res_info", "btn_attack",
+         "btn_scout", "btn_player_info", "btn_collect"},
+        "panel_window");
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::OtherCityInfoLayer::create(varo::TilePopup::rowAt(at(104, 97)))); },
+        {"lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"});
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return kit.show(varo::ClearingInfoLayer::create({kKingdom, 140, 99}, false));
+        },
+        {"lab_kingdom", "lab_position", "btn_occupied", "btn_deliver", "btn_collect"});
+}
+
 // The timed monster's buttons' captions fit inside them in every language,
 // as the other tile pop-ups' do ("More Info" in Arabic spilled past its
 // button).

@@ -3,6 +3,7 @@
 #include "app/Mgr.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/building/ProductionPanels.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/functionCommon/Format.h"
@@ -15,11 +16,11 @@
 namespace varo {
 
 const std::array<ResourceGetTab::Tab, 5>& ResourceGetTab::tabs() {
-    static const std::array<Tab, 5> all = {{{"btn_stone", "lab_stone", objectCateID::STONE},
-                                            {"btn_wood", "lab_wood", objectCateID::WOOD},
-                                            {"btn_ore", "lab_ore", objectCateID::ORE},
-                                            {"btn_food", "lab_food", objectCateID::FOOD},
-                                            {"btn_silver", "lab_silver", objectCateID::SILVER}}};
+    static const std::array<Tab, 5> all = {{{"btn_stone", "img_stone", "lab_stone", objectCateID::STONE},
+                                            {"btn_wood", "img_wood", "lab_wood", objectCateID::WOOD},
+                                            {"btn_ore", "img_ore", "lab_ore", objectCateID::ORE},
+                                            {"btn_food", "img_food", "lab_food", objectCateID::FOOD},
+                                            {"btn_silver", "img_silver", "lab_silver", objectCateID::SILVER}}};
     return all;
 }
 
@@ -35,11 +36,15 @@ void ResourceGetTab::init(std::optional<int64_t> itemType) {
     if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
+        // The layout ships no right-to-left file: in Arabic the strip reads
+        // from the right, stone's tab there, each count read from its icon.
+        functionCommon::mirrorRowForArabic(*loaded->root);
     }
     for (const auto& tab : tabs()) {
         auto* b = widgets_.get<UIPushButton>(tab.button);
         if (!b) continue;
         b->setTag(int(tab.resource));
+        functionCommon::setAraVersionbPosition(widgets_, {tab.icon}, {tab.label});
         functionCommon::registerButtonEvent(b, plat::weakly(this, [](ResourceGetTab& self, UIButton& pressed) {
                                                 if (auto* push = dynamic_cast<UIPushButton*>(&pressed))
                                                     self.tabButtonCallBack(*push);

@@ -27,6 +27,7 @@ public:
     using Listener = std::function<void(UIPushButton& tab)>;
     struct Tab {
         const char* button;
+        const char* icon;
         const char* label;
         int64_t resource;
     };

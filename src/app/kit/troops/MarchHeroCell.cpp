@@ -3,6 +3,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/whole/Heroes.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/troops/TroopRowParts.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
@@ -51,6 +52,11 @@ void MarchHeroCell::init(const HeroItem* hero, Callback callback, bool selected)
     widgets_.require<plat::ui::Text>("lab_hero_pos")
         .setString(i18nText("prison_position", {{"name", i18nText(postKey(hero->GetPosition()))}}));
     widgets_.require("img_select").setVisible(selected_);
+    // The layout ships no right-to-left file: in Arabic the picture stands
+    // at the right, the name, level and post read from it, the tick at the
+    // left.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_hero", "img_select"},
+                                           {"lab_hero_name", "lab_hero_level", "lab_hero_pos"});
     functionCommon::bindButton(selectButton(), this, &MarchHeroCell::tapped);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/troops/MarchTroopCell.h"
 #include "app/logic/MarchRules.h"
 #include "app/models/battle/ArmyMgr.h"
@@ -114,6 +115,9 @@ void MarchTroopListView::addTitanRow(float top) {
     tick->setContentSize({36, 36});
     tick->setPosition({40, kTitanRowHeight / 2});
     row->addChild(tick);
+    // From the right in Arabic, as the officer above it: the tick at the
+    // right, the name and hit points read from it.
+    functionCommon::mirrorRowForArabic(*row);
     functionCommon::registerWidgetTouchEventListener(row.get(), plat::weakly(this, [](MarchTroopListView& self, auto&) {
                                                          self.titanGoes_ = !self.titanGoes_;
                                                          self.showTitanTick();

@@ -325,6 +325,9 @@ std::shared_ptr<plat::Node> MVipController::buildHeader() {
     bar->setPosition(width / 2, kHeaderHeight - 115);
     bar->removeLightEffect();
     bar->addSpecialEffect();
+    // From the current level towards the next: from the right in Arabic,
+    // where the current level stands at the right.
+    if (auto* fill = bar->progressbar()) look::fillInReadingDirection(*fill);
     bar_ = bar.get();
     header->addChild(bar, 1);
     auto label = [&](const char* name, float size, plat::Color color, plat::Vec2 at, float boxWidth = 0) {

@@ -30,6 +30,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/troops/BarracksMgr.h"
 #include "app/support/OpenScreen.h"
+#include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/Format.h"
@@ -463,6 +464,19 @@ TEST_F(HomeScreensTest, TheTabCountsUseTheUnitForm) {
     }
     EXPECT_EQ(varo::functionCommon::convertNumberWithUnit(1234), "1.2k");
     EXPECT_EQ(varo::functionCommon::convertNumberWithUnit(999), "999");
+}
+
+// The strip reads from the right in Arabic: stone's tab at the right and
+// silver's at the left, each count read from its icon at the tab's right.
+TEST_F(HomeScreensTest, TheResourceTabBarReadsFromTheRightInArabic) {
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            auto bar = kit.show(varo::ResourceGetTab::create(0), 99);
+            bar->setLabText([](varo::UIPushButton&) {});
+            return bar;
+        },
+        {"btn_stone", "img_stone", "lab_stone", "btn_ore", "img_ore", "lab_ore", "btn_silver", "img_silver",
+         "lab_silver"});
 }
 
 // ---- the castle ----

@@ -2,6 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/kit/main/MapJumps.h"
 #include "app/launcher/Launcher.h"
@@ -34,6 +35,11 @@ void ClearingInfoLayer::init(const MapPoint& point, bool isFort) {
     const int64_t kingdom = mgr<PlayerMgr>().GetKingdom();
     setText("lab_kingdom", i18nText("worldmap_kingdom", {{"kingdom", kingdom}}));
     setText("lab_position", i18nText("worldmap_position", {{"K", kingdom}, {"X", point.x}, {"Y", point.y}}));
+    // From the right in Arabic, as the other tile pop-ups: the lines start
+    // there and the buttons stand turned over.
+    functionCommon::setAraVersionbPosition(widgets_, {"btn_occupied", "btn_deliver", "btn_collect"},
+                                           {"lab_kingdom", "lab_position"});
+    if (isFort) functionCommon::setAraVersionbPosition(widgets_, {"btn_build"}, {});
     const struct {
         const char* name;
         const char* label;

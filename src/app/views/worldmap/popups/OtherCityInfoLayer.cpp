@@ -35,7 +35,7 @@ void OtherCityInfoLayer::init(const BlockRow& row) {
     city_ = block_->GetCityData().second;
     setTitle(city_ ? city_->cityName : std::string());
     showCityPicture(city_.get());
-    fillHolderLines(holder.get(), city_ ? city_->point : row.point, false);
+    fillHolderLines(holder.get(), city_ ? city_->point : row.point);
     if (functionCommon::isArabLanguageVersion())
         for (const char* name : {"btn_data", "btn_collect"})
             if (auto* b = button(name); b && b->getParent())

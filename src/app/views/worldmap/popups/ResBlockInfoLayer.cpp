@@ -6,6 +6,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/bars/LoadingBarResCollect.h"
 #include "app/models/battle/ArmyMgr.h"
 #include "app/models/player/other/OtherMgr.h"
@@ -40,6 +41,13 @@ void ResBlockInfoLayer::init(const BlockRow& row) {
     setText("lab_attack", i18nText("btn_title_attack"));
     setText("lab_scout", i18nText("btn_title_detect"));
     setText("lab_enemy_info", i18nText("btn_title_info"));
+    // The layout ships no right-to-left file: in Arabic the texts start at
+    // the right, as the resource row and the bar do; the owner's caption at
+    // the right, the name from it, its info button at the left; the buttons
+    // turned over.
+    functionCommon::setAraVersionbPosition(
+        widgets_, {"btn_res_info", "btn_attack", "btn_scout", "btn_player_info", "btn_collect"},
+        {"lab_desc_up", "lab_desc_down", "lab_remain_title", "lab_owner", "lab_owner_name"});
     hook("btn_attack", [this] { btnAttack(); });
     hook("btn_scout", [this] {
         openScouting(block_->GetPoint());

@@ -106,7 +106,7 @@ std::string TilePopup::allianceNameOf(const OtherCmd::PlayerData& holder) {
     return own ? own->row.name : holder.allianceName;
 }
 
-void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoint& where, bool mirrorAll) {
+void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoint& where) {
     const OtherCmd::PlayerData none;
     const OtherCmd::PlayerData& p = holder ? *holder : none;
     const int64_t kingdom = holder ? p.kingdom : mgr<PlayerMgr>().GetKingdom();
@@ -126,8 +126,6 @@ void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoi
     setText("lab_position", i18nText("worldmap_position", {{"K", where.kingdom}, {"X", where.x}, {"Y", where.y}}));
     if (!functionCommon::isArabLanguageVersion()) return;
     for (const char* name : {"lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"}) {
-        const std::string_view n = name;
-        if (!mirrorAll && (n == "lab_record" || n == "lab_kingdom")) continue;
         auto* t = widgets_.get<plat::ui::Text>(name);
         if (!t || !t->getParent()) continue;
         t->setAnchorPoint({1, t->getAnchorPoint().y});

@@ -54,9 +54,8 @@ protected:
     void enableButton(const char* name, bool enabled);
     void setText(const char* name, const std::string& text);
     // Owner, power, kills, alliance and kingdom of the holder, the position
-    // of `where`; mirrored in the Arabic edition (all six, or those that
-    // `mirrored` names).
-    void fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoint& where, bool mirrorAll = true);
+    // of `where`; all six read from the right in the Arabic edition.
+    void fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoint& where);
     // The alliance a holder line names; the player's own is the alliance manager's.
     static std::string allianceNameOf(const OtherCmd::PlayerData& holder);
     static bool isOwnHolder(const OtherCmd::PlayerData& holder);

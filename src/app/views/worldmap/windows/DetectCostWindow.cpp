@@ -78,9 +78,20 @@ void DetectCostWindow::init(const Param& param) {
     auto* title = widgets_.get<plat::ui::Text>("lab_cost_title");
     auto* coin = widgets_.get<plat::ui::Widget>("img_cost");
     auto* amount = widgets_.get<plat::ui::Text>("lab_cost");
+    // In Arabic the position line and the cost row end where the description
+    // ends, as it reads from the right there.
+    auto& desc = widgets_.require<plat::ui::Text>("lab_desc");
+    const float right = desc.getPositionX() + desc.getContentSize().width * (1 - desc.getAnchorPoint().x);
+    if (auto* point = widgets_.get<plat::ui::Text>("lab_point_info"); arabic && point) {
+        point->setAnchorPoint({1, point->getAnchorPoint().y});
+        point->setPosition(right, point->getPositionY());
+    }
     if (title && coin && amount) {
-        const float left = title->getPositionX() - title->getContentSize().width * title->getAnchorPoint().x;
         std::vector<plat::Node*> parts{title, coin, amount};
+        float width = -5;
+        for (const plat::Node* part : parts) width += part->getContentSize().width * part->getScaleX() + 5;
+        const float left =
+            arabic ? right - width : title->getPositionX() - title->getContentSize().width * title->getAnchorPoint().x;
         if (arabic) std::reverse(parts.begin(), parts.end());
         float x = left;
         for (plat::Node* part : parts) {

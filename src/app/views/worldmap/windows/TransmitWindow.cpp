@@ -5,6 +5,7 @@
 #include "app/constant/NamedItems.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/logic/ShopLogic.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/city/CityItem.h"
@@ -61,6 +62,7 @@ void TransmitWindow::init(const MapPoint& point) {
     if (functionCommon::isArabLanguageVersion())
         widgets_.require<plat::ui::Text>("lab_desc").setTextHorizontalAlignment(plat::TextHAlignment::Right);
     text("lab_own", i18nText("transmit_own"));
+    functionCommon::setAraVersionbPosition(widgets_, {}, {"lab_own"});
     widgets_.require<plat::ui::Text>("lab_time").setVisible(false);
     widgets_.require<UIButton>("btn_chuansong")
         .onButtonClicked(plat::weakly(this, [](TransmitWindow& self, ButtonEvent&) { self.btnTransmit(); }));
@@ -96,7 +98,14 @@ void TransmitWindow::refresh() {
     }
     if (num) {
         num->setString(std::to_string(timed > 0 ? timed : ordinary));
-        if (own) num->setPosition(own->getPositionX() + own->getContentSize().width + 5, num->getPositionY());
+        // The count after its caption: at its left in Arabic, where the
+        // caption starts at the right.
+        if (own && functionCommon::isArabLanguageVersion()) {
+            num->setAnchorPoint({1, num->getAnchorPoint().y});
+            num->setPosition(own->getPositionX() - own->getContentSize().width - 5, num->getPositionY());
+        } else if (own) {
+            num->setPosition(own->getPositionX() + own->getContentSize().width + 5, num->getPositionY());
+        }
     }
     const bool buy = state_ == State::Buy || state_ == State::NoPrice;
     if (button) {
