@@ -27,6 +27,7 @@
 #include "app/views/research/TechController.h"
 #include "app/views/research/TechnologyUpgradeViewController.h"
 #include "app/widgets/UIButton.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
