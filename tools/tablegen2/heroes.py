@@ -45,15 +45,41 @@ CHAIN_UNLOCK_LEVELS = {1: [1, 20, 40], 5: [5, 25, 45]}
 CHAIN_STEPS = [0.01, 0.02, 0.03]
 
 
+# The commander's tree raises the troops' attack, the vindicator's their
+# defence and hit points. Their ids stand in the trees' slot order, which
+# zig-zags, so each chain runs down neighbouring slots and a skill's
+# prerequisite is the one in the slot above it. A property comes back only
+# at another place in its chain, so each skill's top bonus reads apart.
+# (post, first hero level, [(skill, property), ...])
+TREE_CHAINS = [
+    (1, 1, [(53023, 432)]),
+    (1, 1, [(53019, 404), (53018, 403), (53026, 402)]),
+    (1, 5, [(53024, 405), (53020, 463), (53022, 432)]),
+    (1, 5, [(53021, 403), (53027, 402), (53025, 404)]),
+    (3, 1, [(53028, 408), (53034, 407), (53033, 406)]),
+    (3, 5, [(53036, 434), (53029, 436), (53038, 435)]),
+    (3, 1, [(53030, 409), (53032, 445), (53035, 411)]),
+    (3, 5, [(53039, 407), (53037, 435), (53031, 410)]),
+]
+
+
+def chain_rows(post, first, chain):
+    rows = []
+    for k, ((skill, prop), hero_level) in enumerate(zip(chain, CHAIN_UNLOCK_LEVELS[first])):
+        unlock = [351, hero_level] if k == 0 else [351, hero_level, chain[k - 1][0], SKILL_TOP]
+        rows += skill_rows(skill, unlock, prop, CHAIN_STEPS[k], SKILL_TOP, post)
+    return rows
+
+
 def hero_skill():
     rows = []
     skill = 53000
     for post, first, props in SKILL_CHAINS:
-        for k, (prop, hero_level) in enumerate(zip(props, CHAIN_UNLOCK_LEVELS[first])):
-            unlock = [351, hero_level] if k == 0 else [351, hero_level, skill - 1, SKILL_TOP]
-            rows += skill_rows(skill, unlock, prop, CHAIN_STEPS[k], SKILL_TOP, post)
-            skill += 1
-    return rows
+        rows += chain_rows(post, first, [(skill + k, prop) for k, prop in enumerate(props)])
+        skill += len(props)
+    for post, first, chain in TREE_CHAINS:
+        rows += chain_rows(post, first, chain)
+    return sorted(rows, key=lambda r: (r["Index"], r["Lv"]))
 
 
 # ---- talents: four passive ones and one active one per hero

@@ -158,7 +158,7 @@ const Shape kShapes[] = {
     {"L_HeroExp", 69, "HeroLv", "", {"HeroLv", "Exp", "Reward"}},
     {"L_HeroProperty", 12, "Index", "", {"Index", "Post", "Cate"}},
     {"L_HeroSkill",
-     108,
+     240,
      "Index",
      "Lv",
      {"Index", "Lv", "UnlockCond", "ResearchCond", "ResearchTime", "Result", "InstantCraft", "Cate"}},

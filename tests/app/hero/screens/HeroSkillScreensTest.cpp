@@ -36,6 +36,15 @@ bool skillShown(const varo::WidgetStore& w, const char* name) {
     auto* n = w.get(name);
     return n && n->isVisible();
 }
+std::vector<std::string> textsUnder(const plat::Node& node) {
+    std::vector<std::string> out;
+    if (auto* t = dynamic_cast<const plat::ui::Text*>(&node)) out.push_back(t->getString());
+    for (const auto& child : node.getChildren()) {
+        const auto below = textsUnder(*child);
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
 bool enabled(const varo::WidgetStore& w, const char* name) {
     auto* b = w.get<varo::UIButton>(name);
     return b && b->isButtonEnabled();
@@ -98,6 +107,16 @@ TEST_F(HeroSkillScreensTest, EachPostOpensItsTreeWhoseSlotsHoldItsSkills) {
         ASSERT_NE(s->content()->cellAt(1), nullptr);
         EXPECT_EQ(s->content()->cellAt(1)->record().ObjectID_, c.firstSkill);
         EXPECT_NE(s->content()->cellAt(c.skills), nullptr);
+        // Every slot names a skill of the table with its levels: an id the
+        // table lacks shows "unKnown (0/0)".
+        for (size_t slot = 1; slot <= c.skills; ++slot) {
+            auto* cell = s->content()->cellAt(slot);
+            ASSERT_NE(cell, nullptr) << slot;
+            EXPECT_EQ(cell->record().MaxLv_, 5) << cell->record().ObjectID_;
+            for (const std::string& text : textsUnder(*cell)) {
+                EXPECT_EQ(text.find("unKnown"), std::string::npos) << cell->record().ObjectID_ << ": " << text;
+            }
+        }
         EXPECT_EQ(s->content()->param().hero.ObjectID, 10000);
         kit.scene().removeAllChildren();
     }
