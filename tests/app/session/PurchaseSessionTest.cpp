@@ -250,7 +250,12 @@ TEST_F(PurchaseSession, AReceiptKeptAcrossAKillWhileTheServerIsDownIsToldOnceARu
     // The player who starts again hears of the charge still waiting.
     EXPECT_EQ(tipsOf("recharge_receipt_waiting"), 1u);
     clock.advance(PurchaseReceipts::retryDelay(2) + 1);
-    ASSERT_TRUE(stepUntil([&] { return purchases().counts().down == 3; }));
+    // The client has taken the third refusal (and set its retry), not only
+    // the server sent it: the clock moves past the retry set from then.
+    ASSERT_TRUE(stepUntil([&] {
+        return purchases().counts().down == 3 && receiptFile().load().size() == 1 &&
+               receiptFile().load()[0].attempts == 3;
+    }));
     clock.advance(PurchaseReceipts::retryDelay(3) + 1);
     ASSERT_TRUE(creditedAndGone(1));
     ASSERT_TRUE(allAnswered());
