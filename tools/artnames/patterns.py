@@ -9,10 +9,11 @@ and no shipped frame spells out fails too (artnames.py names it).
 """
 
 import functools
-import importlib.util
+import importlib.machinery
 import json
 import os
 import re
+import types
 
 HOLE = "{}"
 LANGUAGE_SUFFIXES = ("", "_EN", "_AR", "_RU")
@@ -103,9 +104,10 @@ def _building_layouts():
     """tools/art's building layouts, for their loops' table, loaded from
     their file (the two tools run apart, neither on the other's path)."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art", "building_layouts.py")
-    spec = importlib.util.spec_from_file_location("building_layouts", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader = importlib.machinery.SourceFileLoader("building_layouts", path)
+    module = types.ModuleType(loader.name)
+    module.__file__ = path
+    loader.exec_module(module)
     return module
 
 
