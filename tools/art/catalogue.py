@@ -475,6 +475,7 @@ def _name_order(name):
 # code names them by these id ranges.
 FLAGS = range(1000, 1015)
 BADGES = range(2000, 2045)
+BADGE_ON_FLAG = 2014
 FLAG_SIDE, BADGE_SIDE = 128, 96
 
 
@@ -492,7 +493,11 @@ def marks(tables):
         objs["%d.png" % k] = Obj("%d.png" % k, "arms", FLAG_SIDE, Recipe("flag", "field", 0, (n % 12, n // 12), 0))
     for k in BADGES:
         n = k - BADGES.start
-        objs["%d.png" % k] = Obj("%d.png" % k, "arms", BADGE_SIDE, Recipe("badge", "sign", 0, (n % 9, n // 9), 0))
+        # A badge past the last flag-borne one is shown without a flag behind
+        # it: it carries a field of its own, at a flag's size.
+        alone = k > BADGE_ON_FLAG
+        objs["%d.png" % k] = Obj("%d.png" % k, "arms", FLAG_SIDE if alone else BADGE_SIDE,
+                                 Recipe("badge", "emblem" if alone else "sign", 0, (n % 9, n // 9), 0))
     # A troop's figure on the training and upgrade screens: "bing<troop>.png".
     for troop in sorted(tables.troop_type):
         r = classify(troop, tables)

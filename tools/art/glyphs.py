@@ -882,6 +882,21 @@ def g_sign(cr, shape, c):
     cr.restore()
 
 
+def g_emblem(cr, shape, colour_index, c):
+    """An alliance badge shown alone: its sign on a field of its own, the
+    field dark under a light sign and light under the dark one."""
+    hue = HUES[(shape * 5 + colour_index * 3) % len(HUES)]
+    if colour_index == 3 and hue[0] > 0.8 and hue[1] < 0.6:  # no red sign on a red field
+        hue = HUES[1]
+    g_field(cr, hue if colour_index == 4 else shade(hue, 0.5), colour_index % 3)
+    cr.save()
+    cr.translate(0.5, 0.45)
+    cr.scale(0.72, 0.72)
+    cr.translate(-0.5, -0.5)
+    g_sign(cr, shape, c)
+    cr.restore()
+
+
 # --- Effects' textures ----------------------------------------------------
 
 def radial(circles, stops):

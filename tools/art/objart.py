@@ -323,7 +323,9 @@ def draw_glyph(cr, r):
     elif g == "field":
         G.g_field(cr, G.HUES[a[0] % len(G.HUES)], a[1])
     elif g == "sign":
-        G.g_sign(cr, a[0], [G.look.INK, G.GOLD, G.STEEL, G.RED, (0.15, 0.15, 0.18)][a[1] % 5])
+        G.g_sign(cr, a[0], SIGN_COLOURS[a[1] % 5])
+    elif g == "emblem":
+        G.g_emblem(cr, a[0], a[1] % 5, SIGN_COLOURS[a[1] % 5])
     elif g == "flag":
         G.g_flag(cr, G.HUES[a[0] % len(G.HUES)] if a else q, a[1] if a else 0)
     else:
@@ -334,6 +336,7 @@ def draw_glyph(cr, r):
 
 
 _inset = boosts.inset
+SIGN_COLOURS = [G.look.INK, G.GOLD, G.STEEL, G.RED, (0.15, 0.15, 0.18)]
 
 
 def _face(cr, r, q, a):
