@@ -83,7 +83,7 @@ TEST_F(AllianceExtMgrTest, BoardPagesMergeNewestFirstAndDeletionsRenumber) {
         "CMD_ALLIANCE_MODULE", "STC_LOAD_ALLIANCE_MESSAGE_BOARD_BACK", kBoard,
         {{"allianceID", 71}, {"messageList", {{{"messageID", 103}, {"interval", 9999}, {"content", "edited"}}}}}));
     ASSERT_TRUE(stepUntil([&] { return ext().getMsgByMID(71, 103)->interval == 9999; }));
-    EXPECT_EQ(ext().getMsgByMID(71, 103)->content, "Post 3 on the wall of Iron Wolves.");
+    EXPECT_EQ(ext().getMsgByMID(71, 103)->content, "Fortress coins buy elite troops in the Fortress Shop.");
     EXPECT_EQ(ext().getIndexByMID(71, 103), 13);
 
     ext().DelAllianceMessage(110);

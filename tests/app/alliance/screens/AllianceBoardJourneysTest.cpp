@@ -67,7 +67,7 @@ TEST_F(AllianceBoardJourneys, ThePostOfTheBoardDeletedFromItsWindowAndBackToTheM
         {"the hub's row 12, the board",
          hubRow(12),
          "AllianceReviewController",
-         {"Post 15 on the wall"},
+         {"Rally on the gold mine"},
          "",
          boardFilled,
          ""},
