@@ -227,7 +227,7 @@ def skill_layouts(out):
     out.layout("hero_level_up.json", layout("hero_level_up", size=(480, 200), children=[
         image("img_avatar", (80, 110), "#avatar_1.png", (120, 120)),
         text("lab_name", (300, 160), 26, colour=YELLOW),
-        text("lab_text", (300, 90), 22, areaSize=[320, 0]),
+        text("lab_text", (312, 90), 22, areaSize=[290, 0]),
     ]))
     out.layout("guide_dialogue.json", layout("guide_dialogue", size=(640, 300), children=[
         layout("panel_figure", (90, 40), (160, 220)),

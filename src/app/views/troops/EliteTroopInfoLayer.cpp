@@ -54,7 +54,9 @@ std::vector<EliteTroopInfoLayer::AbilityRow> EliteTroopInfoLayer::abilityRows(in
         if (level < e.level)
             rows.push_back(
                 {i18nText("troop_upgrade_unlock", {{"level", std::to_string(e.level)}, {"skillName", name}}), kYellow});
-        rows.push_back({name + "," + DescriptionLT::GetDes(e.key).value_or(""), kYellow});
+        rows.push_back({i18nText("troop_ability_line",
+                                 {{"skillName", name}, {"describe", DescriptionLT::GetDes(e.key).value_or("")}}),
+                        kYellow});
     }
     return rows;
 }

@@ -165,7 +165,7 @@ TEST_F(TroopPopupsTest, TheAbilityListNamesTheLevelsOwnThenEveryAbilityWithItsLe
                                    {{"level", std::to_string(e.level)}, {"skillName", DescriptionLT::GetName(e.key)}}));
             }
             ASSERT_LT(i, rows.size());
-            EXPECT_EQ(rows[i++].text, DescriptionLT::GetName(e.key) + "," + DescriptionLT::GetDes(e.key).value_or(""));
+            EXPECT_EQ(rows[i++].text, DescriptionLT::GetName(e.key) + ": " + DescriptionLT::GetDes(e.key).value_or(""));
         }
         auto holder = EliteTroopInfoLayer::refreshExpProperty(troop, 1, 520);
         auto* table = plat::ui::find<NewStyleTable>(*holder, "ability_table");

@@ -16,7 +16,7 @@ public:
     friend plat::NodeMaker;
     static constexpr const char* kName = "HeroLevelUpInfo";
     static constexpr const char* kLayout = "hero_level_up.json";
-    static constexpr float kTextWidth = 320;
+    static constexpr float kTextWidth = 290;
     static std::shared_ptr<HeroLevelUpInfo> create(int64_t heroObjectID);
     int64_t heroID() const { return heroID_; }
     // The button: the skill tree of the hero, then the frame goes.
