@@ -79,10 +79,49 @@ TEST_F(CombineScreenTest, TheButtonsStandInsideTheScreenInEachLanguage) {
                 SCOPED_TRACE(name);
                 const auto* button = dynamic_cast<const varo::UIPushButton*>(kit.find(name));
                 ASSERT_NE(button, nullptr);
-                testutil::expectButtonWithin(screenBox, *button, 100);
+                // The info button is the small "i" picture; the others are wide.
+                testutil::expectButtonWithin(screenBox, *button, std::string(name) == "btn_info" ? 50 : 100);
             }
             screen->removeFromParent();
         }
+    });
+}
+
+// With a choice shown, every place of the upper part stands above the item
+// list's tabs and apart from the others, the slots at both ends of their bob:
+// the lower slots hung over the tabs.
+TEST_F(CombineScreenTest, TheUpperPartsPlacesStandAboveTheListAndApart) {
+    testutil::inEachPlayedLanguage([&](const std::string& language) {
+        auto screen = open(cate::GEM);
+        screen->btnObjCallback({75000, 0});
+        ASSERT_EQ(screen->slotsShown(), 4);
+        const float listTop = 505;
+        std::vector<std::pair<std::string, plat::Rect>> boxes;
+        for (const char* name : {"panel_cur_obj", "panel_combine_obj", "panel_obj_combine", "lab_cur_obj_name",
+                                 "lab_combine_obj_name", "btn_info"})
+            boxes.emplace_back(name, testutil::drawnBox(*kit.find(name)));
+        for (int k = 1; k <= 4; ++k) {
+            plat::Rect box = testutil::drawnBox(*kit.find("panel_obj_" + std::to_string(k)));
+            box.origin.y -= 10;
+            box.size.height += 20;
+            boxes.emplace_back("panel_obj_" + std::to_string(k), box);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].second.minY(), listTop) << language << " " << boxes[i].first;
+            EXPECT_LE(boxes[i].second.maxY(), 960 - 100) << language << " " << boxes[i].first;
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                // Two slots bob together, a fifth of a second apart: they are
+                // kept apart where they rest.
+                const bool slots = i >= 6 && j >= 6;
+                plat::Rect a = boxes[i].second, b = boxes[j].second;
+                if (slots) {
+                    a.origin.y += 10, a.size.height -= 20;
+                    b.origin.y += 10, b.size.height -= 20;
+                }
+                EXPECT_TRUE(testutil::apart(a, b)) << language << " " << boxes[i].first << " " << boxes[j].first;
+            }
+        }
+        screen->removeFromParent();
     });
 }
 

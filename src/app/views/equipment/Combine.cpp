@@ -93,9 +93,11 @@ void ObjCombineController::loadView() {
     };
     const bool arab = functionCommon::isArabLanguageVersion();
     const float curX = arab ? 520 : 120, resultX = arab ? 120 : 520;
-    cur_ = panel("panel_cur_obj", curX, top - 90, 120, 120);
+    // The upper part holds everything above the item list's tabs (whose top
+    // stands 505 points up); the slots bob 10 points either way within it.
+    cur_ = panel("panel_cur_obj", curX, top - 70, 100, 100);
     resultGroup_ = panel("panel_obj_combine_info", 320, top - 90, 640, 180);
-    result_ = panel("panel_combine_obj", resultX, 90, 120, 120, resultGroup_);
+    result_ = panel("panel_combine_obj", resultX, 110, 100, 100, resultGroup_);
     auto text = [this](const std::string& name, float x, float y, plat::Node* parent = nullptr) {
         auto t = plat::ui::Text::create("", "", 22);
         t->setName(name);
@@ -103,16 +105,28 @@ void ObjCombineController::loadView() {
         (parent ? parent : static_cast<plat::Node*>(this))->addChild(t, 2);
         return t.get();
     };
-    curLevel_ = text("lab_cur_obj_name", curX, top - 170);
-    resultLevel_ = text("lab_combine_obj_name", resultX, 10, resultGroup_);
-    preview_ = panel("panel_obj_combine", 320, top - 290, 160, 160);
-    for (int k = 1; k <= combine::kSources; ++k) {
-        const float x = k <= 2 ? 110 : 530;
-        const float y = top - 230 - static_cast<float>((k - 1) % 2) * 130;
-        slots_.push_back(panel("panel_obj_" + std::to_string(k), x, y, 100, 100));
-    }
-    effect_ = panel("panel_gem_effect", 320, top - 290, 300, 300);
-    tip_ = text("lab_tip", 320, top - 400);
+    curLevel_ = text("lab_cur_obj_name", curX, top - 135);
+    resultLevel_ = text("lab_combine_obj_name", resultX, 45, resultGroup_);
+    preview_ = panel("panel_obj_combine", 320, top - 240, 150, 150);
+    const auto slotY = [top](int k) { return top - 200 - static_cast<float>((k - 1) % 2) * 85; };
+    for (int k = 1; k <= combine::kSources; ++k)
+        slots_.push_back(panel("panel_obj_" + std::to_string(k), k <= 2 ? 110 : 530, slotY(k), 80, 80));
+    // The places of the chosen item, its result and the four sources stay
+    // drawn while they are empty, so the screen shows where a choice goes.
+    auto place = [this](const std::string& name, float x, float y, float side) {
+        auto frame = factory::newImageView("frame_gem_slot.png");
+        frame->setName(name);
+        frame->setScale9Enabled(true);
+        frame->setContentSize({side, side});
+        frame->setPosition(x, y);
+        addChild(frame, 0);
+    };
+    place("img_place_cur", curX, top - 70, 100);
+    place("img_place_result", resultX, top - 70, 100);
+    for (int k = 1; k <= combine::kSources; ++k)
+        place("img_place_" + std::to_string(k), k <= 2 ? 110 : 530, slotY(k), 80);
+    effect_ = panel("panel_gem_effect", 320, top - 240, 300, 300);
+    tip_ = text("lab_tip", 320, top - 320);
     auto button = [this](const std::string& name, const char* image, float x, float y) {
         auto b = factory::newButton({image, "", "", std::string(), "", std::nullopt, {}, {}});
         b->setName(name);
@@ -120,7 +134,8 @@ void ObjCombineController::loadView() {
         addChild(b, 3);
         return b.get();
     };
-    info_ = button("btn_info", "button_confirm_normal_1.png", arab ? 80 : 560, top - 40);
+    // The info button is the small "i" in the corner, clear of the result.
+    info_ = button("btn_info", "btn_info.png", arab ? 40 : 600, top - 30);
     buy_ = button("btn_buy", "button_confirm_normal_1.png", 160, 60);
     combine_ = button("btn_combine", "button_levelUp.png", 480, 60);
 }
@@ -152,7 +167,6 @@ void ObjCombineController::bindWidget() {
 void ObjCombineController::translateWidget() {
     const bool gem = isGemCate(cateid_);
     setTitle(i18nText(gem ? "gem_combine" : "material_combine"));
-    info_->setButtonLabelString(i18nText("btn_title_info"));
     combine_->setButtonLabelString(i18nText("btn_title_combine"));
     buy_->setButtonLabelString(i18nText(gem ? "btn_title_buy_gem" : "btn_title_buy_material"));
 }
