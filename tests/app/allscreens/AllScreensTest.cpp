@@ -131,8 +131,6 @@ const KnownFault kKnownFaults[] = {
      "the skip button of the opening film is its art alone (the film's own picture)"},
     // Found by the stricter checks and left for their screens: each names the
     // fault ("stand-in": the placeholder of art the tree does not ship).
-    {"FortressLayer", "over-widget", "panel_window/btn_",
-     "the fortress pop-up's button titles lie under the icons beside them", "ar,en"},
     {"MainBottomLayer", "over-widget", "badge/lab_count",
      "the alliance button's gift badge stands over its count badge on the one corner by design"},
     {"MainFortUpgrade", "contrast", "panel_content/lab_name",

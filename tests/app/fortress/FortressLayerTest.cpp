@@ -10,9 +10,13 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/views/fortress/FortressLayer.h"
 #include "app/widgets/UIButton.h"
+#include "app/widgets/UIPushButton.h"
+#include "platform/engine/Label.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -199,3 +203,34 @@ TEST_F(FortressLayerTest, TheButtonsLeadWhereTheViewerMayGo) {
 }
 
 }  // namespace
+
+// Each button's title stands inside the button beside its icon, neither over
+// the other, at a size that reads, for each viewer's titles and in every
+// language (a title centred on the button ran under the icon).
+TEST_F(FortressLayerTest, EachButtonsTitleStandsBesideItsIconInsideTheButton) {
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    const std::pair<const char*, const char*> buttons[] = {
+        {"btn_message", "img_icon_message"}, {"btn_scouts", "img_icon_scouts"}, {"btn_war", "img_icon_war"}};
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        for (const int64_t viewer : {kOwn, kOther}) {
+            auto layer = open(viewer, block(kOwn, 2, 5000, false));
+            for (const auto& [name, iconName] : buttons) {
+                SCOPED_TRACE(code + " " + name + (viewer == kOwn ? " holder" : " outsider"));
+                const auto& button = layer->widgets().require<varo::UIPushButton>(name);
+                const plat::Label* title = button.getButtonLabel();
+                ASSERT_NE(title, nullptr);
+                const plat::Rect picture = testutil::drawnPicture(button);
+                const plat::Rect text = testutil::drawnBox(*title);
+                const plat::Rect icon = testutil::drawnBox(layer->widgets().require(iconName));
+                EXPECT_TRUE(testutil::within(picture, text));
+                EXPECT_TRUE(testutil::within(picture, icon));
+                EXPECT_TRUE(testutil::apart(text, icon));
+                // The icon leads the line: at its left, at its right in Arabic.
+                EXPECT_EQ(icon.minX() > text.minX(), code == "ar");
+                EXPECT_GE(title->getSystemFontSize() * title->getScaleX(), 12.0f);
+            }
+            layer->closeWindow();
+        }
+    });
+}

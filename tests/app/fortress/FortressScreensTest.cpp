@@ -298,6 +298,32 @@ TEST_F(FortressScreensTest, TheShopsPricesStandBesideTheirIcons) {
     });
 }
 
+// Each item's count stands on its icon inside the row's ground, in every
+// language (turned with the Arabic row, it ran past the screen's edge).
+TEST_F(FortressScreensTest, TheShopsItemCountsStandInsideTheirRows) {
+    holdFortresses({{1001, 2}});
+    testutil::useShippedTexts();
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto shop = testutil::openAsTheStackDoes(kit, varo::AllianceFortressShop::create());
+        kit.advance(0.5);
+        ASSERT_FALSE(shop->cells().empty());
+        size_t counted = 0;
+        for (const auto& cell : shop->cells()) {
+            const plat::Node* ground = cell->findDescendantByName("img_bg");
+            ASSERT_NE(ground, nullptr);
+            for (const char* name : {"img_count_disc", "lab_count_figure"})
+                if (const plat::Node* part = cell->findDescendantByName(name)) {
+                    ++counted;
+                    EXPECT_TRUE(testutil::within(testutil::drawnBox(*ground), testutil::drawnBox(*part)))
+                        << cell->shopID() << " " << name;
+                }
+        }
+        // The catalogue's first items are bought fifty at a time.
+        EXPECT_GT(counted, 0u);
+        shop->removeFromParent(true);
+    });
+}
+
 TEST_F(FortressScreensTest, ABuyIsRefusedLoyaltyFirstAndAPurchaseCountsDownEvenWithoutARecord) {
     holdFortresses({{1001, 2}});
     auto shop = testutil::openAsTheStackDoes(kit, varo::AllianceFortressShop::create());

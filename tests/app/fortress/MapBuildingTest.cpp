@@ -8,6 +8,7 @@
 #include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/globalcmd.h"
+#include "app/constant/macros.h"
 #include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/SimpleControllerBase.h"
@@ -90,6 +91,20 @@ protected:
         return screen;
     }
     static bool enabled(varo::UIPushButton* b) { return b && b->isButtonEnabled(); }
+    // An unmet row's text is the game's red outlined in black, which reads
+    // on the rows' dark ground (the red alone glared on it); a met one plain
+    // white.
+    static void expectMarked(varo::MapBulidResLayer& row, bool met) {
+        const auto* text = dynamic_cast<plat::ui::Text*>(row.findDescendantByName("lab_name"));
+        ASSERT_NE(text, nullptr);
+        const plat::Label& label = text->label();
+        EXPECT_EQ(label.getTextColor(), met ? plat::colors::White : varo::macros::COLOR_RED) << row.text();
+        EXPECT_EQ(label.hasOutline(), !met) << row.text();
+        if (!met) {
+            EXPECT_EQ(label.getOutlineColor(), plat::colors::Black) << row.text();
+            EXPECT_GE(label.getOutlineSize(), 2) << row.text();
+        }
+    }
 };
 
 TEST_F(MapBuildingTest, RowsAndButtonsFollowTheFortressTheFundAndTheCount) {
@@ -126,12 +141,15 @@ TEST_F(MapBuildingTest, RowsAndButtonsFollowTheFortressTheFundAndTheCount) {
         // The demo alliance's fund is below the price of every level.
         EXPECT_EQ(fundRow.text(), "100000/" + varo::functionCommon::plainNumberText(fund));
         EXPECT_EQ(fundRow.markImage(), "no.png");
+        expectMarked(*screen->rows()[0], false);
         EXPECT_EQ(screen->rows()[1]->text(), c.levelText);
         EXPECT_EQ(screen->rows()[1]->markImage(), c.levelMet ? "yes.png" : "no.png");
+        expectMarked(*screen->rows()[1], c.levelMet);
         const int64_t limit = c.fortressLv >= 6 ? 2 : 1;
         EXPECT_EQ(screen->rows()[2]->text(),
                   varo::i18nText("mapBulid_count_limit", {{"count1", int64_t(c.turrets)}, {"count2", limit}}));
         EXPECT_EQ(screen->rows()[2]->markImage(), c.countMet ? "yes.png" : "no.png");
+        expectMarked(*screen->rows()[2], c.countMet);
         EXPECT_EQ(enabled(screen->fundButton()), c.fundButton);
         EXPECT_EQ(enabled(screen->goldButton()), c.goldButton);
         auto* cost = screen->widgets().get<plat::ui::Text>("lab_gold_cost");

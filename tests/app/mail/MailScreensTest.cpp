@@ -524,13 +524,15 @@ TEST_F(MailScreens, TheHeadBlocksSenderPictureFillsItsFrameClippedTo158By191) {
 
 // The head's title and text stand clear of the sender's frame, on the side
 // their line reads from, and inside the block's ground (they touched the
-// frame's rim).
+// frame's rim); the frame stands inside the ground's rim (it lay on it).
 TEST_F(MailScreens, TheHeadBlocksTextsStandClearOfTheSendersFrameInsideTheGround) {
     testutil::inEachPlayedLanguage([&](const std::string& code) {
         auto block = MailMessageLayere::create({"Gathering", "Your troops came back", std::nullopt});
         kit.scene().addChild(block);
         const plat::Rect frame = testutil::drawnBox(block->widgets().require("img_bg"));
         const plat::Rect ground = testutil::drawnBox(block->widgets().require("img_bk"));
+        EXPECT_GE(frame.minX(), ground.minX() + 8) << code;
+        EXPECT_LE(frame.maxX(), ground.maxX() - 8) << code;
         for (const char* name : {"lab_tittle", "lab_content"}) {
             SCOPED_TRACE(code + " " + name);
             const plat::Rect text = testutil::drawnBox(block->widgets().require(name));

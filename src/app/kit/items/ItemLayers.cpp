@@ -130,11 +130,15 @@ ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail, in
     }
     if (count > 1) {
         auto circle = plat::Sprite::create("#icon_red_circle.png");
+        circle->setName("img_count_disc");
         circle->setPosition(113, 103);
         item.layer->addChild(circle, 50);
+        item.countBadge = circle.get();
         auto number = whiteItemLabel(std::to_string(count), 20);
+        number->setName("lab_count_figure");
         number->setPosition(113, 106);
         item.layer->addChild(number, 50);
+        item.countLabel = number.get();
     }
     item.layer->setSwallowTouches(true);
     if (tapForDetail)

@@ -16,6 +16,10 @@ struct ItemLayer {
     plat::Node::Ptr layer;
     plat::Sprite* itemBg = nullptr;
     plat::Sprite* itemIcon = nullptr;
+    // The count's disc and figure at the frame's top right corner, for a
+    // count above 1.
+    plat::Node* countBadge = nullptr;
+    plat::Node* countLabel = nullptr;
 };
 ItemLayer createItemLayer(int64_t objectId, int64_t count, bool tapForDetail = false, int bgType = 0,
                           int64_t obtainBuy = 0);

@@ -4,6 +4,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/ShopLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/alliance/AllianceExtLogic.h"
@@ -69,6 +70,11 @@ void AllianceFortressShopCell::init(int64_t shopID) {
             icon.layer->setAnchorPoint({0, 0});
             icon.layer->setPosition(0, 0);
             panel->addChild(icon.layer);
+            // Turned with its row, the icon carries its count at the top
+            // corner on the row's side: at its own outer corner the count
+            // ran past the row and the screen's edge.
+            for (plat::Node* part : {icon.countBadge, icon.countLabel})
+                if (part) functionCommon::mirrorAcrossMiddleForArabic(*part, size.width / 2);
         }
     }
     if (auto* b = widgets_.get<UIButton>("btn_buy")) {

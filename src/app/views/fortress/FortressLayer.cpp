@@ -6,6 +6,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/util/functionCommon/Time.h"
 #include "app/views/fortress/FortressMarchController.h"
 #include "app/views/fortress/FortressParts.h"
@@ -190,7 +191,21 @@ void FortressLayer::drawButtons() {
         widgets_.require<UIButton>(l.button).setButtonLabelString(i18nText(holder ? l.holderText : l.outsiderText));
         widgets_.require<plat::ui::ImageView>(l.iconWidget)
             .loadTexture(holder ? std::string("#") + l.holderIcon : std::string(layoutIcons[i]));
+        placeBesideIcon(widgets_.require<UIButton>(l.button), widgets_.require(l.iconWidget));
     }
+}
+
+void FortressLayer::placeBesideIcon(UIButton& button, plat::Node& icon) {
+    // The icon stands inside the button at the end its line reads from (the
+    // right in the Arabic version), the title in the room beyond it, shrunk
+    // to that room: a title centred on the whole button ran under the icon.
+    const float toIcon = functionCommon::isArabLanguageVersion() ? 1.0f : -1.0f;
+    const float width = button.getButtonSize().width;
+    const float iconWidth = icon.getContentSize().width * icon.getScaleX();
+    icon.setPosition(button.getPositionX() + toIcon * (width / 2 - kIconInset - iconWidth / 2), button.getPositionY());
+    const float room = width - 2 * kIconInset - iconWidth - kTitleGap;
+    button.setButtonLabelOffset(-toIcon * (width / 2 - kIconInset - room / 2), 0);
+    button.fitButtonLabels(room);
 }
 
 void FortressLayer::tick() {

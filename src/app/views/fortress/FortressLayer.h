@@ -18,6 +18,7 @@ namespace varo {
 
 class BlockData;
 class LoadingBarCommon;
+class UIButton;
 
 class FortressLayer : public WindowNewStyleBase {
 public:
@@ -28,6 +29,10 @@ public:
     static constexpr float kNameRoom = 268;
     static constexpr float kCoordinateRoom = 210;
     static constexpr float kSmallFont = 18;
+    // Inside a button: its icon's distance from the button's end and the
+    // gap between the icon and the title.
+    static constexpr float kIconInset = 10;
+    static constexpr float kTitleGap = 4;
     static constexpr int64_t kStationedMarch = 11;  // BattleQueue_FortressStationed
 
     static std::shared_ptr<FortressLayer> create(const BlockRow& block);
@@ -64,6 +69,7 @@ private:
     void lookUpOccupant();
     void drawExperience();
     void drawButtons();
+    static void placeBesideIcon(UIButton& button, plat::Node& icon);
     void tick();
     void onMapFortress(const BlockRow& block);
     void onLoseFortress(int64_t fortressID, bool isInProtected);

@@ -6,7 +6,6 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/config/ltable/WorldMapLT.h"
-#include "app/constant/macros.h"
 #include "app/constant/whole/WorldMap.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
@@ -20,6 +19,7 @@
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/fortress/TurretWindows.h"
+#include "app/widgets/CommonLook.h"
 #include "app/widgets/TapHandling.h"
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
@@ -64,7 +64,9 @@ void MapBulidResLayer::init(const Row& row) {
     auto* label = widgets_.get<plat::ui::Text>("lab_name");
     if (label) {
         label->setString(row.text);
-        label->setTextColor(row.met ? macros::COLOR_WHITE : macros::COLOR_RED);
+        // An unmet condition is what the alliance lacks: the game's red,
+        // outlined so that it reads on the rows' dark ground.
+        look::showShortfall(*label, !row.met);
     }
     auto* mark = widgets_.get<plat::ui::ImageView>("img_yes");
     if (mark) mark->loadTexture(row.met ? ResourceCellLayer::kYes : ResourceCellLayer::kNo);
