@@ -70,7 +70,9 @@ where it is done and how much of it; an effect that raises nothing (a shield,
 a look of the Base) what it does for its time; a discount shop and its key what
 opens it; a throne title what its holder gains or loses; rebels their army; a
 resource field what it holds; an officer what his tactics raise; a skill or
-tactic its figure; a march look how long it shows and its bonus.
+tactic its figure; a march look how long it shows and its bonus; a gem or
+material chest the level of its gems or the colour of its materials, how many
+one draw picks from and how many of the drawn one it gives.
 A defined id that no rule can name gets the generic "Object n" and is listed
 on stderr, so that a new family in the tables shows up at once.
 """
@@ -655,17 +657,39 @@ class Composer:
             if not noun:
                 return None
             counts = {n for _, n, _ in contents}
-            if len(counts) == 1 and is_whole(next(iter(counts))) and next(iter(counts)) > 1:
+            many = len(counts) == 1 and is_whole(next(iter(counts))) and next(iter(counts)) > 1
+            k = number_text(next(iter(counts))) if many else None
+            desc = self.random_pack_desc(cate, colour, [i for i, _, _ in contents], k)
+            if many:
                 # Several at once: the pack says how many, beside its one-draw kin.
-                k = number_text(next(iter(counts)))
-                return (fill(vocab.FAMILY["random_pack_many"], goods=coloured(noun, colour), k=k),
-                        fill(vocab.DESC["random_pack_many"], k=k, n=len(contents)), oid)
-            return coloured(noun, colour), fill(vocab.DESC["random_pack"], n=len(contents)), oid
+                return fill(vocab.FAMILY["random_pack_many"], goods=coloured(noun, colour), k=k), desc, oid
+            return coloured(noun, colour), desc, oid
         given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
         desc = fill(vocab.DESC["shop_row"], goods=listed(given))
         if kinds == {("SEEP_UP_ITEM", None)}:
             return vocab.FAMILY["speedup_pack"], desc, oid
         return fill(vocab.FAMILY["bundle"], goods=first), desc, oid
+
+    def random_pack_desc(self, cate, colour, drawn, k):
+        """What one draw of a gem or material chest gives: the level of its
+        gems or the quality of its materials, out of how many, and how many
+        of the drawn one (k, when more than one)."""
+        n = len(drawn)
+        if cate == "GEM":
+            levels = sorted({int((self.d.key_row(i, "L_GemInfo") or {}).get("Lv") or 0) for i in drawn})
+            if levels and levels[0] > 0:
+                lv = str(levels[0]) if len(levels) == 1 else "%d\u2013%d" % (levels[0], levels[-1])
+                return fill(vocab.DESC["random_gems_many" if k else "random_gems"], lv=lv, n=n, k=k)
+        elif cate == "MATERIAL":
+            w = vocab.COLOUR_WORDS[colour or "WHITE"]
+            # Arabic "مادة" is feminine; Russian "из 20 ... материалов" takes
+            # the genitive plural: белые -> белых, синие -> синих.
+            ru = re.sub("е$", "х", w["ru_p"].lower())
+            words = {"en": w["en"], "zh": w["zh"], "ar": w["ar_f"], "ru": ru}
+            return fill(vocab.DESC["random_materials_many" if k else "random_materials"], colour=words, n=n, k=k)
+        if k:
+            return fill(vocab.DESC["random_pack_many"], k=k, n=n)
+        return fill(vocab.DESC["random_pack"], n=n)
 
     def shard(self, oid, k):
         owner = self.owner_of_shard.get(oid)

@@ -804,6 +804,19 @@ DESC = {
                           "يمنح {k} عناصر عشوائية من {n}", "Даёт {k} из {n} предметов наугад"),
     "random_pack": T("Gives one of {n} items at random", "随机获得{n}种道具之一", "يمنح عنصرًا واحدًا عشوائيًا من {n}",
                      "Даёт один из {n} предметов наугад"),
+    # A gem or material chest: one draw picks one of n gems of a level or
+    # materials of a colour and gives one of it (or k); short enough for
+    # the two lines of a shop row.
+    "random_gems": T("Gives one of {n} Lv.{lv} gems at random", "随机获得{n}种{lv}级宝石之一",
+                     "يمنح جوهرة مستوى {lv} عشوائيًا من {n}", "Даёт наугад 1 из {n} камней ур. {lv}"),
+    "random_gems_many": T("Gives {k} of one of {n} Lv.{lv} gems at random", "随机获得{n}种{lv}级宝石之一×{k}",
+                          "يمنح {k} من جوهرة مستوى {lv} عشوائيًا من {n}",
+                          "Наугад {k} шт. одного из {n} камней ур. {lv}"),
+    "random_materials": T("Gives one of {n} {colour} materials at random", "随机获得{n}种{colour}材料之一",
+                          "يمنح مادة {colour} عشوائيًا من {n}", "Даёт наугад 1 из {n} {colour} материалов"),
+    "random_materials_many": T("Gives {k} of one of {n} {colour} materials at random", "随机获得{n}种{colour}材料之一×{k}",
+                               "يمنح {k} من مادة {colour} عشوائيًا من {n}",
+                               "Наугад {k} шт. одного из {n} {colour} материалов"),
     "card_bonus": T("A Titan tech card: {prop} {pct}% at Lv.1", "泰坦科技卡：1级时{prop}{pct}%",
                     "بطاقة تقنية للتيتان: {prop} {pct}% في المستوى 1", "Техкарта титана: {prop} {pct}% на ур. 1"),
     "march_icon": T("Changes how your marches look", "改变行军外观", "يغيّر مظهر مسيراتك", "Меняет облик маршей"),

@@ -191,9 +191,28 @@ void fillClockTexts(Record& record, const Record& view) {
     if (hasEnd) record["endTime"] = wallText(at + left);
 }
 
+// A text given in several languages, {"$language": {"0": "Kingdom news",
+// "1": "王国新闻", ...}}, keyed by the device language codes: the one of the
+// language the state's "deviceLanguage" names (what the client's push token
+// said), else the English "0".
+const Record* inLanguage(const Record& value, const Record& view) {
+    if (!value.is_object() || value.size() != 1 || !value.contains("$language") || !value["$language"].is_object())
+        return nullptr;
+    const Record& texts = value["$language"];
+    std::string language = "0";
+    if (const Record* said = lookupPath(view, "state.deviceLanguage")) {
+        if (said->is_string()) language = said->get<std::string>();
+        if (said->is_number_integer()) language = std::to_string(said->get<int64_t>());
+    }
+    if (const auto it = texts.find(language); it != texts.end()) return &*it;
+    const auto english = texts.find("0");
+    return english != texts.end() ? &*english : nullptr;
+}
+
 Record substitute(const Record& value, const Record& view) {
     static const std::string prefix = "$request.";
     static const std::string battlePrefix = "$battle.";
+    if (const Record* text = inLanguage(value, view)) return substitute(*text, view);
     if (value.is_string()) {
         const auto& s = value.get_ref<const std::string&>();
         if (s.rfind(prefix, 0) == 0) {

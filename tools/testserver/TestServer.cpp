@@ -372,7 +372,10 @@ struct TestServer::Impl {
         Record view = readRequest(m, Record{{"pbtype", mailbox.requestType(m.Action())}}, registry, error);
         if (!error.empty()) plat::logErrorf("testserver: mail request: {}", error);
         const Record request = view.contains("record") ? view["record"] : Record::object();
-        for (const Record& out : mailbox.answer(m.Action(), request)) sendTo(conn, out, Record::object());
+        // The server's state goes with them: a mail's texts may follow the
+        // language the client said.
+        const Record stateView{{"state", state}};
+        for (const Record& out : mailbox.answer(m.Action(), request)) sendTo(conn, out, stateView);
     }
 
     void editMailbox(const Record& edits) {

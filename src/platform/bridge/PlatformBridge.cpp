@@ -24,6 +24,12 @@ std::function<void()>& exitHandler() {
 
 std::string channelId() { return Settings::shared().getString(kChannelIdKey, kChannelIdDefault); }
 
+std::string deviceLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return {};
+}
+
 void setAlertPresenter(AlertPresenter p) { presenter() = std::move(p); }
 
 void showAlert(const AlertParam& param) {

@@ -16,6 +16,11 @@ inline constexpr const char* kChannelIdDefault = "vandrel_developer_android";
 // The channel the app was built for.
 std::string channelId();
 
+// The device's language as a desktop reports it: the locale name of the
+// environment that messages follow (LC_ALL, else LC_MESSAGES, else LANG:
+// "zh_CN.UTF-8"), empty when none is set.
+std::string deviceLocale();
+
 // The device's push token as the platform last reported it (empty on a
 // desktop, which has no push service).
 std::string pushToken();

@@ -397,6 +397,9 @@ protected:
         // the settings screen shows and the loading tips follow.
         plat::Settings::shared().setInteger(functionCommon::kDefaultLanguageKey, GetParam().language.kind);
         functionCommon::setGameLanguage(GetParam().language.kind);
+        // The desktop's language is the run's, as the device's is a phone
+        // player's: the push token tells it to the server.
+        ::setenv("LC_ALL", (std::string(GetParam().language.code) + ".UTF-8").c_str(), 1);
         functionCommon::setMultiLanguagePostfix();
         plat::setTextMeasurer(std::make_shared<plat::FreeTypeTextMeasurer>());
         // Every core object, as the client has them (the role window reads
@@ -439,6 +442,7 @@ protected:
         if (web) web->stop();
         server.reset();
         resetGlobal();
+        ::unsetenv("LC_ALL");
         functionCommon::setGameLanguage(LanguageType::ENGLISH);
         functionCommon::setMultiLanguagePostfix();
     }
@@ -502,6 +506,7 @@ protected:
         player.SetPayerid(5001);
         player.SetKingdom(2);
         mgr<ServerMgr>().SetCurrentServerID(2);
+        player.SetToken();
         player.PlayerProperty();
         items.ReqInitGameData();
         ASSERT_TRUE(stepUntil(

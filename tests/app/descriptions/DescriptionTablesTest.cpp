@@ -238,7 +238,8 @@ size_t lettersBesidesName(const std::string& des, const std::string& name) {
 }
 
 // Objects that a screen lists together (the campaign's stages, the shards
-// and shard boxes, the bonus kinds, the boost items, the throne titles, the
+// and shard boxes, the bonus kinds, the boost items, the gem and material
+// chests and the packs sold beside them, the throne titles, the
 // rebels and resource fields of the map, the officers, the march looks, the
 // Legion's sciences) each say what sets them apart: in each language no two
 // share a description, and none only repeats its name.
@@ -252,6 +253,7 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
                                                           {"boosts", "BUFF_ITEM"},
                                                           {"march boosts", "EXPEDITION_ITEM"},
                                                           {"forging materials", "MATERIAL"},
+                                                          {"gem and material chests, packs", "ANOTHER_PACKAGE"},
                                                           {"officers", "HERO"}})
         for (const auto& range : *ItemLibClassify::GetObjectIDInfo(cate))
             for (int64_t id = range.BEGINID; id <= range.ENDID; ++id)
@@ -275,18 +277,20 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
         for (int64_t id = first; id <= last; ++id)
             if (DescriptionLT::DescriptionList().count(id)) families[family].push_back(id);
     ASSERT_EQ(families["campaign stages"].size(), 207u);
-    for (const auto& [family, least] : std::vector<std::pair<std::string, size_t>>{{"shards", 73},
-                                                                                   {"bonus kinds", 50},
-                                                                                   {"boosts", 10},
-                                                                                   {"forging materials", 112},
-                                                                                   {"challenge tasks", 51},
-                                                                                   {"throne titles", 17},
-                                                                                   {"rebels", 16},
-                                                                                   {"resource fields", 32},
-                                                                                   {"march looks", 11},
-                                                                                   {"legion sciences", 11},
-                                                                                   {"officers", 13},
-                                                                                   {"officer skills", 18}})
+    for (const auto& [family, least] :
+         std::vector<std::pair<std::string, size_t>>{{"shards", 73},
+                                                     {"bonus kinds", 50},
+                                                     {"boosts", 10},
+                                                     {"forging materials", 112},
+                                                     {"gem and material chests, packs", 18},
+                                                     {"challenge tasks", 51},
+                                                     {"throne titles", 17},
+                                                     {"rebels", 16},
+                                                     {"resource fields", 32},
+                                                     {"march looks", 11},
+                                                     {"legion sciences", 11},
+                                                     {"officers", 13},
+                                                     {"officer skills", 18}})
         ASSERT_GE(families[family].size(), least) << family;
     for (const Language& lang : kLanguages) {
         switchTo(lang);
@@ -321,6 +325,10 @@ TEST_F(DescriptionTables, ObjectsListedTogetherHaveDescriptionsOfTheirOwn) {
     // the first of them; one that none asks for by what four of it make.
     EXPECT_EQ(DescriptionLT::GetDes(71024), "Blue quality: forges 18 accessories, the first Recruit's Assault Amulet");
     EXPECT_EQ(DescriptionLT::GetDes(70007), "White quality; no design asks for it: four make one Green Quartz Crystal");
+    // A gem chest by the level of its gems, a material chest by their
+    // quality, each with how many one draw picks from and how many it gives.
+    EXPECT_EQ(DescriptionLT::GetDes(96500), "Gives one of 20 Lv.3 gems at random");
+    EXPECT_EQ(DescriptionLT::GetDes(97502), "Gives 3 of one of 20 Purple materials at random");
     // A challenge's task by where its goal is done and how much of it.
     EXPECT_EQ(DescriptionLT::GetDes(4504), "Train Infantry T1 at the Barracks of your Base: 100 in all");
     EXPECT_EQ(DescriptionLT::GetDes(4521), "Find Lv.1 rebels on the world map and defeat them (wins needed: 1)");

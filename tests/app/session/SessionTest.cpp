@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "app/kit/platform/sdkmodule.h"
 #include "app/models/ErrHandle.h"
 #include "app/models/PlayerRecord.h"
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/httpnet/ServerMgr.h"
@@ -276,6 +278,29 @@ TEST_F(SessionTest, ExitGameEndsTheProcess) {
     varo::gametop().ExitGame();
     plat::bridge::setExitHandler([] {});
     EXPECT_EQ(exits, 1);
+}
+
+// A desktop's language reaches the demo server with the push token, and the
+// demo answers in it: a Chinese desktop's notices read Chinese, where the
+// server sent English whatever the player's language.
+TEST_F(SessionTest, TheDemoSendsItsNoticesInTheLanguageThePushTokenNames) {
+    const char* kept = std::getenv("LC_ALL");
+    const std::string before = kept ? kept : "";
+    ::setenv("LC_ALL", "zh_CN.UTF-8", 1);
+    startOnDefaultServer();
+    const bool ready = bool(waitForDataReady());
+    auto& events = varo::mgr<varo::ActivityMgr>();
+    if (ready) events.RequestGameNotice();
+    const bool notices = ready && bool(stepUntil([&] { return !events.getGameNotice().empty(); }));
+    if (kept)
+        ::setenv("LC_ALL", before.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    ASSERT_TRUE(notices);
+    const auto tokens = receivedFor(cmd::CMD_NOTITY_MODULE, cmd::CTS_SAVE_TOKEN);
+    ASSERT_FALSE(tokens.empty());
+    EXPECT_EQ(events.getGameNotice().front().title, "机场周");
+    EXPECT_EQ(events.getGameNotice().front().content, "本周内机场训练速度翻倍。现在就打开机场开始训练吧！");
 }
 
 TEST_F(SessionTest, LanguageReloadSwitchesTextsAndObjectNames) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "TextFixture.h"
 #include "app/util/I18n.h"
 #include "app/util/TextCatalogue.h"
@@ -85,6 +89,53 @@ TEST_F(LanguageState, StartUpLanguageFromSettingDeviceAndChannel) {
         EXPECT_EQ(gMultiLanguagePostfix(), c.postfix) << c.what;
         EXPECT_EQ(fc::getGameLanguage(), c.webCode) << c.what;
         EXPECT_EQ(fc::getGoogleChatLanguageSubfix(), c.translation) << c.what;
+    }
+}
+
+// A desktop's device language is its environment's: LC_ALL before
+// LC_MESSAGES before LANG, the language code before the country and the
+// character set; what the numbering lacks, "C" and none read English.
+TEST_F(LanguageState, ADesktopsDeviceLanguageIsItsEnvironments) {
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> kept[3];
+    for (int i = 0; i < 3; ++i)
+        if (const char* v = std::getenv(names[i])) kept[i] = v;
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        int64_t kind;
+    } cases[] = {
+        {"", "", "zh_CN.UTF-8", LanguageType::CHINESE},
+        {"", "", "ru_RU.UTF-8", LanguageType::RUSSIAN},
+        {"", "", "ar_EG", LanguageType::ARABIC},
+        {"", "", "en_GB.UTF-8", LanguageType::ENGLISH},
+        {"", "", "fr_FR@euro", LanguageType::FRENCH},
+        {"", "", "C.UTF-8", LanguageType::ENGLISH},
+        {"", "", "xx_YY", LanguageType::ENGLISH},
+        {"", "", "", LanguageType::ENGLISH},
+        {"", "ar_SA.UTF-8", "zh_CN.UTF-8", LanguageType::ARABIC},
+        {"ru_RU.UTF-8", "ar_SA.UTF-8", "zh_CN.UTF-8", LanguageType::RUSSIAN},
+    };
+    fc::setPlatformInfo(fc::PlatformInfo{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.all) + "|" + c.messages + "|" + c.lang);
+        const char* values[] = {c.all, c.messages, c.lang};
+        for (int i = 0; i < 3; ++i) ::setenv(names[i], values[i], 1);
+        EXPECT_EQ(fc::platformInfo().deviceLanguage(), c.kind);
+    }
+    // With no stored choice the game plays it.
+    ::setenv("LANG", "ru_RU.UTF-8", 1);
+    ::setenv("LC_ALL", "", 1);
+    ::setenv("LC_MESSAGES", "", 1);
+    plat::Settings::shared().remove(fc::kDefaultLanguageKey);
+    fc::setGameLanguage();
+    EXPECT_EQ(TextCatalogue::shared().locale(), "russia");
+    for (int i = 0; i < 3; ++i) {
+        if (kept[i])
+            ::setenv(names[i], kept[i]->c_str(), 1);
+        else
+            ::unsetenv(names[i]);
     }
 }
 

@@ -236,6 +236,40 @@ TEST_F(ScenarioRun, StateSetFromARequestIsSentByALaterRule) {
     EXPECT_EQ(reply->ReadString(), "sheltered");
 }
 
+// A text given in several languages is sent in the one the state names
+// (as the demo keeps the push token's device language), else in English;
+// a language the text lacks gets the English too.
+TEST_F(ScenarioRun, ATextInSeveralLanguagesIsSentInTheOneTheStateNames) {
+    serve(R"({"state": {"deviceLanguage": "0"},
+              "rules": [
+                {"cmd": 5, "action": 1, "request": {"raw": ["string"]}, "set": {"deviceLanguage": "$request.raw.0"},
+                 "send": [{"cmd": 5, "action": 2}]},
+                {"cmd": 6, "action": 1, "send": [{"cmd": 6, "action": 2, "raw": [
+                  {"string": {"$language": {"0": "Kingdom news", "1": "王国新闻", "7": "Новости"}}}]}]}
+              ]})");
+    const auto said = [&](const char* language) {
+        plat::CommandMessage m;
+        m.PutCmd(5);
+        m.PutAction(1);
+        m.WriteString(language);
+        return request(m) != nullptr;
+    };
+    const auto news = [&] {
+        auto reply = request(6, 1);
+        return reply ? reply->ReadString() : std::string("(no reply)");
+    };
+    EXPECT_EQ(news(), "Kingdom news");
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {{"1", "王国新闻"}, {"7", "Новости"}, {"12", "Kingdom news"}, {"0", "Kingdom news"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(said(c.language));
+        EXPECT_EQ(news(), c.text);
+    }
+}
+
 // Servers started from one parsed scenario each begin from its state: what
 // one is told is not seen by the next.
 TEST_F(ScenarioRun, ServersOfOneParsedScenarioKeepTheirOwnState) {

@@ -34,12 +34,18 @@ struct Route {
     std::string path;
     std::map<std::string, std::string> match;
     std::map<std::string, std::string> deciphered;
+    std::map<std::string, std::string> whenState;
+    std::map<std::string, std::string> setState;
     std::vector<Reply> replies;
     size_t used = 0;
 
-    bool matches(const httplib::Request& req) const {
+    bool matches(const httplib::Request& req, const std::map<std::string, std::string>& state) const {
         if (method && *method != req.method) return false;
         if (path != req.path) return false;
+        for (const auto& [name, value] : whenState) {
+            const auto it = state.find(name);
+            if ((it == state.end() ? std::string() : it->second) != value) return false;
+        }
         for (const auto& [key, value] : match)
             if (valueOf(req, key) != value) return false;
         for (const auto& [key, pattern] : deciphered) {
@@ -99,20 +105,18 @@ Route parseRoute(const json& j, size_t index) {
         if (!j["method"].is_string()) bad(where + ": \"method\" must be a text");
         route.method = j["method"].get<std::string>();
     }
-    if (j.contains("match")) {
-        if (!j["match"].is_object()) bad(where + ": \"match\" must be an object");
-        for (const auto& [key, value] : j["match"].items()) {
-            if (!value.is_string()) bad(where + ": match value of \"" + key + "\" must be a text");
-            route.match[key] = value.get<std::string>();
+    const auto texts = [&](const char* field, std::map<std::string, std::string>& into) {
+        if (!j.contains(field)) return;
+        if (!j[field].is_object()) bad(where + ": \"" + field + "\" must be an object");
+        for (const auto& [key, value] : j[field].items()) {
+            if (!value.is_string()) bad(where + ": " + field + " value of \"" + key + "\" must be a text");
+            into[key] = value.get<std::string>();
         }
-    }
-    if (j.contains("matchDeciphered")) {
-        if (!j["matchDeciphered"].is_object()) bad(where + ": \"matchDeciphered\" must be an object");
-        for (const auto& [key, value] : j["matchDeciphered"].items()) {
-            if (!value.is_string()) bad(where + ": matchDeciphered value of \"" + key + "\" must be a text");
-            route.deciphered[key] = value.get<std::string>();
-        }
-    }
+    };
+    texts("match", route.match);
+    texts("matchDeciphered", route.deciphered);
+    texts("whenState", route.whenState);
+    texts("setState", route.setState);
     if (!j.contains("replies") || !j["replies"].is_array() || j["replies"].empty())
         bad(where + ": \"replies\" must be a non-empty array");
     for (size_t i = 0; i < j["replies"].size(); ++i)
@@ -160,6 +164,8 @@ struct HttpTestServer::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::vector<Route> routes;
+    // What the routes' setState wrote, for as long as the server runs.
+    std::map<std::string, std::string> state;
     std::vector<HttpHandler> handlers;
     std::vector<HttpReceived> received;
     bool stopping = false;
@@ -172,8 +178,9 @@ struct HttpTestServer::Impl {
             std::lock_guard lock(mutex);
             received.push_back(request);
             for (auto& route : routes) {
-                if (route.matches(req)) {
+                if (route.matches(req, state)) {
                     reply = route.next();
+                    for (const auto& [name, value] : route.setState) state[name] = value;
                     break;
                 }
             }

@@ -13,7 +13,12 @@
 // the web services' cipher text (the game's RC4 key: the setting
 // "RC4EncryptKey", else the platform's) whose plain text must match a
 // pattern ("*" any text, "?" one character): {"data": "1_receive_2_5001_*"}
-// takes a claim in any language, which no one cipher text could. A request takes the first route that
+// takes a claim in any language, which no one cipher text could. "whenState"
+// and "setState" keep what a request did for as long as the server runs: a
+// route matches only while the named state values are the given texts (a
+// value never set is ""), and answering sets its setState values, so that
+// after {"setState": {"bind": "claimed"}} a route with {"whenState":
+// {"bind": "claimed"}} answers in place of the first. A request takes the first route that
 // matches; its replies are used in order and the last one repeats. A reply:
 //   {"status": 200, "json": <any>} | {"status": 500, "body": "text"}
 //   optional "contentType", and "delay" (seconds before answering; longer

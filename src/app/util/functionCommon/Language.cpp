@@ -1,6 +1,7 @@
 #include "app/util/functionCommon/Language.h"
 #include "app/ModuleCatalogue.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/util/I18n.h"
@@ -86,6 +87,21 @@ std::string localeOfLanguage(int language) {
     plat::logInfof("functionCommon.setGameLanguage: the channel's locale {} is not played; English stands in",
                    info().defaultLocale);
     return "en_us";
+}
+
+int languageOfLocaleName(std::string_view name) {
+    const std::string_view code = name.substr(0, name.find_first_of("_.@"));
+    static const std::pair<std::string_view, int64_t> kinds[] = {
+        {"en", LanguageType::ENGLISH},  {"zh", LanguageType::CHINESE},   {"fr", LanguageType::FRENCH},
+        {"it", LanguageType::ITALIAN},  {"de", LanguageType::GERMAN},    {"es", LanguageType::SPANISH},
+        {"nl", LanguageType::DUTCH},    {"ru", LanguageType::RUSSIAN},   {"ko", LanguageType::KOREAN},
+        {"ja", LanguageType::JAPANESE}, {"hu", LanguageType::HUNGARIAN}, {"pt", LanguageType::PORTUGUESE},
+        {"ar", LanguageType::ARABIC},   {"nb", LanguageType::NORWEGIAN}, {"no", LanguageType::NORWEGIAN},
+        {"pl", LanguageType::POLISH},   {"tr", LanguageType::TURKEY},    {"vi", LanguageType::VIETNAM},
+        {"th", LanguageType::THAILAND}, {"fa", LanguageType::PERSIAN}};
+    for (const auto& [known, kind] : kinds)
+        if (code == known) return int(kind);
+    return int(LanguageType::ENGLISH);
 }
 
 void setGameLanguage(std::optional<int> language) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/constant/macros.h"
+#include "platform/bridge/PlatformBridge.h"
 
 namespace varo {
 
@@ -24,11 +25,16 @@ inline constexpr const char* kDefaultLanguageKey = "DefaultLanguage";
 // default, so that no account is marked.
 inline constexpr const char* kGmMarkerKey = "GMAccountMarker";
 
+// The language kind of a locale name as a desktop's environment gives it
+// ("zh_CN.UTF-8", "ru", "ar_EG"): its language code before "_", "." or "@";
+// English for "C", "POSIX", none or a language the numbering lacks.
+int languageOfLocaleName(std::string_view name);
+
 // What the platform tells about the device, the channel and the login. The
 // launcher and the login bridge fill it in; the defaults stand for a desktop
 // build of the maker's own channel.
 struct PlatformInfo {
-    std::function<int()> deviceLanguage = [] { return int(LanguageType::ENGLISH); };
+    std::function<int()> deviceLanguage = [] { return languageOfLocaleName(plat::bridge::deviceLocale()); };
     std::function<std::string()> channelId = [] { return std::string(); };
     std::function<std::string()> loginAccountName = [] { return std::string(); };
     // The platform's "device=..&osType=..&osVersion=.." text; no value when

@@ -143,6 +143,14 @@ TEST_F(AccountScreensTest, TheDemoAccountClaimsItsBindingRewardInTheMainScene) {
     ASSERT_TRUE(stepUntil([&] { return !button.isButtonEnabled(); }));
     EXPECT_EQ(button.getButtonLabel()->getString(), i18nText("tip_repeat_get"));
     EXPECT_TRUE(showsTip(tips, i18nText("tip_send_invite_code_success")));
+    // Opened again, the screen reads the claim the service keeps: no second
+    // claim is offered.
+    ASSERT_TRUE(varo::ScreenRegistry::global().open(VARO_SCREEN("BundingEmailController")));
+    ASSERT_TRUE(stepUntil([&] { return kit.find("btn_bunding") && kit.find("btn_bunding") != &button; }));
+    auto& again = kit.as<varo::UIPushButton>("btn_bunding");
+    EXPECT_EQ(again.getTag(), varo::BundingEmailController::kTagDone);
+    EXPECT_FALSE(again.isButtonEnabled());
+    EXPECT_EQ(again.getButtonLabel()->getString(), i18nText("tip_repeat_get"));
 }
 
 // --- the terms screen ---
