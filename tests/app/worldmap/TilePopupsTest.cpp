@@ -376,9 +376,10 @@ TEST_F(TilePopupsTest, TheMonstersPopUpsReadFromTheRightInArabic) {
 // The resource tile's, the cities' and an idle tile's pop-ups read from the
 // right in Arabic throughout, as their resource rows, bars and other lines
 // do: every line from the right (the kills and kingdom lines too), a city's
-// picture at the right beside its lines, the
-// resource tile's owner caption at the right with the name from it and its
-// info button at the left, the buttons turned over.
+// picture at the right beside its lines, the resource tile's owner caption
+// at the right with the name from it and its info button at the left, the
+// buttons turned over and the attack button's icon (of "Back to Base" too)
+// right of its caption.
 TEST_F(TilePopupsTest, TheTilePopUpsLinesAndButtonsReadFromTheRightInArabic) {
     holder(5004, 78);
     holder(5002, 0, kKingdom);
@@ -396,6 +397,16 @@ TEST_F(TilePopupsTest, TheTilePopUpsLinesAndButtonsReadFromTheRightInArabic) {
         {"lab_desc_up", "lab_desc_down", "lab_res_name", "lab_owner", "lab_owner_name", "btn_res_info", "btn_attack",
          "btn_scout", "btn_player_info", "btn_collect"},
         "panel_window");
+    // The own gathering's "Back to Base": its icon right of its caption.
+    pushBlocks({block(mc::Block_Resources, 105, 96,
+                      Record{{"playerID", kPlayer},
+                             {"lastResource", {{"key", 357}, {"value", 20000}}},
+                             {"gatherData",
+                              {{"armyInfo", {{"armyID", 1}, {"playerID", kPlayer}}},
+                               {"timeInfo", {{"timeID", 9102}, {"remaining", 1800}, {"interval", 3600}}}}}})});
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::ResBlockInfoLayer::create(varo::TilePopup::rowAt(at(105, 96)))); },
+        {"img_attack", "lab_attack"}, "btn_attack");
     testutil::expectTurnedOverInArabic(
         [&] { return kit.show(varo::OtherCityInfoLayer::create(varo::TilePopup::rowAt(at(104, 97)))); },
         {"img_icon", "lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"});
