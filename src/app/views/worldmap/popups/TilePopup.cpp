@@ -127,7 +127,8 @@ void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoi
     setText("lab_position", i18nText("worldmap_position", {{"K", where.kingdom}, {"X", where.x}, {"Y", where.y}}));
     if (!functionCommon::isArabLanguageVersion()) return;
     // The lines from the right, and a city's picture beside them at the right.
-    functionCommon::setAraVersionbPosition(widgets_, {"img_icon"}, {});
+    if (auto* picture = widgets_.optional<plat::Node>("img_icon", "a camp's pop-up shows no picture"))
+        functionCommon::setAraVersionbPosition({{picture, mirrorkind::mAnchor, false}});
     for (const char* name : {"lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"}) {
         auto* t = widgets_.get<plat::ui::Text>(name);
         if (!t || !t->getParent()) continue;
