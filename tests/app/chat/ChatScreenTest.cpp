@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "app/chat/ChatScreenFixture.h"
 #include "app/command/activity/ActivityCmd.h"
 #include "app/constant/NamedItems.h"
+#include "app/constant/macros.h"
 #include "app/constant/whole/Chat.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
@@ -20,7 +22,9 @@
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/support/OpenScreen.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/chat/ChatExpressionView.h"
 #include "app/views/chat/ChatLegionHornWindow.h"
 #include "app/views/chat/ChatQuickSendController.h"
@@ -589,6 +593,48 @@ TEST_F(ChatScreen, AGameNoticeShowsItsNameInRedAndItsTextInYellow) {
         << int(text.r) << "," << int(text.g) << "," << int(text.b);
     const plat::Color plain = colours(*player, "lab_content");
     EXPECT_NE(std::make_tuple(plain.r, plain.g, plain.b), std::make_tuple(text.r, text.g, text.b));
+}
+
+// In Arabic every bubble's text starts at its right, the player's own too;
+// each bubble keeps its side, the player's own at the list's right and the
+// others' at its left with their avatars, as in every language, so the two
+// stay told apart.
+TEST_F(ChatScreen, EachBubbleKeepsItsSideAndItsTextStartsFromTheRightInArabic) {
+    chat().AddChat(line(Chat::COUNTRY_CHAT, 7, "Ann", "hers"), true);
+    chat().AddChat(line(Chat::COUNTRY_CHAT, kSelf, "Me", "mine", "2026-05-01 10:00:01"), true);
+    struct Seen {
+        bool own;
+        float avatar;  // the avatar's middle, across the screen
+        plat::TextHAlignment text;
+    };
+    const auto seenIn = [&](int64_t language) {
+        varo::functionCommon::setGameLanguage(int(language));
+        varo::functionCommon::setMultiLanguagePostfix();
+        openChat();
+        std::vector<Seen> seen;
+        for (const auto* cell : screen->bubbles(ChatController::kKingdom)) {
+            const plat::Rect avatar = testutil::drawnBox(cell->widgets().require("panel_player_icon"));
+            seen.push_back({cell->own(), (avatar.minX() + avatar.maxX()) / 2,
+                            cell->widgets().require<plat::ui::Text>("lab_content").label().getHorizontalAlignment()});
+        }
+        closeChat();
+        return seen;
+    };
+    const auto english = seenIn(varo::LanguageType::ENGLISH), arabic = seenIn(varo::LanguageType::ARABIC);
+    varo::functionCommon::setGameLanguage(int(varo::LanguageType::ENGLISH));
+    varo::functionCommon::setMultiLanguagePostfix();
+    ASSERT_EQ(english.size(), 2u);
+    ASSERT_EQ(arabic.size(), 2u);
+    EXPECT_FALSE(english[0].own);
+    EXPECT_TRUE(english[1].own);
+    EXPECT_GT(english[1].avatar, english[0].avatar) << "the own bubble stands at the right";
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(english[i].own ? "own" : "other's");
+        EXPECT_EQ(arabic[i].own, english[i].own);
+        EXPECT_NEAR(arabic[i].avatar, english[i].avatar, 1) << "keeps its side";
+        EXPECT_EQ(english[i].text, plat::TextHAlignment::Left);
+        EXPECT_EQ(arabic[i].text, plat::TextHAlignment::Right);
+    }
 }
 
 TEST_F(ChatScreen, AFailedTranslationLeavesTheBubbleUntranslatedSoTheNextTapAsksAgain) {

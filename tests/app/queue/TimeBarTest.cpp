@@ -217,6 +217,22 @@ varo::QueueRecord queueOf(int64_t type, int64_t remaining, std::vector<std::stri
     return q;
 }
 
+// The panel's rows read from the right in Arabic, as the screen's other bars
+// do: the queue's icon at the right, its tip from there, the time run from
+// the right (half gone), the state button at the left. The panel itself keeps
+// to the screen's left edge, from which it slides.
+TEST_F(TimeBarTest, TheQueueRowsReadFromTheRightInArabic) {
+    namespace QT = varo::WholeDefine::QueueType;
+    const auto shown = [&] {
+        auto row = varo::TimeLBMainWidget::create(queueOf(QT::ArmyProQue, 600, {"Training"}));
+        row->setPosition(0, 400);
+        kit.show(row);
+        return row;
+    };
+    testutil::expectTurnedOverInArabic(shown,
+                                       {"img_icon", "lab_tip", "img_progressbar_bk", "progressbar", "btn_state"});
+}
+
 TEST_F(TimeBarTest, TheQueueRowMovesBetweenSpeedUpHelpAndFreeAndAsksToBeReplaced) {
     namespace QT = varo::WholeDefine::QueueType;
     int freeEvents = 0;

@@ -28,6 +28,7 @@
 #include "app/views/worldmap/popups/CampsLayer.h"
 #include "app/views/worldmap/popups/ClearingInfoLayer.h"
 #include "app/views/worldmap/popups/MonsterInfoLayer.h"
+#include "app/views/worldmap/popups/MonsterInfoWindow.h"
 #include "app/views/worldmap/popups/OtherCityInfoLayer.h"
 #include "app/views/worldmap/popups/OwnCityInfoLayer.h"
 #include "app/views/worldmap/popups/ResBlockInfoLayer.h"
@@ -348,11 +349,10 @@ TEST_F(TilePopupsTest, ATimedMonstersRewardWithoutADescribedIconShowsTheUnknownO
     popup->closeWindow();
 }
 
-// The timed monster's pop-up reads from the right in Arabic, as the other
-// tile pop-ups: the picture at the right with the lines beside it, the
-// rewards and the buttons in the reading order. The monster's pop-up keeps
-// its own Arabic form, its drops heading ending at the mirrored place,
-// inside the window.
+// The monsters' pop-ups and the description window read from the right in
+// Arabic, as the other tile pop-ups: the picture at the right with the lines
+// beside it, the rewards and the buttons in the reading order; the monster
+// pop-up's drops heading ends at the mirrored place, inside the window.
 TEST_F(TilePopupsTest, TheMonstersPopUpsReadFromTheRightInArabic) {
     timedMonsterWithTwoRewards();
     testutil::expectTurnedOverInArabic(
@@ -362,33 +362,57 @@ TEST_F(TilePopupsTest, TheMonstersPopUpsReadFromTheRightInArabic) {
         "panel_content");
     pushBlocks({block(mc::Block_Monster, 102, 103, {{"blockID", 30500}})});
     testutil::expectTurnedOverInArabic(
-        [&] { return kit.show(varo::MonsterInfoLayer::create(varo::TilePopup::rowAt(at(102, 103)))); }, {"lab_obtain"},
+        [&] { return kit.show(varo::MonsterInfoLayer::create(varo::TilePopup::rowAt(at(102, 103)))); },
+        {"img_icon", "lab_pos", "lab_obtain", "reward_1", "reward_2", "btn_declare", "btn_attack", "btn_collect"},
         "panel_window");
+    testutil::expectTurnedOverInArabic(
+        [&] {
+            return kit.show(varo::MonsterInfoWindow::create(
+                {"Rebel Warlord", "", "Rebel Warlord roams the kingdom and leaves when its time is up.", "Defeat"}));
+        },
+        {"img_monster", "lab_desc", "lab_tip"}, "panel_content");
 }
 
-// The resource tile's, another city's and an idle tile's pop-ups read from
-// the right in Arabic throughout, as their resource rows, bars and other
-// lines do: every line from the right (the kills and kingdom lines too), the
-// resource tile's owner caption at the right with the name from it and its
-// info button at the left, the buttons turned over.
+// The resource tile's, the cities' and an idle tile's pop-ups read from the
+// right in Arabic throughout, as their resource rows, bars and other lines
+// do: every line from the right (the kills and kingdom lines too), a city's
+// picture at the right beside its lines, the resource tile's owner caption
+// at the right with the name from it and its info button at the left, the
+// buttons turned over and the attack button's icon (of "Back to Base" too)
+// right of its caption.
 TEST_F(TilePopupsTest, TheTilePopUpsLinesAndButtonsReadFromTheRightInArabic) {
     holder(5004, 78);
     holder(5002, 0, kKingdom);
+    holder(kPlayer, 0);
     pushBlocks({block(mc::Block_Resources, 103, 96,
                       Record{{"playerID", 5004},
                              {"lastResource", {{"key", 357}, {"value", 20000}}},
                              {"gatherData",
                               {{"armyInfo", {{"armyID", 1}, {"playerID", 5004}}},
                                {"timeInfo", {{"timeID", 9101}, {"remaining", 1800}, {"interval", 3600}}}}}}),
-                block(mc::Block_City, 104, 97, {{"playerID", 5002}, {"cityID", {{"ObjectID", 1}, {"PrivateID", 0}}}})});
+                block(mc::Block_City, 104, 97, {{"playerID", 5002}, {"cityID", {{"ObjectID", 1}, {"PrivateID", 0}}}}),
+                block(mc::Block_City, 100, 100, {{"playerID", kPlayer}})});
     testutil::expectTurnedOverInArabic(
         [&] { return kit.show(varo::ResBlockInfoLayer::create(varo::TilePopup::rowAt(at(103, 96)))); },
         {"lab_desc_up", "lab_desc_down", "lab_res_name", "lab_owner", "lab_owner_name", "btn_res_info", "btn_attack",
          "btn_scout", "btn_player_info", "btn_collect"},
         "panel_window");
+    // The own gathering's "Back to Base": its icon right of its caption.
+    pushBlocks({block(mc::Block_Resources, 105, 96,
+                      Record{{"playerID", kPlayer},
+                             {"lastResource", {{"key", 357}, {"value", 20000}}},
+                             {"gatherData",
+                              {{"armyInfo", {{"armyID", 1}, {"playerID", kPlayer}}},
+                               {"timeInfo", {{"timeID", 9102}, {"remaining", 1800}, {"interval", 3600}}}}}})});
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::ResBlockInfoLayer::create(varo::TilePopup::rowAt(at(105, 96)))); },
+        {"img_attack", "lab_attack"}, "btn_attack");
     testutil::expectTurnedOverInArabic(
         [&] { return kit.show(varo::OtherCityInfoLayer::create(varo::TilePopup::rowAt(at(104, 97)))); },
-        {"lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"});
+        {"img_icon", "lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"});
+    testutil::expectTurnedOverInArabic(
+        [&] { return kit.show(varo::OwnCityInfoLayer::create(varo::TilePopup::rowAt(at(100, 100)))); },
+        {"img_icon", "lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"});
     testutil::expectTurnedOverInArabic(
         [&] {
             return kit.show(varo::ClearingInfoLayer::create({kKingdom, 140, 99}, false));

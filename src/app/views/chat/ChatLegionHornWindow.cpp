@@ -7,6 +7,7 @@
 #include "app/constant/objectCate.h"
 #include "app/controllers/GameRuleHelpers.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/items/BagItemWindow.h"
 #include "app/models/ScreenFeedback.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/general/BagMgr.h"
@@ -43,6 +44,9 @@ void ChatLegionHornWindow::init(int64_t objectID) {
     auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (!loaded) return;
     loaded->root->setPosition(loaded->root->getPositionX(), loaded->root->getPositionY() + 10);
+    // The use window's layout, turned as that window turns it in Arabic: the
+    // horn's picture at the right, its name, count and description from it.
+    BagItemWindow::turnForReading(widgets_);
     for (const char* hidden :
          {"img_slider_track", "slider_value", "btn_add", "btn_desc", "lab_num", "panel_total_price", "img_gold"})
         if (auto* n = widgets_.get<plat::Node>(hidden)) n->setVisible(false);

@@ -229,7 +229,7 @@ void DialogCell::layoutText() {
     const bool arabic = functionCommon::isArabLanguageVersion();
     for (auto* t : {text, back}) {
         t->setTextAreaSize({width, 0});
-        t->setTextHorizontalAlignment(arabic && !own_ ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
+        t->setTextHorizontalAlignment(arabic ? plat::TextHAlignment::Right : plat::TextHAlignment::Left);
     }
     text->setString(content_.text);
     float h = text->getContentSize().height;

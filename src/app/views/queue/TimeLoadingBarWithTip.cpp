@@ -1,5 +1,6 @@
 #include "app/views/queue/TimeLoadingBarWithTip.h"
 
+#include "app/widgets/CommonLook.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -19,12 +20,17 @@ plat::ui::Text* TimeLoadingBarWithTip::tipLabel() const { return widgets_.get<pl
 
 void TimeLoadingBarWithTip::bindWidget() {
     TimeLoadingBarBase::bindWidget();
+    // The bar's time runs from the end its tip starts from: the right in
+    // Arabic, where the row's layout is mirrored.
+    if (progressbar_) look::fillInReadingDirection(*progressbar_);
     if (auto* tip = tipLabel()) tips_.show(*tip);
 }
 
 void TimeLoadingBarWithTip::setLBSize(const std::optional<plat::Size>& size) {
     TimeLoadingBarBase::setLBSize(size);
-    if (size) TipRotation::fitBar(*size, panel_, tipLabel(), label_);
+    if (!size) return;
+    TipRotation::fitBar(*size, panel_, tipLabel(), label_);
+    if (fillsFromRight()) TipRotation::turnForReading(*size, tipLabel(), label_);
 }
 
 void TimeLoadingBarWithTip::setTipText(const std::optional<std::string>& text) {

@@ -5,8 +5,14 @@
 // its offer, its action and a held prop whose condition fails.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/Mgr.h"
 #include "app/constant/ErrDefine.h"
+#include "app/constant/NamedItems.h"
 #include "app/constant/objectCate.h"
 #include "app/constant/whole/Guide.h"
 #include "app/constant/whole/Player.h"
@@ -21,6 +27,7 @@
 #include "app/support/ReadingMirror.h"
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/chat/ChatLegionHornWindow.h"
 #include "platform/ui/Slider.h"
 
 namespace views_test {
@@ -229,12 +236,28 @@ TEST_F(ItemWindowsTest, TheCountMovesWithinItsRangeAndADoubleTapBuysOnce) {
 }
 
 // The use window reads from the right in Arabic: the item's picture at the
-// right, its name, count and description from it leftwards.
+// right, its name, count and description from it leftwards; so does the horn
+// window, which shows the same layout with its own state line.
 TEST_F(ItemWindowsTest, TheUseWindowsHeadReadsFromTheRightInArabic) {
-    testutil::expectTurnedOverInArabic([&] { return show(BagItemWindow::create(param(1, 0, 30, true))); },
-                                       {"img_bg", "img_icon", "lab_desc", "lab_own", "lab_detail", "btn_desc",
-                                        "btn_add", "img_gold", "lab_total_price"},
-                                       "panel_prop_window");
+    holdGoods(varo::SpecialItem::LegionHorn, 3);
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<plat::Node>()> show;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"the use window",
+         [&] { return show(BagItemWindow::create(param(1, 0, 30, true))); },
+         {"img_bg", "img_icon", "lab_desc", "lab_own", "lab_detail", "btn_desc", "btn_add", "img_gold",
+          "lab_total_price"}},
+        {"the horn window",
+         [&] { return show(varo::ChatLegionHornWindow::create(varo::SpecialItem::LegionHorn)); },
+         {"img_bg", "img_icon", "lab_desc", "lab_own", "lab_detail", "lab_state"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testutil::expectTurnedOverInArabic(c.show, c.parts, "panel_prop_window");
+    }
 }
 
 // Its count row turns over with it: the slider grows leftwards, towards the

@@ -9,6 +9,7 @@
 #include "app/kit/screen/ViewParts.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/main/header/MainHeaderLayer.h"
 #include "app/views/main/resource/ResourceBarLayer.h"
@@ -19,6 +20,7 @@
 #include "app/views/worldmap/position/WorldHeaderLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 
 using namespace varo;
 using mainlayer_test::MainLayerTest;
@@ -425,6 +427,34 @@ TEST_F(MainLayerTest, JumpsGoThroughTheSwitchInTheCityAndToTheMapInTheWorld) {
     EXPECT_EQ(jumps[jumps.size() - 2].tile->x, 70);
     EXPECT_EQ(jumps.back(), (MapJump{MapJump::Kind::Army, std::nullopt, 55}));
     EXPECT_EQ(kit.text("lab_pos"), "K:" + std::to_string(mgr<PlayerMgr>().GetKingdom()) + " X:70 Y:80");
+}
+
+// The header's buttons keep their order, left to right, in every language;
+// in Arabic each reads from the right inside itself: "Back to Base" and the
+// others show their icon right of the caption, and the home arrow points
+// back that way.
+TEST_F(MainLayerTest, TheWorldHeadersButtonsShowTheirIconRightOfTheCaptionInArabic) {
+    std::vector<std::shared_ptr<WorldHeaderLayer>> headers;
+    std::vector<bool> arrowFlipped;  // the home arrow, in English then in Arabic
+    for (const char* name : {"btn_home", "btn_search", "btn_collect", "btn_full_view"}) {
+        SCOPED_TRACE(name);
+        testutil::expectTurnedOverInArabic(
+            [&]() -> std::shared_ptr<plat::Node> {
+                headers.push_back(WorldHeaderLayer::create());
+                kit.scene().addChild(headers.back(), 1);
+                // The button alone is looked at, its icon and caption.
+                auto* button = headers.back()->getChildByName("panel_header")->getChildByName(name);
+                if (!button) return nullptr;
+                if (button->getName() == "btn_home") {
+                    const auto* icon = dynamic_cast<const plat::ui::ImageView*>(button->getChildByName("img_icon"));
+                    arrowFlipped.push_back(icon && icon->imageSprite() && icon->imageSprite()->isFlippedX());
+                }
+                return button->shared_from_this();
+            },
+            {"img_icon", "lab_title"});
+    }
+    EXPECT_EQ(arrowFlipped, (std::vector<bool>{false, true}));
+    for (const auto& header : headers) header->removeFromParent();
 }
 
 TEST_F(MainLayerTest, TheWorldHeadersFullViewSlidesTheToolbarsAwayAndBackAndItsButtonsOpenTheirScreens) {

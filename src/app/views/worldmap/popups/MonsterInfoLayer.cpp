@@ -9,12 +9,10 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/worldmap/BlockData.h"
 #include "app/util/I18n.h"
-#include "app/util/functionCommon/Language.h"
 #include "app/views/worldmap/popups/TilePopupRules.h"
 #include "app/widgets/UIButton.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Text.h"
 
 #include "platform/core/WeakCallback.h"
 
@@ -34,11 +32,13 @@ void MonsterInfoLayer::init(const BlockRow& row) {
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         if (auto picture = DescriptionLT::GetIcon(id)) icon->loadTexture("#" + *picture);
     setText("lab_obtain", i18nText("fall_reward"));
-    if (functionCommon::isArabLanguageVersion())
-        widgets_.require<plat::ui::Text>("lab_pos").setTextHorizontalAlignment(plat::TextHAlignment::Right);
-    // The drops heading ends at its mirrored place in Arabic: anchored at its
-    // right end where it started, it ran off the window's left edge.
-    functionCommon::setAraVersionbPosition(widgets_, {}, {"lab_obtain"});
+    // Read from the right in Arabic, as the timed monster's pop-up: the
+    // picture at the right with the description right-aligned beside it, the
+    // drops heading ending at its mirrored place (anchored at its right end
+    // where it started, it ran off the window's left edge), the drops and the
+    // buttons in the reading order.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_icon", "btn_declare", "btn_attack", "btn_collect"},
+                                           {"lab_pos", "lab_obtain"});
     showRewards();
     setText("lab_declare", i18nText("btn_title_declare"));
     setText("lab_attack", i18nText("btn_title_attack"));
@@ -76,6 +76,7 @@ void MonsterInfoLayer::showRewards() {
         item.layer->setAnchorPoint({0, 0.5f});
         item.layer->setPosition(tilepopup::rewardX(0, size.width, i), size.height / 2);
         strip->addChild(item.layer);
+        functionCommon::setAraVersionbPosition({{item.layer.get(), mirrorkind::mAnchor, false}});
         rewards_.push_back(item.layer.get());
     }
 }

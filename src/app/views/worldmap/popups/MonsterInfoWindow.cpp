@@ -2,6 +2,7 @@
 
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/util/I18n.h"
 #include "app/widgets/WidgetFactories.h"
 #include "platform/core/Record.h"
@@ -19,6 +20,9 @@ void MonsterInfoWindow::init(const Param& param) {
     setName(kName);
     auto loaded = factory::loadLayer(kLayout, &widgets_);
     if (loaded) addToWindowCenter(loaded->root);
+    // Read from the right in Arabic, as the monster's pop-up that opens it:
+    // the picture at the right, the texts from the right.
+    functionCommon::setAraVersionbPosition(widgets_, {"img_monster"}, {"lab_desc", "lab_tip"});
     if (auto* image = widgets_.get<plat::ui::ImageView>("img_monster"); image && !param.icon.empty())
         image->loadTexture("#" + param.icon);
     widgets_.require<plat::ui::Text>("lab_desc").setString(param.desc);

@@ -48,6 +48,9 @@ void ResBlockInfoLayer::init(const BlockRow& row) {
     functionCommon::setAraVersionbPosition(
         widgets_, {"btn_res_info", "btn_attack", "btn_scout", "btn_player_info", "btn_collect"},
         {"lab_desc_up", "lab_desc_down", "lab_remain_title", "lab_owner", "lab_owner_name"});
+    // The attack (or "Back to Base") button's icon at its caption's right.
+    for (const char* part : {"img_attack", "lab_attack"})
+        if (auto* n = widgets_.get(part)) functionCommon::mirrorAcrossMiddleForArabic(*n);
     hook("btn_attack", [this] { btnAttack(); });
     hook("btn_scout", [this] {
         openScouting(block_->GetPoint());

@@ -2,6 +2,7 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/march/MarchOpener.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/hero/HeroMgr.h"
@@ -125,6 +126,9 @@ void TilePopup::fillHolderLines(const OtherCmd::PlayerData* holder, const MapPoi
     setText("lab_kingdom", i18nText("worldmap_kingdom", {{"kingdom", kingdom}}));
     setText("lab_position", i18nText("worldmap_position", {{"K", where.kingdom}, {"X", where.x}, {"Y", where.y}}));
     if (!functionCommon::isArabLanguageVersion()) return;
+    // The lines from the right, and a city's picture beside them at the right.
+    if (auto* picture = widgets_.optional<plat::Node>("img_icon", "a camp's pop-up shows no picture"))
+        functionCommon::setAraVersionbPosition({{picture, mirrorkind::mAnchor, false}});
     for (const char* name : {"lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom", "lab_position"}) {
         auto* t = widgets_.get<plat::ui::Text>(name);
         if (!t || !t->getParent()) continue;

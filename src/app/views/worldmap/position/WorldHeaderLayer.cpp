@@ -2,8 +2,10 @@
 
 #include "app/Mgr.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/util/I18n.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/worldmap/position/WorldPositionLayer.h"
 #include "app/widgets/BindButton.h"
 #include "app/widgets/TapHandling.h"
@@ -12,6 +14,7 @@
 #include "platform/core/WeakCallback.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Find.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
 namespace varo {
@@ -33,14 +36,22 @@ void WorldHeaderLayer::init() {
 }
 
 // The layout stands the buttons left to right with their icon and caption;
-// a caption wider than the room beside the icon is scaled down to it.
+// a caption wider than the room beside the icon is scaled down to it. In
+// Arabic each button reads from the right: its icon right of its caption,
+// the home arrow pointing back that way.
 void WorldHeaderLayer::addButton(plat::Node& root, const char* name, const char* key, void (WorldHeaderLayer::*fn)()) {
     auto* button = plat::ui::find<UIButton>(root, name);
     if (!button) return;
     functionCommon::registerButtonEvent(button,
                                         plat::weakly(this, [fn](WorldHeaderLayer& self, UIButton&) { (self.*fn)(); }));
+    if (auto* icon = plat::ui::find<plat::ui::ImageView>(*button, "img_icon")) {
+        functionCommon::mirrorAcrossMiddleForArabic(*icon);
+        if (auto* arrow = icon->imageSprite(); arrow && button->getName() == "btn_home")
+            arrow->setFlippedX(functionCommon::isArabLanguageVersion());
+    }
     auto* caption = plat::ui::find<plat::ui::Text>(*button, "lab_title");
     if (!caption) return;
+    functionCommon::mirrorAcrossMiddleForArabic(*caption);
     caption->setString(i18nText(key));
     constexpr float kRoom = kButtonWidth - 54;
     const float wide = caption->getContentSize().width;
