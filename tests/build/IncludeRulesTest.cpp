@@ -74,8 +74,8 @@ const std::vector<Rule> kTable = {
     // the base of the managers.
     {"app", {"app/constant", "app/component", "platform/core", "platform/store"}},
     // The text helpers every layer uses: the text catalogue, numbers, times,
-    // languages.
-    {"app/util", {"app/constant", "app", "platform/core", "platform/store"}},
+    // languages (the device's own from the platform bridge).
+    {"app/util", {"app/constant", "app", "platform/core", "platform/store", "platform/bridge"}},
     // The updater and the channel record; it runs before the game is set up.
     {"app/launcher",
      {"app/constant", "app/util", "platform/core", "platform/crypto", "platform/engine", "platform/fs", "platform/http",
