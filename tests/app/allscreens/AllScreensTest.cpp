@@ -46,6 +46,7 @@
 #include "app/launcher/Launcher.h"
 #include "app/models/DataLoadMgr.h"
 #include "app/models/MainSceneRequests.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/gViewEvent.h"
 #include "app/models/general/ItemCenter.h"
@@ -482,6 +483,9 @@ protected:
     size_t lostCommands = 0;
     bool webLost = false;
     static constexpr double kStep = 0.05;
+    // The steps a stage goes on past its last request: the answer is waited
+    // for before the next step and handled in it.
+    static constexpr int kAnsweringSteps = 4;
 
     void SetUp() override {
         // Parsed once a process: each case's server starts from it afresh.
@@ -530,12 +534,19 @@ TEST_P(AllScreensTest, OpensAndShowsWhatAPlayerShouldSee) {
     // Screens, windows and overlays go over the main scene, as in the client.
     if (entry->kind != ScreenKind::Scene) {
         // The login screen's road into the main scene: its staged first
-        // requests (the last goes 1.8 s later), then the scene.
+        // requests, then the scene.
         functionCommon::RequestMainSceneData();
         app::enterScene("MainScene");
         kit.stepFrames(1);
     }
-    settle(2.0);
+    // A player meets a screen once the first requests are all answered. The
+    // stage goes on a few steps past the last of them: one that ended with
+    // it left its answers (the M-VIP data, in every bonus total) to come in
+    // before the screen read them or after, as the network was quick or not.
+    settle(functionCommon::mainSceneBatches().back().delay + kAnsweringSteps * kStep);
+    if (entry->kind != ScreenKind::Scene) {
+        EXPECT_TRUE(mgr<ChestsMgr>().getMVipDataList().has_value()) << "the screen opens before the first data is in";
+    }
     // As --open does, a screen built from the main scene's later data waits
     // for it, with the network given time to answer in a slow build.
     if (entry->options.beforeOpen) entry->options.beforeOpen(entry->demoArgs());
