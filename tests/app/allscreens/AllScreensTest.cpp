@@ -102,14 +102,6 @@ struct KnownFault {
     const char* languages = "";
 };
 const KnownFault kKnownFaults[] = {
-    // The terrain's tile pictures ship beside the map's export (res/map/),
-    // which names them by file only: the world map asks them at the top of
-    // res/, where nothing is.
-    {"MapLayer", "art-unlisted", "\"map1.png\"", "the terrain's tiles are asked outside the map's folder"},
-    {"MapLayer", "art-unlisted", "\"WJ.png\"", "the terrain's tiles are asked outside the map's folder"},
-    {"MapLayer", "art-unlisted", "\"D-1.png\"", "the terrain's tiles are asked outside the map's folder"},
-    {"MapLayer", "art-unlisted", "\"D-2.png\"", "the terrain's tiles are asked outside the map's folder"},
-    {"MapLayer", "art-unlisted", "\"D-3.png\"", "the terrain's tiles are asked outside the map's folder"},
     // Not a fault: the bar's rule puts both badges on the button's corner,
     // the later one on top.
     {"MainBottomLayer", "overlap", "", "the alliance button's count and gift badges share one corner by design"},
