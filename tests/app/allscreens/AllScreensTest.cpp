@@ -133,7 +133,6 @@ const KnownFault kKnownFaults[] = {
     {"*", "small-text", "ScienceCardRowLayer", "a long Russian card name shrinks to its cell's width"},
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
-    {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button", "ar"},
     // Not a name: another player's hero hides its level and experience behind
     // question marks, as the game does.
     {"OtherHeroController", "unknown-name", "lab_level", "another player's hero level is never shown: \"??\""},
