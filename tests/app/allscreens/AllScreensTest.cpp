@@ -129,7 +129,6 @@ const KnownFault kKnownFaults[] = {
      "the alliance button's gift badge stands over its count badge on the one corner by design"},
     {"MainFortUpgrade", "contrast", "panel_content/lab_name",
      "the level-up burst of light plays over the reward rows for its first 2.5 s, when the check looks", "ar,en"},
-    {"*", "small-text", "object_cell/lab_obj_name", "a long object name shrinks to its cell's width"},
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
     // Not a name: another player's hero hides its level and experience behind
