@@ -219,10 +219,14 @@ TEST_F(MapViewTest, TheHomePointerTurnsTowardTheOwnCityOnEveryScroll) {
 }
 
 // The ground is drawn from the tile pictures that ship beside the terrain's
-// export, not from stand-ins for pictures asked where nothing is.
+// export, not from stand-ins for pictures asked where nothing is; the view
+// keeps the wall's own texture, the one its map found beside it.
 TEST_F(MapViewTest, TheGroundShowsTheShippedTilePictures) {
     open();
     atZoomOne();
+    ASSERT_NE(map->wallTexture(), nullptr);
+    EXPECT_FALSE(map->wallTexture()->placeholder);
+    EXPECT_TRUE(map->wallTexture()->key.ends_with("map/wall.png")) << map->wallTexture()->key;
     size_t tiles = 0;
     for (const auto& child : map->meadowMap().getChildren()) {
         const auto* sprite = dynamic_cast<const plat::Sprite*>(child.get());
