@@ -465,10 +465,11 @@ RESOURCE_GLYPHS = {
 # The tech card's body in its quality (the number of its name: white, green,
 # blue, purple, orange, red), laid over the card's own picture: opaque but
 # for the window the picture shows through (SCIENCE_CARD_WINDOW, the card's
-# 300-point picture whose centre stands 300 points over its foot).
+# 266-point picture whose centre stands 298 points over its foot), under a
+# band that holds the name on two lines.
 SCIENCE_CARD = re.compile(r"^icon_sci_card_([1-6])\.png$")
 SCIENCE_CARD_SIZE = DEFAULT_SIZE["sciencecard"]
-SCIENCE_CARD_WINDOW = (30, 55, 300, 300)
+SCIENCE_CARD_WINDOW = (47, 74, 266, 266)
 # What the newcomer event's and the packs' pages show, by the number of their
 # picture: the recharge pack's gold, the castle's level, the power reached,
 # the login days; and the side their speech bubble leaves free (the bubble

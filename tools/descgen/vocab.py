@@ -97,11 +97,11 @@ PROPERTIES = {
     417: T("Food Production", "粮食产量", "إنتاج الطعام", "Добыча еды"),
     418: T("Ore Production", "矿石产量", "إنتاج الخام", "Добыча руды"),
     419: T("Wood Production", "木材产量", "إنتاج الخشب", "Добыча древесины"),
-    420: T("Troop Load", "部队负重", "حمولة القوات", "Грузоподъёмность войск"),
+    420: T("Troop Load", "部队负重", "حمولة القوات", "Груз войск"),
     421: T("March Speed", "行军速度", "سرعة المسير", "Скорость марша"),
     422: T("Gathering Speed", "采集速度", "سرعة الجمع", "Скорость сбора"),
     423: T("Gold Gathering Speed", "金币采集速度", "سرعة جمع الذهب", "Скорость сбора золота"),
-    424: T("Research Speed", "研究速度", "سرعة البحث", "Скорость исследований"),
+    424: T("Research Speed", "研究速度", "سرعة البحث", "Скорость науки"),
     425: T("Silver Production", "白银产量", "إنتاج الفضة", "Добыча серебра"),
     426: T("March Size", "出征部队上限", "حجم المسير", "Размер марша"),
     427: T("Officer EXP Bonus", "军官经验加成", "مكافأة خبرة الضابط", "Бонус опыта офицера"),
@@ -612,7 +612,10 @@ FAMILY = {
     "shard": T("{owner} Shard", "{owner}碎片", "شظية {owner}", "Осколок: {owner}"),
     "shard_box": T("Shard Box {k}", "碎片宝箱{k}", "صندوق الشظايا {k}", "Ящик осколков {k}"),
     "shard_any": T("Shard {k}", "碎片{k}", "شظية {k}", "Осколок {k}"),
-    "gem": T("{prop} Gem Lv.{lv}", "{prop}宝石{lv}级", "جوهرة {prop} مستوى {lv}", "Камень: {prop}, ур. {lv}"),
+    # A Russian gem's name is its bonus and level alone: with the family
+    # word it did not hold the grid cell's two lines (its picture and its
+    # description say it is a gem).
+    "gem": T("{prop} Gem Lv.{lv}", "{prop}宝石{lv}级", "جوهرة {prop} مستوى {lv}", "{prop}, ур. {lv}"),
     "gem_any": T("Gem {k}", "宝石{k}", "جوهرة {k}", "Камень {k}"),
     "resource_tile": T("{goods} Field Lv.{lv}", "{lv}级{goods}资源田", "حقل {goods} مستوى {lv}", "Поле: {goods}, ур. {lv}"),
     "monster": T("Rebels Lv.{lv}", "{lv}级叛军", "المتمردون مستوى {lv}", "Мятежники ур. {lv}"),
@@ -954,7 +957,7 @@ GOALS = {
 MATERIALS = {
     70000: N("Iron Ore", "铁矿石", "خام حديد", "m", "железная руда", "f"),
     70001: N("Copper Wire", "铜线", "سلك نحاسي", "m", "медный провод", "m"),
-    70002: N("Steel Plate", "钢板", "لوح فولاذ", "m", "стальная пластина", "f"),
+    70002: N("Steel Plate", "钢板", "لوح فولاذ", "m", "пластина", "f"),
     70003: N("Tanned Leather", "熟皮", "جلد مدبوغ", "m", "дублёная кожа", "f"),
     70004: N("Canvas", "帆布", "قماش", "m", "холст", "m"),
     70005: N("Gear Wheel", "齿轮", "ترس", "m", "шестерня", "f"),
@@ -978,7 +981,7 @@ MATERIALS = {
     70023: N("Graphite Block", "石墨块", "كتلة غرافيت", "f", "графит", "m"),
     70024: N("Epoxy Resin", "环氧树脂", "راتنج", "m", "смола", "f"),
     70025: N("Tungsten Rod", "钨棒", "قضيب تنغستن", "m", "вольфрам", "m"),
-    70026: N("Plasma Coil", "等离子线圈", "ملف بلازما", "m", "плазменная катушка", "f"),
+    70026: N("Plasma Coil", "等离子线圈", "ملف بلازما", "m", "катушка", "f"),
     70027: N("Nano Mesh", "纳米网", "شبكة نانوية", "f", "наносетка", "f"),
 }
 

@@ -103,14 +103,6 @@ struct KnownFault {
     const char* languages = "";
 };
 const KnownFault kKnownFaults[] = {
-    // The terrain's tile pictures ship beside the map's export (res/map/),
-    // which names them by file only: the world map asks them at the top of
-    // res/, where nothing is.
-    {"MapLayer", "art-unlisted", "\"map1.png\"", "the terrain's tiles are asked outside the map's folder"},
-    {"MapLayer", "art-unlisted", "\"WJ.png\"", "the terrain's tiles are asked outside the map's folder"},
-    {"MapLayer", "art-unlisted", "\"D-1.png\"", "the terrain's tiles are asked outside the map's folder"},
-    {"MapLayer", "art-unlisted", "\"D-2.png\"", "the terrain's tiles are asked outside the map's folder"},
-    {"MapLayer", "art-unlisted", "\"D-3.png\"", "the terrain's tiles are asked outside the map's folder"},
     // Not a fault: the bar's rule puts both badges on the button's corner,
     // the later one on top.
     {"MainBottomLayer", "overlap", "", "the alliance button's count and gift badges share one corner by design"},
@@ -136,11 +128,8 @@ const KnownFault kKnownFaults[] = {
      "the alliance button's gift badge stands over its count badge on the one corner by design"},
     {"MainFortUpgrade", "contrast", "panel_content/lab_name",
      "the level-up burst of light plays over the reward rows for its first 2.5 s, when the check looks", "ar,en"},
-    {"*", "small-text", "object_cell/lab_obj_name", "a long object name shrinks to its cell's width"},
-    {"*", "small-text", "ScienceCardRowLayer", "a long Russian card name shrinks to its cell's width"},
     {"BonusController", "small-text", "lab_count_",
      "the login bonus cell's counts in the gold font at half size, as the game draws them"},
-    {"WorldHeaderLayer", "small-text", "btn_home/lab_title", "the Arabic home title shrinks to its button", "ar"},
     // Not a name: another player's hero hides its level and experience behind
     // question marks, as the game does.
     {"OtherHeroController", "unknown-name", "lab_level", "another player's hero level is never shown: \"??\""},

@@ -12,10 +12,13 @@
 
 #include "app/Mgr.h"
 #include "app/command/items/itemcentercmd.h"
+#include "app/config/TableLoader.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/objectCate.h"
 #include "app/kit/items/EquipCell.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/support/ScreenFixture.h"
+#include "app/support/SideBySide.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/equipment/ForgeGrid.h"
 #include "app/views/equipment/ObjLists.h"
@@ -135,32 +138,50 @@ TEST_F(EquipListsTest, AMaterialsLevelFollowsItsColourAndAGemsItsTable) {
     }
 }
 
-// A long Russian name keeps within its plate's rounded ends, on one line or
-// two, at a size that reads: the names filled the plate to its ends, and a
-// gem's shrank to 7 points.
+// A long name (a Russian one) keeps within its plate's rounded ends, on one
+// line or two, at a size that reads, for every gem and for the materials, in
+// each language, measured as drawn: the names filled the plate to their
+// ends, and a gem's shrank to 7 points.
 TEST_F(EquipListsTest, ALongNameKeepsWithinItsPlateAtASizeThatReads) {
-    varo::functionCommon::setGameLanguage(varo::LanguageType::RUSSIAN);
-    varo::functionCommon::setMultiLanguagePostfix();
-    const std::vector<std::pair<int64_t, int64_t>> objects{
-        {70001, cate::MATERIAL}, {70501, cate::MATERIAL}, {72501, cate::MATERIAL}, {75100, cate::GEM}};
-    for (const auto& [oid, type] : objects) {
-        auto list = grid({entry(oid)}, type);
-        const auto& cell = *row(*list, 0).cells()[0];
-        auto& name = cell.widgets().require<plat::ui::Text>("lab_obj_name");
-        const plat::Rect plate = cell.widgets().require("img_obj_num_bk").getBoundingBox();
-        const plat::Rect text = name.getBoundingBox();
-        // The plate's rounded ends take 4 points each.
-        EXPECT_GE(text.minX(), plate.minX() + 4) << oid;
-        EXPECT_LE(text.maxX(), plate.maxX() - 4) << oid;
-        EXPECT_GE(text.minY(), plate.minY() - 0.5f) << oid;
-        EXPECT_LE(text.maxY(), plate.maxY() + 0.5f) << oid;
-        EXPECT_LE(name.label().getTextLayout().lines.size(), 2u) << oid;
-        // The cell shows at 0.9: 12 points at least as drawn.
-        EXPECT_GE(name.label().getFont().size * 0.9f, 12.f) << oid;
+    // The forging materials are the ids 70000 to 74999 (every colour of each).
+    std::vector<std::pair<int64_t, int64_t>> objects;
+    for (const auto& [id, row] : varo::DescriptionLT::DescriptionList())
+        if (id >= 70000 && id < 75000) objects.emplace_back(id, cate::MATERIAL);
+    ASSERT_GT(objects.size(), 100u);
+    for (const auto& gem : varo::config::loadTable("L_GemInfo").rows())
+        objects.emplace_back(gem.integer("GemID").value_or(0), cate::GEM);
+    ASSERT_GT(objects.size(), 300u);
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string& language) {
+        varo::DescriptionLT::init();
+        auto list = grid({entry(objects.front().first)}, objects.front().second);
+        auto& cell = *row(*list, 0).cells()[0];
+        for (const auto& [oid, type] : objects) {
+            cell.resetData(type, ObjectIdPair{oid, 0}, {});
+            auto& name = cell.widgets().require<plat::ui::Text>("lab_obj_name");
+            const plat::Rect plate = cell.widgets().require("img_obj_num_bk").getBoundingBox();
+            const plat::Rect text = name.getBoundingBox();
+            // The plate's rounded ends take 4 points each.
+            EXPECT_GE(text.minX(), plate.minX() + 4) << oid << " " << name.getString();
+            EXPECT_LE(text.maxX(), plate.maxX() - 4) << oid << " " << name.getString();
+            EXPECT_GE(text.minY(), plate.minY() - 0.5f) << oid;
+            EXPECT_LE(text.maxY(), plate.maxY() + 0.5f) << oid;
+            EXPECT_LE(name.label().getTextLayout().lines.size(), 2u) << oid << " " << name.getString();
+            // Broken at spaces only (a Chinese name breaks anywhere).
+            std::string joined;
+            for (const auto& line : name.label().getTextLayout().lines) {
+                const size_t end = line.text.find_last_not_of(' ');
+                joined += (joined.empty() ? "" : " ") + line.text.substr(0, end == std::string::npos ? 0 : end + 1);
+            }
+            if (language != "zh") {
+                EXPECT_EQ(joined, name.getString()) << oid;
+            }
+            // The cell shows at 0.9: 12 points at least as drawn.
+            EXPECT_GE(name.label().getFont().size * 0.9f, 12.f) << oid << " " << name.getString();
+        }
         list->removeFromParent();
-    }
-    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
-    varo::functionCommon::setMultiLanguagePostfix();
+    });
+    varo::DescriptionLT::init();
 }
 
 TEST_F(EquipListsTest, TheGemTabsStartWithTheSpecialGemsAndListLowestLevelsFirst) {

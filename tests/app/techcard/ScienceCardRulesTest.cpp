@@ -61,6 +61,36 @@ TEST_F(ScienceCardRulesTest, ANameShrinksFrom22To18AndIsThenCutAt286) {
     }
 }
 
+// A name one line does not hold goes on two at 22, broken at the space that
+// leaves the first line fullest; where two lines do not hold it either, it
+// shrinks on one line as before.
+TEST_F(ScienceCardRulesTest, ANameTooLongForOneLineTakesTwoAt22BrokenAtASpace) {
+    auto measure = [](const std::string& text, float size) { return double(text.size()) * 10.0 * size / 22.0; };
+    const std::string a(10, 'a'), b(10, 'b'), c(20, 'c'), d(25, 'd'), e(30, 'e');
+    struct Case {
+        std::string name;
+        std::string text;  // empty: cut
+        float size;
+        int lines;
+    } cases[] = {
+        {a + " " + b, a + " " + b, 22, 1},
+        {a + " " + b + " " + c, a + " " + b + "\n" + c, 22, 2},
+        {c + " " + d, c + "\n" + d, 22, 2},
+        {a + " " + b + " " + b + " " + c, "", 18, 1},  // the second line would not hold
+        {e + " " + a, "", 18, 1},                      // no first line would hold
+    };
+    for (const auto& k : cases) {
+        const auto fitted = fitName(k.name, measure);
+        EXPECT_EQ(fitted.size, k.size) << k.name;
+        EXPECT_EQ(fitted.lines, k.lines) << k.name;
+        if (!k.text.empty()) {
+            EXPECT_EQ(fitted.text, k.text);
+        } else {
+            EXPECT_EQ(fitted.text.substr(fitted.text.size() - 4), " ...") << k.name;
+        }
+    }
+}
+
 TEST_F(ScienceCardRulesTest, TheFuseChancesFollowTheTickedColours) {
     auto card = [](int64_t kind, int64_t instance) {
         auto c = std::make_shared<varo::ScienceCardItem>();

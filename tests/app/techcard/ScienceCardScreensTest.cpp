@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Mgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/constant/whole/Quality.h"
@@ -144,6 +145,40 @@ TEST_F(ScienceCardScreensTest, ABenefitTapShowsItsTextAndASecondTapTheLevelAgain
     EXPECT_TRUE(view->equippedMark()->isVisible());
     view->refreshData(cards().getSciencePokedexList().back());
     EXPECT_FALSE(view->equippedMark()->isVisible());
+}
+
+// Every card's name reads whole on its grid cell (0.55 of the card) in each
+// language: at 22 points, 12 on the screen, the least a text is read at, on
+// two lines where one does not hold it, in the band above the card's picture
+// and inside the card.
+TEST_F(ScienceCardScreensTest, EveryCardsNameReadsWholeOnItsGridCellInEachLanguage) {
+    loadCards();
+    const auto kinds = cards().getSciencePokedexList();
+    ASSERT_EQ(kinds.size(), 96u);
+    const testutil::DrawnFonts fonts;
+    int twoLines = 0;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        DescriptionLT::init();
+        auto view = kit.show(ScienceCardPokedex::create({kinds.front(), false}));
+        view->setScale(ScienceCard::getScale());
+        const plat::Rect card = testutil::drawnBox(*view);
+        const plat::Rect picture = testutil::drawnBox(*view->getChildByName("img_card"));
+        for (const auto& kind : kinds) {
+            view->refreshData({kind, false});
+            const std::string name = DescriptionLT::GetName(kind->ObjectID_);
+            std::string shown = view->nameLine()->getString();
+            twoLines += shown.find('\n') != std::string::npos ? 1 : 0;
+            std::replace(shown.begin(), shown.end(), '\n', ' ');
+            EXPECT_EQ(shown, name);
+            EXPECT_GE(view->nameLine()->getSystemFontSize() * ScienceCard::getScale(), 12) << name;
+            const plat::Rect line = testutil::drawnBox(*view->nameLine());
+            EXPECT_TRUE(testutil::apart(line, picture)) << name;
+            EXPECT_TRUE(testutil::within(card, line)) << name;
+        }
+        view->removeFromParent();
+    });
+    EXPECT_GT(twoLines, 0);
+    DescriptionLT::init();
 }
 
 TEST_F(ScienceCardScreensTest, TheResultDisplayGathersABatchAndDealsItByColumns) {

@@ -237,6 +237,27 @@ TEST(TerrainData, AFileThatDoesNotReadIsBareGroundWithOneLogLine) {
     }
 }
 
+// The export names its tileset images by file, relative to itself, as a
+// tile-map editor writes them: they are found beside it, else on the search
+// path as named.
+TEST(TerrainData, TilesetImagesAreFoundBesideTheExport) {
+    struct Case {
+        const char* source;
+        const char* image;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"map/map.300.json", "map1.png", "map/map1.png"},
+        {"map/map.300.json", "no-such-tiles.png", "no-such-tiles.png"},
+        {"map.300.json", "map1.png", "map1.png"},
+    };
+    for (const Case& c : cases) {
+        const auto t = varo::TerrainData::parse(terrainJson("[1, 2, 3, 4]", c.image), c.source);
+        ASSERT_FALSE(t.bare()) << c.source;
+        EXPECT_EQ(t.tilesets()[0].image, c.found) << c.source << " " << c.image;
+    }
+}
+
 TEST(TerrainData, ThePackagedKingdomMapReads) {
     const auto t = varo::TerrainData::load("map.300");
     ASSERT_FALSE(t.bare());
@@ -249,6 +270,7 @@ TEST(TerrainData, ThePackagedKingdomMapReads) {
         EXPECT_EQ(t.tilesets()[i].name, names[i]);
         EXPECT_EQ(t.tilesets()[i].firstgid, firsts[i]);
     }
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(t.tilesets()[i].image, "map/" + std::string(names[i]) + ".png");
     for (int64_t y = 0; y < 10; ++y) EXPECT_EQ(t.tileId(0, 0, y), uint32_t(y % 5 + 1));
     EXPECT_EQ(t.tileId(1, 0, 0), 0u);
     EXPECT_EQ(t.tileId(1, 350, 350), 0u);

@@ -10,6 +10,7 @@
 #include "app/views/worldmap/MapCitiesLayer.h"
 #include "app/worldmap/MapViewFixture.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ScrollNode.h"
 
@@ -215,6 +216,25 @@ TEST_F(MapViewTest, TheHomePointerTurnsTowardTheOwnCityOnEveryScroll) {
     const plat::Vec2 d = map->mapPosFromTilePos({0, 100, 100}) - from;
     EXPECT_NEAR(host.pointer->getRotation(), varo::mapgeo::pointerRotation(d.x, d.y), 0.01);
     EXPECT_NE(host.pointer->getRotation(), 0);
+}
+
+// The ground is drawn from the tile pictures that ship beside the terrain's
+// export, not from stand-ins for pictures asked where nothing is; the view
+// keeps the wall's own texture, the one its map found beside it.
+TEST_F(MapViewTest, TheGroundShowsTheShippedTilePictures) {
+    open();
+    atZoomOne();
+    ASSERT_NE(map->wallTexture(), nullptr);
+    EXPECT_FALSE(map->wallTexture()->placeholder);
+    EXPECT_TRUE(map->wallTexture()->key.ends_with("map/wall.png")) << map->wallTexture()->key;
+    size_t tiles = 0;
+    for (const auto& child : map->meadowMap().getChildren()) {
+        const auto* sprite = dynamic_cast<const plat::Sprite*>(child.get());
+        if (!sprite || !sprite->isVisible()) continue;
+        ++tiles;
+        EXPECT_FALSE(sprite->isPlaceholder()) << sprite->getImageName();
+    }
+    EXPECT_GT(tiles, 50u);
 }
 
 TEST_F(MapViewTest, AWallOrTerrainThatDoesNotReadLeavesBareGroundWithALogLine) {

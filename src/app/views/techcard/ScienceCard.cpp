@@ -35,6 +35,9 @@ namespace C = WholeDefine::Colors;
 constexpr float kW = ScienceCard::kWidth, kH = ScienceCard::kHeight;
 // The category icon at the card's top left corner.
 constexpr float kCategorySide = 48, kCategoryX = 36;
+// The card's picture in the window of the card's body (its art's window),
+// under a band that holds the name on two lines.
+constexpr float kPictureSide = 266, kPictureY = 298;
 constexpr plat::Color kCardGrey{110, 110, 110};
 constexpr float kBenefitY = 120;
 const float kBenefitX[3] = {90, 180, 270};
@@ -78,7 +81,11 @@ void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {
     skillTouch_ = skillTouch;
     setContentSize({kW, kH});
     setAnchorPoint({0.5f, 0.5f});
-    image_ = sized(*this, "icon_sci_card_1.png", {300, 300}, {kW / 2, 300}, 0);
+    auto picture = plat::ui::ImageView::create();
+    showIconWithin(*picture, "icon_sci_card_1.png", kPictureSide);
+    picture->setPosition(kW / 2, kPictureY);
+    addChild(picture, 0);
+    image_ = picture.get();
     image_->setName("img_card");
     frame_ = sized(*this, "icon_sci_card_1.png", {kW, kH}, {kW / 2, kH / 2}, 1);
     frame_->setName("img_frame");
@@ -86,6 +93,7 @@ void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {
     category_->setName("img_category");
     auto name = factory::newLabel("", 22, plat::colors::White, "Arial");
     name->setName("lab_name");
+    name->setAlignment(plat::TextHAlignment::Center);
     // The name's widest line starts beside the category icon, not over it.
     name->setPosition(kCategoryX + kCategorySide / 2 + 4 + float(sciencecard::kNameWidth) / 2, kH - 44);
     addChild(name, 3);
@@ -126,7 +134,9 @@ void ScienceCard::refreshData(const ScienceCardMgr::Card& card) {
          ScienceCardLT::getSkillList(card->ObjectID_, card->lv_).value_or(std::vector<GeneralLogic::KeyValue>{}))
         benefits_.emplace_back(kv.key, kv.value);
     frame_->loadTexture(frameOf(card->qualityColor));
-    image_->loadTexture(DescriptionLT::GetIcon(card->ObjectID_).value_or("icon_sci_card_1.png"));
+    // Whole in the window, in its own shape: stretched by its edges, its
+    // round emblem would not stay round.
+    showIconWithin(*image_, DescriptionLT::GetIcon(card->ObjectID_).value_or("icon_sci_card_1.png"), kPictureSide);
     const auto category = scienceCardCategory::byCate(card->cardType_);
     category_->loadTexture(category ? category->icon : "icon_sci_type_millity.png");
     // Buttons made when first needed, then reused.

@@ -18,7 +18,16 @@ std::string benefitText(const std::string& propertyName, double value, const std
 }
 
 FittedName fitName(const std::string& name, const Measure& measure) {
-    for (float size = 22; size >= 18; size -= 1)
+    constexpr float kLargest = 22;
+    if (measure(name, kLargest) <= kNameWidth) return {name, kLargest};
+    // The break that leaves the first line fullest.
+    for (size_t at = name.rfind(' '); at != std::string::npos && at > 0; at = name.rfind(' ', at - 1)) {
+        const std::string first = name.substr(0, at), second = name.substr(at + 1);
+        if (measure(first, kLargest) > kNameWidth) continue;
+        if (measure(second, kLargest) <= kNameWidth) return {first + "\n" + second, kLargest, 2};
+        break;
+    }
+    for (float size = kLargest - 1; size >= 18; size -= 1)
         if (measure(name, size) <= kNameWidth) return {name, size};
     // Cut at the last size tried.
     auto width = [&](const std::string& text, double size, const std::string&) {

@@ -17,11 +17,14 @@ std::string percentText(double fraction);
 // cross-server difference other than "0%" is given.
 std::string benefitText(const std::string& propertyName, double value, const std::optional<std::string>& cross);
 
-// The name line: the largest of the sizes 22 down to 18 at which the name
-// fits 286 points, else the name cut with " ..." at 18.
+// The name line: at 22 points on one line of 286 points, else at 22 on two
+// such lines broken at a space (a card's grid cell shows it at 0.55, where
+// less than 22 is too small to read), else the largest of the sizes 21 down
+// to 18 at which it fits one line, else cut with " ..." at 18.
 struct FittedName {
-    std::string text;
+    std::string text;  // the two lines joined by a line break
     float size = 22;
+    int lines = 1;
 };
 using Measure = std::function<double(const std::string& text, float size)>;
 inline constexpr double kNameWidth = 286;

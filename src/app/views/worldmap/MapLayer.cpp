@@ -99,20 +99,26 @@ void MapLayer::loadTerrain() {
 
 void MapLayer::addWalls() {
     const plat::Vec2 centre = mapgeo::mapPosFromTile(grid_, int64_t(grid_.halfMapWidth), int64_t(grid_.halfMapWidth));
-    const auto wall = [&](const std::string& file, plat::Node& parent, int z) {
-        if (file.empty()) return;
+    const auto wall = [&](const std::string& file, plat::Node& parent, int z) -> plat::TMXTiledMap* {
+        if (file.empty()) return nullptr;
         auto map = plat::TMXTiledMap::create(file);
         if (!map || map->getChildrenCount() == 0) {
             plat::logErrorf("MapLayer: the wall \"{}\" does not read; the ground shows without it", file);
-            return;
+            return nullptr;
         }
         map->setName(file);
         map->setAnchorPoint({0.5f, 0.5f});
         map->setPosition(centre);
         parent.addChild(map, z);
+        return map.get();
     };
-    wall(params_.wallfile, *meadowMap_, 0);
-    if (!params_.wallfile.empty()) wallTexture_ = plat::TextureCache::shared().addImage(kWallTexture);
+    // The wall's texture as its map found it, beside the map's file: asked
+    // by its bare name it would be another copy, or none.
+    if (const auto* map = wall(params_.wallfile, *meadowMap_, 0))
+        for (const plat::TMXLayer* layer : map->getLayers())
+            for (size_t i = 0; i < map->getMapInfo()->tilesets.size(); ++i)
+                if (const auto& texture = layer->textureOf(i); texture && texture->key.ends_with(kWallTexture))
+                    wallTexture_ = texture;
     wall(params_.cityWall, *container_, kCityWallZ);
 }
 

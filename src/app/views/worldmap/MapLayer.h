@@ -115,6 +115,8 @@ public:
     const std::vector<MapJump>& jumps() const { return jumps_; }
     int arrowAims() const { return arrowAims_; }
     const TerrainData& terrain() const { return terrain_; }
+    // The map wall's texture, kept while the view lives; none without a wall.
+    const plat::TexturePtr& wallTexture() const { return wallTexture_; }
     const mapgeo::Grid& grid() const { return grid_; }
     const mapgeo::Window& window() const { return window_; }
     bool started() const { return started_; }

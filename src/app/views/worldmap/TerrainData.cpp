@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -31,6 +32,15 @@ std::string text(const json& object, const char* key) {
     const json& v = need(object, key);
     if (!v.is_string()) throw std::runtime_error(std::string("\"") + key + "\" is no text");
     return v.get<std::string>();
+}
+
+// The export names its tileset images by file, relative to itself: they
+// are looked for beside it first, then on the search path.
+std::string beside(const std::string& source, const std::string& image) {
+    const std::string folder = std::filesystem::path(source).parent_path().generic_string();
+    if (folder.empty()) return image;
+    const std::string there = folder + "/" + image;
+    return plat::FileUtils::shared().isFileExist(there) ? there : image;
 }
 
 }  // namespace
@@ -64,6 +74,7 @@ TerrainData TerrainData::parse(std::string_view body, const std::string& source)
             s.image = text(ts, "image");
             if (s.image.empty() || s.image.front() == '/' || s.image.find("..") != std::string::npos)
                 throw std::runtime_error("tileset \"" + s.name + "\": image path \"" + s.image + "\" refused");
+            s.image = beside(source, s.image);
             s.imageWidth = number<float>(ts, "imagewidth", 1, 16384);
             s.imageHeight = number<float>(ts, "imageheight", 1, 16384);
             t.tilesets_.push_back(std::move(s));

@@ -18,7 +18,7 @@ struct Tileset {
     std::string name;
     int64_t firstgid = 1;
     float tileWidth = 0, tileHeight = 0;
-    std::string image;
+    std::string image;  // as found: beside the export when it is there
     float imageWidth = 0, imageHeight = 0;
     int64_t columns() const { return tileWidth > 0 ? int64_t(imageWidth / tileWidth) : 0; }
     int64_t tileCount() const { return tileHeight > 0 ? columns() * int64_t(imageHeight / tileHeight) : 0; }
@@ -37,7 +37,8 @@ public:
     // The data module by name ("map.300": res/map/map.300.json); one log
     // line and bare ground when it is missing or does not read.
     static TerrainData load(const std::string& name);
-    // From the export's JSON text; `source` names it in the log line.
+    // From the export's JSON text; `source` is its resource path, which the
+    // log line names and beside which its tileset images are found.
     static TerrainData parse(std::string_view json, const std::string& source);
 
     bool bare() const { return bare_; }

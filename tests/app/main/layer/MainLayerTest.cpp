@@ -10,6 +10,8 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/support/ReadingMirror.h"
+#include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/main/header/MainHeaderLayer.h"
 #include "app/views/main/resource/ResourceBarLayer.h"
@@ -20,7 +22,9 @@
 #include "app/views/worldmap/position/WorldHeaderLayer.h"
 #include "platform/engine/Director.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Find.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
 
 using namespace varo;
 using mainlayer_test::MainLayerTest;
@@ -455,6 +459,25 @@ TEST_F(MainLayerTest, TheWorldHeadersButtonsShowTheirIconRightOfTheCaptionInArab
     }
     EXPECT_EQ(arrowFlipped, (std::vector<bool>{false, true}));
     for (const auto& header : headers) header->removeFromParent();
+}
+
+// The header's four captions fit beside their icons at a size still read
+// (12 points) in every language: the Arabic "back to base" shrank to 10.
+TEST_F(MainLayerTest, TheWorldHeadersCaptionsReadBesideTheirIconsInEachLanguage) {
+    testutil::useShippedTexts();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto header = WorldHeaderLayer::create();
+        kit.scene().addChild(header, 1);
+        for (const char* name : {"btn_home", "btn_search", "btn_collect", "btn_full_view"}) {
+            auto* button = plat::ui::find(*header, name);
+            ASSERT_NE(button, nullptr) << name;
+            auto* caption = plat::ui::find<plat::ui::Text>(*button, "lab_title");
+            ASSERT_NE(caption, nullptr) << name;
+            EXPECT_GE(caption->getFontSize() * caption->getScale(), 12) << name << ": " << caption->getString();
+        }
+        header->removeFromParent();
+    });
 }
 
 TEST_F(MainLayerTest, TheWorldHeadersFullViewSlidesTheToolbarsAwayAndBackAndItsButtonsOpenTheirScreens) {
