@@ -28,9 +28,7 @@ double demoSkillBonus(int64_t officer, int64_t property) {
     return total;
 }
 
-std::string raisedOutput(double base, double bonus) {
-    return std::to_string(int64_t(std::floor(base * (1 + bonus))));
-}
+std::string raisedOutput(double base, double bonus) { return std::to_string(int64_t(std::floor(base * (1 + bonus)))); }
 
 std::string bonusPercent(double bonus) { return varo::functionCommon::plainNumberText(bonus * 100) + "%"; }
 
