@@ -24,7 +24,7 @@ namespace varo {
 namespace {
 namespace cate = objectCateID;
 namespace GemCate = WholeDefine::GemCate;
-constexpr float kTabTitleMargin = 12;
+constexpr float kTabTitleMargin = 8;  // 4 a side: the Russian names read at 12 points and more
 
 std::vector<GridEntry> bagEntries(int64_t cateid) {
     if (cateid == cate::EQUIPMENT) return mgr<BagMgr>().GetEquipListInfo();
