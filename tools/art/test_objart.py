@@ -107,7 +107,7 @@ class TellApart(unittest.TestCase):
         # an officer's and a titan's skill: what its level table raises, on
         # the skill's frame (they were one book a post, the tree's boxes alike)
         for i, args in ((53003, ("hero", "wood", "yield")), (53004, ("hero", "stone", "yield")),
-                        (53006, ("hero", "infantry", "attack")), (54001, ("titan", "infantry", "hp"))):
+                        (53026, ("hero", "infantry", "attack")), (54001, ("titan", "infantry", "hp"))):
             with self.subTest(skill=i):
                 self.assertEqual(catalogue.classify(i, tables())[:2], ("skill", "boost"))
                 self.assertEqual(catalogue.classify(i, tables()).args, args)

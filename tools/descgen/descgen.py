@@ -884,17 +884,26 @@ class Composer:
     AR_RANKS = ("الأولى", "الثانية", "الثالثة", "الرابعة", "الخامسة", "السادسة", "السابعة", "الثامنة", "التاسعة",
                 "العاشرة")
 
+    OFFICER_LEVEL = 351  # a skill's level-0 row opens it from this officer level
+
     def f_hero_skill(self, oid):
         """A hero skill by what it raises; skills that raise one thing (three
-        of food production) are told apart by their rank, in id order."""
+        of food production) are told apart by their rank, in the order a
+        player meets them: by the officer level that opens them, then by id."""
         named = self.skill_like(oid, "L_HeroSkill", "Result", "hero_skill")
         rows = self.d.key_rows(oid, "L_HeroSkill")
         found = self.prop_of(rows[0].get("Result")) if rows else None
         if not found:
             return named
-        alike = sorted({int(r["Index"]) for r in self.d.tables.rows("L_HeroSkill") or []
-                        if isinstance(r, dict) and is_whole(r.get("Index")) and self.prop_of(r.get("Result"))
-                        and self.prop_of(r.get("Result"))[0] == found[0]})
+        table = [r for r in self.d.tables.rows("L_HeroSkill") or [] if isinstance(r, dict) and is_whole(r.get("Index"))]
+        opens = {}
+        for r in table:
+            cond = r.get("UnlockCond")
+            if r.get("Lv") == 0 and isinstance(cond, list) and len(cond) >= 2 and cond[0] == self.OFFICER_LEVEL:
+                opens[int(r["Index"])] = cond[1]
+        alike = sorted({int(r["Index"]) for r in table
+                        if self.prop_of(r.get("Result")) and self.prop_of(r.get("Result"))[0] == found[0]},
+                       key=lambda i: (opens.get(i, 0), i))
         if len(alike) < 2 or oid not in alike or alike.index(oid) >= len(self.ROMAN):
             return named
         at = alike.index(oid)

@@ -36,29 +36,33 @@ def skill_rows(skill, unlock, prop, step, top, post):
 
 
 SKILL_TOP = 5
-# Six chains of three skills, each chain in one city post; within a chain a
-# skill opens at a higher hero level once the one before is at its top.
-# (post, first hero level, properties of the three skills)
-SKILL_CHAINS = [(2, 1, [417, 417, 417]), (2, 5, [419, 416, 418]), (1, 1, [402, 404, 403]),
-                (1, 5, [406, 408, 407]), (3, 1, [424, 415, 462]), (0, 1, [425, 422, 420])]
+# The aedile's tree, 53000 up in slot order: chains of skills raising what
+# the aedile's post counts (output, speeds and costs at home); within a
+# chain a skill opens at a higher hero level once the one before is at its
+# top. Every skill of a tree serves the tree's post, or a hero would learn
+# a skill that his post never counts.
+# (post, first hero level, properties of the chain's skills)
+SKILL_CHAINS = [(2, 1, [417, 417, 417]), (2, 5, [419, 416, 418]), (2, 1, [401, 437, 438]),
+                (2, 5, [431, 449, 427]), (2, 1, [424, 415, 462]), (2, 1, [425, 422])]
 CHAIN_UNLOCK_LEVELS = {1: [1, 20, 40], 5: [5, 25, 45]}
 CHAIN_STEPS = [0.01, 0.02, 0.03]
 
 
-# The commander's tree raises the troops' attack, the vindicator's their
-# defence and hit points. Their ids stand in the trees' slot order, which
+# The commander's tree raises the troops' attack, marches and load, the
+# vindicator's their defence and hit points and the traps'; each only what
+# its post counts. Their ids stand in the trees' slot order, which
 # zig-zags, so each chain runs down neighbouring slots and a skill's
 # prerequisite is the one in the slot above it. A property comes back only
 # at another place in its chain, so each skill's top bonus reads apart.
 # (post, first hero level, [(skill, property), ...])
 TREE_CHAINS = [
-    (1, 1, [(53023, 432)]),
+    (1, 1, [(53023, 432), (53017, 420)]),
     (1, 1, [(53019, 404), (53018, 403), (53026, 402)]),
-    (1, 5, [(53024, 405), (53020, 463), (53022, 432)]),
+    (1, 5, [(53024, 421), (53020, 426), (53022, 432)]),
     (1, 5, [(53021, 403), (53027, 402), (53025, 404)]),
     (3, 1, [(53028, 408), (53034, 407), (53033, 406)]),
     (3, 5, [(53036, 434), (53029, 436), (53038, 435)]),
-    (3, 1, [(53030, 409), (53032, 445), (53035, 411)]),
+    (3, 1, [(53030, 413), (53032, 445), (53035, 411)]),
     (3, 5, [(53039, 407), (53037, 435), (53031, 410)]),
 ]
 

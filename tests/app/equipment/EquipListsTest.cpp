@@ -16,6 +16,7 @@
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/constant/objectCate.h"
 #include "app/kit/items/EquipCell.h"
+#include "app/kit/tabs/TabBarFourBtnLayer.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/SideBySide.h"
@@ -200,6 +201,34 @@ TEST_F(EquipListsTest, TheGemTabsStartWithTheSpecialGemsAndListLowestLevelsFirst
     std::vector<int64_t> listed;
     for (const auto& e : gems->grid()->data()) listed.push_back(e.GoodID.ObjectID);
     EXPECT_EQ(listed, (std::vector<int64_t>{75000, 75100, 75500}));
+}
+
+// The gem kinds' names show whole on the part of their tab that shows (each
+// tab lies under the next one's edge) and at one size: "Resource Gem" and
+// "Камень защиты" ran under the next tab, beside kinds drawn larger.
+TEST_F(EquipListsTest, TheGemTabsNamesShowWholeOnTheirTabsAtOneSize) {
+    for (auto language : {varo::LanguageType::ENGLISH, varo::LanguageType::RUSSIAN}) {
+        SCOPED_TRACE(int(language));
+        varo::functionCommon::setGameLanguage(language);
+        varo::functionCommon::setMultiLanguagePostfix();
+        auto gems = kit.show(varo::ObjTabListLayer::create(cate::GEM, 800, {}));
+        kit.stepFrames(2);
+        std::vector<plat::ui::Button*> tabs;
+        for (int n : gems->tabBar()->tabNumbers()) tabs.push_back(gems->tabBar()->tab(n));
+        ASSERT_EQ(tabs.size(), 5u);
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            ASSERT_TRUE(tabs[i] && tabs[i]->getTitleLabel()) << i;
+            const plat::Rect title = testutil::drawnBox(*tabs[i]->getTitleLabel());
+            const plat::Rect tab = testutil::drawnBox(*tabs[i]);
+            const float shownEnd = i + 1 < tabs.size() ? testutil::drawnBox(*tabs[i + 1]).minX() : tab.maxX();
+            EXPECT_GE(title.minX(), tab.minX()) << tabs[i]->getTitleText();
+            EXPECT_LE(title.maxX(), shownEnd) << tabs[i]->getTitleText();
+            EXPECT_FLOAT_EQ(tabs[i]->getTitleFontSize(), tabs[0]->getTitleFontSize()) << tabs[i]->getTitleText();
+        }
+        gems->removeFromParent();
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 TEST_F(EquipListsTest, ACountRefreshOverEntriesThatMovedReloadsTheListInstead) {

@@ -159,6 +159,25 @@ TEST_F(WheelScreens, ARefusedDrawClearsTheFlagAndTakeAllAsksOnlyAboveTheDraws) {
     }
 }
 
+// The draw's button says what it does and each price says it is one: "OK"
+// over a bare "30" left the player to guess.
+TEST_F(WheelScreens, TheCirclesButtonsSayWhatTheyDoAndThePricesWhatTheyCost) {
+    roulette().SlotMachineDataBack({{"err", 0}, {"ID", 1}, {"wheelList", Record::array({wheelRecord(1, 30, 120)})}});
+    auto circle = testutil::openAsTheStackDoes(kit, varo::CircelRouletteController::create());
+    auto* start = circle->widgets().get<varo::UIPushButton>("btn_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->getButtonLabel()->getString(), varo::i18nText("lottery_one_time"));
+    struct Case {
+        const char* label;
+        int64_t cost;
+    } cases[] = {{"lab_price", 30}, {"lab_all_price", 120}};
+    for (const Case& c : cases) {
+        auto* price = circle->widgets().get<plat::Label>(c.label);
+        ASSERT_NE(price, nullptr) << c.label;
+        EXPECT_EQ(price->getString(), varo::i18nText("roulette_price", {{"count", c.cost}})) << c.label;
+    }
+}
+
 TEST_F(WheelScreens, TheCirclesIconsStandAt08CentredOnTheirPlaces) {
     roulette().SlotMachineDataBack({{"err", 0}, {"ID", 1}, {"wheelList", Record::array({wheelRecord(1, 30, 100)})}});
     auto circle = testutil::openAsTheStackDoes(kit, varo::CircelRouletteController::create());

@@ -3,6 +3,8 @@
 // and back on the city.
 #include <gtest/gtest.h>
 
+#include "app/constant/PropertyAdditionID.h"
+#include "app/support/DemoOfficers.h"
 #include "app/support/MainSceneJourney.h"
 
 namespace profilejourneys {
@@ -16,6 +18,9 @@ protected:
 };
 
 TEST_F(ProfileJourneys, TheAttributesAndTheMedalWall) {
+    // The farm's screen raises its output by the same figure.
+    const double food = testutil::kDemoFoodBonusBesidesSkills +
+                        testutil::demoAedileSkillBonus(varo::PropertyAdditionID::FoodProduction);
     walk({
         // The profile's medal row counts the monsters killed, as the player
         // information screen names that figure.
@@ -29,7 +34,7 @@ TEST_F(ProfileJourneys, TheAttributesAndTheMedalWall) {
         {"attributes",
          widget("btn_title_property"),
          "GainViewController",
-         {"Statistics", "Economy Bonuses", "Officer EXP Bonus", "Food Production", "19%"},
+         {"Statistics", "Economy Bonuses", "Officer EXP Bonus", "Food Production", testutil::bonusPercent(food)},
          "",
          {},
          ""},

@@ -1,6 +1,8 @@
 #include "app/views/equipment/ObjLists.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "app/Mgr.h"
 #include "app/config/ltable/EquipGemLT.h"
@@ -22,7 +24,7 @@ namespace varo {
 namespace {
 namespace cate = objectCateID;
 namespace GemCate = WholeDefine::GemCate;
-constexpr float kTabTitleMargin = 12;
+constexpr float kTabTitleMargin = 8;  // 4 a side: the Russian names read at 12 points and more
 
 std::vector<GridEntry> bagEntries(int64_t cateid) {
     if (cateid == cate::EQUIPMENT) return mgr<BagMgr>().GetEquipListInfo();
@@ -110,15 +112,27 @@ void ObjTabListLayer::init(int64_t cateid, float height,
     titles.listener =
         plat::weakly(this, [](ObjTabListLayer& self, plat::ui::Widget& button) { self.selectTab(button.getTag()); });
     tabBar_->setTitle(titles);
-    // The gem kinds' names are longer than the shop's tab names: each shrinks
-    // to fit its tab.
-    for (int n : tabBar_->tabNumbers()) {
-        plat::ui::Button* b = tabBar_->tab(n);
-        if (!b || !b->getTitleLabel()) continue;
-        const float room = b->getContentSize().width - kTabTitleMargin;
-        const float width = b->getTitleLabel()->getContentSize().width;
-        if (room > 0 && width > room) b->setTitleFontSize(b->getTitleFontSize() * room / width);
+    // The gem kinds' names are longer than the shop's tab names: they shrink
+    // to fit the part of a tab that shows (the tabs overlap, each under the
+    // next one's edge), all to one size, so that no kind reads larger.
+    std::vector<plat::ui::Button*> titled;
+    for (int n : tabBar_->tabNumbers())
+        if (plat::ui::Button* b = tabBar_->tab(n); b && b->getTitleLabel()) titled.push_back(b);
+    float shown = 0;
+    for (size_t i = 0; i < titled.size(); ++i) {
+        const float width = titled[i]->getContentSize().width;
+        const float step =
+            i + 1 < titled.size() ? std::abs(titled[i + 1]->getPositionX() - titled[i]->getPositionX()) : width;
+        shown = i == 0 ? std::min(width, step) : std::min({shown, width, step});
     }
+    float size = 0;
+    for (auto* b : titled) {
+        const float room = shown - kTabTitleMargin;
+        const float width = b->getTitleLabel()->getContentSize().width;
+        const float fitting = room > 0 && width > room ? b->getTitleFontSize() * room / width : b->getTitleFontSize();
+        size = size == 0 ? fitting : std::min(size, fitting);
+    }
+    for (auto* b : titled) b->setTitleFontSize(size);
     tabBar_->switchTab(0);
 }
 

@@ -89,7 +89,7 @@ void ActivityCircelRouletteController::init() {
         plat::Vec2 at;
     };
     const float row1 = 190, row2 = 70;
-    for (const Button& b : {Button{"btn_start", i18nText("lucky_circle_roulette"), {win.width / 4, row1}},
+    for (const Button& b : {Button{"btn_start", i18nText("lottery_one_time"), {win.width / 4, row1}},
                             Button{"btn_lottery_ten", i18nText("lottery_ten_times"), {win.width * 3 / 4, row1}},
                             Button{"btn_refresh", i18nText("task_refresh"), {win.width / 4, row2}},
                             Button{"btn_record", i18nText("personal_lottery_record"), {win.width * 3 / 4, row2}}}) {

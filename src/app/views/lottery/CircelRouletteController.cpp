@@ -62,7 +62,7 @@ void CircelRouletteController::init() {
         const char* title;
         plat::Vec2 at;
     };
-    for (const Button& b : {Button{"btn_start", "btn_title_sure", {win.width / 2, 200}},
+    for (const Button& b : {Button{"btn_start", "lottery_one_time", {win.width / 2, 200}},
                             Button{"btn_get_all", "get_all_goods", {win.width / 4 + 10, 90}},
                             Button{"btn_give_up", "give_up_str", {win.width * 3 / 4 - 10, 90}}}) {
         auto button =
@@ -135,8 +135,12 @@ void CircelRouletteController::refershData() {
     held_ = wheel != nullptr;
     if (wheel) {
         circleData_ = *wheel;
-        widgets_.require<plat::Label>("lab_price").setString(std::to_string(circleData_.cost.value));
-        widgets_.require<plat::Label>("lab_all_price").setString(std::to_string(circleData_.allCost.value));
+        // Under each button what it costs, so that a bare number is not read
+        // as a count.
+        widgets_.require<plat::Label>("lab_price")
+            .setString(i18nText("roulette_price", {{"count", circleData_.cost.value}}));
+        widgets_.require<plat::Label>("lab_all_price")
+            .setString(i18nText("roulette_price", {{"count", circleData_.allCost.value}}));
     }
 }
 

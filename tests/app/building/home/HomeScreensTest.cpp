@@ -9,6 +9,7 @@
 
 #include "app/building/home/HomesFixture.h"
 #include "app/config/ltable/BuildLT.h"
+#include "app/constant/PropertyAdditionID.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
 #include "app/constant/whole/Guide.h"
@@ -29,6 +30,7 @@
 #include "app/models/queue/QueueRequests.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/troops/BarracksMgr.h"
+#include "app/support/DemoOfficers.h"
 #include "app/support/OpenScreen.h"
 #include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
@@ -258,7 +260,10 @@ TEST_F(HomeScreensTest, TheSilverScreenHasNoHeadAndTheWatchtowerOneRow) {
 
 TEST_F(HomeScreensTest, TheResourceScreensShowTheirBuildingsFigures) {
     // Two farms at levels 1 and 2, one logging field at 1, a level-3 gold
-    // mine holding 120 gold, a level-1 storehouse.
+    // mine holding 120 gold, a level-1 storehouse; the output raised by the
+    // aedile's skills alone (the city holds no other bonus here).
+    const double food = testutil::demoAedileSkillBonus(varo::PropertyAdditionID::FoodProduction);
+    const double woodBonus = testutil::demoAedileSkillBonus(varo::PropertyAdditionID::WoodProduction);
     pushAndWait(buildingPush(
         Record::array({buildingEntry("CHANGE", 21000, 1, 1, 2001), buildingEntry("CHANGE", 21000, 2, 2, 2002),
                        buildingEntry("REMOVE", 21000, 3, 3, 2003), buildingEntry("CHANGE", 21001, 1, 1, 2004),
@@ -267,8 +272,8 @@ TEST_F(HomeScreensTest, TheResourceScreensShowTheirBuildingsFigures) {
                        buildingEntry("CHANGE", 20008, 1, 1, 1006)})));
     {
         auto farm = open(varo::FarmViewController::create(), 21000, 2);
-        EXPECT_EQ(farm->panel()->text("lab_hourlyincome"), "1030");
-        EXPECT_EQ(farm->panel()->text("lab_overallhourlyincome"), "1430");
+        EXPECT_EQ(farm->panel()->text("lab_hourlyincome"), testutil::raisedOutput(1030, food));
+        EXPECT_EQ(farm->panel()->text("lab_overallhourlyincome"), testutil::raisedOutput(1430, food));
         EXPECT_EQ(farm->panel()->text("lab_totalhourlyupkeep"),
                   std::to_string(mgr<varo::BarracksMgr>().GetTroopUpKeep()));
         EXPECT_EQ(farm->panel()->icons().size(), 3u);
@@ -280,9 +285,9 @@ TEST_F(HomeScreensTest, TheResourceScreensShowTheirBuildingsFigures) {
     }
     {
         auto wood = open(varo::WoodHomeViewController::create(), 21001, 1);
-        EXPECT_EQ(wood->text("lab_hourlyincome"), "320");
+        EXPECT_EQ(wood->text("lab_hourlyincome"), testutil::raisedOutput(320, woodBonus));
         EXPECT_EQ(wood->text("lab_capacity"), "204000");
-        EXPECT_EQ(wood->text("lab_overallhourlyincome"), "320");
+        EXPECT_EQ(wood->text("lab_overallhourlyincome"), testutil::raisedOutput(320, woodBonus));
         EXPECT_EQ(wood->text("lab_capacity_title"), varo::i18nText("res_lab_city_wood_capacity_title"));
         EXPECT_EQ(wood->resourceIcons().size(), 3u);
         wood->removeFromParent();
@@ -308,7 +313,8 @@ TEST_F(HomeScreensTest, OnlyAChangeOfTheScreensOwnBuildingRedrawsItsFigures) {
     EXPECT_EQ(wood->draws(), drawn) << "another building's change";
     pushAndWait(buildingPush(Record::array({buildingEntry("CHANGE", 21001, 1, 1, 2004)})));
     EXPECT_EQ(wood->draws(), drawn + 1);
-    EXPECT_EQ(wood->text("lab_hourlyincome"), "320");
+    EXPECT_EQ(wood->text("lab_hourlyincome"),
+              testutil::raisedOutput(320, testutil::demoAedileSkillBonus(varo::PropertyAdditionID::WoodProduction)));
     EXPECT_EQ(kit.text("lab_cur_level").substr(0, 2), "1/") << "the head follows too";
 }
 

@@ -9,7 +9,9 @@
 
 #include "app/Mgr.h"
 #include "app/constant/Build_Cate.h"
+#include "app/constant/PropertyAdditionID.h"
 #include "app/models/activity/ActivityMgr.h"
+#include "app/support/DemoOfficers.h"
 #include "app/support/FullerCity.h"
 #include "app/support/MainSceneJourney.h"
 #include "app/support/ScenarioVariants.h"
@@ -17,6 +19,7 @@
 namespace noticehomes {
 
 namespace BC = varo::Build_Cate;
+namespace PA = varo::PropertyAdditionID;
 
 // A free slot inside the walls the fuller city leaves free.
 constexpr int64_t kWatchtowerSlot = 1013;
@@ -110,16 +113,27 @@ protected:
     }
 };
 
+// The buildings' hourly output before their bonuses (the building table's
+// rows): the farm at level 5 and the city's farms together, the logging
+// field at 4, the quarry at 2, the villa at 5.
+constexpr double kFarmLevel5 = 3625;
+constexpr double kCityFarms = 9060;
+constexpr double kLoggingFieldLevel4 = 2145;
+constexpr double kQuarryLevel2 = 825;
+constexpr double kVillaLevel5 = 645;
+
 // The level table of a building's information: its level and figure
 // columns, the first rows.
 const std::vector<std::string> kLevelTable = {"Level", "1", "2"};
 
 // The farm's panel has a help in place of the level table.
 TEST_F(NoticeToHomeScreensJourneys, TheFarm) {
+    const double food = testutil::kDemoFoodBonusBesidesSkills + testutil::demoAedileSkillBonus(PA::FoodProduction);
     walkTo({"farm",
             17,
             "FarmViewController",
-            {"Farm", "5/30", "Hourly Income", "4313", "Total Hourly Upkeep", "6390", "Total Hourly Income", "10781"},
+            {"Farm", "5/30", "Hourly Income", testutil::raisedOutput(kFarmLevel5, food), "Total Hourly Upkeep", "6390",
+             "Total Hourly Income", testutil::raisedOutput(kCityFarms, food)},
             "More Info",
             "WindowWithALabel",
             "",
@@ -127,10 +141,12 @@ TEST_F(NoticeToHomeScreensJourneys, TheFarm) {
 }
 
 TEST_F(NoticeToHomeScreensJourneys, TheLoggingField) {
+    const double wood = testutil::kDemoWoodBonusBesidesSkills + testutil::demoAedileSkillBonus(PA::WoodProduction);
     walkTo({"logging field",
             18,
             "WoodHomeViewController",
-            {"Logging Field", "4/30", "Hourly Output", "2273", "Wood Capacity", "240000", "Total Wood per Hour"},
+            {"Logging Field", "4/30", "Hourly Output", testutil::raisedOutput(kLoggingFieldLevel4, wood),
+             "Wood Capacity", "240000", "Total Wood per Hour"},
             "More Info",
             "WindowBase",
             "",
@@ -138,10 +154,12 @@ TEST_F(NoticeToHomeScreensJourneys, TheLoggingField) {
 }
 
 TEST_F(NoticeToHomeScreensJourneys, TheQuarry) {
+    const double stone = testutil::kDemoStoneBonusBesidesSkills + testutil::demoAedileSkillBonus(PA::StoneProduction);
     walkTo({"quarry",
             19,
             "StoneHomeViewController",
-            {"Quarry", "2/30", "Hourly Output", "899", "Stone Capacity", "212000", "Total Stone per Hour"},
+            {"Quarry", "2/30", "Hourly Output", testutil::raisedOutput(kQuarryLevel2, stone), "Stone Capacity",
+             "212000", "Total Stone per Hour"},
             "More Info",
             "WindowBase",
             "",
@@ -184,10 +202,12 @@ TEST_F(NoticeToHomeScreensJourneys, TheWatchtower) {
 
 // The villa's screen has no head and no button: its figures only.
 TEST_F(NoticeToHomeScreensJourneys, TheVilla) {
+    const double silver =
+        testutil::kDemoSilverBonusBesidesSkills + testutil::demoAedileSkillBonus(PA::SliverProduction);
     walkTo({"villa",
             22,
             "SilverHomeViewController",
-            {"Villa", "Hourly Output", "683", "Total Silver per Hour"},
+            {"Villa", "Hourly Output", testutil::raisedOutput(kVillaLevel5, silver), "Total Silver per Hour"},
             "",
             "",
             "",

@@ -92,7 +92,7 @@ TEST_F(BuildingDetailsJourneys, AFarmsDetailsOfferItsDemolition) {
 // barracks' screens the city does not open the ring again at once.
 TEST_F(BuildingDetailsJourneys, TheFirstTurretsDetails) {
     walkRing(kTurretSlot, "first turret", kDetails, "BatteryInfoController",
-             {"Turret I", "Details", "Hits Ranged Titans hardest"});
+             {"Turret I", "Details", "Hits Ranged and Titans hardest"});
 }
 
 TEST_F(BuildingDetailsJourneys, TheFirstTurretsRepair) {

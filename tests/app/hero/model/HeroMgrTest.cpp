@@ -449,10 +449,10 @@ TEST_F(HeroMgrTest, TheDemoAccountsHeroesAnswerEveryRequest) {
     EXPECT_EQ(heroes.GetMaxHeroLV(), 25);
 
     // The skill raise's answer names the skill alone; the row after it the level.
-    heroes.UpgradeSkill(10000, 1, 53006);
+    heroes.UpgradeSkill(10000, 1, 53023);
     ASSERT_TRUE(stepUntil([&] { return shown.feedback.toasts.size() == 1; }));
     EXPECT_EQ(shown.feedback.toasts[0].value, 4);
-    heroes.UpgradeSkillFull(10000, 1, 53006);
+    heroes.UpgradeSkillFull(10000, 1, 53023);
     ASSERT_TRUE(stepUntil([&] { return shown.feedback.toasts.size() == 2; }));
     EXPECT_EQ(shown.feedback.toasts[1].value, 5);
 

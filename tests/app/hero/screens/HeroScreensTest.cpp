@@ -19,6 +19,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/support/ReadingMirror.h"
 #include "app/util/I18n.h"
 #include "app/util/functionCommon/NumberText.h"
 #include "app/views/hero/HeroController.h"
@@ -288,6 +289,17 @@ TEST_F(HeroScreensTest, APieceShopListsOnlyThatHerosPacksAndFollowsTheBag) {
     // A hero without packs lists nothing.
     auto none = open(varo::HeroFlagMentShop::create(99999));
     EXPECT_TRUE(none->rows().empty());
+}
+
+// A pack's row reads from the right in Arabic, as the layout's other rows
+// do: its picture at the right, its name, description and count from it
+// leftwards, the buy button with its price at the left.
+TEST_F(HeroScreensTest, APieceShopsRowReadsFromTheRightInArabic) {
+    varo::ShopCmd::ShopGoods pack;
+    pack.shopID = 137512;
+    pack.cond = {{varo::objectCateID::GOLD, 500}};
+    testutil::expectTurnedOverInArabic([&] { return kit.show(varo::HeroFlagMentShopCell::create(pack)); },
+                                       {"img_icon", "lab_desc", "lab_detail", "lab_own", "btn_buy"});
 }
 
 // Opened before the hero shop's data came: the screen asks for it and lists

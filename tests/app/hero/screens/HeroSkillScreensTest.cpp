@@ -10,10 +10,12 @@
 #include "app/constant/NamedItems.h"
 #include "app/constant/globalcmd.h"
 #include "app/constant/objectCate.h"
+#include "app/constant/whole/Heroes.h"
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/kit/items/PropWindow.h"
 #include "app/kit/techtree/TechContentView.h"
 #include "app/models/hero/HeroItem.h"
+#include "app/models/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
 #include "app/views/hero/HeroSkillController.h"
@@ -27,6 +29,7 @@ using heroscreens::HeroScreensFixture;
 using varo::mgr;
 namespace gc = varo::globalcmd;
 namespace hs = varo::heroskill;
+namespace Post = varo::WholeDefine::City_Position;
 
 std::string skillText(const varo::WidgetStore& w, const char* name) {
     auto* t = w.get<plat::ui::Text>(name);
@@ -97,7 +100,11 @@ TEST_F(HeroSkillScreensTest, EachPostOpensItsTreeWhoseSlotsHoldItsSkills) {
         int tab;
         int64_t firstSkill;
         size_t skills;
-    } cases[] = {{-1, 0, 53023, 11}, {0, 0, 53023, 11}, {1, 1, 53000, 17}, {2, 2, 53028, 12}};
+        int64_t post;  // whose holder the tree's skills serve
+    } cases[] = {{-1, 0, 53023, 11, Post::Commander},
+                 {0, 0, 53023, 11, Post::Commander},
+                 {1, 1, 53000, 17, Post::Aediles},
+                 {2, 2, 53028, 12, Post::Vindicator}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pos);
         auto s = screen(c.pos);
@@ -112,9 +119,21 @@ TEST_F(HeroSkillScreensTest, EachPostOpensItsTreeWhoseSlotsHoldItsSkills) {
         for (size_t slot = 1; slot <= c.skills; ++slot) {
             auto* cell = s->content()->cellAt(slot);
             ASSERT_NE(cell, nullptr) << slot;
-            EXPECT_EQ(cell->record().MaxLv_, 5) << cell->record().ObjectID_;
+            const int64_t skill = cell->record().ObjectID_;
+            EXPECT_EQ(cell->record().MaxLv_, 5) << skill;
             for (const std::string& text : textsUnder(*cell)) {
-                EXPECT_EQ(text.find("unKnown"), std::string::npos) << cell->record().ObjectID_ << ": " << text;
+                EXPECT_EQ(text.find("unKnown"), std::string::npos) << skill << ": " << text;
+            }
+            // A skill of the tree serves the tree's post at every level and
+            // raises what that post counts: one of another post's would be
+            // learned here and never add to anything.
+            for (int64_t level = 0; level <= cell->record().MaxLv_; ++level) {
+                EXPECT_EQ(varo::HeroLT::GetHeroSkillCate(skill, level), c.post) << skill << " Lv." << level;
+                const auto result = varo::HeroLT::GetHeroSkillResult(skill, level);
+                ASSERT_TRUE(result && !result->empty()) << skill << " Lv." << level;
+                for (const auto& [property, value] : *result) {
+                    EXPECT_TRUE(varo::HeroLogic::inPropertyList(c.post, property)) << skill << " raises " << property;
+                }
             }
         }
         EXPECT_EQ(s->content()->param().hero.ObjectID, 10000);

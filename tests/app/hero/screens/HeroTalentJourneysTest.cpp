@@ -4,6 +4,8 @@
 // the post choice with its help; and back on the city.
 #include <gtest/gtest.h>
 
+#include "app/constant/PropertyAdditionID.h"
+#include "app/support/DemoOfficers.h"
 #include "app/support/MainSceneJourney.h"
 
 namespace herotalentjourneys {
@@ -19,6 +21,9 @@ protected:
 };
 
 TEST_F(HeroTalentJourneys, TheCommandersTalentsAndItsShardShop) {
+    // The boosts list his tactics' figures and, after them, what his
+    // learned skills add.
+    const double skills = testutil::demoSkillBonus(10000, varo::PropertyAdditionID::TroopAttack);
     walk({
         {"the hero altar", cityBuilding(kHeroAltarSlot), "", {}, "", {}, ""},
         {"the ring's heroes",
@@ -31,7 +36,8 @@ TEST_F(HeroTalentJourneys, TheCommandersTalentsAndItsShardShop) {
         {"talents",
          widget("btn_pro"),
          "HeroTalentDetailController",
-         {"Talent", "Officer Falcon", "Infantry Attack Tactic", "Learned", "Infantry Attack", "15%"},
+         {"Talent", "Officer Falcon", "Infantry Attack Tactic", "Learned", "Infantry Attack", "12%", "Troop Attack",
+          testutil::bonusPercent(skills)},
          "",
          {},
          ""},
