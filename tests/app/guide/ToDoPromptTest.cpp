@@ -2,14 +2,17 @@
 // leads, and the list's priority and can-do entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/Mgr.h"
 #include "app/constant/whole/Guide.h"
 #include "app/constant/whole/Tasks.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/guide/GuideFixture.h"
 #include "app/models/todo/ToDoMgr.h"
+#include "app/support/ScreenFixture.h"
 #include "app/util/I18n.h"
 #include "app/views/todo/ToDoDialogueLayer.h"
 #include "app/widgets/UIPushButton.h"
@@ -105,6 +108,44 @@ TEST_F(ToDoPrompt, TheListKeepsThePriorityAndTheCanDoEntriesInIt) {
     EXPECT_EQ(ToDoMgr::getToDoIcon(todoPromptCate::hospital), "status_heal.png");
     EXPECT_EQ(ToDoMgr::getToDoIcon(todoPromptCate::joinAlliance), std::nullopt);
     EXPECT_EQ(todo().getToDoTitle(todoPromptCate::eliminate), varo::i18nText("secretary_btn_3_2"));
+}
+
+TEST_F(ToDoPrompt, ItRecommendsItsCategoryByNameAndLookedAtAloneWhatCanBeDoneNow) {
+    std::vector<int64_t> categories = ToDoMgr::priority();
+    categories.push_back(todoPromptCate::joinAlliance);
+    for (int64_t category : categories) {
+        SCOPED_TRACE(category);
+        const std::string title = todo().getToDoTitle(category).value_or("");
+        const std::string text = todo().promptText(category);
+        ASSERT_FALSE(title.empty());
+        EXPECT_NE(text.find(title), std::string::npos);
+        EXPECT_GT(text.size(), title.size() + 10) << "a sentence, not the bare title";
+    }
+    varo::ToDoFacts researchOnly;
+    researchOnly.researchIdle = true;
+    varo::ToDoFacts eventAndResearch = researchOnly;
+    eventAndResearch.eventRunning = true;
+    struct Case {
+        const char* what;
+        varo::ToDoFacts facts;
+        int64_t proposed;
+    };
+    const Case cases[] = {
+        {"the research queue idle", researchOnly, todoPromptCate::tech},
+        {"an event running too: the first in priority", eventAndResearch, todoPromptCate::activity},
+        {"no queue idle: the monsters, always doable", varo::ToDoFacts{}, todoPromptCate::eliminate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        todo().setFacts([facts = c.facts] { return facts; });
+        ASSERT_TRUE(varo::ScreenRegistry::global().open(VARO_SCREEN("ToDoDialogueLayer")));
+        auto* shown = overlay("ToDoDialogueLayer");
+        ASSERT_NE(shown, nullptr);
+        const auto texts = testutil::textsShownIn(*shown);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), todo().promptText(c.proposed)), texts.end());
+        dynamic_cast<ToDoDialogueLayer&>(*shown).close();
+    }
+    todo().setFacts(&varo::ToDoFacts::now);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/support/MainSceneJourney.h"
+#include "app/util/I18n.h"
 #include "app/views/chests/BonusController.h"
 #include "app/views/todo/ToDoController.h"
 #include "app/views/todo/ToDoDialogueLayer.h"
@@ -98,7 +99,9 @@ TEST_F(ToDoJourneys, AMinuteOnTheCityBringsThePromptWhoseGoLeadsToItsScreen) {
     ASSERT_TRUE(settleUntil([&] { return prompt() != nullptr; }, 65));
     EXPECT_EQ(todo.promptCategory(), journeyCate::eliminate);
     const auto texts = testutil::textsShownIn(*prompt());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), todo.getToDoTitle(journeyCate::eliminate).value_or("?")),
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        varo::i18nText("todo_pop_layer_describe",
+                                       {{"title", todo.getToDoTitle(journeyCate::eliminate).value_or("?")}})),
               texts.end());
     walk({
         {"the prompt's go button",

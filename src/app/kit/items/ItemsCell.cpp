@@ -31,6 +31,7 @@
 #include "app/widgets/UIPushButton.h"
 #include "app/widgets/WidgetFactories.h"
 #include "app/widgets/WidgetLookup.h"
+#include "app/widgets/WidgetText.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakCallback.h"
@@ -40,6 +41,9 @@
 namespace varo {
 
 namespace {
+
+// Between a row's name and its frame's edge or the time left beside it.
+constexpr float kRowNameMargin = 10;
 
 // The private id of one held instance of the object; 0 when none is held.
 int64_t oneHeldInstance(int64_t objID) {
@@ -62,8 +66,24 @@ bool items::loadRowLayout(plat::ui::Layout& cell, WidgetStore& widgets, const st
     return true;
 }
 
+void items::fitRowName(const WidgetStore& widgets) {
+    auto* name = widgets.get<plat::ui::Text>("lab_desc");
+    const plat::Node* frame = widgets.get("img_bk");
+    if (!name || !frame || name->getParent() != frame->getParent()) return;
+    // The name reads from its start towards the frame's far edge: the right,
+    // or the left once turned over for Arabic.
+    const plat::Rect box = frame->getBoundingBox();
+    const float x = name->getPositionX();
+    float room = (name->getAnchorPoint().x < 0.5f ? box.maxX() - x : x - box.minX()) - kRowNameMargin;
+    const plat::Node* time = widgets.get("lab_time");
+    if (time && time->isVisible() && time->getContentSize().width > 0)
+        room -= time->getContentSize().width + kRowNameMargin;
+    shrinkToWidth(*name, room);
+}
+
 void items::drawItemRow(const WidgetStore& widgets, const RowLook& look) {
     widgets.require<plat::ui::Text>("lab_desc").setString(DescriptionLT::GetName(look.textID));
+    fitRowName(widgets);
     widgets.require<plat::ui::Text>("lab_detail").setString(DescriptionLT::GetDes(look.textID).value_or(""));
     widgets.require<plat::ui::ImageView>("img_bg").loadTexture("#" + functionCommon::getQualityFrame1(look.frameID));
     if (auto* icon = widgets.get<plat::ui::ImageView>("img_icon")) {
@@ -216,9 +236,11 @@ void ItemsCell::updateTimeLab() {
     if (seconds > 0) {
         shownSeconds_ = seconds;
         if (t) t->setString(items::timeLabelText(seconds));
+        items::fitRowName(widgets_);
         return;
     }
     if (t) t->setVisible(false);
+    items::fitRowName(widgets_);
     if (items::isRechargeVoucher(objID_))
         if (auto* b = button()) b->setButtonEnabled(false);
 }

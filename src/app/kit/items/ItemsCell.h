@@ -42,6 +42,10 @@ struct RowLook {
 // stored; false (and a cell of the row's size) when the file cannot be read.
 bool loadRowLayout(plat::ui::Layout& cell, WidgetStore& widgets, const std::string& file);
 void drawItemRow(const WidgetStore& widgets, const RowLook& look);
+// The row's name kept on its line inside the row's frame, short of the time
+// left when that shows beside it: a longer one is drawn shrunk to the room.
+// Called again when the time left shows, goes or changes.
+void fitRowName(const WidgetStore& widgets);
 
 // A button whose request is out: disabled at once, and given back to its
 // row (`restore` redraws its state) once the waiting indicator has ended, by

@@ -403,14 +403,16 @@ void TechInfoLayer::btnMoreCallback() {
 }
 
 namespace {
-// args: {ObjectID, PrivateID} of a technology.
+// args: {ObjectID, PrivateID} of a technology. Looked at alone, the one the
+// demo account holds at its top level (Troop Attack Boost, 10 of 10), as its
+// tree's cell opens it.
 const ScreenRegistration VARO_UNIQUE_NAME(info){
     "TechInfoLayer", ScreenKind::Window,
     [](const plat::Record& args) {
-        const int64_t id = plat::field<int64_t>(args, "ObjectID", 50000);
+        const int64_t id = plat::field<int64_t>(args, "ObjectID", 50027);
         return TechInfoLayer::create({id, plat::field<int64_t>(args, "PrivateID", 0)}, id);
     },
-    ScreenOptions().demo(R"({"ObjectID": 50000, "PrivateID": 0})").z(100)};
+    ScreenOptions().demo(R"({"ObjectID": 50027, "PrivateID": 0})").z(100)};
 }  // namespace
 
 }  // namespace varo

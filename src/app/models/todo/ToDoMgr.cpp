@@ -244,6 +244,17 @@ std::optional<std::string> ToDoMgr::getToDoTitle(std::optional<int64_t> category
     return it->second;
 }
 
+std::string ToDoMgr::promptText(int64_t category) const {
+    return i18nText("todo_pop_layer_describe", {{"title", getToDoTitle(category).value_or("")}});
+}
+
+std::optional<int64_t> ToDoMgr::firstDoableNow() const {
+    const ToDoFacts facts = facts_ ? facts_() : ToDoFacts{};
+    for (int64_t c : priority())
+        if (toDoDoable(c, facts)) return c;
+    return std::nullopt;
+}
+
 std::optional<int64_t> ToDoMgr::getRandomTodo() {
     if (!AllianceLogic::CheckCurrPlayerInAlliance()) {
         if (draw_(10) > 5) return todoCate::joinAlliance;
@@ -263,8 +274,7 @@ bool ToDoMgr::popTodoLayer(const std::string& customText, std::function<void()> 
     if (mgr<GuideMgr>().InGuide()) return false;
     std::optional<int64_t> choice = getRandomTodo();
     if (!choice && customText.empty()) return false;
-    std::string text =
-        choice ? i18nText("todo_pop_layer_describe", {{"title", getToDoTitle(*choice).value_or("")}}) : std::string{};
+    std::string text = choice ? promptText(*choice) : std::string{};
     std::function<void()> go;
     if (!customText.empty()) {
         text = customText;

@@ -136,6 +136,11 @@ public:
     std::optional<int64_t> getFirstTodo() const;
     static std::optional<std::string> getToDoIcon(std::optional<int64_t> category);
     std::optional<std::string> getToDoTitle(std::optional<int64_t> category) const;
+    // What a prompt proposing the category says.
+    std::string promptText(int64_t category) const;
+    // The first category in priority order doable by the facts of now,
+    // whatever the stored statuses; none when nothing is.
+    std::optional<int64_t> firstDoableNow() const;
     // draw(n): a whole number from 1 to n (the game's random source by
     // default; tests give their own).
     std::optional<int64_t> getRandomTodo();

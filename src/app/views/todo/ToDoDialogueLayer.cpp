@@ -224,10 +224,13 @@ void ToDoDialogueLayer::onCleanup() {
 }
 
 namespace {
-// Looked at alone: the prompt of a custom text.
+// Looked at alone: the prompt that a minute on the city brings, proposing
+// the first thing the account can do now (joining a legion when nothing is).
 const ScreenRegistration VARO_UNIQUE_NAME(registration){
     "ToDoDialogueLayer", ScreenKind::Overlay, [](const plat::Record&) -> std::shared_ptr<plat::Node> {
-        auto layer = ToDoDialogueLayer::create(i18nText("limit_challenge_recommend"), {});
+        ToDoMgr& todo = mgr<ToDoMgr>();
+        const int64_t category = todo.firstDoableNow().value_or(todoCate::joinAlliance);
+        auto layer = ToDoDialogueLayer::create(todo.promptText(category), [category] { ToDoMgr::jumpTo(category); });
         return functionCommon::addWidgetToCurWindow(layer, ToDoDialogueLayer::kZOrder) ? layer : nullptr;
     }};
 }  // namespace

@@ -1,7 +1,8 @@
 // The research screens over the demo account (50001 at level 2 researching
 // on timer 7301 with 5400 of its 7200 s left, 50002 at level 1, 51000
-// reported at level 0, every other technology locked): the institute's bar
-// and tiles, the trees' cells and edges, and the research level screen.
+// reported at level 0, 50027 at its top level 10, every other technology
+// locked): the institute's bar and tiles, the trees' cells and edges, the
+// top level's information window and the research level screen.
 #include <gtest/gtest.h>
 
 #include "app/Mgr.h"
@@ -13,12 +14,14 @@
 #include "app/constant/whole/Guide.h"
 #include "app/constant/whole/Modules.h"
 #include "app/constant/whole/Queues.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/hero/screens/HeroScreensFixture.h"
 #include "app/kit/techtree/TechContentView.h"
 #include "app/kit/window/SimpleWindow.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
+#include "app/models/research/TechnologyItem.h"
 #include "app/support/HandedReplies.h"
 #include "app/support/ReadingMirror.h"
 #include "app/support/SideBySide.h"
@@ -240,6 +243,32 @@ TEST_F(ResearchScreensTest, AnUpdatePulsesThatTechnologyAndATapRoutesByItsLevel)
     EXPECT_EQ(view->cellAt(3)->widgets().require("img_bg").getChildrenCount(), 2u);
     view->cellAt(3)->tap();
     EXPECT_NE(kit.find("TechInfoLayer"), nullptr);
+}
+
+// The information window looked at alone shows a technology as a player
+// meets it: one the account holds at its top level, whose cell on its tree
+// reads the same level and opens that window.
+TEST_F(ResearchScreensTest, TheInformationWindowLookedAtAloneShowsATechnologyHeldAtItsTopLevel) {
+    const varo::ScreenEntry* entry = varo::ScreenRegistry::global().find("TechInfoLayer");
+    ASSERT_NE(entry, nullptr);
+    const int64_t id = plat::field<int64_t>(entry->demoArgs(), "ObjectID", 0);
+    const varo::TechnologyItem* held = mgr<varo::ResearchInstituteMgr>().technology(id);
+    ASSERT_NE(held, nullptr) << id;
+    ASSERT_TRUE(held->UnLock_) << id;
+    ASSERT_EQ(held->lv_, held->MaxLv_) << id;
+    const std::string level = std::to_string(held->MaxLv_) + "/" + std::to_string(held->MaxLv_);
+
+    auto screen = tree(varo::TechConfig::positionOfTech(*varo::TechConfig::list(), id));
+    varo::TechCell* cell = nullptr;
+    for (size_t k = 1; !cell && screen->content()->cellAt(k); ++k)
+        if (screen->content()->cellAt(k)->record().ObjectID_ == id) cell = screen->content()->cellAt(k);
+    ASSERT_NE(cell, nullptr) << id;
+    EXPECT_EQ(researchText(cell->widgets(), "lab_lv"), "(" + level + ")");
+    cell->tap();
+    auto* window = dynamic_cast<varo::TechInfoLayer*>(kit.find("TechInfoLayer"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(researchText(window->widgets(), "lab_level"), level);
+    EXPECT_EQ(researchText(window->widgets(), "lab_desc"), varo::DescriptionLT::GetDes(id).value_or(""));
 }
 
 // ---- the level screen ----

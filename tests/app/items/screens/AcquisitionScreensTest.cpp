@@ -6,18 +6,22 @@
 #include <gtest/gtest.h>
 
 #include "app/ModuleMgr.h"
+#include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/kit/ViewsFixture.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
+#include "app/support/MainSceneJourney.h"
 #include "app/support/ShownToPlayer.h"
+#include "app/support/SideBySide.h"
 #include "app/util/I18n.h"
 #include "app/util/Localize.h"
 #include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/items/obtain/PropGetController.h"
 #include "app/widgets/UIPushButton.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -62,6 +66,47 @@ TEST_F(AcquisitionScreens, AShopTableFillsOneRowATickAndStops) {
     kit.advance(0.035);
     EXPECT_EQ(none->cellCount(), 0u);
     EXPECT_FALSE(none->filling());
+}
+
+// Each row's name stays on its line inside the row, drawn with the shipped
+// fonts in the four languages: the Russian "(×3)" chest of materials ran to
+// the row's edge; a name too long for its room is drawn smaller, not cut.
+TEST_F(AcquisitionScreens, EveryRowsNameKeepsInsideItsRowInEveryLanguage) {
+    testutil::DrawnFonts fonts;
+    constexpr float kEdge = 8;
+    for (int language : {LanguageType::ENGLISH, LanguageType::CHINESE, LanguageType::ARABIC, LanguageType::RUSSIAN}) {
+        SCOPED_TRACE(language);
+        functionCommon::setGameLanguage(language);
+        functionCommon::setMultiLanguagePostfix();
+        DescriptionLT::init();
+        bool shrunk = false;
+        for (int64_t shop : {2519, 2520}) {
+            SCOPED_TRACE(shop);
+            auto screen = kit.show(PropGetController::create({shop, "Chests", false, {}, {}}));
+            kit.advance(1);
+            ASSERT_EQ(screen->cellCount(), 5u);
+            for (size_t i = 0; i < screen->cellCount(); ++i) {
+                auto* name = dynamic_cast<plat::ui::Text*>(testutil::namedIn(screen->cell(i), "lab_desc"));
+                auto* frame = testutil::namedIn(screen->cell(i), "img_bk");
+                ASSERT_TRUE(name && frame) << i;
+                SCOPED_TRACE(name->getString());
+                EXPECT_FALSE(name->getString().empty());
+                // Clear of the frame's edges, not touching them.
+                plat::Rect room = testutil::drawnBox(*frame);
+                room.origin.x += kEdge;
+                room.size.width -= 2 * kEdge;
+                EXPECT_TRUE(testutil::within(room, testutil::drawnBox(*name)));
+                if (name->getScaleX() < 1) shrunk = true;
+            }
+            screen->removeFromParent();
+        }
+        if (language == LanguageType::RUSSIAN) {
+            EXPECT_TRUE(shrunk) << "the longest Russian name needs a smaller size";
+        }
+    }
+    functionCommon::setGameLanguage(LanguageType::ENGLISH);
+    functionCommon::setMultiLanguagePostfix();
+    DescriptionLT::init();
 }
 
 TEST_F(AcquisitionScreens, APurchaseCellBuysAtOnceOnlyWhenOneIsHeld) {

@@ -325,6 +325,8 @@ TEST_F(ItemWindowsTest, APropIsBoughtWhenNoneIsHeldAndUsedWhenOneIs) {
     EXPECT_EQ(window->look(), PropWindow::Look::Buy);
     EXPECT_FALSE(kit.isShown("btn_use"));
     EXPECT_EQ(kit.text("lab_gold_new"), "500");
+    // Its default title names both actions, as the item window's does.
+    EXPECT_EQ(kit.text("lab_title"), "Use or Buy");
     kit.tap("btn_buy_new");
     window->act(nullptr);
     kit.advance(1);
