@@ -51,3 +51,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/Descriptions.cmake)
 # effects' images.
 include(${CMAKE_CURRENT_LIST_DIR}/Art.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ObjArt.cmake)
+# ... and the record of the main scene's files (a first run's hint).
+include(${CMAKE_CURRENT_LIST_DIR}/MainSceneFiles.cmake)

@@ -13,7 +13,8 @@ run_demo="$3"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/client bin/testserver share/varo/res/pb/LoginPB.pb share/varo/res/config share/varo/res/i18n; do
+for f in bin/client bin/testserver share/varo/res/pb/LoginPB.pb share/varo/res/config share/varo/res/i18n \
+  share/varo/res/main-scene-files.txt; do
   [ -e "$prefix/$f" ] || { echo "installed_client: $f was not installed" >&2; exit 1; }
 done
 

@@ -5,6 +5,7 @@
 #include "app/kit/overlays/LoadingIndicatorLayer.h"
 #include "app/kit/screen/MainSceneFiles.h"
 #include "app/scenes/MainLayer.h"
+#include "app/views/city/MainCityLayer.h"
 
 namespace varo {
 
@@ -14,8 +15,14 @@ void MainScene::build() {
     global().btnStatus = true;
     // What the layer asks for is kept for the next entry's loading steps.
     mainSceneFiles::beginRecording();
-    addChild(MainLayer::create());
-    mainSceneFiles::endRecording();
+    auto layer = MainLayer::create();
+    addChild(layer);
+    // The city makes its views out of sight on the next frames; what they
+    // ask for belongs to the record too.
+    if (MainCityLayer* city = layer->layerMainCity())
+        city->whenViewsMade([] { mainSceneFiles::endRecording(); });
+    else
+        mainSceneFiles::endRecording();
     global().gameStatus = Global::gameStatusEnum::Home;
 }
 

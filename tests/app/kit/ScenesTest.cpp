@@ -222,6 +222,38 @@ TEST_F(ScenesTest, AMainSceneRecordKeepsOnlyLayoutsAndSheetsWithPlainNames) {
     mainSceneFiles::reset();
 }
 
+// A first run after install has no record of its own: the package's is
+// read, checked as the writable one is; once the writable folder has one,
+// it wins.
+TEST_F(ScenesTest, WithoutARecordOfItsOwnTheMainSceneReadsThePackagesAndItsOwnWinsOnceKept) {
+    using mainSceneFiles::Entry;
+    const std::string resources = plat::resourceRoot();
+    const std::string packaged = plat::writablePath() + "/package";
+    plat::setResourceRoot(packaged);
+    ASSERT_TRUE(plat::writeFileAtomic(mainSceneFiles::packagedRecordPath(),
+                                      "layout\tmain_header.json\nsheet\tbuild.plist\nlayout\t../up.json\n"));
+    std::remove(mainSceneFiles::recordPath().c_str());
+    mainSceneFiles::reset();
+    const std::vector<Entry> fromPackage = mainSceneFiles::recorded();
+    ASSERT_TRUE(plat::writeFileAtomic(mainSceneFiles::recordPath(), "layout\tresource_bar.json\n"));
+    mainSceneFiles::reset();
+    const std::vector<Entry> own = mainSceneFiles::recorded();
+    plat::setResourceRoot(resources);
+    mainSceneFiles::reset();
+    EXPECT_EQ(fromPackage,
+              (std::vector<Entry>{{Entry::Kind::Layout, "main_header.json"}, {Entry::Kind::Sheet, "build.plist"}}));
+    EXPECT_EQ(own, (std::vector<Entry>{{Entry::Kind::Layout, "resource_bar.json"}}));
+}
+
+// The record the build ships for the package: the demo account's entry,
+// the main layer's layouts and its buildings' sheets.
+TEST_F(ScenesTest, ThePackagedRecordHoldsTheMainLayersLayoutsAndSheets) {
+    std::string text;
+    ASSERT_TRUE(plat::readFile(mainSceneFiles::packagedRecordPath(), text)) << mainSceneFiles::packagedRecordPath();
+    for (const char* line : {"layout\tchangjing.csb\n", "layout\tmain_header.json\n", "sheet\tbuild.plist\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
 TEST_F(ScenesTest, WithoutAGameTopTheForegroundSceneSaysSoAndStillLoads) {
     setGameTopLink({});
     enter("EnterForegroundScene");

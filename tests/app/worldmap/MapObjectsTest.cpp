@@ -4,7 +4,9 @@
 // marches are drawn as lines whose armies walk, rest and go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "app/Mgr.h"
 #include "app/constant/globalcmd.h"
@@ -455,6 +457,63 @@ TEST_F(MapMarchTest, LinesHaveViewsOnlyNearTheScreenAndEndedOnesNone) {
     const plat::Vec2 drawn = objects().getArmyOnMapPosition(52);
     EXPECT_NEAR(far.x, drawn.x, 160);
     EXPECT_NEAR(far.y, drawn.y, 160);
+}
+
+// A frame visits what lies in view: of the ground tiles and march arrows
+// laid out around the screen for a pan only those in view, and a march's
+// army only near the view.
+TEST_F(MapMarchTest, TheGroundArrowsAndArmiesOutOfViewAreNotVisited) {
+    open();
+    pushMarch(53, kPlayer, 100, 200, {kKingdom, 160, 100}, {kKingdom, 40, 100});
+    kit.advance(0.5);
+    auto* l = line(53);
+    ASSERT_NE(l, nullptr);
+    struct ViewVisitor : plat::NodeVisitor {
+        plat::Rect view;
+        std::set<const plat::Node*> drawn;
+        void drawSprite(const plat::Sprite& s, const plat::AffineTransform&, uint8_t) override { drawn.insert(&s); }
+        bool outOfView(const plat::Rect& w) const override {
+            return w.maxX() < view.minX() || w.minX() > view.maxX() || w.maxY() < view.minY() || w.minY() > view.maxY();
+        }
+    };
+    const plat::Size win = plat::Director::shared().getWinSize();
+    ViewVisitor screen;
+    screen.view = plat::Rect(0, 0, win.width, win.height);
+    map->visit(screen);
+    auto inView = [&](const plat::Node& n) {
+        const plat::Size size = n.getContentSize();
+        return !screen.outOfView(n.nodeToWorldTransform().applyToRect(plat::Rect(0, 0, size.width, size.height)));
+    };
+    std::vector<const plat::Node*> pictures;
+    for (const auto& tile : map->meadowMap().getChildren())
+        if (tile->isVisible() && dynamic_cast<const plat::Sprite*>(tile.get())) pictures.push_back(tile.get());
+    for (const plat::Sprite* arrow : l->arrowSprites()) pictures.push_back(arrow);
+    size_t away = 0, visitedAway = 0, missedInView = 0;
+    for (const plat::Node* picture : pictures) {
+        const bool visited = screen.drawn.count(picture) == 1;
+        away += !inView(*picture);
+        visitedAway += visited && !inView(*picture);
+        missedInView += !visited && inView(*picture);
+    }
+    EXPECT_GT(away, 20u) << "the window reaches past the screen";
+    EXPECT_EQ(visitedAway, 0u);
+    EXPECT_EQ(missedInView, 0u);
+
+    // The army's pictures, with the view over it and far from it.
+    const plat::Node* army = l->animationLayer();
+    const plat::Vec2 at = army->convertToWorldSpace({0, 0});
+    auto armyDrawn = [&](plat::Rect view) {
+        ViewVisitor v;
+        v.view = view;
+        map->visit(v);
+        return std::any_of(v.drawn.begin(), v.drawn.end(), [&](const plat::Node* n) {
+            for (const plat::Node* p = n; p; p = p->getParent())
+                if (p == army) return true;
+            return false;
+        });
+    };
+    EXPECT_TRUE(armyDrawn(plat::Rect(at.x - 100, at.y - 100, 400, 400)));
+    EXPECT_FALSE(armyDrawn(plat::Rect(at.x + 2000, at.y + 2000, 400, 400)));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr size_t kMostEntries = 400;
 struct State {
     std::optional<std::vector<Entry>> kept;  // read once a run
     std::string keptAt;                      // the record's path it was read from
+    bool packaged = false;                   // read from the package: no record of our own yet
     std::vector<Entry> noting;
     bool recording = false;
     size_t next = 0;             // the next entry to load ahead
@@ -36,10 +37,12 @@ bool saneName(const std::string& name) {
     return true;
 }
 
-std::vector<Entry> readRecord() {
+// The writable folder's record; without one, the package's.
+std::vector<Entry> readRecord(bool& packaged) {
     std::vector<Entry> out;
     std::string text;
-    if (!plat::readFile(recordPath(), text)) return out;
+    packaged = !plat::fileExists(recordPath());
+    if (!plat::readFile(packaged ? packagedRecordPath() : recordPath(), text)) return out;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line) && out.size() < kMostEntries;) {
         const size_t tab = line.find('\t');
@@ -68,13 +71,14 @@ void letGoOfHeld() {
 }  // namespace
 
 std::string recordPath() { return plat::writablePath() + "/main-scene-files.txt"; }
+std::string packagedRecordPath() { return plat::resourceRoot() + "/main-scene-files.txt"; }
 
 const std::vector<Entry>& recorded() {
     auto& s = state();
     // Another writable folder (each test has its own) has its own record.
     if (!s.kept || s.keptAt != recordPath()) {
         letGoOfHeld();
-        s.kept = readRecord();
+        s.kept = readRecord(s.packaged);
         s.keptAt = recordPath();
     }
     return *s.kept;
@@ -96,8 +100,9 @@ void endRecording() {
     sharedSheets::setWatcher({});
     letGoOfHeld();
     s.next = 0;
-    if (recorded() == s.noting) return;
+    if (recorded() == s.noting && !s.packaged) return;
     s.kept = std::move(s.noting);
+    s.packaged = false;
     s.noting.clear();
     std::string text;
     for (const auto& e : *s.kept) text += (e.kind == Entry::Kind::Layout ? "layout\t" : "sheet\t") + e.name + "\n";

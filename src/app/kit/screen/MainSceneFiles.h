@@ -24,10 +24,12 @@ void endRecording();
 // After `done` of `total` loading steps: reads, parses and loads ahead the
 // recorded files up to that share.
 void loadAhead(int done, int total);
-// The record as kept (read from the writable folder on first use).
+// The record as kept, read on first use from the writable folder, else
+// from the one the package ships (built from the demo account's entry).
 const std::vector<Entry>& recorded();
 // Forgets the record read and lets go of the sheets held ahead (tests).
 void reset();
 std::string recordPath();
+std::string packagedRecordPath();
 
 }  // namespace varo::mainSceneFiles

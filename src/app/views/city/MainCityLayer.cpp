@@ -201,6 +201,14 @@ void MainCityLayer::init(MainScreen* mainLayer) {
     scroll_->setContentOffset({-1600, 0});
     layOutLock();
     cameraBinding_ = bindCityCamera(*this);
+    // The views out of sight come on later frames, those that come into
+    // sight first; their making kept the entering frame long.
+    makeWaitingViews(true);
+    if (!waitingViews_.empty())
+        waitingStep_ = scheduleUpdate([this](double) {
+            makeWaitingViews(true);
+            makeWaitingViews(false, kViewsAFrame);
+        });
 }
 
 // ---- construction ---------------------------------------------------------
@@ -299,7 +307,16 @@ void MainCityLayer::initSlots() {
 void MainCityLayer::putCityOnSlots() {
     if (const CityItem* city = currentCity())
         for (const auto& [type, instances] : city->BuildingList())
-            for (const auto& [instance, b] : instances) addNewBuilding(type, instance, false);
+            for (const auto& [instance, b] : instances) {
+                CitySlot* slot = b ? slots_.byTag(b->mapBlock_.posInfo.x) : nullptr;
+                if (slot && !slot->building && !slot->layer) {
+                    slot->building = ObjectIdPair{type, instance};
+                    waitingViews_.insert(slot->tag);
+                    setGroundTexture(slot->button, type == Build_Cate::Build_Titan ? kTitanGround : kTakenGround);
+                } else {
+                    addNewBuilding(type, instance, false);
+                }
+            }
     addBuildingGuide();
 }
 
@@ -351,11 +368,13 @@ void MainCityLayer::removeCityEvent() {
 }
 
 void MainCityLayer::addBuildEvent() {
+    makeWaitingViews();
     for (auto& [tag, slot] : slots_.byTagMap())
         if (slot.layer) slot.layer->addEvent();
 }
 
 void MainCityLayer::removeBuildEvent() {
+    makeWaitingViews();
     for (auto& [tag, slot] : slots_.byTagMap())
         if (slot.layer) slot.layer->removeEvent();
 }
@@ -389,27 +408,82 @@ void MainCityLayer::addNewBuilding(int64_t objID, int64_t priID, bool bEffect) {
         if (slot->layer) slot->layer->eventDestroy();
         slot->building.reset();
         slot->layer.reset();
+        if (waitingViews_.erase(slot->tag)) endWaitingIfNone();
     }
-    BuildingViewRecord record;
-    record.building = b;
-    record.bEffect = bEffect;
-    record.maxScale = scaleMax_;
-    record.minScale = scaleMin;
-    record.target = root_.get();
-    auto view = makeBuildingView(record);
-    if (!view) return;
     slot->building = ObjectIdPair{objID, priID};
-    slot->layer = view;
+    makeView(*slot, bEffect);
+}
+
+void MainCityLayer::makeView(CitySlot& slot, bool bEffect) {
+    BuildingItem* b = slot.building ? building(*slot.building) : nullptr;
+    auto view = b ? makeBuildingView(BuildingViewRecord{b, bEffect, scaleMax_, scaleMin, root_.get()}) : nullptr;
+    if (!view) {
+        // The city lost the building while its view waited.
+        freeSlot(slot);
+        return;
+    }
+    slot.layer = view;
     plat::Node::Ptr node = view->node();
-    node->setPosition(slot->button->getPosition());
-    root_->addChild(node, slot->btnK);
-    setGroundTexture(slot->button, objID == Build_Cate::Build_Titan ? kTitanGround : kTakenGround);
+    node->setPosition(slot.button->getPosition());
+    root_->addChild(node, slot.btnK);
+    setGroundTexture(slot.button, b->ObjectID() == Build_Cate::Build_Titan ? kTitanGround : kTakenGround);
+}
+
+CityBuildingView* MainCityLayer::viewOn(CitySlot& slot) {
+    if (waitingViews_.erase(slot.tag)) {
+        makeView(slot, false);
+        // The city's state as the views made at once were told it.
+        if (slot.layer && cityState_) {
+            if (*cityState_ == StateDefine::BlockState::Fired)
+                slot.layer->eventFire();
+            else
+                slot.layer->eventReset();
+        }
+        endWaitingIfNone();
+    }
+    return slot.layer.get();
+}
+
+void MainCityLayer::endWaitingIfNone() {
+    if (!waitingViews_.empty()) return;
+    waitingStep_.cancel();
+    for (auto& done : std::exchange(whenViewsMade_, {})) done();
+}
+
+bool MainCityLayer::inSight(const CitySlot& slot) const {
+    // A model reaches some 300 points past its slot's centre.
+    constexpr float kReach = 300;
+    const plat::Vec2 at = slot.button->getParent()
+                              ? slot.button->getParent()->convertToWorldSpace(slot.button->getPosition())
+                              : slot.button->getPosition();
+    const plat::Size win = plat::Director::shared().getWinSize();
+    return at.x > -kReach && at.y > -kReach && at.x < win.width + kReach && at.y < win.height + kReach;
+}
+
+void MainCityLayer::makeWaitingViews(bool inSightOnly, size_t more) {
+    std::vector<int64_t> tags;
+    for (int64_t tag : waitingViews_) {
+        if (tags.size() >= more) break;
+        CitySlot* slot = slots_.byTag(tag);
+        if (slot && (!inSightOnly || inSight(*slot))) tags.push_back(tag);
+    }
+    for (int64_t tag : tags)
+        if (CitySlot* slot = slots_.byTag(tag)) viewOn(*slot);
+}
+
+void MainCityLayer::whenViewsMade(std::function<void()> done) {
+    if (waitingViews_.empty()) {
+        if (done) done();
+    } else if (done) {
+        whenViewsMade_.push_back(std::move(done));
+    }
 }
 
 void MainCityLayer::freeSlot(CitySlot& slot) {
     if (slot.layer) slot.layer->eventDestroy();
     slot.building.reset();
     slot.layer.reset();
+    if (waitingViews_.erase(slot.tag)) endWaitingIfNone();
     setGroundTexture(slot.button, isInnerSlotTag(slot.tag) ? kInnerGround : kOuterGround);
 }
 
@@ -445,6 +519,7 @@ std::optional<int64_t> MainCityLayer::getTagByBuildingID(ObjectIdPair id) {
 }
 
 void MainCityLayer::setBuildingNameVisable(bool visible) {
+    makeWaitingViews();
     for (auto& [tag, slot] : slots_.byTagMap())
         if (slot.layer) slot.layer->setNameVisible(visible);
 }
@@ -505,6 +580,7 @@ void MainCityLayer::btnGroundCheck(plat::Node& button) {
     const int64_t tag = button.getTag();
     CitySlot* slot = slots_.byTag(tag);
     if (!slot) return;
+    viewOn(*slot);
     lastTappedTag_ = tag;
     if (slot->isEmpty()) {
         scroll_->stopAnimatedScroll();
@@ -630,7 +706,7 @@ void MainCityLayer::openBuildingLayer(int64_t objID, int64_t priID, const plat::
     }
     if (splitBtn_) return;
     CitySlot* slot = slots_.byBuilding({objID, priID});
-    if (!slot || !slot->layer) return;
+    if (!slot || !viewOn(*slot)) return;
     plat::Node::Ptr view = slot->layer->node();
     CityRingRequest request;
     request.entries = std::move(*entries);
@@ -831,7 +907,7 @@ void MainCityLayer::moveToUpgradePos(int64_t objectID, int64_t privateID) {
     if (mainLayer_) mainLayer_->hideMainLayerBtn(false);
     catcher_->setTouchEnabled(false);
     CitySlot* slot = slots_.byBuilding({objectID, privateID});
-    if (!slot || !slot->layer) return;
+    if (!slot || !viewOn(*slot)) return;
     stopCameraMoves();
     saveCamera();
     const plat::Vec2 target = citycamera::upgradeFocusTarget(slot->layer->node()->getPosition(), scaleMax_, viewSize());
@@ -1016,10 +1092,12 @@ void MainCityLayer::addBuildingGuide() {
     GuideMgr* g = guideMgr();
     if (!g) return;
     for (auto& [tag, slot] : slots_.byTagMap()) {
-        if (!slot.building || !slot.layer) continue;
+        if (!slot.building) continue;
         const BuildingItem* b = building(*slot.building);
         if (!b || b->mapBlock_.blockState != StateDefine::BlockState::Normal_State) continue;
-        if (slot.building->ObjectID == Build_Cate::Build_Castle)
+        const int64_t type = slot.building->ObjectID;
+        if ((type != Build_Cate::Build_Castle && type != Build_Cate::Build_Barrack) || !viewOn(slot)) continue;
+        if (type == Build_Cate::Build_Castle)
             g->SetGuideWidget(guide::op_GetGift, 1, slot.layer->node().get());
         else if (slot.building->ObjectID == Build_Cate::Build_Barrack)
             g->SetGuideWidget(guide::op_ProductTroop, 1, slot.layer->node().get());
@@ -1130,6 +1208,8 @@ void MainCityLayer::onCleanup() {
         slot.layer.reset();
         slot.building.reset();
     }
+    waitingViews_.clear();
+    endWaitingIfNone();
     plat::Node::onCleanup();
 }
 

@@ -125,7 +125,16 @@ public:
     // ---- parts, for the main layer and tests ----
     plat::ui::ScrollNode& scrollView() const { return *scroll_; }
     plat::Node& content() const { return *root_; }
-    CitySlotTable& slots() { return slots_; }
+    // Every building's view made, those still waiting included.
+    CitySlotTable& slots() {
+        makeWaitingViews();
+        return slots_;
+    }
+    // The buildings whose views wait for a later frame.
+    size_t viewsWaiting() const { return waitingViews_.size(); }
+    // Runs `done` once no view waits (at once when none does), or at the
+    // cleanup, whichever comes first.
+    void whenViewsMade(std::function<void()> done);
     bool ringOpen() const { return splitBtn_ != nullptr; }
     plat::Node* fireOverlay() const { return fire_.get(); }
     plat::Node* shield() const { return shield_.get(); }
@@ -170,6 +179,13 @@ private:
     void saveCamera();
     void setGroundTexture(plat::Node* button, const std::string& textureName);
     void freeSlot(CitySlot& slot);
+    // The entering frame makes the views in sight; the rest wait for later
+    // frames, or for the first call that needs them.
+    void makeView(CitySlot& slot, bool bEffect);
+    CityBuildingView* viewOn(CitySlot& slot);
+    bool inSight(const CitySlot& slot) const;
+    void makeWaitingViews(bool inSightOnly = false, size_t more = SIZE_MAX);
+    void endWaitingIfNone();
     BuildingItem* building(ObjectIdPair id) const;
     int64_t castleLevel() const;
     plat::Size viewSize() const;
@@ -210,6 +226,12 @@ private:
     std::optional<double> moveTime_;
     plat::Node::Ptr tempBuilding_;
     bool onlineScheduled_ = false;
+
+    // The slot tags whose building views wait, made a few a frame.
+    std::set<int64_t> waitingViews_;
+    plat::Subscription waitingStep_;
+    std::vector<std::function<void()>> whenViewsMade_;
+    static constexpr size_t kViewsAFrame = 4;
 
     std::unique_ptr<MainAnimations> animations_;
     std::unique_ptr<ArmyOrderManager> squads_;

@@ -10,6 +10,7 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/views/worldmap/MapCitiesLayer.h"
+#include "app/views/worldmap/MapSprite.h"
 #include "app/views/worldmap/WorldIntroducedWindow.h"
 #include "platform/core/Log.h"
 #include "platform/core/Record.h"
@@ -269,7 +270,7 @@ plat::Sprite* MapLayer::spriteFor(int layer, int64_t x, int64_t y, int& tileset)
         sprite->setVisible(true);
         return sprite.get();
     }
-    auto sprite = plat::Sprite::create();
+    auto sprite = MapSprite::create();
     sprite->setTexture(textures_[ts], m.rect);
     sprite->setScale(MAP_SCALE_FACTOR);
     meadowMap_->addChild(sprite, z, int(x * 351 + y));

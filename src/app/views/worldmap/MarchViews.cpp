@@ -15,6 +15,7 @@
 #include "app/models/player/other/OtherMgr.h"
 #include "app/models/worldmap/WorldMapMgr.h"
 #include "app/views/worldmap/MapLayer.h"
+#include "app/views/worldmap/MapSprite.h"
 #include "app/widgets/TapHandling.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/WeakCallback.h"
@@ -190,6 +191,13 @@ void MapArmyAnimationLayer::init(const Params& params) {
             [this] { initAnimationSprite(); });
 }
 
+const plat::Rect* MapArmyAnimationLayer::visitBox() const {
+    // The figures and the name reach past the layer's own square.
+    constexpr float k = AppearanceBase::kSize;
+    static const plat::Rect kAround(-k, -k, 3 * k, 3 * k);
+    return &kAround;
+}
+
 void MapArmyAnimationLayer::initAnimationSprite() {
     if (appearance_) appearance_->removeFromParent();
     if (own()) {
@@ -284,7 +292,7 @@ void MarchLineView::init(const MapLayer& toMap) {
     auto batch = plat::Node::create();
     batch->setName("arrows");
     for (int i = 1; i <= line_.arrowCount(); ++i) {
-        auto arrow = plat::Sprite::create("#dispatch_arrow.png", {24, 16});
+        auto arrow = MapSprite::create("#dispatch_arrow.png", {24, 16});
         arrow->setPosition(line_.arrowAt(i));
         arrow->setRotation(line_.rotation);
         arrowSprites_.push_back(arrow.get());

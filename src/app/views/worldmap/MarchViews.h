@@ -94,6 +94,8 @@ public:
     plat::Label* labName() const { return labName_; }
     plat::Node* hitEffect() const { return armature_; }
     const MarchEntry& armydata() const { return params_.data; }
+    // Out of view, the army is not visited and its loops wait.
+    const plat::Rect* visitBox() const override;
 
 protected:
     void onCleanup() override;

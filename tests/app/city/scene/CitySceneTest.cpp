@@ -144,6 +144,68 @@ TEST_F(CitySceneTest, PushesAddChangeAndRemoveViews) {
     EXPECT_FALSE(contains(viewLog, "21003 1: made by push"));
 }
 
+// The entering frame makes the views in sight; the others come a few a
+// frame, one in sight before the rest, and a call that needs one makes it
+// at once. Each hears the city's state as the views made at once did.
+TEST_F(CitySceneTest, ViewsOutOfSightComeOnLaterFramesOrWhenFirstNeeded) {
+    stand(Build_Castle, 1, 6, 1001);
+    std::vector<std::pair<int64_t, std::string>> farms;  // slot tag, log name
+    for (int64_t tag = 2001; tag <= 2020; ++tag) {
+        stand(Build_Farm, tag, 1, tag);
+        farms.push_back({tag, std::to_string(Build_Farm) + " " + std::to_string(tag)});
+    }
+    auto times = [&](const std::string& line) { return std::count(viewLog.begin(), viewLog.end(), line); };
+    auto layer = MainCityLayer::create(nullptr);
+    bool allMade = false;
+    layer->whenViewsMade([&] { allMade = true; });
+    EXPECT_EQ(times(std::to_string(Build_Castle) + " 1: made"), 1);
+    const size_t waiting = layer->viewsWaiting();
+    ASSERT_GT(waiting, 8u) << "the outer area lies out of sight";
+    auto lastWaiting = [&] {
+        std::pair<int64_t, std::string> last;
+        for (const auto& farm : farms)
+            if (times(farm.second + ": made") == 0) last = farm;
+        return last;
+    };
+    EXPECT_EQ(size_t(std::count_if(farms.begin(), farms.end(),
+                                   [&](const auto& f) { return times(f.second + ": made") == 0; })),
+              waiting);
+
+    kit.show(layer);
+    kit.stepFrames(1);
+    EXPECT_EQ(layer->viewsWaiting(), waiting - 4);
+    // Brought into sight, the last in order comes before those ahead of it.
+    const auto [sightTag, sightName] = lastWaiting();
+    for (int index = 1; index <= 47; ++index)
+        if (plat::Node* button = layer->widget("btn_ground_" + std::to_string(index));
+            button && button->getTag() == sightTag) {
+            auto& scroll = layer->scrollView();
+            scroll.setZoomScale(1);
+            const plat::Size view = scroll.getViewSize();
+            scroll.setContentOffset(
+                {view.width / 2 - button->getPosition().x, view.height / 2 - button->getPosition().y});
+        }
+    kit.stepFrames(1);
+    EXPECT_EQ(times(sightName + ": made"), 1);
+    EXPECT_GT(layer->viewsWaiting(), 0u);
+    // A focus on a waiting one makes it at once, and it hears the state.
+    const auto [focusTag, focusName] = lastWaiting();
+    layer->moveToUpgradePos(Build_Farm, focusTag);
+    EXPECT_EQ(times(focusName + ": made"), 1);
+    EXPECT_EQ(viewLog.back(), focusName + ": eventReset");
+
+    for (int frame = 0; frame < 10 && layer->viewsWaiting() > 0; ++frame) kit.stepFrames(1);
+    EXPECT_TRUE(allMade);
+    for (const auto& [tag, name] : farms) {
+        EXPECT_EQ(times(name + ": made"), 1) << name;
+        EXPECT_EQ(times(name + ": eventReset"), 1) << name;
+        auto* view = layer->slots().byTag(tag)->layer.get();
+        ASSERT_NE(view, nullptr) << name;
+        EXPECT_EQ(view->node()->getParent(), &layer->content()) << name;
+    }
+    layer->removeFromParent();
+}
+
 // A push that replaces the building of a slot may list the new building
 // before the old one's removal: the new one gets the slot either way.
 TEST_F(CitySceneTest, ABuildingReplacedOnItsSlotGetsItsViewInEitherOrder) {

@@ -61,10 +61,12 @@ BuildingsLayer::AnimationHook& animationHook() {
 }
 
 // The building animation table fills each placeholder; a stand-in bound
-// with setAnimationHook takes its place.
-bool attachAnimation(const MainAnimations& table, int64_t type, plat::Node& placeholder) {
-    auto& hook = animationHook();
-    return hook ? hook(type, placeholder) : table.addBuildingAnimationSprite(type, placeholder);
+// with setAnimationHook takes its place. The table is made once, and only
+// while none is bound.
+bool attachAnimation(int64_t type, plat::Node& placeholder) {
+    if (auto& hook = animationHook()) return hook(type, placeholder);
+    static const MainAnimations table;
+    return table.addBuildingAnimationSprite(type, placeholder);
 }
 
 std::string sheetOf(int64_t type) { return std::to_string(type) + "_ani.plist"; }
@@ -331,9 +333,8 @@ void BuildingsLayer::playAnimation() {
 
 void BuildingsLayer::loadAnimationAsset() {
     const bool titan = buildID_ == Build_Cate::Build_Titan;
-    const MainAnimations table;
     for (auto* placeholder : idlePlaceholders_) {
-        const bool had = attachAnimation(table, buildID_, *placeholder);
+        const bool had = attachAnimation(buildID_, *placeholder);
         placeholder->setVisible(titan || (had && greyCopies_.empty()));
     }
 }
@@ -368,9 +369,8 @@ void BuildingsLayer::playWorkAnimation() {
 
 void BuildingsLayer::startWorkAnimation() {
     titanWorking_ = true;
-    const MainAnimations table;
     for (auto* placeholder : workPlaceholders_) {
-        const bool had = attachAnimation(table, buildID_, *placeholder);
+        const bool had = attachAnimation(buildID_, *placeholder);
         placeholder->setVisible(had && greyCopies_.empty());
     }
     if (titanBase_) titanBase_->setVisible(false);
