@@ -372,7 +372,9 @@ function(varo_tests_target)
   varo_test_groups()
   get_property(programs GLOBAL PROPERTY VARO_TEST_PROGRAMS)
   add_custom_target(varo_tests)
-  add_dependencies(varo_tests ${programs} client testserver pkgtool varo_pb_descriptors)
+  # The installed tree's test installs the package's record of the main
+  # scene's files, which the record's own run makes.
+  add_dependencies(varo_tests ${programs} client testserver pkgtool varo_pb_descriptors varo_main_scene_files)
 endfunction()
 
 # varo_game_data(TARGET FILE...)
