@@ -112,7 +112,9 @@ inline bool sameRecord(const plat::Record& a, const plat::Record& b) {
 }
 
 // The log lines are still made (their formatting is part of what runs) but
-// not printed: a fuzzer logs millions of them.
+// not printed: a fuzzer logs millions of them. Code that asks first whether
+// anybody reads the log (plat::logHeard: the connection's line a reply row)
+// makes none.
 inline void quietLog() { plat::setConsoleLogging(false); }
 
 // Targets of the files in the writable folder: the scratch folder stands in.

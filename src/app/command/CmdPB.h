@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace plat {
 class CommandMessage;
@@ -153,29 +154,70 @@ void boundEntries(const std::string& typeName, const std::string& field, size_t 
 // broken reply from an empty one.
 using MessageCallback = std::function<void(plat::CommandMessage& message, int cmd, int action)>;
 void logUndecodedReply(int cmd, int action, bool handled);
-template <class T, class Handler>
-MessageCallback replyCallbackOf(const CmdReply<T>& reply, Handler handler, std::function<void()> undecoded) {
-    return [read = reply.read, handler = std::move(handler), undecoded = std::move(undecoded)](
-               plat::CommandMessage& message, int cmd, int action) {
+
+namespace detail {
+// The callback keeps the handlers as they come, not wrapped in functions of
+// their own: one of a handler that holds only its manager (a lambda of
+// `this`) and no `undecoded` is two words, which the connection's callback
+// holds in place. A game start makes some three hundred with no heap.
+struct NoUndecoded {};
+template <class F>
+struct IsFunction : std::false_type {};
+template <class Signature>
+struct IsFunction<std::function<Signature>> : std::true_type {};
+template <class F>
+bool isSet(const F& f) {
+    if constexpr (IsFunction<F>::value || std::is_pointer_v<F>)
+        return f != nullptr;
+    else
+        return true;
+}
+
+// `Taking`: the handler is handed the typed reply; else it reads it.
+template <class T, bool Taking, class Handler, class Undecoded>
+struct ReplyCallback {
+    std::optional<T> (*read)(plat::CommandMessage& message);
+    [[no_unique_address]] Handler handler;
+    [[no_unique_address]] Undecoded undecoded;
+
+    void operator()(plat::CommandMessage& message, int cmd, int action) {
         if (std::optional<T> decoded = read(message)) {
-            if (handler) handler(std::move(*decoded));
+            if (!isSet(handler)) return;
+            if constexpr (Taking)
+                handler(std::move(*decoded));
+            else
+                handler(std::as_const(*decoded));
             return;
         }
-        logUndecodedReply(cmd, action, static_cast<bool>(undecoded));
-        if (undecoded) undecoded();
-    };
+        if constexpr (std::is_same_v<Undecoded, NoUndecoded>) {
+            logUndecodedReply(cmd, action, false);
+        } else {
+            const bool told = isSet(undecoded);
+            logUndecodedReply(cmd, action, told);
+            if (told) undecoded();
+        }
+    }
+};
+
+template <class T, bool Taking, class Handler, class Undecoded>
+MessageCallback replyCallbackOf(const CmdReply<T>& reply, Handler handler, Undecoded undecoded) {
+    if constexpr (Taking)
+        static_assert(std::is_invocable_v<Handler&, T&&>, "the handler takes the typed reply (T&&)");
+    else
+        static_assert(std::is_invocable_v<Handler&, const T&>, "the handler reads the typed reply (const T&)");
+    return ReplyCallback<T, Taking, Handler, Undecoded>{reply.read, std::move(handler), std::move(undecoded)};
 }
-template <class T>
-MessageCallback replyCallback(const CmdReply<T>& reply, std::type_identity_t<std::function<void(const T&)>> handler,
-                              std::function<void()> undecoded = {}) {
-    return replyCallbackOf(reply, std::move(handler), std::move(undecoded));
+}  // namespace detail
+
+template <class T, class Handler, class Undecoded = detail::NoUndecoded>
+MessageCallback replyCallback(const CmdReply<T>& reply, Handler handler, Undecoded undecoded = {}) {
+    return detail::replyCallbackOf<T, false>(reply, std::move(handler), std::move(undecoded));
 }
 // The same for a handler that keeps the typed reply: it is handed over, not
 // copied (a large map body's rows move into the cache).
-template <class T>
-MessageCallback takingReplyCallback(const CmdReply<T>& reply, std::type_identity_t<std::function<void(T&&)>> handler,
-                                    std::function<void()> undecoded = {}) {
-    return replyCallbackOf(reply, std::move(handler), std::move(undecoded));
+template <class T, class Handler, class Undecoded = detail::NoUndecoded>
+MessageCallback takingReplyCallback(const CmdReply<T>& reply, Handler handler, Undecoded undecoded = {}) {
+    return detail::replyCallbackOf<T, true>(reply, std::move(handler), std::move(undecoded));
 }
 // Back to the start-up state: no connection, target 0, no files marked
 // registered (the descriptor registry keeps what it has). Tests.

@@ -25,6 +25,8 @@ namespace {
 using S = Svrconn::State;
 using E = Svrconn::Event;
 
+std::pair<int, int> pairOf(const Svrconn::CmdCallbackRow& row) { return {row.cmd.value, row.action.value}; }
+
 // The machine's table; an event may lead to different states from different
 // sources (the machine takes the row that accepts the current state).
 const std::vector<plat::StateMachine::EventDef>& machineTable() {
@@ -117,9 +119,13 @@ void Svrconn::close() {
 }
 
 plat::Subscription Svrconn::addcmdcbtable(std::vector<CmdCallbackRow> rows) {
+    // A game start registers some three hundred rows: their lines are made
+    // only when somebody reads the log.
+    const bool told = plat::logHeard(plat::LogLevel::Info);
     for (auto& row : rows) {
-        plat::logInfof("Svrconn:addcmdcbtable {} {} {}", row.cmd.value, row.action.value,
-                       row.callback ? "callback" : "nil");
+        if (told)
+            plat::logInfof("Svrconn:addcmdcbtable {} {} {}", row.cmd.value, row.action.value,
+                           row.callback ? "callback" : "nil");
         plat::check(static_cast<bool>(row.callback), "Svrconn:addcmdcallback() - callback is nil (cmd={}, action={})",
                     row.cmd.value, row.action.value);
     }
@@ -137,59 +143,79 @@ bool Svrconn::hasCallback(int cmd, int action) const { return cmdcb_.find(cmd, a
 plat::Subscription Svrconn::CallbackTable::put(std::vector<CmdCallbackRow>&& rows) {
     if (rows.empty()) return {};
     const uint64_t serial = ++serial_;
-    auto& pairs = pairsOf_[serial];
-    pairs.reserve(rows.size());
-    for (auto& row : rows) {
-        const std::pair<int, int> pair{row.cmd.value, row.action.value};
-        Registration& slot = cmdcb_[pair.first][pair.second];
-        if (slot.serial && slot.serial != serial) forget(slot.serial, pair);
-        // Out of the table before it is destroyed: its captures may end
-        // other registrations.
-        Callback replaced = std::exchange(slot.callback, std::move(row.callback));
-        slot.cmd = pair.first;
-        slot.action = pair.second;
-        if (slot.serial != serial) pairs.push_back(pair);
-        slot.serial = serial;
+    // In order of their pairs, a pair given twice keeping its rows' order
+    // (the later one stands). A table is some tens of rows, mostly in order
+    // already, so an insertion sort, which needs no buffer.
+    for (size_t i = 1; i < rows.size(); ++i)
+        for (size_t j = i; j > 0 && pairOf(rows[j]) < pairOf(rows[j - 1]); --j) std::swap(rows[j], rows[j - 1]);
+    // Destroyed once the table is whole again: their captures may end
+    // other registrations.
+    std::vector<Callback> replaced;
+    // A pair held already takes the new callback in its place; the rows of
+    // new pairs gather at the front of `rows`.
+    size_t fresh = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::pair<int, int> pair = pairOf(rows[i]);
+        if (i + 1 < rows.size() && pairOf(rows[i + 1]) == pair) {
+            replaced.push_back(std::move(rows[i].callback));
+            continue;
+        }
+        auto held = std::lower_bound(rows_.begin(), rows_.end(), pair,
+                                     [](const Registration& r, const std::pair<int, int>& p) { return r.pair() < p; });
+        if (held != rows_.end() && held->pair() == pair) {
+            replaced.push_back(std::exchange(held->callback, std::move(rows[i].callback)));
+            held->serial = serial;
+        } else {
+            if (i != fresh) rows[fresh] = std::move(rows[i]);
+            ++fresh;
+        }
+    }
+    // Merged in from the back: rows that sort after every held one (a
+    // module's own, mostly) move none of those.
+    size_t from = rows_.size();
+    rows_.resize(rows_.size() + fresh);
+    for (size_t to = rows_.size(); fresh > 0;) {
+        if (from > 0 && pairOf(rows[fresh - 1]) < rows_[from - 1].pair()) {
+            rows_[--to] = std::move(rows_[--from]);
+        } else {
+            CmdCallbackRow& row = rows[--fresh];
+            rows_[--to] = {row.cmd.value, row.action.value, serial, std::move(row.callback)};
+        }
     }
     return anchor_.subscription(serial);
 }
 
 const Svrconn::Callback* Svrconn::CallbackTable::find(int cmd, int action) const {
-    auto byCmd = cmdcb_.find(cmd);
-    if (byCmd == cmdcb_.end()) return nullptr;
-    auto byAction = byCmd->second.find(action);
-    return byAction == byCmd->second.end() ? nullptr : &byAction->second.callback;
-}
-
-void Svrconn::CallbackTable::forget(uint64_t serial, std::pair<int, int> pair) {
-    auto it = pairsOf_.find(serial);
-    if (it == pairsOf_.end()) return;
-    std::erase(it->second, pair);
-    if (it->second.empty()) pairsOf_.erase(it);
+    const std::pair<int, int> pair{cmd, action};
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), pair,
+                               [](const Registration& r, const std::pair<int, int>& p) { return r.pair() < p; });
+    return it != rows_.end() && it->pair() == pair ? &it->callback : nullptr;
 }
 
 void Svrconn::CallbackTable::cancelSubscription(uint64_t serial) {
-    auto it = pairsOf_.find(serial);
-    if (it == pairsOf_.end()) return;
-    const std::vector<std::pair<int, int>> pairs = std::move(it->second);
-    pairsOf_.erase(it);
+    // Out of the table before they are destroyed: their captures may end
+    // other registrations.
     std::vector<Callback> gone;
-    gone.reserve(pairs.size());
-    for (auto [cmd, action] : pairs) {
-        auto byCmd = cmdcb_.find(cmd);
-        if (byCmd == cmdcb_.end()) continue;
-        auto byAction = byCmd->second.find(action);
-        if (byAction == byCmd->second.end() || byAction->second.serial != serial) continue;
-        gone.push_back(std::move(byAction->second.callback));
-        byCmd->second.erase(byAction);
-        if (byCmd->second.empty()) cmdcb_.erase(byCmd);
+    size_t kept = 0;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].serial == serial) {
+            gone.push_back(std::move(rows_[i].callback));
+        } else {
+            if (i != kept) rows_[kept] = std::move(rows_[i]);
+            ++kept;
+        }
     }
+    rows_.resize(kept);
+}
+
+bool Svrconn::CallbackTable::hasSubscription(uint64_t serial) const {
+    return std::any_of(rows_.begin(), rows_.end(), [serial](const Registration& r) { return r.serial == serial; });
 }
 
 std::vector<std::pair<int, int>> Svrconn::CallbackTable::keys() const {
     std::vector<std::pair<int, int>> out;
-    for (const auto& [cmd, byAction] : cmdcb_)
-        for (const auto& [action, registration] : byAction) out.emplace_back(cmd, action);
+    out.reserve(rows_.size());
+    for (const Registration& r : rows_) out.push_back(r.pair());
     return out;
 }
 

@@ -142,7 +142,7 @@ public:
     int ncstate() const { return ncstate_; }
     bool hasCallback(int cmd, int action) const;
     // Registered (command, action) pairs.
-    size_t callbackCount() const { return cmdcb_.keys().size(); }
+    size_t callbackCount() const { return cmdcb_.size(); }
     // Reconnects in the current run of drops (0 after a stable connection).
     int reconnectsInARow() const { return reconnects_; }
     bool reconnectPending() const { return reconnectTimer_.active(); }
@@ -155,6 +155,8 @@ public:
 private:
     // The callback table: at most one registration per (command, action).
     // The rows of one call share a serial, which their subscription ends.
+    // One sorted array, not a node a row: each game start registers some
+    // three hundred rows, and each fuzz input starts a game.
     class CallbackTable : public plat::SubscriptionSource {
     public:
         // The rows' callbacks are moved in.
@@ -163,20 +165,21 @@ private:
         const Callback* find(int cmd, int action) const;
         // Every (command, action) with a callback, in order.
         std::vector<std::pair<int, int>> keys() const;
+        size_t size() const { return rows_.size(); }
         void cancelSubscription(uint64_t serial) override;
-        bool hasSubscription(uint64_t serial) const override { return pairsOf_.count(serial) != 0; }
+        bool hasSubscription(uint64_t serial) const override;
 
     private:
         struct Registration {
-            Callback callback;
             int cmd = 0;
             int action = 0;
             uint64_t serial = 0;
+            Callback callback;
+            std::pair<int, int> pair() const { return {cmd, action}; }
         };
-        void forget(uint64_t serial, std::pair<int, int> pair);
 
-        std::map<int, std::map<int, Registration>> cmdcb_;
-        std::unordered_map<uint64_t, std::vector<std::pair<int, int>>> pairsOf_;
+        // By (command, action), each pair once.
+        std::vector<Registration> rows_;
         uint64_t serial_ = 0;
         plat::SubscriptionAnchor anchor_{this};
     };

@@ -5,7 +5,7 @@
 // modules (src/app/command).
 #include <functional>
 #include <string>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/command/CmdPB.h"
@@ -15,17 +15,16 @@
 namespace varo {
 
 // The row of a module's reply: the module decodes the body and `handler`
-// gets the typed reply; a body that does not decode is logged, never handed
-// on as a reply, and reported to `undecoded` when one is given.
-template <class T>
-Svrconn::CmdCallbackRow replyRow(const CmdReply<T>& reply, std::type_identity_t<std::function<void(const T&)>> handler,
-                                 std::function<void()> undecoded = {}) {
+// gets the typed reply (as const T&); a body that does not decode is
+// logged, never handed on as a reply, and reported to `undecoded` when one
+// is given. A handler that holds only its manager makes a row with no heap.
+template <class T, class Handler, class Undecoded = CmdPB::detail::NoUndecoded>
+Svrconn::CmdCallbackRow replyRow(const CmdReply<T>& reply, Handler handler, Undecoded undecoded = {}) {
     return {reply.cmd, reply.action, CmdPB::replyCallback(reply, std::move(handler), std::move(undecoded))};
 }
-// The same for a handler that keeps the typed reply, handed over to it.
-template <class T>
-Svrconn::CmdCallbackRow takingReplyRow(const CmdReply<T>& reply, std::type_identity_t<std::function<void(T&&)>> handler,
-                                       std::function<void()> undecoded = {}) {
+// The same for a handler that keeps the typed reply, handed over to it (T&&).
+template <class T, class Handler, class Undecoded = CmdPB::detail::NoUndecoded>
+Svrconn::CmdCallbackRow takingReplyRow(const CmdReply<T>& reply, Handler handler, Undecoded undecoded = {}) {
     return {reply.cmd, reply.action, CmdPB::takingReplyCallback(reply, std::move(handler), std::move(undecoded))};
 }
 // Registers the rows with the connection ("svrconn") until the subscription

@@ -251,6 +251,11 @@ void forkChild() {
     s.io.unlock();
 }
 
+// Under mutex: whether a line reaches anybody.
+void noteReaders(const LogState& s) {
+    detail::logRead.store(s.console || s.fileFd.load() >= 0 || !s.sinks.empty(), std::memory_order_relaxed);
+}
+
 // Under mutex.
 void startWriter(LogState& s) {
     s.writer = new std::thread(writerLoop);
@@ -263,6 +268,7 @@ void startWriter(LogState& s) {
 
 namespace detail {
 std::atomic<LogLevel> logThreshold{kDefaultLogLevel};
+std::atomic<bool> logRead{true};
 void advanceLogClockForTests(double seconds) { testClockOffsetNs.fetch_add(int64_t(seconds * 1e9)); }
 }  // namespace detail
 
@@ -303,18 +309,21 @@ void addLogSink(std::shared_ptr<LogSink> sink) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.sinks.push_back(std::move(sink));
+    noteReaders(s);
 }
 
 void removeLogSink(const std::shared_ptr<LogSink>& sink) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.sinks.erase(std::remove(s.sinks.begin(), s.sinks.end(), sink), s.sinks.end());
+    noteReaders(s);
 }
 
 void setConsoleLogging(bool on) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.console = on;
+    noteReaders(s);
 }
 
 bool logToFile(const std::string& path) {
@@ -325,6 +334,8 @@ bool logToFile(const std::string& path) {
         s.haveLast = false;
         const int former = s.fileFd.exchange(-1);
         if (former >= 0) ::close(former);
+        std::lock_guard lock(s.mutex);
+        noteReaders(s);
         return true;
     }
     // The log holds what the player did: the owner's alone, an existing
@@ -343,6 +354,8 @@ bool logToFile(const std::string& path) {
     s.haveLast = false;
     const int former = s.fileFd.exchange(fd);
     if (former >= 0) ::close(former);
+    std::lock_guard lock(s.mutex);
+    noteReaders(s);
     return true;
 }
 

@@ -31,11 +31,16 @@ inline constexpr LogLevel kDefaultLogLevel = LogLevel::Debug;
 
 namespace detail {
 extern std::atomic<LogLevel> logThreshold;
-}
+extern std::atomic<bool> logRead;
+}  // namespace detail
 // Lines of a lower level than this are dropped (Debug: every line).
 void setLogLevel(LogLevel lowest);
 LogLevel logLevel();
 inline bool logEnabled(LogLevel level) { return level >= detail::logThreshold.load(std::memory_order_relaxed); }
+// Whether a line of `level` reaches anybody now: the console, the file or a
+// sink. Code that logs a line for each of many items asks it first, so that
+// a run that reads no log (a fuzz target) does not make the lines.
+inline bool logHeard(LogLevel level) { return logEnabled(level) && detail::logRead.load(std::memory_order_relaxed); }
 
 void log(LogLevel level, std::string_view line);
 inline void logDebug(std::string_view line) { log(LogLevel::Debug, line); }

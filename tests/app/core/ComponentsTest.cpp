@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,8 +11,10 @@
 #include "app/component/CMPEventsTrigger.h"
 #include "app/component/IDEvent.h"
 #include "app/component/ModuleEvent.h"
+#include "app/models/ManagerSupport.h"
 #include "platform/core/Assert.h"
 #include "platform/core/CountingAllocator.h"
+#include "platform/net/CommandMessage.h"
 
 namespace {
 
@@ -315,6 +319,28 @@ TEST_F(IDEventTest, DispatchesToTenListenersAllocateNothing) {
               }),
               0);
     EXPECT_EQ(heard, 30);
+}
+
+// A reply row whose handler holds only its manager is made, copied and run
+// with no heap: a game start makes some three hundred, and each fuzz input
+// of the replies starts a game.
+TEST(ReplyRowTest, ARowOfAHandlerOfItsManagerAllocatesNothing) {
+    struct Manager {
+        int64_t heard = 0;
+        void onReply(const int64_t& value) { heard += value; }
+    } manager;
+    static constexpr varo::CmdReply<int64_t> reply{7, 8,
+                                                   [](plat::CommandMessage&) -> std::optional<int64_t> { return 5; }};
+    plat::CommandMessage message;
+    EXPECT_EQ(counting::allocationsDuring([&] {
+                  Manager* self = &manager;
+                  varo::Svrconn::CmdCallbackRow row =
+                      varo::replyRow(reply, [self](const int64_t& v) { self->onReply(v); });
+                  const varo::Svrconn::Callback copy = row.callback;
+                  copy(message, row.cmd.value, row.action.value);
+              }),
+              0);
+    EXPECT_EQ(manager.heard, 5);
 }
 
 TEST(CMPEventsTriggerTest, FiresOnceOnTheLastEventWithThatEvent) {

@@ -243,6 +243,43 @@ TEST_F(SvrconnTest, RowsGivenAsTextReachTheSameEntry) {
     EXPECT_FALSE(conn->hasCallback(200, 10));
 }
 
+// Tables in any order, rows out of order, a pair given twice in one table
+// and a pair another table takes over: one callback a pair, the pairs in
+// order, and a table's end ends only the rows still its own.
+TEST_F(SvrconnTest, TablesInAnyOrderKeepEachPairOnceInOrder) {
+    std::vector<std::string> heard;
+    auto says = [&heard](std::string what) {
+        return [&heard, what](plat::CommandMessage&, int, int) { heard.push_back(what); };
+    };
+    const auto heardOfEach = [&] {
+        heard.clear();
+        for (auto [cmd, action] : conn->callbackKeys()) {
+            plat::CommandMessage message;
+            message.PutCmd(static_cast<uint32_t>(cmd));
+            message.PutAction(static_cast<uint32_t>(action));
+            conn->dispatch(message);
+        }
+        return heard;
+    };
+    using Keys = std::vector<std::pair<int, int>>;
+    auto middle = conn->addcmdcbtable(
+        {{300, 5, says("m5")}, {300, 1, says("m1")}, {300, 5, says("m5 again")}, {100, 2, says("m100")}});
+    auto first = conn->addcmdcbtable({{50, 1, says("f50")}, {300, 3, says("f3")}});
+    auto last = conn->addcmdcbtable({{400, 1, says("l400")}, {300, 1, says("l1")}});
+    EXPECT_EQ(conn->callbackKeys(), (Keys{{50, 1}, {100, 2}, {300, 1}, {300, 3}, {300, 5}, {400, 1}}));
+    EXPECT_EQ(heardOfEach(), (std::vector<std::string>{"f50", "m100", "l1", "f3", "m5 again", "l400"}));
+    EXPECT_EQ(conn->callbackCount(), 6u);
+
+    middle.cancel();
+    EXPECT_EQ(conn->callbackKeys(), (Keys{{50, 1}, {300, 1}, {300, 3}, {400, 1}}));
+    EXPECT_EQ(heardOfEach(), (std::vector<std::string>{"f50", "l1", "f3", "l400"}));
+    last.cancel();
+    EXPECT_EQ(conn->callbackKeys(), (Keys{{50, 1}, {300, 3}}));
+    EXPECT_TRUE(first.active());
+    first.cancel();
+    EXPECT_EQ(conn->callbackCount(), 0u);
+}
+
 TEST_F(SvrconnTest, RegistrationErrorsAndEndedRows) {
     auto none = [](plat::CommandMessage&, int, int) {};
     EXPECT_THROW((void)conn->addcmdcallback(1, 2, nullptr), plat::AssertionFailure);

@@ -151,6 +151,29 @@ TEST_F(LogFile, ManyLinesKeepTheirOrder) {
     EXPECT_EQ(written(), expected);
 }
 
+// A line is heard while the console, the file or a sink takes it at its
+// level: code that logs a line for each of many items asks first, and a
+// run that reads no log (a fuzz target) makes none of them.
+TEST_F(LogFile, ALineIsHeardWhileTheConsoleTheFileOrASinkTakesIt) {
+    EXPECT_TRUE(plat::logHeard(plat::LogLevel::Debug));
+    plat::setLogLevel(plat::LogLevel::Warn);
+    EXPECT_FALSE(plat::logHeard(plat::LogLevel::Info));
+    EXPECT_TRUE(plat::logHeard(plat::LogLevel::Warn));
+    plat::setLogLevel(plat::LogLevel::Debug);
+    plat::logToFile("");
+    EXPECT_FALSE(plat::logHeard(plat::LogLevel::Error));
+    {
+        plat::LogCapture capture;
+        EXPECT_TRUE(plat::logHeard(plat::LogLevel::Info));
+    }
+    EXPECT_FALSE(plat::logHeard(plat::LogLevel::Info));
+    plat::setConsoleLogging(true);
+    EXPECT_TRUE(plat::logHeard(plat::LogLevel::Info));
+    plat::setConsoleLogging(false);
+    EXPECT_TRUE(plat::logToFile(path_.string()));
+    EXPECT_TRUE(plat::logHeard(plat::LogLevel::Info));
+}
+
 TEST(LogFileAccess, TheLogFileIsTheOwnersAlone) {
     const auto fresh = freshPath("fresh");
     const auto existing = freshPath("existing");
