@@ -6,6 +6,7 @@
 #include "app/constant/Build_Cate.h"
 #include "app/kit/window/WindowWithALabel.h"
 #include "app/models/alliance/embassy/EmbassyMgr.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/troops/BarracksMgr.h"
@@ -73,6 +74,7 @@ void ProductionPanel::setBuildingID(int64_t oid, int64_t pid) {
     if (!listener_.active()) {
         listener_ =
             mgr<CityMgr>().addModuleEventListener([this](const CityMgr::BuildingChanged& e) { refreshResource(&e); });
+        bonus_ = mgr<BuffMgr>().addModuleEventListener<BuffMgr::SourceDataIn>([this] { refreshResource(); });
     }
     for (auto* icon : icons_) icon->removeFromParent();
     icons_ = homes::placeIcons(iconLabels());
@@ -85,6 +87,7 @@ void ProductionPanel::refreshResource(const CityMgr::BuildingChanged* event) {
 
 void ProductionPanel::onCleanup() {
     listener_.cancel();
+    bonus_.cancel();
     plat::ui::Layout::onCleanup();
 }
 

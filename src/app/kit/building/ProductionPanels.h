@@ -3,8 +3,9 @@
 // screens and on their details screens: the farm's (hourly income, the
 // troops' upkeep, overall income), the gold mine's (hourly gold, held gold
 // over the limit) and the other producers' (hourly and overall income).
-// Each draws its figures when it is given its building and again on every
-// city module event that names that building.
+// Each draws its figures when it is given its building, again on every
+// city module event that names that building, and when a bonus source's data
+// comes in after it (the bonus totals raise the output).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +58,7 @@ private:
     int64_t oid_ = 0, pid_ = 0;
     std::vector<plat::Node*> icons_;
     plat::Subscription listener_;
+    plat::Subscription bonus_;
 };
 
 class FarmLayer : public ProductionPanel {
@@ -75,8 +77,8 @@ private:
     void setTitles() override;
     std::vector<std::pair<plat::Node*, std::string>> iconLabels() override;
     void onCleanup() override;
-    // The upkeep follows the troops, which may come in after the opening.
-    // The upkeep follows the troops and the allies fed in the embassy.
+    // The upkeep follows the troops, which may come in after the opening,
+    // and the allies fed in the embassy.
     plat::Subscriptions troops_;
 };
 

@@ -62,6 +62,11 @@ public:
         std::string op;
         int64_t addPropertyID = 0;
     };
+    // A bound source's data came in (the monthly VIP, the cabinet: asked for
+    // after the city is shown), so a total read before it is short.
+    struct SourceDataIn {
+        BonusSource source = BonusSource::Research;
+    };
 
     // ---- named events (addEventListener) ----
     // The new-player protection ended.
@@ -91,6 +96,8 @@ public:
     // adds 0. The buildings, buffs, VIP and execution sources are this
     // manager's own, and a binding replaces them.
     void bindBonusSource(BonusSource source, BonusFn fn);
+    // The binder's answer to its data: tells the readers of the totals.
+    void sourceDataIn(BonusSource source) { dispatchModuleEvent(SourceDataIn{source}); }
 
     // Of the held buffs that carry the property, the one with the most time
     // left (the lowest timer id among equals); nullptr when none does.

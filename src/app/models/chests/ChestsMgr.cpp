@@ -129,6 +129,7 @@ void ChestsMgr::ReqRequestMVipDataRsp(const ChestsCmd::MvipData& reply) {
     mvip_ = reply;
     for (const auto& level : reply.mvipLevelList) levels_[level.lv] = level;
     replace(mvipTimer_, reply.timeInfo.remaining);
+    mgr<BuffMgr>().sourceDataIn(BonusSource::MonthlyVip);
     dispatchEvent(MVipDataOpen{});
 }
 

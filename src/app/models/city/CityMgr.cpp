@@ -473,6 +473,8 @@ void CityMgr::RequestUnlockIndex(int64_t index) {
 void CityMgr::reqCabinetDataRsp(const CityCmd::CabinetData& reply) {
     cabinetList = reply.cabinet;
     taitanTechList = reply.equipList;
+    // Both lists add to the bonus totals.
+    mgr<BuffMgr>().sourceDataIn(BonusSource::CabinetHeroes);
 }
 
 void CityMgr::AppointmentCabinetRsp(const CityCmd::CabinetSingle& reply) {

@@ -20,9 +20,12 @@
 #include "app/kit/bars/TimeLoadingBarBase.h"
 #include "app/kit/building/BuildingBaseController.h"
 #include "app/kit/building/ResourceGetTab.h"
+#include "app/kit/tables/NewStyleTable.h"
 #include "app/kit/tabs/TabBarThreeBtnLayer.h"
+#include "app/logic/MoreInfoLogic.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/chests/ChestsMgr.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/models/guide/GuideMgr.h"
@@ -41,6 +44,7 @@
 #include "app/views/building/home/DestroyOrDeconstructWindow.h"
 #include "app/views/building/home/MainBuildViewController.h"
 #include "app/views/building/home/ResourceHomeScreens.h"
+#include "app/views/player/enemy/GainViewController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Label.h"
 #include "platform/ui/Text.h"
@@ -573,6 +577,103 @@ TEST_F(HomeScreensTest, TheCastlesTroopCountAndTheUpkeepFollowTroopsThatComeInAf
     farm->removeFromParent();
     food->removeFromParent();
     cell->removeFromParent();
+}
+
+// The monthly VIP and the cabinet add to the production bonus; their data is
+// asked for only after the city is shown. A screen opened before it comes
+// shows every figure as a fresh read gives it once it is in, and the farm,
+// the castle's details and the statistics read one record.
+TEST_F(HomeScreensTest, ScreensOpenedBeforeABonusSourcesDataRedrawWhenItComes) {
+    using varo::BuildingLogic::GetFarmInfo;
+    using varo::BuildingLogic::GetResourceInfo;
+    namespace oc = varo::objectCateID;
+    ASSERT_FALSE(mgr<varo::ChestsMgr>().getMVipDataList().has_value()) << "the data is in before the opening";
+    auto quarry = open(varo::StoneHomeViewController::create(), 21002, 1);
+    auto farm = open(varo::FarmViewController::create(), 21000, 1);
+    auto food = varo::MainDetailCellFarmLayer::create(oc::FOOD, "food_hd.png", 0.7);
+    kit.scene().addChild(food);
+    auto stone = varo::MainDetailCellResourceLayer::create(oc::STONE, "stone_hd.png", std::nullopt);
+    kit.scene().addChild(stone);
+    auto gains = varo::GainViewController::create();
+    testutil::openAsTheStackDoes(kit, gains);
+
+    const auto income = [](int64_t resource) {
+        return varo::i18nText(
+            "main_total_income",
+            {{"count", varo::functionCommon::convertkDecimalStyle(GetResourceInfo(resource).TotalOutPut)}});
+    };
+    // What each screen shows, and what a fresh read of the city gives.
+    const auto shown = [&] {
+        std::vector<std::string> out{quarry->text("lab_hourlyincome"),
+                                     quarry->text("lab_overallhourlyincome"),
+                                     farm->panel()->text("lab_hourlyincome"),
+                                     farm->panel()->text("lab_overallhourlyincome"),
+                                     food->lineText(0),
+                                     stone->lineText(0)};
+        for (size_t row = 1; gains->table() && gains->table()->cell(row, 1); ++row)
+            out.push_back(gains->table()->cell(row, 1)->getString());
+        return out;
+    };
+    const auto fresh = [&] {
+        const auto q = GetFarmInfo(21002, 1), f = GetFarmInfo(21000, 1);
+        std::vector<std::string> out{varo::homes::plainNumber(q.OutPut),
+                                     varo::homes::plainNumber(q.TotalOutPut),
+                                     varo::homes::plainNumber(f.OutPut),
+                                     varo::homes::plainNumber(f.TotalOutPut),
+                                     income(oc::FOOD),
+                                     income(oc::STONE)};
+        const auto page = varo::MoreInfoLogic::GetPlayerEconomyGainInfo();
+        if (!page.empty())
+            for (const auto& row : page.front().tbData) out.push_back(varo::moreInfoText(row.at(1)));
+        return out;
+    };
+    ASSERT_EQ(shown(), fresh());
+
+    struct Source {
+        const char* what;
+        std::function<void()> ask;
+        std::function<bool()> in;
+        // A figure the source moves in the demo city (an index of shown()).
+        size_t moved;
+    };
+    // A bonus read asks for the monthly VIP's data itself when it is not in:
+    // it may be on its way already.
+    const Source sources[] = {
+        {"the monthly VIP", [] { mgr<varo::ChestsMgr>().ReqRequestMVipData(); },
+         [] { return mgr<varo::ChestsMgr>().getMVipDataList().has_value(); }, 1},
+        {"the cabinet", [] { mgr<varo::CityMgr>().GetCabinetData(); },
+         [] { return !mgr<varo::CityMgr>().cabinets().empty(); }, 3},
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.what);
+        const auto before = shown();
+        source.ask();
+        ASSERT_TRUE(stepFramesUntil(source.in));
+        ASSERT_TRUE(settleNetwork());
+        EXPECT_NE(fresh().at(source.moved), before.at(source.moved)) << "the source adds nothing here";
+        EXPECT_EQ(shown(), fresh());
+    }
+    // The farm raises its output by the statistics' food bonus.
+    std::optional<std::string> statistics;
+    for (size_t row = 1; gains->table()->cell(row, 0); ++row) {
+        if (gains->table()->cell(row, 0)->getString() == "Food Production")
+            statistics = gains->table()->cell(row, 1)->getString();
+    }
+    ASSERT_TRUE(statistics.has_value());
+    const auto* city = mgr<varo::CityMgr>().GetCurrentCityItem();
+    ASSERT_NE(city, nullptr);
+    const auto* building = city->GetBuilding({21000, 1});
+    ASSERT_NE(building, nullptr);
+    const auto reward = varo::BuildLT::GetProductReward(21000, building->level()).value_or(varo::BuildLT::AmountMap{});
+    const double hours = varo::BuildLT::GetProductTime(21000, building->level()).value_or(0) / 3600;
+    ASSERT_TRUE(reward.count(oc::FOOD) && hours > 0);
+    EXPECT_EQ(farm->panel()->text("lab_hourlyincome"),
+              testutil::raisedOutput(reward.at(oc::FOOD) / hours, std::stod(*statistics) / 100))
+        << *statistics;
+    // The farm's overall income is the castle's food income.
+    EXPECT_EQ(food->lineText(0),
+              varo::i18nText("main_total_income", {{"count", varo::functionCommon::convertkDecimalStyle(std::stod(
+                                                                 farm->panel()->text("lab_overallhourlyincome")))}}));
 }
 
 TEST_F(HomeScreensTest, TheTutorialsLitTabGoesTheWayATapGoes) {

@@ -206,7 +206,15 @@ void MainDetailCellResourceLayer::fill() {
     const auto info = BuildingLogic::GetResourceInfo(resource_);
     setTitleText(
         i18nText(arabic ? "main_production_ar" : "main_production", {{"mtype", DescriptionLT::GetName(resource_)}}));
-    addLine(i18nText("main_total_income", {{"count", grouped(info.TotalOutPut)}}));
+    plat::Label* income = addLine(i18nText("main_total_income", {{"count", grouped(info.TotalOutPut)}}));
+    // The income counts the bonus totals, whose sources' data may come in
+    // after the tab opened.
+    if (income) {
+        listeners_ += mgr<BuffMgr>().addModuleEventListener<BuffMgr::SourceDataIn>([this, income] {
+            income->setString(i18nText("main_total_income",
+                                       {{"count", grouped(BuildingLogic::GetResourceInfo(resource_).TotalOutPut)}}));
+        });
+    }
     if (resource_ == objectCateID::FOOD) {
         if (auto* line = addLine(i18nText("main_army_cost"))) {
             auto upkeep = factory::newLabel(grouped(double(mgr<BarracksMgr>().GetTroopUpKeep())), kUpkeepFont,

@@ -8,6 +8,7 @@
 #include "app/constant/whole/Modules.h"
 #include "app/controllers/BuildingOpeners.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/util/I18n.h"
@@ -121,6 +122,9 @@ void ResourceHomeViewController::viewDidLoad() {
     refreshResource();
     listener_ =
         mgr<CityMgr>().addModuleEventListener([this](const CityMgr::BuildingChanged& e) { refreshResource(&e); });
+    // The output counts the bonus totals, whose sources' data may come in
+    // after the opening.
+    bonus_ = mgr<BuffMgr>().addModuleEventListener<BuffMgr::SourceDataIn>([this] { refreshResource(); });
 }
 
 void ResourceHomeViewController::refreshResource(const CityMgr::BuildingChanged* event) {
@@ -138,6 +142,7 @@ void ResourceHomeViewController::btnGetResourcesCheck() {
 
 void ResourceHomeViewController::onCleanup() {
     listener_.cancel();
+    bonus_.cancel();
     BuildingBaseController::onCleanup();
 }
 

@@ -75,6 +75,7 @@ private:
     WidgetStore content_{"ResourceHomeViewController"};
     int draws_ = 0;
     plat::Subscription listener_;
+    plat::Subscription bonus_;
 };
 
 class WoodHomeViewController : public ResourceHomeViewController {

@@ -9,6 +9,7 @@
 #include "app/kit/tables/NewStyleTable.h"
 #include "app/kit/window/WindowParts.h"
 #include "app/logic/MoreInfoLogic.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/I18n.h"
@@ -38,6 +39,10 @@ void GainViewController::init() {
     setContentSize(plat::Director::shared().getWinSize());
     if (const CityItem* city = mgr<CityMgr>().GetCurrentCityItem())
         commanders_ = city->GetHeroListByPosition(WholeDefine::City_Position::Commander);
+    // A bonus source's data that comes in after the opening (the monthly
+    // VIP, the cabinet: asked for after the city is shown) is counted; the
+    // later changes of buffs and posts are not followed.
+    own(mgr<BuffMgr>().addModuleEventListener<BuffMgr::SourceDataIn>([this] { reload(); }));
     loadView();
     bindWidget();
     translateWidget();

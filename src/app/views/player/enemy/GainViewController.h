@@ -1,7 +1,8 @@
 #pragma once
 // The player's bonus overview: the total bonus of every economy property,
 // then the commander of the current city (the first hero posted there). The
-// content is built once, when the screen has loaded.
+// content is built when the screen has loaded, and again when a bonus
+// source's data comes in after that.
 #include <cstdint>
 #include <functional>
 #include <memory>
