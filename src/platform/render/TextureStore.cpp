@@ -694,6 +694,12 @@ void TextureStore::uploadPart(Decoded& d) {
     spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
+namespace {
+// A frame of at most this share of its sheet, shown larger than the whole
+// sheet went up, goes up alone at its size.
+constexpr double kAboveWholeShare = 16;
+}  // namespace
+
 bool TextureStore::byParts(const Texture& texture, float scale) const {
     if (partsFrom_ == 0 || texture.pixels || texture.path.empty()) return false;
     return double(texture.size.width) * texture.size.height * scale * scale * 4 > double(partsFrom_);
@@ -706,9 +712,14 @@ const GpuImage& TextureStore::part(const TexturePtr& texture, Rect rect, bool gr
     const int x = int(std::lround(rect.minX())), y = int(std::lround(rect.minY()));
     const int w = std::max(1, int(std::lround(rect.size.width))), h = std::max(1, int(std::lround(rect.size.height)));
     const PartKey key{texture.get(), x, y, w, h, gray};
+    const double sheetArea = double(texture->size.width) * texture->size.height;
+    // A small frame shown larger than the whole sheet went up: that frame
+    // alone at its size, the sheet left as it is (and drawn meanwhile).
+    const bool aboveWhole = e.loaded[gray] && e.image[gray].texture && scale > e.scale[gray] &&
+                            double(w) * h * kAboveWholeShare <= sheetArea;
     // Loaded whole (ahead, or once its parts covered too much): drawn from
     // that, the part meanwhile.
-    if (e.whole || (e.loaded[gray] && e.scale[gray] >= scale)) {
+    if (!aboveWhole && (e.whole || (e.loaded[gray] && e.scale[gray] >= scale))) {
         const GpuImage& whole = image(texture, gray, shown);
         if (whole.texture) return whole;
         auto had = parts_.find(key);
@@ -719,12 +730,12 @@ const GpuImage& TextureStore::part(const TexturePtr& texture, Rect rect, bool gr
     e.used = frame_;
     auto it = parts_.find(key);
     if (it == parts_.end() || it->second.owner.lock() != texture) {
-        if (e.partArea + double(w) * h > double(texture->size.width) * texture->size.height / 4) {
+        if (!aboveWhole && e.partArea + double(w) * h > sheetArea / 4) {
             // Much of it is shown: the sheet goes whole, its parts idle out.
             e.whole = true;
             return part(texture, rect, gray, shown);
         }
-        e.partArea += double(w) * h;
+        if (!aboveWhole) e.partArea += double(w) * h;
         if (it == parts_.end()) it = parts_.try_emplace(key).first;
         release(it->second.image);
         it->second = PartEntry{};
@@ -738,10 +749,13 @@ const GpuImage& TextureStore::part(const TexturePtr& texture, Rect rect, bool gr
             p.asked = decoder_->ask({0, texture.get(), texture->path, scale, gray, true, true, {x, y, w, h}});
             p.askedScale = scale;
         }
-        if (!p.loaded) e.partLater = frame_;
-        return p.loaded ? p.image : kLater;
+        if (p.loaded) return p.image;
+        if (aboveWhole) return e.image[gray];
+        e.partLater = frame_;
+        return kLater;
     }
     if (!p.loaded || (scale > p.scale && !overBudget())) {
+        if (overBudget() && aboveWhole) return e.image[gray];
         if (overBudget()) {
             e.partLater = frame_;
             return kLater;

@@ -974,6 +974,22 @@ TEST_F(RendererTest, AFewFramesOfALargeSheetGoToTheDriverAloneDrawnAsTheWholeDra
     const GpuImage& many = store.part(sheet, {128, 96, 128, 96}, false, 1);
     EXPECT_EQ(many.spanX, 0.0f) << "past a quarter: whole";
     EXPECT_EQ(many.storedWidth, 256);
+
+    // Whole at half its size, a small frame shown at its own: that frame
+    // alone goes up at its size, the sheet stays as it was.
+    TextureStore halves(sdl);
+    halves.setSizedToScreen(true);
+    halves.setScreenScale(0.25f);
+    halves.setPartsFrom(1);
+    const GpuImage& half = halves.part(sheet, {0, 0, 256, 192}, false, 0.5f);
+    ASSERT_EQ(half.storedWidth, 128);
+    SDL_Texture* sheetTexture = half.texture;
+    const GpuImage& sharp = halves.part(sheet, {40, 40, 16, 12}, false, 1);
+    EXPECT_NE(sharp.spanX, 0.0f) << "a part";
+    EXPECT_EQ(sharp.storedWidth, 18) << "at its own size, a texel each side";
+    EXPECT_EQ(halves.part(sheet, {0, 0, 256, 192}, false, 0.5f).texture, sheetTexture) << "the sheet as it was";
+    EXPECT_EQ(halves.part(sheet, {100, 100, 80, 60}, false, 1).storedWidth, 256)
+        << "a large frame shown larger takes the sheet up";
 }
 
 // Drawn by the renderer, frames of a sheet that goes by parts (decoded on
