@@ -715,12 +715,13 @@ const GpuImage& TextureStore::part(const TexturePtr& texture, Rect rect, bool gr
     const double sheetArea = double(texture->size.width) * texture->size.height;
     // A small frame shown larger than the whole sheet went up: that frame
     // alone at its size, the sheet left as it is (and drawn meanwhile).
-    const bool aboveWhole = e.loaded[gray] && e.image[gray].texture && scale > e.scale[gray] &&
-                            double(w) * h * kAboveWholeShare <= sheetArea;
+    const bool small = double(w) * h * kAboveWholeShare <= sheetArea;
+    const bool aboveWhole = small && e.loaded[gray] && e.image[gray].texture && scale > e.scale[gray];
     // Loaded whole (ahead, or once its parts covered too much): drawn from
-    // that, the part meanwhile.
+    // that, the part meanwhile. A small frame asks for the whole only at the
+    // screen's scale: shown larger, it goes alone once that is up.
     if (!aboveWhole && (e.whole || (e.loaded[gray] && e.scale[gray] >= scale))) {
-        const GpuImage& whole = image(texture, gray, shown);
+        const GpuImage& whole = image(texture, gray, small ? 0.0f : shown);
         if (whole.texture) return whole;
         auto had = parts_.find(key);
         if (had == parts_.end() || !had->second.loaded || had->second.owner.lock() != texture) return whole;

@@ -990,6 +990,16 @@ TEST_F(RendererTest, AFewFramesOfALargeSheetGoToTheDriverAloneDrawnAsTheWholeDra
     EXPECT_EQ(halves.part(sheet, {0, 0, 256, 192}, false, 0.5f).texture, sheetTexture) << "the sheet as it was";
     EXPECT_EQ(halves.part(sheet, {100, 100, 80, 60}, false, 1).storedWidth, 256)
         << "a large frame shown larger takes the sheet up";
+
+    // The small frame that sends the sheet whole asks for it at the
+    // screen's scale only.
+    TextureStore quarters(sdl);
+    quarters.setSizedToScreen(true);
+    quarters.setScreenScale(0.25f);
+    quarters.setPartsFrom(1);
+    for (int i = 0; i < 4; ++i) EXPECT_NE(quarters.part(sheet, {64.0f * i, 0, 64, 48}, false, 0.25f).spanX, 0.0f);
+    EXPECT_EQ(quarters.part(sheet, {0, 96, 64, 48}, false, 1).storedWidth, 64) << "whole, at the screen's scale";
+    EXPECT_EQ(quarters.part(sheet, {0, 96, 64, 48}, false, 1).storedWidth, 65) << "then the frame alone";
 }
 
 // Drawn by the renderer, frames of a sheet that goes by parts (decoded on
