@@ -837,7 +837,7 @@ void TextureStore::loadAhead(std::vector<std::weak_ptr<Texture>>& pending) {
     while (done < pending.size() && !overBudget() && (aheadRoom_ == 0 || aheadBytes_ < aheadRoom_)) {
         if (TexturePtr texture = pending[done].lock(); texture && !texture->placeholder &&
                                                        (texture->pixels || !texture->path.empty()) &&
-                                                       !byParts(*texture, uploadScale(0))) {
+                                                       !(texture->sheet && byParts(*texture, uploadScale(0)))) {
             auto it = byTexture_.find(texture.get());
             const bool had = it != byTexture_.end() && it->second.owner.lock() == texture &&
                              (it->second.loaded[0] || it->second.asked[0]);

@@ -92,7 +92,8 @@ public:
     // A sheet whose whole upload would pass `bytes` goes to the driver as the
     // frames drawn of it, each on its own, while those cover less than a
     // quarter of it, and whole from then on (0, the default: always whole).
-    // Such sheets are not loaded ahead: a screen shows a few frames of most.
+    // Sheets of frames so large are not loaded ahead: a screen shows a few
+    // frames of most.
     void setPartsFrom(size_t bytes) { partsFrom_ = bytes; }
     // The image a frame `rect` (the sheet's pixels, origin top left) is drawn
     // from: the frame alone (see setPartsFrom) or the whole sheet's image.

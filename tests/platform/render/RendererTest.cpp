@@ -968,6 +968,11 @@ TEST_F(RendererTest, AFewFramesOfALargeSheetGoToTheDriverAloneDrawnAsTheWholeDra
     const size_t before = textureBytes::live();
     std::vector<std::weak_ptr<Texture>> pending{sheet};
     store.loadAhead(pending);
+    EXPECT_EQ(textureBytes::live() - before, size_t(256 * 192 * 4)) << "a large picture, not a sheet: loaded ahead";
+    store.clear();
+    sheet->sheet = true;
+    pending = {sheet};
+    store.loadAhead(pending);
     EXPECT_TRUE(pending.empty());
     EXPECT_EQ(textureBytes::live(), before) << "a sheet that goes by parts is not loaded ahead";
     EXPECT_NE(store.part(sheet, {0, 0, 128, 90}, false, 1).spanX, 0.0f) << "under a quarter: a part";
