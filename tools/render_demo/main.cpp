@@ -1,8 +1,9 @@
 // Renders the demo layout (res/layout/demo/demo.json), or with --effects
 // the effects screen (armature, particles, filters, tile map, draw node,
-// stencil, progress timers, card turn, render texture): in a window (closed
-// after --seconds N when given), or headless to a PNG with --screenshot FILE
-// --at SECONDS.
+// stencil, progress timers, card turn, render texture), or with --empty a
+// scene that draws nothing (with --drawn: what the window and the driver
+// cost alone): in a window (closed after --seconds N when given), or
+// headless to a PNG with --screenshot FILE --at SECONDS.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -226,11 +227,15 @@ void buildEffects(Scene& scene) {
 int main(int argc, char** argv) {
     render::RunOptions options;
     options.title = "Varo render demo";
-    bool effects = false;
+    bool effects = false, empty = false;
     for (int i = 1; i < argc; ++i) {
         std::string error;
         if (std::string(argv[i]) == "--effects") {
             effects = true;
+            continue;
+        }
+        if (std::string(argv[i]) == "--empty") {
+            empty = true;
             continue;
         }
         if (std::string(argv[i]) == "--seconds" && i + 1 < argc) {
@@ -239,7 +244,7 @@ int main(int argc, char** argv) {
         }
         if (render::parseRunOption(argc, argv, i, options, error) && error.empty()) continue;
         std::cerr << (error.empty() ? "render_demo: unknown option " + std::string(argv[i]) : "render_demo: " + error)
-                  << "\nusage: render_demo [--effects] [--seconds N] " << render::runOptionsUsage() << "\n";
+                  << "\nusage: render_demo [--effects | --empty] [--seconds N] " << render::runOptionsUsage() << "\n";
         return 2;
     }
     if (std::string error = render::validateRunOptions(options); !error.empty()) {
@@ -250,7 +255,7 @@ int main(int argc, char** argv) {
     auto scene = Scene::create();
     if (effects) {
         buildEffects(*scene);
-    } else {
+    } else if (!empty) {
         ui::LayoutResult layout = ui::LayoutReader::shared().load("demo/demo.json");
         if (!layout.ok) return 1;
         scene->addChild(layout.root);

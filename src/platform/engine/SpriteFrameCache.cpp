@@ -50,6 +50,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, const s
     if (texName.empty() && doc.contains("texture") && doc["texture"].is_string()) texName = doc["texture"];
     if (texName.empty()) texName = defaultTextureFor(sheet);
     TexturePtr tex = TextureCache::shared().addImage(texName);
+    if (tex) tex->sheet = true;
     // A sheet loaded again lists its frames once: screens reload their
     // sheets each time they open.
     sheets_[sheet].clear();

@@ -22,6 +22,7 @@ struct Texture {
     // Pixels in memory; replaced as a whole when they change, so that the
     // renderer can tell a new picture from the one it already has.
     ImagePtr pixels;
+    bool sheet = false;  // the texture of a sheet's frames
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -45,6 +45,9 @@ constexpr uint64_t kIdleFrames = 180;
 // Loading steps bring in whole groups, of which the next screen's first
 // frames show a few sheets; the rest load as they are drawn.
 constexpr size_t kAheadBytes = size_t(16) << 20;
+// A screen shows a few frames of most large sheets: those go to the driver
+// alone until they cover a quarter of their sheet.
+constexpr size_t kPartsFromBytes = size_t(2) << 20;
 
 bool parseSeconds(const char* text, double& out) {
     char* end = nullptr;
@@ -102,6 +105,7 @@ int runWindowed(const RunOptions& o) {
     renderer.setIdleFrames(kIdleFrames);
     renderer.setSizedToScreen(true);
     renderer.setAheadRoom(kAheadBytes);
+    renderer.setPartsFrom(kPartsFromBytes);
     // No frame waits for a decode: files are decoded on a worker, and the
     // frame only hands the driver what is done.
     renderer.setDecodeAside(true);

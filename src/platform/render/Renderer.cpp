@@ -115,6 +115,8 @@ void Renderer::setSizedToScreen(bool on) { textures_->setSizedToScreen(on); }
 
 void Renderer::setAheadRoom(size_t bytes) { textures_->setAheadRoom(bytes); }
 
+void Renderer::setPartsFrom(size_t bytes) { textures_->setPartsFrom(bytes); }
+
 void Renderer::setDecodeAside(bool on) { textures_->setDecodeAside(on); }
 
 // --- frame ---
@@ -325,8 +327,12 @@ void Renderer::uprightQuad(SDL_Texture* tex, const AffineTransform& t, Rect r, f
     const int flip = (u0 > u1 ? SDL_FLIP_HORIZONTAL : 0) | (v0 > v1 ? SDL_FLIP_VERTICAL : 0);
     if (u0 > u1) std::swap(u0, u1);
     if (v0 > v1) std::swap(v0, v1);
-    const int x0 = int(std::lround(u0 * w)), y0 = int(std::lround(v0 * h));
-    const SDL_Rect src{x0, y0, int(std::lround(u1 * w)) - x0, int(std::lround(v1 * h)) - y0};
+    // Texels at a 256th first: a frame of a part of its sheet (whose edges
+    // may fall on half texels, its origin a fraction) then takes the texels
+    // it takes from the whole sheet, float error aside.
+    const auto texel = [](float at) { return int(std::lround(std::round(double(at) * 256) / 256)); };
+    const int x0 = texel(u0 * float(w)), y0 = texel(v0 * float(h));
+    const SDL_Rect src{x0, y0, texel(u1 * float(w)) - x0, texel(v1 * float(h)) - y0};
     if (src.w <= 0 || src.h <= 0) return;
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
@@ -429,7 +435,9 @@ const GpuImage* Renderer::spriteImage(const Sprite& s, float shown) {
     if (s.getContentSize().empty() || s.getImageName().empty()) return nullptr;
     const TexturePtr& tex = s.getTexture();
     if (!tex || s.isPlaceholder() || tex->placeholder || (tex->path.empty() && !tex->pixels)) return nullptr;
-    const GpuImage& img = textures_->image(tex, s.isGray(), shown);
+    const Rect& rect = s.getTextureRect();
+    const GpuImage& img =
+        rect.size.empty() ? textures_->image(tex, s.isGray(), shown) : textures_->part(tex, rect, s.isGray(), shown);
     if (!img.texture || img.width <= 0 || img.height <= 0) return nullptr;
     return &img;
 }
@@ -443,8 +451,11 @@ void Renderer::drawSprite(const Sprite& s, const AffineTransform& t, uint8_t opa
     if (!img) return drawPlaceholder(s.getImageName(), t, size, tint, s.isGray());
     Rect r = s.getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(img->width), float(img->height));
-    float u0 = r.minX() / img->width, u1 = r.maxX() / img->width;
-    float v0 = r.minY() / img->height, v1 = r.maxY() / img->height;
+    // A frame drawn from a part of its sheet: the part's own coordinates.
+    r.origin.x -= img->originX;
+    r.origin.y -= img->originY;
+    float u0 = r.minX() / img->spanWidth(), u1 = r.maxX() / img->spanWidth();
+    float v0 = r.minY() / img->spanHeight(), v1 = r.maxY() / img->spanHeight();
     if (s.isFlippedX()) std::swap(u0, u1);
     if (s.isFlippedY()) std::swap(v0, v1);
     if (!s.isAdditiveBlending()) return imageQuad(img->texture, t, localBox(size), u0, v0, u1, v1, tint);
@@ -465,14 +476,17 @@ void Renderer::drawScale9Sprite(const Scale9Sprite& s, const AffineTransform& t,
     const GpuImage* img = spriteImage(s, pixelsPerUnit(t));
     if (!img && textures_->deferred(s.getTexture(), s.isGray())) return;  // drawn from a later frame
     if (!img) return drawPlaceholder(s.getImageName(), t, size, tint);
-    drawScale9(s, img->texture, img->width, img->height, t, tint);
+    drawScale9(s, *img, t, tint);
 }
 
-void Renderer::drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int texH, const AffineTransform& t,
-                          Color tint) {
+void Renderer::drawScale9(const Scale9Sprite& s, const GpuImage& img, const AffineTransform& t, Color tint) {
     const Size size = s.getContentSize();
+    SDL_Texture* tex = img.texture;
+    const float texW = img.spanWidth(), texH = img.spanHeight();
     Rect r = s.getTextureRect();
-    if (r.size.empty()) r = Rect(0, 0, float(texW), float(texH));
+    if (r.size.empty()) r = Rect(0, 0, float(img.width), float(img.height));
+    r.origin.x -= img.originX;
+    r.origin.y -= img.originY;
     // No insets at all keep the outer thirds as corners and edges, as the
     // layouts' nine-slices expect: stretching the whole picture would
     // smear its rim and corners across the box.
@@ -771,14 +785,16 @@ void Renderer::drawProgressTimer(const ProgressTimer& p, const AffineTransform& 
     if (!img) return fan(t, poly, placeholderColor(sprite->getImageName()).opaque().modulate(tint));
     Rect r = sprite->getTextureRect();
     if (r.size.empty()) r = Rect(0, 0, float(img->width), float(img->height));
+    r.origin.x -= img->originX;
+    r.origin.y -= img->originY;
     std::vector<Corner> corners;
     std::vector<int> idx;
     for (const Vec2& q : poly) {
         float fx = q.x / size.width, fy = 1 - q.y / size.height;
         if (sprite->isFlippedX()) fx = 1 - fx;
         if (sprite->isFlippedY()) fy = 1 - fy;
-        corners.push_back({q, (r.minX() + fx * r.size.width) / float(img->width),
-                           (r.minY() + fy * r.size.height) / float(img->height), tint});
+        corners.push_back({q, (r.minX() + fx * r.size.width) / img->spanWidth(),
+                           (r.minY() + fy * r.size.height) / img->spanHeight(), tint});
     }
     for (int i = 1; i + 1 < int(poly.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
     geometry(img->texture, t, corners.data(), corners.size(), idx.data(), idx.size());

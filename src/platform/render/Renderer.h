@@ -66,6 +66,9 @@ public:
     void setSizedToScreen(bool on);
     // The most bytes of pictures loaded ahead and not drawn yet (0: no bound).
     void setAheadRoom(size_t bytes);
+    // Sheets larger than `bytes` go to the driver as the frames drawn of
+    // them while those are few (TextureStore::setPartsFrom; 0: whole).
+    void setPartsFrom(size_t bytes);
     // For a renderer that draws every frame: files are decoded on a worker
     // thread, a frame only hands the driver what is decoded; a picture not
     // decoded yet is drawn from a later frame on (off: decoded in the frame
@@ -141,7 +144,7 @@ private:
     // The sprite's image (`shown` as for shownScale), or null when a
     // placeholder stands in.
     const GpuImage* spriteImage(const Sprite& s, float shown);
-    void drawScale9(const Scale9Sprite& s, SDL_Texture* tex, int texW, int texH, const AffineTransform& t, Color tint);
+    void drawScale9(const Scale9Sprite& s, const GpuImage& img, const AffineTransform& t, Color tint);
     // gray: the stand-in of a greyed sprite is grey too, as its image would be.
     void drawPlaceholder(const std::string& name, const AffineTransform& t, Size size, Color tint, bool gray = false);
     bool drawBitmapLabel(const Label& l, const AffineTransform& t, Color tint);

@@ -116,51 +116,57 @@ bool decodeFile(const std::string& path, Image& out, bool quiet) {
     return true;
 }
 
-// The picture at `width` x `height` (no larger than its own), each pixel
-// the average of the area it covers, weighted by alpha so that transparent
-// pixels lend no colour to the edges.
-Image downscale(const PixelView& src, int width, int height) {
-    struct Tap {
-        int from = 0, to = 0;       // source pixels [from, to)
-        float first = 1, last = 1;  // the cover of the first and the last
-    };
-    const auto taps = [](int srcSize, int dstSize) {
-        std::vector<Tap> out(static_cast<size_t>(dstSize));
-        const double step = double(srcSize) / dstSize;
-        for (int i = 0; i < dstSize; ++i) {
-            const double a = i * step, b = std::min(double(srcSize), (i + 1) * step);
-            Tap& t = out[size_t(i)];
-            t.from = int(a);
-            t.to = std::max(t.from + 1, int(std::ceil(b)));
-            t.first = float(std::min(b, double(t.from + 1)) - a);
-            t.last = t.to - 1 == t.from ? t.first : float(b - (t.to - 1));
-        }
-        return out;
-    };
+// Where each pixel of the picture at `dstSize` (along one axis) takes its
+// source pixels from.
+struct Tap {
+    int from = 0, to = 0;       // source pixels [from, to)
+    float first = 1, last = 1;  // the cover of the first and the last
+};
+std::vector<Tap> taps(int srcSize, int dstSize) {
+    std::vector<Tap> out(static_cast<size_t>(dstSize));
+    const double step = double(srcSize) / dstSize;
+    for (int i = 0; i < dstSize; ++i) {
+        const double a = i * step, b = std::min(double(srcSize), (i + 1) * step);
+        Tap& t = out[size_t(i)];
+        t.from = int(a);
+        t.to = std::max(t.from + 1, int(std::ceil(b)));
+        t.first = float(std::min(b, double(t.from + 1)) - a);
+        t.last = t.to - 1 == t.from ? t.first : float(b - (t.to - 1));
+    }
+    return out;
+}
+
+// The pixels [x0, x1) x [y0, y1) of the picture at `width` x `height` (no
+// larger than its own), each pixel the average of the area it covers,
+// weighted by alpha so that transparent pixels lend no colour to the edges.
+Image downscale(const PixelView& src, int width, int height, int x0, int x1, int y0, int y1) {
     const std::vector<Tap> xs = taps(src.width, width), ys = taps(src.height, height);
-    Image out(width, height);
-    std::vector<float> line(size_t(src.width) * 4);
-    for (int y = 0; y < height; ++y) {
+    Image out(x1 - x0, y1 - y0);
+    if (out.empty()) return out;
+    // Only the source columns the region reads.
+    const int sx0 = xs[size_t(x0)].from, sx1 = xs[size_t(x1 - 1)].to;
+    std::vector<float> line(size_t(sx1 - sx0) * 4);
+    for (int y = y0; y < y1; ++y) {
         const Tap& ty = ys[size_t(y)];
         float rows = 0;
         for (int sy = ty.from; sy < ty.to; ++sy) rows += sy == ty.from ? ty.first : (sy == ty.to - 1 ? ty.last : 1.0f);
         std::fill(line.begin(), line.end(), 0.0f);
         for (int sy = ty.from; sy < ty.to; ++sy) {
             const float wy = sy == ty.from ? ty.first : (sy == ty.to - 1 ? ty.last : 1.0f);
-            const uint8_t* p = src.row(sy);
-            for (int x = 0; x < src.width; ++x, p += 4) {
+            const uint8_t* p = src.row(sy) + size_t(sx0) * 4;
+            for (int x = sx0; x < sx1; ++x, p += 4) {
                 const float a = p[3] * wy;
-                float* l = &line[size_t(x) * 4];
+                float* l = &line[size_t(x - sx0) * 4];
                 l[0] += p[0] * a, l[1] += p[1] * a, l[2] += p[2] * a, l[3] += a;
             }
         }
-        uint8_t* o = &out.rgba[size_t(y) * size_t(width) * 4];
-        for (int x = 0; x < width; ++x, o += 4) {
+        uint8_t* o = &out.rgba[size_t(y - y0) * size_t(out.width) * 4];
+        for (int x = x0; x < x1; ++x, o += 4) {
             const Tap& tx = xs[size_t(x)];
             float sum[4] = {0, 0, 0, 0}, area = 0;
             for (int sx = tx.from; sx < tx.to; ++sx) {
                 const float wx = sx == tx.from ? tx.first : (sx == tx.to - 1 ? tx.last : 1.0f);
-                const float* l = &line[size_t(sx) * 4];
+                const float* l = &line[size_t(sx - sx0) * 4];
                 for (int c = 0; c < 4; ++c) sum[c] += l[c] * wx;
                 area += wx;
             }
@@ -173,6 +179,46 @@ Image downscale(const PixelView& src, int width, int height) {
             o[3] = uint8_t(std::clamp(std::lround(sum[3] / area), 0L, 255L));
         }
     }
+    return out;
+}
+
+Image downscale(const PixelView& src, int width, int height) {
+    return downscale(src, width, height, 0, width, 0, height);
+}
+
+// A part of a sheet at a scale: the pixels of the whole sheet's upload at
+// that scale that the part's rectangle touches, and one more on each side,
+// so that it is drawn as the whole would draw it, its edges filtered with
+// their neighbours.
+struct Part {
+    Image pixels;
+    float originX = 0, originY = 0, spanX = 0, spanY = 0;  // in the sheet's pixels
+};
+Part partAt(const PixelView& whole, int x, int y, int w, int h, float scale, bool gray) {
+    Part out;
+    if (whole.empty()) return out;
+    const int width = std::max(1, int(std::ceil(float(whole.width) * scale))),
+              height = std::max(1, int(std::ceil(float(whole.height) * scale)));
+    const double stepX = double(whole.width) / width, stepY = double(whole.height) / height;
+    const int x0 = std::clamp(int(std::floor(x / stepX)) - 1, 0, width - 1),
+              x1 = std::clamp(int(std::ceil((x + w) / stepX)) + 1, x0 + 1, width);
+    const int y0 = std::clamp(int(std::floor(y / stepY)) - 1, 0, height - 1),
+              y1 = std::clamp(int(std::ceil((y + h) / stepY)) + 1, y0 + 1, height);
+    if (width < whole.width || height < whole.height) {
+        out.pixels = downscale(whole, width, height, x0, x1, y0, y1);
+    } else {
+        PixelView view;
+        view.data = whole.row(y0) + size_t(x0) * 4;
+        view.width = x1 - x0;
+        view.height = y1 - y0;
+        view.pitch = whole.pitch;
+        out.pixels = copyOf(view);
+    }
+    if (gray) applyFilters(out.pixels, FilterChain{FilterKind::Gray});
+    out.originX = float(x0 * stepX);
+    out.originY = float(y0 * stepY);
+    out.spanX = float((x1 - x0) * stepX);
+    out.spanY = float((y1 - y0) * stepY);
     return out;
 }
 
@@ -217,6 +263,9 @@ struct TextureStore::Decoded {
     bool gray = false, soon = false;
     float scale = 1;
     int width = 0, height = 0;  // the picture's own size
+    bool isPart = false;        // a part of the picture: `part`, in its pixels
+    int part[4] = {0, 0, 0, 0};
+    float placed[4] = {0, 0, 0, 0};  // the part's origin and span as uploaded
     Image pixels;
     std::shared_ptr<SDL_Surface> surface;
     std::string path, error;  // error: it could not be decoded
@@ -244,6 +293,8 @@ public:
         std::string path;
         float scale = 1;
         bool gray = false, soon = false;
+        bool isPart = false;
+        int part[4] = {0, 0, 0, 0};  // x, y, width, height
     };
     explicit Decoder(std::function<void()> before) : before_(std::move(before)), thread_([this] { run(); }) {}
     ~Decoder() {
@@ -301,45 +352,78 @@ private:
             wake_.wait(lock, [this] { return stop_ || !soon_.empty() || !later_.empty(); });
             if (stop_) return;
             std::deque<Job>& from = soon_.empty() ? later_ : soon_;
-            Job job = std::move(from.front());
+            std::vector<Job> jobs{std::move(from.front())};
             from.pop_front();
+            // The other jobs of the same file come from the one decode (the
+            // frames of a sheet asked for in one frame).
+            for (std::deque<Job>* q : {&soon_, &later_})
+                for (auto it = q->begin(); it != q->end();) {
+                    if (it->path != jobs.front().path) {
+                        ++it;
+                        continue;
+                    }
+                    jobs.push_back(std::move(*it));
+                    it = q->erase(it);
+                }
             busy_ = true;
             lock.unlock();
             if (before_) before_();
-            Decoded out = decode(job);
+            std::vector<Decoded> out = decode(jobs);
             lock.lock();
-            done_.push_back(std::move(out));
+            for (Decoded& d : out) done_.push_back(std::move(d));
             busy_ = false;
             if (soon_.empty() && later_.empty()) idle_.notify_all();
         }
     }
-    static Decoded decode(const Job& job) {
-        Decoded out;
-        out.ticket = job.ticket;
-        out.key = job.key;
-        out.gray = job.gray;
-        out.soon = job.soon;
-        out.scale = job.scale;
-        out.path = job.path;
+    // The jobs of one file from one decode.
+    static std::vector<Decoded> decode(const std::vector<Job>& jobs) {
+        std::vector<Decoded> done(jobs.size());
         PixelView view;
-        if (!decodeSurface(job.path, view, out.error)) {
-            if (out.error.empty()) out.error = "unreadable";
-            return out;
+        std::string error;
+        const bool ok = decodeSurface(jobs.front().path, view, error);
+        if (!ok && error.empty()) error = "unreadable";
+        // The surface itself goes to at most one job, the last that takes it whole.
+        size_t takesSurface = jobs.size();
+        for (size_t i = 0; ok && i < jobs.size(); ++i)
+            if (!jobs[i].isPart && !jobs[i].gray && jobs[i].scale >= 1) takesSurface = i;
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            const Job& job = jobs[i];
+            Decoded& out = done[i];
+            out.ticket = job.ticket;
+            out.key = job.key;
+            out.gray = job.gray;
+            out.soon = job.soon;
+            out.scale = job.scale;
+            out.path = job.path;
+            out.isPart = job.isPart;
+            std::copy(std::begin(job.part), std::end(job.part), std::begin(out.part));
+            if (!ok) {
+                out.error = error;
+                continue;
+            }
+            out.width = view.width;
+            out.height = view.height;
+            if (job.isPart) {
+                Part part = partAt(view, job.part[0], job.part[1], job.part[2], job.part[3], job.scale, job.gray);
+                out.pixels = std::move(part.pixels);
+                out.placed[0] = part.originX, out.placed[1] = part.originY;
+                out.placed[2] = part.spanX, out.placed[3] = part.spanY;
+                continue;
+            }
+            const int width = std::max(1, int(std::ceil(float(view.width) * job.scale))),
+                      height = std::max(1, int(std::ceil(float(view.height) * job.scale)));
+            if (width < view.width || height < view.height) {
+                out.pixels = downscale(view, width, height);
+            } else if (i != takesSurface) {
+                out.pixels = copyOf(view);
+            } else {
+                continue;  // after the others, below
+            }
+            if (job.gray) applyFilters(out.pixels, FilterChain{FilterKind::Gray});
         }
-        out.width = view.width;
-        out.height = view.height;
-        const int width = std::max(1, int(std::ceil(float(view.width) * job.scale))),
-                  height = std::max(1, int(std::ceil(float(view.height) * job.scale)));
-        if (width < view.width || height < view.height) {
-            out.pixels = downscale(view, width, height);
-        } else if (job.gray) {
-            out.pixels = copyOf(view);
-        } else {
-            out.surface.reset(std::exchange(view.surface, nullptr), SDL_FreeSurface);
-            return out;
-        }
-        if (job.gray) applyFilters(out.pixels, FilterChain{FilterKind::Gray});
-        return out;
+        if (takesSurface < jobs.size())
+            done[takesSurface].surface.reset(std::exchange(view.surface, nullptr), SDL_FreeSurface);
+        return done;
     }
 
     mutable std::mutex mutex_;
@@ -371,6 +455,7 @@ void TextureStore::setDecodeAside(bool on, std::function<void()> beforeDecode) {
     decoder_.reset();
     ready_.clear();
     for (auto& [key, e] : byTexture_) e.asked[0] = e.asked[1] = 0;
+    for (auto& [key, p] : parts_) p.asked = 0;
     if (on) decoder_ = std::make_unique<Decoder>(std::move(beforeDecode));
 }
 
@@ -394,7 +479,9 @@ void TextureStore::clear() {
     aheadBytes_ = 0;
     ready_.clear();
     for (auto& [key, e] : filtered_) release(e.image);
+    for (auto& [key, p] : parts_) release(p.image);
     for (auto& [key, img] : byPath_) release(img);
+    parts_.clear();
     byTexture_.clear();
     filtered_.clear();
     byPath_.clear();
@@ -532,6 +619,10 @@ void TextureStore::uploadDecoded() {
     size_t i = 0;
     for (; i < ready_.size() && !overBudget(); ++i) {
         Decoded& d = ready_[i];
+        if (d.isPart) {
+            uploadPart(d);
+            continue;
+        }
         auto it = byTexture_.find(d.key);
         // Dropped: its entry is gone, started afresh or asked again since
         // (a texture half handed over goes with it).
@@ -580,6 +671,118 @@ void TextureStore::uploadDecoded() {
     ready_.erase(ready_.begin(), ready_.begin() + long(i));
 }
 
+void TextureStore::uploadPart(Decoded& d) {
+    auto it = parts_.find({d.key, d.part[0], d.part[1], d.part[2], d.part[3], d.gray});
+    // Dropped: gone, started afresh or asked again since.
+    if (it == parts_.end() || it->second.asked != d.ticket) return;
+    PartEntry& p = it->second;
+    p.asked = 0;
+    if (p.owner.expired()) return;
+    const auto started = std::chrono::steady_clock::now();
+    if (!d.error.empty() && !d.gray) logUndecodable(d.path, d.error);
+    GpuImage loaded = upload(renderer_, d.pixels);
+    if (loaded.texture) {
+        loaded.width = d.width;
+        loaded.height = d.height;
+        loaded.originX = d.placed[0], loaded.originY = d.placed[1];
+        loaded.spanX = d.placed[2], loaded.spanY = d.placed[3];
+    }
+    release(p.image);
+    p.image = loaded;
+    p.loaded = true;
+    p.scale = d.scale;
+    spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+namespace {
+// A frame of at most this share of its sheet, shown larger than the whole
+// sheet went up, goes up alone at its size.
+constexpr double kAboveWholeShare = 16;
+}  // namespace
+
+bool TextureStore::byParts(const Texture& texture, float scale) const {
+    if (partsFrom_ == 0 || texture.pixels || texture.path.empty()) return false;
+    return double(texture.size.width) * texture.size.height * scale * scale * 4 > double(partsFrom_);
+}
+
+const GpuImage& TextureStore::part(const TexturePtr& texture, Rect rect, bool gray, float shown) {
+    const float scale = uploadScale(shown);
+    if (rect.size.empty() || !byParts(*texture, scale)) return image(texture, gray, shown);
+    Entry& e = entryOf(texture);
+    const int x = int(std::lround(rect.minX())), y = int(std::lround(rect.minY()));
+    const int w = std::max(1, int(std::lround(rect.size.width))), h = std::max(1, int(std::lround(rect.size.height)));
+    const PartKey key{texture.get(), x, y, w, h, gray};
+    const double sheetArea = double(texture->size.width) * texture->size.height;
+    // A small frame shown larger than the whole sheet went up: that frame
+    // alone at its size, the sheet left as it is (and drawn meanwhile).
+    const bool small = double(w) * h * kAboveWholeShare <= sheetArea;
+    const bool aboveWhole = small && e.loaded[gray] && e.image[gray].texture && scale > e.scale[gray];
+    // Loaded whole (ahead, or once its parts covered too much): drawn from
+    // that, the part meanwhile. A small frame asks for the whole only at the
+    // screen's scale: shown larger, it goes alone once that is up.
+    if (!aboveWhole && (e.whole || (e.loaded[gray] && e.scale[gray] >= scale))) {
+        const GpuImage& whole = image(texture, gray, small ? 0.0f : shown);
+        if (whole.texture) return whole;
+        auto had = parts_.find(key);
+        if (had == parts_.end() || !had->second.loaded || had->second.owner.lock() != texture) return whole;
+        had->second.used = frame_;
+        return had->second.image;
+    }
+    e.used = frame_;
+    auto it = parts_.find(key);
+    if (it == parts_.end() || it->second.owner.lock() != texture) {
+        if (!aboveWhole && e.partArea + double(w) * h > sheetArea / 4) {
+            // Much of it is shown: the sheet goes whole, its parts idle out.
+            e.whole = true;
+            return part(texture, rect, gray, shown);
+        }
+        if (!aboveWhole) e.partArea += double(w) * h;
+        if (it == parts_.end()) it = parts_.try_emplace(key).first;
+        release(it->second.image);
+        it->second = PartEntry{};
+        it->second.owner = texture;
+    }
+    PartEntry& p = it->second;
+    p.used = frame_;
+    static const GpuImage kLater;
+    if (decoder_) {
+        if ((!p.loaded || scale > p.scale) && !(p.asked && p.askedScale >= scale)) {
+            p.asked = decoder_->ask({0, texture.get(), texture->path, scale, gray, true, true, {x, y, w, h}});
+            p.askedScale = scale;
+        }
+        if (p.loaded) return p.image;
+        if (aboveWhole) return e.image[gray];
+        e.partLater = frame_;
+        return kLater;
+    }
+    if (!p.loaded || (scale > p.scale && !overBudget())) {
+        if (overBudget() && aboveWhole) return e.image[gray];
+        if (overBudget()) {
+            e.partLater = frame_;
+            return kLater;
+        }
+        const auto started = std::chrono::steady_clock::now();
+        PixelView view;
+        GpuImage loaded;
+        if (decodeView(texture->path, view, gray)) {
+            const Part part = partAt(view, x, y, w, h, scale, gray);
+            loaded = upload(renderer_, part.pixels);
+            if (loaded.texture) {
+                loaded.width = view.width;
+                loaded.height = view.height;
+                loaded.originX = part.originX, loaded.originY = part.originY;
+                loaded.spanX = part.spanX, loaded.spanY = part.spanY;
+            }
+        }
+        release(p.image);
+        p.image = loaded;
+        p.loaded = true;
+        p.scale = scale;
+        spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+    return p.image;
+}
+
 bool TextureStore::uploadBands(Decoded& d) {
     const Decoded::Rows rows = d.rows();
     if (!d.partial) {
@@ -617,6 +820,7 @@ void TextureStore::beginFrame() {
 bool TextureStore::deferred(const TexturePtr& texture, bool gray) const {
     auto it = byTexture_.find(texture.get());
     const bool mine = it != byTexture_.end() && it->second.owner.lock() == texture;
+    if (mine && it->second.partLater == frame_) return true;
     if (mine && it->second.loaded[gray]) return false;
     return overBudget() || (mine && it->second.asked[gray] != 0);
 }
@@ -631,8 +835,9 @@ void TextureStore::leaveAhead(Entry& e) {
 void TextureStore::loadAhead(std::vector<std::weak_ptr<Texture>>& pending) {
     size_t done = 0;
     while (done < pending.size() && !overBudget() && (aheadRoom_ == 0 || aheadBytes_ < aheadRoom_)) {
-        if (TexturePtr texture = pending[done].lock();
-            texture && !texture->placeholder && (texture->pixels || !texture->path.empty())) {
+        if (TexturePtr texture = pending[done].lock(); texture && !texture->placeholder &&
+                                                       (texture->pixels || !texture->path.empty()) &&
+                                                       !(texture->sheet && byParts(*texture, uploadScale(0)))) {
             auto it = byTexture_.find(texture.get());
             const bool had = it != byTexture_.end() && it->second.owner.lock() == texture &&
                              (it->second.loaded[0] || it->second.asked[0]);
@@ -702,14 +907,19 @@ void TextureStore::prune() {
             ++it;
         }
     }
-    for (auto it = filtered_.begin(); it != filtered_.end();) {
-        if (it->second.owner.expired() || idle(it->second.used)) {
-            release(it->second.image);
-            it = filtered_.erase(it);
-        } else {
-            ++it;
+    // Parts and filtered copies: one image each.
+    const auto pruneImages = [&](auto& images) {
+        for (auto it = images.begin(); it != images.end();) {
+            if (it->second.owner.expired() || idle(it->second.used)) {
+                release(it->second.image);
+                it = images.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    pruneImages(parts_);
+    pruneImages(filtered_);
 }
 
 }  // namespace plat::render

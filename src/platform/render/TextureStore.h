@@ -4,8 +4,9 @@
 // renderer, its grey twin on demand, and filtered copies of a part of it
 // (the filters computed on the CPU), for as long as the engine keeps its
 // texture, or, for a store that gives back idle pictures, until no frame
-// has drawn it for a while. No copy of the pixels stays on the CPU once the
-// driver has them. A file that cannot be decoded is logged once and then
+// has drawn it for a while; of a large sheet, optionally only the frames
+// drawn of it. No copy of the pixels stays on the CPU once the driver has
+// them. A file that cannot be decoded is logged once and then
 // drawn as a placeholder.
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,11 @@ struct GpuImage {
     int width = 0, height = 0;
     // The pixels handed to the driver, fewer when the picture is shown smaller.
     int storedWidth = 0, storedHeight = 0;
+    // A part of a sheet: the sheet's pixels it holds (their top left, and
+    // their size; 0: the picture's own width and height).
+    float originX = 0, originY = 0, spanX = 0, spanY = 0;
+    float spanWidth() const { return spanX > 0 ? spanX : float(width); }
+    float spanHeight() const { return spanY > 0 ? spanY : float(height); }
 };
 
 class TextureStore {
@@ -83,6 +89,15 @@ public:
     // Pictures are uploaded at the size they are drawn, never larger than
     // their own (off, the default: always their own).
     void setSizedToScreen(bool on) { sizedToScreen_ = on; }
+    // A sheet whose whole upload would pass `bytes` goes to the driver as the
+    // frames drawn of it, each on its own, while those cover less than a
+    // quarter of it, and whole from then on (0, the default: always whole).
+    // Sheets of frames so large are not loaded ahead: a screen shows a few
+    // frames of most.
+    void setPartsFrom(size_t bytes) { partsFrom_ = bytes; }
+    // The image a frame `rect` (the sheet's pixels, origin top left) is drawn
+    // from: the frame alone (see setPartsFrom) or the whole sheet's image.
+    const GpuImage& part(const TexturePtr& texture, Rect rect, bool gray, float shown);
     // The target pixels a unit of the screen covers: pictures sized to the
     // screen are uploaded at no less (a sheet of small icons is not uploaded
     // again for each larger frame of it).
@@ -123,6 +138,17 @@ private:
         size_t aheadBytes = 0;       // counted in the room while ahead
         uint64_t asked[2] = {0, 0};  // the decode on the worker, if any
         float askedScale[2] = {0, 0};
+        double partArea = 0;     // the sheet's pixels its parts asked for cover
+        bool whole = false;      // its parts covered too much: drawn whole
+        uint64_t partLater = 0;  // the last frame a part of it was not ready
+    };
+    using PartKey = std::tuple<const Texture*, int, int, int, int, bool>;
+    struct PartEntry {
+        std::weak_ptr<Texture> owner;
+        GpuImage image;
+        bool loaded = false;
+        float scale = 0, askedScale = 0;
+        uint64_t used = 0, asked = 0;
     };
     using FilterKey = std::tuple<const Texture*, int, int, int, int, std::string>;
     struct FilteredEntry {
@@ -141,6 +167,9 @@ private:
     double budget_ = 0, spent_ = 0;
     uint64_t frame_ = 0, idleFrames_ = 0;
     bool sizedToScreen_ = false;
+    size_t partsFrom_ = 0;
+    // Whether a sheet goes by its frames (see setPartsFrom) at `scale`.
+    bool byParts(const Texture& texture, float scale) const;
     float screenScale_ = 1;
     size_t aheadRoom_ = 0, aheadBytes_ = 0;
     size_t band_ = size_t(512) << 10;
@@ -152,6 +181,8 @@ private:
     void ask(Entry& e, const Texture& texture, bool gray, float scale, bool soon);
     class Decoder;
     struct Decoded;
+    // Hands the driver a part's decode.
+    void uploadPart(Decoded& d);
     // Hands the driver the decodes that are done while the budget lasts.
     void uploadDecoded();
     // Hands the driver the next bands of a decode; true once it is whole.
@@ -160,6 +191,7 @@ private:
     std::vector<Decoded> ready_;  // done, waiting for the budget
     std::map<const Texture*, Entry> byTexture_;
     std::map<FilterKey, FilteredEntry> filtered_;
+    std::map<PartKey, PartEntry> parts_;
     std::map<std::string, GpuImage> byPath_;
 };
 

@@ -906,6 +906,162 @@ TEST_F(RendererTest, LargePicturesGoToTheDriverInBandsAndWholeOnly) {
 // No decoded copy of a picture stays on the CPU once the driver has it:
 // outside a run that asks for the decoded files to be kept, a file changed
 // on disk is read afresh by the next store.
+// A large sheet of which a few frames are drawn goes to the driver as those
+// frames alone, each drawn as the whole sheet at the same scale draws it (a
+// texel of its neighbours around it, its grid the whole's); frames covering
+// more than a quarter of it send it whole. It is not loaded ahead.
+TEST_F(RendererTest, AFewFramesOfALargeSheetGoToTheDriverAloneDrawnAsTheWholeDrawsThem) {
+    assets.writePng("parts_sheet.png", 256, 192, [](int x, int y) {
+        return Color{uint8_t(x * 37 % 251), uint8_t(y * 53 % 241), uint8_t((x * y) % 239), uint8_t(128 + x % 128)};
+    });
+    TexturePtr sheet = TextureCache::shared().addImage("parts_sheet.png");
+    SoftwareSurface soft(320, 240);
+    SDL_Renderer* sdl = soft.renderer;
+    // Texels `from` of an image laid 1:1 onto black, read back.
+    const auto texels = [&](const GpuImage& img, SDL_Rect from) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        const SDL_Rect to{0, 0, from.w, from.h};
+        SDL_RenderCopy(sdl, img.texture, &from, &to);
+        std::vector<uint8_t> out;
+        for (int y = 0; y < from.h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(soft.surface->pixels) + y * soft.surface->pitch;
+            out.insert(out.end(), row, row + from.w * 4);
+        }
+        return out;
+    };
+    struct Case {
+        Rect frame;
+        float scale;
+    };
+    const Case cases[] = {
+        {{37, 21, 40, 30}, 1.0f}, {{130, 90, 33, 47}, 0.75f}, {{0, 0, 50, 20}, 0.45f}, {{201, 151, 55, 41}, 0.6f}};
+    for (const Case& c : cases) {
+        TextureStore whole(sdl), parts(sdl);
+        for (TextureStore* store : {&whole, &parts}) {
+            store->setSizedToScreen(true);
+            store->setScreenScale(0.25f);
+        }
+        parts.setPartsFrom(1);
+        const GpuImage& all = whole.part(sheet, c.frame, false, c.scale);
+        const GpuImage& one = parts.part(sheet, c.frame, false, c.scale);
+        ASSERT_NE(all.texture, nullptr);
+        ASSERT_NE(one.texture, nullptr);
+        EXPECT_EQ(all.storedWidth, int(std::ceil(256 * std::ceil(c.scale * 8) / 8)))
+            << "without parts: the whole sheet";
+        EXPECT_LT(one.storedWidth * one.storedHeight * 4, all.storedWidth * all.storedHeight)
+            << "the frame alone, at " << c.scale;
+        // The part's texels are the whole's from where it lies, in whole texels.
+        const float step = all.spanWidth() / float(all.storedWidth);
+        const float x0 = one.originX / step, y0 = one.originY / step;
+        EXPECT_NEAR(x0, std::round(x0), 1e-3) << "on the whole's grid";
+        EXPECT_NEAR(one.spanX / step, float(one.storedWidth), 1e-3);
+        EXPECT_LE(one.originX, c.frame.minX() - (c.frame.minX() > 0 ? step : 0)) << "a texel of neighbours";
+        EXPECT_GE(one.originX + one.spanX, std::min(256.0f, c.frame.maxX() + step));
+        const SDL_Rect at{int(std::round(x0)), int(std::round(y0)), one.storedWidth, one.storedHeight};
+        EXPECT_EQ(texels(all, at), texels(one, {0, 0, one.storedWidth, one.storedHeight}))
+            << "frame at " << c.frame.minX() << "," << c.frame.minY() << ", scale " << c.scale;
+    }
+    TextureStore store(sdl);
+    store.setSizedToScreen(true);
+    store.setPartsFrom(1);
+    const size_t before = textureBytes::live();
+    std::vector<std::weak_ptr<Texture>> pending{sheet};
+    store.loadAhead(pending);
+    EXPECT_EQ(textureBytes::live() - before, size_t(256 * 192 * 4)) << "a large picture, not a sheet: loaded ahead";
+    store.clear();
+    sheet->sheet = true;
+    pending = {sheet};
+    store.loadAhead(pending);
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(textureBytes::live(), before) << "a sheet that goes by parts is not loaded ahead";
+    EXPECT_NE(store.part(sheet, {0, 0, 128, 90}, false, 1).spanX, 0.0f) << "under a quarter: a part";
+    const GpuImage& many = store.part(sheet, {128, 96, 128, 96}, false, 1);
+    EXPECT_EQ(many.spanX, 0.0f) << "past a quarter: whole";
+    EXPECT_EQ(many.storedWidth, 256);
+
+    // Whole at half its size, a small frame shown at its own: that frame
+    // alone goes up at its size, the sheet stays as it was.
+    TextureStore halves(sdl);
+    halves.setSizedToScreen(true);
+    halves.setScreenScale(0.25f);
+    halves.setPartsFrom(1);
+    const GpuImage& half = halves.part(sheet, {0, 0, 256, 192}, false, 0.5f);
+    ASSERT_EQ(half.storedWidth, 128);
+    SDL_Texture* sheetTexture = half.texture;
+    const GpuImage& sharp = halves.part(sheet, {40, 40, 16, 12}, false, 1);
+    EXPECT_NE(sharp.spanX, 0.0f) << "a part";
+    EXPECT_EQ(sharp.storedWidth, 18) << "at its own size, a texel each side";
+    EXPECT_EQ(halves.part(sheet, {0, 0, 256, 192}, false, 0.5f).texture, sheetTexture) << "the sheet as it was";
+    EXPECT_EQ(halves.part(sheet, {100, 100, 80, 60}, false, 1).storedWidth, 256)
+        << "a large frame shown larger takes the sheet up";
+
+    // The small frame that sends the sheet whole asks for it at the
+    // screen's scale only.
+    TextureStore quarters(sdl);
+    quarters.setSizedToScreen(true);
+    quarters.setScreenScale(0.25f);
+    quarters.setPartsFrom(1);
+    for (int i = 0; i < 4; ++i) EXPECT_NE(quarters.part(sheet, {64.0f * i, 0, 64, 48}, false, 0.25f).spanX, 0.0f);
+    EXPECT_EQ(quarters.part(sheet, {0, 96, 64, 48}, false, 1).storedWidth, 64) << "whole, at the screen's scale";
+    EXPECT_EQ(quarters.part(sheet, {0, 96, 64, 48}, false, 1).storedWidth, 65) << "then the frame alone";
+}
+
+// Drawn by the renderer, frames of a sheet that goes by parts (decoded on
+// the worker, one decode for the frames asked in one frame, plain, grey and
+// nine-sliced) look as they do drawn from the whole sheet, and the driver
+// holds the frames alone.
+TEST_F(RendererTest, SpritesDrawnFromPartsOfASheetLookAsFromTheWholeSheet) {
+    assets.writePng("parts_drawn.png", 200, 160, [](int x, int y) {
+        return Color{uint8_t(x * 9), uint8_t(y * 7), uint8_t(255 - x), uint8_t(x < 100 ? 255 : 160)};
+    });
+    TexturePtr sheet = TextureCache::shared().addImage("parts_drawn.png");
+    auto plain = Sprite::create();
+    plain->setTexture(sheet, {2, 2, 13, 14});
+    plain->setPosition(100, 100);
+    auto grey = Sprite::create();
+    grey->setTexture(sheet, {121, 10, 30, 29});
+    grey->setGray(true);
+    grey->setPosition(200, 100);
+    auto sliced = Scale9Sprite::create();
+    sliced->setTexture(sheet, {61, 101, 30, 30});
+    sliced->setContentSize({90, 50});
+    sliced->setPosition(320, 100);
+    for (Node* n : std::initializer_list<Node*>{plain.get(), grey.get(), sliced.get()}) kit.show(n->shared_from_this());
+    // At the design size, and in a window of three quarters of it (frames'
+    // edges on half texels of the sheet, parts' origins fractions).
+    for (const Size frameSize : {Size(640, 960), Size(480, 720)}) {
+        Director::shared().setFrameSize(frameSize);
+        OffscreenTarget shown;
+        const auto frame = [&](bool parts) {
+            shown.renderer().setPartsFrom(parts ? 1 : 0);
+            shown.renderer().setSizedToScreen(true);
+            shown.renderer().textures().setDecodeAside(true);
+            shown.drawFrame();
+            shown.renderer().textures().waitForDecodes();
+            shown.drawFrame();
+            std::vector<Color> out;
+            for (float y = 70; y < 130; y += 1)
+                for (float x = 60; x < 380; x += 1) out.push_back(shown.pixelAtDesign({x, y}));
+            const size_t bytes = textureBytes::live();
+            shown.renderer().textures().setDecodeAside(false);
+            shown.renderer().textures().clear();
+            return std::make_pair(out, bytes);
+        };
+        const size_t before = textureBytes::live();
+        const auto [whole, wholeBytes] = frame(false);
+        const auto [parts, partBytes] = frame(true);
+        ASSERT_EQ(whole.size(), parts.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i)
+            if (!(whole[i] == parts[i])) ++differing;
+        EXPECT_EQ(differing, 0u) << "at " << frameSize.width;
+        EXPECT_NE(parts[size_t(30 * 320 + 40)], kBlack) << "drawn at all";
+        EXPECT_LT(partBytes - before, (wholeBytes - before) / 4) << "the frames alone";
+    }
+    Director::shared().setFrameSize({Director::kDesignWidth, Director::kDesignHeight});
+}
+
 TEST_F(RendererTest, NoDecodedCopyIsKeptOnceUploaded) {
     assets.writePng("uploaded.png", 4, 4, [](int, int) { return kBlue; });
     TexturePtr texture = TextureCache::shared().addImage("uploaded.png");
