@@ -59,7 +59,9 @@ category), the research that opens a troop by that troop (vocab.UNLOCKS);
 Legion sciences by their activation's bonus or what they build; titans by
 power; shard boxes by the troops they draw from and the count; the
 Throne's barracks and guardians by their side of the Throne; a shop row
-that sells one object in a count other than one with that count.
+that sells one object in a count other than one with that count. What is
+given is counted once: a pack of goods given once is named alone, as its name
+says its amount already ("50000 Food", not "50000 Food ×1").
 Descriptions, likewise, say what tells neighbours apart: a campaign stage its
 chapter and place, the army that holds it and its drops; a shard what it makes
 and how many it takes; a bonus what it raises and by how much (a bonus kind
@@ -382,6 +384,7 @@ class Composer:
         self.unnamed = []
         self.more_info = {}   # id: a more-info text composed with its name
         self.naming = set()   # shop rows being named (a row may give another row)
+        self.packs = set()    # ids named by the goods and amount they give ("50000 Food")
         # Shards belong to the officer or troop whose promotion asks for them.
         # The steps they pay for: (star or level reached, shards), in order.
         self.owner_of_shard = {}
@@ -618,7 +621,7 @@ class Composer:
         if result and result[0] in vocab.GOODS and is_whole(result[1]):
             goods = vocab.GOODS[result[0]]
             amount = number_text(result[1])
-            return fill(vocab.FAMILY["pack"], goods=goods, amount=amount), pack_use(result[0], amount), oid
+            return self.pack_named(oid, goods, amount), pack_use(result[0], amount), oid
         if cate == "ALLIANCE_GIFT_PACKAGE":
             return self.simple(oid, "legion_gift", k, "item")
         if cate.endswith("_PACKAGE"):
@@ -631,6 +634,19 @@ class Composer:
         if cate == "ITEM":
             return self.simple(oid, "item", k, "item")
         return self.by_range(oid)
+
+    def pack_named(self, oid, goods, amount):
+        self.packs.add(oid)
+        return fill(vocab.FAMILY["pack"], goods=goods, amount=amount)
+
+    def counted(self, oid, n):
+        """An object given n times ("Silver ×500"); a pack given once by its
+        own name, which says its amount already ("50000 Food", not
+        "50000 Food ×1")."""
+        name = self.object_name(oid)
+        if oid in self.packs and n == 1:
+            return name
+        return fill(vocab.FAMILY["counted"], goods=name, amount=number_text(n))
 
     def is_pack(self, oid):
         found = self.d.ranges.find(oid)
@@ -646,7 +662,7 @@ class Composer:
         contents = [(int(cell[i]), cell[i + 1], cell[i + 2]) for i in range(0, len(cell), 3)]
         if contents[0][0] == vocab.TITAN_KIND and len(contents) == 1 and is_whole(contents[0][1]):
             goods, amount = vocab.GOODS[vocab.TITAN_EXP], number_text(contents[0][1])
-            return fill(vocab.FAMILY["pack"], goods=goods, amount=amount), pack_use(vocab.TITAN_EXP, amount), oid
+            return self.pack_named(oid, goods, amount), pack_use(vocab.TITAN_EXP, amount), oid
         kinds = {(self.d.ranges.find(i) or (0, None, None))[1:] for i, _, _ in contents}
         first = self.object_name(contents[0][0])
         if all(rate < 1 for _, _, rate in contents):
@@ -664,7 +680,7 @@ class Composer:
                 # Several at once: the pack says how many, beside its one-draw kin.
                 return fill(vocab.FAMILY["random_pack_many"], goods=coloured(noun, colour), k=k), desc, oid
             return coloured(noun, colour), desc, oid
-        given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n, _ in contents]
+        given = [self.counted(i, n) for i, n, _ in contents]
         desc = fill(vocab.DESC["shop_row"], goods=listed(given))
         if kinds == {("SEEP_UP_ITEM", None)}:
             return vocab.FAMILY["speedup_pack"], desc, oid
@@ -1175,7 +1191,7 @@ class Composer:
                 item, n, rate = cell[i:i + 3]
                 if not is_whole(item) or not isinstance(rate, (int, float)) or rate <= 0:
                     continue
-                counted = fill(vocab.FAMILY["counted"], goods=self.object_name(int(item)), amount=number_text(n))
+                counted = self.counted(int(item), n)
                 drops.append(counted if rate >= 1 else
                              fill(vocab.DESC["zone_chance"], drop=counted, pct=number_text(round(rate * 100, 10))))
         head = fill(vocab.DESC["zone_head"], chapter=self.object_name(int(row["ChapterID"])), s=place)
@@ -1331,7 +1347,7 @@ class Composer:
         pairs = [(int(cell[i]), cell[i + 1]) for i in range(0, len(cell) - 1, 2) if is_whole(cell[i])]
         if not pairs or not is_whole(row.get("NeedTime")):
             return None
-        given = [fill(vocab.FAMILY["counted"], goods=self.object_name(i), amount=number_text(n)) for i, n in pairs]
+        given = [self.counted(i, n) for i, n in pairs]
         main = given[-1]
         time = clock(row["NeedTime"])
         if family == "online_quest":
@@ -1391,8 +1407,7 @@ class Composer:
         pieces = [p.split("=") for p in text.split(",")]
         if not all(len(p) == 3 and self.d.is_known(int(p[0])) for p in pieces):
             return None
-        given = [fill(vocab.FAMILY["counted"], goods=self.object_name(int(p[0])), amount=number_text(float(p[2])))
-                 for p in pieces]
+        given = [self.counted(int(p[0]), float(p[2])) for p in pieces]
         return fill(vocab.DESC["shop_row"], goods=listed(given))
 
     def quest_title(self, oid):
@@ -1477,7 +1492,7 @@ class Composer:
         one = len(cell) < 2 or cell[1] == 1
         if len(goods) == 1 and goods[0] in vocab.GOODS and len(cell) > 1 and is_whole(cell[1]):
             amount = number_text(cell[1])
-            return fill(vocab.FAMILY["pack"], goods=first, amount=amount), pack_use(goods[0], amount), goods[0]
+            return self.pack_named(oid, first, amount), pack_use(goods[0], amount), goods[0]
         elif len(goods) == 1 and own and (one or goods[0] in vocab.SPECIAL_DESCS or self.is_pack(goods[0])):
             # One object sold (or a pack, or an item the code names): what it
             # does says more than its name again.

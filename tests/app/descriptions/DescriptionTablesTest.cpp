@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -644,20 +645,83 @@ TEST(DescriptionWords, ARepeatedWordIsFound) {
     EXPECT_EQ(repeatedWord("将研究速度研究至1级", kLanguages[0]), "");
 }
 
+// Fails on each name or description of the language's table in which find
+// finds a part ("repeats" it, says what), the first ten by their text.
+void expectNoTextWith(const Language& lang, std::string (*find)(const std::string&, const Language&),
+                      const char* says) {
+    size_t found = 0;
+    for (const auto& [id, row] : DescriptionLT::DescriptionList()) {
+        for (const std::string& text : {DescriptionLT::GetName(id), DescriptionLT::GetDes(id).value_or("")}) {
+            const std::string part = find(text, lang);
+            if (!part.empty() && ++found <= 10)
+                ADD_FAILURE() << id << " \"" << text << "\" " << says << " \"" << part << "\" in postfix \""
+                              << lang.postfix << "\"";
+        }
+    }
+    EXPECT_EQ(found, 0u) << "postfix \"" << lang.postfix << "\"";
+}
+
 // No object's name or description says a word twice over in any language.
 TEST_F(DescriptionTables, NoTextSaysAWordTwiceOver) {
     for (const Language& lang : kLanguages) {
         switchTo(lang);
-        size_t found = 0;
-        for (const auto& [id, row] : DescriptionLT::DescriptionList()) {
-            for (const std::string& text : {DescriptionLT::GetName(id), DescriptionLT::GetDes(id).value_or("")}) {
-                const std::string word = repeatedWord(text, lang);
-                if (!word.empty() && ++found <= 10)
-                    ADD_FAILURE() << id << " \"" << text << "\" repeats \"" << word << "\" in postfix \""
-                                  << lang.postfix << "\"";
-            }
-        }
-        EXPECT_EQ(found, 0u) << "postfix \"" << lang.postfix << "\"";
+        expectNoTextWith(lang, repeatedWord, "repeats");
+    }
+}
+
+// The piece of a text that counts one thing twice ("Еда ×50000 ×1",
+// "50000 Food ×1": a pack named by its amount, counted again), or an empty
+// string. The pieces of a list are counted apart; in English an amount may
+// also stand before its goods.
+std::string countedTwice(const std::string& text, const Language& lang) {
+    static const std::regex separator(", |，|、|، |؛ |; |；|: |：");
+    static const std::regex count("×\\s*[0-9]");
+    static const std::regex amountFirst("(^|\\s)[0-9]+ [A-Za-z]");
+    auto matches = [](const std::string& piece, const std::regex& re) {
+        return std::distance(std::sregex_iterator(piece.begin(), piece.end(), re), std::sregex_iterator());
+    };
+    for (std::sregex_token_iterator it(text.begin(), text.end(), separator, -1), end; it != end; ++it) {
+        const std::string piece = *it;
+        auto counts = matches(piece, count);
+        if (counts > 0 && lang.kind == LanguageType::ENGLISH) counts += matches(piece, amountFirst);
+        if (counts >= 2) return piece;
+    }
+    return {};
+}
+
+TEST(DescriptionWords, AThingCountedTwiceIsFound) {
+    const struct {
+        size_t lang;
+        const char* text;
+        const char* piece;
+    } cases[] = {
+        {0, "蓝色每日任务：军官经验×5000×1，3:04", "军官经验×5000×1"},
+        {1, "Blue Daily Quest: 50000 Food ×1, 3:01", "50000 Food ×1"},
+        {1, "Takes 3:01 and gives Officer EXP ×1200, 50000 Food ×1", "50000 Food ×1"},
+        {2, "مهمة يومية زرقاء: الطعام ×50000 ×1، 3:01", "الطعام ×50000 ×1"},
+        {3, "Синее задание дня: Еда ×50000 ×1, 3:01", "Еда ×50000 ×1"},
+        // One count each: a list, a speed-up's time, a troop's tier and model.
+        {1, "Blue Daily Quest: 50000 Food, 3:01", ""},
+        {1, "Takes 3:01 and gives Officer EXP ×1200, Silver ×1500, 5m Speed-up ×2", ""},
+        {0, "耗时3:01，获得军官经验×1200、白银×1500", ""},
+        {2, "اتصال 6:00: تسريع 1 دقيقة ×3", ""},
+        {3, "Оранжевое задание легиона: Осколок: Техника T3, мод. 2 ×1, 1:06:40", ""},
+        {3, "Онлайн 6:00: Ускорение 30 мин ×1", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(countedTwice(c.text, kLanguages[c.lang]), c.piece) << c.text;
+}
+
+// No object's name or description counts one thing twice: the daily quests
+// that give a pack of goods read "Еда ×50000 ×1". A quest that gives a pack
+// once is named by the pack, which says its amount.
+TEST_F(DescriptionTables, NoTextCountsOneThingTwice) {
+    const char* const foodQuest[] = {"蓝色每日任务：粮食×50000，3:01", "Blue Daily Quest: 50000 Food, 3:01",
+                                     "مهمة يومية زرقاء: الطعام ×50000، 3:01", "Синее задание дня: Еда ×50000, 3:01"};
+    for (size_t i = 0; i < std::size(kLanguages); ++i) {
+        const Language& lang = kLanguages[i];
+        switchTo(lang);
+        EXPECT_EQ(DescriptionLT::GetName(65021), foodQuest[i]) << "postfix \"" << lang.postfix << "\"";
+        expectNoTextWith(lang, countedTwice, "counts");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "app/views/task/DailyTaskCell.h"
 #include "app/views/task/TaskListLayer.h"
 #include "app/widgets/UIButton.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 
 namespace {
@@ -83,6 +84,12 @@ TEST_F(DailyTaskScreen, EachStateShowsItsButtonAndMarks) {
         EXPECT_EQ(shown(row->widgets(), "lab_need_time"), c.duration) << c.id;
         EXPECT_EQ(shown(row->widgets(), "img_need_time"), c.duration) << c.id;
         EXPECT_EQ(shown(row->widgets(), "img_acce"), c.inProgress) << c.id;
+        // A mark that shows has a picture: the duration's clock, the running quest's mark.
+        for (const char* mark : {"img_need_time", "img_acce"}) {
+            if (shown(row->widgets(), mark)) {
+                EXPECT_NE(row->widgets().get<plat::ui::ImageView>(mark)->getImage(), "") << c.id << " " << mark;
+            }
+        }
         EXPECT_EQ(textOf(row->widgets(), "lab_name"),
                   varo::i18nText("task_color_" + std::to_string(row->task().color_)));
     }

@@ -7,9 +7,11 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/task/TaskScreens.h"
 #include "app/util/I18n.h"
+#include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/task/TaskCells.h"
 #include "app/views/task/TaskViewController.h"
+#include "app/widgets/UIButton.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 
@@ -85,6 +87,11 @@ TEST_F(TaskScreen, TheRecommendedTasksPictureShowsUnderItsTapArea) {
 }
 
 TEST_F(TaskScreen, RecommendedTasksThenOneRowPerCategory) {
+    auto& texts = varo::TextCatalogue::shared();
+    varo::StringTable en = *texts.table("en_us");
+    en["task_finish"] = "Done";
+    en["get_reward"] = "Claim";
+    texts.registerLocale("en_us", std::move(en));
     empireList(Record::array({empireTaskRow(60103, 0), empireTaskRow(60124, 1)}));
     auto screen = open();
     EXPECT_EQ(screen->title(), varo::i18nText("task_title"));
@@ -100,6 +107,8 @@ TEST_F(TaskScreen, RecommendedTasksThenOneRowPerCategory) {
     EXPECT_TRUE(shown(rec, "button_complete"));
     EXPECT_FALSE(shown(rec, "button_show"));
     EXPECT_EQ(textOf(rec, "label_complete"), varo::i18nText("task_finish"));
+    // The button claims; it does not say "Done" again beside the line.
+    EXPECT_EQ(rec.get<varo::UIButton>("button_complete")->getButtonLabel()->getString(), "Claim");
     EXPECT_EQ(textOf(rec, "label_title"), varo::DescriptionLT::GetDes(60124).value_or(""));
     // Five rewards in the table, four shown.
     EXPECT_EQ(rec.get("panel_reward")->getChildren().size(), RecommendTask::kShownRewards);

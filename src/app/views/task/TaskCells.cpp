@@ -72,7 +72,8 @@ std::shared_ptr<RecommendTask> RecommendTask::create(const TaskItem& task) {
     row->task_ = task;
     loadTaskCell(*row, kLayout, row->widgets_);
     if (auto* b = row->widgets_.get<UIButton>("button_complete")) {
-        b->setButtonLabelString(i18nText("task_finish"));
+        // The line beside it says the task is done; the button says what it does.
+        b->setButtonLabelString(i18nText("get_reward"));
         b->onButtonClicked(plat::weakly(row.get(), [](RecommendTask& self, ButtonEvent&) { self.claim(); }));
     }
     for (const char* name : {"button_goto", "button_show"})
