@@ -5,6 +5,7 @@
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/items/ItemsCell.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
@@ -42,6 +43,7 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
     if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
+        items::turnItemRowForReading(widgets_);
     }
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         if (auto file = DescriptionLT::GetIcon(goods.shopID)) icon->loadTexture(*file);
