@@ -1,6 +1,8 @@
 """Writes the placeholder layouts of the world map's tile pop-ups into
 res/layout: a framed panel in the middle of the 640 x 960 design with the
 widget names the pop-ups bind."""
+from mirror_layouts import write_mirrored
+
 GOLD = [255, 205, 2, 255]
 BTN = "#button_confirm_normal_1.png"
 
@@ -193,3 +195,4 @@ def write_all(out):
                              wrapped(text("lab_desc", 140, 147, 16, (0, 1)), 300), text("lab_drop", 140, 30, 18),
                              {"type": "Layout", "name": "panel_drop", "size": [400, 100], "position": [130, 4]},
                              button("btn_attack", 545, 160, None, 150), button("btn_scout", 545, 90, None, 150)]})
+    write_mirrored(out, "creeps_find_cell.json")

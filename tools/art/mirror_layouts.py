@@ -7,7 +7,7 @@ import re
 
 LAYOUTS = ["ren_wu_huadong_1.json", "ren_wu_huadong_2.json", "wall_achievement_cell.json", "wall_medal_cell.json",
            "tui_jian_ren_wu.json", "loadingbar_speedup_cancel.json", "loadingbar_res_collect.json",
-           "loadingbar_time_queue.json"]
+           "loadingbar_time_queue.json", "zhu_chen_huadong.json"]
 SWAP = {"left": "right", "right": "left"}
 # An arrow caption points the other way once its row reads from the right.
 ARROWS = {"<": ">", ">": "<"}

@@ -754,6 +754,60 @@ TEST_F(ProfileScreens, TheOwnPageKeepsItsRowsApartInsideTheScreenInEachLanguage)
     director.setDesignResolutionSize(before.width, before.height, director.getResolutionPolicy());
 }
 
+// Another member's profile head as a player reads it: the picture at the
+// start, the name and the alliance from it, the ID past the alliance's end,
+// each grid title before its figure, the buttons in the reading order; all
+// from the right in Arabic, as the statistics below.
+TEST_F(ProfileScreens, TheProfileHeadReadsFromTheReadingStartInEachLanguage) {
+    testutil::useShippedTexts();
+    testutil::inEachPlayedLanguage([&](const std::string& code) {
+        const bool arabic = code == "ar";
+        auto screen = kit.show(PlayerInfoController::create(5002));
+        pushPlayers(plat::Record::array({{{"playerID", 5002},
+                                          {"playerName", "Rival"},
+                                          {"InAlliance", true},
+                                          {"aid", 71},
+                                          {"allianceName", "The Iron Wolves of the Northern March"},
+                                          {"allianceTay", "IW"},
+                                          {"alliancePost", 2512}}}));
+        ASSERT_TRUE(screen->drawn());
+        ASSERT_NE(screen->label("lab_id"), nullptr) << "the ID a label of its own";
+        // Whether `first` reads before `second`: left of it, right of it in Arabic.
+        const auto before = [&](const plat::Rect& first, const plat::Rect& second) {
+            return arabic ? first.minX() >= second.maxX() : first.maxX() <= second.minX();
+        };
+        const plat::Rect flag = drawnBox(*screen->findDescendantByName("img_alliance"));
+        const plat::Rect post = drawnBox(*screen->findDescendantByName("img_post"));
+        const plat::Rect name = drawnBox(*screen->label("lab_name"));
+        const plat::Rect alliance = drawnBox(*screen->label("lab_alliance"));
+        const plat::Rect id = drawnBox(*screen->label("lab_id"));
+        EXPECT_EQ(screen->label("lab_alliance")->getString(), "(IW)The Iron Wolves of the Northern March");
+        EXPECT_EQ(screen->label("lab_id")->getString(), "ID.5002");
+        EXPECT_LE(alliance.size.width, 205.5f) << "a long alliance shrinks to its place";
+        EXPECT_TRUE(before(flag, name));
+        EXPECT_TRUE(before(flag, alliance));
+        EXPECT_TRUE(before(alliance, id));
+        const auto middle = [](const plat::Rect& r) { return r.minX() + r.size.width / 2; };
+        EXPECT_TRUE(middle(post) > flag.minX() && middle(post) < flag.maxX()) << "the post's mark on the picture";
+        EXPECT_EQ(arabic, middle(post) < middle(flag)) << "on the picture's corner toward the name";
+        for (const auto& [title, value] :
+             {std::pair{"player_info_title_power", "lab_power"}, std::pair{"player_info_title_kill", "lab_kill"},
+              std::pair{"player_info_title_vip", "lab_vip"}, std::pair{"player_info_title_loyalty", "lab_loyalty"}}) {
+            SCOPED_TRACE(title);
+            EXPECT_TRUE(before(drawnBox(*screen->label(title)), drawnBox(*screen->label(value))));
+        }
+        EXPECT_TRUE(before(drawnBox(*screen->label("player_info_title_power")),
+                           drawnBox(*screen->label("player_info_title_kill"))));
+        const char* row[] = {"btn_hero", "btn_mail", "btn_review", "btn_alliance"};
+        for (size_t i = 0; i + 1 < std::size(row); ++i) {
+            SCOPED_TRACE(row[i]);
+            EXPECT_TRUE(before(drawnPicture(*screen->button(row[i])), drawnPicture(*screen->button(row[i + 1]))));
+        }
+        for (const plat::Rect& box : {flag, name, alliance, id}) EXPECT_TRUE(within(plat::Rect(0, 0, 640, 960), box));
+        screen->removeFromParent();
+    });
+}
+
 TEST_F(ProfileScreens, AnAllianceMembersCardShowsItsEmblemInPlaceOfTheDefault) {
     // The emblem's frames, as the alliance sheet would give them.
     for (const char* name : {"1003.png", "2005.png"}) {

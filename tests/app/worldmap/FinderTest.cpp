@@ -10,6 +10,8 @@
 #include "app/constant/globalcmd.h"
 #include "app/constant/whole/WorldMap.h"
 #include "app/models/worldmap/WorldMapMgr.h"
+#include "app/support/ReadingMirror.h"
+#include "app/util/functionCommon/Language.h"
 #include "app/views/worldmap/finder/CreepsFindCell.h"
 #include "app/views/worldmap/finder/CreepsFindLayer.h"
 #include "app/views/worldmap/finder/FinderRules.h"
@@ -97,6 +99,30 @@ TEST_F(FinderTest, FoundMonstersFillOneRowATickTheCoolDownHoldsTheButtonAndOwnMa
     kit.advance(0.1);
     EXPECT_TRUE(again->rows()[0]->attackEnabled());
     EXPECT_FALSE(again->rows()[1]->attackEnabled());
+}
+
+// A found monster's row reads from the right in Arabic: the picture at the
+// right, the name, time and description from it leftwards, the attack
+// button at the left, the drops from the panel's right, first drop first.
+TEST_F(FinderTest, AFoundMonstersRowReadsFromTheRightInArabic) {
+    varo::BlockRow row;
+    row.blockID = 30500;
+    row.point = {kKingdom, 104, 100};
+    ASSERT_GE(varo::WorldMapLT::GetRewardData(30500).value_or(std::vector<varo::GeneralLogic::KeyNumRate>{}).size(),
+              2u);
+    testutil::expectTurnedOverInArabic([&] { return kit.show(varo::CreepsFindCell::create(row, fr::kMonsterType)); },
+                                       {"img_icon", "lab_name", "lab_time", "lab_desc", "btn_attack", "panel_drop"});
+    for (const bool arabic : {false, true}) {
+        varo::functionCommon::setGameLanguage(arabic ? varo::LanguageType::ARABIC : varo::LanguageType::ENGLISH);
+        varo::functionCommon::setMultiLanguagePostfix();
+        auto cell = kit.show(varo::CreepsFindCell::create(row, fr::kMonsterType));
+        const auto& drops = cell->widgets().require("panel_drop").getChildren();
+        ASSERT_GE(drops.size(), 2u);
+        EXPECT_EQ(arabic, drops[0]->getPositionX() > drops[1]->getPositionX()) << "the first drop at the start";
+        cell->removeFromParent();
+    }
+    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
+    varo::functionCommon::setMultiLanguagePostfix();
 }
 
 }  // namespace

@@ -81,6 +81,12 @@ void items::fitRowName(const WidgetStore& widgets) {
     shrinkToWidth(*name, room);
 }
 
+void items::turnItemRowForReading(const WidgetStore& widgets) {
+    functionCommon::setAraVersionbPosition(
+        widgets, {"img_bg", "img_icon", "img_num_bg", "panel_left", "btn_buy", "img_gold", "lab_time"},
+        {"lab_desc", "lab_detail", "lab_own", "lab_gold"});
+}
+
 void items::drawItemRow(const WidgetStore& widgets, const RowLook& look) {
     widgets.require<plat::ui::Text>("lab_desc").setString(DescriptionLT::GetName(look.textID));
     fitRowName(widgets);
@@ -124,12 +130,7 @@ std::shared_ptr<ItemsCell> ItemsCell::create(ItemsCellParam param) {
 void ItemsCell::init(ItemsCellParam param) {
     param_ = std::move(param);
     items::loadRowLayout(*this, widgets_, param_.layout);
-    // No right-to-left file ships: in Arabic the item's picture at the right,
-    // its name, description and count from it leftwards, right-aligned; the
-    // button, its price and the time left at the left.
-    functionCommon::setAraVersionbPosition(
-        widgets_, {"img_bg", "img_icon", "img_num_bg", "panel_left", "btn_buy", "img_gold", "lab_time"},
-        {"lab_desc", "lab_detail", "lab_own", "lab_gold"});
+    items::turnItemRowForReading(widgets_);
     if (auto* b = button()) {
         functionCommon::bindButton(b, this, &ItemsCell::onButton);
     }

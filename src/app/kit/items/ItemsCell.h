@@ -41,6 +41,11 @@ struct RowLook {
 // The layout's root added to the cell, its size taken and its widgets
 // stored; false (and a cell of the row's size) when the file cannot be read.
 bool loadRowLayout(plat::ui::Layout& cell, WidgetStore& widgets, const std::string& file);
+// The item row ("prop_item_cell.json", which ships no right-to-left file)
+// turned over in Arabic: the item's picture at the right, its name,
+// description and count from it leftwards, right-aligned; the button, its
+// price and the time left at the left. Run once, on the row just loaded.
+void turnItemRowForReading(const WidgetStore& widgets);
 void drawItemRow(const WidgetStore& widgets, const RowLook& look);
 // The row's name kept on its line inside the row's frame, short of the time
 // left when that shows beside it: a longer one is drawn shrunk to the room.

@@ -65,6 +65,7 @@ void BuffItemCell::init(const BuffShopGoods& goods, int64_t propertyID, int64_t 
     propertyID_ = propertyID;
     buffType_ = buffType;
     items::loadRowLayout(*this, widgets_, kLayout);
+    items::turnItemRowForReading(widgets_);
     functionCommon::bindButton(button(), this, &BuffItemCell::btnClick);
     bagListener_ = mgr<BagMgr>().addModuleEventListener<BagMgr::GoodsChanged>([this] { refreshView(); });
     refreshView();

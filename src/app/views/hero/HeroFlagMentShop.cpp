@@ -5,7 +5,7 @@
 #include "app/config/ltable/HeroLT.h"
 #include "app/constant/objectCate.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/WidgetPlacing.h"
+#include "app/kit/items/ItemsCell.h"
 #include "app/models/general/BagMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/I18n.h"
@@ -43,13 +43,8 @@ void HeroFlagMentShopCell::init(const ShopCmd::ShopGoods& goods) {
     if (auto loaded = factory::loadLayer(kLayout, &widgets_)) {
         setContentSize(loaded->root->getContentSize());
         addChild(loaded->root);
+        items::turnItemRowForReading(widgets_);
     }
-    // The row reads from the right in Arabic, as the item rows of this
-    // layout do: the pack's picture at the right, its texts from it
-    // leftwards, the buy button at the left.
-    functionCommon::setAraVersionbPosition(widgets_,
-                                           {"img_bg", "img_icon", "img_num_bg", "panel_left", "btn_buy", "img_gold"},
-                                           {"lab_desc", "lab_detail", "lab_own", "lab_gold"});
     if (auto* icon = widgets_.get<plat::ui::ImageView>("img_icon"))
         if (auto file = DescriptionLT::GetIcon(goods.shopID)) icon->loadTexture(*file);
     setText(widgets_, "lab_desc", DescriptionLT::GetName(goods.shopID));

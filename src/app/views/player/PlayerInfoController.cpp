@@ -6,6 +6,7 @@
 #include "app/Mgr.h"
 #include "app/constant/ViewEventEnum.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/buttons/BadgeLayer.h"
 #include "app/kit/screen/OpenByName.h"
 #include "app/kit/window/SimpleWindow.h"
@@ -38,6 +39,15 @@ namespace {
 
 constexpr float kHeadHeight = 300;
 constexpr float kStatsWidth = 640;
+// The alliance's tag and name shrink to this width, the ID beside them.
+constexpr float kAllianceWidth = 205;
+constexpr float kIdGap = 12;
+
+// The head reads from the right in Arabic: a place given from the head's left
+// edge, taken from its right edge there.
+float headX(float x, float width) { return functionCommon::isArabLanguageVersion() ? width - x : x; }
+// A text anchored at its start: its left edge, its right edge in Arabic.
+float startAnchor() { return functionCommon::isArabLanguageVersion() ? 1.f : 0.f; }
 
 // The screens' widgets made in code, by name; a miss is logged as every
 // widget lookup's is.
@@ -129,8 +139,8 @@ void PlayerInfoController::buildFrame() {
     auto addLabel = [&](const std::string& name, const std::string& text, float x, float y, float fontSize) {
         auto label = factory::newLabel(text, fontSize);
         label->setName(name);
-        label->setAnchorPoint({0, 0.5f});
-        label->setPosition(x, y);
+        label->setAnchorPoint({startAnchor(), 0.5f});
+        label->setPosition(headX(x, size.width), y);
         labels_.emplace_back(name, label.get());
         head_->addChild(label, 1);
     };
@@ -139,10 +149,12 @@ void PlayerInfoController::buildFrame() {
     flag.size = plat::Size{110, 110};
     auto allianceFlag = factory::newImageView(flag);
     allianceFlag->setName("img_alliance");
-    allianceFlag->setPosition(90, kHeadHeight - 65);
+    allianceFlag->setPosition(headX(90, size.width), kHeadHeight - 65);
     head_->addChild(allianceFlag);
     addLabel("lab_name", "", 170, kHeadHeight - 40, 30);
     addLabel("lab_alliance", "ID." + std::to_string(playerID_), 170, kHeadHeight - 85, 22);
+    // In an alliance the ID stands beside the alliance's name, past its end.
+    addLabel("lab_id", "", 170, kHeadHeight - 85, 22);
     const char* titles[4] = {"player_info_title_power", "player_info_title_kill", "player_info_title_vip",
                              "player_info_title_loyalty"};
     const char* values[4] = {"lab_power", "lab_kill", "lab_vip", "lab_loyalty"};
@@ -179,7 +191,7 @@ void PlayerInfoController::buildFrame() {
     medalButton->setName("btn_medal");
     medalButton->setVisible(false);
     medalButton->setButtonEnabled(mine);
-    medalButton->setPosition(size.width - 70, kHeadHeight - 60);
+    medalButton->setPosition(headX(size.width - 70, size.width), kHeadHeight - 60);
     buttons_.emplace_back("btn_medal", medalButton.get());
     head_->addChild(medalButton, 1);
 
@@ -219,7 +231,8 @@ void PlayerInfoController::viewDidLoad() {
                    : std::vector<std::string>{"btn_hero", "btn_mail", "btn_review"};
     button("btn_alliance")->setVisible(inAlliance);
     const float step = size.width / float(row.size());
-    for (size_t i = 0; i < row.size(); ++i) button(row[i])->setPosition(step * (float(i) + 0.5f), 40);
+    for (size_t i = 0; i < row.size(); ++i)
+        button(row[i])->setPosition(step * (float(functionCommon::readingColumn(i, row.size())) + 0.5f), 40);
     updateBadge();
     if (!data) {
         drawn_ = false;
@@ -233,15 +246,27 @@ void PlayerInfoController::viewDidLoad() {
     const std::string id = "ID." + std::to_string(playerID_);
     auto* defaultFlag = head_->getChildByName("img_alliance");
     if (defaultFlag) defaultFlag->setVisible(!inAlliance);
+    auto* alliance = findIn(labels_, "PlayerInfoController", "lab_alliance");
+    auto* idLabel = findIn(labels_, "PlayerInfoController", "lab_id");
+    if (alliance) alliance->setScale(1);
+    if (idLabel) idLabel->setVisible(inAlliance);
     if (inAlliance) {
-        setText("lab_alliance", "(" + data->allianceTay + ")" + data->allianceName + "  " + id);
+        setText("lab_alliance", "(" + data->allianceTay + ")" + data->allianceName);
+        float end = 0;
+        if (alliance) {
+            const float width = alliance->getContentSize().width;
+            if (width > kAllianceWidth) alliance->setScale(kAllianceWidth / width);
+            end = width * alliance->getScale();
+        }
+        setText("lab_id", id);
+        if (idLabel) idLabel->setPosition(headX(170 + end + kIdGap, size.width), idLabel->getPositionY());
         // The alliance's own emblem stands where the default picture was.
         // (An emblem whose frames are not loaded is empty: the default stays.)
         auto emblem = AllianceLogic::getAllianceBadgeImage(data->AllHeraldryBottom, data->AllHeraldryTop).layer;
         if (emblem && !emblem->getChildren().empty()) {
             emblem->setName("img_emblem");
             emblem->setScale(0.7f);
-            emblem->setPosition(90, kHeadHeight - 65);
+            emblem->setPosition(headX(90, size.width), kHeadHeight - 65);
             head_->addChild(emblem, 1);
         } else if (defaultFlag) {
             defaultFlag->setVisible(true);
@@ -253,7 +278,7 @@ void PlayerInfoController::viewDidLoad() {
             postImage.size = plat::Size{36, 36};
             auto post = factory::newImageView(postImage);
             post->setName("img_post");
-            post->setPosition(140, kHeadHeight - 40);
+            post->setPosition(headX(140, size.width), kHeadHeight - 40);
             head_->addChild(post, 2);
         }
     } else {

@@ -3,6 +3,7 @@
 #include "app/Mgr.h"
 #include "app/config/ltable/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/kit/items/BagItemWindow.h"
 #include "app/models/general/ItemCenter.h"
 #include "app/models/general/ItemMgr.h"
 #include "app/util/I18n.h"
@@ -37,6 +38,9 @@ void RechargeVoucherWindow::init(const Param& param) {
         addToWindowCenter(loaded->root);
         const auto at = loaded->root->getPosition();
         loaded->root->setPosition(at.x, at.y + 10);
+        // The use window's layout, turned as that window turns it in Arabic:
+        // the voucher's picture at the right, its name and count from it.
+        BagItemWindow::turnForReading(widgets_);
     }
     const int64_t kind = param_.voucher.ObjectID;
     // The pop-up has no count to choose and no price.

@@ -550,6 +550,37 @@ TEST_F(HomeScreensTest, TheCastleOpenedByNameShowsTheAskedTabOfTheNamedCastle) {
     }
 }
 
+// The castle's detail cells read from the right in Arabic: the picture at
+// the right, the title and each line from it leftwards, the upkeep before
+// its line's start, the rename button at the left.
+TEST_F(HomeScreensTest, TheCastlesDetailCellsReadFromTheRightInArabic) {
+    struct Case {
+        const char* cell;
+        std::function<std::shared_ptr<plat::Node>()> make;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"the city",
+         [] { return varo::MainDetailCellCityLayer::create("icon_large_home.png"); },
+         {"img_icon", "lab_title", "lab_line_1", "lab_line_2", "btn_changename"}},
+        {"the battle",
+         [] { return varo::MainDetailCellBattleLayer::create("icon_large_power.png", 20000, 1); },
+         {"img_icon", "lab_title", "lab_line_1", "lab_line_4"}},
+        {"food",
+         [] { return varo::MainDetailCellFarmLayer::create(varo::objectCateID::FOOD, "food_hd.png", {}); },
+         {"img_icon_bk", "img_icon", "lab_title", "lab_line_1", "lab_line_2", "lab_upkeep"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        testutil::expectTurnedOverInArabic(
+            [&] {
+                auto cell = c.make();
+                kit.scene().addChild(cell);
+                return cell;
+            },
+            c.parts);
+    }
+}
+
 TEST_F(HomeScreensTest, TheCastlesTroopCountAndTheUpkeepFollowTroopsThatComeInAfterTheOpening) {
     auto cell = varo::MainDetailCellBattleLayer::create("icon_large_power.png", 20000, 1);
     kit.scene().addChild(cell);

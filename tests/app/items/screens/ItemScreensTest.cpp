@@ -30,9 +30,12 @@
 #include "app/util/Localize.h"
 #include "app/util/TextCatalogue.h"
 #include "app/util/functionCommon/Language.h"
+#include "app/views/buff/BuffItemController.h"
 #include "app/views/buff/BuffShopController.h"
+#include "app/views/hero/HeroFlagMentShop.h"
 #include "app/views/items/ShopBagviewController.h"
 #include "app/views/items/obtain/ChoiceViewWindow.h"
+#include "app/views/items/obtain/PropGetController.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"
@@ -331,6 +334,46 @@ TEST_F(ItemScreens, TheItemRowsReadFromTheRightInArabic) {
         {"img_bg", "img_icon", "lab_desc", "lab_detail", "img_num_bg", "lab_own", "btn_buy"});
     testutil::expectTurnedOverInArabic([&] { return kit.show(shopCell(firstGoods())); },
                                        {"img_icon", "lab_desc", "btn_buy", "img_gold", "lab_gold"});
+}
+
+// Every screen's row of the item row layout reads from the right in Arabic,
+// as the bag's: the boosts of one kind, the obtain screen's purchase and
+// owned rows, an officer's shard shop.
+TEST_F(ItemScreens, EachScreensItemRowReadsFromTheRightInArabic) {
+    hold(90001, 0, 2);
+    const auto goods = buffShopGoods(426);
+    ASSERT_FALSE(goods.empty());
+    ShopCmd::ShopGoods shard;
+    shard.shopID = firstGoods().shopID;
+    shard.cond = {{342, 500}};
+    struct Case {
+        const char* row;
+        std::function<std::shared_ptr<plat::Node>()> make;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"a boost's row",
+         [&] { return BuffItemCell::create(goods.front(), 426, 3); },
+         {"img_bg", "img_icon", "lab_desc", "lab_detail", "lab_own", "btn_buy"}},
+        {"a purchase row",
+         [&] {
+             return PropItemCell::create({firstGoods(), 2500});
+         },
+         {"img_bg", "img_icon", "lab_desc", "lab_detail", "lab_own", "btn_buy"}},
+        {"an owned row",
+         [&] {
+             ResourceGoodsItem::Param p;
+             p.owned = BagMgr::BagEntry{{90001, 0}, 2, {}, {}};
+             return ResourceGoodsItem::create(p);
+         },
+         {"img_bg", "img_icon", "lab_desc", "lab_own", "btn_buy"}},
+        {"a shard's row",
+         [&] { return HeroFlagMentShopCell::create(shard); },
+         {"img_bg", "img_icon", "lab_desc", "lab_detail", "lab_own", "btn_buy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        testutil::expectTurnedOverInArabic([&] { return kit.show(c.make()); }, c.parts);
+    }
 }
 
 TEST_F(ItemScreens, TheChoiceWindowShowsFourButtonsEnabledFirst) {

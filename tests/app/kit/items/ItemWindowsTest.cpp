@@ -28,6 +28,7 @@
 #include "app/util/Localize.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/chat/ChatLegionHornWindow.h"
+#include "app/views/recharge/RechargeVoucherWindow.h"
 #include "platform/ui/Slider.h"
 
 namespace views_test {
@@ -237,7 +238,8 @@ TEST_F(ItemWindowsTest, TheCountMovesWithinItsRangeAndADoubleTapBuysOnce) {
 
 // The use window reads from the right in Arabic: the item's picture at the
 // right, its name, count and description from it leftwards; so does the horn
-// window, which shows the same layout with its own state line.
+// window, which shows the same layout with its own state line, and a
+// voucher's arrival window.
 TEST_F(ItemWindowsTest, TheUseWindowsHeadReadsFromTheRightInArabic) {
     holdGoods(varo::SpecialItem::LegionHorn, 3);
     struct Case {
@@ -253,6 +255,11 @@ TEST_F(ItemWindowsTest, TheUseWindowsHeadReadsFromTheRightInArabic) {
         {"the horn window",
          [&] { return show(varo::ChatLegionHornWindow::create(varo::SpecialItem::LegionHorn)); },
          {"img_bg", "img_icon", "lab_desc", "lab_own", "lab_detail", "lab_state"}},
+        {"a voucher's arrival",
+         [&] {
+             return show(varo::RechargeVoucherWindow::create({{100006, 12}, 2}));
+         },
+         {"img_bg", "img_icon", "lab_desc", "lab_own", "lab_detail"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

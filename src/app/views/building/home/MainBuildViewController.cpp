@@ -88,10 +88,11 @@ plat::Label* MainDetailCellLayer::addLine(const std::string& text) {
     auto* title = widgets_.get("lab_title");
     if (!title || !title->getParent()) return nullptr;
     auto label = factory::newLabel(text, kLineFont, plat::Color{255, 255, 255}, "Arial");
-    const bool arabic = functionCommon::isArabLanguageVersion();
-    label->setAnchorPoint({arabic ? 1.f : 0.f, 0.5f});
-    const float x = arabic ? title->getPositionX() + 360 : title->getPositionX();
-    label->setPosition(x, title->getPositionY() - kLineGap * float(lines_.size() + 1));
+    // Each line starts where the title does: at its left, at its right in
+    // the Arabic layout, which turns the cell over.
+    label->setAnchorPoint({functionCommon::isArabLanguageVersion() ? 1.f : 0.f, 0.5f});
+    label->setPosition(title->getPositionX(), title->getPositionY() - kLineGap * float(lines_.size() + 1));
+    label->setName("lab_line_" + std::to_string(lines_.size() + 1));
     title->getParent()->addChild(label);
     lines_.push_back(label.get());
     return label.get();

@@ -69,6 +69,7 @@ bool isTitan(const std::optional<ObjectIdPair>& id) { return id && id->ObjectID 
 std::shared_ptr<PropItemCell> PropItemCell::create(Param param) {
     std::shared_ptr<PropItemCell> cell(new PropItemCell());
     items::loadRowLayout(*cell, cell->widgets_, kLayout);
+    items::turnItemRowForReading(cell->widgets_);
     wrapDetail(cell->widgets_);
     hearButton(*cell, cell->button(), &PropItemCell::onBuy);
     cell->param_ = std::move(param);
@@ -115,6 +116,7 @@ void PropItemCell::onBuy() {
 std::shared_ptr<ResourceGoodsItem> ResourceGoodsItem::create(Param param) {
     std::shared_ptr<ResourceGoodsItem> cell(new ResourceGoodsItem());
     items::loadRowLayout(*cell, cell->widgets_, kLayout);
+    items::turnItemRowForReading(cell->widgets_);
     wrapDetail(cell->widgets_);
     hearButton(*cell, cell->button(), &ResourceGoodsItem::onTap);
     cell->param_ = std::move(param);

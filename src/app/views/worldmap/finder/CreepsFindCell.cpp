@@ -5,6 +5,7 @@
 #include "app/config/ltable/WorldMapLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/UINavigationController.h"
+#include "app/controllers/WidgetPlacing.h"
 #include "app/kit/items/ItemLayers.h"
 #include "app/kit/main/MainScreen.h"
 #include "app/kit/main/MapJumps.h"
@@ -79,7 +80,9 @@ void CreepsFindCell::showRewards() {
         if (!item.layer) continue;
         item.layer->setScale(0.8f);
         item.layer->setAnchorPoint({0.5f, 0.5f});
-        item.layer->setPosition(slot * (float(i) + 0.5f), panel->getContentSize().height / 2);
+        // The drops read from the row's start: from the right in Arabic.
+        item.layer->setPosition(slot * (float(functionCommon::readingColumn(i, 4)) + 0.5f),
+                                panel->getContentSize().height / 2);
         panel->addChild(item.layer);
     }
 }
