@@ -885,6 +885,35 @@ TEST_F(AllianceScreensTest, TheInvitationsBadgeStandsOnTheInviteTabInEachLanguag
     });
 }
 
+// The tabs of the legion's recruitment screens hold their titles at the
+// bar's own size in each language, drawn with the shipped fonts: "Отправить
+// приглашение" shrank to the least size beside titles drawn larger.
+TEST_F(AllianceScreensTest, TheRecruitmentTabsTitlesShowAtTheBarsOwnSizeInEachLanguage) {
+    play(71);
+    const testutil::DrawnFonts fonts;
+    auto bare = TabBarThreeBtnLayer::create();
+    const auto expectFullSize = [&](const char* what, TabBarThreeBtnLayer* bar) {
+        ASSERT_NE(bar, nullptr) << what;
+        for (int i = 0; i < 3; ++i) {
+            plat::ui::Button* tab = bar->tab(i);
+            ASSERT_TRUE(tab && tab->getTitleLabel()) << what << " " << i;
+            EXPECT_FLOAT_EQ(tab->getTitleFontSize(), bare->tab(i)->getTitleFontSize())
+                << what << ": " << tab->getTitleText();
+            EXPECT_TRUE(testutil::within(testutil::drawnBox(*tab), testutil::drawnBox(*tab->getTitleLabel())))
+                << what << ": " << tab->getTitleText();
+        }
+    };
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto recruitment = kit.show(AllianceApplicationController::create(0));
+        expectFullSize("recruitment", recruitment->tabBar());
+        recruitment->removeFromParent();
+        auto join = kit.show(AllianceCreateController::create(AllianceCreateController::kJoin));
+        join->viewDidLoad();
+        expectFullSize("create and join", join->tabBar());
+        join->removeFromParent();
+    });
+}
+
 TEST_F(AllianceScreensTest, TheOwnApplicationsAndInvitationsRevokeAndAgree) {
     play(0);
     auto screen = kit.show(AllianceCreateController::create(AllianceCreateController::kInvites));
