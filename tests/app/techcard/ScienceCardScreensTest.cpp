@@ -115,6 +115,20 @@ TEST_F(ScienceCardScreensTest, TheCardScreenShowsTheCardsTheCatalogueAndTheDrawT
     EXPECT_EQ(getCardCacheList(), nullptr);
 }
 
+// The card screen's three tabs hold their titles at the bar's own size in
+// each language, drawn with the shipped fonts: "Получить техкарты" shrank
+// from 24 points to 18.
+TEST_F(ScienceCardScreensTest, TheCardScreensTabTitlesShowAtTheBarsOwnSizeInEachLanguage) {
+    loadCards();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = open(ScienceCardMainController::create());
+        ASSERT_NE(screen->tabBar(), nullptr);
+        testutil::expectTabTitlesAtFullSize(*screen->tabBar(), "tech cards");
+        screen->removeFromParent(true);
+    });
+}
+
 TEST_F(ScienceCardScreensTest, ABenefitTapShowsItsTextAndASecondTapTheLevelAgain) {
     loadCards();
     auto card = cards().getScienceCardItem({143001, 30});

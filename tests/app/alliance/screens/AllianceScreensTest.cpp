@@ -891,25 +891,15 @@ TEST_F(AllianceScreensTest, TheInvitationsBadgeStandsOnTheInviteTabInEachLanguag
 TEST_F(AllianceScreensTest, TheRecruitmentTabsTitlesShowAtTheBarsOwnSizeInEachLanguage) {
     play(71);
     const testutil::DrawnFonts fonts;
-    auto bare = TabBarThreeBtnLayer::create();
-    const auto expectFullSize = [&](const char* what, TabBarThreeBtnLayer* bar) {
-        ASSERT_NE(bar, nullptr) << what;
-        for (int i = 0; i < 3; ++i) {
-            plat::ui::Button* tab = bar->tab(i);
-            ASSERT_TRUE(tab && tab->getTitleLabel()) << what << " " << i;
-            EXPECT_FLOAT_EQ(tab->getTitleFontSize(), bare->tab(i)->getTitleFontSize())
-                << what << ": " << tab->getTitleText();
-            EXPECT_TRUE(testutil::within(testutil::drawnBox(*tab), testutil::drawnBox(*tab->getTitleLabel())))
-                << what << ": " << tab->getTitleText();
-        }
-    };
     testutil::inEachPlayedLanguage([&](const std::string&) {
         auto recruitment = kit.show(AllianceApplicationController::create(0));
-        expectFullSize("recruitment", recruitment->tabBar());
+        ASSERT_NE(recruitment->tabBar(), nullptr);
+        testutil::expectTabTitlesAtFullSize(*recruitment->tabBar(), "recruitment");
         recruitment->removeFromParent();
         auto join = kit.show(AllianceCreateController::create(AllianceCreateController::kJoin));
         join->viewDidLoad();
-        expectFullSize("create and join", join->tabBar());
+        ASSERT_NE(join->tabBar(), nullptr);
+        testutil::expectTabTitlesAtFullSize(*join->tabBar(), "create and join");
         join->removeFromParent();
     });
 }
