@@ -45,7 +45,7 @@ TEST_F(CombineJourneys, FourGemsMakeOneOfTheNextLevelAndADoubleTapSendsOnce) {
          "",
          {},
          ""},
-        {"the attack gems", textShown("Attack Gem"), "ObjCombineController", {}, "", {}, ""},
+        {"the attack gems", textShown("Attack"), "ObjCombineController", {}, "", {}, ""},
         {"the first gem",
          [this] { return combineJourneyGem(front(), 75000); },
          "ObjCombineController",

@@ -6,6 +6,7 @@
 // own category.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/support/ScreenFixture.h"
 #include "app/support/SideBySide.h"
+#include "app/util/I18n.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/views/equipment/ForgeGrid.h"
 #include "app/views/equipment/ObjLists.h"
@@ -204,31 +206,43 @@ TEST_F(EquipListsTest, TheGemTabsStartWithTheSpecialGemsAndListLowestLevelsFirst
 }
 
 // The gem kinds' names show whole on the part of their tab that shows (each
-// tab lies under the next one's edge) and at one size: "Resource Gem" and
-// "Камень защиты" ran under the next tab, beside kinds drawn larger.
+// tab lies under its neighbour's edge), at one size, the bar's own (none
+// shrinks), and at 12 points or more as drawn with the shipped fonts, in
+// each language: "Resource Gem" and "Камень защиты" ran under the next tab,
+// beside kinds drawn larger; then all shrank, the Russian ones to 12.
 TEST_F(EquipListsTest, TheGemTabsNamesShowWholeOnTheirTabsAtOneSize) {
-    for (auto language : {varo::LanguageType::ENGLISH, varo::LanguageType::RUSSIAN}) {
-        SCOPED_TRACE(int(language));
-        varo::functionCommon::setGameLanguage(language);
-        varo::functionCommon::setMultiLanguagePostfix();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
         auto gems = kit.show(varo::ObjTabListLayer::create(cate::GEM, 800, {}));
         kit.stepFrames(2);
         std::vector<plat::ui::Button*> tabs;
         for (int n : gems->tabBar()->tabNumbers()) tabs.push_back(gems->tabBar()->tab(n));
         ASSERT_EQ(tabs.size(), 5u);
+        const auto& kinds = varo::equiplists::gemTabs();
+        auto bare = varo::TabBarFiveBtnLayer::create();
+        float barSize = 0;
+        for (int n : bare->tabNumbers())
+            barSize =
+                barSize == 0 ? bare->tab(n)->getTitleFontSize() : std::min(barSize, bare->tab(n)->getTitleFontSize());
         for (size_t i = 0; i < tabs.size(); ++i) {
             ASSERT_TRUE(tabs[i] && tabs[i]->getTitleLabel()) << i;
-            const plat::Rect title = testutil::drawnBox(*tabs[i]->getTitleLabel());
-            const plat::Rect tab = testutil::drawnBox(*tabs[i]);
-            const float shownEnd = i + 1 < tabs.size() ? testutil::drawnBox(*tabs[i + 1]).minX() : tab.maxX();
-            EXPECT_GE(title.minX(), tab.minX()) << tabs[i]->getTitleText();
-            EXPECT_LE(title.maxX(), shownEnd) << tabs[i]->getTitleText();
-            EXPECT_FLOAT_EQ(tabs[i]->getTitleFontSize(), tabs[0]->getTitleFontSize()) << tabs[i]->getTitleText();
+            const plat::Label& label = *tabs[i]->getTitleLabel();
+            EXPECT_EQ(tabs[i]->getTitleText(), varo::i18nText(kinds[i].title));
+            EXPECT_EQ(label.getTextLayout().lines.size(), 1u) << tabs[i]->getTitleText();
+            const plat::Rect title = testutil::drawnBox(label);
+            EXPECT_TRUE(testutil::within(testutil::drawnBox(*tabs[i]), title)) << tabs[i]->getTitleText();
+            for (size_t j = 0; j < tabs.size(); ++j) {
+                if (j != i) {
+                    EXPECT_TRUE(testutil::apart(title, testutil::drawnBox(*tabs[j])))
+                        << tabs[i]->getTitleText() << " under " << tabs[j]->getTitleText();
+                }
+            }
+            EXPECT_FLOAT_EQ(tabs[i]->getTitleFontSize(), barSize) << tabs[i]->getTitleText();
+            const float scale = title.size.width / label.getContentSize().width;
+            EXPECT_GE(tabs[i]->getTitleFontSize() * scale, 12.f) << tabs[i]->getTitleText();
         }
         gems->removeFromParent();
-    }
-    varo::functionCommon::setGameLanguage(varo::LanguageType::ENGLISH);
-    varo::functionCommon::setMultiLanguagePostfix();
+    });
 }
 
 TEST_F(EquipListsTest, ACountRefreshOverEntriesThatMovedReloadsTheListInstead) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/kit/bars/LoadingBarBase.h"
+#include "app/kit/tabs/TabBarThreeBtnLayer.h"
 #include "app/util/functionCommon/Language.h"
 #include "app/widgets/UIPushButton.h"
 #include "platform/engine/Director.h"
@@ -93,6 +94,17 @@ void expectNineSlicedAt(const plat::Node& widget, plat::Size size) {
     EXPECT_NEAR(picture->getContentSize().height, size.height, 0.5f) << widget.getName();
     EXPECT_FLOAT_EQ(picture->getScaleX(), 1) << widget.getName() << "'s picture is scaled";
     EXPECT_FLOAT_EQ(picture->getScaleY(), 1) << widget.getName() << "'s picture is scaled";
+}
+
+void expectTabTitlesAtFullSize(const varo::TabBarThreeBtnLayer& bar, const std::string& what) {
+    const auto bare = varo::TabBarThreeBtnLayer::create();
+    for (int i = 0; i < 3; ++i) {
+        plat::ui::Button* tab = bar.tab(i);
+        ASSERT_TRUE(tab && tab->getTitleLabel()) << what << " " << i;
+        EXPECT_FLOAT_EQ(tab->getTitleFontSize(), bare->tab(i)->getTitleFontSize())
+            << what << ": " << tab->getTitleText();
+        EXPECT_TRUE(within(drawnBox(*tab), drawnBox(*tab->getTitleLabel()))) << what << ": " << tab->getTitleText();
+    }
 }
 
 void inEachPlayedLanguage(const std::function<void(const std::string& code)>& check) {

@@ -11,6 +11,7 @@ class Node;
 }
 namespace varo {
 class LoadingBarBase;
+class TabBarThreeBtnLayer;
 class UIPushButton;
 }  // namespace varo
 
@@ -61,6 +62,10 @@ void expectBarDrawnAt(const varo::LoadingBarBase& bar, float width, float percen
 // itself) stretched in nine slices to `size`, not scaled whole to it: a
 // small panel scaled whole draws its rim as broad bands.
 void expectNineSlicedAt(const plat::Node& widget, plat::Size size);
+
+// Each of a three-tab bar's titles whole inside its tab at the size the
+// bar's layout gives it: none shrank to fit (`what` names the bar).
+void expectTabTitlesAtFullSize(const varo::TabBarThreeBtnLayer& bar, const std::string& what);
 
 // Runs `check` with the game in English, Chinese, Arabic and Russian (each
 // traced by its code), then back in English.

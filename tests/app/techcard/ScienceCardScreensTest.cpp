@@ -115,6 +115,20 @@ TEST_F(ScienceCardScreensTest, TheCardScreenShowsTheCardsTheCatalogueAndTheDrawT
     EXPECT_EQ(getCardCacheList(), nullptr);
 }
 
+// The card screen's three tabs hold their titles at the bar's own size in
+// each language, drawn with the shipped fonts: "Получить техкарты" shrank
+// from 24 points to 18.
+TEST_F(ScienceCardScreensTest, TheCardScreensTabTitlesShowAtTheBarsOwnSizeInEachLanguage) {
+    loadCards();
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto screen = open(ScienceCardMainController::create());
+        ASSERT_NE(screen->tabBar(), nullptr);
+        testutil::expectTabTitlesAtFullSize(*screen->tabBar(), "tech cards");
+        screen->removeFromParent(true);
+    });
+}
+
 TEST_F(ScienceCardScreensTest, ABenefitTapShowsItsTextAndASecondTapTheLevelAgain) {
     loadCards();
     auto card = cards().getScienceCardItem({143001, 30});
@@ -150,7 +164,9 @@ TEST_F(ScienceCardScreensTest, ABenefitTapShowsItsTextAndASecondTapTheLevelAgain
 // Every card's name reads whole on its grid cell (0.55 of the card) in each
 // language: at 22 points, 12 on the screen, the least a text is read at, on
 // two lines where one does not hold it, in the band above the card's picture
-// and inside the card.
+// and inside the card; a new card's mark, inside the card, leaves the name
+// and the category in sight (it lay over the right end of the name's first
+// line).
 TEST_F(ScienceCardScreensTest, EveryCardsNameReadsWholeOnItsGridCellInEachLanguage) {
     loadCards();
     const auto kinds = cards().getSciencePokedexList();
@@ -163,8 +179,11 @@ TEST_F(ScienceCardScreensTest, EveryCardsNameReadsWholeOnItsGridCellInEachLangua
         view->setScale(ScienceCard::getScale());
         const plat::Rect card = testutil::drawnBox(*view);
         const plat::Rect picture = testutil::drawnBox(*view->getChildByName("img_card"));
+        const plat::Rect category = testutil::drawnBox(*view->getChildByName("img_category"));
         for (const auto& kind : kinds) {
+            kind->isNew = true;
             view->refreshData({kind, false});
+            kind->isNew = false;
             const std::string name = DescriptionLT::GetName(kind->ObjectID_);
             std::string shown = view->nameLine()->getString();
             twoLines += shown.find('\n') != std::string::npos ? 1 : 0;
@@ -174,6 +193,11 @@ TEST_F(ScienceCardScreensTest, EveryCardsNameReadsWholeOnItsGridCellInEachLangua
             const plat::Rect line = testutil::drawnBox(*view->nameLine());
             EXPECT_TRUE(testutil::apart(line, picture)) << name;
             EXPECT_TRUE(testutil::within(card, line)) << name;
+            ASSERT_TRUE(view->newMark()->isVisible()) << name;
+            const plat::Rect mark = testutil::drawnBox(*view->newMark());
+            EXPECT_TRUE(testutil::apart(mark, line)) << name;
+            EXPECT_TRUE(testutil::apart(mark, category)) << name;
+            EXPECT_TRUE(testutil::within(card, mark)) << name;
         }
         view->removeFromParent();
     });

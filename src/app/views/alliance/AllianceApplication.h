@@ -36,6 +36,7 @@ public:
     void showResult(int64_t pid);
     int type() const { return type_; }
     UIListView* list() const { return list_; }
+    TabBarThreeBtnLayer* tabBar() const { return tabBar_; }
     // The player rows shown (the search row not counted).
     size_t rowCount() const;
 

@@ -112,9 +112,10 @@ void ObjTabListLayer::init(int64_t cateid, float height,
     titles.listener =
         plat::weakly(this, [](ObjTabListLayer& self, plat::ui::Widget& button) { self.selectTab(button.getTag()); });
     tabBar_->setTitle(titles);
-    // The gem kinds' names are longer than the shop's tab names: they shrink
-    // to fit the part of a tab that shows (the tabs overlap, each under the
-    // next one's edge), all to one size, so that no kind reads larger.
+    // The tabs name the kind alone, which fits at the bar's size; a longer
+    // name still shrinks to fit the part of a tab that shows (the tabs
+    // overlap, each under the next one's edge), all to one size, so that no
+    // kind reads larger.
     std::vector<plat::ui::Button*> titled;
     for (int n : tabBar_->tabNumbers())
         if (plat::ui::Button* b = tabBar_->tab(n); b && b->getTitleLabel()) titled.push_back(b);

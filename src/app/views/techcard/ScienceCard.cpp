@@ -38,6 +38,7 @@ constexpr float kCategorySide = 48, kCategoryX = 36;
 // The card's picture in the window of the card's body (its art's window),
 // under a band that holds the name on two lines.
 constexpr float kPictureSide = 266, kPictureY = 298;
+constexpr float kNewW = 70, kNewH = 40;
 constexpr plat::Color kCardGrey{110, 110, 110};
 constexpr float kBenefitY = 120;
 const float kBenefitX[3] = {90, 180, 270};
@@ -121,7 +122,11 @@ void ScienceCard::init(const ScienceCardMgr::Card& card, bool skillTouch) {
     equipped->setPosition(kW / 2, kH / 2);
     addChild(equipped, 6);
     equipped_ = equipped.get();
-    new_ = sized(*this, "icon_word_new.png", {70, 40}, {kW - 48, kH - 30}, 7);
+    // The new mark on the picture's top left corner: the band above is the
+    // name's, on two lines where it needs them, and the picture's top right
+    // holds the kind's emblem.
+    new_ = sized(*this, "icon_word_new.png", {kNewW, kNewH},
+                 {(kW - kPictureSide) / 2 + kNewW / 2 + 4, kPictureY + kPictureSide / 2 - kNewH / 2 - 4}, 7);
     new_->setName("img_new");
     refreshData(card);
 }

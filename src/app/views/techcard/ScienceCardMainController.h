@@ -41,6 +41,7 @@ public:
     ScienceCardListViewLayer* grid() const { return grid_; }
     ScienceCardObtainLayer* drawTab() const { return drawTab_; }
     BottomButtonThree* bottomBar() const { return bottom_; }
+    TabBarThreeBtnLayer* tabBar() const { return tabs_; }
 
 protected:
     void onCleanup() override;

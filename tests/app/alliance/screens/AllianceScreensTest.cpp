@@ -885,6 +885,25 @@ TEST_F(AllianceScreensTest, TheInvitationsBadgeStandsOnTheInviteTabInEachLanguag
     });
 }
 
+// The tabs of the legion's recruitment screens hold their titles at the
+// bar's own size in each language, drawn with the shipped fonts: "Отправить
+// приглашение" shrank to the least size beside titles drawn larger.
+TEST_F(AllianceScreensTest, TheRecruitmentTabsTitlesShowAtTheBarsOwnSizeInEachLanguage) {
+    play(71);
+    const testutil::DrawnFonts fonts;
+    testutil::inEachPlayedLanguage([&](const std::string&) {
+        auto recruitment = kit.show(AllianceApplicationController::create(0));
+        ASSERT_NE(recruitment->tabBar(), nullptr);
+        testutil::expectTabTitlesAtFullSize(*recruitment->tabBar(), "recruitment");
+        recruitment->removeFromParent();
+        auto join = kit.show(AllianceCreateController::create(AllianceCreateController::kJoin));
+        join->viewDidLoad();
+        ASSERT_NE(join->tabBar(), nullptr);
+        testutil::expectTabTitlesAtFullSize(*join->tabBar(), "create and join");
+        join->removeFromParent();
+    });
+}
+
 TEST_F(AllianceScreensTest, TheOwnApplicationsAndInvitationsRevokeAndAgree) {
     play(0);
     auto screen = kit.show(AllianceCreateController::create(AllianceCreateController::kInvites));

@@ -237,7 +237,7 @@ TEST_F(NoticeToHomeScreensJourneys, TheSmithysGemList) {
             "Gem List",
             "",
             "ObjTabListController",
-            {"Resource Gem", "Attack Gem", "Troop Load Gem Lv.1"}});
+            {"Resource", "Attack", "Troop Load Gem Lv.1"}});
 }
 
 }  // namespace noticehomes

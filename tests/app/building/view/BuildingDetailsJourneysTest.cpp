@@ -146,7 +146,7 @@ TEST_F(BuildingDetailsJourneys, TheOfficerAltarsDetails) {
 // The card list and each of its three ways on, and back to the list.
 TEST_F(BuildingDetailsJourneys, TheOfficerAltarsTechCardsAndTheirEnhanceCombineAndConvert) {
     auto steps = ring(kExpAltarSlot, "officer altar", "img_taitanTech.png", "ScienceCardMainController",
-                      {"Titan Tech Cards", "Purple Wood Production", "Count: 40/300", "Draw Tech Cards"});
+                      {"Titan Tech Cards", "Purple Wood Production", "Count: 40/300", "Draw Cards"});
     const struct {
         const char* button;
         const char* screen;
