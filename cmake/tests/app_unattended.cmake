@@ -1,7 +1,7 @@
 # Play unattended: the scripted session and the random player, in CTest
 # entries of their own (a language each for the random player) that run in
 # parallel; scripts/soak runs the long ones through the same binary.
-varo_test(test_app_unattended DIRS tests/app/unattended LIBS ${VARO_APP_TEST_LIBS} NO_DEFAULT_TEST)
+varo_test(test_app_unattended DIRS tests/app/unattended LIBS ${VARO_APP_TEST_LIBS} test_held_bytes NO_DEFAULT_TEST)
 add_dependencies(test_app_unattended varo_pb_descriptors)
 add_test(NAME test_app_unattended_session COMMAND test_app_unattended --gtest_brief=1
          --gtest_filter=ScriptedSession.*)

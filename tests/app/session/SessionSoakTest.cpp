@@ -9,53 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// g++ says AddressSanitizer is on with a macro, clang with a feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define SOAK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SOAK_UNDER_ASAN 1
-#endif
-#endif
-
-#if defined(SOAK_UNDER_ASAN)
-// The sanitizer runtime's count of live heap bytes (its header ships with
-// clang only); malloc's own figures do not see its heap.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// The bytes the program holds through new, counted as it allocates and
-// frees: the soak's file replaces the operator new of test_app_session.
-// Not malloc's own figure of bytes in use (mallinfo2): it counts the blocks
-// that each thread keeps for its next allocations as in use, and on a
-// loaded machine it moved by up to 26 KiB from one reading to the next
-// while the bytes the program held moved by under 4 KiB, which failed the
-// test now and then.
-namespace {
-std::atomic<long long> heldBytes{0};
-}
-// Out of line, so that the compiler does not pair the malloc and free
-// inside them with the new and delete of their callers.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    heldBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    return p;
-}
-// The library's array and no-throw forms come here too; the aligned ones
-// neither allocate nor free through these, so they are left out alike.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    if (p) heldBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-#endif
-
+#include "HeldBytes.h"
 #include "app/ModuleMgr.h"
 #include "app/command/Svrconn.h"
 #include "app/constant/globalcmd.h"
@@ -65,20 +19,11 @@ std::atomic<long long> heldBytes{0};
 #include "app/models/general/ItemCenter.h"
 #include "app/session/SessionFixture.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/LogFlush.h"
 
 namespace session {
 namespace {
 
 namespace cmd = varo::globalcmd;
-
-size_t liveHeapBytes() {
-#if defined(SOAK_UNDER_ASAN)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return static_cast<size_t>(heldBytes.load());
-#endif
-}
 
 // What a cycle must leave as it found it.
 struct Footprint {
@@ -100,15 +45,6 @@ protected:
                       m.mgr<varo::ItemCenter>().events().listenerCount();
         f.replyRows = m.getObject<varo::Svrconn>("svrconn").callbackCount();
         return f;
-    }
-    size_t heapNow() {
-        // The test server answers on its own thread of this process: its
-        // answer to the last request is heap too until it is written.
-        EXPECT_TRUE(server->waitForAnswered(server->commandsSeen(), std::chrono::seconds(10)));
-        // Lines the log's writer has not yet written are heap too, and more
-        // of them wait on a busy machine.
-        plat::flushLog();
-        return liveHeapBytes();
     }
     size_t countOf(int c, int a) const { return receivedFor(c, a).size(); }
 };
@@ -160,7 +96,7 @@ TEST_F(SessionSoak, TwoHundredDropsAndReconnects) {
         for (int m = 0; m < 3; ++m) {
             if (cycle <= marks[m] - kReadings || cycle > marks[m]) continue;
             clock.advance(5);
-            least[m] = std::min(least[m], heapNow());
+            least[m] = std::min(least[m], testutil::heldBytesOnceAnswered(*server));
         }
         if (cycle == kWarmCycles) warm = footprint();
         if (cycle == kMidCycle) mid = footprint();

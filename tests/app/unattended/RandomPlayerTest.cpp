@@ -28,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "HeldBytes.h"
 #include "app/controllers/TopLayer.h"
 #include "app/controllers/UINavigationController.h"
 #include "app/unattended/UnattendedPlay.h"
@@ -100,7 +101,7 @@ public:
         action.sa_handler = &CrashTrail::onSignal;
         sigemptyset(&action.sa_mask);
         for (size_t i = 0; i < kSignals.size(); ++i)
-            if (kSignals[i] == SIGABRT || !unattended::underAddressSanitizer())
+            if (kSignals[i] == SIGABRT || !testutil::underAddressSanitizer())
                 installed_[i] = sigaction(kSignals[i], &action, &before_[i]) == 0;
     }
     ~CrashTrail() {

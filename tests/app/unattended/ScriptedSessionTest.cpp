@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -25,6 +26,7 @@
 #include <random>
 #include <set>
 
+#include "HeldBytes.h"
 #include "app/Mgr.h"
 #include "app/activity/ActivityRoads.h"
 #include "app/alliance/screens/AllianceHubJourney.h"
@@ -795,9 +797,15 @@ protected:
 TEST_F(ScriptedSession, PlaysItsLegsThroughDropsAndBackgroundsAndTheBooksAgree) {
     const double minutes = envNumber("VARO_SESSION_MINUTES", 10);
     const auto seed = static_cast<uint64_t>(envNumber("VARO_SESSION_SEED", 87));
-    size_t startHeap = 0;
+    // The heap of a mark is the least of a few readings (the ends of the
+    // first legs, a few breaths at the end): on a loaded machine one reading
+    // in a few is caught with the last replies still on their way; a round
+    // that keeps something raises every reading.
+    constexpr int kReadings = 3;
+    size_t startHeap = SIZE_MAX;
+    int legsRead = 0;
     play(minutes, seed, [&](int) {
-        if (!startHeap) startHeap = unattended::liveHeapBytes();
+        if (legsRead++ < kReadings) startHeap = std::min(startHeap, testutil::heldBytesOnceAnswered(*server));
     });
     if (HasFailure() || IsSkipped()) return;
     breathe(5);
@@ -809,16 +817,20 @@ TEST_F(ScriptedSession, PlaysItsLegsThroughDropsAndBackgroundsAndTheBooksAgree) 
     std::cout << "the books after " << minutes << " minutes (seed " << seed << "):\n" << printed(rows);
     for (const auto& r : rows) EXPECT_EQ(r.server, r.client) << r.what;
     EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{});
-    // The heap after the first leg against the end: the screens first seen
-    // later fill their caches (about 1 MiB by the tenth minute); what a round
-    // left behind would grow it past the bound within the hour (it grows
-    // some 0.4 MiB from the tenth minute to the sixtieth).
-    const size_t endHeap = unattended::liveHeapBytes();
+    // The heap after the first legs against the end: the screens first seen
+    // later fill their caches, and yet the ten minutes of seed 87 end some
+    // 2.8 MiB under the first legs; what a round left behind would grow it
+    // past the bound.
+    size_t endHeap = SIZE_MAX;
+    for (int reading = 0; reading < kReadings; ++reading) {
+        breathe(1);
+        endHeap = std::min(endHeap, testutil::heldBytesOnceAnswered(*server));
+    }
     std::cout << "legs taken:";
     for (const auto& leg : legs) std::cout << " " << leg.name << " x" << timesTaken[leg.name] << ";";
     std::cout << "\n";
     for (const auto& leg : legs) EXPECT_GT(timesTaken[leg.name], 0) << "the leg \"" << leg.name << "\" was not taken";
-    std::cout << "drops " << drops << ", heap after the first leg " << startHeap << ", at the end " << endHeap << "\n";
+    std::cout << "drops " << drops << ", heap after the first legs " << startHeap << ", at the end " << endHeap << "\n";
     EXPECT_LT(endHeap, startHeap + 4 * 1024 * 1024) << "from " << startHeap << " to " << endHeap;
 }
 

@@ -5,20 +5,6 @@
 #include <cmath>
 #include <tuple>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define UNATTENDED_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define UNATTENDED_UNDER_ASAN 1
-#endif
-#endif
-
-#if defined(UNATTENDED_UNDER_ASAN)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 #include "app/Mgr.h"
 #include "app/ModuleCatalogue.h"
 #include "app/ModuleMgr.h"
@@ -51,22 +37,6 @@ void ErrorLines::expect(const std::string& fragment) {
 std::vector<std::string> ErrorLines::take() {
     std::lock_guard lock(mutex_);
     return std::exchange(lines_, {});
-}
-
-size_t liveHeapBytes() {
-#if defined(UNATTENDED_UNDER_ASAN)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
-
-bool underAddressSanitizer() {
-#if defined(UNATTENDED_UNDER_ASAN)
-    return true;
-#else
-    return false;
-#endif
 }
 
 UnattendedPlay::UnattendedPlay() {

@@ -1,7 +1,7 @@
 #pragma once
 // Play without a player's eye on it: the demo account on the main scene
-// over loopback (a journey's fixture), with the error lines of the run kept,
-// the heap's live bytes read, and the way home by the back key checked.
+// over loopback (a journey's fixture), with the error lines of the run kept
+// and the way home by the back key checked.
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -30,11 +30,6 @@ private:
     std::vector<std::string> expected_;
     std::vector<std::string> lines_;
 };
-
-// The heap's live bytes (the sanitizer's count under AddressSanitizer).
-size_t liveHeapBytes();
-// Whether AddressSanitizer is on (it handles the faults' signals itself).
-bool underAddressSanitizer();
 
 class UnattendedPlay : public testutil::MainSceneJourney {
 protected:
